@@ -1,0 +1,78 @@
+#include "platform/json/Dict.h"
+
+#include <cmath>
+
+namespace dict {
+
+Dict const* member(Dict const& value, std::string_view key)
+{
+    if (!value.is_object())
+        return nullptr;
+    auto it = value.find(key);
+    return it == value.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> string(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+std::optional<double> number(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found || !found->is_number())
+        return std::nullopt;
+    return found->get<double>();
+}
+
+std::optional<long long> integer(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found)
+        return std::nullopt;
+    if (found->is_number_integer())
+        return found->get<long long>();
+    if (found->is_number_float()) {
+        double number = found->get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.2e18)
+            return static_cast<long long>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> boolean(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found || !found->is_boolean())
+        return std::nullopt;
+    return found->get<bool>();
+}
+
+Dict object(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found || !found->is_object())
+        return Dict::object();
+    return *found;
+}
+
+std::vector<Dict> array(Dict const& value, std::string_view key)
+{
+    auto const* found = member(value, key);
+    if (!found || !found->is_array())
+        return {};
+    return std::vector<Dict>(found->begin(), found->end());
+}
+
+std::optional<Dict> parse(std::string_view text)
+{
+    auto parsed = Dict::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+}
