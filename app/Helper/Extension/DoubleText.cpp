@@ -1,0 +1,38 @@
+#include "app/Helper/Extension/DoubleText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace plenwick {
+
+// The decimal form is kept while every digit it writes is exact for the type: up to the
+// mantissa's range above, and down to 1e-4 below, where leading zeros would start to pile up.
+template<class Number>
+static std::string defaultText(Number value, Number exponentAbove)
+{
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+
+    char buffer[64];
+    auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<size_t>(scientific.ptr - buffer));
+    int exponent = std::atoi(text.data() + text.find('e') + 1);
+    if (value != 0 && (std::fabs(value) > exponentAbove || exponent < -4))
+        return std::string(text);
+
+    auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string result(buffer, fixed.ptr);
+    if (result.find('.') == std::string::npos)
+        result += ".0";
+    return result;
+}
+
+std::string doubleText(double value) { return defaultText(value, 0x1p53); }
+
+std::string floatText(float value) { return defaultText(value, 0x1p24f); }
+
+}

@@ -1,0 +1,17 @@
+// DoubleText.h - the default text of a number, as the app shows bounds and amounts.
+#pragma once
+
+#include <string>
+
+namespace plenwick {
+
+/// The shortest text that reads back to the same double, with ".0" on whole numbers
+/// ("5000.0", "2500.5"). Magnitudes above 2^53 or below 1e-4 use the exponent form
+/// ("1e+16", "1e-05"); "inf", "-inf" and "nan" for the special values.
+std::string doubleText(double value);
+
+/// The same for a float, shortest as a float (10.1f gives "10.1"); the exponent form
+/// starts above 2^24.
+std::string floatText(float value);
+
+}

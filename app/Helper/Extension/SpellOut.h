@@ -1,0 +1,18 @@
+// SpellOut.h - an amount in words, as the line under an amount field shows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plenwick {
+
+/// The typed amount in Indian English words, each word capitalised, then " Rupees Only":
+/// "150000" gives "One Lakh Fifty Thousand Rupees Only", "25.5" gives
+/// "Twenty-Five Point Five Rupees Only". Text that is no plain decimal number gives "".
+std::string spellOutStyle(std::string_view text);
+
+/// Each word's first letter upper case and the rest lower case; blanks and hyphens start
+/// a new word ("twenty-five" gives "Twenty-Five").
+std::string capitalized(std::string_view text);
+
+}
