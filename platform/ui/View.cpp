@@ -1,0 +1,528 @@
+#include "platform/ui/View.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace ui {
+
+// The passes and the first responders are process-wide, as on the platform; everything runs
+// on the main thread, so plain containers do. Views remove themselves when destroyed.
+namespace {
+
+struct Registry {
+    std::vector<View*> needingLayout;
+    std::vector<View*> needingDisplay;
+    std::vector<View*> firstResponders; // at most one per tree
+    bool hookInstalled = false;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+void removeView(std::vector<View*>& list, View const* view)
+{
+    list.erase(std::remove(list.begin(), list.end(), view), list.end());
+}
+
+// A pass runs after a batch of queue work, so marking a view queues an empty item to make
+// sure a batch happens even when the mark came from outside the queue (a test's own code).
+void schedulePass()
+{
+    auto& queue = dispatch::MainQueue::main();
+    if (!registry().hookInstalled) {
+        registry().hookInstalled = true;
+        queue.addBatchHook([] { View::runLayoutPass(); });
+    }
+    queue.async([] { });
+}
+
+size_t depthOf(View const* view)
+{
+    size_t depth = 0;
+    for (View* up = view->superview(); up; up = up->superview())
+        ++depth;
+    return depth;
+}
+
+// Takes the shallowest view of `pending` that passes `accept`, or nullptr.
+template<class Accept>
+View* takeShallowest(std::vector<View*>& pending, Accept accept)
+{
+    auto best = pending.end();
+    size_t bestDepth = 0;
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (!accept(*it))
+            continue;
+        size_t depth = depthOf(*it);
+        if (best == pending.end() || depth < bestDepth) {
+            best = it;
+            bestDepth = depth;
+        }
+    }
+    if (best == pending.end())
+        return nullptr;
+    View* view = *best;
+    pending.erase(best);
+    return view;
+}
+
+}
+
+void Layer::addSublayer(std::shared_ptr<GradientLayer> layer) { sublayers.push_back(std::move(layer)); }
+
+void Layer::insertSublayer(std::shared_ptr<GradientLayer> layer, size_t index)
+{
+    index = std::min(index, sublayers.size());
+    sublayers.insert(sublayers.begin() + static_cast<std::ptrdiff_t>(index), std::move(layer));
+}
+
+void Layer::removeSublayer(GradientLayer const* layer)
+{
+    std::erase_if(sublayers, [layer](auto const& sublayer) { return sublayer.get() == layer; });
+}
+
+View::View()
+    : View(Rect {})
+{
+}
+
+View::View(Rect frame)
+    : frame_(frame)
+{
+    // A new view is laid out and drawn once, as the platform does when it first shows it.
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+View::View(Coder const& coder)
+    : View(Rect {})
+{
+    name = coder.name;
+}
+
+View::~View()
+{
+    auto& list = registry();
+    removeView(list.needingLayout, this);
+    removeView(list.needingDisplay, this);
+    removeView(list.firstResponders, this);
+    for (auto& subview : subviews_)
+        subview->superview_ = nullptr;
+}
+
+void View::setFrame(Rect frame)
+{
+    if (frame == frame_)
+        return;
+    bool resized = frame.size != frame_.size;
+    frame_ = frame;
+    if (resized)
+        boundsSizeDidChange();
+}
+
+void View::setBounds(Rect bounds)
+{
+    boundsOrigin_ = bounds.origin;
+    if (bounds.size == frame_.size)
+        return;
+    Point keptCenter = center();
+    frame_ = { keptCenter.x - bounds.size.width / 2, keptCenter.y - bounds.size.height / 2, bounds.size.width,
+        bounds.size.height };
+    boundsSizeDidChange();
+}
+
+void View::setBoundsOrigin(Point origin) { boundsOrigin_ = origin; }
+
+void View::setCenter(Point center)
+{
+    frame_.origin = { center.x - frame_.size.width / 2, center.y - frame_.size.height / 2 };
+}
+
+void View::boundsSizeDidChange()
+{
+    setNeedsLayout();
+    if (superview_)
+        superview_->setNeedsLayout();
+}
+
+void View::setHidden(bool hidden)
+{
+    if (hidden == isHidden_)
+        return;
+    isHidden_ = hidden;
+    // Stack views lay out again when an arranged view shows or hides.
+    if (superview_)
+        superview_->setNeedsLayout();
+}
+
+void View::setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+
+void View::setBackgroundColor(std::optional<Color> color)
+{
+    if (color == backgroundColor_)
+        return;
+    backgroundColor_ = color;
+    setNeedsDisplay();
+}
+
+Color View::tintColor() const
+{
+    for (View const* view = this; view; view = view->superview_) {
+        if (view->tintColor_)
+            return *view->tintColor_;
+    }
+    return Color::rgb255(0, 122, 255);
+}
+
+void View::setTintColor(std::optional<Color> color) { tintColor_ = color; }
+
+// Hierarchy
+
+void View::addSubview(std::shared_ptr<View> view) { insertSubview(std::move(view), subviews_.size()); }
+
+void View::insertSubview(std::shared_ptr<View> view, size_t index)
+{
+    if (!view || view.get() == this)
+        return;
+    if (view->superview_ == this) {
+        auto it = std::find(subviews_.begin(), subviews_.end(), view);
+        size_t current = static_cast<size_t>(it - subviews_.begin());
+        subviews_.erase(it);
+        if (index > current)
+            --index;
+        index = std::min(index, subviews_.size());
+        subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), std::move(view));
+        return;
+    }
+    if (view->superview_)
+        view->removeFromSuperview();
+    index = std::min(index, subviews_.size());
+    View* child = view.get();
+    child->superview_ = this;
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), std::move(view));
+    child->setNeedsLayout();
+    setNeedsLayout();
+    didAddSubview(child);
+    child->didMoveToSuperview();
+}
+
+static size_t indexOf(std::vector<std::shared_ptr<View>> const& views, View const* view)
+{
+    auto it = std::find_if(views.begin(), views.end(), [view](auto const& each) { return each.get() == view; });
+    return static_cast<size_t>(it - views.begin());
+}
+
+void View::insertSubviewBelow(std::shared_ptr<View> view, View const* sibling)
+{
+    insertSubview(std::move(view), indexOf(subviews_, sibling));
+}
+
+void View::insertSubviewAbove(std::shared_ptr<View> view, View const* sibling)
+{
+    size_t index = indexOf(subviews_, sibling);
+    insertSubview(std::move(view), index < subviews_.size() ? index + 1 : index);
+}
+
+void View::removeFromSuperview()
+{
+    if (!superview_)
+        return;
+    resignFirstResponderInside(/*force=*/true);
+    // Keep ourselves alive until the hooks ran: the superview may hold the last reference.
+    auto self = shared_from_this();
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void View::detachFromSuperview()
+{
+    View* parent = superview_;
+    parent->willRemoveSubview(this);
+    auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
+        [this](auto const& each) { return each.get() == this; });
+    superview_ = nullptr;
+    if (it != parent->subviews_.end())
+        parent->subviews_.erase(it);
+    parent->setNeedsLayout();
+}
+
+void View::bringSubviewToFront(View const* view)
+{
+    size_t index = indexOf(subviews_, view);
+    if (index >= subviews_.size())
+        return;
+    auto moved = subviews_[index];
+    subviews_.erase(subviews_.begin() + static_cast<std::ptrdiff_t>(index));
+    subviews_.push_back(std::move(moved));
+}
+
+void View::sendSubviewToBack(View const* view)
+{
+    size_t index = indexOf(subviews_, view);
+    if (index >= subviews_.size())
+        return;
+    auto moved = subviews_[index];
+    subviews_.erase(subviews_.begin() + static_cast<std::ptrdiff_t>(index));
+    subviews_.insert(subviews_.begin(), std::move(moved));
+}
+
+View* View::viewWithTag(int wanted)
+{
+    if (tag == wanted)
+        return this;
+    for (auto& subview : subviews_) {
+        if (View* found = subview->viewWithTag(wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+bool View::isDescendant(View const& view) const
+{
+    for (View const* up = this; up; up = up->superview_) {
+        if (up == &view)
+            return true;
+    }
+    return false;
+}
+
+View* View::rootView()
+{
+    View* root = this;
+    while (root->superview_)
+        root = root->superview_;
+    return root;
+}
+
+Window* View::window() const
+{
+    View const* root = this;
+    while (root->superview_)
+        root = root->superview_;
+    return root->asWindow();
+}
+
+size_t View::depth() const { return depthOf(this); }
+
+// Layout and drawing
+
+void View::setNeedsLayout()
+{
+    if (needsLayout_)
+        return;
+    needsLayout_ = true;
+    registry().needingLayout.push_back(this);
+    schedulePass();
+}
+
+void View::setNeedsDisplay()
+{
+    if (needsDisplay_)
+        return;
+    needsDisplay_ = true;
+    registry().needingDisplay.push_back(this);
+    schedulePass();
+}
+
+void View::layoutIfNeeded()
+{
+    auto& pending = registry().needingLayout;
+    std::unordered_set<View*> done;
+    while (View* view = takeShallowest(pending, [&](View* each) { return !done.contains(each) && each->isDescendant(*this); })) {
+        done.insert(view);
+        view->needsLayout_ = false;
+        view->layoutSubviews();
+    }
+}
+
+void View::runLayoutPass()
+{
+    // A view marked again while the pass runs (by itself or a parent) waits for the next pass,
+    // so each view is laid out at most once per pass and a pass always ends.
+    auto& list = registry();
+    std::unordered_set<View*> done;
+    while (View* view = takeShallowest(list.needingLayout, [&](View* each) { return !done.contains(each); })) {
+        done.insert(view);
+        view->needsLayout_ = false;
+        view->layoutSubviews();
+    }
+    done.clear();
+    while (View* view = takeShallowest(list.needingDisplay, [&](View* each) { return !done.contains(each); })) {
+        done.insert(view);
+        view->needsDisplay_ = false;
+        view->draw(view->bounds());
+    }
+}
+
+void View::layoutSubviews() { }
+
+void View::draw(Rect) { }
+
+void View::awakeFromNib() { }
+
+// Sizing
+
+Size View::intrinsicContentSize() const { return { noIntrinsicMetric, noIntrinsicMetric }; }
+
+Size View::sizeThatFits(Size) const { return frame_.size; }
+
+void View::sizeToFit()
+{
+    Size size = sizeThatFits(frame_.size);
+    setFrame({ frame_.origin, size });
+}
+
+// Constraints and gestures
+
+void View::addConstraint(std::shared_ptr<LayoutConstraint> constraint)
+{
+    if (!constraint)
+        return;
+    constraints_.push_back(std::move(constraint));
+    setNeedsLayout();
+}
+
+void View::addConstraints(std::vector<std::shared_ptr<LayoutConstraint>> constraints)
+{
+    for (auto& constraint : constraints)
+        addConstraint(std::move(constraint));
+}
+
+void View::removeConstraint(LayoutConstraint const* constraint)
+{
+    std::erase_if(constraints_, [constraint](auto const& each) { return each.get() == constraint; });
+    setNeedsLayout();
+}
+
+LayoutConstraint* View::constraintWithIdentifier(std::string const& identifier) const
+{
+    for (auto const& constraint : constraints_) {
+        if (constraint->identifier == identifier)
+            return constraint.get();
+    }
+    for (auto const& subview : subviews_) {
+        if (auto* found = subview->constraintWithIdentifier(identifier))
+            return found;
+    }
+    return nullptr;
+}
+
+void View::addGestureRecognizer(std::shared_ptr<TapGestureRecognizer> recognizer)
+{
+    if (!recognizer)
+        return;
+    if (recognizer->view_ && recognizer->view_ != this)
+        recognizer->view_->removeGestureRecognizer(recognizer.get());
+    recognizer->view_ = this;
+    if (std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) == gestureRecognizers_.end())
+        gestureRecognizers_.push_back(std::move(recognizer));
+}
+
+void View::removeGestureRecognizer(TapGestureRecognizer const* recognizer)
+{
+    std::erase_if(gestureRecognizers_, [recognizer](auto const& each) {
+        if (each.get() != recognizer)
+            return false;
+        each->view_ = nullptr;
+        return true;
+    });
+}
+
+// Touches
+
+bool View::canReceiveTouches() const
+{
+    for (View const* view = this; view; view = view->superview_) {
+        if (view->isHidden_ || view->alpha_ <= 0.01 || !view->isUserInteractionEnabled_)
+            return false;
+    }
+    return true;
+}
+
+bool View::handleTap(int taps)
+{
+    for (View* view = this; view; view = view->superview_) {
+        // Copied: an action may remove recognisers or the view itself.
+        auto recognizers = view->gestureRecognizers_;
+        for (auto& recognizer : recognizers) {
+            if (recognizer->numberOfTapsRequired == taps && recognizer->fire())
+                return true;
+        }
+    }
+    return false;
+}
+
+// First responder
+
+View* View::currentFirstResponder()
+{
+    View* root = rootView();
+    for (View* responder : registry().firstResponders) {
+        if (responder->isDescendant(*root))
+            return responder;
+    }
+    return nullptr;
+}
+
+bool View::isFirstResponder() const
+{
+    auto const& list = registry().firstResponders;
+    return std::find(list.begin(), list.end(), this) != list.end();
+}
+
+bool View::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    if (!shouldBecomeFirstResponder())
+        return false;
+    if (View* current = currentFirstResponder()) {
+        if (!current->canResignFirstResponder())
+            return false;
+        removeView(registry().firstResponders, current);
+        current->didResignFirstResponder();
+    }
+    registry().firstResponders.push_back(this);
+    didBecomeFirstResponder();
+    return true;
+}
+
+bool View::resignFirstResponder()
+{
+    if (!isFirstResponder())
+        return true;
+    if (!canResignFirstResponder())
+        return false;
+    removeView(registry().firstResponders, this);
+    didResignFirstResponder();
+    return true;
+}
+
+void View::resignFirstResponderInside(bool force)
+{
+    auto responders = registry().firstResponders;
+    for (View* responder : responders) {
+        if (!responder->isDescendant(*this))
+            continue;
+        if (!force && !responder->canResignFirstResponder())
+            continue;
+        removeView(registry().firstResponders, responder);
+        responder->didResignFirstResponder();
+    }
+}
+
+bool View::endEditing(bool force)
+{
+    resignFirstResponderInside(force);
+    auto const& list = registry().firstResponders;
+    return std::none_of(list.begin(), list.end(), [this](View* each) { return each->isDescendant(*this); });
+}
+
+}
