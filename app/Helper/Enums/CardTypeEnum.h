@@ -1,0 +1,11 @@
+// CardTypeEnum.h - card kinds.
+#pragma once
+
+namespace plenwick {
+
+enum class CardTypeEnum {
+    visa,
+    maestro,
+};
+
+}
