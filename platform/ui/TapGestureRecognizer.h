@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <functional>
 
@@ -25,10 +26,13 @@ public:
 
     /// Runs the action if enabled; returns whether it ran.
     bool fire();
+    /// Where the last tap landed, in the coordinates of `view` (the root's when nullptr).
+    Point location(View const* view) const;
 
 private:
     friend class View;
     Action action_;
+    Point location_; // in root coordinates
     View* view_ = nullptr; // back reference: the view owns the recogniser
 };
 

@@ -446,13 +446,31 @@ bool View::canReceiveTouches() const
     return true;
 }
 
-bool View::handleTap(int taps)
+Point View::convert(Point point, View const* view) const
 {
+    // Up to the root, then down to the target.
+    for (View const* up = this; up->superview_; up = up->superview_) {
+        point.x += up->frame_.origin.x - up->boundsOrigin_.x;
+        point.y += up->frame_.origin.y - up->boundsOrigin_.y;
+    }
+    if (!view)
+        return point;
+    Point origin = view->convert(Point {}, nullptr);
+    return { point.x - origin.x, point.y - origin.y };
+}
+
+bool View::handleTap(int taps, std::optional<Point> location)
+{
+    Point at = location.value_or(Point { bounds().midX(), bounds().minY() + bounds().height() / 2 });
+    at = convert(at, nullptr);
     for (View* view = this; view; view = view->superview_) {
         // Copied: an action may remove recognisers or the view itself.
         auto recognizers = view->gestureRecognizers_;
         for (auto& recognizer : recognizers) {
-            if (recognizer->numberOfTapsRequired == taps && recognizer->fire())
+            if (recognizer->numberOfTapsRequired != taps)
+                continue;
+            recognizer->location_ = at;
+            if (recognizer->fire())
                 return true;
         }
     }

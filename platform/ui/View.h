@@ -194,8 +194,11 @@ public:
     /// What a person's tap does to this view, after the caller checked canReceiveTouches():
     /// the base fires the nearest tap recogniser (here or on an ancestor) that wants `taps`
     /// taps. Controls override it (a button sends touch-up-inside, a field starts editing).
-    /// Returns whether anything reacted.
-    virtual bool handleTap(int taps = 1);
+    /// `location` is in this view's coordinates (its centre when not given); recognisers
+    /// report it through location(in:). Returns whether anything reacted.
+    virtual bool handleTap(int taps = 1, std::optional<Point> location = std::nullopt);
+    /// Converts a point of this view to the coordinates of `view` (the root's when nullptr).
+    Point convert(Point point, View const* view) const;
 
     // First responder: one per window (per root view outside windows).
     virtual bool canBecomeFirstResponder() const { return false; }
