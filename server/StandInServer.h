@@ -1,0 +1,88 @@
+// StandInServer.h - the local investor server the demo and the integration tests talk to.
+#pragma once
+
+#include "platform/json/DictFwd.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class Control;
+class Router;
+class TokenStore;
+struct ApiPaths;
+struct Request;
+struct Response;
+
+/// A loopback HTTPS server (plain HTTP on request) that speaks the investor API from fixtures.
+/// Features add endpoints through `router()`; tests steer it through `control()`.
+/// `stop()` then `start()` serves again on the same port with the same state (tokens,
+/// realtime root, log), as a restarted server would.
+class StandInServer {
+public:
+    struct Options {
+        bool https = true;
+        /// Where the certificate and key are kept; empty: a fresh temporary folder.
+        std::string dataDir;
+        /// 0: a free port (kept for later restarts).
+        int port = 0;
+        std::string host = "127.0.0.1";
+        /// Bundle settings for the base paths, the client credential and the certificate's
+        /// name; empty: the app's own bundle settings.
+        std::string configPath;
+        /// The fixtures folder; empty: the source tree's server/fixtures.
+        std::string fixturesDir;
+        std::chrono::seconds accessTokenLifetime { 300 };
+        std::chrono::seconds refreshTokenLifetime { 24 * 3600 };
+        /// Prints one line per request (method and path only).
+        bool printRequests = false;
+    };
+
+    explicit StandInServer(Options options);
+    ~StandInServer();
+    StandInServer(StandInServer const&) = delete;
+    StandInServer& operator=(StandInServer const&) = delete;
+
+    /// Binds and serves on a background thread; returns once the port accepts connections.
+    /// Throws std::runtime_error when the port cannot be bound.
+    void start();
+    /// Stops serving and waits for open connections (event streams included) to end.
+    void stop();
+    bool isRunning() const;
+
+    int port() const;
+    /// "https://127.0.0.1:PORT" (or http), without a trailing slash.
+    std::string baseUrl() const;
+    /// The certificate in DER form: the file the app pins.
+    std::string certificateDerPath() const;
+    /// The certificate in PEM form: the CA file a client trusts.
+    std::string certificatePemPath() const;
+    std::string dataDir() const;
+
+    /// The realtime-database root's event stream: each event carries the whole root as JSON.
+    std::string realtimeUrl() const;
+
+    Control& control();
+    Router& router();
+    TokenStore& tokens();
+    ApiPaths const& paths() const;
+
+    /// Serves another grant type at the token endpoint. The client credential has been checked
+    /// before the handler runs; "refresh_token" is built in.
+    void addTokenGrant(std::string grantType, std::function<Response(Request const&)> handler);
+    /// A handler that answers 401 unless the request carries a valid bearer token, and
+    /// otherwise runs `handler` with the token's user id.
+    std::function<Response(Request const&)> requireBearer(
+        std::function<Response(Request const&, std::string const& userId)> handler);
+    /// A JSON file of the fixtures folder (cached); null when absent or unreadable.
+    Dict fixture(std::string const& fileName) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}
