@@ -4,7 +4,7 @@
 
 namespace ui {
 
-static std::string systemTitle(BarButtonSystemItem item)
+static std::optional<std::string> systemTitle(BarButtonSystemItem item)
 {
     switch (item) {
     case BarButtonSystemItem::Done:
@@ -17,34 +17,33 @@ static std::string systemTitle(BarButtonSystemItem item)
         return "Save";
     case BarButtonSystemItem::Close:
         return "Close";
-    case BarButtonSystemItem::None:
     case BarButtonSystemItem::Add:
     case BarButtonSystemItem::FlexibleSpace:
     case BarButtonSystemItem::FixedSpace:
-        return {};
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 BarButtonItem::BarButtonItem(std::string title, BarButtonItemStyle style, Action action)
     : title(std::move(title))
     , style(style)
-    , action_(std::move(action))
+    , action(std::move(action))
 {
 }
 
 BarButtonItem::BarButtonItem(std::shared_ptr<Image> image, BarButtonItemStyle style, Action action)
     : image(std::move(image))
     , style(style)
-    , action_(std::move(action))
+    , action(std::move(action))
 {
 }
 
 BarButtonItem::BarButtonItem(BarButtonSystemItem systemItem, Action action)
     : title(systemTitle(systemItem))
-    , style(systemItem == BarButtonSystemItem::Done ? BarButtonItemStyle::Done : BarButtonItemStyle::Plain)
     , systemItem(systemItem)
-    , action_(std::move(action))
+    , style(systemItem == BarButtonSystemItem::Done ? BarButtonItemStyle::Done : BarButtonItemStyle::Plain)
+    , action(std::move(action))
 {
 }
 
@@ -53,13 +52,19 @@ BarButtonItem::BarButtonItem(std::shared_ptr<View> customView)
 {
 }
 
+BarButtonItem::~BarButtonItem() = default;
+
+bool BarButtonItem::isSpace() const
+{
+    return systemItem == BarButtonSystemItem::FlexibleSpace || systemItem == BarButtonSystemItem::FixedSpace;
+}
+
 bool BarButtonItem::tap()
 {
-    if (!isEnabled || !action_)
+    if (!isEnabled || isSpace() || !action)
         return false;
-    // Copied: the action may replace itself.
-    auto action = action_;
-    action(*this);
+    auto run = action; // the action may replace itself
+    run();
     return true;
 }
 

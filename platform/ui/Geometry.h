@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -79,6 +80,14 @@ struct Rect {
         return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() && other.minY() < maxY();
     }
     bool operator==(Rect const&) const = default;
+};
+
+/// A range of text: a byte offset into UTF-8 text and a length in bytes.
+struct Range {
+    size_t location = 0;
+    size_t length = 0;
+    size_t end() const { return location + length; }
+    bool operator==(Range const&) const = default;
 };
 
 }
