@@ -1,0 +1,26 @@
+// IcuTime.h - instants and time zones as the calendar library counts them.
+// Included only by the .cpp files that talk to ICU.
+#pragma once
+
+#include "platform/dispatch/Clock.h"
+
+#include <unicode/timezone.h>
+#include <unicode/utypes.h>
+
+namespace plenwick {
+
+/// An instant split into whole milliseconds (ICU's unit) and the nanoseconds below them,
+/// so that arithmetic on the milliseconds gives back the exact instant.
+struct IcuInstant {
+    UDate milliseconds;
+    dispatch::Duration rest;
+};
+
+IcuInstant toUDate(dispatch::Time time);
+dispatch::Time fromUDate(UDate milliseconds);
+
+/// A new time zone object for the device's zone, as the main queue's clock names it;
+/// an unknown name behaves as GMT.
+icu::TimeZone* deviceTimeZone();
+
+}
