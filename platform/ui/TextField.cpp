@@ -1,0 +1,309 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/ui/TextMetric.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TextFieldDelegate::~TextFieldDelegate() = default;
+
+TextField::TextField()
+    : TextField(Rect {})
+{
+}
+
+TextField::TextField(Rect frame)
+    : Control(frame)
+{
+}
+
+TextField::TextField(Coder const& coder)
+    : Control(coder)
+{
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(std::string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+std::optional<std::string> TextField::placeholder() const
+{
+    if (!attributedPlaceholder_)
+        return std::nullopt;
+    return attributedPlaceholder_->string();
+}
+
+void TextField::setPlaceholder(std::optional<std::string> placeholder)
+{
+    if (!placeholder) {
+        setAttributedPlaceholder(std::nullopt);
+        return;
+    }
+    // The platform's placeholder grey.
+    TextAttributes style;
+    style.foregroundColor = Color::rgb255(60, 60, 67, 0.3);
+    setAttributedPlaceholder(AttributedString(std::move(*placeholder), style));
+}
+
+void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeholder)
+{
+    attributedPlaceholder_ = std::move(placeholder);
+    setNeedsDisplay();
+}
+
+void TextField::setTextColor(Color color)
+{
+    if (color == textColor_)
+        return;
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void TextField::setFont(Font font)
+{
+    if (font == font_)
+        return;
+    font_ = std::move(font);
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void TextField::setLeftView(std::shared_ptr<View> view)
+{
+    if (view == leftView_)
+        return;
+    if (leftView_ && leftView_->superview() == this)
+        leftView_->removeFromSuperview();
+    leftView_ = std::move(view);
+    setNeedsLayout();
+}
+
+void TextField::setRightView(std::shared_ptr<View> view)
+{
+    if (view == rightView_)
+        return;
+    if (rightView_ && rightView_->superview() == this)
+        rightView_->removeFromSuperview();
+    rightView_ = std::move(view);
+    setNeedsLayout();
+}
+
+bool TextField::visible(TextFieldViewMode mode) const
+{
+    switch (mode) {
+    case TextFieldViewMode::Never:
+        return false;
+    case TextFieldViewMode::WhileEditing:
+        return isEditing_;
+    case TextFieldViewMode::UnlessEditing:
+        return !isEditing_;
+    case TextFieldViewMode::Always:
+        return true;
+    }
+    return false;
+}
+
+bool TextField::isLeftViewVisible() const { return leftView_ && visible(leftViewMode); }
+
+bool TextField::isRightViewVisible() const { return rightView_ && visible(rightViewMode); }
+
+Rect TextField::leftViewRect(Rect bounds) const
+{
+    if (!leftView_)
+        return {};
+    Size size = leftView_->frame().size;
+    return { bounds.minX(), bounds.midY() - size.height / 2, size.width, size.height };
+}
+
+Rect TextField::rightViewRect(Rect bounds) const
+{
+    if (!rightView_)
+        return {};
+    Size size = rightView_->frame().size;
+    return { bounds.maxX() - size.width, bounds.midY() - size.height / 2, size.width, size.height };
+}
+
+Rect TextField::clearButtonRect(Rect bounds) const { return { bounds.maxX() - 24, bounds.midY() - 9.5, 19, 19 }; }
+
+Rect TextField::textRect(Rect bounds) const
+{
+    // The side views that show take their width; a rounded border keeps 7 points of padding.
+    double left = isLeftViewVisible() ? leftViewRect(bounds).width() : 0;
+    double right = isRightViewVisible() ? rightViewRect(bounds).width() : 0;
+    double padding = borderStyle == TextBorderStyle::RoundedRect ? 7 : 0;
+    return { bounds.minX() + left + padding, bounds.minY(), bounds.width() - left - right - 2 * padding, bounds.height() };
+}
+
+Rect TextField::editingRect(Rect bounds) const
+{
+    Rect rect = textRect(bounds);
+    if (clearButtonMode != TextFieldViewMode::Never && visible(clearButtonMode) && !isRightViewVisible())
+        rect.size.width -= 24;
+    return rect;
+}
+
+Rect TextField::placeholderRect(Rect bounds) const { return textRect(bounds); }
+
+void TextField::layoutSubviews()
+{
+    Control::layoutSubviews();
+    auto place = [this](std::shared_ptr<View> const& view, bool show, Rect rect) {
+        if (!view)
+            return;
+        if (show) {
+            if (view->superview() != this)
+                addSubview(view);
+            view->setFrame(rect);
+        } else if (view->superview() == this) {
+            view->removeFromSuperview();
+        }
+    };
+    place(leftView_, isLeftViewVisible(), leftViewRect(bounds()));
+    place(rightView_, isRightViewVisible(), rightViewRect(bounds()));
+}
+
+Size TextField::intrinsicContentSize() const
+{
+    Size size = textSize(text_.empty() ? placeholder().value_or("") : text_, font_);
+    double padding = borderStyle == TextBorderStyle::RoundedRect ? 14 : 0;
+    return { size.width + padding, font_.lineHeight() + padding };
+}
+
+Size TextField::sizeThatFits(Size) const { return intrinsicContentSize(); }
+
+// Editing
+
+bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
+
+bool TextField::shouldBecomeFirstResponder()
+{
+    if (!canBecomeFirstResponder())
+        return false;
+    auto keep = lockedDelegate();
+    return !keep || keep->textFieldShouldBeginEditing(*this);
+}
+
+bool TextField::canResignFirstResponder()
+{
+    auto keep = lockedDelegate();
+    return !keep || keep->textFieldShouldEndEditing(*this);
+}
+
+void TextField::didBecomeFirstResponder()
+{
+    isEditing_ = true;
+    if (clearsOnBeginEditing)
+        setText({});
+    setNeedsLayout();
+    auto self = weak_from_this();
+    sendActions(ControlEvent::EditingDidBegin);
+    if (self.expired())
+        return;
+    if (auto keep = lockedDelegate())
+        keep->textFieldDidBeginEditing(*this);
+}
+
+void TextField::didResignFirstResponder()
+{
+    isEditing_ = false;
+    setNeedsLayout();
+    auto self = weak_from_this();
+    sendActions(ControlEvent::EditingDidEnd);
+    if (self.expired())
+        return;
+    if (auto keep = lockedDelegate())
+        keep->textFieldDidEndEditing(*this);
+}
+
+bool TextField::handleTap(int, std::optional<Point>)
+{
+    if (!isEnabled())
+        return false;
+    return becomeFirstResponder();
+}
+
+bool TextField::replaceCharacters(Range range, std::string const& replacement)
+{
+    if (!isEditing_ && !becomeFirstResponder())
+        return false;
+    range.location = std::min(range.location, text_.size());
+    range.length = std::min(range.length, text_.size() - range.location);
+    if (auto keep = lockedDelegate()) {
+        if (!keep->textField(*this, range, replacement))
+            return false;
+    }
+    std::string edited = text_;
+    edited.replace(range.location, range.length, replacement);
+    setText(std::move(edited));
+    sendActions(ControlEvent::EditingChanged);
+    return true;
+}
+
+bool TextField::typeText(std::string const& text)
+{
+    bool changed = false;
+    auto self = weak_from_this();
+    for (size_t i = 0; i < text.size();) {
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        // Each keystroke goes through the filter on its own, as a person types it.
+        if (replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)))
+            changed = true;
+        if (self.expired())
+            return changed;
+        i = next;
+    }
+    return changed;
+}
+
+bool TextField::deleteBackward()
+{
+    if (text_.empty())
+        return false;
+    size_t start = text_.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80)
+        --start;
+    return replaceCharacters({ start, text_.size() - start }, {});
+}
+
+bool TextField::clear()
+{
+    if (!isEditing_ && !becomeFirstResponder())
+        return false;
+    if (auto keep = lockedDelegate()) {
+        if (!keep->textFieldShouldClear(*this))
+            return false;
+    }
+    if (text_.empty())
+        return true;
+    setText({});
+    sendActions(ControlEvent::EditingChanged);
+    return true;
+}
+
+bool TextField::pressReturn()
+{
+    if (!isEditing_)
+        return false;
+    if (auto keep = lockedDelegate()) {
+        if (!keep->textFieldShouldReturn(*this))
+            return false;
+    }
+    auto self = weak_from_this();
+    bool listened = actionCount(ControlEvent::EditingDidEndOnExit) > 0;
+    sendActions(ControlEvent::EditingDidEndOnExit);
+    if (listened && !self.expired())
+        resignFirstResponder();
+    return true;
+}
+
+}

@@ -1,0 +1,141 @@
+// TextField.h - a one-line editable text field.
+#pragma once
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+enum class KeyboardType { Default, AsciiCapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad, EmailAddress, DecimalPad, Twitter, WebSearch, AsciiCapableNumberPad };
+enum class ReturnKeyType { Default, Go, Next, Done, Search, Send, Continue };
+enum class AutocapitalizationType { None, Words, Sentences, AllCharacters };
+enum class AutocorrectionType { Default, No, Yes };
+enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
+enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
+
+/// The field's delegate, with the platform's defaults (every "should" allows). Names follow the
+/// platform's methods; the argument labels are parameter names.
+class TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate();
+    virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+    virtual void textFieldDidBeginEditing(TextField&) { }
+    virtual bool textFieldShouldEndEditing(TextField&) { return true; }
+    virtual void textFieldDidEndEditing(TextField&) { }
+    /// Asked before a person's edit replaces `shouldChangeCharactersIn` (bytes of the current
+    /// text) by `replacementString`; false keeps the text as it was.
+    virtual bool textField(TextField&, Range /*shouldChangeCharactersIn*/, std::string const& /*replacementString*/) { return true; }
+    virtual bool textFieldShouldClear(TextField&) { return true; }
+    virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+/// Stands in for the platform text field. Text set in code fires nothing; a person's edits
+/// (typeText, replaceCharacters, deleteBackward, clear, pressReturn — what the test driver
+/// and the presenter call) go through the delegate and fire the editing events.
+///
+/// Editing begins and ends with the first responder: begin fires EditingDidBegin, then the
+/// delegate's didBeginEditing; end fires EditingDidEnd, then didEndEditing.
+class TextField : public Control {
+public:
+    TextField();
+    explicit TextField(Rect frame);
+    explicit TextField(Coder const& coder);
+    ~TextField() override;
+
+    /// Never nil: an absent text reads as "", as on the platform.
+    std::string const& text() const { return text_; }
+    void setText(std::string text);
+    std::optional<std::string> placeholder() const;
+    void setPlaceholder(std::optional<std::string> placeholder);
+    std::optional<AttributedString> const& attributedPlaceholder() const { return attributedPlaceholder_; }
+    void setAttributedPlaceholder(std::optional<AttributedString> placeholder);
+    Color textColor() const { return textColor_; }
+    void setTextColor(Color color);
+    Font const& font() const { return font_; }
+    void setFont(Font font);
+    TextAlignment textAlignment = TextAlignment::Natural;
+
+    bool isSecureTextEntry = false;
+    KeyboardType keyboardType = KeyboardType::Default;
+    ReturnKeyType returnKeyType = ReturnKeyType::Default;
+    /// The platform's content type identifier ("oneTimeCode", "password"...); empty for none.
+    std::string textContentType;
+    AutocapitalizationType autocapitalizationType = AutocapitalizationType::Sentences;
+    AutocorrectionType autocorrectionType = AutocorrectionType::Default;
+    TextBorderStyle borderStyle = TextBorderStyle::None;
+    TextFieldViewMode clearButtonMode = TextFieldViewMode::Never;
+    bool clearsOnBeginEditing = false;
+    bool adjustsFontSizeToFitWidth = false;
+    double minimumFontSize = 0;
+
+    /// Replaces the keyboard while editing (a picker, a date picker).
+    std::shared_ptr<View> inputView;
+    /// Shown above the keyboard (usually a Toolbar with Done/Next/Cancel items).
+    std::shared_ptr<View> inputAccessoryView;
+    std::shared_ptr<View> const& leftView() const { return leftView_; }
+    void setLeftView(std::shared_ptr<View> view);
+    TextFieldViewMode leftViewMode = TextFieldViewMode::Never;
+    std::shared_ptr<View> const& rightView() const { return rightView_; }
+    void setRightView(std::shared_ptr<View> view);
+    TextFieldViewMode rightViewMode = TextFieldViewMode::Never;
+    /// Whether the left (right) view shows now, by its mode and the editing state.
+    bool isLeftViewVisible() const;
+    bool isRightViewVisible() const;
+
+    /// Not owning: the delegate usually owns the field.
+    std::weak_ptr<TextFieldDelegate> delegate;
+    bool isEditing() const { return isEditing_; }
+
+    // Rectangles, overridable as on the platform.
+    virtual Rect textRect(Rect bounds) const;
+    virtual Rect editingRect(Rect bounds) const;
+    virtual Rect placeholderRect(Rect bounds) const;
+    virtual Rect leftViewRect(Rect bounds) const;
+    virtual Rect rightViewRect(Rect bounds) const;
+    virtual Rect clearButtonRect(Rect bounds) const;
+
+    // A person's editing. Each starts editing first if needed and returns whether it happened.
+    /// Types `text` one character at a time, each through the delegate's filter.
+    bool typeText(std::string const& text);
+    /// One edit: replaces `range` (clamped to the text) by `replacement`, if the delegate agrees.
+    bool replaceCharacters(Range range, std::string const& replacement);
+    /// Removes the last character, if the delegate agrees.
+    bool deleteBackward();
+    /// The clear button: empties the field if the delegate agrees.
+    bool clear();
+    /// The return key: asks textFieldShouldReturn; when it agrees, fires EditingDidEndOnExit,
+    /// which ends editing when something listens to it.
+    bool pressReturn();
+
+    bool canBecomeFirstResponder() const override;
+    bool canResignFirstResponder() override;
+    /// A tap starts editing.
+    bool handleTap(int taps = 1, std::optional<Point> location = std::nullopt) override;
+    Size intrinsicContentSize() const override;
+    Size sizeThatFits(Size size) const override;
+    void layoutSubviews() override;
+
+protected:
+    bool shouldBecomeFirstResponder() override;
+    void didBecomeFirstResponder() override;
+    void didResignFirstResponder() override;
+
+private:
+    std::shared_ptr<TextFieldDelegate> lockedDelegate() const { return delegate.lock(); }
+    bool visible(TextFieldViewMode mode) const;
+
+    std::string text_;
+    std::optional<AttributedString> attributedPlaceholder_;
+    Color textColor_ = Color::black();
+    Font font_ = Font::systemFont(17);
+    std::shared_ptr<View> leftView_;
+    std::shared_ptr<View> rightView_;
+    bool isEditing_ = false;
+};
+
+}
