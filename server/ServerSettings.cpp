@@ -1,29 +1,26 @@
 // ServerSettings.cpp - bundle settings read through the app's own bundle stand-in.
 #include "server/ServerSettings.h"
 
-#include "platform/json/Dict.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/store/Bundle.h"
+#include "platform/store/DeploymentSecrets.h"
 
 namespace server {
 
 ServerSettings ServerSettings::load(std::string const& configPath)
 {
+    auto bundle = store::Bundle::load(configPath.empty() ? store::Bundle::defaultPath() : configPath).value_or(store::Bundle());
     ServerSettings settings;
-    std::ifstream in(configPath.empty() ? std::string(PW_CONFIG_DIR "/bundle.json") : configPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto values = dict::parse(text.str()).value_or(Dict());
-    if (auto value = dict::string(values, "BaseEndPoint"))
-        settings.paths.baseEndPoint = *value;
-    if (auto value = dict::string(values, "LoginEndPoint"))
-        settings.paths.loginEndPoint = *value;
-    if (auto value = dict::string(values, "Api_version"))
-        settings.paths.apiVersion = *value;
-    if (auto value = dict::string(values, "CertificateName"))
-        settings.certificateName = *value;
-    settings.clientCredential = dict::string(values, "ClientCredential").value_or("");
+    settings.paths.baseEndPoint = bundle.string("BaseEndPoint").value_or(settings.paths.baseEndPoint);
+    settings.paths.loginEndPoint = bundle.string("LoginEndPoint").value_or(settings.paths.loginEndPoint);
+    settings.paths.apiVersion = bundle.string("Api_version").value_or(settings.paths.apiVersion);
+    settings.certificateName = bundle.string("CertificateName").value_or(settings.certificateName);
+    settings.clientCredential = store::deploymentSecret(store::DeploymentSecret::ClientCredential, bundle);
+    auto host = bundle.string("HostURI").value_or("");
+    if (auto colon = host.rfind(':'); colon != std::string::npos) {
+        auto digits = host.substr(colon + 1);
+        if (!digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos)
+            settings.port = std::stoi(digits);
+    }
     return settings;
 }
 

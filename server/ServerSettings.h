@@ -13,6 +13,8 @@ struct ServerSettings {
     ApiPaths paths;
     std::string clientCredential;
     std::string certificateName = "plenwick-server";
+    /// The port of "HostURI" ("localhost:8443"); 0 when it names none.
+    int port = 0;
 
     /// Reads the bundle settings at `configPath` (empty: the app's own). Missing pieces keep
     /// their defaults; the client credential may come from the environment as for the app.

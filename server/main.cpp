@@ -1,15 +1,30 @@
 // main.cpp - plenwick-server: the stand-in investor server for the demo.
 #include "server/Control.h"
+#include "server/ServerSettings.h"
 #include "server/StandInServer.h"
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+/// Kept between runs, so that the certificate the app pins stays the same.
+static std::string defaultDataDir()
+{
+    namespace fs = std::filesystem;
+    if (char const* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "plenwick-server").string();
+    char const* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "plenwick-server").string();
+}
 
 int main(int argc, char** argv)
 {
     server::StandInServer::Options options;
+    std::optional<int> port;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         auto value = [&]() -> std::string {
@@ -20,7 +35,7 @@ int main(int argc, char** argv)
             return argv[++i];
         };
         if (argument == "--port")
-            options.port = std::stoi(value());
+            port = std::atoi(value().c_str());
         else if (argument == "--data-dir")
             options.dataDir = value();
         else if (argument == "--config")
@@ -30,10 +45,22 @@ int main(int argc, char** argv)
         else if (argument == "--verbose")
             options.printRequests = true;
         else {
-            std::fprintf(stderr, "usage: %s [--port N] [--data-dir DIR] [--config FILE] [--http] [--verbose]\n", argv[0]);
+            std::fprintf(stderr,
+                "usage: %s [--port N] [--data-dir DIR] [--config FILE] [--http] [--verbose]\n"
+                "  --port N        listen on N (0: any free port); default: the port of HostURI\n"
+                "  --data-dir DIR  where the certificate is kept; default: ~/.local/share/plenwick-server\n"
+                "  --config FILE   the app's bundle settings (base paths, client credential)\n"
+                "  --http          plain HTTP instead of HTTPS\n"
+                "  --verbose       print the method and path of every request\n",
+                argv[0]);
             return argument == "--help" ? 0 : 2;
         }
     }
+
+    // The port the app's settings name, unless told otherwise.
+    options.port = port.value_or(server::ServerSettings::load(options.configPath).port);
+    if (options.dataDir.empty())
+        options.dataDir = defaultDataDir();
 
     sigset_t signals;
     sigemptyset(&signals);
@@ -41,8 +68,15 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    server::StandInServer server(options);
-    server.start();
+    std::optional<server::StandInServer> running;
+    try {
+        running.emplace(options);
+        running->start();
+    } catch (std::exception const& error) {
+        std::fprintf(stderr, "plenwick-server: %s\n", error.what());
+        return 1;
+    }
+    auto& server = *running;
     std::printf("plenwick-server listening on %s\n", server.baseUrl().c_str());
     std::printf("demo OTP: %s\n", server.control().demoOtp().c_str());
     if (options.https)
