@@ -1,0 +1,39 @@
+// Error.h - why an exchange produced no acceptable reply.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace net {
+
+/// The failure of an exchange. The message is for diagnostics only: it names no header, body
+/// or credential, and the app never shows it.
+struct Error {
+    enum class Kind {
+        /// No data for longer than the request time-out, or the whole exchange took longer than
+        /// the resource time-out.
+        TimedOut,
+        /// The caller cancelled the exchange, or the session was cancelled.
+        Cancelled,
+        /// The secure connection failed: a chain or host name that does not verify, a pinned
+        /// certificate the server did not present, or a failed handshake.
+        ServerTrustFailed,
+        /// The host could not be resolved or reached.
+        CannotConnect,
+        /// A reply came, but its status is outside what the request accepts.
+        UnacceptableStatus,
+        /// The session no longer takes requests.
+        SessionInvalidated,
+        Other,
+    };
+
+    Kind kind = Kind::Other;
+    std::string message;
+
+    bool operator==(Error const& other) const = default;
+};
+
+/// A stable name for a kind ("timedOut"), for logs and test output.
+std::string_view name(Error::Kind kind);
+
+}

@@ -1,0 +1,7 @@
+#include "platform/net/RequestAdapter.h"
+
+namespace net {
+
+RequestAdapter::~RequestAdapter() = default;
+
+}

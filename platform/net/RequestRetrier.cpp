@@ -1,0 +1,7 @@
+#include "platform/net/RequestRetrier.h"
+
+namespace net {
+
+RequestRetrier::~RequestRetrier() = default;
+
+}

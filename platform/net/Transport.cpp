@@ -1,0 +1,7 @@
+#include "platform/net/Transport.h"
+
+namespace net {
+
+Transport::~Transport() = default;
+
+}
