@@ -237,7 +237,7 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
     range.location = std::min(range.location, text_.size());
     range.length = std::min(range.length, text_.size() - range.location);
     if (auto keep = lockedDelegate()) {
-        if (!keep->textField(*this, range, replacement))
+        if (!keep->shouldChangeCharactersIn(*this, range, replacement))
             return false;
     }
     std::string edited = text_;

@@ -18,8 +18,8 @@ enum class AutocorrectionType { Default, No, Yes };
 enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
 enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 
-/// The field's delegate, with the platform's defaults (every "should" allows). Names follow the
-/// platform's methods; the argument labels are parameter names.
+/// The field's delegate, with the platform's defaults (every "should" allows). A platform
+/// method whose base name is only the sender's type is named after its first argument label.
 class TextFieldDelegate {
 public:
     virtual ~TextFieldDelegate();
@@ -27,9 +27,9 @@ public:
     virtual void textFieldDidBeginEditing(TextField&) { }
     virtual bool textFieldShouldEndEditing(TextField&) { return true; }
     virtual void textFieldDidEndEditing(TextField&) { }
-    /// Asked before a person's edit replaces `shouldChangeCharactersIn` (bytes of the current
-    /// text) by `replacementString`; false keeps the text as it was.
-    virtual bool textField(TextField&, Range /*shouldChangeCharactersIn*/, std::string const& /*replacementString*/) { return true; }
+    /// Asked before a person's edit replaces `range` (bytes of the current text) by
+    /// `replacementString`; false keeps the text as it was.
+    virtual bool shouldChangeCharactersIn(TextField&, Range /*range*/, std::string const& /*replacementString*/) { return true; }
     virtual bool textFieldShouldClear(TextField&) { return true; }
     virtual bool textFieldShouldReturn(TextField&) { return true; }
 };

@@ -1,0 +1,164 @@
+#include "platform/ui/TextView.h"
+
+#include "platform/ui/TextMetric.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TextViewDelegate::~TextViewDelegate() = default;
+
+TextView::TextView()
+    : TextView(Rect {})
+{
+}
+
+TextView::TextView(Rect frame)
+    : ScrollView(frame)
+{
+}
+
+TextView::TextView(Coder const& coder)
+    : ScrollView(coder)
+{
+}
+
+TextView::~TextView() = default;
+
+void TextView::setText(std::string text)
+{
+    if (text == text_ && (!attributedText_ || attributedText_->runs().size() <= 1))
+        return;
+    text_ = std::move(text);
+    TextAttributes style;
+    style.font = font_;
+    style.foregroundColor = textColor_;
+    attributedText_ = AttributedString(text_, style);
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void TextView::setAttributedText(std::optional<AttributedString> text)
+{
+    attributedText_ = std::move(text);
+    text_ = attributedText_ ? attributedText_->string() : std::string();
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void TextView::setFont(std::optional<Font> font)
+{
+    if (font == font_)
+        return;
+    font_ = std::move(font);
+    if (attributedText_ && font_) {
+        TextAttributes style;
+        style.font = font_;
+        attributedText_->addAttributes(style, 0, attributedText_->length());
+    }
+    setNeedsLayout();
+}
+
+void TextView::setTextColor(std::optional<Color> color)
+{
+    if (color == textColor_)
+        return;
+    textColor_ = color;
+    if (attributedText_ && textColor_) {
+        TextAttributes style;
+        style.foregroundColor = textColor_;
+        attributedText_->addAttributes(style, 0, attributedText_->length());
+    }
+    setNeedsDisplay();
+}
+
+bool TextView::shouldBecomeFirstResponder()
+{
+    if (!isEditable)
+        return false;
+    auto keep = delegate.lock();
+    return !keep || keep->textViewShouldBeginEditing(*this);
+}
+
+bool TextView::canResignFirstResponder()
+{
+    auto keep = delegate.lock();
+    return !keep || keep->textViewShouldEndEditing(*this);
+}
+
+void TextView::didBecomeFirstResponder()
+{
+    isEditing_ = true;
+    if (auto keep = delegate.lock())
+        keep->textViewDidBeginEditing(*this);
+}
+
+void TextView::didResignFirstResponder()
+{
+    isEditing_ = false;
+    if (auto keep = delegate.lock())
+        keep->textViewDidEndEditing(*this);
+}
+
+bool TextView::handleTap(int taps, std::optional<Point> location)
+{
+    if (isEditable)
+        return becomeFirstResponder();
+    return View::handleTap(taps, location);
+}
+
+bool TextView::replaceCharacters(Range range, std::string const& replacement)
+{
+    if (!isEditing_ && !becomeFirstResponder())
+        return false;
+    range.location = std::min(range.location, text_.size());
+    range.length = std::min(range.length, text_.size() - range.location);
+    if (auto keep = delegate.lock()) {
+        if (!keep->shouldChangeTextIn(*this, range, replacement))
+            return false;
+    }
+    std::string edited = text_;
+    edited.replace(range.location, range.length, replacement);
+    setText(std::move(edited));
+    if (auto keep = delegate.lock())
+        keep->textViewDidChange(*this);
+    return true;
+}
+
+bool TextView::typeText(std::string const& text)
+{
+    bool changed = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        changed = replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)) || changed;
+        i = next;
+    }
+    return changed;
+}
+
+bool TextView::tapLink(std::string const& url)
+{
+    if (!attributedText_ || !isSelectable)
+        return false;
+    for (auto const& run : attributedText_->runs()) {
+        if (run.attributes.link != url)
+            continue;
+        auto keep = delegate.lock();
+        if (keep && !keep->shouldInteractWith(*this, url, Range { run.location, run.length }))
+            return false;
+        openedURLs_.push_back(url);
+        return true;
+    }
+    return false;
+}
+
+Size TextView::sizeThatFits(Size size) const
+{
+    Font font = font_.value_or(Font::systemFont(12));
+    Size text = textSize(text_, font, size.width > 0 ? size.width : -1);
+    return { size.width > 0 ? size.width : text.width, text.height + textContainerInset.top + textContainerInset.bottom };
+}
+
+}
