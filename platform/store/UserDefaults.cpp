@@ -97,7 +97,13 @@ UserDefaults& UserDefaults::standard()
 UserDefaults& UserDefaults::forDirectory(std::string const& directory)
 {
     std::lock_guard lock(registryMutex);
-    auto key = fs::absolute(directory).lexically_normal().string();
+    std::error_code error;
+    auto normal = fs::weakly_canonical(fs::absolute(directory), error);
+    if (error)
+        normal = fs::absolute(directory).lexically_normal();
+    if (normal.filename().empty())
+        normal = normal.parent_path(); // "folder/" and "folder" are one folder
+    auto key = normal.string();
     auto& slot = registry()[key];
     if (!slot)
         slot = std::make_unique<UserDefaults>(key);
