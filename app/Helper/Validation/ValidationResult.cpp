@@ -1,0 +1,10 @@
+#include "app/Helper/Validation/ValidationResult.h"
+
+namespace plenwick {
+
+std::string ValidationResult::description() const
+{
+    return kind_ == Kind::validating ? "validating ..." : message_;
+}
+
+}
