@@ -178,6 +178,7 @@ struct StandInServer::Impl {
     mutable std::mutex fixturesMutex;
     mutable std::map<std::string, Dict> fixtures;
 
+    bool ownsDataDir = false;
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
     int port = 0;
@@ -193,6 +194,7 @@ struct StandInServer::Impl {
             if (!mkdtemp(pattern.data()))
                 throw std::runtime_error("cannot create a data folder for the stand-in server");
             options.dataDir = pattern;
+            ownsDataDir = true;
         }
         if (options.fixturesDir.empty())
             options.fixturesDir = PW_SERVER_FIXTURES_DIR;
@@ -435,6 +437,10 @@ StandInServer::StandInServer(Options options)
 StandInServer::~StandInServer()
 {
     stop();
+    if (impl_->ownsDataDir) {
+        std::error_code ignored;
+        fs::remove_all(impl_->options.dataDir, ignored);
+    }
 }
 
 void StandInServer::start()
