@@ -473,6 +473,8 @@ bool View::handleTap(int taps, std::optional<Point> location)
             if (recognizer->fire())
                 return true;
         }
+        if (view->handleTapInside(*this))
+            return true;
     }
     return false;
 }

@@ -223,6 +223,9 @@ protected:
     virtual void didAddSubview(View*) { }
     virtual void willRemoveSubview(View*) { }
     virtual void didMoveToSuperview() { }
+    /// Called on each ancestor of a tapped view that no tap recogniser claimed, nearest first;
+    /// return true to take the tap (a cell selects its row).
+    virtual bool handleTapInside(View& /*origin*/) { return false; }
     /// Called when the frame's size changed; the base asks for layout.
     virtual void boundsSizeDidChange();
     /// Lets scroll views move their bounds origin.
