@@ -185,6 +185,7 @@ protected:
     Window* windowOfView() const;
 
 private:
+    friend class Scene;
     friend class Storyboard;
     friend class SceneBuilder;
     friend class Window;

@@ -1,0 +1,78 @@
+// Window.h - the app's window: the root controller's view, presented views and overlays.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+/// The options of a view transition; only the kind of transition matters here.
+enum class AnimationOptions {
+    TransitionNone,
+    TransitionCrossDissolve,
+    TransitionFlipFromLeft,
+    TransitionFlipFromRight,
+    TransitionCurlUp,
+    TransitionCurlDown,
+    TransitionFlipFromTop,
+    TransitionFlipFromBottom,
+};
+
+/// A view transition as it was asked for (nothing is animated here).
+struct ViewTransitionRecord {
+    AnimationOptions options = AnimationOptions::TransitionNone;
+    double duration = 0;
+};
+
+/// Stands in for the platform window. Its subviews, bottom to top: the root controller's
+/// view, then the views of presented controllers and overlays (toasts, progress, floating
+/// buttons) in the order they were added. A window starts hidden, as on the platform; until
+/// makeKeyAndVisible nothing in it can be tapped and no root appears.
+class Window : public View {
+public:
+    Window();
+    explicit Window(Rect frame);
+    ~Window() override;
+
+    /// The phone screen the app is laid out for: 375 × 812 points.
+    static Rect mainScreenBounds() { return { 0, 0, 375, 812 }; }
+
+    Window* asWindow() const override { return const_cast<Window*>(this); }
+
+    ViewController* rootViewController() const { return root_.get(); }
+    /// Replaces the root: the old root (with whatever it presents) disappears and the new one
+    /// appears, if the window is visible.
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+
+    void makeKeyAndVisible();
+    void makeKey();
+    bool isKeyWindow() const;
+
+    /// The platform's view transition (`transition(with:duration:options:animations:completion:)`):
+    /// runs `animations` at once, records the transition on the view's window, and calls
+    /// `completion(true)` once `duration` has passed on the main queue's clock.
+    static void transition(View& with, double duration, AnimationOptions options, std::function<void()> animations,
+        std::function<void(bool)> completion);
+    /// The last transition made on this window, if any; every one is kept in transitions().
+    std::optional<ViewTransitionRecord> lastTransition() const;
+    std::vector<ViewTransitionRecord> const& transitions() const { return transitions_; }
+
+    /// The controller on top: the last of the root's presentation chain, else the root.
+    ViewController* topViewController() const;
+    /// The window's subviews that belong to no controller (toasts, progress, floating buttons).
+    std::vector<View*> overlays() const;
+    /// Whether `view` is one of the root's or a presented controller's views.
+    bool isControllerView(View const* view) const;
+
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<ViewController> root_;
+    std::vector<ViewTransitionRecord> transitions_;
+};
+
+}
