@@ -26,15 +26,15 @@ public:
     struct Options {
         bool https = true;
         /// Where the certificate and key are kept; empty: a fresh temporary folder.
-        std::string dataDir;
+        std::string dataDir {};
         /// 0: a free port (kept for later restarts).
         int port = 0;
         std::string host = "127.0.0.1";
         /// Bundle settings for the base paths, the client credential and the certificate's
         /// name; empty: the app's own bundle settings.
-        std::string configPath;
+        std::string configPath {};
         /// The fixtures folder; empty: the source tree's server/fixtures.
-        std::string fixturesDir;
+        std::string fixturesDir {};
         std::chrono::seconds accessTokenLifetime { 300 };
         std::chrono::seconds refreshTokenLifetime { 24 * 3600 };
         /// Prints one line per request (method and path only).

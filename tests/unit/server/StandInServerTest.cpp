@@ -1,0 +1,239 @@
+// The stand-in server over real sockets, with httplib's client: tokens, faults, control, log.
+#include "server/StandInServer.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Control.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/TokenStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
+using server::Response;
+
+namespace {
+
+constexpr char const* credential = "dGVzdC1jbGllbnQ6dGVzdC1zZWNyZXQ=";
+
+class StandInServerTest : public ::testing::Test {
+protected:
+    StandInServerTest()
+        : server({ .https = false })
+    {
+        server.tokens().setClientCredential(credential);
+        server.router().add("GET", server.paths().data("/profile"),
+                            server.requireBearer([](server::Request const&, std::string const& userId) {
+                                return server::success(Dict { { "userId", userId } });
+                            }));
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+    }
+
+    httplib::Result token(httplib::Params const& form, std::string const& basic = credential)
+    {
+        return client->Post(server.paths().token("/oauth/token"), { { "Authorization", "Basic " + basic } }, form);
+    }
+
+    /// Tokens issued for a user, as a sign-in grant would.
+    server::IssuedTokens signIn() { return server.tokens().issue("demo.investor"); }
+
+    httplib::Result profile(std::string const& accessToken)
+    {
+        return client->Get(server.paths().data("/profile"), { { "Authorization", "bearer " + accessToken } });
+    }
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+};
+
+Dict json(httplib::Result const& result)
+{
+    return result ? dict::parse(result->body).value_or(Dict()) : Dict();
+}
+
+}
+
+TEST_F(StandInServerTest, theRefreshGrantReplacesBothTokensOnce)
+{
+    auto issued = signIn();
+    auto refreshed = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
+    ASSERT_TRUE(refreshed);
+    ASSERT_EQ(refreshed->status, 200);
+    auto body = json(refreshed);
+    EXPECT_EQ(body["token_type"], "bearer");
+    auto access = dict::string(body, "access_token").value_or("");
+    EXPECT_FALSE(access.empty());
+    EXPECT_NE(access, issued.accessToken);
+    EXPECT_NE(dict::string(body, "refresh_token").value_or(""), issued.refreshToken);
+    EXPECT_EQ(profile(access)->status, 200);
+    EXPECT_EQ(json(profile(access))["data"]["userId"], "demo.investor");
+
+    auto again = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
+    EXPECT_EQ(again->status, 400) << "a used refresh token is spent";
+}
+
+TEST_F(StandInServerTest, theTokenEndpointChecksTheClientCredentialAndTheGrant)
+{
+    auto issued = signIn();
+    struct Case {
+        char const* why;
+        httplib::Params form;
+        std::string basic;
+        int status;
+    };
+    Case const cases[] = {
+        { "wrong client credential", { { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } }, "d3Jvbmc=", 401 },
+        { "unknown refresh token", { { "grant_type", "refresh_token" }, { "refresh_token", "nope" } }, credential, 400 },
+        { "no refresh token", { { "grant_type", "refresh_token" } }, credential, 400 },
+        { "grant nobody serves", { { "grant_type", "password" } }, credential, 400 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto result = token(c.form, c.basic);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status);
+    }
+
+    server.addTokenGrant("password", [this](server::Request const& request) {
+        if (request.param("password") != "Demo@1234")
+            return Response::json(400, Dict { { "error", "invalid_grant" } });
+        return Response::json(200, server.tokens().issue("demo.investor").toDict());
+    });
+    EXPECT_EQ(token({ { "grant_type", "password" }, { "password", "Demo@1234" } })->status, 200);
+    EXPECT_EQ(token({ { "grant_type", "password" }, { "password", "Demo@1234" } }, "d3Jvbmc=")->status, 401)
+        << "an added grant is behind the client credential too";
+}
+
+TEST_F(StandInServerTest, expiredTokensGet401UntilRefreshed)
+{
+    auto issued = signIn();
+    ASSERT_EQ(profile(issued.accessToken)->status, 200);
+    EXPECT_EQ(profile("unknown")->status, 401);
+    EXPECT_EQ(client->Get(server.paths().data("/profile"))->status, 401) << "no Authorization at all";
+
+    server.control().expireAccessTokens();
+    EXPECT_EQ(profile(issued.accessToken)->status, 401);
+    auto refreshed = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
+    ASSERT_EQ(refreshed->status, 200);
+    EXPECT_EQ(profile(dict::string(json(refreshed), "access_token").value_or(""))->status, 200);
+
+    server.control().expireRefreshTokens();
+    auto spent = token({ { "grant_type", "refresh_token" }, { "refresh_token", dict::string(json(refreshed), "refresh_token").value_or("") } });
+    EXPECT_EQ(spent->status, 400);
+}
+
+TEST(TokenStore, anAccessTokenLapsesAfterItsLifetime)
+{
+    server::TokenStore tokens(0s, 60s);
+    auto issued = tokens.issue("u");
+    EXPECT_EQ(tokens.userForAccessToken(issued.accessToken), std::nullopt);
+    EXPECT_TRUE(tokens.refresh(issued.refreshToken)) << "the refresh token lives on";
+}
+
+TEST_F(StandInServerTest, faultsHitTheNextMatchingRequestsOnly)
+{
+    server.router().add("GET", "/api/v1/ping", [](server::Request const&) { return server::success(Dict::object()); });
+    server.control().failNext(server::Fault::Unauthorized, 2, "/api/v1/ping");
+    server.control().failNext(server::Fault::Unavailable, 1);
+
+    EXPECT_EQ(client->Get("/api/v1/other")->status, 503) << "the 401s are for another path";
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 401);
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 401);
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 200);
+
+    server.control().failNext(server::Fault::Malformed, 1);
+    auto malformed = client->Get("/api/v1/ping");
+    EXPECT_EQ(malformed->status, 200);
+    EXPECT_FALSE(dict::parse(malformed->body));
+
+    server.control().failNext(server::Fault::Slow, 1, "", 300ms);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 200);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+}
+
+TEST_F(StandInServerTest, theControlEndpointSteersTheServerOverHttp)
+{
+    auto setMaintenance = client->Post("/__control/maintenance",
+                                      R"({"on": true, "title": "Upgrade", "message": "Back at 6"})", "application/json");
+    ASSERT_EQ(setMaintenance->status, 200);
+    auto root = server.control().realtimeRoot();
+    EXPECT_EQ(root["is_under_maintenance_iOS"], true);
+    EXPECT_EQ(root["under_maintenance_title"], "Upgrade");
+    EXPECT_EQ(json(client->Get("/__control/realtime"))["under_maintenance_message"], "Back at 6");
+
+    server.router().add("GET", "/api/v1/ping", [](server::Request const&) { return server::success(Dict::object()); });
+    ASSERT_EQ(client->Post("/__control/fail", "fault=503&count=1", "application/x-www-form-urlencoded")->status, 200);
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 503);
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 200);
+
+    auto issued = signIn();
+    ASSERT_EQ(client->Post("/__control/tokens/expire", "", "text/plain")->status, 200);
+    EXPECT_EQ(profile(issued.accessToken)->status, 401);
+
+    EXPECT_EQ(json(client->Get("/__control/otp"))["otp"], "123456");
+}
+
+TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
+{
+    auto issued = signIn();
+    server.router().add("POST", "/api/v1/user/save", [](server::Request const& request) {
+        return server::success(Dict { { "gotPin", request.param("pin").value_or("") } });
+    });
+    auto saved = client->Post("/api/v1/user/save?otp=654321&folio=12", { { "Authorization", "bearer " + issued.accessToken } },
+                             R"({"pin": "4321", "userId": "asha"})", "application/json");
+    EXPECT_EQ(json(saved)["data"]["gotPin"], "4321") << "the handler sees the real value";
+    token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
+    client->Get("/__control/requests");
+
+    auto log = server.control().requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].path, "/api/v1/user/save");
+    EXPECT_EQ(log[0].header("Authorization"), "bearer ***");
+    EXPECT_EQ(log[0].query, (std::vector<std::pair<std::string, std::string>> { { "otp", "***" }, { "folio", "12" } }));
+    EXPECT_EQ(log[0].body, R"({"pin":"***","userId":"asha"})");
+    EXPECT_EQ(log[1].header("Authorization"), "Basic ***");
+    EXPECT_EQ(log[1].body, "grant_type=refresh_token&refresh_token=***");
+
+    auto overHttp = json(client->Get("/__control/requests"));
+    EXPECT_EQ(overHttp["requests"].size(), 2u);
+    EXPECT_EQ(overHttp.dump().find(issued.accessToken), std::string::npos);
+    EXPECT_EQ(overHttp.dump().find("4321"), std::string::npos);
+}
+
+TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)
+{
+    namespace fs = std::filesystem;
+    auto folder = fs::temp_directory_path() / ("plenwick-server-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::string firstDer;
+    {
+        server::StandInServer server({ .dataDir = folder.string() });
+        server.start();
+        httplib::SSLClient client("localhost", server.port());
+        client.set_ca_cert_path(server.certificatePemPath().c_str());
+        client.enable_server_certificate_verification(true);
+        auto result = client.Get("/__control/otp");
+        ASSERT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, 200);
+        std::ifstream der(server.certificateDerPath(), std::ios::binary);
+        firstDer.assign(std::istreambuf_iterator<char>(der), {});
+        EXPECT_EQ(server.certificateDerPath(), (folder / "plenwick-server.cer").string());
+    }
+    struct stat key {};
+    ASSERT_EQ(stat((folder / "server-key.pem").c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600u);
+
+    server::StandInServer restarted({ .dataDir = folder.string() });
+    std::ifstream der(restarted.certificateDerPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(der), {}), firstDer) << "the pinned certificate stays";
+    fs::remove_all(folder);
+}
