@@ -1,0 +1,406 @@
+#include "platform/ui/CollectionView.h"
+
+#include "platform/ui/CollectionViewCell.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace ui {
+
+CollectionViewDataSource::~CollectionViewDataSource() = default;
+
+CollectionViewDelegate::~CollectionViewDelegate() = default;
+
+CollectionView::CollectionView(Rect frame, std::shared_ptr<CollectionViewFlowLayout> layout)
+    : ScrollView(frame)
+    , layout_(layout ? std::move(layout) : std::make_shared<CollectionViewFlowLayout>())
+{
+}
+
+CollectionView::CollectionView(Coder const& coder)
+    : ScrollView(coder)
+    , layout_(std::make_shared<CollectionViewFlowLayout>())
+{
+}
+
+CollectionView::~CollectionView() = default;
+
+void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewFlowLayout> layout, bool)
+{
+    if (!layout)
+        return;
+    layout_ = std::move(layout);
+    reloadData();
+}
+
+void CollectionView::retainDataSource(std::shared_ptr<CollectionViewDataSource> source)
+{
+    dataSource = source;
+    retainedDataSource_ = std::move(source);
+}
+
+void CollectionView::registerCell(std::string const& reuseIdentifier, CellFactory factory)
+{
+    factories_[reuseIdentifier] = std::move(factory);
+}
+
+std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(std::string const& identifier, IndexPath)
+{
+    auto& pool = reusePool_[identifier];
+    if (!pool.empty()) {
+        auto cell = std::move(pool.back());
+        pool.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto factory = factories_.find(identifier);
+    assert(factory != factories_.end() && "no cell registered for this reuse identifier");
+    auto cell = factory != factories_.end() && factory->second ? factory->second() : nullptr;
+    if (!cell)
+        cell = std::make_shared<CollectionViewCell>();
+    cell->reuseIdentifier = identifier;
+    return cell;
+}
+
+void CollectionView::reloadData()
+{
+    needsReload_ = true;
+    setNeedsLayout();
+}
+
+void CollectionView::ensureLoaded()
+{
+    if (needsReload_ && !updating_)
+        reloadNow();
+}
+
+void CollectionView::reloadNow()
+{
+    needsReload_ = false;
+    for (auto const& [indexPath, cell] : std::map(visible_))
+        recycle(indexPath);
+    computeLayout();
+    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    updateVisibleCells();
+}
+
+void CollectionView::reloadSections(std::set<int> const& sections)
+{
+    if (needsReload_)
+        return;
+    for (auto const& [indexPath, cell] : std::map(visible_)) {
+        if (sections.contains(indexPath.section))
+            recycle(indexPath);
+    }
+    computeLayout();
+    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    updateVisibleCells();
+}
+
+void CollectionView::reloadItems(std::vector<IndexPath> const& indexPaths)
+{
+    if (needsReload_)
+        return;
+    for (IndexPath indexPath : indexPaths)
+        recycle(indexPath);
+    computeLayout();
+    updateVisibleCells();
+}
+
+void CollectionView::computeLayout()
+{
+    frames_.clear();
+    laidOutFor_ = bounds().size;
+    auto source = dataSource.lock();
+    auto keep = delegate.lock();
+    auto& layout = *layout_;
+    bool vertical = layout.scrollDirection == CollectionViewScrollDirection::Vertical;
+    // Along = the scrolling axis; across = the axis lines fill.
+    double acrossLimit = vertical ? bounds().width() : bounds().height();
+    double along = 0;
+    int sectionCount = source ? std::max(0, source->numberOfSections(*this)) : 0;
+    for (int section = 0; section < sectionCount; ++section) {
+        EdgeInsets inset = keep ? keep->insetForSectionAt(*this, layout, section) : layout.sectionInset;
+        double lineSpacing = keep ? keep->minimumLineSpacingForSectionAt(*this, layout, section) : layout.minimumLineSpacing;
+        double itemSpacing = keep ? keep->minimumInteritemSpacingForSectionAt(*this, layout, section) : layout.minimumInteritemSpacing;
+        double leadingAcross = vertical ? inset.left : inset.top;
+        double trailingAcross = vertical ? inset.right : inset.bottom;
+        along += (vertical ? layout.headerReferenceSize.height : layout.headerReferenceSize.width) + (vertical ? inset.top : inset.left);
+
+        std::vector<Rect> frames;
+        int items = std::max(0, source->numberOfItemsInSection(*this, section));
+        double across = leadingAcross;
+        double lineDepth = 0;
+        for (int item = 0; item < items; ++item) {
+            Size size = keep ? keep->sizeForItemAt(*this, layout, IndexPath(item, section)) : layout.itemSize;
+            double itemAcross = vertical ? size.width : size.height;
+            double itemAlong = vertical ? size.height : size.width;
+            if (across > leadingAcross && across + itemAcross > acrossLimit - trailingAcross) {
+                along += lineDepth + lineSpacing;
+                across = leadingAcross;
+                lineDepth = 0;
+            }
+            frames.push_back(vertical ? Rect { across, along, size.width, size.height } : Rect { along, across, size.width, size.height });
+            across += itemAcross + itemSpacing;
+            lineDepth = std::max(lineDepth, itemAlong);
+        }
+        along += lineDepth + (vertical ? inset.bottom : inset.right);
+        along += vertical ? layout.footerReferenceSize.height : layout.footerReferenceSize.width;
+        frames_.push_back(std::move(frames));
+    }
+    updating_ = true;
+    setContentSize(vertical ? Size { bounds().width(), along } : Size { along, bounds().height() });
+    updating_ = false;
+}
+
+bool CollectionView::isValid(IndexPath indexPath) const
+{
+    return indexPath.section >= 0 && indexPath.section < static_cast<int>(frames_.size()) && indexPath.row >= 0
+        && indexPath.row < static_cast<int>(frames_[static_cast<size_t>(indexPath.section)].size());
+}
+
+int CollectionView::numberOfSections()
+{
+    ensureLoaded();
+    return static_cast<int>(frames_.size());
+}
+
+int CollectionView::numberOfItems(int inSection)
+{
+    ensureLoaded();
+    if (inSection < 0 || inSection >= static_cast<int>(frames_.size()))
+        return 0;
+    return static_cast<int>(frames_[static_cast<size_t>(inSection)].size());
+}
+
+void CollectionView::recycle(IndexPath indexPath)
+{
+    auto found = visible_.find(indexPath);
+    if (found == visible_.end())
+        return;
+    auto cell = found->second;
+    visible_.erase(found);
+    cell->removeFromSuperview();
+    if (auto keep = delegate.lock())
+        keep->didEndDisplaying(*this, *cell, indexPath);
+    if (!cell->reuseIdentifier.empty())
+        reusePool_[cell->reuseIdentifier].push_back(cell);
+}
+
+void CollectionView::updateVisibleCells()
+{
+    if (updating_)
+        return;
+    updating_ = true;
+    auto weak = weak_from_this();
+    Rect screen = bounds();
+    auto onScreen = [&](Rect const& frame) { return !frame.isEmpty() && screen.intersects(frame); };
+
+    std::vector<IndexPath> wanted;
+    for (size_t s = 0; s < frames_.size(); ++s) {
+        for (size_t i = 0; i < frames_[s].size(); ++i) {
+            if (onScreen(frames_[s][i]))
+                wanted.emplace_back(static_cast<int>(i), static_cast<int>(s));
+        }
+    }
+    for (auto const& [indexPath, cell] : std::map(visible_)) {
+        if (!std::binary_search(wanted.begin(), wanted.end(), indexPath))
+            recycle(indexPath);
+    }
+    for (IndexPath indexPath : wanted) {
+        Rect frame = frames_[static_cast<size_t>(indexPath.section)][static_cast<size_t>(indexPath.row)];
+        if (auto found = visible_.find(indexPath); found != visible_.end()) {
+            found->second->setFrame(frame);
+            continue;
+        }
+        auto source = dataSource.lock();
+        if (!source)
+            break;
+        auto cell = source->cellForItemAt(*this, indexPath);
+        if (weak.expired())
+            return;
+        if (!cell)
+            cell = std::make_shared<CollectionViewCell>();
+        cell->setFrame(frame);
+        addSubview(cell);
+        visible_[indexPath] = cell;
+        cell->setSelected(selected_.contains(indexPath));
+        if (auto keep = delegate.lock())
+            keep->willDisplay(*this, *cell, indexPath);
+        if (weak.expired())
+            return;
+        if (needsReload_)
+            break;
+    }
+    updating_ = false;
+}
+
+void CollectionView::layoutSubviews()
+{
+    ScrollView::layoutSubviews();
+    if (needsReload_) {
+        reloadNow();
+        return;
+    }
+    if (laidOutFor_ != bounds().size)
+        computeLayout();
+    updateVisibleCells();
+}
+
+void CollectionView::contentOffsetDidChange()
+{
+    if (updating_ || needsReload_)
+        return;
+    updateVisibleCells();
+}
+
+CollectionViewCell* CollectionView::cellForItem(IndexPath indexPath)
+{
+    ensureLoaded();
+    auto found = visible_.find(indexPath);
+    return found == visible_.end() ? nullptr : found->second.get();
+}
+
+std::vector<CollectionViewCell*> CollectionView::visibleCells()
+{
+    ensureLoaded();
+    std::vector<CollectionViewCell*> cells;
+    for (auto const& [indexPath, cell] : visible_)
+        cells.push_back(cell.get());
+    return cells;
+}
+
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems()
+{
+    ensureLoaded();
+    std::vector<IndexPath> paths;
+    for (auto const& [indexPath, cell] : visible_)
+        paths.push_back(indexPath);
+    return paths;
+}
+
+std::optional<IndexPath> CollectionView::indexPathForCell(CollectionViewCell const& cell) const
+{
+    for (auto const& [indexPath, visible] : visible_) {
+        if (visible.get() == &cell)
+            return indexPath;
+    }
+    return std::nullopt;
+}
+
+Rect CollectionView::frameForItem(IndexPath indexPath)
+{
+    ensureLoaded();
+    if (!isValid(indexPath))
+        return {};
+    return frames_[static_cast<size_t>(indexPath.section)][static_cast<size_t>(indexPath.row)];
+}
+
+void CollectionView::scrollToItem(IndexPath indexPath, CollectionViewScrollPosition position, bool animated)
+{
+    ensureLoaded();
+    if (!isValid(indexPath))
+        return;
+    Rect item = frameForItem(indexPath);
+    Point offset = contentOffset();
+    Size size = bounds().size;
+    switch (position) {
+    case CollectionViewScrollPosition::Top:
+        offset.y = item.minY();
+        break;
+    case CollectionViewScrollPosition::CenteredVertically:
+        offset.y = item.midY() - size.height / 2;
+        break;
+    case CollectionViewScrollPosition::Bottom:
+        offset.y = item.maxY() - size.height;
+        break;
+    case CollectionViewScrollPosition::Left:
+        offset.x = item.minX();
+        break;
+    case CollectionViewScrollPosition::CenteredHorizontally:
+        offset.x = item.midX() - size.width / 2;
+        break;
+    case CollectionViewScrollPosition::Right:
+        offset.x = item.maxX() - size.width;
+        break;
+    case CollectionViewScrollPosition::None:
+        if (item.minX() < offset.x)
+            offset.x = item.minX();
+        else if (item.maxX() > offset.x + size.width)
+            offset.x = item.maxX() - size.width;
+        if (item.minY() < offset.y)
+            offset.y = item.minY();
+        else if (item.maxY() > offset.y + size.height)
+            offset.y = item.maxY() - size.height;
+        break;
+    }
+    Point minimum = minimumContentOffset();
+    Point maximum = maximumContentOffset();
+    offset = { std::clamp(offset.x, minimum.x, maximum.x), std::clamp(offset.y, minimum.y, maximum.y) };
+    setContentOffset(offset, animated);
+}
+
+void CollectionView::selectItem(std::optional<IndexPath> indexPath, bool animated, CollectionViewScrollPosition position)
+{
+    ensureLoaded();
+    if (!indexPath || !allowsMultipleSelection) {
+        for (IndexPath previous : std::set(selected_))
+            deselectItem(previous, animated);
+    }
+    if (!indexPath || !isValid(*indexPath))
+        return;
+    selected_.insert(*indexPath);
+    if (auto* cell = cellForItem(*indexPath))
+        cell->setSelected(true);
+    if (position != CollectionViewScrollPosition::None)
+        scrollToItem(*indexPath, position, animated);
+}
+
+void CollectionView::deselectItem(IndexPath indexPath, bool)
+{
+    selected_.erase(indexPath);
+    if (auto found = visible_.find(indexPath); found != visible_.end())
+        found->second->setSelected(false);
+}
+
+bool CollectionView::tapItem(IndexPath indexPath)
+{
+    ensureLoaded();
+    if (!allowsSelection && !allowsMultipleSelection)
+        return false;
+    auto found = visible_.find(indexPath);
+    if (found == visible_.end() || found->second->isHidden() || !found->second->isUserInteractionEnabled())
+        return false;
+    auto weak = weak_from_this();
+    auto keep = delegate.lock();
+    if (allowsMultipleSelection && selected_.contains(indexPath)) {
+        deselectItem(indexPath, true);
+        if (keep)
+            keep->didDeselectItemAt(*this, indexPath);
+        return true;
+    }
+    if (keep && !keep->shouldSelectItemAt(*this, indexPath))
+        return false;
+    if (weak.expired())
+        return false;
+    if (!allowsMultipleSelection) {
+        for (IndexPath previous : std::set(selected_)) {
+            if (previous == indexPath)
+                continue;
+            deselectItem(previous, true);
+            if (keep)
+                keep->didDeselectItemAt(*this, previous);
+            if (weak.expired())
+                return true;
+        }
+    }
+    selected_.insert(indexPath);
+    found = visible_.find(indexPath);
+    if (found != visible_.end())
+        found->second->setSelected(true);
+    if (keep)
+        keep->didSelectItemAt(*this, indexPath);
+    return true;
+}
+
+}

@@ -1,0 +1,25 @@
+// CollectionViewFlowLayout.h - the line-by-line layout of a collection view.
+#pragma once
+
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+enum class CollectionViewScrollDirection { Vertical, Horizontal };
+
+/// Stands in for the platform flow layout: its settings, which the collection's delegate may
+/// override per section or item. Items are packed from the leading edge with the minimum
+/// spacings (the platform spreads a full line's spare space; nothing depends on that here).
+class CollectionViewFlowLayout {
+public:
+    Size itemSize { 50, 50 };
+    Size estimatedItemSize;
+    double minimumLineSpacing = 10;
+    double minimumInteritemSpacing = 10;
+    EdgeInsets sectionInset;
+    CollectionViewScrollDirection scrollDirection = CollectionViewScrollDirection::Vertical;
+    Size headerReferenceSize;
+    Size footerReferenceSize;
+};
+
+}
