@@ -6,19 +6,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-/// Kept between runs, so that the certificate the app pins stays the same.
+/// Kept between runs, so that the certificate the app pins stays the same; the app's bundle
+/// settings list this folder among their resource folders.
 static std::string defaultDataDir()
 {
-    namespace fs = std::filesystem;
-    if (char const* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "plenwick-server").string();
-    char const* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "plenwick-server").string();
+    return PW_RUN_DIR "/server";
 }
 
 int main(int argc, char** argv)
@@ -48,7 +44,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr,
                 "usage: %s [--port N] [--data-dir DIR] [--config FILE] [--http] [--verbose]\n"
                 "  --port N        listen on N (0: any free port); default: the port of HostURI\n"
-                "  --data-dir DIR  where the certificate is kept; default: ~/.local/share/plenwick-server\n"
+                "  --data-dir DIR  where the certificate is kept; default: run/server in the source tree\n"
                 "  --config FILE   the app's bundle settings (base paths, client credential)\n"
                 "  --http          plain HTTP instead of HTTPS\n"
                 "  --verbose       print the method and path of every request\n",

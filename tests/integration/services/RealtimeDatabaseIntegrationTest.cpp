@@ -1,6 +1,9 @@
 // The realtime-database client against the stand-in server's event stream, over HTTPS.
 #include "platform/services/RealtimeDatabaseClient.h"
 
+#include "platform/services/HostedServices.h"
+#include "platform/store/Bundle.h"
+
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "server/Control.h"
@@ -112,4 +115,23 @@ TEST_F(RealtimeDatabaseIntegration, anUntrustedCertificateDeliversNothing)
     client->observeRoot([&](Dict const& root) { seen.push_back(root); });
     EXPECT_FALSE(waitUntil([&] { return !seen.empty(); }, 1500ms));
     EXPECT_EQ(client->connectionCount(), 0);
+}
+
+TEST_F(RealtimeDatabaseIntegration, theHostedServicesStartFromTheBundleSettings)
+{
+    // As in the demo: the URL from the settings, and the pinned certificate's resource
+    // (found in the server's data folder) trusted.
+    store::Bundle bundle(Dict {
+                             { "RealtimeDatabaseURL", server.realtimeUrl() },
+                             { "CertificateName", "plenwick-server" },
+                             { "ResourceDirectories", Dict::array({ server.dataDir() }) },
+                         },
+                         "/");
+    services::RealtimeDatabase::setDatabase(nullptr);
+    services::HostedServices::configure(bundle);
+    auto database = services::RealtimeDatabase::database();
+    ASSERT_TRUE(database);
+    database->observeRoot([&](Dict const& root) { seen.push_back(root); });
+    EXPECT_TRUE(waitUntil([&] { return seen.size() == 1; }));
+    services::RealtimeDatabase::setDatabase(nullptr);
 }

@@ -109,7 +109,7 @@ TEST(Bundle, theDefaultResourceFolderSitsBesideTheSettings)
     EXPECT_TRUE(Bundle::load(folder / "bundle.json")->path("page", "html"));
 }
 
-TEST(Bundle, theAppsOwnSettingsAgreeWithTheServersBasePaths)
+TEST(Bundle, theAppsOwnSettingsHaveEveryPieceTheRequestsJoin)
 {
     auto bundle = Bundle::load(Bundle::defaultPath());
     ASSERT_TRUE(bundle) << Bundle::defaultPath();
