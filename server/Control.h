@@ -35,6 +35,7 @@ struct LoggedRequest {
 enum class Fault {
     Unauthorized, ///< 401 with an OAuth-style error body
     Unavailable,  ///< 503 with an empty body
+    UnavailableEnvelope, ///< 503 with a failed envelope as its JSON body
     Malformed,    ///< 200 whose body is no JSON
     Slow,         ///< the real reply, after a delay
 };

@@ -149,6 +149,8 @@ std::optional<Fault> faultNamed(std::string const& name)
         return Fault::Unauthorized;
     if (name == "503" || name == "unavailable")
         return Fault::Unavailable;
+    if (name == "503json")
+        return Fault::UnavailableEnvelope;
     if (name == "malformed")
         return Fault::Malformed;
     if (name == "slow")
@@ -269,7 +271,7 @@ struct StandInServer::Impl {
         controlRouter.add("POST", path("fail"), [this](Request const& request) {
             auto fault = faultNamed(request.param("fault").value_or(""));
             if (!fault)
-                return Response::json(400, Dict { { "status", false }, { "message", "fault: 401, 503, malformed or slow" } });
+                return Response::json(400, Dict { { "status", false }, { "message", "fault: 401, 503, 503json, malformed or slow" } });
             auto count = dict::integer(request.params, "count").value_or(0);
             if (count == 0)
                 count = std::atoll(request.param("count").value_or("1").c_str());
@@ -327,6 +329,9 @@ struct StandInServer::Impl {
                 return;
             case Fault::Unavailable:
                 apply(Response::text(503, "", "text/plain"), to);
+                return;
+            case Fault::UnavailableEnvelope:
+                apply(Response::json(503, Dict { { "status", false }, { "message", "Service unavailable" } }), to);
                 return;
             case Fault::Malformed:
                 apply(Response::text(200, "{\"status\": true, \"message\": ", "application/json"), to);

@@ -149,6 +149,11 @@ TEST_F(StandInServerTest, faultsHitTheNextMatchingRequestsOnly)
     EXPECT_EQ(client->Get("/api/v1/ping")->status, 401);
     EXPECT_EQ(client->Get("/api/v1/ping")->status, 200);
 
+    server.control().failNext(server::Fault::UnavailableEnvelope, 1);
+    auto unavailable = client->Get("/api/v1/ping");
+    EXPECT_EQ(unavailable->status, 503);
+    EXPECT_EQ(json(unavailable)["status"], false);
+
     server.control().failNext(server::Fault::Malformed, 1);
     auto malformed = client->Get("/api/v1/ping");
     EXPECT_EQ(malformed->status, 200);
