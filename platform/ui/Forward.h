@@ -55,7 +55,7 @@ class PickerViewDataSource;
 class PickerViewDelegate;
 class DatePicker;
 class WebView;
-class WebViewNavigationDelegate;
+class WebViewDelegate;
 class VisualEffectView;
 
 // Controllers

@@ -1,0 +1,102 @@
+#include "platform/ui/WebView.h"
+
+namespace ui {
+
+WebViewDelegate::~WebViewDelegate() = default;
+
+WebView::WebView()
+    : WebView(Rect {})
+{
+}
+
+WebView::WebView(Rect frame)
+    : View(frame)
+{
+}
+
+WebView::WebView(Coder const& coder)
+    : View(coder)
+{
+}
+
+WebView::~WebView() = default;
+
+bool WebView::navigate(URLRequest const& request, WebViewNavigationType type, bool recordHistory)
+{
+    auto weak = weak_from_this();
+    auto keep = delegate.lock();
+    bool allowed = !keep || keep->shouldStartLoadWith(*this, request, type);
+    if (weak.expired())
+        return allowed;
+    navigations_.push_back({ request, type, allowed });
+    if (!allowed)
+        return false;
+    request_ = request;
+    isLoading_ = true;
+    if (recordHistory)
+        history_.push_back(request);
+    if (auto again = delegate.lock())
+        again->webViewDidStartLoad(*this);
+    return true;
+}
+
+void WebView::loadRequest(URLRequest request)
+{
+    loads_.push_back({ request, std::nullopt, {} });
+    navigate(request, WebViewNavigationType::Other, /*recordHistory=*/true);
+}
+
+void WebView::loadHTMLString(std::string html, std::string baseURL)
+{
+    loads_.push_back({ URLRequest(baseURL.empty() ? "about:blank" : baseURL), std::move(html), baseURL });
+    navigate(loads_.back().request, WebViewNavigationType::Other, /*recordHistory=*/true);
+}
+
+void WebView::reload()
+{
+    if (request_)
+        navigate(*request_, WebViewNavigationType::Reload, /*recordHistory=*/false);
+}
+
+void WebView::stopLoading() { isLoading_ = false; }
+
+void WebView::goBack()
+{
+    if (!canGoBack())
+        return;
+    URLRequest previous = history_[history_.size() - 2];
+    if (navigate(previous, WebViewNavigationType::BackForward, /*recordHistory=*/false))
+        history_.pop_back();
+}
+
+std::string WebView::stringByEvaluatingJavaScript(std::string const& from)
+{
+    scripts_.push_back(from);
+    return {};
+}
+
+bool WebView::simulateNavigation(std::string const& url, WebViewNavigationType type, bool finish)
+{
+    auto weak = weak_from_this();
+    bool allowed = navigate(URLRequest(url), type, /*recordHistory=*/true);
+    if (allowed && finish && !weak.expired())
+        finishLoad();
+    return allowed;
+}
+
+void WebView::finishLoad(std::optional<std::string> mimeType)
+{
+    isLoading_ = false;
+    mimeType_ = std::move(mimeType);
+    if (auto keep = delegate.lock())
+        keep->webViewDidFinishLoad(*this);
+}
+
+void WebView::failLoad(std::string const& error)
+{
+    isLoading_ = false;
+    if (auto keep = delegate.lock())
+        keep->didFailLoadWithError(*this, error);
+}
+
+}
