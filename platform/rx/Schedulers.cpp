@@ -5,6 +5,12 @@
 #include <memory>
 #include <utility>
 
+namespace rx {
+
+Duration seconds(double value) { return dispatch::seconds(value); }
+
+}
+
 namespace rx::detail {
 
 bool isMainThread() { return dispatch::MainQueue::main().isMainThread(); }
@@ -30,21 +36,33 @@ struct Periodic {
     std::function<void()> work;
     Duration period;
     std::chrono::system_clock::time_point due;
+    bool running = false;
+    bool cancelled = false;
+
+    void cancel()
+    {
+        cancelled = true;
+        if (!running) // else released once the tick is over
+            work = nullptr;
+    }
 };
 
 void scheduleTick(std::shared_ptr<Periodic> const& periodic)
 {
     auto& queue = dispatch::MainQueue::main();
     queue.asyncAfter(periodic->due - queue.now(), [periodic] {
-        if (!periodic->work)
+        if (periodic->cancelled)
             return;
         auto now = dispatch::MainQueue::main().now();
         periodic->due += periodic->period;
         while (periodic->due + periodic->period <= now)
             periodic->due += periodic->period; // a late real clock skips ticks instead of bursting
         scheduleTick(periodic);
-        auto work = periodic->work; // the work may stop the timer while it runs
-        work();
+        periodic->running = true;
+        periodic->work();
+        periodic->running = false;
+        if (periodic->cancelled)
+            periodic->work = nullptr;
     });
 }
 
@@ -56,7 +74,7 @@ Disposable schedulePeriodic(Duration first, Duration period, std::function<void(
         period = std::chrono::microseconds(100); // as the toolkit's timers treat a non-positive interval
     auto periodic = std::make_shared<Periodic>(Periodic { std::move(work), period, now() + first });
     scheduleTick(periodic);
-    return Disposable::create([periodic] { periodic->work = nullptr; });
+    return Disposable::create([periodic] { periodic->cancel(); });
 }
 
 }

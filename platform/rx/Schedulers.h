@@ -11,11 +11,8 @@ namespace rx {
 /// Durations as the main queue counts them (the same type as dispatch::Duration).
 using Duration = std::chrono::nanoseconds;
 
-/// Seconds as the toolkit counts them, to a duration.
-inline Duration seconds(double value)
-{
-    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
-}
+/// Seconds as the toolkit counts them, to a duration (converted as the main queue converts them).
+Duration seconds(double value);
 
 /// The main queue as a place to deliver (observeOn) or subscribe (subscribeOn).
 struct MainScheduler {

@@ -5,6 +5,7 @@
 #include "platform/rx/Observable.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -40,3 +41,5 @@ private:
 };
 
 }
+
+using test::Recorder;
