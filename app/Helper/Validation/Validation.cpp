@@ -4,9 +4,11 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Protocol/VerifyPan.h"
 #include "app/Helper/Validation/TextChecks.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
 
 #include <cmath>
@@ -124,6 +126,33 @@ ValidationResult Validation::validatePAN(std::string const& text) const
     if (characters == 10)
         return failedLocalized("Invalid PAN");
     return ValidationResult::failed(); // still being typed
+}
+
+rx::Observable<ValidationResult> Validation::validatePANWithDB(std::string const& text,
+    std::shared_ptr<VerifyPan> API) const
+{
+    auto once = [](ValidationResult result) { return rx::just(std::move(result)); };
+    if (text.empty())
+        return once(ValidationResult::empty());
+    auto characters = length(text);
+    if (characters >= 11)
+        return once(ValidationResult::failed("Invalid PAN")); // raw
+    if (containsWhitespace(text))
+        return once(spacesNotAllowed());
+    if (!patternFound(panPattern, text, /*caseInsensitive=*/true))
+        return once(characters == 10 ? failedLocalized("Invalid PAN") : ValidationResult::failed());
+
+    auto verdicts = rx::Observable<ValidationResult>::deferred([API, text] {
+        return API->verifyPan(text).map([](VerifyPanReply const& reply) {
+            auto const& [status, message, data] = reply;
+            if (!status)
+                return ValidationResult::failed(message); // the server's words, raw
+            if (data && dict::boolean(*data, "panVerifiedFlag") == true)
+                return ValidationResult::success(localized("Pan is valid"));
+            return failedLocalized("Invalid PAN");
+        });
+    });
+    return once(ValidationResult::validating()).concat(verdicts);
 }
 
 ValidationResult Validation::validateEmailId(std::string const& text) const

@@ -19,6 +19,8 @@ public:
     ValidationResult validateConfirmPassword(std::string const& text, std::string const& confirmPassword) const override;
     ValidationResult validatePasswordLength(std::string const& text, std::string const& confirmPassword) const override;
     ValidationResult validatePAN(std::string const& text) const override;
+    rx::Observable<ValidationResult> validatePANWithDB(std::string const& text,
+        std::shared_ptr<VerifyPan> API) const override;
     ValidationResult validateEmailId(std::string const& text) const override;
     ValidationResult validateOTP(std::string const& text) const override;
     ValidationResult validateFolioNo(std::string const& text) const override;

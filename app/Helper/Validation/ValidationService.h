@@ -3,9 +3,14 @@
 
 #include "app/Helper/Validation/ValidationResult.h"
 
+#include "platform/rx/Observable.h"
+
+#include <memory>
 #include <string>
 
 namespace plenwick {
+
+class VerifyPan;
 
 /// The field rules. Each returns at once: `empty` for empty text (except where noted),
 /// otherwise the first test that applies. Messages are looked up in the localisation table
@@ -26,6 +31,12 @@ public:
     virtual ValidationResult validatePasswordLength(std::string const& text, std::string const& confirmPassword) const = 0;
     /// Five letters, four digits and a letter; a shorter text fails without a message while it is typed.
     virtual ValidationResult validatePAN(std::string const& text) const = 0;
+    /// The PAN rule with the server's verdict: a text that fails the local tests gives one
+    /// result (an 11-character text fails before the blank test here); a well-formed PAN gives
+    /// `validating`, then one result per reply of `API`. An error of `API`'s stream passes
+    /// through. `API` is kept until the stream ends.
+    virtual rx::Observable<ValidationResult> validatePANWithDB(std::string const& text,
+        std::shared_ptr<VerifyPan> API) const = 0;
     /// An e-mail address of at most 150 characters.
     virtual ValidationResult validateEmailId(std::string const& text) const = 0;
     /// Six digits; fewer fail without a message while they are typed.

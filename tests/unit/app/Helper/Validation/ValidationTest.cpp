@@ -1,24 +1,14 @@
 #include "app/Helper/Validation/Validation.h"
 
 #include "platform/store/LocalizationTable.h"
+#include "tests/unit/app/Helper/Validation/ValidationResultPrinter.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
-
-namespace plenwick {
-
-void PrintTo(ValidationResult const& result, std::ostream* out)
-{
-    static char const* const kinds[] = { "success", "failed", "empty", "validating" };
-    *out << kinds[static_cast<int>(result.kind())] << "(\"" << result.message() << "\")";
-}
-
-}
 
 namespace {
 

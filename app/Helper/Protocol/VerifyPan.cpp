@@ -1,0 +1,7 @@
+#include "app/Helper/Protocol/VerifyPan.h"
+
+namespace plenwick {
+
+VerifyPan::~VerifyPan() = default;
+
+}
