@@ -77,5 +77,16 @@ class Application;
 class ApplicationDelegate;
 class Storyboard;
 class SceneBuilder;
+class NavigationBar;
+class NavigationControllerDelegate;
+class TabBar;
+class Scene;
+class StoryboardSegue;
+struct SegueTemplate;
+class Nib;
+class URLOpener;
+class MailComposeViewControllerDelegate;
+struct ActivityItem;
+struct ComposedMail;
 
 }

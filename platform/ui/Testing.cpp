@@ -1,0 +1,497 @@
+#include "platform/ui/Testing.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+
+namespace ui::testing {
+
+namespace {
+
+// A presented view of these styles hides what lies under it.
+bool coversWhatIsBelow(ViewController const& controller)
+{
+    return controller.modalPresentationStyle == ModalPresentationStyle::FullScreen
+        || controller.modalPresentationStyle == ModalPresentationStyle::CurrentContext;
+}
+
+bool isTransparentOrHidden(View const& view) { return view.isHidden() || view.alpha() <= 0.01; }
+
+}
+
+Driver::Driver(Window& window)
+    : window_(window)
+{
+}
+
+void Driver::settle() { dispatch::MainQueue::main().runUntilIdle(); }
+
+void Driver::advance(double seconds)
+{
+    dispatch::MainQueue::main().advance(seconds);
+    settle();
+}
+
+// Reading
+
+ViewController* Driver::topViewController() const { return window_.topViewController(); }
+
+ViewController* Driver::visibleViewController() const
+{
+    ViewController* shown = topViewController();
+    for (;;) {
+        if (auto* navigation = dynamic_cast<NavigationController*>(shown); navigation && navigation->topViewController())
+            shown = navigation->topViewController();
+        else if (auto* tabs = dynamic_cast<TabBarController*>(shown); tabs && tabs->selectedViewController())
+            shown = tabs->selectedViewController();
+        else
+            return shown;
+    }
+}
+
+AlertController* Driver::alert() const { return dynamic_cast<AlertController*>(topViewController()); }
+
+std::vector<std::string> Driver::alertActionTitles() const
+{
+    std::vector<std::string> titles;
+    if (auto* shown = alert()) {
+        for (auto const& action : shown->actions())
+            titles.push_back(action->title());
+    }
+    return titles;
+}
+
+std::optional<std::string> Driver::textOf(View const& view)
+{
+    if (auto* label = dynamic_cast<Label const*>(&view))
+        return label->text();
+    if (auto* button = dynamic_cast<Button const*>(&view)) {
+        if (auto title = button->currentTitle())
+            return title;
+        if (auto attributed = button->attributedTitle(button->state()))
+            return attributed->string();
+        return std::nullopt;
+    }
+    if (auto* field = dynamic_cast<TextField const*>(&view))
+        return field->text().empty() ? field->placeholder() : std::optional<std::string>(field->text());
+    if (auto* textView = dynamic_cast<TextView const*>(&view))
+        return textView->text();
+    return std::nullopt;
+}
+
+std::vector<Driver::Layer> Driver::layers() const
+{
+    std::vector<ViewController*> controllers;
+    for (ViewController* link = window_.rootViewController(); link; link = link->presentedViewController()) {
+        if (std::find(controllers.begin(), controllers.end(), link) != controllers.end())
+            break;
+        controllers.push_back(link);
+    }
+    std::vector<Layer> result;
+    for (auto const& subview : window_.subviews()) {
+        auto it = std::find_if(controllers.begin(), controllers.end(),
+            [&](ViewController* each) { return each->viewIfLoaded() == subview.get(); });
+        result.push_back({ subview.get(), it == controllers.end() ? nullptr : *it });
+    }
+    return result;
+}
+
+size_t Driver::layerIndexOf(View const* view) const
+{
+    View const* top = view;
+    while (top && top->superview() != &window_)
+        top = top->superview();
+    auto all = layers();
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (all[index].view == top)
+            return index;
+    }
+    return all.size();
+}
+
+bool Driver::isShown(View const* view) const
+{
+    if (!view || view == &window_ || view->window() != &window_)
+        return false;
+    for (View const* up = view; up; up = up->superview()) {
+        if (isTransparentOrHidden(*up))
+            return false;
+    }
+    auto all = layers();
+    size_t index = layerIndexOf(view);
+    for (size_t above = index + 1; above < all.size(); ++above) {
+        auto const& layer = all[above];
+        if (layer.controller && !isTransparentOrHidden(*layer.view) && coversWhatIsBelow(*layer.controller))
+            return false;
+    }
+    return index < all.size();
+}
+
+bool Driver::isReachable(View const* view) const
+{
+    if (!isShown(view) || !view->canReceiveTouches())
+        return false;
+    auto all = layers();
+    Rect screen = window_.bounds();
+    for (size_t above = layerIndexOf(view) + 1; above < all.size(); ++above) {
+        auto const& layer = all[above];
+        if (isTransparentOrHidden(*layer.view))
+            continue;
+        // Any presented screen takes the touches outside it too (its dimming does).
+        if (layer.controller)
+            return false;
+        Rect frame = layer.view->frame();
+        bool coversWindow = frame.minX() <= screen.minX() && frame.minY() <= screen.minY()
+            && frame.maxX() >= screen.maxX() && frame.maxY() >= screen.maxY();
+        if (coversWindow && layer.view->canReceiveTouches())
+            return false;
+    }
+    return true;
+}
+
+bool Driver::isInputViewOfResponder(View const* view) const
+{
+    if (!view)
+        return false;
+    View* responder = window_.currentFirstResponder();
+    std::shared_ptr<View> inputView;
+    std::shared_ptr<View> accessoryView;
+    if (auto* field = dynamic_cast<TextField*>(responder)) {
+        inputView = field->inputView;
+        accessoryView = field->inputAccessoryView;
+    } else if (auto* textView = dynamic_cast<TextView*>(responder)) {
+        inputView = textView->inputView;
+        accessoryView = textView->inputAccessoryView;
+    }
+    return (inputView && view->isDescendant(*inputView)) || (accessoryView && view->isDescendant(*accessoryView));
+}
+
+void Driver::collect(View* view, bool includeHidden, std::vector<View*>& out) const
+{
+    if (!includeHidden && isTransparentOrHidden(*view))
+        return;
+    out.push_back(view);
+    for (auto const& subview : view->subviews())
+        collect(subview.get(), includeHidden, out);
+}
+
+std::vector<View*> Driver::screenViews(bool includeHidden) const
+{
+    std::vector<View*> result;
+    if (!includeHidden && isTransparentOrHidden(window_))
+        return result;
+    auto all = layers();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        collect(it->view, includeHidden, result);
+        if (it->controller && !isTransparentOrHidden(*it->view) && coversWhatIsBelow(*it->controller))
+            break;
+    }
+    return result;
+}
+
+std::vector<std::string> Driver::texts() const
+{
+    std::vector<std::string> result;
+    // A control's own labels repeat its title: read the control, not its parts.
+    std::vector<View*> skipped;
+    for (View* view : screenViews(false)) {
+        if (std::any_of(skipped.begin(), skipped.end(), [view](View* control) { return view != control && view->isDescendant(*control); }))
+            continue;
+        if (dynamic_cast<Control*>(view) || dynamic_cast<TextView*>(view))
+            skipped.push_back(view);
+        if (auto text = textOf(*view); text && !text->empty())
+            result.push_back(*text);
+    }
+    return result;
+}
+
+bool Driver::isTextShown(std::string const& text) const
+{
+    auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+std::vector<View*> Driver::overlays() const { return window_.overlays(); }
+
+std::vector<std::string> Driver::overlayTexts() const
+{
+    std::vector<std::string> result;
+    for (View* overlay : overlays()) {
+        std::vector<View*> views;
+        collect(overlay, false, views);
+        for (View* view : views) {
+            if (auto text = textOf(*view); text && !text->empty())
+                result.push_back(*text);
+        }
+    }
+    return result;
+}
+
+// Finding
+
+static std::vector<View*> matching(std::vector<View*> const& views, std::string const& key)
+{
+    std::vector<View*> result;
+    auto add = [&](auto predicate) {
+        for (View* view : views) {
+            if (predicate(*view) && std::find(result.begin(), result.end(), view) == result.end())
+                result.push_back(view);
+        }
+    };
+    add([&](View const& view) { return view.accessibilityIdentifier == key; });
+    add([&](View const& view) { return view.name == key; });
+    add([&](View const& view) { return Driver::textOf(view) == key; });
+    return result;
+}
+
+std::vector<View*> Driver::findAll(std::string const& key) const { return matching(screenViews(false), key); }
+
+View* Driver::find(std::string const& key) const
+{
+    auto all = findAll(key);
+    return all.empty() ? nullptr : all.front();
+}
+
+View* Driver::findAny(std::string const& key) const
+{
+    auto all = matching(screenViews(true), key);
+    return all.empty() ? nullptr : all.front();
+}
+
+// Acting
+
+bool Driver::tap(View* view)
+{
+    bool reacted = isReachable(view) && view->handleTap();
+    settle();
+    return reacted;
+}
+
+bool Driver::tap(std::string const& key) { return tap(find(key)); }
+
+bool Driver::type(TextField* field, std::string const& text)
+{
+    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+        return false;
+    bool typed = field->typeText(text);
+    settle();
+    return typed;
+}
+
+bool Driver::type(std::string const& key, std::string const& text) { return type(find<TextField>(key), text); }
+
+bool Driver::type(TextView* textView, std::string const& text)
+{
+    if (!textView || (!textView->isFirstResponder() && !isReachable(textView)))
+        return false;
+    bool typed = textView->typeText(text);
+    settle();
+    return typed;
+}
+
+bool Driver::clear(TextField* field)
+{
+    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+        return false;
+    bool cleared = field->replaceCharacters({ 0, field->text().size() }, "");
+    settle();
+    return cleared;
+}
+
+bool Driver::deleteBackward(TextField* field)
+{
+    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+        return false;
+    bool deleted = field->deleteBackward();
+    settle();
+    return deleted;
+}
+
+bool Driver::tapClearButton(TextField* field)
+{
+    if (!field || !isReachable(field))
+        return false;
+    bool cleared = field->clear();
+    settle();
+    return cleared;
+}
+
+bool Driver::pressReturn(TextField* field)
+{
+    if (!field || !field->isFirstResponder())
+        return false;
+    bool pressed = field->pressReturn();
+    settle();
+    return pressed;
+}
+
+bool Driver::dismissKeyboard()
+{
+    View* responder = window_.currentFirstResponder();
+    bool resigned = responder && responder->resignFirstResponder();
+    settle();
+    return resigned;
+}
+
+bool Driver::selectRow(TableView* table, IndexPath indexPath)
+{
+    if (!isReachable(table))
+        return false;
+    bool selected = table->tapRow(indexPath);
+    if (!selected) {
+        auto visibleRows = table->indexPathsForVisibleRows();
+        if (std::find(visibleRows.begin(), visibleRows.end(), indexPath) == visibleRows.end()) {
+            // A person scrolls the row into view first.
+            table->scrollToRow(indexPath, TableViewScrollPosition::Middle, /*animated=*/false);
+            settle();
+            selected = table->tapRow(indexPath);
+        }
+    }
+    settle();
+    return selected;
+}
+
+bool Driver::selectItem(CollectionView* collection, IndexPath indexPath)
+{
+    if (!isReachable(collection))
+        return false;
+    bool selected = collection->tapItem(indexPath);
+    if (!selected) {
+        auto visibleItems = collection->indexPathsForVisibleItems();
+        if (std::find(visibleItems.begin(), visibleItems.end(), indexPath) == visibleItems.end()) {
+            collection->scrollToItem(indexPath, CollectionViewScrollPosition::CenteredHorizontally, /*animated=*/false);
+            settle();
+            selected = collection->tapItem(indexPath);
+        }
+    }
+    settle();
+    return selected;
+}
+
+bool Driver::selectPickerRow(PickerView* picker, int row, int component)
+{
+    if (!picker || !(isReachable(picker) || (isInputViewOfResponder(picker) && picker->canReceiveTouches())))
+        return false;
+    bool picked = picker->pickRow(row, component);
+    settle();
+    return picked;
+}
+
+bool Driver::setDate(DatePicker* picker, dispatch::Time date)
+{
+    if (!picker || !(isReachable(picker) || (isInputViewOfResponder(picker) && picker->canReceiveTouches())))
+        return false;
+    bool changed = picker->pickDate(date);
+    settle();
+    return changed;
+}
+
+bool Driver::tapSegment(SegmentedControl* control, int segment)
+{
+    if (!isReachable(control))
+        return false;
+    bool changed = control->tapSegment(segment);
+    settle();
+    return changed;
+}
+
+bool Driver::scroll(ScrollView* scrollView, Point offset)
+{
+    if (!isReachable(scrollView))
+        return false;
+    bool moved = scrollView->drag(offset);
+    settle();
+    return moved;
+}
+
+bool Driver::swipePage(PageViewController* pageViewController, PageViewControllerNavigationDirection direction)
+{
+    if (!pageViewController || !isReachable(pageViewController->viewIfLoaded()))
+        return false;
+    bool turned = pageViewController->userSwiped(direction);
+    settle();
+    return turned;
+}
+
+bool Driver::tapTabItem(TabBarController* tabBarController, int index)
+{
+    if (!tabBarController || index < 0)
+        return false;
+    return tap(tabBarController->tabBar()->buttonForItem(static_cast<size_t>(index)));
+}
+
+bool Driver::tapAlertAction(std::string const& title)
+{
+    auto* shown = alert();
+    AlertAction* action = shown ? shown->actionWithTitle(title) : nullptr;
+    if (!action) {
+        settle();
+        return false;
+    }
+    return tap(shown->buttonForAction(*action));
+}
+
+bool Driver::tapBarButton(BarButtonItem* item)
+{
+    if (!item)
+        return false;
+    bool offered = false;
+    // The toolbar above the keyboard of the field being edited.
+    View* responder = window_.currentFirstResponder();
+    std::shared_ptr<View> accessory;
+    if (auto* field = dynamic_cast<TextField*>(responder))
+        accessory = field->inputAccessoryView;
+    else if (auto* textView = dynamic_cast<TextView*>(responder))
+        accessory = textView->inputAccessoryView;
+    if (auto* toolbar = dynamic_cast<Toolbar*>(accessory.get())) {
+        auto const& items = toolbar->items();
+        offered = std::any_of(items.begin(), items.end(), [item](auto const& each) { return each.get() == item; });
+    }
+    // The items of a shown navigation bar.
+    for (View* view : screenViews(false)) {
+        if (offered)
+            break;
+        auto* bar = dynamic_cast<NavigationBar*>(view);
+        auto* navigation = bar ? dynamic_cast<NavigationController*>(visibleViewController()->navigationController()) : nullptr;
+        if (!bar || !navigation || !navigation->topViewController())
+            continue;
+        auto& navigationItem = navigation->topViewController()->navigationItem();
+        for (auto const* items : { &navigationItem.leftBarButtonItems(), &navigationItem.rightBarButtonItems() })
+            offered = offered || std::any_of(items->begin(), items->end(), [item](auto const& each) { return each.get() == item; });
+    }
+    bool tapped = offered && item->tap();
+    settle();
+    return tapped;
+}
+
+bool Driver::tapBackButton()
+{
+    for (View* view : screenViews(false)) {
+        if (auto* bar = dynamic_cast<NavigationBar*>(view); bar && bar->backButton())
+            return tap(bar->backButton());
+    }
+    settle();
+    return false;
+}
+
+}

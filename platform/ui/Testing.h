@@ -1,0 +1,136 @@
+// Testing.h - drives a window as a person would, and reads what is on screen.
+#pragma once
+
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/PageViewController.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui::testing {
+
+/// The test driver. Screen tests and the presenter act through it, so that every action
+/// obeys what a finger could do:
+///
+/// - A view is *shown* when it is in the window, neither it nor an ancestor is hidden or
+///   transparent, and no full-screen presented controller lies above it.
+/// - A view is *reachable* when it is shown, can receive touches (user interaction on,
+///   controls enabled), and no presented controller's view (a sheet or an alert included)
+///   and no window-wide overlay that takes touches lies above it.
+///
+/// Lookups search the shown views from the top of the window down: overlays and presented
+/// screens first, the root screen last. A key matches a view's accessibility identifier, its
+/// outlet name (View::name) or its visible text, tried in that order over the whole screen.
+///
+/// Every action runs the main queue until idle afterwards, so layout passes, transitions and
+/// completions due now have run when it returns. Actions return false when nothing happened.
+class Driver {
+public:
+    explicit Driver(Window& window);
+
+    Window& window() const { return window_; }
+
+    // Reading the screen
+    /// The root's last presented controller, else the root.
+    ViewController* topViewController() const;
+    /// The controller a person sees: the top controller, descending into navigation stacks
+    /// (top) and tabs (selected).
+    ViewController* visibleViewController() const;
+    template<class T>
+    T* visible() const
+    {
+        return dynamic_cast<T*>(visibleViewController());
+    }
+    /// The alert on top, if the top controller is one.
+    AlertController* alert() const;
+    std::vector<std::string> alertActionTitles() const;
+    /// The visible texts (labels, button titles, field texts or placeholders, text views),
+    /// top of the window first.
+    std::vector<std::string> texts() const;
+    bool isTextShown(std::string const& text) const;
+    /// Views added to the window that belong to no controller (toasts, progress, buttons).
+    std::vector<View*> overlays() const;
+    /// The texts of the shown overlays.
+    std::vector<std::string> overlayTexts() const;
+    /// The text a view shows: label text, button title, field text (or placeholder when
+    /// empty), text view text; nothing for other views.
+    static std::optional<std::string> textOf(View const& view);
+
+    bool isShown(View const* view) const;
+    bool isReachable(View const* view) const;
+
+    // Finding
+    /// The first shown view matching `key`, or nullptr.
+    View* find(std::string const& key) const;
+    template<class V>
+    V* find(std::string const& key) const
+    {
+        for (View* view : findAll(key)) {
+            if (auto* typed = dynamic_cast<V*>(view))
+                return typed;
+        }
+        return nullptr;
+    }
+    /// Every shown view matching `key` (identifier matches, then names, then texts).
+    std::vector<View*> findAll(std::string const& key) const;
+    /// Like find, also among hidden views of the screens (to check that something is hidden).
+    View* findAny(std::string const& key) const;
+
+    // Acting
+    /// A tap on the view: fires its control events or the nearest tap recogniser.
+    bool tap(View* view);
+    bool tap(std::string const& key);
+    /// Types as a person: the field must be reachable (or already editing); then each
+    /// character goes through the delegate's filter and fires editing-changed.
+    bool type(TextField* field, std::string const& text);
+    bool type(std::string const& key, std::string const& text);
+    bool type(TextView* textView, std::string const& text);
+    /// Selects the whole text and deletes it (through the delegate's filter).
+    bool clear(TextField* field);
+    bool deleteBackward(TextField* field);
+    /// The field's clear button.
+    bool tapClearButton(TextField* field);
+    bool pressReturn(TextField* field);
+    /// Ends editing of the window's first responder, as a tap outside the keyboard would.
+    bool dismissKeyboard();
+
+    /// Taps a row, scrolling it into view first when needed.
+    bool selectRow(TableView* table, IndexPath indexPath);
+    bool selectItem(CollectionView* collection, IndexPath indexPath);
+    /// A picker on screen, or the input view of the field being edited.
+    bool selectPickerRow(PickerView* picker, int row, int component = 0);
+    bool setDate(DatePicker* picker, dispatch::Time date);
+    bool tapSegment(SegmentedControl* control, int segment);
+    /// Drags the content to `offset`.
+    bool scroll(ScrollView* scrollView, Point offset);
+    bool swipePage(PageViewController* pageViewController, PageViewControllerNavigationDirection direction);
+    bool tapTabItem(TabBarController* tabBarController, int index);
+    bool tapAlertAction(std::string const& title);
+    /// An item of a shown navigation bar, or of the toolbar above the keyboard.
+    bool tapBarButton(BarButtonItem* item);
+    bool tapBackButton();
+
+    /// Moves the main queue's (manual) clock, running what falls due.
+    void advance(double seconds);
+    /// Runs what is due now.
+    void settle();
+
+private:
+    struct Layer {
+        View* view;                  // a subview of the window
+        ViewController* controller;  // the root or a presented controller; nullptr for overlays
+    };
+    std::vector<Layer> layers() const;
+    size_t layerIndexOf(View const* view) const;
+    bool isInputViewOfResponder(View const* view) const;
+    void collect(View* view, bool includeHidden, std::vector<View*>& out) const;
+    std::vector<View*> screenViews(bool includeHidden) const;
+
+    Window& window_;
+};
+
+}
