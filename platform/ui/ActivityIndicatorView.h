@@ -17,6 +17,9 @@ public:
     explicit ActivityIndicatorView(Coder const& coder);
     ~ActivityIndicatorView() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<ActivityIndicatorView> rx();
+
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const { return isAnimating_; }

@@ -26,6 +26,9 @@ public:
     explicit Button(Coder const& coder);
     ~Button() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<Button> rx();
+
     ButtonType buttonType() const { return buttonType_; }
 
     void setTitle(std::optional<std::string> title, ControlState state);

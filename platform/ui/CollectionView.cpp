@@ -377,6 +377,8 @@ bool CollectionView::tapItem(IndexPath indexPath)
         deselectItem(indexPath, true);
         if (keep)
             keep->didDeselectItemAt(*this, indexPath);
+        if (!weak.expired())
+            notifySelection(indexPath, false);
         return true;
     }
     if (keep && !keep->shouldSelectItemAt(*this, indexPath))
@@ -392,6 +394,7 @@ bool CollectionView::tapItem(IndexPath indexPath)
                 keep->didDeselectItemAt(*this, previous);
             if (weak.expired())
                 return true;
+            notifySelection(previous, false);
         }
     }
     selected_.insert(indexPath);
@@ -400,7 +403,32 @@ bool CollectionView::tapItem(IndexPath indexPath)
         found->second->setSelected(true);
     if (keep)
         keep->didSelectItemAt(*this, indexPath);
+    if (!weak.expired())
+        notifySelection(indexPath, true);
     return true;
+}
+
+int CollectionView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
+{
+    int token = nextObserverToken_++;
+    selectionObservers_.emplace_back(token, std::move(observer));
+    return token;
+}
+
+void CollectionView::removeSelectionObserver(int token)
+{
+    std::erase_if(selectionObservers_, [token](auto const& entry) { return entry.first == token; });
+}
+
+void CollectionView::notifySelection(IndexPath indexPath, bool selected)
+{
+    auto weak = weak_from_this();
+    auto observers = selectionObservers_;
+    for (auto& [token, observer] : observers) {
+        if (weak.expired())
+            return;
+        observer(indexPath, selected);
+    }
 }
 
 }

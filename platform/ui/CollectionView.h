@@ -97,6 +97,12 @@ public:
     /// delegate's calls (a second tap deselects in multiple selection).
     bool tapItem(IndexPath indexPath);
 
+    /// Observers of a person's selections (true) and deselections (false), told after the
+    /// delegate; the reactive itemSelected uses them. Returns a token for removal.
+    int addSelectionObserver(std::function<void(IndexPath, bool)> observer);
+    void removeSelectionObserver(int token);
+
+    Reactive<CollectionView> rx();
     void layoutSubviews() override;
 
 protected:
@@ -118,6 +124,9 @@ private:
     std::vector<std::vector<Rect>> frames_; // per section, per item
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::set<IndexPath> selected_;
+    std::vector<std::pair<int, std::function<void(IndexPath, bool)>>> selectionObservers_;
+    int nextObserverToken_ = 1;
+    void notifySelection(IndexPath indexPath, bool selected);
     bool needsReload_ = true;
     bool updating_ = false;
     Size laidOutFor_;

@@ -16,12 +16,7 @@ Control::Control(Coder const& coder)
 {
 }
 
-Control::~Control()
-{
-    auto handlers = std::move(deinitHandlers_);
-    for (auto& handler : handlers)
-        handler();
-}
+Control::~Control() = default;
 
 void Control::setEnabled(bool enabled)
 {

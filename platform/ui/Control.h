@@ -33,6 +33,9 @@ public:
     explicit Control(Coder const& coder);
     ~Control() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<Control> rx();
+
     bool isEnabled() const { return isEnabled_; }
     virtual void setEnabled(bool enabled);
     bool isSelected() const { return isSelected_; }
@@ -52,9 +55,6 @@ public:
     /// Runs the actions registered for the event, as the control does when it happens.
     void sendActions(ControlEvent event);
 
-    /// Calls `handler` when the control is destroyed (reactive streams end there).
-    void onDeinit(std::function<void()> handler) { deinitHandlers_.push_back(std::move(handler)); }
-
     bool canReceiveTouches() const override;
     /// A tap: touch-down, highlight, touch-up-inside, unhighlight.
     bool handleTap(int taps = 1, std::optional<Point> location = std::nullopt) override;
@@ -71,7 +71,6 @@ private:
     bool isHighlighted_ = false;
     std::vector<Target> targets_;
     int nextToken_ = 1;
-    std::vector<std::function<void()>> deinitHandlers_;
 };
 
 }

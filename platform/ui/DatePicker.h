@@ -22,6 +22,9 @@ public:
     explicit DatePicker(Coder const& coder);
     ~DatePicker() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<DatePicker> rx();
+
     DatePickerMode datePickerMode = DatePickerMode::DateAndTime;
     DatePickerStyle preferredDatePickerStyle = DatePickerStyle::Automatic;
     /// The style in use: wheels unless another was preferred.

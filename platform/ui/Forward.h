@@ -58,6 +58,10 @@ class WebView;
 class WebViewDelegate;
 class VisualEffectView;
 
+// Reactive extensions (Reactive.h)
+template<class Base>
+class Reactive;
+
 // Controllers
 class ViewController;
 class NavigationController;

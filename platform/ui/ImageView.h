@@ -18,6 +18,9 @@ public:
     explicit ImageView(Coder const& coder);
     ~ImageView() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<ImageView> rx();
+
     std::shared_ptr<Image> const& image() const { return image_; }
     void setImage(std::shared_ptr<Image> image);
     std::shared_ptr<Image> highlightedImage;

@@ -24,6 +24,9 @@ public:
     explicit Label(Coder const& coder);
     ~Label() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<Label> rx();
+
     /// Nothing when the text was never set or set to nothing (the platform's nil text).
     std::optional<std::string> const& text() const { return text_; }
     void setText(std::optional<std::string> text);

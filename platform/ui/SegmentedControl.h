@@ -21,6 +21,9 @@ public:
     explicit SegmentedControl(Coder const& coder);
     ~SegmentedControl() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<SegmentedControl> rx();
+
     int numberOfSegments() const { return static_cast<int>(titles_.size()); }
     /// Kept within -1 ... numberOfSegments - 1; anything else selects no segment.
     int selectedSegmentIndex() const { return selectedSegmentIndex_; }

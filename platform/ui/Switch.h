@@ -14,6 +14,9 @@ public:
     explicit Switch(Coder const& coder);
     ~Switch() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<Switch> rx();
+
     bool isOn() const { return isOn_; }
     void setOn(bool on, bool animated = false);
     std::optional<Color> onTintColor;

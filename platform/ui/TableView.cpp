@@ -575,6 +575,8 @@ bool TableView::tapRow(IndexPath indexPath)
         deselectRow(indexPath, true);
         if (keep)
             keep->didDeselectRowAt(*this, indexPath);
+        if (!weak.expired())
+            notifySelection(indexPath, false);
         return true;
     }
     std::optional<IndexPath> target = keep ? keep->willSelectRowAt(*this, indexPath) : indexPath;
@@ -589,6 +591,7 @@ bool TableView::tapRow(IndexPath indexPath)
                 keep->didDeselectRowAt(*this, previous);
             if (weak.expired())
                 return true;
+            notifySelection(previous, false);
         }
     }
     selected_.insert(*target);
@@ -596,7 +599,32 @@ bool TableView::tapRow(IndexPath indexPath)
         cell->second->setSelected(true, true);
     if (keep)
         keep->didSelectRowAt(*this, *target);
+    if (!weak.expired())
+        notifySelection(*target, true);
     return true;
+}
+
+int TableView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
+{
+    int token = nextObserverToken_++;
+    selectionObservers_.emplace_back(token, std::move(observer));
+    return token;
+}
+
+void TableView::removeSelectionObserver(int token)
+{
+    std::erase_if(selectionObservers_, [token](auto const& entry) { return entry.first == token; });
+}
+
+void TableView::notifySelection(IndexPath indexPath, bool selected)
+{
+    auto weak = weak_from_this();
+    auto observers = selectionObservers_;
+    for (auto& [token, observer] : observers) {
+        if (weak.expired())
+            return;
+        observer(indexPath, selected);
+    }
 }
 
 }

@@ -149,6 +149,12 @@ public:
     /// Returns false when selection is off, the row is not on screen, or the delegate refused.
     bool tapRow(IndexPath indexPath);
 
+    /// Observers of a person's selections (true) and deselections (false), told after the
+    /// delegate; the reactive itemSelected uses them. Returns a token for removal.
+    int addSelectionObserver(std::function<void(IndexPath, bool)> observer);
+    void removeSelectionObserver(int token);
+
+    Reactive<TableView> rx();
     void layoutSubviews() override;
 
 protected:
@@ -188,6 +194,9 @@ private:
     std::map<int, std::shared_ptr<View>> headers_;
     std::map<int, std::shared_ptr<View>> footers_;
     std::set<IndexPath> selected_;
+    std::vector<std::pair<int, std::function<void(IndexPath, bool)>>> selectionObservers_;
+    int nextObserverToken_ = 1;
+    void notifySelection(IndexPath indexPath, bool selected);
     bool needsReload_ = true;
     bool updating_ = false;
 };

@@ -47,6 +47,9 @@ public:
     explicit TextField(Coder const& coder);
     ~TextField() override;
 
+    /// Reactive extensions (Reactive.h).
+    Reactive<TextField> rx();
+
     /// Never nil: an absent text reads as "", as on the platform.
     std::string const& text() const { return text_; }
     void setText(std::string text);

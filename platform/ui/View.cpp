@@ -109,6 +109,9 @@ View::View(Coder const& coder)
 
 View::~View()
 {
+    auto handlers = std::move(deinitHandlers_);
+    for (auto& [token, handler] : handlers)
+        handler();
     auto& list = registry();
     removeView(list.needingLayout, this);
     removeView(list.needingDisplay, this);
@@ -477,6 +480,18 @@ bool View::handleTap(int taps, std::optional<Point> location)
             return true;
     }
     return false;
+}
+
+int View::addDeinitHandler(std::function<void()> handler)
+{
+    int token = nextDeinitToken_++;
+    deinitHandlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void View::removeDeinitHandler(int token)
+{
+    std::erase_if(deinitHandlers_, [token](auto const& entry) { return entry.first == token; });
 }
 
 // First responder

@@ -5,6 +5,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,6 +201,13 @@ public:
     /// Converts a point of this view to the coordinates of `view` (the root's when nullptr).
     Point convert(Point point, View const* view) const;
 
+    // Reactive extensions (Reactive.h): view->rx().isHidden() and so on.
+    Reactive<View> rx();
+    /// Runs `handler` when the view is destroyed (reactive streams of the view end there);
+    /// returns a token for removeDeinitHandler.
+    int addDeinitHandler(std::function<void()> handler);
+    void removeDeinitHandler(int token);
+
     // First responder: one per window (per root view outside windows).
     virtual bool canBecomeFirstResponder() const { return false; }
     /// Whether the responder may leave now; fields ask their delegate.
@@ -251,6 +259,8 @@ private:
     std::vector<std::shared_ptr<TapGestureRecognizer>> gestureRecognizers_;
     bool needsLayout_ = false;
     bool needsDisplay_ = false;
+    std::vector<std::pair<int, std::function<void()>>> deinitHandlers_;
+    int nextDeinitToken_ = 1;
 };
 
 }
