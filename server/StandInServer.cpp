@@ -5,12 +5,11 @@
 #include "server/ApiPaths.h"
 #include "server/Certificate.h"
 #include "server/Control.h"
+#include "server/HttpFront.h"
 #include "server/RealtimeRoot.h"
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
-
-#include <httplib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -103,13 +102,16 @@ Request convert(httplib::Request const& from)
 {
     Request request;
     request.method = from.method;
+    if (from.has_header(HttpFront::originalMethodHeader))
+        request.method = from.get_header_value(HttpFront::originalMethodHeader);
     request.path = from.path;
     auto questionMark = from.target.find('?');
     if (questionMark != std::string::npos)
         request.query = parseForm(std::string_view(from.target).substr(questionMark + 1));
     for (auto const& [name, value] : from.headers) {
         // httplib adds the socket's addresses as pseudo-headers.
-        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT")
+        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT"
+            || name == HttpFront::originalMethodHeader)
             continue;
         request.headers.emplace_back(name, value);
     }
@@ -181,7 +183,7 @@ struct StandInServer::Impl {
     mutable std::map<std::string, Dict> fixtures;
 
     bool ownsDataDir = false;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpFront> http;
     std::thread listener;
     int port = 0;
 
@@ -381,15 +383,15 @@ struct StandInServer::Impl {
     {
         if (http)
             return;
-        if (options.https) {
-            http = std::make_unique<httplib::SSLServer>(certificate.certificatePemPath.c_str(), certificate.keyPemPath.c_str());
-        } else {
-            http = std::make_unique<httplib::Server>();
-        }
-        if (!http->is_valid())
+        if (options.https)
+            http = std::make_unique<HttpFront>(certificate.certificatePemPath, certificate.keyPemPath);
+        else
+            http = std::make_unique<HttpFront>();
+        if (!http->isValid())
             throw std::runtime_error("the stand-in server cannot load its certificate");
         http->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
         http->set_keep_alive_timeout(2);
+        http->set_keep_alive_max_count(1000);
         http->set_payload_max_length(64 * 1024 * 1024);
         auto handler = [this](httplib::Request const& from, httplib::Response& to) { handle(from, to); };
         http->Get(".*", handler);

@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +217,34 @@ TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
     EXPECT_EQ(overHttp["requests"].size(), 2u);
     EXPECT_EQ(overHttp.dump().find(issued.accessToken), std::string::npos);
     EXPECT_EQ(overHttp.dump().find("4321"), std::string::npos);
+}
+
+TEST_F(StandInServerTest, aGetWithABodyIsReadAndTheConnectionServesTheNextRequest)
+{
+    server.router().add("GET", "/api/v1/echo", [](server::Request const& request) {
+        return Response::json(200, Dict { { "method", request.method }, { "params", request.params } });
+    });
+    // Two requests on one connection, the first a GET with a JSON body, as a raw client sends them.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::string const body = R"({"folio":"12/3"})";
+    std::string requests = "GET /api/v1/echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n" + body + "GET /api/v1/echo?units=5 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(::send(fd, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
+    std::string replies;
+    char chunk[4096];
+    for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;)
+        replies.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+
+    EXPECT_NE(replies.find(R"({"method":"GET","params":{"folio":"12/3"}})"), std::string::npos) << replies;
+    EXPECT_NE(replies.find(R"({"method":"GET","params":{"units":"5"}})"), std::string::npos) << replies;
+    EXPECT_EQ(replies.find("X-Original-Method"), std::string::npos);
+    EXPECT_FALSE(server.control().requests().front().header("X-Original-Method"));
 }
 
 TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)
