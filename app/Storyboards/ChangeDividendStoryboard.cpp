@@ -1,0 +1,13 @@
+// The "ChangeDividend" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerChangeDividendStoryboard()
+{
+    ui::Storyboard::define("ChangeDividend");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "ChangeOfBank" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerChangeOfBankStoryboard()
+{
+    ui::Storyboard::define("ChangeOfBank");
+}
+
+}

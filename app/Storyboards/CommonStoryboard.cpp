@@ -1,0 +1,13 @@
+// The "Common" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerCommonStoryboard()
+{
+    ui::Storyboard::define("Common");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "DTP" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerDTPStoryboard()
+{
+    ui::Storyboard::define("DTP");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Dashboard" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerDashboardStoryboard()
+{
+    ui::Storyboard::define("Dashboard");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Fab" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerFabStoryboard()
+{
+    ui::Storyboard::define("Fab");
+}
+
+}

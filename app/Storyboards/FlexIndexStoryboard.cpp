@@ -1,0 +1,13 @@
+// The "FlexIndex" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerFlexIndexStoryboard()
+{
+    ui::Storyboard::define("FlexIndex");
+}
+
+}

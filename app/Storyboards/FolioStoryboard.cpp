@@ -1,0 +1,13 @@
+// The "Folio" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerFolioStoryboard()
+{
+    ui::Storyboard::define("Folio");
+}
+
+}

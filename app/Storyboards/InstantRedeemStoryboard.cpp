@@ -1,0 +1,13 @@
+// The "InstantRedeem" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerInstantRedeemStoryboard()
+{
+    ui::Storyboard::define("InstantRedeem");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "LeftMenu" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerLeftMenuStoryboard()
+{
+    ui::Storyboard::define("LeftMenu");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "LoginAndRegistration" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerLoginAndRegistrationStoryboard()
+{
+    ui::Storyboard::define("LoginAndRegistration");
+}
+
+}

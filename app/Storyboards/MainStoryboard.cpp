@@ -1,0 +1,13 @@
+// The "Main" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerMainStoryboard()
+{
+    ui::Storyboard::define("Main");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "MyFolio" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerMyFolioStoryboard()
+{
+    ui::Storyboard::define("MyFolio");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Notifications" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerNotificationsStoryboard()
+{
+    ui::Storyboard::define("Notifications");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Portfolio" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerPortfolioStoryboard()
+{
+    ui::Storyboard::define("Portfolio");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Redemption" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerRedemptionStoryboard()
+{
+    ui::Storyboard::define("Redemption");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Rollover" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerRolloverStoryboard()
+{
+    ui::Storyboard::define("Rollover");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "SIP" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSIPStoryboard()
+{
+    ui::Storyboard::define("SIP");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "STP" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSTPStoryboard()
+{
+    ui::Storyboard::define("STP");
+}
+
+}

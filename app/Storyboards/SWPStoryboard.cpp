@@ -1,0 +1,13 @@
+// The "SWP" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSWPStoryboard()
+{
+    ui::Storyboard::define("SWP");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "SavedItems" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSavedItemsStoryboard()
+{
+    ui::Storyboard::define("SavedItems");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Statements" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerStatementsStoryboard()
+{
+    ui::Storyboard::define("Statements");
+}
+
+}

@@ -1,0 +1,38 @@
+// Storyboards.h - one registration function per storyboard, each in its own file.
+#pragma once
+
+namespace plenwick {
+
+void registerMainStoryboard();
+void registerLoginAndRegistrationStoryboard();
+void registerLeftMenuStoryboard();
+void registerFolioStoryboard();
+void registerTabBarStoryboard();
+void registerProfileStoryboard();
+void registerDashboardStoryboard();
+void registerTransactionsStoryboard();
+void registerFabStoryboard();
+void registerSwitchStoryboard();
+void registerSTPStoryboard();
+void registerRedemptionStoryboard();
+void registerInstantRedeemStoryboard();
+void registerSWPStoryboard();
+void registerMyFolioStoryboard();
+void registerPurchaseStoryboard();
+void registerDTPStoryboard();
+void registerPortfolioStoryboard();
+void registerRolloverStoryboard();
+void registerSavedItemsStoryboard();
+void registerFlexIndexStoryboard();
+void registerFavouritesStoryboard();
+void registerSystematicCornerStoryboard();
+void registerSIPStoryboard();
+void registerStatementsStoryboard();
+void registerNotificationsStoryboard();
+void registerUserPinStoryboard();
+void registerChangeOfBankStoryboard();
+void registerCommonStoryboard();
+void registerTwoFactorAuthenticationStoryboard();
+void registerChangeDividendStoryboard();
+
+}

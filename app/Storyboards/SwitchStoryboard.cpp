@@ -1,0 +1,13 @@
+// The "Switch" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSwitchStoryboard()
+{
+    ui::Storyboard::define("Switch");
+}
+
+}

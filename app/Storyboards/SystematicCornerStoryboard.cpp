@@ -1,0 +1,13 @@
+// The "SystematicCorner" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerSystematicCornerStoryboard()
+{
+    ui::Storyboard::define("SystematicCorner");
+}
+
+}

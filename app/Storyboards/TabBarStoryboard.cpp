@@ -1,0 +1,13 @@
+// The "TabBar" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerTabBarStoryboard()
+{
+    ui::Storyboard::define("TabBar");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "Transactions" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerTransactionsStoryboard()
+{
+    ui::Storyboard::define("Transactions");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "TwoFactorAuthentication" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerTwoFactorAuthenticationStoryboard()
+{
+    ui::Storyboard::define("TwoFactorAuthentication");
+}
+
+}

@@ -1,0 +1,13 @@
+// The "UserPin" storyboard: its scenes and their outlets.
+#include "app/Storyboards/Storyboards.h"
+
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+void registerUserPinStoryboard()
+{
+    ui::Storyboard::define("UserPin");
+}
+
+}

@@ -1,0 +1,81 @@
+#include "app/Storyboards/AppStoryboard.h"
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+namespace plenwick {
+class SampleScreen : public ui::ViewController { };
+class OtherScreen : public ui::ViewController { };
+}
+
+using namespace plenwick;
+
+namespace {
+
+TEST(AppStoryboard, namesTheStoryboardResources)
+{
+    struct Case { AppStoryboard board; char const* name; };
+    Case const cases[] = {
+        { AppStoryboard::main, "Main" },
+        { AppStoryboard::switchStory, "Switch" },
+        { AppStoryboard::twoFA, "TwoFactorAuthentication" },
+        { AppStoryboard::changeDivident, "ChangeDividend" },
+        { AppStoryboard::sipStory, "SIP" },
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(storyboardName(c.board), c.name);
+}
+
+TEST(AppStoryboard, instantiatesTheSceneNamedAfterTheClassAndChecksItsClass)
+{
+    test::ManualClockScope clock;
+    auto& board = ui::Storyboard::define("Common");
+    board.scene<SampleScreen>("SampleScreen");
+    board.scene<SampleScreen>("OtherScreen"); // right identifier, wrong class
+    EXPECT_EQ(unqualifiedClassName<SampleScreen>(), "SampleScreen");
+    EXPECT_NE(instantiate<SampleScreen>(AppStoryboard::common), nullptr);
+    EXPECT_EQ(instantiate<OtherScreen>(AppStoryboard::common), nullptr);
+    EXPECT_EQ(instantiate<SampleScreen>(AppStoryboard::purchase), nullptr) << "no such scene there";
+    ui::Storyboard::remove("Common");
+}
+
+TEST(AppStoryboard, everyRegisteredSceneBuilds)
+{
+    test::ManualClockScope clock;
+    registerAllStoryboards();
+    for (auto const& [board, scene] : ui::allScenes()) {
+        SCOPED_TRACE(board + "/" + scene);
+        auto controller = ui::instantiate(board, scene);
+        ASSERT_NE(controller, nullptr);
+        controller->view(); // loads the view: builds the outlets
+    }
+}
+
+TEST(AppStoryboard, modalTest)
+{
+    test::ManualClockScope clock;
+    auto root = std::make_shared<ui::ViewController>();
+    auto window = std::make_shared<ui::Window>();
+    window->setRootViewController(root);
+
+    auto pushedRoot = std::make_shared<SampleScreen>();
+    auto stack = std::make_shared<ui::NavigationController>(pushedRoot);
+    auto pushed = std::make_shared<SampleScreen>();
+    stack->pushViewController(pushed, false);
+    EXPECT_FALSE(isModal(*pushed)) << "pushed on a stack that was not presented";
+
+    auto alone = std::make_shared<SampleScreen>();
+    EXPECT_TRUE(isModal(*alone)) << "no presenter, no navigation controller";
+
+    auto presentedRoot = std::make_shared<SampleScreen>();
+    auto presentedStack = std::make_shared<ui::NavigationController>(presentedRoot);
+    root->present(presentedStack, false, nullptr);
+    clock.runUntilIdle();
+    EXPECT_TRUE(isModal(*presentedRoot)) << "root of a presented navigation controller";
+}
+
+}
