@@ -95,10 +95,18 @@ public:
 
     void startRequest() { atRequestStart_ = true; }
 
-    /// Whether a new request's first bytes are here or arrive within `seconds`.
-    bool waitForRequest(time_t seconds) const
+    /// Whether a new request's first bytes are here or arrive within `seconds`; gives up early
+    /// once `keepWaiting` says no (the server stops).
+    template<class Predicate>
+    bool waitForRequest(time_t seconds, Predicate keepWaiting) const
     {
-        return !buffer_.empty() || (ssl_ && SSL_pending(ssl_) > 0) || waitFor(fd_, POLLIN, seconds, 0);
+        if (!buffer_.empty() || (ssl_ && SSL_pending(ssl_) > 0))
+            return true;
+        for (time_t slice = 0; slice < seconds * 10 && keepWaiting(); ++slice) {
+            if (waitFor(fd_, POLLIN, 0, 100'000))
+                return true;
+        }
+        return false;
     }
 
     bool is_readable() const override
@@ -262,7 +270,8 @@ bool HttpFront::process_and_close_socket(socket_t sock)
     if (ok) {
         ConnectionStream stream(sock, ssl, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_);
         auto remaining = keep_alive_max_count_;
-        while (svr_sock_ != INVALID_SOCKET && remaining > 0 && stream.waitForRequest(keep_alive_timeout_sec_)) {
+        auto isServing = [this] { return svr_sock_ != INVALID_SOCKET; };
+        while (isServing() && remaining > 0 && stream.waitForRequest(keep_alive_timeout_sec_, isServing)) {
             --remaining;
             bool closed = false;
             stream.startRequest();
