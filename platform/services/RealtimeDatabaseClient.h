@@ -21,10 +21,10 @@ class RealtimeDatabaseClient final : public RealtimeDatabase {
 public:
     struct Options {
         /// The stream's address ("https://localhost:8443/realtime/root").
-        std::string url;
+        std::string url {};
         /// A certificate (PEM or DER file) trusted in addition to the system's: the stand-in
         /// server's own. Empty: the system's trust only.
-        std::string trustedCertificateFile;
+        std::string trustedCertificateFile {};
         std::chrono::milliseconds firstRetryDelay { 500 };
         std::chrono::milliseconds longestRetryDelay { 10'000 };
         /// A connection that receives nothing (not even a keep-alive comment) this long is dropped.
