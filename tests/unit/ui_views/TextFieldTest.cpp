@@ -1,0 +1,198 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Toolbar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::ControlEvent;
+using ui::TextField;
+
+// Logs the delegate's calls; refuses what it is told to.
+class LoggingDelegate : public ui::TextFieldDelegate {
+public:
+    explicit LoggingDelegate(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+    bool textFieldShouldBeginEditing(TextField& field) override
+    {
+        log_.push_back(field.name + " shouldBegin");
+        return allowBegin;
+    }
+    void textFieldDidBeginEditing(TextField& field) override { log_.push_back(field.name + " didBegin"); }
+    bool textFieldShouldEndEditing(TextField& field) override
+    {
+        log_.push_back(field.name + " shouldEnd");
+        return allowEnd;
+    }
+    void textFieldDidEndEditing(TextField& field) override { log_.push_back(field.name + " didEnd"); }
+    bool shouldChangeCharactersIn(TextField&, ui::Range range, std::string const& replacement) override
+    {
+        // Digits only, at most four.
+        bool digits = replacement.find_first_not_of("0123456789") == std::string::npos;
+        return digits && lengthAfter(range, replacement) <= 4;
+    }
+    bool textFieldShouldReturn(TextField& field) override
+    {
+        log_.push_back(field.name + " shouldReturn");
+        field.resignFirstResponder();
+        return false;
+    }
+
+    bool allowBegin = true;
+    bool allowEnd = true;
+    size_t currentLength = 0;
+
+private:
+    size_t lengthAfter(ui::Range range, std::string const& replacement) const { return currentLength - range.length + replacement.size(); }
+    std::vector<std::string>& log_;
+};
+
+struct Form {
+    std::vector<std::string> log;
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>();
+    std::shared_ptr<TextField> amount = field("amount");
+    std::shared_ptr<TextField> pin = field("pin");
+    std::shared_ptr<LoggingDelegate> delegate = std::make_shared<LoggingDelegate>(log);
+
+    Form()
+    {
+        for (auto const& each : { amount, pin }) {
+            each->delegate = delegate;
+            for (auto event : { ControlEvent::EditingDidBegin, ControlEvent::EditingChanged, ControlEvent::EditingDidEnd }) {
+                each->addTarget(event, [this, each, event] {
+                    char const* names[] = { "", "", "", "event begin", "event changed", "event end" };
+                    log.push_back(each->name + " " + names[static_cast<int>(event)]);
+                });
+            }
+        }
+    }
+    std::shared_ptr<TextField> field(std::string name)
+    {
+        auto made = std::make_shared<TextField>();
+        made->name = std::move(name);
+        root->addSubview(made);
+        return made;
+    }
+};
+
+TEST(TextField, firstResponderMovesWithEndEventsBeforeBeginEvents)
+{
+    Form form;
+    EXPECT_TRUE(form.amount->becomeFirstResponder());
+    EXPECT_TRUE(form.amount->isEditing());
+    form.log.clear();
+
+    EXPECT_TRUE(form.pin->becomeFirstResponder());
+    EXPECT_EQ(form.log, (std::vector<std::string> { "pin shouldBegin", "amount shouldEnd", "amount event end", "amount didEnd",
+                            "pin event begin", "pin didBegin" }));
+    EXPECT_FALSE(form.amount->isFirstResponder());
+    EXPECT_TRUE(form.pin->isFirstResponder());
+    EXPECT_EQ(form.root->currentFirstResponder(), form.pin.get());
+}
+
+TEST(TextField, aRefusingDelegateKeepsTheResponderWhereItIs)
+{
+    Form form;
+    form.amount->becomeFirstResponder();
+    form.delegate->allowEnd = false;
+    EXPECT_FALSE(form.pin->becomeFirstResponder());
+    EXPECT_TRUE(form.amount->isFirstResponder());
+    EXPECT_FALSE(form.root->endEditing(false));
+    EXPECT_TRUE(form.root->endEditing(true)) << "force ends editing whatever the delegate says";
+    EXPECT_FALSE(form.amount->isFirstResponder());
+
+    form.delegate->allowBegin = false;
+    EXPECT_FALSE(form.pin->becomeFirstResponder());
+    form.pin->setEnabled(false);
+    form.delegate->allowBegin = true;
+    EXPECT_FALSE(form.pin->handleTap()) << "a disabled field does not start editing";
+}
+
+TEST(TextField, eachResponderTreeHasItsOwn)
+{
+    Form first, second;
+    first.amount->becomeFirstResponder();
+    second.amount->becomeFirstResponder();
+    EXPECT_TRUE(first.amount->isFirstResponder());
+    EXPECT_TRUE(second.amount->isFirstResponder());
+}
+
+TEST(TextField, removingTheFieldEndsItsEditing)
+{
+    Form form;
+    form.pin->becomeFirstResponder();
+    form.log.clear();
+    form.pin->removeFromSuperview();
+    EXPECT_FALSE(form.pin->isFirstResponder());
+    EXPECT_EQ(form.log, (std::vector<std::string> { "pin event end", "pin didEnd" }));
+}
+
+TEST(TextField, theDelegateFilterDecidesEveryKeystroke)
+{
+    Form form;
+    form.log.clear();
+    form.amount->typeText("12a3");
+    // The filter sees the length through the test's own bookkeeping.
+    EXPECT_EQ(form.amount->text(), "123");
+    form.delegate->currentLength = form.amount->text().size();
+    EXPECT_FALSE(form.amount->replaceCharacters({ 1, 1 }, "x"));
+    EXPECT_EQ(form.amount->text(), "123") << "a rejected edit leaves the text as it was";
+    EXPECT_TRUE(form.amount->replaceCharacters({ 1, 1 }, "9"));
+    EXPECT_EQ(form.amount->text(), "193");
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4);
+    EXPECT_EQ(form.log.front(), "amount shouldBegin") << "typing starts editing first";
+
+    form.amount->setText("5000");
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4) << "text set in code tells nobody";
+}
+
+TEST(TextField, returnAndClearAskTheDelegate)
+{
+    Form form;
+    form.amount->typeText("12");
+    form.log.clear();
+    EXPECT_FALSE(form.amount->pressReturn());
+    EXPECT_EQ(form.log, (std::vector<std::string> { "amount shouldReturn", "amount shouldEnd", "amount event end", "amount didEnd" }));
+    EXPECT_TRUE(form.amount->clear());
+    EXPECT_EQ(form.amount->text(), "");
+}
+
+TEST(TextField, keyboardToolbarItemsRunTheirActions)
+{
+    Form form;
+    auto toolbar = std::make_shared<ui::Toolbar>();
+    toolbar->setItems({
+        std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Cancel, [&] { form.amount->resignFirstResponder(); }),
+        std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::FlexibleSpace),
+        std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Done, [&] { form.pin->becomeFirstResponder(); }),
+    });
+    form.amount->inputAccessoryView = toolbar;
+    form.amount->becomeFirstResponder();
+    ASSERT_NE(toolbar->itemWithTitle("Done"), nullptr);
+    EXPECT_TRUE(toolbar->itemWithTitle("Done")->tap());
+    EXPECT_TRUE(form.pin->isFirstResponder());
+    EXPECT_FALSE(toolbar->items()[1]->tap()) << "a space does nothing";
+    toolbar->itemWithTitle("Cancel")->isEnabled = false;
+    EXPECT_FALSE(toolbar->itemWithTitle("Cancel")->tap());
+}
+
+TEST(TextField, sideViewsShowByTheirModes)
+{
+    auto field = std::make_shared<TextField>(ui::Rect { 0, 0, 200, 40 });
+    field->setRightView(std::make_shared<ui::View>(ui::Rect { 0, 0, 30, 30 }));
+    field->rightViewMode = ui::TextFieldViewMode::WhileEditing;
+    EXPECT_FALSE(field->isRightViewVisible());
+    EXPECT_EQ(field->textRect(field->bounds()).width(), 200);
+    field->becomeFirstResponder();
+    EXPECT_TRUE(field->isRightViewVisible());
+    EXPECT_EQ(field->editingRect(field->bounds()).width(), 170);
+}
+
+}
