@@ -14,12 +14,12 @@ Observable<U> Observable<T>::withLatestFrom(Observable<U> const& second) const
     return withLatestFrom(second, [](T const&, U const& latest) { return latest; });
 }
 
-template<class T>
-template<class U, class F>
-auto Observable<T>::withLatestFrom(Observable<U> const& second, F selector) const
+namespace detail {
+
+template<class T, class U, class R>
+Observable<R> withLatestFrom(Observable<T> const& source, Observable<U> const& second, std::function<R(T const&, U const&)> selector)
 {
-    using R = detail::ResultOf<F, T, U>;
-    return Observable<R>::create([source = *this, second, selector = std::move(selector)](Observer<R> const& observer) {
+    return Observable<R>::create([source, second, selector = std::move(selector)](Observer<R> const& observer) {
         auto latest = std::make_shared<std::optional<U>>();
         // The second stream first, so that its current value is there for the first value of this one.
         auto secondSubscription = second.subscribe(detail::makeObserver<U>(
@@ -32,6 +32,16 @@ auto Observable<T>::withLatestFrom(Observable<U> const& second, F selector) cons
         }));
         return Disposable(CompositeDisposable { secondSubscription, firstSubscription });
     });
+}
+
+}
+
+template<class T>
+template<class U, class F>
+auto Observable<T>::withLatestFrom(Observable<U> const& second, F selector) const
+{
+    using R = detail::ResultOf<F, T, U>;
+    return detail::withLatestFrom<T, U, R>(*this, second, std::function<R(T const&, U const&)>(std::move(selector)));
 }
 
 template<class T>
@@ -55,14 +65,14 @@ Observable<T> Observable<T>::concat(Observable const& next) const
 
 namespace detail {
 
-template<class R, class F, class... Ts, size_t... I>
-Observable<R> combineLatest(F selector, std::index_sequence<I...>, Observable<Ts> const&... sources)
+template<class R, class... Ts, size_t... I>
+Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>> selector, std::index_sequence<I...>, Observable<Ts> const&... sources)
 {
     return Observable<R>::create([selector = std::move(selector), sources = std::make_tuple(sources...)](Observer<R> const& observer) {
         struct State {
             std::tuple<std::optional<Ts>...> latest;
             size_t done = 0;
-            F selector;
+            std::function<R(Ts const&...)> selector;
         };
         auto state = std::make_shared<State>(State { {}, 0, selector });
         CompositeDisposable group;
@@ -85,14 +95,14 @@ Observable<R> combineLatest(F selector, std::index_sequence<I...>, Observable<Ts
     });
 }
 
-template<class R, class F, class... Ts, size_t... I>
-Observable<R> zip(F selector, std::index_sequence<I...>, Observable<Ts> const&... sources)
+template<class R, class... Ts, size_t... I>
+Observable<R> zip(std::type_identity_t<std::function<R(Ts const&...)>> selector, std::index_sequence<I...>, Observable<Ts> const&... sources)
 {
     return Observable<R>::create([selector = std::move(selector), sources = std::make_tuple(sources...)](Observer<R> const& observer) {
         struct State {
             std::tuple<std::deque<Ts>...> queues;
             std::array<bool, sizeof...(Ts)> done {};
-            F selector;
+            std::function<R(Ts const&...)> selector;
             // Ends once a finished source has nothing left to pair.
             bool exhausted() const { return ((done[I] && std::get<I>(queues).empty()) || ...); }
         };
@@ -123,8 +133,8 @@ Observable<R> zip(F selector, std::index_sequence<I...>, Observable<Ts> const&..
     });
 }
 
-template<class T, class R, class F>
-Observable<R> combineLatestAll(std::vector<Observable<T>> sources, F selector)
+template<class T, class R>
+Observable<R> combineLatestAll(std::vector<Observable<T>> sources, std::function<R(std::vector<T> const&)> selector)
 {
     return Observable<R>::create([sources = std::move(sources), selector = std::move(selector)](Observer<R> const& observer) {
         if (sources.empty()) {
@@ -135,7 +145,7 @@ Observable<R> combineLatestAll(std::vector<Observable<T>> sources, F selector)
             std::vector<std::optional<T>> latest;
             size_t missing = 0;
             size_t done = 0;
-            F selector;
+            std::function<R(std::vector<T> const&)> selector;
         };
         auto state = std::make_shared<State>(State { std::vector<std::optional<T>>(sources.size()), sources.size(), 0, selector });
         CompositeDisposable group;
@@ -163,10 +173,11 @@ Observable<R> combineLatestAll(std::vector<Observable<T>> sources, F selector)
     });
 }
 
-struct MakeTuple {
-    template<class... Ts>
-    std::tuple<Ts...> operator()(Ts const&... values) const { return std::tuple<Ts...>(values...); }
-};
+template<class... Ts>
+std::tuple<Ts...> makeTuple(Ts const&... values)
+{
+    return std::tuple<Ts...>(values...);
+}
 
 }
 
@@ -220,7 +231,7 @@ auto combineLatest(Observable<A> const& a, Observable<B> const& b, Observable<C>
 template<class A, class B, class... Rest>
 Observable<std::tuple<A, B, Rest...>> combineLatest(Observable<A> const& a, Observable<B> const& b, Observable<Rest> const&... rest)
 {
-    return detail::combineLatest<std::tuple<A, B, Rest...>>(detail::MakeTuple(), std::index_sequence_for<A, B, Rest...>(), a, b,
+    return detail::combineLatest<std::tuple<A, B, Rest...>>(detail::makeTuple<A, B, Rest...>, std::index_sequence_for<A, B, Rest...>(), a, b,
         rest...);
 }
 
@@ -258,7 +269,7 @@ auto zip(Observable<A> const& a, Observable<B> const& b, Observable<C> const& c,
 template<class A, class B, class... Rest>
 Observable<std::tuple<A, B, Rest...>> zip(Observable<A> const& a, Observable<B> const& b, Observable<Rest> const&... rest)
 {
-    return detail::zip<std::tuple<A, B, Rest...>>(detail::MakeTuple(), std::index_sequence_for<A, B, Rest...>(), a, b, rest...);
+    return detail::zip<std::tuple<A, B, Rest...>>(detail::makeTuple<A, B, Rest...>, std::index_sequence_for<A, B, Rest...>(), a, b, rest...);
 }
 
 /// All values of all sources as they come; completes when all have completed.

@@ -303,14 +303,24 @@ Observable<T> Observable<T>::error(std::exception_ptr error)
     });
 }
 
+namespace detail {
+
+template<class T>
+Observable<T> deferred(std::function<Observable<T>()> factory)
+{
+    return Observable<T>::create([factory = std::move(factory)](Observer<T> const& observer) {
+        Observable<T> source = factory();
+        return source.subscribe(observer);
+    });
+}
+
+}
+
 template<class T>
 template<class F>
 Observable<T> Observable<T>::deferred(F factory)
 {
-    return create([factory = std::move(factory)](Observer<T> const& observer) mutable {
-        Observable<T> source = factory();
-        return source.subscribe(observer);
-    });
+    return detail::deferred<T>(std::function<Observable<T>()>(std::move(factory)));
 }
 
 template<class T>

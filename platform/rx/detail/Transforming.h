@@ -5,23 +5,37 @@
 
 namespace rx {
 
-template<class T>
-template<class F>
-auto Observable<T>::map(F transform) const
+// The closures are type-erased at the operator's door, so that each operator body is compiled
+// once per element type and not once per closure.
+
+namespace detail {
+
+template<class T, class U>
+Observable<U> map(Observable<T> const& source, std::function<U(T const&)> transform)
 {
-    using U = detail::ResultOf<F, T>;
-    return Observable<U>::create([source = *this, transform = std::move(transform)](Observer<U> const& observer) {
+    return Observable<U>::create([source, transform = std::move(transform)](Observer<U> const& observer) {
         return source.subscribe(detail::forwardTo<T>(observer, [observer, transform](T const& value) mutable {
             detail::emitResult(observer, [&] { return transform(value); });
         }));
     });
 }
 
+}
+
 template<class T>
 template<class F>
-Observable<T> Observable<T>::filter(F predicate) const
+auto Observable<T>::map(F transform) const
 {
-    return create([source = *this, predicate = std::move(predicate)](Observer<T> const& observer) {
+    using U = detail::ResultOf<F, T>;
+    return detail::map<T, U>(*this, std::function<U(T const&)>(std::move(transform)));
+}
+
+namespace detail {
+
+template<class T>
+Observable<T> filter(Observable<T> const& source, std::function<bool(T const&)> predicate)
+{
+    return Observable<T>::create([source, predicate = std::move(predicate)](Observer<T> const& observer) {
         return source.subscribe(detail::forwardTo<T>(observer, [observer, predicate](T const& value) mutable {
             auto pass = detail::attempt<bool>(observer, [&] { return static_cast<bool>(predicate(value)); });
             if (pass && *pass)
@@ -30,12 +44,21 @@ Observable<T> Observable<T>::filter(F predicate) const
     });
 }
 
+}
+
 template<class T>
 template<class F>
-auto Observable<T>::compactMap(F transform) const
+Observable<T> Observable<T>::filter(F predicate) const
 {
-    using U = typename detail::ResultOf<F, T>::value_type;
-    return Observable<U>::create([source = *this, transform = std::move(transform)](Observer<U> const& observer) {
+    return detail::filter<T>(*this, std::function<bool(T const&)>(std::move(predicate)));
+}
+
+namespace detail {
+
+template<class T, class U>
+Observable<U> compactMap(Observable<T> const& source, std::function<std::optional<U>(T const&)> transform)
+{
+    return Observable<U>::create([source, transform = std::move(transform)](Observer<U> const& observer) {
         return source.subscribe(detail::forwardTo<T>(observer, [observer, transform](T const& value) mutable {
             auto result = detail::attempt<std::optional<U>>(observer, [&] { return transform(value); });
             if (result && *result)
@@ -44,19 +67,39 @@ auto Observable<T>::compactMap(F transform) const
     });
 }
 
+}
+
 template<class T>
-template<class S, class F>
-Observable<S> Observable<T>::scan(S seed, F accumulator) const
+template<class F>
+auto Observable<T>::compactMap(F transform) const
 {
-    return Observable<S>::create([source = *this, seed, accumulator](Observer<S> const& observer) {
+    using U = typename detail::ResultOf<F, T>::value_type;
+    return detail::compactMap<T, U>(*this, std::function<std::optional<U>(T const&)>(std::move(transform)));
+}
+
+namespace detail {
+
+template<class T, class S>
+Observable<S> scan(Observable<T> const& source, S seed, std::function<S(S const&, T const&)> accumulator)
+{
+    return Observable<S>::create([source, seed, accumulator](Observer<S> const& observer) {
         return source.subscribe(detail::forwardTo<T>(observer, [observer, accumulator, state = seed](T const& value) mutable {
-            auto next = detail::attempt<S>(observer, [&] { return S(accumulator(state, value)); });
+            auto next = detail::attempt<S>(observer, [&] { return accumulator(state, value); });
             if (!next)
                 return;
             state = std::move(*next);
             observer.onNext(state);
         }));
     });
+}
+
+}
+
+template<class T>
+template<class S, class F>
+Observable<S> Observable<T>::scan(S seed, F accumulator) const
+{
+    return detail::scan<T, S>(*this, std::move(seed), std::function<S(S const&, T const&)>(std::move(accumulator)));
 }
 
 namespace detail {
@@ -77,12 +120,12 @@ std::optional<CompositeDisposable::Key> subscribeInto(CompositeDisposable const&
 
 }
 
-template<class T>
-template<class F>
-auto Observable<T>::flatMap(F transform) const
+namespace detail {
+
+template<class T, class U>
+Observable<U> flatMap(Observable<T> const& source, std::function<Observable<U>(T const&)> transform)
 {
-    using U = detail::ElementOf<detail::ResultOf<F, T>>;
-    return Observable<U>::create([source = *this, transform = std::move(transform)](Observer<U> const& observer) {
+    return Observable<U>::create([source, transform = std::move(transform)](Observer<U> const& observer) {
         struct State {
             CompositeDisposable group;
             size_t active = 1; // the outer stream counts as one
@@ -115,12 +158,10 @@ auto Observable<T>::flatMap(F transform) const
     });
 }
 
-template<class T>
-template<class F>
-auto Observable<T>::flatMapLatest(F transform) const
+template<class T, class U>
+Observable<U> flatMapLatest(Observable<T> const& source, std::function<Observable<U>(T const&)> transform)
 {
-    using U = detail::ElementOf<detail::ResultOf<F, T>>;
-    return Observable<U>::create([source = *this, transform = std::move(transform)](Observer<U> const& observer) {
+    return Observable<U>::create([source, transform = std::move(transform)](Observer<U> const& observer) {
         struct State {
             SerialDisposable inner;
             uint64_t generation = 0;
@@ -161,12 +202,10 @@ auto Observable<T>::flatMapLatest(F transform) const
     });
 }
 
-template<class T>
-template<class F>
-auto Observable<T>::concatMap(F transform) const
+template<class T, class U>
+Observable<U> concatMap(Observable<T> const& source, std::function<Observable<U>(T const&)> transform)
 {
-    using U = detail::ElementOf<detail::ResultOf<F, T>>;
-    return Observable<U>::create([source = *this, transform = std::move(transform)](Observer<U> const& observer) {
+    return Observable<U>::create([source, transform = std::move(transform)](Observer<U> const& observer) {
         struct State {
             std::function<Observable<U>(T const&)> transform;
             Observer<U> observer;
@@ -206,7 +245,7 @@ auto Observable<T>::concatMap(F transform) const
             }
         };
         auto state = std::make_shared<State>();
-        state->transform = [transform](T const& value) mutable { return Observable<U>(transform(value)); };
+        state->transform = transform;
         state->observer = observer;
         auto outer = source.subscribe(detail::makeObserver<T>(
             [state](T const& value) {
@@ -227,16 +266,9 @@ auto Observable<T>::concatMap(F transform) const
 }
 
 template<class T>
-Observable<T> Observable<T>::distinctUntilChanged() const
+Observable<T> distinctUntilChanged(Observable<T> const& source, std::function<bool(T const&, T const&)> equal)
 {
-    return distinctUntilChanged([](T const& a, T const& b) { return a == b; });
-}
-
-template<class T>
-template<class F>
-Observable<T> Observable<T>::distinctUntilChanged(F equal) const
-{
-    return create([source = *this, equal = std::move(equal)](Observer<T> const& observer) {
+    return Observable<T>::create([source, equal = std::move(equal)](Observer<T> const& observer) {
         return source.subscribe(detail::forwardTo<T>(observer, [observer, equal, last = std::optional<T>()](T const& value) mutable {
             if (last) {
                 auto same = detail::attempt<bool>(observer, [&] { return static_cast<bool>(equal(*last, value)); });
@@ -247,6 +279,45 @@ Observable<T> Observable<T>::distinctUntilChanged(F equal) const
             observer.onNext(value);
         }));
     });
+}
+
+}
+
+template<class T>
+template<class F>
+auto Observable<T>::flatMap(F transform) const
+{
+    using U = detail::ElementOf<detail::ResultOf<F, T>>;
+    return detail::flatMap<T, U>(*this, std::function<Observable<U>(T const&)>(std::move(transform)));
+}
+
+template<class T>
+template<class F>
+auto Observable<T>::flatMapLatest(F transform) const
+{
+    using U = detail::ElementOf<detail::ResultOf<F, T>>;
+    return detail::flatMapLatest<T, U>(*this, std::function<Observable<U>(T const&)>(std::move(transform)));
+}
+
+template<class T>
+template<class F>
+auto Observable<T>::concatMap(F transform) const
+{
+    using U = detail::ElementOf<detail::ResultOf<F, T>>;
+    return detail::concatMap<T, U>(*this, std::function<Observable<U>(T const&)>(std::move(transform)));
+}
+
+template<class T>
+Observable<T> Observable<T>::distinctUntilChanged() const
+{
+    return detail::distinctUntilChanged<T>(*this, [](T const& a, T const& b) { return a == b; });
+}
+
+template<class T>
+template<class F>
+Observable<T> Observable<T>::distinctUntilChanged(F equal) const
+{
+    return detail::distinctUntilChanged<T>(*this, std::function<bool(T const&, T const&)>(std::move(equal)));
 }
 
 template<class T>
@@ -381,11 +452,12 @@ Observable<T> Observable<T>::retry(size_t maxAttemptCount) const
     });
 }
 
+namespace detail {
+
 template<class T>
-template<class F>
-Observable<T> Observable<T>::catchError(F handler) const
+Observable<T> catchError(Observable<T> const& source, std::function<Observable<T>(std::exception_ptr)> handler)
 {
-    return create([source = *this, handler = std::move(handler)](Observer<T> const& observer) {
+    return Observable<T>::create([source, handler = std::move(handler)](Observer<T> const& observer) {
         SerialDisposable fallback;
         auto first = source.subscribe(detail::makeObserver<T>(
             [observer](T const& value) { observer.onNext(value); },
@@ -397,6 +469,15 @@ Observable<T> Observable<T>::catchError(F handler) const
             [observer] { observer.onCompleted(); }));
         return Disposable(CompositeDisposable { first, fallback });
     });
+}
+
+}
+
+template<class T>
+template<class F>
+Observable<T> Observable<T>::catchError(F handler) const
+{
+    return detail::catchError<T>(*this, std::function<Observable<T>(std::exception_ptr)>(std::move(handler)));
 }
 
 template<class T>
