@@ -66,9 +66,9 @@ struct Form {
         for (auto const& each : { amount, pin }) {
             each->delegate = delegate;
             for (auto event : { ControlEvent::EditingDidBegin, ControlEvent::EditingChanged, ControlEvent::EditingDidEnd }) {
-                each->addTarget(event, [this, each, event] {
+                each->addTarget(event, [this, field = each.get(), event] {
                     char const* names[] = { "", "", "", "event begin", "event changed", "event end" };
-                    log.push_back(each->name + " " + names[static_cast<int>(event)]);
+                    log.push_back(field->name + " " + names[static_cast<int>(event)]);
                 });
             }
         }
