@@ -1,0 +1,416 @@
+// The libcurl transport against the stand-in server on loopback.
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/net/DataTask.h"
+#include "platform/net/MultipartFormData.h"
+#include "platform/net/Request.h"
+#include "platform/net/RequestAdapter.h"
+#include "platform/net/RequestRetrier.h"
+#include "platform/net/Response.h"
+#include "platform/net/Session.h"
+#include "server/Control.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "tests/unit/net/RunUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class BearerAdapter final : public net::RequestAdapter {
+public:
+    void adapt(net::Request& request) override
+    {
+        std::lock_guard lock(mutex_);
+        request.headers.set("Authorization", "Bearer " + token_);
+    }
+    void setToken(std::string token)
+    {
+        std::lock_guard lock(mutex_);
+        token_ = std::move(token);
+    }
+
+private:
+    std::mutex mutex_;
+    std::string token_ = "stale";
+};
+
+/// On a 401, "refreshes" the adapter's token and sends the request again; declines the rest.
+class RefreshingRetrier final : public net::RequestRetrier {
+public:
+    explicit RefreshingRetrier(std::shared_ptr<BearerAdapter> adapter)
+        : adapter_(std::move(adapter))
+    {
+    }
+    void retry(net::Request const&, net::Response const& response, net::Session&, Completion completion) override
+    {
+        statuses.push_back(response.status);
+        if (response.status != 401)
+            return completion(false, 0);
+        adapter_->setToken("fresh");
+        completion(true, 0);
+    }
+
+    std::vector<int> statuses; // written on the retrier's thread only, read after the reply
+
+private:
+    std::shared_ptr<BearerAdapter> adapter_;
+};
+
+/// Accepts one plain HTTP connection on loopback and keeps the request's bytes as they came.
+class RawListener {
+public:
+    RawListener()
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 1);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~RawListener()
+    {
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        ::close(socket_);
+    }
+
+    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// The request's head and body; complete once the reply has been received.
+    std::string const& received() const { return received_; }
+
+private:
+    void serveOne()
+    {
+        int connection = ::accept(socket_, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        char buffer[4096];
+        size_t expected = std::string::npos;
+        while (received_.size() < expected) {
+            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                break;
+            received_.append(buffer, size_t(count));
+            auto headEnd = received_.find("\r\n\r\n");
+            if (headEnd != std::string::npos && expected == std::string::npos) {
+                size_t bodyLength = 0;
+                auto field = received_.find("Content-Length: ");
+                if (field != std::string::npos && field < headEnd)
+                    bodyLength = std::stoul(received_.substr(field + 16));
+                expected = headEnd + 4 + bodyLength;
+            }
+        }
+        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::string received_;
+    std::thread thread_;
+};
+
+struct NetIntegrationTest : ::testing::Test {
+    static inline std::unique_ptr<server::StandInServer> server;
+
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<server::StandInServer>(server::StandInServer::Options {});
+        server->start();
+        auto& router = server->router();
+        router.add("GET", "/net/ping", [](server::Request const&) {
+            return server::Response::json(200, Dict { { "status", true }, { "message", "pong" } });
+        });
+        for (auto method : { "GET", "POST", "PUT", "DELETE" }) {
+            router.add(method, "/net/echo", [](server::Request const& request) {
+                return server::Response::json(200, Dict { { "method", request.method },
+                                                          { "params", request.params },
+                                                          { "contentType", request.header("Content-Type").value_or("") } });
+            });
+        }
+        router.add("GET", "/net/private", [](server::Request const& request) {
+            if (request.header("Authorization") != "Bearer fresh")
+                return server::Response::unauthorized();
+            return server::Response::json(200, Dict { { "status", true } });
+        });
+        router.add("GET", "/net/slow", [](server::Request const&) {
+            auto response = server::Response::json(200, Dict { { "status", true } });
+            response.delay = std::chrono::milliseconds(1500);
+            return response;
+        });
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        dispatch::MainQueue::main().reset();
+        dispatch::MainQueue::main().adoptCurrentThread();
+        server->control().clearRequests();
+    }
+
+    static net::Configuration pinnedTo(server::StandInServer const& pinned, std::string host = "127.0.0.1")
+    {
+        net::Configuration configuration;
+        configuration.pinnedCertificates[host] = readFile(pinned.certificateDerPath());
+        configuration.caFile = pinned.certificatePemPath();
+        return configuration;
+    }
+
+    static std::string url(std::string const& path) { return server->baseUrl() + path; }
+
+    static net::Response send(net::Session& session, net::Request request, net::Validation validation = net::Validation::None)
+    {
+        std::optional<net::Response> reply;
+        session.dataTask(std::move(request), validation, [&reply](net::Response const& response) { reply = response; });
+        EXPECT_TRUE(test::runMainQueueUntil([&] { return reply.has_value(); }, 20)) << "no reply";
+        return reply.value_or(net::Response {});
+    }
+
+    static std::string errorKind(net::Response const& response)
+    {
+        return response.error ? std::string(net::name(response.error->kind)) + ": " + response.error->message : "none";
+    }
+};
+
+TEST_F(NetIntegrationTest, aPinnedRequestIsAccepted)
+{
+    for (auto const& key : { std::string("127.0.0.1"), "127.0.0.1:" + std::to_string(server->port()) }) {
+        SCOPED_TRACE(key);
+        auto session = net::Session::make(pinnedTo(*server, key));
+        auto response = send(*session, net::Request::get(url("/net/ping")));
+        EXPECT_EQ(errorKind(response), "none");
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(dict::string(dict::parse(response.body).value_or(Dict()), "message"), "pong");
+        EXPECT_EQ(response.headers.value("content-type"), "application/json");
+    }
+}
+
+TEST_F(NetIntegrationTest, aServerWithAnotherCertificateIsRefusedBeforeTheRequestIsSent)
+{
+    server::StandInServer other(server::StandInServer::Options {});
+    other.start();
+    other.router().add("GET", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });
+
+    // Both certificates are trusted, so only the pin can refuse.
+    auto bundle = fs::path(server->dataDir()) / "both-certificates.pem";
+    std::ofstream(bundle) << readFile(server->certificatePemPath()) << readFile(other.certificatePemPath());
+    auto configuration = pinnedTo(*server);
+    configuration.caFile = bundle.string();
+    auto session = net::Session::make(configuration);
+
+    auto refused = send(*session, net::Request::get(other.baseUrl() + "/net/ping"));
+    EXPECT_EQ(refused.error ? refused.error->kind : net::Error::Kind::Other, net::Error::Kind::ServerTrustFailed) << errorKind(refused);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_TRUE(other.control().requests().empty()) << "nothing reaches a server that fails the pin";
+
+    EXPECT_EQ(send(*session, net::Request::get(url("/net/ping"))).status, 200) << "the pinned server itself is still trusted";
+    auto unpinnedHost = "https://localhost:" + std::to_string(other.port()) + "/net/ping";
+    EXPECT_EQ(send(*session, net::Request::get(unpinnedHost)).status, 200) << "another host name gets the default trust";
+
+    auto systemTrustOnly = net::Session::make(net::Configuration {});
+    auto untrusted = send(*systemTrustOnly, net::Request::get(url("/net/ping")));
+    EXPECT_EQ(untrusted.error ? untrusted.error->kind : net::Error::Kind::Other, net::Error::Kind::ServerTrustFailed)
+        << "a self-signed certificate fails the system's trust";
+}
+
+TEST_F(NetIntegrationTest, a401GoesThroughTheRetrierAndTheResendCarriesTheAdaptersFreshHeader)
+{
+    auto adapter = std::make_shared<BearerAdapter>();
+    auto retrier = std::make_shared<RefreshingRetrier>(adapter);
+    auto session = net::Session::make(pinnedTo(*server));
+    session->setAdapter(adapter);
+    session->setRetrier(retrier);
+
+    auto response = send(*session, net::Request::get(url("/net/private")), net::Validation::SuccessfulStatus);
+    EXPECT_EQ(errorKind(response), "none");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(retrier->statuses, std::vector<int> { 401 });
+    auto log = server->control().requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].path, "/net/private");
+    EXPECT_EQ(log[1].path, "/net/private");
+}
+
+TEST_F(NetIntegrationTest, timeOutsAreTransportErrors)
+{
+    struct Case {
+        char const* why;
+        double requestTimeout;
+        double resourceTimeout;
+    };
+    Case const cases[] = {
+        { "no data for longer than the request time-out", 0.3, 60 },
+        { "the whole exchange longer than the resource time-out", 30, 0.3 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto configuration = pinnedTo(*server);
+        configuration.requestTimeout = c.requestTimeout;
+        configuration.resourceTimeout = c.resourceTimeout;
+        auto session = net::Session::make(configuration);
+        auto started = std::chrono::steady_clock::now();
+        auto response = send(*session, net::Request::get(url("/net/slow")));
+        EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::TimedOut) << errorKind(response);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1200));
+    }
+}
+
+TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
+{
+    auto session = net::Session::make(pinnedTo(*server));
+    std::optional<net::Response> cancelled;
+    auto task = session->dataTask(net::Request::get(url("/net/slow")), [&](net::Response const& response) { cancelled = response; });
+    ASSERT_TRUE(server->control().waitForRequests(1, std::chrono::seconds(5)));
+    task->cancel();
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return cancelled.has_value(); }, 1));
+    EXPECT_EQ(cancelled->error->kind, net::Error::Kind::Cancelled);
+
+    std::optional<net::Response> running;
+    session->dataTask(net::Request::get(url("/net/slow")), [&](net::Response const& response) { running = response; });
+    ASSERT_TRUE(server->control().waitForRequests(2, std::chrono::seconds(5)));
+    session->finishTasksAndInvalidate();
+    auto refused = send(*session, net::Request::get(url("/net/ping")));
+    EXPECT_EQ(refused.error->kind, net::Error::Kind::SessionInvalidated);
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return running.has_value(); }, 5));
+    EXPECT_EQ(running->status, 200) << "a running request finishes";
+}
+
+TEST_F(NetIntegrationTest, parametersArriveAsTheServerReadsThem)
+{
+    Dict const parameters = { { "folio", "12/3 &x" }, { "units", 5 }, { "nominee", true } };
+    struct Case {
+        std::string method;
+        net::ParameterEncoding encoding;
+        Dict expected;
+    };
+    Dict const asForm = { { "folio", "12/3 &x" }, { "units", "5" }, { "nominee", "1" } };
+    Case const cases[] = {
+        { "GET", net::ParameterEncoding::URL, asForm },
+        { "DELETE", net::ParameterEncoding::URL, asForm },
+        { "POST", net::ParameterEncoding::URL, asForm },
+        { "PUT", net::ParameterEncoding::URL, asForm },
+        { "POST", net::ParameterEncoding::JSON, parameters },
+        // A JSON body on a GET: the stand-in server ignores GET bodies; see the raw wire test.
+    };
+    auto session = net::Session::make(pinnedTo(*server));
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.method + (c.encoding == net::ParameterEncoding::JSON ? " JSON" : " URL"));
+        auto response = send(*session, net::Request::make(c.method, url("/net/echo"), &parameters, c.encoding));
+        ASSERT_EQ(response.status, 200) << errorKind(response);
+        auto echo = dict::parse(response.body).value_or(Dict());
+        EXPECT_EQ(dict::string(echo, "method"), c.method);
+        EXPECT_EQ(dict::object(echo, "params"), c.expected);
+    }
+}
+
+TEST_F(NetIntegrationTest, theWireCarriesExactlyTheRequestsMethodHeadersAndBody)
+{
+    RawListener listener;
+    Dict const parameters = { { "folio", "12/3" } };
+    net::Configuration configuration;
+    configuration.additionalHeaders = {};
+    auto session = net::Session::make(configuration);
+    auto request = net::Request::make("GET", listener.url("/echo"), &parameters, net::ParameterEncoding::JSON,
+                                      { { "Authorization", " " }, { "app-type", "M" } });
+    auto response = send(*session, std::move(request));
+    ASSERT_EQ(response.status, 200) << errorKind(response);
+
+    auto const& wire = listener.received();
+    EXPECT_TRUE(wire.starts_with("GET /echo HTTP/1.1\r\n")) << wire;
+    EXPECT_NE(wire.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << wire;
+    EXPECT_NE(wire.find("\r\napp-type: M\r\n"), std::string::npos) << wire;
+    EXPECT_NE(wire.find("\r\nAuthorization:"), std::string::npos) << "a blank value is still sent";
+    EXPECT_EQ(wire.find("Expect:"), std::string::npos) << wire;
+    EXPECT_EQ(wire.find("Cookie"), std::string::npos) << wire;
+    EXPECT_TRUE(wire.ends_with("\r\n\r\n{\"folio\":\"12/3\"}")) << wire;
+}
+
+TEST_F(NetIntegrationTest, multipartUploadsArriveWholeFromMemoryAndFromATemporaryFile)
+{
+    auto received = std::make_shared<std::vector<server::FilePart>>();
+    auto receivedMutex = std::make_shared<std::mutex>();
+    server->router().add("POST", "/net/upload", [received, receivedMutex](server::Request const& request) {
+        std::lock_guard lock(*receivedMutex);
+        for (auto const& part : request.files)
+            received->push_back(part);
+        return server::Response::json(200, Dict { { "status", true } });
+    });
+    auto uploadsLeft = [] {
+        size_t count = 0;
+        for (auto const& entry : fs::directory_iterator(fs::temp_directory_path()))
+            count += entry.path().filename().string().starts_with("plenwick-upload-");
+        return count;
+    };
+    auto before = uploadsLeft();
+
+    auto configuration = pinnedTo(*server);
+    configuration.multipartMemoryThreshold = 64 * 1024;
+    auto session = net::Session::make(configuration);
+    for (size_t size : { size_t(20 * 1024), size_t(3 * 1024 * 1024) }) {
+        SCOPED_TRACE(size);
+        std::string jpeg(size, '\0');
+        for (size_t index = 0; index < size; ++index)
+            jpeg[index] = char(index * 7 % 251);
+        net::MultipartFormData form;
+        form.append(jpeg, "file", "image.jpeg", "image/jpeg");
+        std::optional<net::Response> reply;
+        session->upload(form, url("/net/upload"), { { "Authorization", "Bearer t" } }, [&](net::Response const& response) { reply = response; });
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return reply.has_value(); }, 20));
+        EXPECT_EQ(reply->status, 200) << errorKind(*reply);
+
+        std::lock_guard lock(*receivedMutex);
+        ASSERT_EQ(received->size(), 1u);
+        auto const& part = received->front();
+        EXPECT_EQ(part.name, "file");
+        EXPECT_EQ(part.filename, "image.jpeg");
+        EXPECT_EQ(part.contentType, "image/jpeg");
+        EXPECT_EQ(part.content.size(), jpeg.size());
+        EXPECT_TRUE(part.content == jpeg);
+        received->clear();
+    }
+    dispatch::MainQueue::main().runUntilIdle();
+    EXPECT_EQ(uploadsLeft(), before) << "the temporary file is removed after the upload";
+}
+
+TEST_F(NetIntegrationTest, thePlainDefaultSessionReturnsBytes)
+{
+    server::StandInServer::Options options;
+    options.https = false;
+    server::StandInServer plain(options);
+    plain.start();
+    std::string bytes("\x89PNG\r\n\x1A\n\x00\x01", 10);
+    plain.router().add("GET", "/net/image", [bytes](server::Request const&) { return server::Response::text(200, bytes, "image/png"); });
+
+    auto response = send(*net::Session::defaultSession(), net::Request::get(plain.baseUrl() + "/net/image"));
+    EXPECT_EQ(response.status, 200) << errorKind(response);
+    EXPECT_TRUE(response.body == bytes);
+}
+
+}
