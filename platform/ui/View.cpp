@@ -462,6 +462,18 @@ Point View::convert(Point point, View const* view) const
     return { point.x - origin.x, point.y - origin.y };
 }
 
+View* View::touchTarget()
+{
+    View* target = this;
+    for (View* view = this; view; view = view->superview_) {
+        if (view->isHidden_ || view->alpha_ <= 0.01)
+            return nullptr;
+        if (!view->isUserInteractionEnabled_)
+            target = view->superview_;
+    }
+    return target && target->canReceiveTouches() ? target : nullptr;
+}
+
 bool View::handleTap(int taps, std::optional<Point> location)
 {
     Point at = location.value_or(Point { bounds().midX(), bounds().minY() + bounds().height() / 2 });

@@ -192,6 +192,11 @@ public:
     /// (nearly) transparent or has user interaction off; controls must also be enabled.
     /// Being covered by a presented screen is the test driver's check, not this one.
     virtual bool canReceiveTouches() const;
+    /// Where a finger on this view lands, as the platform's hit test finds it: the view itself,
+    /// or, when it or an ancestor has user interaction off (labels, image views), the nearest
+    /// ancestor above those. Nothing when the view is hidden or transparent, when no ancestor
+    /// takes touches, or when the view hit is a disabled control (it swallows the touch).
+    View* touchTarget();
     /// What a person's tap does to this view, after the caller checked canReceiveTouches():
     /// the base fires the nearest tap recogniser (here or on an ancestor) that wants `taps`
     /// taps. Controls override it (a button sends touch-up-inside, a field starts editing).

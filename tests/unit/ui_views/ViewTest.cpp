@@ -193,6 +193,26 @@ TEST(View, canReceiveTouchesOnlyWhereAFingerCouldReach)
     }
 }
 
+TEST(View, aTouchOnANonInteractiveViewLandsOnTheViewBelowIt)
+{
+    auto root = named("root");
+    auto card = named("card");
+    auto label = std::make_shared<ui::Label>();
+    auto button = std::make_shared<ui::Button>();
+    root->addSubview(card);
+    card->addSubview(label);
+    card->addSubview(button);
+    EXPECT_EQ(label->touchTarget(), card.get()) << "labels take no touches of their own";
+    EXPECT_EQ(button->touchTarget(), button.get());
+    card->setUserInteractionEnabled(false);
+    EXPECT_EQ(button->touchTarget(), root.get()) << "a non-interactive card passes its subviews over";
+    card->setUserInteractionEnabled(true);
+    button->setEnabled(false);
+    EXPECT_EQ(button->touchTarget(), nullptr) << "a disabled control swallows the touch";
+    card->setHidden(true);
+    EXPECT_EQ(label->touchTarget(), nullptr);
+}
+
 TEST(View, tapFiresTheNearestRecogniserWithItsLocation)
 {
     auto root = named("root", { 0, 0, 320, 480 });
