@@ -316,21 +316,23 @@ size_t View::depth() const { return depthOf(this); }
 
 // Layout and drawing
 
+// Every call queues a kick, marked or not: a test may have dropped the earlier kick with the
+// queue's pending work, and an empty item costs next to nothing.
 void View::setNeedsLayout()
 {
-    if (needsLayout_)
-        return;
-    needsLayout_ = true;
-    registry().needingLayout.push_back(this);
+    if (!needsLayout_) {
+        needsLayout_ = true;
+        registry().needingLayout.push_back(this);
+    }
     schedulePass();
 }
 
 void View::setNeedsDisplay()
 {
-    if (needsDisplay_)
-        return;
-    needsDisplay_ = true;
-    registry().needingDisplay.push_back(this);
+    if (!needsDisplay_) {
+        needsDisplay_ = true;
+        registry().needingDisplay.push_back(this);
+    }
     schedulePass();
 }
 

@@ -149,6 +149,16 @@ TEST(View, layoutPassRunsAfterQueueWorkParentsFirstOncePerPass)
     EXPECT_EQ(log, (std::vector<std::string> { "layout parent", "layout child" }));
 }
 
+TEST(View, aPendingLayoutSurvivesDroppedQueueWork)
+{
+    std::vector<std::string> log;
+    auto view = std::make_shared<RecordingView>("view", log);
+    test::ManualClockScope clock; // drops the queued kick of the new view
+    view->setNeedsLayout();
+    clock.runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string> { "layout view", "draw view" }));
+}
+
 TEST(View, newViewsAreLaidOutAndDrawnOnceAndLayoutIfNeededRunsAtOnce)
 {
     test::ManualClockScope clock;
