@@ -282,7 +282,13 @@ View* Driver::findAny(std::string const& key) const
 
 bool Driver::tap(View* view)
 {
-    bool reacted = isReachable(view) && view->handleTap();
+    // A view that takes no touches itself (a label, an image view) leaves the tap to the view
+    // under it, its superview, as hit-testing does.
+    View* target = view;
+    while (target && !target->isUserInteractionEnabled() && !dynamic_cast<Control*>(target) && target->superview()
+        && target->superview() != &window_)
+        target = target->superview();
+    bool reacted = isShown(view) && isReachable(target) && target->handleTap();
     settle();
     return reacted;
 }
@@ -437,7 +443,11 @@ bool Driver::tapTabItem(TabBarController* tabBarController, int index)
 {
     if (!tabBarController || index < 0)
         return false;
-    return tap(tabBarController->tabBar()->buttonForItem(static_cast<size_t>(index)));
+    // The item's button must be reachable; the controller's answer says whether the tap was taken.
+    Button* button = tabBarController->tabBar()->buttonForItem(static_cast<size_t>(index));
+    bool taken = isReachable(button) && tabBarController->userTappedItem(index);
+    settle();
+    return taken;
 }
 
 bool Driver::tapAlertAction(std::string const& title)

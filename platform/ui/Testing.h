@@ -81,7 +81,8 @@ public:
     View* findAny(std::string const& key) const;
 
     // Acting
-    /// A tap on the view: fires its control events or the nearest tap recogniser.
+    /// A tap on the view: fires its control events or the nearest tap recogniser. A view that
+    /// takes no touches itself (a label, an image view) leaves the tap to its superview.
     bool tap(View* view);
     bool tap(std::string const& key);
     /// Types as a person: the field must be reachable (or already editing); then each

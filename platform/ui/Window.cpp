@@ -39,6 +39,9 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller)
 {
     if (controller == root_)
         return;
+    // The new root's view loads first, as on a push.
+    if (controller)
+        controller->loadViewIfNeeded();
     auto old = std::move(root_);
     root_ = controller;
     bool visible = !isHidden();

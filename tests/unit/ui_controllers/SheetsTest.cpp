@@ -1,0 +1,258 @@
+// Alerts, the share sheet and the mail composer; the window's root transition; opening
+// addresses; page turns.
+#include "RecordingScreen.h"
+
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MailComposeViewController.h"
+#include "platform/ui/PageViewController.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class Sheets : public ::testing::Test {
+protected:
+    Sheets()
+    {
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        driver.settle();
+        log->clear();
+    }
+    ~Sheets() override
+    {
+        ui::Application::shared().reset();
+        ui::MailComposeViewController::clearSentMails();
+        ui::MailComposeViewController::setCanSendMail(true);
+    }
+
+    test::ManualClockScope clock;
+    std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+    ui::Window window;
+    ui::testing::Driver driver { window };
+    std::shared_ptr<RecordingScreen> screen = makeScreen("Screen", log);
+};
+
+TEST_F(Sheets, anActionsHandlerRunsAfterTheAlertIsDismissed)
+{
+    auto alert = std::make_shared<ui::AlertController>("Temporarily Down", "Back shortly.", ui::AlertControllerStyle::Alert);
+    bool presentedWhenHandled = true;
+    alert->addAction(std::make_shared<ui::AlertAction>("Later", ui::AlertActionStyle::Cancel));
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default, [&](ui::AlertAction& action) {
+        log->push_back("handler:" + action.title());
+        presentedWhenHandled = screen->presentedViewController() != nullptr;
+        screen->present(makeScreen("Next", log), false);
+    }));
+    screen->present(alert, true);
+    driver.settle();
+    EXPECT_TRUE(log->empty()) << "the screen stays on screen under an alert";
+    ASSERT_EQ(driver.alert(), alert.get());
+    EXPECT_EQ(driver.alertActionTitles(), (Events { "Later", "OK" }));
+    EXPECT_TRUE(driver.isTextShown("Temporarily Down"));
+    EXPECT_TRUE(driver.isTextShown("Back shortly."));
+
+    EXPECT_TRUE(driver.tapAlertAction("OK"));
+    EXPECT_FALSE(presentedWhenHandled);
+    EXPECT_EQ(log->front(), "handler:OK");
+    EXPECT_EQ(driver.visible<RecordingScreen>()->name, "Next") << "the handler could present";
+}
+
+TEST_F(Sheets, aDisabledActionOrAScreenUnderTheAlertTakesNoTap)
+{
+    auto alert = std::make_shared<ui::AlertController>("Rename", "", ui::AlertControllerStyle::Alert);
+    auto save = std::make_shared<ui::AlertAction>("Save", ui::AlertActionStyle::Default, [&](auto&) { log->push_back("saved"); });
+    alert->addAction(save);
+    alert->addTextField([](ui::TextField& field) { field.setPlaceholder("Name"); });
+    save->setEnabled(false);
+    screen->present(alert, true);
+    driver.settle();
+
+    EXPECT_FALSE(driver.tapAlertAction("Save"));
+    EXPECT_FALSE(driver.tapAlertAction("Missing"));
+    ASSERT_EQ(alert->textFields().size(), 1u);
+    EXPECT_TRUE(driver.type(alert->textFields()[0], "Ann"));
+    save->setEnabled(true);
+    EXPECT_TRUE(alert->textFields()[0]->isFirstResponder()) << "enabling an action keeps the field editing";
+    EXPECT_TRUE(driver.tapAlertAction("Save"));
+    EXPECT_EQ(*log, (Events { "saved" }));
+    EXPECT_EQ(driver.alert(), nullptr);
+}
+
+TEST_F(Sheets, theRootTransitionIsRecordedWithItsDurationAndCompletesAfterIt)
+{
+    auto next = makeScreen("Next", log);
+    bool finished = false;
+    ui::Window::transition(window, 0.3, ui::AnimationOptions::TransitionCrossDissolve,
+        [&] { window.setRootViewController(next); }, [&](bool done) { finished = done; });
+    EXPECT_EQ(window.rootViewController(), next.get());
+    ASSERT_TRUE(window.lastTransition());
+    EXPECT_EQ(window.lastTransition()->options, ui::AnimationOptions::TransitionCrossDissolve);
+    EXPECT_DOUBLE_EQ(window.lastTransition()->duration, 0.3);
+    driver.settle();
+    EXPECT_EQ(*log, (Events { "Next.didLoad", "Screen.willDisappear", "Next.willAppear", "Screen.didDisappear", "Next.didAppear" }));
+
+    driver.advance(0.29);
+    EXPECT_FALSE(finished);
+    driver.advance(0.01);
+    EXPECT_TRUE(finished);
+
+    window.setRootViewController(makeScreen("Plain", log));
+    EXPECT_EQ(window.transitions().size(), 1u) << "a plain assignment records no transition";
+}
+
+TEST_F(Sheets, replacingTheRootTakesWhatItPresentedOffTheScreen)
+{
+    auto cover = makeScreen("Cover", log);
+    screen->present(cover, false);
+    driver.settle();
+    window.setRootViewController(makeScreen("Next", log));
+    driver.settle();
+    EXPECT_EQ(cover->appearanceState(), ui::AppearanceState::Disappeared);
+    EXPECT_EQ(cover->view()->superview(), nullptr);
+    EXPECT_EQ(driver.visible<RecordingScreen>()->name, "Next");
+}
+
+TEST_F(Sheets, openedAddressesAreRecordedAndHandedToTheOpener)
+{
+    class Opener : public ui::URLOpener {
+    public:
+        bool open(std::string const& url) override
+        {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    };
+    auto opener = std::make_shared<Opener>();
+    auto& application = ui::Application::shared();
+    application.setURLOpener(opener);
+    std::optional<bool> answer;
+    application.open("tel://18002090", {}, [&](bool success) { answer = success; });
+    EXPECT_FALSE(answer) << "the answer comes on the next turn";
+    driver.settle();
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(opener->opened, (Events { "tel://18002090" }));
+    EXPECT_EQ(application.openedURLs(), (Events { "tel://18002090" }));
+
+    application.setURLOpener(nullptr);
+    EXPECT_TRUE(application.canOpenURL("https://example.invalid/page"));
+    EXPECT_FALSE(application.canOpenURL("no scheme here"));
+    EXPECT_FALSE(application.canOpenURL(""));
+}
+
+TEST_F(Sheets, theShareSheetKeepsItsItemsAndReportsAfterItIsDismissed)
+{
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL("https://store.invalid/app") });
+    sheet->excludedActivityTypes = { ui::ActivityType::AirDrop, ui::ActivityType::AddToReadingList };
+    std::optional<ui::ActivityType> chosen;
+    bool reported = false;
+    sheet->completionWithItemsHandler = [&](std::optional<ui::ActivityType> type, bool completed) {
+        chosen = type;
+        reported = completed;
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    };
+    screen->present(sheet, true);
+    driver.settle();
+    EXPECT_EQ(sheet->activityItems()[1].kind, ui::ActivityItem::Kind::URL);
+    EXPECT_TRUE(driver.isTextShown("Check out the app"));
+
+    EXPECT_FALSE(sheet->finish(ui::ActivityType::AirDrop, true)) << "an excluded activity is not offered";
+    EXPECT_TRUE(sheet->finish(ui::ActivityType::Mail, true));
+    driver.settle();
+    EXPECT_EQ(chosen, ui::ActivityType::Mail);
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(Sheets, theMailComposerRecordsTheMailAndLeavesTheDismissalToItsDelegate)
+{
+    class Closer : public ui::MailComposeViewControllerDelegate {
+    public:
+        void didFinishWith(ui::MailComposeViewController& controller, ui::MailComposeResult result,
+            std::optional<std::string> const&) override
+        {
+            results.push_back(result);
+            controller.dismiss(true);
+        }
+        std::vector<ui::MailComposeResult> results;
+    };
+    auto closer = std::make_shared<Closer>();
+    auto composer = std::make_shared<ui::MailComposeViewController>();
+    composer->setToRecipients({ "service@zorv.invalid" });
+    composer->setSubject("Help");
+    composer->mailComposeDelegate = closer;
+    screen->present(composer, true);
+    driver.settle();
+
+    EXPECT_TRUE(driver.tap("Send"));
+    EXPECT_EQ(closer->results, (std::vector { ui::MailComposeResult::Sent }));
+    ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
+    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, (Events { "service@zorv.invalid" }));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_FALSE(composer->finish(ui::MailComposeResult::Cancelled)) << "a composition ends once";
+
+    ui::MailComposeViewController::setCanSendMail(false);
+    EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
+}
+
+class Pages : public ui::PageViewControllerDataSource, public ui::PageViewControllerDelegate {
+public:
+    std::shared_ptr<ui::ViewController> viewControllerBefore(ui::PageViewController&, ui::ViewController& current) override
+    {
+        auto it = std::find_if(pages.begin(), pages.end(), [&](auto const& each) { return each.get() == &current; });
+        return it == pages.end() || it == pages.begin() ? nullptr : *(it - 1);
+    }
+    std::shared_ptr<ui::ViewController> viewControllerAfter(ui::PageViewController&, ui::ViewController& current) override
+    {
+        auto it = std::find_if(pages.begin(), pages.end(), [&](auto const& each) { return each.get() == &current; });
+        return it == pages.end() || it + 1 == pages.end() ? nullptr : *(it + 1);
+    }
+    void willTransitionTo(ui::PageViewController&, std::vector<std::shared_ptr<ui::ViewController>> const&) override
+    {
+        events.push_back("willTransition");
+    }
+    void didFinishAnimating(ui::PageViewController&, bool, std::vector<std::shared_ptr<ui::ViewController>> const&, bool completed) override
+    {
+        events.push_back(completed ? "finished" : "cancelled");
+    }
+    std::vector<std::shared_ptr<ui::ViewController>> pages;
+    Events events;
+};
+
+TEST_F(Sheets, aSwipeAsksTheDataSourceAndCodeTellsTheDelegateNothing)
+{
+    auto container = std::make_shared<ui::PageViewController>();
+    auto pages = std::make_shared<Pages>();
+    pages->pages = { makeScreen("First", log), makeScreen("Second", log) };
+    container->dataSource = pages;
+    container->delegate = pages;
+    window.setRootViewController(container);
+    bool done = false;
+    container->setViewControllers({ pages->pages[0] }, ui::PageViewControllerNavigationDirection::Forward, false,
+        [&](bool finished) { done = finished; });
+    EXPECT_FALSE(done);
+    driver.settle();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(pages->events.empty());
+
+    EXPECT_FALSE(driver.swipePage(container.get(), ui::PageViewControllerNavigationDirection::Reverse));
+    EXPECT_TRUE(driver.swipePage(container.get(), ui::PageViewControllerNavigationDirection::Forward));
+    EXPECT_EQ(container->viewControllers().front(), pages->pages[1]);
+    EXPECT_EQ(pages->events, (Events { "willTransition", "finished" }));
+    EXPECT_EQ(pages->pages[1]->appearanceState(), ui::AppearanceState::Appeared);
+    EXPECT_EQ(pages->pages[0]->appearanceState(), ui::AppearanceState::Disappeared);
+
+    pages->pages.clear(); // a wizard's data source: no page either way
+    EXPECT_FALSE(driver.swipePage(container.get(), ui::PageViewControllerNavigationDirection::Forward));
+}
+
+}
