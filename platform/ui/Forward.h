@@ -43,6 +43,7 @@ class ScrollView;
 class ScrollViewDelegate;
 class TableView;
 class TableViewCell;
+class TableViewHeaderFooterView;
 class TableViewDataSource;
 class TableViewDelegate;
 class CollectionView;
@@ -56,6 +57,8 @@ class PickerViewDelegate;
 class DatePicker;
 class WebView;
 class WebViewDelegate;
+class SearchBar;
+class SearchBarDelegate;
 class VisualEffectView;
 
 // Reactive extensions (Reactive.h)

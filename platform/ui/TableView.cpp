@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewHeaderFooterView.h"
 
 #include <algorithm>
 #include <cassert>
@@ -106,6 +107,22 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string const&
     if (!cell)
         cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, identifier);
     return cell;
+}
+
+void TableView::registerHeaderFooterView(std::string const& reuseIdentifier, std::function<std::shared_ptr<TableViewHeaderFooterView>()> factory)
+{
+    headerFactories_[reuseIdentifier] = std::move(factory);
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(std::string const& identifier)
+{
+    auto factory = headerFactories_.find(identifier);
+    if (factory == headerFactories_.end() || !factory->second)
+        return nullptr;
+    auto view = factory->second();
+    if (view)
+        view->reuseIdentifier = identifier;
+    return view;
 }
 
 // Data
@@ -241,9 +258,9 @@ std::shared_ptr<View> TableView::makeSupplementary(int section, bool header)
     auto title = source ? (header ? source->titleForHeaderInSection(*this, section) : source->titleForFooterInSection(*this, section)) : std::nullopt;
     if (!title)
         return nullptr;
-    auto label = std::make_shared<Label>();
-    label->setText(*title);
-    return label;
+    auto titled = std::make_shared<TableViewHeaderFooterView>();
+    titled->textLabel()->setText(*title);
+    return titled;
 }
 
 void TableView::updateVisibleCells()
@@ -291,6 +308,15 @@ void TableView::updateVisibleCells()
                     continue;
                 addSubview(view);
                 views[section] = view;
+                view->setFrame({ 0, y, width, height });
+                if (auto keep = delegate.lock()) {
+                    if (header)
+                        keep->willDisplayHeaderView(*this, *view, section);
+                    else
+                        keep->willDisplayFooterView(*this, *view, section);
+                }
+                if (weak.expired())
+                    return;
             }
             views[section]->setFrame({ 0, y, width, height });
         }

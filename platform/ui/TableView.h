@@ -45,6 +45,9 @@ public:
     /// Called as a row comes into view, after its cell was configured (paging triggers go here).
     virtual void willDisplay(TableView&, TableViewCell&, IndexPath) { }
     virtual void didEndDisplaying(TableView&, TableViewCell&, IndexPath) { }
+    /// Called as a section's header (footer) comes into view; titled ones are TableViewHeaderFooterViews.
+    virtual void willDisplayHeaderView(TableView&, View&, int /*forSection*/) { }
+    virtual void willDisplayFooterView(TableView&, View&, int /*forSection*/) { }
     /// May redirect a person's selection, or refuse it with nothing.
     virtual std::optional<IndexPath> willSelectRowAt(TableView&, IndexPath indexPath) { return indexPath; }
     virtual void didSelectRowAt(TableView&, IndexPath) { }
@@ -114,6 +117,10 @@ public:
         return std::dynamic_pointer_cast<Cell>(dequeueReusableCell(identifier, indexPath));
     }
 
+    void registerHeaderFooterView(std::string const& reuseIdentifier, std::function<std::shared_ptr<TableViewHeaderFooterView>()> factory);
+    /// A new header-footer view for the identifier, or nullptr when none is registered.
+    std::shared_ptr<TableViewHeaderFooterView> dequeueReusableHeaderFooterView(std::string const& identifier);
+
     // Data
     void reloadData();
     void reloadSections(std::set<int> const& sections, bool animated = false);
@@ -132,7 +139,8 @@ public:
     std::vector<TableViewCell*> visibleCells();
     std::vector<IndexPath> indexPathsForVisibleRows();
     std::optional<IndexPath> indexPathForCell(TableViewCell const& cell) const;
-    /// The view shown for a section's header (its own view, or a label for a title), if on screen.
+    /// The view shown for a section's header (the delegate's, or a TableViewHeaderFooterView
+    /// with the title), if on screen.
     View* headerView(int forSection);
     View* footerView(int forSection);
     Rect rectForRow(IndexPath indexPath);
@@ -188,6 +196,7 @@ private:
     std::shared_ptr<View> tableHeaderView_;
     std::shared_ptr<View> tableFooterView_;
     std::map<std::string, CellFactory> factories_;
+    std::map<std::string, std::function<std::shared_ptr<TableViewHeaderFooterView>()>> headerFactories_;
     std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusePool_;
     std::vector<SectionLayout> sections_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewHeaderFooterView.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -207,17 +208,31 @@ public:
     }
 };
 
+class HeaderStyle : public ui::TableViewDelegate {
+public:
+    void willDisplayHeaderView(TableView&, ui::View& view, int section) override
+    {
+        view.setBackgroundColor(ui::Color::white());
+        styled.push_back(section);
+    }
+    std::vector<int> styled;
+};
+
 TEST(TableView, sectionsStackHeadersAndRows)
 {
     test::ManualClockScope clock;
     auto source = std::make_shared<Sections>();
+    auto style = std::make_shared<HeaderStyle>();
     auto table = std::make_shared<TableView>(ui::Rect { 0, 0, 320, 600 }, ui::TableViewStyle::Plain);
     table->dataSource = source;
+    table->delegate = style;
     EXPECT_EQ(table->rectForRow({ 0, 1 }), (ui::Rect { 0, 2 * 44 + 28, 320, 44 }));
     EXPECT_EQ(table->visibleCells().size(), 5u) << "a nil cell becomes a blank one";
-    auto* header = dynamic_cast<ui::Label*>(table->headerView(1));
+    auto* header = dynamic_cast<ui::TableViewHeaderFooterView*>(table->headerView(1));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->text(), "Later");
+    EXPECT_EQ(header->textLabel()->text(), "Later");
+    EXPECT_EQ(style->styled, (std::vector<int> { 1 })) << "only the titled section has a header";
+    EXPECT_EQ(header->backgroundColor(), ui::Color::white());
     EXPECT_EQ(table->headerView(0), nullptr);
 }
 

@@ -1,0 +1,117 @@
+#include "platform/ui/SearchBar.h"
+
+#include <algorithm>
+
+namespace ui {
+
+SearchBarDelegate::~SearchBarDelegate() = default;
+
+SearchBar::SearchBar()
+    : SearchBar(Rect { 0, 0, 320, 56 })
+{
+}
+
+SearchBar::SearchBar(Rect frame)
+    : View(frame)
+{
+}
+
+SearchBar::SearchBar(Coder const& coder)
+    : View(coder)
+{
+}
+
+SearchBar::~SearchBar() = default;
+
+void SearchBar::setText(std::string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    setNeedsDisplay();
+}
+
+bool SearchBar::shouldBecomeFirstResponder()
+{
+    auto keep = delegate.lock();
+    return !keep || keep->searchBarShouldBeginEditing(*this);
+}
+
+bool SearchBar::canResignFirstResponder()
+{
+    auto keep = delegate.lock();
+    return !keep || keep->searchBarShouldEndEditing(*this);
+}
+
+void SearchBar::didBecomeFirstResponder()
+{
+    isEditing_ = true;
+    if (auto keep = delegate.lock())
+        keep->searchBarTextDidBeginEditing(*this);
+}
+
+void SearchBar::didResignFirstResponder()
+{
+    isEditing_ = false;
+    if (auto keep = delegate.lock())
+        keep->searchBarTextDidEndEditing(*this);
+}
+
+bool SearchBar::handleTap(int, std::optional<Point>) { return becomeFirstResponder(); }
+
+bool SearchBar::replaceCharacters(Range range, std::string const& replacement)
+{
+    if (!isEditing_ && !becomeFirstResponder())
+        return false;
+    range.location = std::min(range.location, text_.size());
+    range.length = std::min(range.length, text_.size() - range.location);
+    auto keep = delegate.lock();
+    if (keep && !keep->shouldChangeTextIn(*this, range, replacement))
+        return false;
+    std::string edited = text_;
+    edited.replace(range.location, range.length, replacement);
+    setText(std::move(edited));
+    if (keep)
+        keep->textDidChange(*this, text_);
+    return true;
+}
+
+bool SearchBar::typeText(std::string const& text)
+{
+    bool changed = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        changed = replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)) || changed;
+        i = next;
+    }
+    return changed;
+}
+
+bool SearchBar::deleteBackward()
+{
+    if (text_.empty())
+        return false;
+    size_t start = text_.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80)
+        --start;
+    return replaceCharacters({ start, text_.size() - start }, {});
+}
+
+void SearchBar::pressSearch()
+{
+    if (auto keep = delegate.lock())
+        keep->searchBarSearchButtonClicked(*this);
+}
+
+bool SearchBar::pressCancel()
+{
+    if (!showsCancelButton)
+        return false;
+    if (auto keep = delegate.lock())
+        keep->searchBarCancelButtonClicked(*this);
+    return true;
+}
+
+}
