@@ -1,4 +1,5 @@
 #include "platform/rx/ActivityIndicator.h"
+#include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/Recorder.h"
 
@@ -32,10 +33,12 @@ TEST(ActivityIndicator, theReplyArrivesBeforeTheCounterDrops)
 {
     rx::ActivityIndicator activity;
     std::vector<std::string> seen;
-    activity.asObservable().subscribe([&](bool busy) { seen.push_back(busy ? "busy" : "idle"); });
+    rx::DisposeBag bag;
+    activity.asObservable().subscribe([&](bool busy) { seen.push_back(busy ? "busy" : "idle"); }).disposed(bag);
     rx::PublishSubject<rx::Unit> taps;
     taps.flatMapLatest([activity](rx::Unit) { return rx::just(std::string("reply")).trackActivity(activity); })
-        .subscribe([&](std::string const& reply) { seen.push_back(reply); });
+        .subscribe([&](std::string const& reply) { seen.push_back(reply); })
+        .disposed(bag);
     taps.onNext({});
     EXPECT_EQ(seen, (std::vector<std::string> { "idle", "busy", "reply", "idle" }));
 }
