@@ -8,7 +8,9 @@ namespace dispatch {
 
 Duration seconds(double value)
 {
-    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
+    // Rounded, not truncated: 0.29 s must be 290 ms to the nanosecond, or sums of
+    // decimal advances land just short of a due time.
+    return std::chrono::round<Duration>(std::chrono::duration<double>(value));
 }
 
 Clock::Clock() = default;
