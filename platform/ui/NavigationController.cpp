@@ -115,8 +115,10 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
             showTopView();
         updateBars();
         finishLeaving(leaving);
-        if (to)
+        if (to && to->isMovingToParent()) {
             setMovingToParentOf(*to, false);
+            to->didMove(this);
+        }
         return;
     }
 
