@@ -1,0 +1,28 @@
+// KeyboardManager.h - the app-wide keyboard manager's settings.
+#pragma once
+
+#include "platform/ui/Font.h"
+
+namespace services {
+
+/// Stands in for the keyboard manager component. Nothing here moves views or builds toolbars:
+/// the keyboard is not drawn, so the manager only keeps the settings the app gives it, for the
+/// presenter and for tests. Defaults are the component's own. Main thread only.
+class KeyboardManager {
+public:
+    static KeyboardManager& shared();
+
+    /// Whether the manager keeps the edited field clear of the keyboard.
+    bool enable = true;
+    /// Whether a touch outside the edited field ends editing.
+    bool shouldResignOnTouchOutside = false;
+    /// Whether a toolbar (previous, next, done) shows above the keyboard.
+    bool enableAutoToolbar = true;
+    /// The font of the field's placeholder shown in that toolbar.
+    ui::Font placeholderFont = ui::Font::boldSystemFont(12);
+
+    /// Back to the defaults (a test's fresh start).
+    void reset() { *this = KeyboardManager(); }
+};
+
+}

@@ -1,0 +1,53 @@
+// Toast.h - a short message over the screen that goes away by itself.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace services {
+
+/// Where a toast sits on the view it is shown over.
+enum class ToastPosition { Top, Center, Bottom };
+
+/// Stands in for the toast view component: a rounded dark box with an optional title, the
+/// message and an optional image. It is shown over the window of the view it is shown on (over
+/// the view itself when that is in no window), so that it stays above every screen and the
+/// presenter and the test driver find it among the window's overlays. It takes no touches.
+///
+/// Toasts shown while others are still up appear at once: a newer toast at the same position
+/// stands above (or, at the top, below) the older ones instead of covering them.
+class Toast final : public ui::View {
+public:
+    /// toastViewForMessage: nullptr when there is neither message nor title nor image.
+    static std::shared_ptr<Toast> toastViewForMessage(std::optional<std::string> message,
+        std::optional<std::string> title = std::nullopt, std::shared_ptr<ui::Image> image = nullptr);
+    /// showToast: adds `toast` over `view` and removes it once `duration` seconds have passed on
+    /// the main queue's clock.
+    static void showToast(ui::View& view, std::shared_ptr<Toast> toast, double duration, ToastPosition position);
+
+    Toast();
+    ~Toast() override;
+
+    std::optional<std::string> const& message() const { return message_; }
+    std::optional<std::string> const& title() const { return title_; }
+    /// Seconds the toast stays; 0 until it is shown.
+    double duration() const { return duration_; }
+    ToastPosition position() const { return position_; }
+    ui::Label* messageLabel() const { return messageLabel_; }
+    ui::Label* titleLabel() const { return titleLabel_; }
+
+private:
+    void build(std::shared_ptr<ui::Image> image);
+
+    std::optional<std::string> message_;
+    std::optional<std::string> title_;
+    double duration_ = 0;
+    ToastPosition position_ = ToastPosition::Bottom;
+    ui::Label* messageLabel_ = nullptr; // subviews: owned by this view
+    ui::Label* titleLabel_ = nullptr;
+};
+
+}
