@@ -26,8 +26,9 @@ Button::Button(Rect frame)
     build();
 }
 
-Button::Button(Coder const& coder)
+Button::Button(Coder const& coder, ButtonType type)
     : Control(coder)
+    , buttonType_(type)
 {
     build();
 }

@@ -23,7 +23,7 @@ public:
     Button();
     explicit Button(ButtonType type);
     explicit Button(Rect frame);
-    explicit Button(Coder const& coder);
+    explicit Button(Coder const& coder, ButtonType type = ButtonType::Custom);
     ~Button() override;
 
     /// Reactive extensions (Reactive.h).
