@@ -1,0 +1,293 @@
+#include "presenter/ActionRunner.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/PageViewController.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "presenter/ScreenEncoder.h"
+#include "presenter/ViewIds.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace presenter {
+
+namespace {
+
+using Status = ActionRunner::Status;
+using Outcome = ActionRunner::Outcome;
+
+Outcome done(bool reacted) { return { reacted ? Status::Done : Status::Refused, reacted ? "" : "nothing happened" }; }
+
+Outcome invalid(std::string message) { return { Status::Invalid, std::move(message) }; }
+
+// The start of the last UTF-8 character of `text`.
+size_t lastCharacterStart(std::string const& text)
+{
+    size_t index = text.size();
+    while (index > 0) {
+        --index;
+        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80)
+            break;
+    }
+    return index;
+}
+
+ui::WebViewNavigationType navigationType(std::string const& name)
+{
+    if (name == "formSubmitted")
+        return ui::WebViewNavigationType::FormSubmitted;
+    if (name == "backForward")
+        return ui::WebViewNavigationType::BackForward;
+    if (name == "reload")
+        return ui::WebViewNavigationType::Reload;
+    if (name == "other")
+        return ui::WebViewNavigationType::Other;
+    return ui::WebViewNavigationType::LinkClicked;
+}
+
+template<class Visit>
+void visitControllers(ui::ViewController* controller, Visit const& visit)
+{
+    if (!controller)
+        return;
+    visit(*controller);
+    for (auto const& child : controller->children())
+        visitControllers(child.get(), visit);
+    if (auto* presented = controller->ownPresentedViewController())
+        visitControllers(presented, visit);
+}
+
+}
+
+ActionRunner::ActionRunner(ui::testing::Driver& driver, ViewIds& ids)
+    : driver_(driver)
+    , ids_(ids)
+{
+}
+
+ActionRunner::~ActionRunner() = default;
+
+std::shared_ptr<ui::View> ActionRunner::target(Dict const& action, Outcome& failure) const
+{
+    if (auto id = dict::string(action, "view")) {
+        if (auto view = ids_.viewWithId(*id))
+            return view;
+        failure = { Status::NoSuchView, "no view " + *id };
+        return nullptr;
+    }
+    if (auto key = dict::string(action, "key")) {
+        if (auto* view = driver_.find(*key))
+            return view->shared_from_this();
+        failure = { Status::NoSuchView, "no shown view matches \"" + *key + "\"" };
+        return nullptr;
+    }
+    failure = invalid("\"view\" or \"key\" is needed");
+    return nullptr;
+}
+
+ui::PageViewController* ActionRunner::pageViewControllerShowing(ui::View const& view) const
+{
+    // The innermost page view controller whose view holds this view.
+    ui::PageViewController* found = nullptr;
+    visitControllers(driver_.window().rootViewController(), [&](ui::ViewController& controller) {
+        auto* pages = dynamic_cast<ui::PageViewController*>(&controller);
+        auto* own = pages ? pages->viewIfLoaded() : nullptr;
+        if (own && view.isDescendant(*own) && (!found || own->isDescendant(*found->viewIfLoaded())))
+            found = pages;
+    });
+    return found;
+}
+
+Outcome ActionRunner::run(Dict const& action)
+{
+    auto name = dict::string(action, "action");
+    if (!name)
+        return invalid("\"action\" is needed");
+
+    // Actions without a view.
+    if (*name == "dismissKeyboard")
+        return done(driver_.dismissKeyboard());
+    if (*name == "tapBack")
+        return done(driver_.tapBackButton());
+    if (*name == "tapAlertAction") {
+        auto title = dict::string(action, "title");
+        return title ? done(driver_.tapAlertAction(*title)) : invalid("\"title\" is needed");
+    }
+    if (*name == "settle") {
+        driver_.settle();
+        return done(true);
+    }
+
+    Outcome failure;
+    auto view = target(action, failure);
+    if (!view)
+        return failure;
+    auto* field = dynamic_cast<ui::TextField*>(view.get());
+    auto* textView = dynamic_cast<ui::TextView*>(view.get());
+    auto editable = [&](ui::View* each) { return each->isFirstResponder() || driver_.isReachable(each); };
+
+    if (*name == "tap")
+        return done(driver_.tap(view.get()));
+    if (*name == "type") {
+        auto text = dict::string(action, "text");
+        if (!text)
+            return invalid("\"text\" is needed");
+        if (field)
+            return done(driver_.type(field, *text));
+        if (textView)
+            return done(driver_.type(textView, *text));
+        return invalid("type needs a text field or text view");
+    }
+    if (*name == "clear") {
+        if (field)
+            return done(driver_.clear(field));
+        if (textView && editable(textView)) {
+            bool cleared = textView->replaceCharacters({ 0, textView->text().size() }, "");
+            driver_.settle();
+            return done(cleared);
+        }
+        return textView ? done(false) : invalid("clear needs a text field or text view");
+    }
+    if (*name == "deleteBackward") {
+        if (field)
+            return done(driver_.deleteBackward(field));
+        if (textView && editable(textView)) {
+            size_t start = lastCharacterStart(textView->text());
+            bool deleted = !textView->text().empty() && textView->replaceCharacters({ start, textView->text().size() - start }, "");
+            driver_.settle();
+            return done(deleted);
+        }
+        return textView ? done(false) : invalid("deleteBackward needs a text field or text view");
+    }
+    if (*name == "pressReturn")
+        return field ? done(driver_.pressReturn(field)) : invalid("pressReturn needs a text field");
+    if (*name == "tapClearButton")
+        return field ? done(driver_.tapClearButton(field)) : invalid("tapClearButton needs a text field");
+    if (*name == "selectRow") {
+        auto* table = dynamic_cast<ui::TableView*>(view.get());
+        auto row = dict::integer(action, "row");
+        if (!table || !row)
+            return invalid("selectRow needs a table view and a \"row\"");
+        int section = static_cast<int>(dict::integer(action, "section").value_or(0));
+        return done(driver_.selectRow(table, ui::IndexPath(static_cast<int>(*row), section)));
+    }
+    if (*name == "selectItem") {
+        auto* collection = dynamic_cast<ui::CollectionView*>(view.get());
+        auto item = dict::integer(action, "item");
+        if (!collection || !item)
+            return invalid("selectItem needs a collection view and an \"item\"");
+        int section = static_cast<int>(dict::integer(action, "section").value_or(0));
+        return done(driver_.selectItem(collection, ui::IndexPath(static_cast<int>(*item), section)));
+    }
+    if (*name == "selectPickerRow") {
+        auto* picker = dynamic_cast<ui::PickerView*>(view.get());
+        auto row = dict::integer(action, "row");
+        if (!picker || !row)
+            return invalid("selectPickerRow needs a picker view and a \"row\"");
+        int component = static_cast<int>(dict::integer(action, "component").value_or(0));
+        return done(driver_.selectPickerRow(picker, static_cast<int>(*row), component));
+    }
+    if (*name == "setDate") {
+        auto* picker = dynamic_cast<ui::DatePicker*>(view.get());
+        if (!picker)
+            return invalid("setDate needs a date picker");
+        std::optional<double> seconds = dict::number(action, "date");
+        if (auto local = dict::string(action, "localDate")) {
+            bool valid = false;
+            std::string zone = picker->timeZone.empty() ? dispatch::MainQueue::main().clock().timeZone() : picker->timeZone;
+            double parsed = secondsFromLocalDateTime(*local, zone, &valid);
+            if (!valid)
+                return invalid("\"localDate\" is not YYYY-MM-DD[THH:MM[:SS]]");
+            seconds = parsed;
+        }
+        if (!seconds || !std::isfinite(*seconds))
+            return invalid("setDate needs \"date\" (seconds since 1970) or \"localDate\"");
+        auto time = dispatch::Time(std::chrono::duration_cast<dispatch::Time::duration>(std::chrono::duration<double>(*seconds)));
+        return done(driver_.setDate(picker, time));
+    }
+    if (*name == "tapSegment") {
+        auto* segmented = dynamic_cast<ui::SegmentedControl*>(view.get());
+        auto segment = dict::integer(action, "segment");
+        if (!segmented || !segment)
+            return invalid("tapSegment needs a segmented control and a \"segment\"");
+        return done(driver_.tapSegment(segmented, static_cast<int>(*segment)));
+    }
+    if (*name == "scroll") {
+        auto* scroll = dynamic_cast<ui::ScrollView*>(view.get());
+        auto x = dict::number(action, "x");
+        auto y = dict::number(action, "y");
+        if (!scroll || !x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+            return invalid("scroll needs a scroll view, \"x\" and \"y\"");
+        return done(driver_.scroll(scroll, { *x, *y }));
+    }
+    if (*name == "swipePage") {
+        auto direction = dict::string(action, "direction").value_or("forward");
+        bool forward = direction != "reverse";
+        if (auto* pages = pageViewControllerShowing(*view)) {
+            return done(driver_.swipePage(pages,
+                forward ? ui::PageViewControllerNavigationDirection::Forward : ui::PageViewControllerNavigationDirection::Reverse));
+        }
+        // A paging scroll view (a carousel): the nearest one holding the view.
+        for (ui::View* up = view.get(); up; up = up->superview()) {
+            auto* scroll = dynamic_cast<ui::ScrollView*>(up);
+            if (!scroll || !scroll->isPagingEnabled)
+                continue;
+            if (!driver_.isReachable(scroll))
+                return done(false);
+            bool horizontal = scroll->contentSize().width > scroll->bounds().width();
+            bool turned = scroll->swipePage(forward ? 1 : -1, horizontal);
+            driver_.settle();
+            return done(turned);
+        }
+        return done(false);
+    }
+    if (*name == "tapBarButton") {
+        auto* toolbar = dynamic_cast<ui::Toolbar*>(view.get());
+        auto index = dict::integer(action, "index");
+        if (!toolbar || !index)
+            return invalid("tapBarButton needs a toolbar and an \"index\"");
+        if (*index < 0 || static_cast<size_t>(*index) >= toolbar->items().size())
+            return done(false);
+        return done(driver_.tapBarButton(toolbar->items()[static_cast<size_t>(*index)].get()));
+    }
+    if (*name == "webNavigate" || *name == "webFinish" || *name == "webFail") {
+        auto* web = dynamic_cast<ui::WebView*>(view.get());
+        if (!web)
+            return invalid(*name + " needs a web view");
+        if (!driver_.isShown(web))
+            return done(false);
+        bool reacted = false;
+        if (*name == "webNavigate") {
+            auto url = dict::string(action, "url");
+            if (!url)
+                return invalid("webNavigate needs a \"url\"");
+            reacted = web->simulateNavigation(*url, navigationType(dict::string(action, "type").value_or("linkClicked")),
+                dict::boolean(action, "finish").value_or(true));
+        } else if (web->isLoading()) {
+            reacted = true;
+            if (*name == "webFinish")
+                web->finishLoad(dict::string(action, "mimeType").value_or("text/html"));
+            else
+                web->failLoad(dict::string(action, "error").value_or("The page could not be loaded."));
+        }
+        driver_.settle();
+        return done(reacted);
+    }
+    return invalid("unknown action \"" + *name + "\"");
+}
+
+}

@@ -1,0 +1,466 @@
+#include "presenter/Presenter.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/store/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "presenter/ActionRunner.h"
+#include "presenter/ScreenEncoder.h"
+#include "presenter/ViewIds.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace presenter {
+
+namespace {
+
+constexpr auto mainThreadTimeout = std::chrono::seconds(20);
+constexpr int defaultChangeWaitSeconds = 25;
+
+Reply jsonReply(int status, Dict const& body) { return { status, "application/json", body.dump() }; }
+
+Reply errorReply(int status, std::string const& message) { return jsonReply(status, { { "ok", false }, { "message", message } }); }
+
+std::string contentTypeOf(std::filesystem::path const& path)
+{
+    auto extension = path.extension().string();
+    if (extension == ".html")
+        return "text/html; charset=utf-8";
+    if (extension == ".css")
+        return "text/css; charset=utf-8";
+    if (extension == ".js")
+        return "text/javascript; charset=utf-8";
+    if (extension == ".ttf")
+        return "font/ttf";
+    if (extension == ".png")
+        return "image/png";
+    if (extension == ".jpg" || extension == ".jpeg")
+        return "image/jpeg";
+    if (extension == ".svg")
+        return "image/svg+xml";
+    if (extension == ".md")
+        return "text/markdown; charset=utf-8";
+    return "application/octet-stream";
+}
+
+std::optional<std::string> readFile(std::filesystem::path const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+// A file name the page may ask for: letters, digits, dots, dashes and underscores, no "..".
+bool isPlainFileName(std::string const& name)
+{
+    if (name.empty() || name.find("..") != std::string::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_'; });
+}
+
+std::vector<std::string> fontDirectories(std::string const& configured)
+{
+    if (!configured.empty())
+        return { configured };
+    return {
+        "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF",
+        "/usr/share/fonts/truetype/roboto/hinted",
+        "/usr/share/fonts/truetype/roboto/unhinted",
+        "/usr/share/fonts/truetype/roboto",
+    };
+}
+
+std::string statusName(ActionRunner::Status status)
+{
+    switch (status) {
+    case ActionRunner::Status::Done:
+        return "done";
+    case ActionRunner::Status::Refused:
+        return "refused";
+    case ActionRunner::Status::NoSuchView:
+        return "noSuchView";
+    case ActionRunner::Status::Invalid:
+        return "invalid";
+    }
+    return "invalid";
+}
+
+}
+
+struct Presenter::Impl {
+    struct Job {
+        std::function<Reply()> work;
+        std::promise<Reply> done;
+    };
+
+    Impl(ui::Window& window, Options options)
+        : window(window)
+        , options(std::move(options))
+        , driver(window)
+        , encoder(driver, ids)
+        , runner(driver, ids)
+    {
+        if (this->options.staticDirectory.empty())
+            this->options.staticDirectory = PW_PRESENTER_STATIC_DIR;
+    }
+
+    ui::Window& window;
+    Options options;
+    ViewIds ids;
+    ui::testing::Driver driver;
+    ScreenEncoder encoder;
+    ActionRunner runner;
+
+    // Main thread only.
+    Dict screen;
+    std::string lastDump;
+    int batchHook = 0;
+
+    // Shared with the server's threads.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    long revision = 0;
+    std::deque<std::shared_ptr<Job>> jobs;
+    std::atomic<bool> quitting = false;
+    std::atomic<bool> stopping = false;
+
+    std::unique_ptr<httplib::Server> server;
+    std::thread serverThread;
+    int port = 0;
+
+    Reply onMain(std::function<Reply()> work);
+    void serviceJobs();
+    void route(httplib::Request const& request, httplib::Response& response, Presenter& presenter);
+    Reply waitForChange(long since, int seconds);
+    std::optional<Reply> staticFile(std::string const& path) const;
+};
+
+Presenter::Presenter(ui::Window& window, Options options)
+    : impl_(std::make_unique<Impl>(window, std::move(options)))
+{
+}
+
+Presenter::Presenter(ui::Window& window)
+    : Presenter(window, Options {})
+{
+}
+
+Presenter::~Presenter()
+{
+    stop();
+    if (impl_->batchHook)
+        dispatch::MainQueue::main().removeBatchHook(impl_->batchHook);
+}
+
+ScreenEncoder& Presenter::encoder() { return impl_->encoder; }
+
+long Presenter::revision() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->revision;
+}
+
+int Presenter::port() const { return impl_->port; }
+
+std::string Presenter::address() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+
+void Presenter::noteChanges()
+{
+    // The toolkit's own pass may not have run yet in this batch: the screen is read laid out.
+    ui::View::runLayoutPass();
+    impl_->ids.prune();
+    Dict screen = impl_->encoder.encode();
+    std::string dump = screen.dump();
+    if (dump == impl_->lastDump && !impl_->lastDump.empty())
+        return;
+    impl_->lastDump = std::move(dump);
+    impl_->screen = std::move(screen);
+    {
+        std::lock_guard lock(impl_->mutex);
+        ++impl_->revision;
+    }
+    impl_->changed.notify_all();
+}
+
+bool Presenter::start(std::string* error)
+{
+    auto& queue = dispatch::MainQueue::main();
+    if (!impl_->batchHook)
+        impl_->batchHook = queue.addBatchHook([this] { noteChanges(); });
+    noteChanges();
+
+    auto server = std::make_unique<httplib::Server>();
+    // Long polls hold a thread each: leave room for a few pages and a test script.
+    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    auto handler = [this](httplib::Request const& request, httplib::Response& response) {
+        impl_->route(request, response, *this);
+    };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    int bound = 0;
+    if (impl_->options.port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", impl_->options.port))
+        bound = impl_->options.port;
+    if (bound <= 0) {
+        if (error)
+            *error = "cannot listen on 127.0.0.1:" + std::to_string(impl_->options.port);
+        return false;
+    }
+    impl_->port = bound;
+    impl_->stopping = false;
+    impl_->server = std::move(server);
+    impl_->serverThread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+    return true;
+}
+
+void Presenter::stop()
+{
+    if (!impl_->server)
+        return;
+    impl_->stopping = true;
+    impl_->changed.notify_all();
+    impl_->server->stop();
+    if (impl_->serverThread.joinable())
+        impl_->serverThread.join();
+    impl_->server.reset();
+}
+
+void Presenter::run()
+{
+    auto& queue = dispatch::MainQueue::main();
+    impl_->quitting = false;
+    while (!impl_->quitting) {
+        impl_->serviceJobs();
+        if (impl_->quitting)
+            break;
+        // Returns when a request asks for the main thread (or on quit), once nothing is due.
+        queue.run();
+    }
+    // Requests still waiting get an answer rather than a hang.
+    std::deque<std::shared_ptr<Impl::Job>> left;
+    {
+        std::lock_guard lock(impl_->mutex);
+        left.swap(impl_->jobs);
+    }
+    for (auto& job : left)
+        job->done.set_value(errorReply(503, "the app is quitting"));
+}
+
+void Presenter::quit()
+{
+    impl_->quitting = true;
+    // Posted rather than called: stop() before run() resets its flag would be lost.
+    dispatch::MainQueue::main().post([] { dispatch::MainQueue::main().stop(); });
+}
+
+Reply Presenter::Impl::onMain(std::function<Reply()> work)
+{
+    if (dispatch::MainQueue::main().isMainThread())
+        return work();
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    auto future = job->done.get_future();
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(job);
+    }
+    // Wakes the main loop: run() returns once the queue has nothing due, and serves the job.
+    dispatch::MainQueue::main().post([] { dispatch::MainQueue::main().stop(); });
+    if (future.wait_for(mainThreadTimeout) != std::future_status::ready)
+        return errorReply(503, "the app's main thread did not answer in time");
+    return future.get();
+}
+
+void Presenter::Impl::serviceJobs()
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(mutex);
+            if (jobs.empty())
+                return;
+            job = jobs.front();
+            jobs.pop_front();
+        }
+        driver.settle();
+        Reply reply;
+        try {
+            reply = job->work();
+        } catch (std::exception const& error) {
+            reply = errorReply(500, error.what());
+        }
+        job->done.set_value(std::move(reply));
+    }
+}
+
+Reply Presenter::Impl::waitForChange(long since, int seconds)
+{
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(seconds), [&] { return revision > since || stopping || quitting; });
+    return jsonReply(200, { { "revision", revision } });
+}
+
+std::optional<Reply> Presenter::Impl::staticFile(std::string const& path) const
+{
+    std::filesystem::path file;
+    if (path == "/" || path == "/index.html") {
+        file = std::filesystem::path(options.staticDirectory) / "index.html";
+    } else if (path.rfind("/static/", 0) == 0 && isPlainFileName(path.substr(8))) {
+        file = std::filesystem::path(options.staticDirectory) / path.substr(8);
+    } else if (path.rfind("/fonts/", 0) == 0 && isPlainFileName(path.substr(7))) {
+        for (auto const& directory : fontDirectories(options.fontDirectory)) {
+            auto candidate = std::filesystem::path(directory) / path.substr(7);
+            if (std::filesystem::is_regular_file(candidate)) {
+                file = candidate;
+                break;
+            }
+        }
+        if (file.empty())
+            return Reply { 404, "text/plain", "no such font" };
+    } else {
+        return std::nullopt;
+    }
+    auto contents = readFile(file);
+    if (!contents)
+        return Reply { 404, "text/plain", "not found" };
+    return Reply { 200, contentTypeOf(file), std::move(*contents) };
+}
+
+void Presenter::Impl::route(httplib::Request const& request, httplib::Response& response, Presenter& presenter)
+{
+    // Only pages of this address may drive the app: a name that merely resolves to loopback
+    // (DNS rebinding) is turned away.
+    std::string host = request.get_header_value("Host");
+    std::string suffix = ":" + std::to_string(port);
+    if (host != "127.0.0.1" + suffix && host != "localhost" + suffix) {
+        response.status = 403;
+        response.set_content("forbidden host", "text/plain");
+        return;
+    }
+    Reply reply;
+    if (request.path.rfind("/api/", 0) != 0) {
+        auto file = request.method == "GET" ? staticFile(request.path) : std::nullopt;
+        reply = file ? *file : Reply { 404, "text/plain", "not found" };
+    } else if (request.method == "GET" && request.path == "/api/changes") {
+        long since = -1;
+        int seconds = defaultChangeWaitSeconds;
+        try {
+            if (request.has_param("since"))
+                since = std::stol(request.get_param_value("since"));
+            if (request.has_param("timeout"))
+                seconds = std::clamp(std::stoi(request.get_param_value("timeout")), 0, 60);
+        } catch (std::exception const&) {
+            reply = errorReply(400, "since and timeout are whole numbers");
+        }
+        if (reply.body.empty())
+            reply = waitForChange(since, seconds);
+    } else {
+        std::map<std::string, std::string> query;
+        for (auto const& [key, value] : request.params)
+            query[key] = value;
+        reply = onMain([&] { return presenter.handle(request.method, request.path, query, request.body); });
+    }
+    response.status = reply.status;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(reply.body, reply.contentType);
+}
+
+Reply Presenter::handle(std::string const& method, std::string const& path, std::map<std::string, std::string> const& query,
+    std::string const& body)
+{
+    auto& impl = *impl_;
+    auto screenReply = [&](Dict extra) {
+        noteChanges();
+        Dict reply = std::move(extra);
+        reply["revision"] = revision();
+        reply["screen"] = impl.screen;
+        return jsonReply(200, reply);
+    };
+    if (method == "GET" && path == "/api/screen") {
+        impl.driver.settle();
+        noteChanges();
+        Dict reply = impl.screen;
+        reply["revision"] = revision();
+        return jsonReply(200, reply);
+    }
+    if (method == "POST" && path == "/api/action") {
+        auto action = dict::parse(body);
+        if (!action || !action->is_object())
+            return errorReply(400, "the body must be a JSON object");
+        auto outcome = impl.runner.run(*action);
+        Dict extra = { { "ok", outcome.status == ActionRunner::Status::Done }, { "status", statusName(outcome.status) } };
+        if (!outcome.message.empty())
+            extra["message"] = outcome.message;
+        Reply reply = screenReply(std::move(extra));
+        if (outcome.status == ActionRunner::Status::NoSuchView)
+            reply.status = 404;
+        else if (outcome.status == ActionRunner::Status::Invalid)
+            reply.status = 400;
+        return reply;
+    }
+    if (method == "GET" && path == "/api/image") {
+        auto viewId = query.find("view");
+        auto view = viewId == query.end() ? nullptr : impl.ids.viewWithId(viewId->second);
+        if (!view)
+            return errorReply(404, "no such view");
+        auto slot = query.find("slot");
+        std::shared_ptr<ui::Image> image;
+        if (auto* imageView = dynamic_cast<ui::ImageView*>(view.get()))
+            image = imageView->isHighlighted && imageView->highlightedImage ? imageView->highlightedImage : imageView->image();
+        else if (auto* button = dynamic_cast<ui::Button*>(view.get()); button && slot != query.end() && slot->second == "background")
+            image = button->currentBackgroundImage();
+        if (!image)
+            return errorReply(404, "the view shows no image");
+        if (!image->data().empty()) {
+            std::string bytes(image->data().begin(), image->data().end());
+            return { 200, image->format() == "png" ? "image/png" : "image/jpeg", std::move(bytes) };
+        }
+        for (char const* extension : { "png", "jpg", "jpeg", "svg" }) {
+            if (auto file = store::Bundle::main().path(image->name(), extension)) {
+                if (auto contents = readFile(*file))
+                    return { 200, contentTypeOf(*file), std::move(*contents) };
+            }
+        }
+        return errorReply(404, "no file for the image \"" + image->name() + "\"");
+    }
+    if (method == "GET" && path == "/api/webpage") {
+        auto viewId = query.find("view");
+        auto view = viewId == query.end() ? nullptr : impl.ids.viewWithId(viewId->second);
+        auto* web = dynamic_cast<ui::WebView*>(view.get());
+        if (!web)
+            return errorReply(404, "no such web view");
+        // A bundled page (a file URL) is read from the bundle's resource folders only.
+        if (web->request() && web->request()->isFileURL()) {
+            std::filesystem::path file = web->request()->url.substr(7);
+            if (auto bundled = store::Bundle::main().path(file.stem().string(), file.extension().string().substr(file.has_extension() ? 1 : 0))) {
+                if (auto contents = readFile(*bundled))
+                    return { 200, "text/html; charset=utf-8", std::move(*contents) };
+            }
+        }
+        return errorReply(404, "the web view shows no bundled page");
+    }
+    return errorReply(404, "no such request: " + method + " " + path);
+}
+
+}

@@ -1,0 +1,59 @@
+// ScreenEncoder.h - the visible screen as the presenter's JSON describes it.
+#pragma once
+
+#include "platform/json/DictFwd.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Forward.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui::testing {
+class Driver;
+}
+
+namespace presenter {
+
+class ViewIds;
+
+/// Reads the window as a person sees it and writes it down (PROTOCOL.md, "The screen"): the
+/// layers of the window from the root controller's view up through every presented controller
+/// and overlay, each shown view with its id, type, frame in screen points and look, and what
+/// the screens' controls hold (texts, rows, picker rows, dates, pages). Hidden and transparent
+/// views, and everything under a full-screen presentation, are left out, as they are not seen.
+///
+/// Reading a table or collection asks it for the cells of its visible rows, as a drawing pass
+/// would; nothing else is changed.
+class ScreenEncoder {
+public:
+    ScreenEncoder(ui::testing::Driver& driver, ViewIds& ids);
+    ~ScreenEncoder();
+
+    /// Extra description for a view type the toolkit does not know (a toast, a drawer): it may
+    /// add members to the view's object and returns whether it recognised the view.
+    using Extension = std::function<bool(ui::View const& view, Dict& object)>;
+    void addExtension(Extension extension);
+
+    /// The whole screen.
+    Dict encode();
+
+private:
+    Dict encodeView(ui::View& view, double offsetX, double offsetY, bool reachable);
+    void encodeKind(ui::View& view, Dict& object);
+    Dict encodeKeyboard(ui::View& responder);
+
+    ui::testing::Driver& driver_;
+    ViewIds& ids_;
+    std::vector<Extension> extensions_;
+};
+
+/// Seconds since 1970 to "YYYY-MM-DDTHH:MM:SS" in the clock's time zone, and back.
+std::string localDateTime(double secondsSince1970, std::string const& timeZone);
+double secondsFromLocalDateTime(std::string const& text, std::string const& timeZone, bool* valid = nullptr);
+
+/// A colour as CSS reads it: "rgba(r, g, b, a)".
+std::string cssColor(ui::Color const& color);
+
+}
