@@ -135,12 +135,14 @@ void CollectionView::computeLayout()
             Size size = keep ? keep->sizeForItemAt(*this, layout, IndexPath(item, section)) : layout.itemSize;
             double itemAcross = vertical ? size.width : size.height;
             double itemAlong = vertical ? size.height : size.width;
-            if (across > leadingAcross && across + itemAcross > acrossLimit - trailingAcross) {
+            // A line that fits up to rounding (seven items of a seventh) is not broken.
+            if (across > leadingAcross && across + itemAcross > acrossLimit - trailingAcross + 1e-9) {
                 along += lineDepth + lineSpacing;
                 across = leadingAcross;
                 lineDepth = 0;
             }
-            frames.push_back(vertical ? Rect { across, along, size.width, size.height } : Rect { along, across, size.width, size.height });
+            Rect flowFrame = vertical ? Rect { across, along, size.width, size.height } : Rect { along, across, size.width, size.height };
+            frames.push_back(layout.layoutAttributesForItem(IndexPath(item, section), flowFrame, *this));
             across += itemAcross + itemSpacing;
             lineDepth = std::max(lineDepth, itemAlong);
         }
