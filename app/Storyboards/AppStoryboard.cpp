@@ -1,5 +1,6 @@
 #include "app/Storyboards/AppStoryboard.h"
 
+#include "app/CustomViews/CustomViewNibs.h"
 #include "app/Storyboards/Storyboards.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -109,6 +110,7 @@ bool isModal(ui::ViewController const& screen)
 
 void registerAllStoryboards()
 {
+    registerCustomViewNibs();
     registerMainStoryboard();
     registerLoginAndRegistrationStoryboard();
     registerLeftMenuStoryboard();

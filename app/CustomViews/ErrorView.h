@@ -1,0 +1,43 @@
+// ErrorView.h - what a list shows when its request failed.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <memory>
+
+namespace plenwick {
+
+class ErrorViewDelegate;
+
+/// An image, "Something went wrong!", a one-line description (screens put the failure
+/// message there) and a Retry button, in a centred column from the top (195 points of
+/// content; nothing is pinned to the bottom). Retry asks the delegate to try again; the view
+/// never removes itself. Built once: from a frame at construction, from a scene at
+/// awakeFromNib.
+class ErrorView : public ui::View {
+public:
+    explicit ErrorView(ui::Rect frame = {});
+    explicit ErrorView(ui::Coder const& coder);
+    ~ErrorView() override;
+
+    /// Not owning: the screen owns the view.
+    std::weak_ptr<ErrorViewDelegate> delegate;
+    std::shared_ptr<ui::ImageView> const smileyImageView;
+    std::shared_ptr<ui::Label> const titleLbl;
+    std::shared_ptr<ui::Label> const descriptionLbl;
+    std::shared_ptr<ui::Button> const retryBtn;
+
+    void addCustomView();
+    void setAttributesOfSubviews();
+    void retryBtnClicked();
+
+    void awakeFromNib() override;
+    /// Places the column as its constraints would.
+    void layoutSubviews() override;
+
+    static constexpr ui::Color titleColor = ui::Color::rgb255(22, 59, 131);
+    static constexpr ui::Color descriptionColor = ui::Color::rgb255(115, 115, 115);
+    static constexpr ui::Color retryColor = ui::Color::rgb255(36, 133, 189);
+};
+
+}

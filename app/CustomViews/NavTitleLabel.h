@@ -1,0 +1,19 @@
+// NavTitleLabel.h - a title on the dark-blue header bar.
+#pragma once
+
+#include "app/CustomViews/StyledLabel.h"
+
+namespace plenwick {
+
+/// A label styled as a title on the dark-blue header bar at every layout pass.
+class NavTitleLabel : public StyledLabel {
+public:
+    explicit NavTitleLabel(ui::Rect frame = {});
+    explicit NavTitleLabel(ui::Coder const& coder);
+    ~NavTitleLabel() override;
+
+private:
+    static Style style();
+};
+
+}
