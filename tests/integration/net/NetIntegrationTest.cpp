@@ -317,7 +317,7 @@ TEST_F(NetIntegrationTest, parametersArriveAsTheServerReadsThem)
         { "POST", net::ParameterEncoding::URL, asForm },
         { "PUT", net::ParameterEncoding::URL, asForm },
         { "POST", net::ParameterEncoding::JSON, parameters },
-        // A JSON body on a GET: the stand-in server ignores GET bodies; see the raw wire test.
+        { "GET", net::ParameterEncoding::JSON, parameters },
     };
     auto session = net::Session::make(pinnedTo(*server));
     for (auto const& c : cases) {
