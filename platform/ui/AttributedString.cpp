@@ -83,20 +83,15 @@ void AttributedString::coalesce()
 
 void AttributedString::addAttributes(TextAttributes const& attributes, size_t location, size_t length)
 {
-    location = std::min(location, text_.size());
-    size_t end = std::min(text_.size(), location + std::min(length, text_.size()));
-    if (end <= location)
-        return;
-    splitAt(location);
-    splitAt(end);
-    for (auto& run : runs_) {
-        if (run.location >= location && run.location + run.length <= end)
-            run.attributes.merge(attributes);
-    }
-    coalesce();
+    editRange(location, length, [&](TextAttributes& run) { run.merge(attributes); });
 }
 
 void AttributedString::setAttributes(TextAttributes const& attributes, size_t location, size_t length)
+{
+    editRange(location, length, [&](TextAttributes& run) { run = attributes; });
+}
+
+void AttributedString::editRange(size_t location, size_t length, std::function<void(TextAttributes&)> const& edit)
 {
     location = std::min(location, text_.size());
     size_t end = std::min(text_.size(), location + std::min(length, text_.size()));
@@ -106,7 +101,7 @@ void AttributedString::setAttributes(TextAttributes const& attributes, size_t lo
     splitAt(end);
     for (auto& run : runs_) {
         if (run.location >= location && run.location + run.length <= end)
-            run.attributes = attributes;
+            edit(run.attributes);
     }
     coalesce();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,7 @@ public:
     bool operator==(AttributedString const&) const;
 
 private:
+    void editRange(size_t location, size_t length, std::function<void(TextAttributes&)> const& edit);
     void splitAt(size_t location);
     void coalesce();
 

@@ -266,29 +266,16 @@ CollectionViewCell* CollectionView::cellForItem(IndexPath indexPath)
 std::vector<CollectionViewCell*> CollectionView::visibleCells()
 {
     ensureLoaded();
-    std::vector<CollectionViewCell*> cells;
-    for (auto const& [indexPath, cell] : visible_)
-        cells.push_back(cell.get());
-    return cells;
+    return detail::cellsOf(visible_);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems()
 {
     ensureLoaded();
-    std::vector<IndexPath> paths;
-    for (auto const& [indexPath, cell] : visible_)
-        paths.push_back(indexPath);
-    return paths;
+    return detail::indexPathsOf(visible_);
 }
 
-std::optional<IndexPath> CollectionView::indexPathForCell(CollectionViewCell const& cell) const
-{
-    for (auto const& [indexPath, visible] : visible_) {
-        if (visible.get() == &cell)
-            return indexPath;
-    }
-    return std::nullopt;
-}
+std::optional<IndexPath> CollectionView::indexPathForCell(CollectionViewCell const& cell) const { return detail::indexPathOf(visible_, cell); }
 
 Rect CollectionView::frameForItem(IndexPath indexPath)
 {
@@ -380,7 +367,7 @@ bool CollectionView::tapItem(IndexPath indexPath)
         if (keep)
             keep->didDeselectItemAt(*this, indexPath);
         if (!weak.expired())
-            notifySelection(indexPath, false);
+            selectionObservers_.notify(indexPath, false, weak);
         return true;
     }
     if (keep && !keep->shouldSelectItemAt(*this, indexPath))
@@ -396,7 +383,7 @@ bool CollectionView::tapItem(IndexPath indexPath)
                 keep->didDeselectItemAt(*this, previous);
             if (weak.expired())
                 return true;
-            notifySelection(previous, false);
+            selectionObservers_.notify(previous, false, weak);
         }
     }
     selected_.insert(indexPath);
@@ -406,31 +393,15 @@ bool CollectionView::tapItem(IndexPath indexPath)
     if (keep)
         keep->didSelectItemAt(*this, indexPath);
     if (!weak.expired())
-        notifySelection(indexPath, true);
+        selectionObservers_.notify(indexPath, true, weak);
     return true;
 }
 
 int CollectionView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
 {
-    int token = nextObserverToken_++;
-    selectionObservers_.emplace_back(token, std::move(observer));
-    return token;
+    return selectionObservers_.add(std::move(observer));
 }
 
-void CollectionView::removeSelectionObserver(int token)
-{
-    std::erase_if(selectionObservers_, [token](auto const& entry) { return entry.first == token; });
-}
-
-void CollectionView::notifySelection(IndexPath indexPath, bool selected)
-{
-    auto weak = weak_from_this();
-    auto observers = selectionObservers_;
-    for (auto& [token, observer] : observers) {
-        if (weak.expired())
-            return;
-        observer(indexPath, selected);
-    }
-}
+void CollectionView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
 
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SelectionObservers.h"
 
 #include <functional>
 #include <map>
@@ -124,9 +125,7 @@ private:
     std::vector<std::vector<Rect>> frames_; // per section, per item
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::set<IndexPath> selected_;
-    std::vector<std::pair<int, std::function<void(IndexPath, bool)>>> selectionObservers_;
-    int nextObserverToken_ = 1;
-    void notifySelection(IndexPath indexPath, bool selected);
+    detail::SelectionObservers selectionObservers_;
     bool needsReload_ = true;
     bool updating_ = false;
     Size laidOutFor_;

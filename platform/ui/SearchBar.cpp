@@ -1,5 +1,7 @@
 #include "platform/ui/SearchBar.h"
 
+#include "platform/ui/TextEditing.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -63,8 +65,7 @@ bool SearchBar::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    range.location = std::min(range.location, text_.size());
-    range.length = std::min(range.length, text_.size() - range.location);
+    range = detail::clamped(range, text_.size());
     auto keep = delegate.lock();
     if (keep && !keep->shouldChangeTextIn(*this, range, replacement))
         return false;
@@ -79,13 +80,8 @@ bool SearchBar::replaceCharacters(Range range, std::string const& replacement)
 bool SearchBar::typeText(std::string const& text)
 {
     bool changed = false;
-    for (size_t i = 0; i < text.size();) {
-        size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        changed = replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)) || changed;
-        i = next;
-    }
+    for (auto character : detail::characters(text))
+        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
     return changed;
 }
 
@@ -93,9 +89,7 @@ bool SearchBar::deleteBackward()
 {
     if (text_.empty())
         return false;
-    size_t start = text_.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80)
-        --start;
+    size_t start = detail::lastCharacterStart(text_);
     return replaceCharacters({ start, text_.size() - start }, {});
 }
 

@@ -477,29 +477,16 @@ TableViewCell* TableView::cellForRow(IndexPath indexPath)
 std::vector<TableViewCell*> TableView::visibleCells()
 {
     ensureLoaded();
-    std::vector<TableViewCell*> cells;
-    for (auto const& [indexPath, cell] : visible_)
-        cells.push_back(cell.get());
-    return cells;
+    return detail::cellsOf(visible_);
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows()
 {
     ensureLoaded();
-    std::vector<IndexPath> paths;
-    for (auto const& [indexPath, cell] : visible_)
-        paths.push_back(indexPath);
-    return paths;
+    return detail::indexPathsOf(visible_);
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(TableViewCell const& cell) const
-{
-    for (auto const& [indexPath, visible] : visible_) {
-        if (visible.get() == &cell)
-            return indexPath;
-    }
-    return std::nullopt;
-}
+std::optional<IndexPath> TableView::indexPathForCell(TableViewCell const& cell) const { return detail::indexPathOf(visible_, cell); }
 
 View* TableView::headerView(int forSection)
 {
@@ -602,7 +589,7 @@ bool TableView::tapRow(IndexPath indexPath)
         if (keep)
             keep->didDeselectRowAt(*this, indexPath);
         if (!weak.expired())
-            notifySelection(indexPath, false);
+            selectionObservers_.notify(indexPath, false, weak);
         return true;
     }
     std::optional<IndexPath> target = keep ? keep->willSelectRowAt(*this, indexPath) : indexPath;
@@ -617,7 +604,7 @@ bool TableView::tapRow(IndexPath indexPath)
                 keep->didDeselectRowAt(*this, previous);
             if (weak.expired())
                 return true;
-            notifySelection(previous, false);
+            selectionObservers_.notify(previous, false, weak);
         }
     }
     selected_.insert(*target);
@@ -626,31 +613,15 @@ bool TableView::tapRow(IndexPath indexPath)
     if (keep)
         keep->didSelectRowAt(*this, *target);
     if (!weak.expired())
-        notifySelection(*target, true);
+        selectionObservers_.notify(*target, true, weak);
     return true;
 }
 
 int TableView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
 {
-    int token = nextObserverToken_++;
-    selectionObservers_.emplace_back(token, std::move(observer));
-    return token;
+    return selectionObservers_.add(std::move(observer));
 }
 
-void TableView::removeSelectionObserver(int token)
-{
-    std::erase_if(selectionObservers_, [token](auto const& entry) { return entry.first == token; });
-}
-
-void TableView::notifySelection(IndexPath indexPath, bool selected)
-{
-    auto weak = weak_from_this();
-    auto observers = selectionObservers_;
-    for (auto& [token, observer] : observers) {
-        if (weak.expired())
-            return;
-        observer(indexPath, selected);
-    }
-}
+void TableView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
 
 }

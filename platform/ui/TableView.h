@@ -3,6 +3,7 @@
 
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SelectionObservers.h"
 
 #include <functional>
 #include <map>
@@ -203,9 +204,7 @@ private:
     std::map<int, std::shared_ptr<View>> headers_;
     std::map<int, std::shared_ptr<View>> footers_;
     std::set<IndexPath> selected_;
-    std::vector<std::pair<int, std::function<void(IndexPath, bool)>>> selectionObservers_;
-    int nextObserverToken_ = 1;
-    void notifySelection(IndexPath indexPath, bool selected);
+    detail::SelectionObservers selectionObservers_;
     bool needsReload_ = true;
     bool updating_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/TextEditing.h"
 #include "platform/ui/TextMetric.h"
 
 #include <algorithm>
@@ -234,8 +235,7 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    range.location = std::min(range.location, text_.size());
-    range.length = std::min(range.length, text_.size() - range.location);
+    range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
         if (!keep->shouldChangeCharactersIn(*this, range, replacement))
             return false;
@@ -251,16 +251,11 @@ bool TextField::typeText(std::string const& text)
 {
     bool changed = false;
     auto self = weak_from_this();
-    for (size_t i = 0; i < text.size();) {
-        size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
+    for (auto character : detail::characters(text)) {
         // Each keystroke goes through the filter on its own, as a person types it.
-        if (replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)))
-            changed = true;
+        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
         if (self.expired())
-            return changed;
-        i = next;
+            break;
     }
     return changed;
 }
@@ -269,9 +264,7 @@ bool TextField::deleteBackward()
 {
     if (text_.empty())
         return false;
-    size_t start = text_.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80)
-        --start;
+    size_t start = detail::lastCharacterStart(text_);
     return replaceCharacters({ start, text_.size() - start }, {});
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/TextView.h"
 
+#include "platform/ui/TextEditing.h"
 #include "platform/ui/TextMetric.h"
 
 #include <algorithm>
@@ -111,8 +112,7 @@ bool TextView::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    range.location = std::min(range.location, text_.size());
-    range.length = std::min(range.length, text_.size() - range.location);
+    range = detail::clamped(range, text_.size());
     if (auto keep = delegate.lock()) {
         if (!keep->shouldChangeTextIn(*this, range, replacement))
             return false;
@@ -128,13 +128,8 @@ bool TextView::replaceCharacters(Range range, std::string const& replacement)
 bool TextView::typeText(std::string const& text)
 {
     bool changed = false;
-    for (size_t i = 0; i < text.size();) {
-        size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        changed = replaceCharacters({ text_.size(), 0 }, text.substr(i, next - i)) || changed;
-        i = next;
-    }
+    for (auto character : detail::characters(text))
+        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
     return changed;
 }
 
