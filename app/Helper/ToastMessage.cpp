@@ -1,0 +1,40 @@
+#include "app/Helper/ToastMessage.h"
+
+#include "platform/services/Toast.h"
+#include "platform/ui/ViewController.h"
+
+#include <string_view>
+
+namespace plenwick {
+
+namespace {
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+}
+
+}
+
+ToastMessage::~ToastMessage() = default;
+
+void ToastMessage::showToastMessage(std::string const& message)
+{
+    if (auto* screen = dynamic_cast<ui::ViewController*>(this))
+        plenwick::showToastMessage(*screen, message);
+}
+
+void showToastMessage(ui::ViewController& screen, std::string const& message)
+{
+    showToastMessage(*screen.view(), message);
+}
+
+void showToastMessage(ui::View& view, std::string const& message)
+{
+    if (isBlank(message))
+        return;
+    auto toast = services::Toast::toastViewForMessage(message);
+    services::Toast::showToast(view, std::move(toast), toastDuration, services::ToastPosition::Bottom);
+}
+
+}

@@ -1,0 +1,197 @@
+#include "app/Modules/BaseDataController/BaseDataController.h"
+
+#include "app/AppDelegate.h"
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/SessionManager.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/net/DataTask.h"
+#include "platform/net/MultipartFormData.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/Request.h"
+#include "platform/net/Response.h"
+#include "platform/net/Session.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/Image.h"
+
+namespace plenwick {
+
+namespace {
+
+bool isConnected()
+{
+    auto reachability = net::Reachability::current();
+    return reachability && reachability->isReachable();
+}
+
+std::shared_ptr<net::Session> pinnedSession()
+{
+    auto* delegate = AppDelegate::shared();
+    if (!delegate)
+        return nullptr;
+    auto manager = delegate->zorvSessionManager();
+    return manager ? manager->session() : nullptr;
+}
+
+std::string genericFailure()
+{
+    return store::localizedString(genericFailureMessage);
+}
+
+net::Headers toHeaders(HTTPHeaders const& headers)
+{
+    net::Headers fields;
+    for (auto const& [name, value] : headers)
+        fields.set(name, value);
+    return fields;
+}
+
+net::Request makeRequest(RequestMethod method, std::string const& url, std::optional<Dict> const& parameters,
+    RequestEncoding encoding, HTTPHeaders const& headers)
+{
+    auto parameterEncoding = encoding == RequestEncoding::JSONEncoding ? net::ParameterEncoding::JSON
+                                                                        : net::ParameterEncoding::URL;
+    return net::Request::make(std::string(rawValue(method)), url, parameters ? &*parameters : nullptr, parameterEncoding,
+        toHeaders(headers));
+}
+
+DataReply readDataReply(net::Response const& response)
+{
+    if (response.error)
+        return { false, genericFailure(), std::nullopt };
+    auto body = dict::parse(response.body);
+    if (!body || response.status < 200 || response.status > 299)
+        return { false, genericFailure(), std::nullopt };
+    if (response.status != 200)
+        return { false, genericFailure(), std::nullopt };
+    if (!body->is_object())
+        return { false, std::string(), std::nullopt };
+    std::optional<Dict> data;
+    if (auto const* member = dict::member(*body, "data"); member && member->is_object())
+        data = *member;
+    return { dict::boolean(*body, "status").value_or(false), dict::string(*body, "message").value_or(""), std::move(data) };
+}
+
+void showMaintenanceAlert()
+{
+    if (auto* delegate = AppDelegate::shared())
+        delegate->serverUnavailableAlert();
+}
+
+OAuthReply readOAuthReply(net::Response const& response)
+{
+    if (response.error)
+        return { false, genericFailure() };
+    auto body = dict::parse(response.body);
+    if (!body)
+        return { false, genericFailure() };
+    if (response.status == 503) {
+        showMaintenanceAlert();
+        return { false, std::string() };
+    }
+    if (response.status != 200 || !body->is_object())
+        return { false, genericFailure() };
+    auto message = dict::string(*body, "message").value_or("");
+    if (auto status = dict::boolean(*body, "status"); status && !*status)
+        return { false, message };
+    auto accessToken = dict::string(*body, "access_token");
+    auto tokenType = dict::string(*body, "token_type");
+    // A reply without usable tokens must not replace the ones the device has.
+    if (!accessToken || accessToken->empty() || !tokenType || tokenType->empty())
+        return { false, genericFailure() };
+    ZORVUserDefault::authenticatedTokens(&*body);
+    return { true, message };
+}
+
+template<class Reply>
+rx::Observable<Reply> send(std::shared_ptr<net::Session> session, net::Request request, net::Validation validation,
+    Reply (*read)(net::Response const&))
+{
+    return rx::Observable<Reply>::create([session, request, validation, read](rx::Observer<Reply> const& observer) {
+        auto task = session->dataTask(request, validation, [observer, read](net::Response const& response) {
+            observer.onNext(read(response));
+            observer.onCompleted();
+        });
+        return rx::Disposable::create([task] { task->cancel(); });
+    });
+}
+
+}
+
+rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, std::string const& url,
+    std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const
+{
+    if (!isConnected())
+        return rx::just(DataReply { false, noInternetConnectionMessage, std::nullopt });
+    auto session = pinnedSession();
+    if (!session)
+        return rx::just(DataReply { false, genericFailure(), std::nullopt });
+    return send<DataReply>(std::move(session), makeRequest(method, url, parameters, encoding, headers),
+        net::Validation::SuccessfulStatus, &readDataReply);
+}
+
+rx::Observable<OAuthReply> BaseDataController::oAuthRequest(RequestMethod method, std::string const& url,
+    std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const
+{
+    if (!isConnected())
+        return rx::just(OAuthReply { false, noInternetConnectionMessage });
+    auto session = pinnedSession();
+    if (!session)
+        return rx::just(OAuthReply { false, genericFailure() });
+    return send<OAuthReply>(std::move(session), makeRequest(method, url, parameters, encoding, headers),
+        net::Validation::None, &readOAuthReply);
+}
+
+void BaseDataController::uploadImageRequest(ui::Image const& image, std::string const& url,
+    UploadResponseBlock responseBlock) const
+{
+    auto fail = [responseBlock](net::Error error) {
+        dispatch::MainQueue::main().async([responseBlock, error] { responseBlock(false, std::nullopt, error); });
+    };
+    auto jpeg = image.jpegData(0.5);
+    if (jpeg.empty())
+        return fail({ net::Error::Kind::Other, "the image could not be encoded as JPEG" });
+    auto session = pinnedSession();
+    if (!session)
+        return fail({ net::Error::Kind::Other, "no session" });
+    net::MultipartFormData form;
+    form.append(std::string(jpeg.begin(), jpeg.end()), "file", "image.jpeg", "image/jpeg");
+    session->upload(form, url, toHeaders(headerParams()), [responseBlock](net::Response const& response) {
+        if (response.error && !response.hasResponse()) {
+            responseBlock(false, std::nullopt, response.error);
+            return;
+        }
+        auto body = dict::parse(response.body);
+        if (!body) {
+            responseBlock(false, std::nullopt, net::Error { net::Error::Kind::Other, "the reply is no JSON" });
+            return;
+        }
+        if (response.status < 200 || response.status > 299) {
+            responseBlock(false, body,
+                net::Error { net::Error::Kind::UnacceptableStatus, "status " + std::to_string(response.status) });
+            return;
+        }
+        responseBlock(true, body, std::nullopt);
+    });
+}
+
+void BaseDataController::downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
+    DownloadCompletion completion) const
+{
+    if (!isConnected()) {
+        completion(false, nullptr);
+        return;
+    }
+    auto request = net::Request::make("GET", url, nullptr, net::ParameterEncoding::URL,
+        headers ? toHeaders(*headers) : net::Headers());
+    net::Session::defaultSession()->dataTask(std::move(request), [completion](net::Response const& response) {
+        if (response.body.empty()) {
+            completion(false, nullptr);
+            return;
+        }
+        std::vector<uint8_t> bytes(response.body.begin(), response.body.end());
+        completion(true, ui::Image::fromData(bytes));
+    });
+}
+
+}

@@ -1,0 +1,75 @@
+// BaseDataController.h - the one road from the app to the investor servers.
+#pragma once
+
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
+#include "app/Modules/BaseDataController/RequestEncoding.h"
+#include "app/Modules/BaseDataController/RequestMethod.h"
+#include "platform/json/DictFwd.h"
+#include "platform/net/Error.h"
+#include "platform/rx/Observable.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace ui {
+class Image;
+}
+
+namespace plenwick {
+
+/// A data request's reply: success flag, message, and the reply's "data" dictionary if any.
+using DataReply = std::tuple<bool, std::string, std::optional<Dict>>;
+/// A token request's reply: success flag and message.
+using OAuthReply = std::tuple<bool, std::string>;
+
+/// What a request yields when the device has no connection (nothing is sent).
+inline constexpr char const* noInternetConnectionMessage = "No internet connection!!!";
+/// What every other failure yields (a localisation key with itself as English text).
+inline constexpr char const* genericFailureMessage = "Some error occurred, Please try again.";
+
+/// Sends requests over the app's pinned session (the application delegate's; created on first
+/// use) and turns every outcome into a plain value: nothing throws, and nothing is shown but the
+/// maintenance alert on an HTTP 503. The server's message of a failed envelope reaches the
+/// caller unchanged; transport errors are never shown in their own words.
+///
+/// Every data controller holds one as `baseDataController`. Call on the main thread; replies
+/// arrive there.
+class BaseDataController : public DataControllerProtocol {
+public:
+    using UploadResponseBlock
+        = std::function<void(bool success, std::optional<Dict> const& body, std::optional<net::Error> const& error)>;
+    using DownloadCompletion = std::function<void(bool success, std::shared_ptr<ui::Image> image)>;
+
+    /// A stream that sends the request when subscribed (once per subscription) and delivers one
+    /// reply, then completes. Only HTTP 200 is read as the envelope {"status", "message", "data"};
+    /// a 401 waits for the token refresh and is sent again, and after a failed refresh delivers
+    /// nothing. Offline: (false, "No internet connection!!!", none) at once, nothing sent and no
+    /// session created. Headers are taken as given now, so the request carries the token stored
+    /// when it was built.
+    rx::Observable<DataReply> dataRequest(RequestMethod method, std::string const& url,
+        std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const;
+
+    /// A token request: every status reaches here (a 401 starts no refresh). Success needs HTTP
+    /// 200 with "access_token" and "token_type" as non-empty texts, which are then stored with
+    /// "refresh_token" before the reply arrives; anything else leaves the stored tokens alone.
+    /// An envelope whose "status" is false yields its message.
+    rx::Observable<OAuthReply> oAuthRequest(RequestMethod method, std::string const& url,
+        std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const;
+
+    /// POSTs the image as JPEG (quality 0.5) in a one-part form ("file", "image.jpeg") with the
+    /// common headers. The callback runs once on the main thread: success for a 2xx status with a
+    /// readable JSON body; the parsed body is passed whenever it is readable, so that callers can
+    /// show the server's message; an error when there is no readable body or the status is not 2xx.
+    void uploadImageRequest(ui::Image const& image, std::string const& url, UploadResponseBlock responseBlock) const;
+
+    /// GETs an image over the default (unpinned) session. The callback runs once: (false, none)
+    /// offline (at once) or when the reply has no bytes; otherwise (true, the image), the image
+    /// being none when the bytes are no image. The HTTP status is not looked at.
+    void downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
+        DownloadCompletion completion) const;
+};
+
+}

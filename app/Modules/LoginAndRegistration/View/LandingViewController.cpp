@@ -1,0 +1,8 @@
+#include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
+
+namespace plenwick {
+
+LandingViewController::LandingViewController() = default;
+LandingViewController::~LandingViewController() = default;
+
+}

@@ -1,0 +1,8 @@
+#include "app/Modules/UserPin/View/ValidatePinViewController.h"
+
+namespace plenwick {
+
+ValidatePinViewController::ValidatePinViewController() = default;
+ValidatePinViewController::~ValidatePinViewController() = default;
+
+}
