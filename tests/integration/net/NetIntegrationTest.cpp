@@ -354,21 +354,24 @@ TEST_F(NetIntegrationTest, theWireCarriesExactlyTheRequestsMethodHeadersAndBody)
 
 TEST_F(NetIntegrationTest, multipartUploadsArriveWholeFromMemoryAndFromATemporaryFile)
 {
-    auto received = std::make_shared<std::vector<server::FilePart>>();
-    auto receivedMutex = std::make_shared<std::mutex>();
-    server->router().add("POST", "/net/upload", [received, receivedMutex](server::Request const& request) {
-        std::lock_guard lock(*receivedMutex);
-        for (auto const& part : request.files)
-            received->push_back(part);
+    // A folder of our own for temporary files, so that other test processes cannot disturb it.
+    auto temporary = fs::temp_directory_path() / ("net-upload-test-" + std::to_string(getpid()));
+    fs::create_directories(temporary);
+    std::string previousTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    struct Received {
+        std::mutex mutex;
+        std::vector<server::FilePart> parts;
+        bool streamedFromFile = false; // a temporary file existed while the request was in flight
+    };
+    auto received = std::make_shared<Received>();
+    server->router().add("POST", "/net/upload", [received, temporary](server::Request const& request) {
+        std::lock_guard lock(received->mutex);
+        received->parts = request.files;
+        received->streamedFromFile = !fs::is_empty(temporary);
         return server::Response::json(200, Dict { { "status", true } });
     });
-    auto uploadsLeft = [] {
-        size_t count = 0;
-        for (auto const& entry : fs::directory_iterator(fs::temp_directory_path()))
-            count += entry.path().filename().string().starts_with("plenwick-upload-");
-        return count;
-    };
-    auto before = uploadsLeft();
 
     auto configuration = pinnedTo(*server);
     configuration.multipartMemoryThreshold = 64 * 1024;
@@ -385,18 +388,23 @@ TEST_F(NetIntegrationTest, multipartUploadsArriveWholeFromMemoryAndFromATemporar
         ASSERT_TRUE(test::runMainQueueUntil([&] { return reply.has_value(); }, 20));
         EXPECT_EQ(reply->status, 200) << errorKind(*reply);
 
-        std::lock_guard lock(*receivedMutex);
-        ASSERT_EQ(received->size(), 1u);
-        auto const& part = received->front();
+        std::lock_guard lock(received->mutex);
+        EXPECT_EQ(received->streamedFromFile, size > configuration.multipartMemoryThreshold);
+        ASSERT_EQ(received->parts.size(), 1u);
+        auto const& part = received->parts.front();
         EXPECT_EQ(part.name, "file");
         EXPECT_EQ(part.filename, "image.jpeg");
         EXPECT_EQ(part.contentType, "image/jpeg");
         EXPECT_EQ(part.content.size(), jpeg.size());
         EXPECT_TRUE(part.content == jpeg);
-        received->clear();
     }
     dispatch::MainQueue::main().runUntilIdle();
-    EXPECT_EQ(uploadsLeft(), before) << "the temporary file is removed after the upload";
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the temporary file is removed after the upload";
+    if (previousTemporary.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", previousTemporary.c_str(), 1);
+    fs::remove_all(temporary);
 }
 
 TEST_F(NetIntegrationTest, thePlainDefaultSessionReturnsBytes)
