@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/routes/Routes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -439,6 +440,7 @@ struct StandInServer::Impl {
 StandInServer::StandInServer(Options options)
     : impl_(std::make_unique<Impl>(std::move(options)))
 {
+    addFeatureRoutes(*this);
 }
 
 StandInServer::~StandInServer()

@@ -1,0 +1,11 @@
+// Routes.cpp - one line per feature's endpoints.
+#include "server/routes/Routes.h"
+
+namespace server {
+
+void addFeatureRoutes(StandInServer& server)
+{
+    addSessionRoutes(server);
+}
+
+}

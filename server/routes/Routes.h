@@ -1,0 +1,14 @@
+// Routes.h - the endpoints each feature adds to the stand-in server.
+#pragma once
+
+namespace server {
+
+class StandInServer;
+
+/// Adds every feature's endpoints; the server calls it once, when it is made.
+void addFeatureRoutes(StandInServer& server);
+
+/// Sign-out of the investor session: "/logout".
+void addSessionRoutes(StandInServer& server);
+
+}
