@@ -30,8 +30,19 @@ struct Session::Task {
 
 namespace {
 
-std::mutex defaultSessionMutex;
-std::shared_ptr<Session> sharedDefaultSession;
+struct DefaultSessionSlot {
+    std::mutex mutex;
+    std::shared_ptr<Session> session;
+};
+
+DefaultSessionSlot& defaultSessionSlot()
+{
+    // The main queue is made first so that it is destroyed after the slot: the session's worker
+    // may still post to it while the slot goes at exit.
+    dispatch::MainQueue::main();
+    static DefaultSessionSlot slot;
+    return slot;
+}
 
 }
 
@@ -44,16 +55,18 @@ std::shared_ptr<Session> Session::make(Configuration configuration, std::shared_
 
 std::shared_ptr<Session> Session::defaultSession()
 {
-    std::lock_guard lock(defaultSessionMutex);
-    if (!sharedDefaultSession)
-        sharedDefaultSession = make(Configuration {});
-    return sharedDefaultSession;
+    auto& slot = defaultSessionSlot();
+    std::lock_guard lock(slot.mutex);
+    if (!slot.session)
+        slot.session = make(Configuration {});
+    return slot.session;
 }
 
 std::shared_ptr<Session> Session::installDefaultSession(std::shared_ptr<Session> session)
 {
-    std::lock_guard lock(defaultSessionMutex);
-    std::swap(sharedDefaultSession, session);
+    auto& slot = defaultSessionSlot();
+    std::lock_guard lock(slot.mutex);
+    std::swap(slot.session, session);
     return session;
 }
 
