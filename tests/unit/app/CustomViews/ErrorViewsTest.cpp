@@ -4,6 +4,7 @@
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Constants.h"
+#include "app/Modules/CalendarView/View/CalendarView.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -64,7 +65,7 @@ TEST_F(ErrorViews, errorViewShowsItsColumnCentredFromTheTop)
     EXPECT_EQ(errorView->retryBtn->frame(), (ui::Rect { 145, 165, 85, 30 }));
 }
 
-TEST_F(ErrorViews, errorViewFromANibIsBuiltOnceAtAwake)
+TEST_F(ErrorViews, nibViewsAreBuiltOnceAtAwake)
 {
     registerCustomViewNibs();
     auto errorView = getView<ErrorView>();
@@ -72,6 +73,10 @@ TEST_F(ErrorViews, errorViewFromANibIsBuiltOnceAtAwake)
     EXPECT_EQ(errorView->subviews().size(), 4U);
     EXPECT_EQ(errorView->frame(), emptyViewFrame());
     EXPECT_EQ(errorView->retryBtn->actionCount(ui::ControlEvent::TouchUpInside), 1U);
+
+    auto calendar = getView<CalendarView>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->calendarView().frame(), (ui::Rect { 0, 100, 375, 450 })) << "built at awake, laid out for its frame";
 
     auto unwoken = std::make_shared<ErrorView>(ui::Coder { "errorView" });
     EXPECT_TRUE(unwoken->subviews().empty()) << "nothing before awakeFromNib";
