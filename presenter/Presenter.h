@@ -36,9 +36,9 @@ public:
         /// The port on 127.0.0.1; 0 takes any free port.
         int port = 8080;
         /// The page's files; empty: the source tree's presenter/static.
-        std::string staticDirectory;
+        std::string staticDirectory {};
         /// Where the Roboto faces are; empty: Debian's fonts-roboto folders.
-        std::string fontDirectory;
+        std::string fontDirectory {};
     };
 
     Presenter(ui::Window& window, Options options);

@@ -2,6 +2,10 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
+#include "platform/services/KeyboardManager.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/services/SideMenuController.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -403,6 +407,29 @@ Dict ScreenEncoder::encode()
             overlays.push_back(ids_.idOf(*overlay));
     }
     screen["overlays"] = std::move(overlays);
+
+    screen["progress"] = nullptr;
+    if (services::ProgressHUD::isVisible()) {
+        if (auto* overlay = services::ProgressHUD::view(); overlay && overlay->window() == &window)
+            screen["progress"] = { { "view", ids_.idOf(*overlay) } };
+    }
+    Dict toasts = Dict::array();
+    for (ui::View* overlay : window.overlays()) {
+        if (auto* toast = dynamic_cast<services::Toast*>(overlay); toast && !isUnseen(*toast)) {
+            toasts.push_back({ { "view", ids_.idOf(*toast) }, { "message", toast->message().value_or("") },
+                { "title", toast->title().value_or("") } });
+        }
+    }
+    screen["toasts"] = std::move(toasts);
+    screen["drawer"] = nullptr;
+    if (auto* drawer = dynamic_cast<services::SideMenuController*>(window.rootViewController())) {
+        Dict object = { { "open", drawer->isLeftMenuOpen() }, { "width", services::SideMenuOptions::leftViewWidth } };
+        if (auto* main = drawer->mainViewController(); main && main->viewIfLoaded())
+            object["mainView"] = ids_.idOf(*main->viewIfLoaded());
+        if (auto* menu = drawer->leftViewController(); menu && menu->viewIfLoaded())
+            object["menuView"] = ids_.idOf(*menu->viewIfLoaded());
+        screen["drawer"] = std::move(object);
+    }
     screen["timeZone"] = timeZoneOfClock();
     return screen;
 }
@@ -422,6 +449,14 @@ Dict ScreenEncoder::encodeKeyboard(ui::View& responder)
     ui::Rect screen = driver_.window().bounds();
     double bottom = screen.height();
     Dict keyboard = { { "field", ids_.idOf(responder) }, { "inputView", nullptr }, { "accessoryView", nullptr } };
+    auto const& manager = services::KeyboardManager::shared();
+    if (manager.enable && manager.enableAutoToolbar) {
+        Dict toolbar = { { "font", fontObject(manager.placeholderFont) } };
+        if (auto* field = dynamic_cast<ui::TextField*>(&responder); field && field->placeholder())
+            toolbar["placeholder"] = *field->placeholder();
+        keyboard["autoToolbar"] = std::move(toolbar);
+    }
+    keyboard["resignsOnTouchOutside"] = manager.enable && manager.shouldResignOnTouchOutside;
     auto place = [&](ui::View& view, double defaultHeight) {
         double height = view.frame().height() > 0 ? view.frame().height() : defaultHeight;
         double top = bottom - height;
@@ -526,6 +561,10 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
             object["highlighted"] = true;
     }
 
+    if (dynamic_cast<services::Toast*>(&view)) {
+        object["toast"] = true;
+        return;
+    }
     if (auto* field = dynamic_cast<ui::TextField*>(&view)) {
         object["text"] = field->text();
         if (auto placeholder = field->placeholder())

@@ -1,0 +1,684 @@
+// The presenter's page: draws the app's screen from GET /api/screen and sends a person's
+// clicks and typing back as actions (see PROTOCOL.md). It keeps no state of the app: after
+// every action and every change notification it draws the screen it is given.
+"use strict";
+
+const screenElement = document.getElementById("screen");
+const keyboardElement = document.getElementById("keyboard");
+const statusElement = document.getElementById("status");
+
+let revision = -1;
+let current = null;            // the last screen drawn
+const elements = new Map();    // view id -> element, reused between draws
+let pendingActions = 0;
+let actionChain = Promise.resolve();
+
+// ---- Talking to the presenter -------------------------------------------------------------
+
+async function fetchScreen() {
+  const response = await fetch("/api/screen", { cache: "no-store" });
+  const body = await response.json();
+  draw(body);
+}
+
+// Actions go one after another, in the order the person made them; the reply carries the
+// screen after the action, so the page never waits for a notification to show its effect.
+function act(action) {
+  pendingActions++;
+  actionChain = actionChain.then(async () => {
+    try {
+      const response = await fetch("/api/action", {
+        method: "POST",
+        headers: { "Content-Type": "application/json" },
+        body: JSON.stringify(action),
+      });
+      const body = await response.json();
+      if (body.screen && pendingActions === 1) draw({ ...body.screen, revision: body.revision });
+      if (!body.ok) setStatus(`${action.action}: ${body.message || body.status}`);
+    } catch (error) {
+      setStatus(`${action.action} failed: ${error}`);
+    } finally {
+      pendingActions--;
+    }
+  });
+  return actionChain;
+}
+
+async function watchChanges() {
+  for (;;) {
+    try {
+      const response = await fetch(`/api/changes?since=${revision}`, { cache: "no-store" });
+      const body = await response.json();
+      if (body.revision !== revision && pendingActions === 0) await fetchScreen();
+    } catch (error) {
+      setStatus("The app is not answering; retrying…");
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+    }
+  }
+}
+
+function setStatus(text) {
+  statusElement.textContent = text;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------
+
+const fontFaces = new Set(["Roboto-Regular", "Roboto-Medium", "Roboto-Bold", "Roboto-Light", "Roboto-Thin",
+  "Roboto-Black", "Roboto-Italic", "Roboto-MediumItalic", "Roboto-BoldItalic", "Roboto-LightItalic"]);
+
+function fontFamily(font) {
+  const name = font && font.name;
+  if (name === "System-Bold") return '"Roboto-Bold"';
+  if (fontFaces.has(name)) return `"${name}"`;
+  if (name && /bold/i.test(name)) return '"Roboto-Bold"';
+  if (name && /medium|semibold/i.test(name)) return '"Roboto-Medium"';
+  return '"Roboto-Regular"';
+}
+
+function applyFont(element, font) {
+  element.style.fontFamily = `${fontFamily(font)}, sans-serif`;
+  element.style.fontSize = `${font ? font.size : 17}px`;
+}
+
+function cssAlignment(alignment) {
+  if (alignment === "center") return "center";
+  if (alignment === "right") return "right";
+  if (alignment === "justified") return "justify";
+  return "left";
+}
+
+// "rgba(r, g, b, a)" with its alpha multiplied.
+function withAlpha(color, factor) {
+  const match = /rgba\(([^,]+),([^,]+),([^,]+),([^)]+)\)/.exec(color || "");
+  if (!match) return color;
+  return `rgba(${match[1]},${match[2]},${match[3]},${parseFloat(match[4]) * factor})`;
+}
+
+function draw(screen) {
+  current = screen;
+  revision = screen.revision;
+  const seen = new Set();
+  const layers = screen.layers || [];
+  const roots = layers.map((layer) => drawView(layer.view, [0, 0], seen, screen, null));
+  syncChildren(screenElement, roots);
+  drawKeyboard(screen, seen);
+  for (const [id, element] of elements) {
+    if (!seen.has(id)) {
+      element.remove();
+      elements.delete(id);
+    }
+  }
+  if (screen.drawer && screen.drawer.menuView && elements.has(screen.drawer.menuView))
+    elements.get(screen.drawer.menuView).classList.add("drawer-menu");
+  focusFirstResponder(screen);
+  const title = screen.visibleController ? `${screen.visibleController}` : "no screen";
+  setStatus(`${title} · revision ${screen.revision}`);
+  document.body.dataset.revision = String(screen.revision);
+}
+
+// Puts `children` into `parent` in order after its own content, removing view elements gone.
+function syncChildren(parent, children) {
+  const wanted = new Set(children);
+  for (const child of Array.from(parent.children)) {
+    if (child.classList.contains("view") && !wanted.has(child)) child.remove();
+  }
+  for (const child of children) parent.appendChild(child);
+}
+
+function elementFor(view) {
+  let element = elements.get(view.id);
+  if (!element || element.dataset.type !== view.type) {
+    if (element) element.remove();
+    element = document.createElement("div");
+    element.className = "view";
+    element.dataset.id = view.id;
+    element.dataset.type = view.type;
+    elements.set(view.id, element);
+  }
+  return element;
+}
+
+function drawView(view, parentOrigin, seen, screen, parentView) {
+  seen.add(view.id);
+  const element = elementFor(view);
+  element.view = view;
+  const [x, y, width, height] = view.frame;
+  const style = element.style;
+  style.left = `${x - parentOrigin[0]}px`;
+  style.top = `${y - parentOrigin[1]}px`;
+  style.width = `${width}px`;
+  style.height = `${height}px`;
+  style.opacity = view.alpha === undefined ? "" : String(view.alpha);
+  style.backgroundColor = view.backgroundColor || "";
+  style.borderRadius = view.cornerRadius ? `${view.cornerRadius}px` : "";
+  style.border = view.border ? `${view.border.width}px solid ${view.border.color}` : "";
+  style.boxShadow = view.shadow
+    ? `${view.shadow.offset[0]}px ${view.shadow.offset[1]}px ${view.shadow.radius}px ${withAlpha(view.shadow.color, view.shadow.opacity)}`
+    : "";
+  style.overflow = view.clips || view.scroll ? "hidden" : "";
+  style.backgroundImage = gradientOf(view);
+  element.dataset.name = view.name || "";
+  element.dataset.identifier = view.identifier || "";
+  element.classList.toggle("touchable", !!view.touchable);
+  // A disabled control swallows the touch instead of letting it through to what lies below.
+  element.classList.toggle("swallows", !view.touchable && view.enabled === false);
+  element.classList.toggle("control", view.enabled !== undefined || view.type === "TableViewCell" || view.type === "CollectionViewCell");
+
+  drawContent(element, view, screen, parentView);
+
+  const children = (view.children || []).map((child) => drawView(child, [x, y], seen, screen, view));
+  syncChildren(element, children);
+  return element;
+}
+
+function gradientOf(view) {
+  if (!view.gradients || view.gradients.length === 0) return "";
+  return view.gradients.map((gradient) => {
+    const dx = gradient.end[0] - gradient.start[0];
+    const dy = gradient.end[1] - gradient.start[1];
+    const angle = Math.atan2(dx, -dy) * 180 / Math.PI;
+    const stops = gradient.colors.map((color, index) => {
+      const location = gradient.locations && gradient.locations[index] !== undefined ? ` ${gradient.locations[index] * 100}%` : "";
+      return `${color}${location}`;
+    });
+    return `linear-gradient(${angle}deg, ${stops.join(", ")})`;
+  }).reverse().join(", ");
+}
+
+// The part of an element that shows the view's own content (text, input, image...).
+function content(element, className, tag = "div") {
+  let part = element.querySelector(`:scope > .${className.split(" ")[0]}`);
+  if (!part || part.tagName.toLowerCase() !== tag) {
+    if (part) part.remove();
+    part = document.createElement(tag);
+    element.insertBefore(part, element.firstChild);
+  }
+  part.className = className;
+  return part;
+}
+
+function drawContent(element, view, screen, parentView) {
+  switch (view.type) {
+  case "Label": drawLabel(element, view, parentView); break;
+  case "TextField": drawTextField(element, view); break;
+  case "TextView": drawTextView(element, view); break;
+  case "ImageView": drawImage(element, view.image, view.contentMode); break;
+  case "Button": if (view.backgroundImage) drawImage(element, view.backgroundImage, "fill"); break;
+  case "ActivityIndicatorView": drawSpinner(element, view); break;
+  case "Switch": drawSwitch(element, view); break;
+  case "SegmentedControl": drawSegments(element, view); break;
+  case "PageControl": drawDots(element, view); break;
+  case "ProgressView": drawProgress(element, view); break;
+  case "PickerView": drawPicker(element, view); break;
+  case "DatePicker": drawDatePicker(element, view); break;
+  case "WebView": drawWebView(element, view); break;
+  case "Toolbar": drawToolbar(element, view); break;
+  case "TableViewCell": drawAccessory(element, view); break;
+  default: break;
+  }
+}
+
+function drawLabel(element, view, parentView) {
+  const part = content(element, "text");
+  const single = view.lines === 1;
+  part.className = `text ${single ? "single" : "multi"}${parentView && parentView.type === "Button" ? " title" : ""}`;
+  part.style.justifyContent = { center: "center", right: "flex-end" }[cssAlignment(view.alignment)] || "flex-start";
+  part.style.textAlign = cssAlignment(view.alignment);
+  part.style.color = view.textColor;
+  applyFont(part, view.font);
+  let span = part.firstElementChild;
+  if (!span) {
+    span = document.createElement("span");
+    part.appendChild(span);
+  }
+  if (view.lines > 1) {
+    span.style.display = "-webkit-box";
+    span.style.webkitBoxOrient = "vertical";
+    span.style.webkitLineClamp = String(view.lines);
+  } else {
+    span.style.display = "";
+    span.style.webkitLineClamp = "";
+  }
+  drawRuns(span, view);
+}
+
+function drawRuns(span, view) {
+  const key = JSON.stringify([view.text, view.runs || null]);
+  if (span.dataset.key === key) return;
+  span.dataset.key = key;
+  span.textContent = "";
+  if (!view.runs) {
+    span.textContent = view.text;
+    return;
+  }
+  for (const run of view.runs) {
+    const piece = document.createElement("span");
+    piece.textContent = run.attachment ? "" : run.text;
+    if (run.color) piece.style.color = run.color;
+    if (run.backgroundColor) piece.style.backgroundColor = run.backgroundColor;
+    if (run.font) applyFont(piece, run.font);
+    if (run.underline) piece.style.textDecoration = "underline";
+    if (run.link) piece.dataset.link = run.link;
+    span.appendChild(piece);
+  }
+}
+
+function drawTextField(element, view) {
+  const input = content(element, "field", "input");
+  input.type = view.secure ? "password" : "text";
+  input.dataset.field = view.id;
+  if (document.activeElement !== input || input.value !== view.text) input.value = view.text;
+  input.placeholder = view.placeholder || "";
+  input.style.color = view.textColor;
+  input.style.textAlign = cssAlignment(view.alignment);
+  applyFont(input, view.font);
+  const [x, y, width, height] = view.textRect;
+  Object.assign(input.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
+  input.disabled = view.enabled === false;
+  // A field with a picker in place of the keyboard takes no typing.
+  input.readOnly = !!view.hasInputView;
+  input.inputMode = view.hasInputView ? "none" : { numberPad: "numeric", decimalPad: "decimal", phonePad: "tel", emailAddress: "email" }[view.keyboardType] || "text";
+  input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  if (!input.wired) wireTextInput(input);
+}
+
+function drawTextView(element, view) {
+  const area = content(element, "field", "textarea");
+  area.dataset.field = view.id;
+  if (document.activeElement !== area || area.value !== view.text) area.value = view.text;
+  area.style.color = view.textColor || "#000";
+  area.style.textAlign = cssAlignment(view.alignment);
+  applyFont(area, view.font);
+  Object.assign(area.style, { left: "0", top: "0", width: "100%", height: "100%" });
+  area.readOnly = !view.editable;
+  area.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  if (!area.wired) wireTextInput(area);
+}
+
+// Typing goes to the app key by key, through the field's delegate; the field shows what the
+// app then holds, so a filter that refuses a character is seen refusing it.
+function wireTextInput(input) {
+  input.wired = true;
+  input.addEventListener("pointerdown", (event) => {
+    event.stopPropagation();
+    const view = current && findView(input.dataset.field);
+    if (view && !view.firstResponder) act({ action: "tap", view: input.dataset.field });
+  });
+  input.addEventListener("beforeinput", (event) => {
+    event.preventDefault();
+    const view = input.dataset.field;
+    const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
+    switch (event.inputType) {
+    case "insertText":
+    case "insertReplacementText":
+    case "insertFromPaste":
+    case "insertFromDrop": {
+      const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
+      if (all) act({ action: "clear", view });
+      if (text) act({ action: "type", view, text });
+      break;
+    }
+    case "insertLineBreak":
+    case "insertParagraph":
+      if (input.tagName === "TEXTAREA") act({ action: "type", view, text: "\n" });
+      break;
+    default:
+      if (event.inputType.startsWith("delete")) act({ action: all ? "clear" : "deleteBackward", view });
+    }
+  });
+  input.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && input.tagName === "INPUT") {
+      event.preventDefault();
+      act({ action: "pressReturn", view: input.dataset.field });
+    }
+  });
+}
+
+// A part that handles its own clicks (a segment, a picker row, a bar item) keeps them from
+// also reaching the view under it as a tap.
+function onOwnClick(part, handler) {
+  part.addEventListener("pointerdown", (event) => { event.stopPropagation(); event.preventDefault(); });
+  part.addEventListener("click", (event) => {
+    event.stopPropagation();
+    handler();
+  });
+}
+
+function findView(id) {
+  const element = elements.get(id);
+  return element ? element.view : null;
+}
+
+function focusFirstResponder(screen) {
+  const id = screen.firstResponder;
+  const element = id && elements.get(id);
+  const input = element && element.querySelector(":scope > .field");
+  if (input && document.activeElement !== input) input.focus({ preventScroll: true });
+  if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
+}
+
+function drawImage(element, image, mode) {
+  if (!image || !image.src) {
+    const old = element.querySelector(":scope > .image");
+    if (old) old.remove();
+    return;
+  }
+  if (image.template || image.tint) {
+    const part = content(element, "image tinted");
+    part.style.backgroundColor = image.tint || element.view.tintColor || "#007aff";
+    part.style.webkitMaskImage = `url("${image.src}")`;
+    part.style.webkitMaskSize = mode === "fill" ? "100% 100%" : mode === "aspectFill" ? "cover" : "contain";
+    return;
+  }
+  const img = content(element, "image", "img");
+  if (img.getAttribute("src") !== image.src) img.src = image.src;
+  img.alt = image.name || "";
+  img.draggable = false;
+  img.style.objectFit = { fill: "fill", aspectFit: "contain", aspectFill: "cover", center: "none" }[mode] || "fill";
+}
+
+function drawSpinner(element, view) {
+  const old = element.querySelector(":scope > .spinner");
+  if (!view.animating) {
+    if (old) old.remove();
+    return;
+  }
+  const part = content(element, view.large ? "spinner large" : "spinner");
+  part.style.color = view.color;
+}
+
+function drawSwitch(element, view) {
+  const part = content(element, view.on ? "switch on" : "switch");
+  part.style.background = view.on ? (view.onTintColor || "#34c759") : "";
+  part.style.setProperty("--thumb", view.thumbTintColor || "#fff");
+}
+
+function drawSegments(element, view) {
+  const part = content(element, "segments");
+  part.textContent = "";
+  view.segments.forEach((title, index) => {
+    const segment = document.createElement("div");
+    segment.textContent = title;
+    segment.className = index === view.selectedSegment ? "selected" : "";
+    if (index === view.selectedSegment && view.selectedTintColor) segment.style.background = view.selectedTintColor;
+    onOwnClick(segment, () => act({ action: "tapSegment", view: view.id, segment: index }));
+    part.appendChild(segment);
+  });
+}
+
+function drawDots(element, view) {
+  const part = content(element, "dots");
+  part.textContent = "";
+  if (view.dotsHidden) return;
+  for (let page = 0; page < view.pages; page++) {
+    const dot = document.createElement("i");
+    const isCurrent = page === view.currentPage;
+    dot.style.background = isCurrent ? (view.currentPageIndicatorTintColor || "#fff") : (view.pageIndicatorTintColor || "rgba(255,255,255,0.4)");
+    part.appendChild(dot);
+  }
+}
+
+function drawProgress(element, view) {
+  const part = content(element, "progressbar");
+  let bar = part.firstElementChild;
+  if (!bar) {
+    bar = document.createElement("i");
+    part.appendChild(bar);
+  }
+  bar.style.width = `${view.progress * 100}%`;
+  bar.style.background = view.tintColor;
+}
+
+function drawPicker(element, view) {
+  const part = content(element, "picker");
+  const key = JSON.stringify(view.components);
+  if (part.dataset.key === key) return;
+  part.dataset.key = key;
+  part.textContent = "";
+  view.components.forEach((component, componentIndex) => {
+    const column = document.createElement("div");
+    column.className = "component";
+    column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
+    component.rows.forEach((title, row) => {
+      const cell = document.createElement("div");
+      cell.className = row === component.selected ? "row selected" : "row";
+      cell.textContent = title;
+      onOwnClick(cell, () => act({ action: "selectPickerRow", view: view.id, row, component: componentIndex }));
+      column.appendChild(cell);
+    });
+    column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
+    part.appendChild(column);
+    requestAnimationFrame(() => {
+      const selected = column.querySelector(".selected");
+      if (selected) column.scrollTop = selected.offsetTop - column.clientHeight / 2 + 16;
+    });
+  });
+}
+
+function drawDatePicker(element, view) {
+  const input = content(element, "date", "input");
+  const type = view.mode === "time" ? "time" : view.mode === "dateAndTime" ? "datetime-local" : "date";
+  const cut = (text) => (type === "date" ? text.slice(0, 10) : type === "time" ? text.slice(11, 16) : text.slice(0, 16));
+  input.type = type;
+  if (document.activeElement !== input) input.value = cut(view.localDate);
+  input.min = view.minimumDate ? cut(view.minimumDate) : "";
+  input.max = view.maximumDate ? cut(view.maximumDate) : "";
+  if (!input.wired) {
+    input.wired = true;
+    input.addEventListener("pointerdown", (event) => event.stopPropagation());
+    input.addEventListener("change", () => {
+      const picker = element.view;
+      if (!input.value) return;
+      let local = input.value;
+      if (input.type === "time") local = `${picker.localDate.slice(0, 10)}T${local}`;
+      if (input.type === "date") local = `${local}${picker.localDate.slice(10)}`;
+      act({ action: "setDate", view: picker.id, localDate: local });
+    });
+  }
+}
+
+// A page shown from the app's own HTML (or a bundled file) is watched: its links and forms
+// become navigations put to the web view's delegate, as the platform's web view would ask.
+function drawWebView(element, view) {
+  const frame = content(element, "web", "iframe");
+  let source = null;
+  let key = "";
+  if (view.html !== undefined) {
+    key = `html:${view.html}`;
+    source = { srcdoc: view.html };
+  } else if (view.url && view.url.startsWith("file:")) {
+    key = `file:${view.url}:${view.navigations}`;
+    source = { src: `/api/webpage?view=${view.id}&n=${view.navigations}` };
+  } else if (view.url) {
+    key = `url:${view.url}`;
+    source = { src: view.url };
+  }
+  if (frame.dataset.key === key) return;
+  frame.dataset.key = key;
+  frame.removeAttribute("srcdoc");
+  if (!source) {
+    frame.removeAttribute("src");
+    return;
+  }
+  frame.onload = () => {
+    watchFrame(frame, element);
+    const web = element.view;
+    if (web && web.loading) act({ action: "webFinish", view: web.id });
+  };
+  if (source.srcdoc !== undefined) frame.srcdoc = source.srcdoc;
+  else frame.src = source.src;
+}
+
+function watchFrame(frame, element) {
+  let doc;
+  try {
+    doc = frame.contentDocument;
+  } catch (error) {
+    return; // another origin: the page runs on its own
+  }
+  if (!doc) return;
+  const base = (element.view && (element.view.baseURL || element.view.url)) || "";
+  const absolute = (href) => {
+    try { return new URL(href, base || undefined).href; } catch (error) { return href; }
+  };
+  doc.addEventListener("click", (event) => {
+    const link = event.target.closest && event.target.closest("a[href]");
+    if (!link) return;
+    event.preventDefault();
+    act({ action: "webNavigate", view: element.view.id, url: absolute(link.getAttribute("href")), type: "linkClicked" });
+  }, true);
+  doc.addEventListener("submit", (event) => {
+    event.preventDefault();
+    const form = event.target;
+    let url = absolute(form.getAttribute("action") || base);
+    if ((form.method || "get").toLowerCase() === "get") {
+      const query = new URLSearchParams(new FormData(form)).toString();
+      url += (url.includes("?") ? "&" : "?") + query;
+    }
+    act({ action: "webNavigate", view: element.view.id, url, type: "formSubmitted" });
+  }, true);
+}
+
+function drawToolbar(element, view) {
+  const part = content(element, "toolbar");
+  part.style.background = view.barTintColor || "";
+  part.textContent = "";
+  for (const item of view.items) {
+    if (item.space) {
+      part.appendChild(Object.assign(document.createElement("span"), { className: "space" }));
+      continue;
+    }
+    const button = document.createElement("button");
+    button.textContent = item.title || "•";
+    button.disabled = !item.enabled;
+    if (item.tintColor) button.style.color = item.tintColor;
+    onOwnClick(button, () => act({ action: "tapBarButton", view: view.id, index: item.index }));
+    part.appendChild(button);
+  }
+}
+
+function drawAccessory(element, view) {
+  const old = element.querySelector(":scope > .accessory");
+  if (!view.accessory) {
+    if (old) old.remove();
+    return;
+  }
+  const part = content(element, "accessory", "span");
+  part.textContent = { disclosureIndicator: "›", checkmark: "✓", detailButton: "ⓘ", detailDisclosureButton: "ⓘ ›" }[view.accessory] || "";
+}
+
+// The keyboard's place: a field's picker or toolbar, else the keyboard manager's bar with Done.
+function drawKeyboard(screen, seen) {
+  const keyboard = screen.keyboard;
+  const parts = [];
+  if (keyboard) {
+    if (keyboard.inputView) parts.push(drawView(keyboard.inputView, [0, 0], seen, screen, null));
+    if (keyboard.accessoryView) parts.push(drawView(keyboard.accessoryView, [0, 0], seen, screen, null));
+    if (!keyboard.accessoryView && keyboard.autoToolbar) {
+      let bar = keyboardElement.querySelector(".autotoolbar");
+      if (!bar) {
+        bar = document.createElement("div");
+        bar.className = "autotoolbar";
+        bar.innerHTML = '<span></span><button type="button">Done</button>';
+        onOwnClick(bar.querySelector("button"), () => act({ action: "dismissKeyboard" }));
+      }
+      const top = keyboard.inputView ? keyboard.inputView.frame[1] - 44 : 812 - 44;
+      bar.style.top = `${top}px`;
+      bar.querySelector("span").textContent = keyboard.autoToolbar.placeholder || "";
+      applyFont(bar.querySelector("span"), keyboard.autoToolbar.font);
+      parts.push(bar);
+    }
+  }
+  for (const child of Array.from(keyboardElement.children)) {
+    if (!parts.includes(child)) child.remove();
+  }
+  for (const part of parts) keyboardElement.appendChild(part);
+}
+
+// ---- A person's pointer -------------------------------------------------------------------
+
+let press = null;
+
+function viewElementAt(target) {
+  return target && target.closest ? target.closest(".view") : null;
+}
+
+document.getElementById("phone").addEventListener("pointerdown", (event) => {
+  const element = viewElementAt(event.target);
+  press = element ? { id: element.dataset.id, x: event.clientX, y: event.clientY, element } : null;
+});
+
+document.addEventListener("pointerup", (event) => {
+  if (!press) return;
+  const start = press;
+  press = null;
+  const dx = event.clientX - start.x;
+  const dy = event.clientY - start.y;
+  if (Math.hypot(dx, dy) < 8) {
+    act({ action: "tap", view: start.id });
+  } else if (Math.abs(dx) > Math.abs(dy) && Math.abs(dx) > 40) {
+    if (!swipePagingScroll(start.element, dx)) act({ action: "swipePage", view: start.id, direction: dx < 0 ? "forward" : "reverse" });
+  } else {
+    scrollBy(start.element, -dx, -dy);
+  }
+});
+
+function swipePagingScroll(element, dx) {
+  for (let up = element; up && up.view; up = up.parentElement) {
+    if (up.view.scroll && up.view.scroll.paging) {
+      act({ action: "swipePage", view: up.view.id, direction: dx < 0 ? "forward" : "reverse" });
+      return true;
+    }
+  }
+  return false;
+}
+
+// Wheel and drags scroll the nearest scroll view, one request at a time.
+let wheelTarget = null;
+let wheelDelta = [0, 0];
+let wheelBusy = false;
+
+function scrollBy(element, dx, dy) {
+  for (let up = element; up && up.view; up = up.parentElement) {
+    const scroll = up.view.scroll;
+    if (!scroll || !scroll.scrollEnabled) continue;
+    const [, , width, height] = up.view.frame;
+    const canX = scroll.contentSize[0] > width && dx !== 0;
+    const canY = scroll.contentSize[1] > height && dy !== 0;
+    if (!canX && !canY) continue;
+    if (wheelTarget !== up) wheelDelta = [0, 0];
+    wheelTarget = up;
+    wheelDelta[0] += canX ? dx : 0;
+    wheelDelta[1] += canY ? dy : 0;
+    flushScroll();
+    return true;
+  }
+  return false;
+}
+
+function flushScroll() {
+  if (wheelBusy || !wheelTarget || (wheelDelta[0] === 0 && wheelDelta[1] === 0)) return;
+  const view = wheelTarget.view;
+  const [dx, dy] = wheelDelta;
+  wheelDelta = [0, 0];
+  wheelBusy = true;
+  const [, , width, height] = view.frame;
+  const clamp = (value, size, extent) => Math.max(0, Math.min(value, Math.max(0, size - extent)));
+  const x = clamp(view.scroll.contentOffset[0] + dx, view.scroll.contentSize[0], width);
+  const y = clamp(view.scroll.contentOffset[1] + dy, view.scroll.contentSize[1], height);
+  act({ action: "scroll", view: view.id, x, y }).then(() => {
+    wheelBusy = false;
+    if (wheelTarget && wheelTarget.view) flushScroll();
+  });
+}
+
+document.getElementById("phone").addEventListener("wheel", (event) => {
+  const element = viewElementAt(event.target);
+  if (element && scrollBy(element, event.deltaX, event.deltaY)) event.preventDefault();
+}, { passive: false });
+
+document.addEventListener("keydown", (event) => {
+  if (event.key === "Escape") act({ action: "dismissKeyboard" });
+});
+
+fetchScreen().catch(() => setStatus("The app is not answering.")).finally(watchChanges);

@@ -1,0 +1,348 @@
+// The presenter's protocol, answered in process: what the screen reads, what actions do, and
+// that a finger's rules hold. One test goes over real HTTP with the real clock.
+#include "presenter/Presenter.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/ui/Window.h"
+#include "presenter/ScreenEncoder.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/unit/presenter/FixtureScene.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+// The first view of a view's tree for which `match` holds.
+Dict const* findIn(Dict const& view, std::function<bool(Dict const&)> const& match)
+{
+    if (!view.is_object())
+        return nullptr;
+    if (match(view))
+        return &view;
+    if (auto const* children = dict::member(view, "children"); children && children->is_array()) {
+        for (auto const& child : *children) {
+            if (auto const* found = findIn(child, match))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// The first view in the screen's layers (keyboard included) for which `match` holds.
+Dict const* findView(Dict const& screen, std::function<bool(Dict const&)> const& match)
+{
+    if (auto const* layers = dict::member(screen, "layers"); layers && layers->is_array()) {
+        for (auto const& layer : *layers) {
+            if (auto const* view = dict::member(layer, "view"); view) {
+                if (auto const* found = findIn(*view, match))
+                    return found;
+            }
+        }
+    }
+    if (auto const* keyboard = dict::member(screen, "keyboard"); keyboard && keyboard->is_object()) {
+        for (char const* part : { "inputView", "accessoryView" }) {
+            if (auto const* view = dict::member(*keyboard, part); view && view->is_object()) {
+                if (auto const* found = findIn(*view, match))
+                    return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Dict const* named(Dict const& screen, std::string const& name)
+{
+    return findView(screen, [&](Dict const& view) { return dict::string(view, "name") == name; });
+}
+
+class PresenterTest : public ::testing::Test {
+protected:
+    test::ManualClockScope clock;
+    std::shared_ptr<ui::Window> window = presenter::testing::makeFixtureWindow();
+    presenter::Presenter presenter { *window };
+
+    void SetUp() override { clock.runUntilIdle(); }
+
+    Dict screen()
+    {
+        auto reply = presenter.handle("GET", "/api/screen", {}, "");
+        EXPECT_EQ(reply.status, 200);
+        return dict::parse(reply.body).value_or(Dict());
+    }
+
+    // Sends an action; returns the reply's body with its HTTP status under "http".
+    Dict act(Dict const& action)
+    {
+        auto reply = presenter.handle("POST", "/api/action", {}, action.dump());
+        Dict body = dict::parse(reply.body).value_or(Dict::object());
+        body["http"] = reply.status;
+        return body;
+    }
+
+    std::string idOf(std::string const& name)
+    {
+        auto current = screen();
+        auto const* view = named(current, name);
+        return view ? dict::string(*view, "id").value_or("") : "";
+    }
+};
+
+TEST_F(PresenterTest, readsTheScreenWithFramesTextsAndRows)
+{
+    auto current = screen();
+    EXPECT_EQ(dict::string(current, "visibleController"), "FixtureViewController");
+    ASSERT_EQ(dict::array(current, "layers").size(), 1u);
+
+    auto const* title = named(current, "titleLabel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(dict::string(*title, "type"), "Label");
+    EXPECT_EQ(dict::string(*title, "text"), "Welcome to ZORV");
+    EXPECT_EQ((*title)["frame"], Dict::array({ 20.0, 60.0, 335.0, 30.0 }));
+    EXPECT_EQ((*title)["font"], (Dict { { "name", "Roboto-Medium" }, { "size", 22.0 } }));
+    EXPECT_EQ(dict::string(*title, "textColor"), "rgba(26, 60, 110, 1)");
+
+    auto const* pin = named(current, "pinField");
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(dict::boolean(*pin, "secure"), true);
+    EXPECT_EQ(dict::string(*pin, "placeholder"), "PIN");
+    EXPECT_EQ(dict::boolean(*pin, "touchable"), true);
+
+    auto const* greet = named(current, "greetButton");
+    ASSERT_NE(greet, nullptr);
+    EXPECT_EQ(dict::string(*greet, "title"), "Greet");
+    EXPECT_EQ(dict::number(*greet, "cornerRadius"), 8);
+
+    // The table shows the rows that fit its 440 points, each a cell in the tree at its place.
+    auto const* table = named(current, "fundTable");
+    ASSERT_NE(table, nullptr);
+    auto rows = dict::array(*table, "rows");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ((*table)["rowCounts"], Dict::array({ 20 }));
+    auto cellId = dict::string(rows[2], "cell").value_or("?");
+    auto const* cell = findView(current, [&](Dict const& view) { return dict::string(view, "id") == cellId; });
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ((*cell)["frame"], Dict::array({ 0.0, 306.0 + 88, 375.0, 44.0 }));
+    EXPECT_NE(findIn(*cell, [](Dict const& view) { return dict::string(view, "text") == "Fund 3"; }), nullptr);
+
+    // Ids stay with their views from one reading to the next.
+    EXPECT_EQ(dict::string(*named(screen(), "greetButton"), "id"), dict::string(*greet, "id"));
+}
+
+TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
+{
+    auto name = idOf("nameField");
+    auto reply = act({ { "action", "type" }, { "view", name }, { "text", "An3ne" } });
+    EXPECT_EQ(reply["ok"], true);
+    auto const* field = named(reply["screen"], "nameField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(dict::string(*field, "text"), "Anne");
+    EXPECT_EQ(reply["screen"]["firstResponder"], name);
+    EXPECT_EQ(dict::boolean(*field, "editing"), true);
+
+    reply = act({ { "action", "deleteBackward" }, { "view", name } });
+    EXPECT_EQ(dict::string(*named(reply["screen"], "nameField"), "text"), "Ann");
+    reply = act({ { "action", "clear" }, { "view", name } });
+    EXPECT_EQ(dict::string(*named(reply["screen"], "nameField"), "text"), "");
+
+    reply = act({ { "action", "dismissKeyboard" } });
+    EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
+}
+
+TEST_F(PresenterTest, anAlertTakesTheTouchesUntilAnActionIsTapped)
+{
+    act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
+    auto greet = idOf("greetButton");
+    auto reply = act({ { "action", "tap" }, { "view", greet } });
+    ASSERT_EQ(reply["ok"], true);
+    auto const& alert = reply["screen"]["alert"];
+    ASSERT_TRUE(alert.is_object());
+    EXPECT_EQ(alert["message"], "Say hello to Anne?");
+    EXPECT_EQ(alert["actions"][1], (Dict { { "title", "OK" }, { "style", "default" }, { "enabled", true }, { "view", alert["actions"][1]["view"] } }));
+    ASSERT_EQ(dict::array(reply["screen"], "layers").size(), 2u);
+    EXPECT_EQ(reply["screen"]["layers"][1]["controller"], "AlertController");
+
+    // Under the alert, the button is out of reach: seen, but not touchable, and a tap is refused.
+    EXPECT_EQ(dict::boolean(*named(reply["screen"], "greetButton"), "touchable"), false);
+    reply = act({ { "action", "tap" }, { "view", greet } });
+    EXPECT_EQ(reply["ok"], false);
+    EXPECT_EQ(reply["status"], "refused");
+    EXPECT_EQ(reply["http"], 200);
+
+    reply = act({ { "action", "tapAlertAction" }, { "title", "OK" } });
+    EXPECT_EQ(reply["ok"], true);
+    EXPECT_TRUE(reply["screen"]["alert"].is_null());
+    EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Hello, Anne!");
+}
+
+TEST_F(PresenterTest, rowsArePickedAndTablesScroll)
+{
+    auto table = idOf("fundTable");
+    auto reply = act({ { "action", "selectRow" }, { "view", table }, { "section", 0 }, { "row", 2 } });
+    EXPECT_EQ(reply["ok"], true);
+    EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Selected Fund 3");
+
+    reply = act({ { "action", "scroll" }, { "view", table }, { "x", 0 }, { "y", 440 } });
+    EXPECT_EQ(reply["ok"], true);
+    auto const* scrolled = named(reply["screen"], "fundTable");
+    EXPECT_EQ((*scrolled)["scroll"]["contentOffset"], Dict::array({ 0.0, 440.0 }));
+    EXPECT_EQ((*scrolled)["rows"][0]["row"], 10);
+
+    // A tap on a cell is a tap on its row, as with a finger.
+    auto cell = dict::string((*scrolled)["rows"][1], "cell").value_or("");
+    reply = act({ { "action", "tap" }, { "view", cell } });
+    EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Selected Fund 12");
+}
+
+TEST_F(PresenterTest, aFieldWithAPickerShowsItInPlaceOfTheKeyboard)
+{
+    auto reply = act({ { "action", "tap" }, { "key", "planField" } });
+    ASSERT_EQ(reply["ok"], true);
+    auto const& keyboard = reply["screen"]["keyboard"];
+    ASSERT_TRUE(keyboard.is_object());
+    auto const& picker = keyboard["inputView"];
+    ASSERT_TRUE(picker.is_object());
+    EXPECT_EQ(picker["type"], "PickerView");
+    EXPECT_EQ(picker["frame"], Dict::array({ 0.0, 812.0 - 216, 375.0, 216.0 }));
+    EXPECT_EQ(picker["components"][0]["rows"], Dict::array({ "Growth", "Dividend", "Bonus" }));
+
+    reply = act({ { "action", "selectPickerRow" }, { "view", picker["id"] }, { "row", 1 } });
+    EXPECT_EQ(reply["ok"], true);
+    EXPECT_EQ(dict::string(*named(reply["screen"], "planField"), "text"), "Dividend");
+    EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["components"][0]["selected"], 1);
+}
+
+TEST_F(PresenterTest, toastsShowAsOverlaysAndGoAway)
+{
+    auto reply = act({ { "action", "tap" }, { "key", "toastButton" } });
+    ASSERT_EQ(reply["ok"], true);
+    ASSERT_EQ(dict::array(reply["screen"], "toasts").size(), 1u);
+    EXPECT_EQ(reply["screen"]["toasts"][0]["message"], "Saved");
+    EXPECT_EQ(reply["screen"]["layers"].back()["kind"], "overlay");
+    clock.advance(2.5);
+    EXPECT_TRUE(dict::array(screen(), "toasts").empty());
+}
+
+TEST_F(PresenterTest, theRevisionCountsChangesOnly)
+{
+    screen();
+    long before = presenter.revision();
+    presenter.noteChanges();
+    EXPECT_EQ(presenter.revision(), before);
+    act({ { "action", "type" }, { "key", "nameField" }, { "text", "A" } });
+    EXPECT_GT(presenter.revision(), before);
+}
+
+TEST_F(PresenterTest, badRequestsAreToldApart)
+{
+    struct Case {
+        char const* why;
+        std::string body;
+        int http;
+        char const* status;
+    };
+    Case const cases[] = {
+        { "not JSON", "tap it", 400, nullptr },
+        { "no action", R"({"view":"v1"})", 400, "invalid" },
+        { "unknown action", R"({"action":"fly","view":"v1"})", 400, "invalid" },
+        { "a view that never was", R"({"action":"tap","view":"v999999"})", 404, "noSuchView" },
+        { "a key nothing matches", R"({"action":"tap","key":"nothing here"})", 404, "noSuchView" },
+        { "typing into a label", R"({"action":"type","key":"titleLabel","text":"x"})", 400, "invalid" },
+        { "a row without its number", R"({"action":"selectRow","key":"fundTable"})", 400, "invalid" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto reply = presenter.handle("POST", "/api/action", {}, c.body);
+        EXPECT_EQ(reply.status, c.http);
+        auto body = dict::parse(reply.body).value_or(Dict::object());
+        EXPECT_EQ(body["ok"], false);
+        if (c.status) {
+            EXPECT_EQ(body["status"], c.status);
+        }
+    }
+    EXPECT_EQ(presenter.handle("GET", "/api/nothing", {}, "").status, 404);
+}
+
+TEST(PresenterDates, localTimesRoundTripInTheDevicesZone)
+{
+    struct Case {
+        char const* zone;
+        double seconds;
+        char const* local;
+    };
+    Case const cases[] = {
+        { "UTC", 0, "1970-01-01T00:00:00" },
+        { "Asia/Kolkata", 1'700'000'000, "2023-11-15T03:43:20" },
+        { "America/New_York", 1'720'000'000, "2024-07-03T05:46:40" }, // summer time
+        { "Asia/Kolkata", -86'400, "1969-12-31T05:30:00" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.local);
+        EXPECT_EQ(presenter::localDateTime(c.seconds, c.zone), c.local);
+        bool valid = false;
+        EXPECT_EQ(presenter::secondsFromLocalDateTime(c.local, c.zone, &valid), c.seconds);
+        EXPECT_TRUE(valid);
+    }
+    bool valid = true;
+    presenter::secondsFromLocalDateTime("2024-13-01", "UTC", &valid);
+    EXPECT_FALSE(valid);
+}
+
+// Over real HTTP: requests wait for the main loop, which serves them between its turns.
+TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
+{
+    auto& queue = dispatch::MainQueue::main();
+    queue.reset();
+    queue.adoptCurrentThread();
+    auto window = presenter::testing::makeFixtureWindow();
+    presenter::Presenter presenter(*window, { .port = 0 });
+    std::string error;
+    ASSERT_TRUE(presenter.start(&error)) << error;
+
+    struct Seen {
+        int page = 0;
+        std::string pageType;
+        int wrongHost = 0;
+        std::string screen;
+        std::string action;
+        std::string changes;
+    } seen;
+    std::thread client([&] {
+        httplib::Client http("127.0.0.1", presenter.port());
+        http.set_read_timeout(10, 0);
+        if (auto page = http.Get("/")) {
+            seen.page = page->status;
+            seen.pageType = page->get_header_value("Content-Type");
+        }
+        if (auto forged = http.Get("/api/screen", { { "Host", "attacker.example:80" } }))
+            seen.wrongHost = forged->status;
+        if (auto screen = http.Get("/api/screen"))
+            seen.screen = screen->body;
+        long revision = dict::parse(seen.screen).value_or(Dict::object()).value("revision", 0L);
+        if (auto action = http.Post("/api/action", R"({"action":"type","key":"nameField","text":"Raj"})", "application/json"))
+            seen.action = action->body;
+        if (auto changes = http.Get(("/api/changes?timeout=5&since=" + std::to_string(revision)).c_str()))
+            seen.changes = changes->body;
+        presenter.quit();
+    });
+    presenter.run();
+    client.join();
+    presenter.stop();
+
+    EXPECT_EQ(seen.page, 200);
+    EXPECT_EQ(seen.pageType, "text/html; charset=utf-8");
+    EXPECT_EQ(seen.wrongHost, 403);
+    auto screen = dict::parse(seen.screen).value_or(Dict::object());
+    EXPECT_EQ(dict::string(screen, "visibleController"), "FixtureViewController");
+    auto action = dict::parse(seen.action).value_or(Dict::object());
+    EXPECT_EQ(action["ok"], true);
+    EXPECT_EQ(dict::string(*named(action["screen"], "nameField"), "text"), "Raj");
+    auto changes = dict::parse(seen.changes).value_or(Dict::object());
+    EXPECT_GT(changes.value("revision", 0L), screen.value("revision", 0L));
+}
+
+}
