@@ -282,6 +282,26 @@ TEST_F(NetIntegrationTest, timeOutsAreTransportErrors)
     }
 }
 
+TEST_F(NetIntegrationTest, aPortWithNobodyListeningCannotConnect)
+{
+    int port = 0;
+    {
+        // Bound and closed again: nothing listens there now.
+        int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        ::close(probe);
+    }
+    auto session = net::Session::make(pinnedTo(*server));
+    auto response = send(*session, net::Request::get("https://127.0.0.1:" + std::to_string(port) + "/net/ping"));
+    EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::CannotConnect) << errorKind(response);
+}
+
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
 {
     auto session = net::Session::make(pinnedTo(*server));
