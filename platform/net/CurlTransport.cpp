@@ -345,6 +345,7 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
 
     auto const& method = request.method;
     bool hasBody = request.bodyFile || !request.body.empty();
+    bool sendsBody = false;
     if (method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (!hasBody && method != "POST" && method != "PUT" && method != "PATCH") {
@@ -352,6 +353,7 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
         if (method != "GET")
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     } else {
+        sendsBody = true;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         if (request.bodyFile) {
             transfer.upload = std::fopen(request.bodyFile->path().c_str(), "rb");
@@ -377,7 +379,7 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
     }
     if (!request.headers.contains("Expect")) // no 100-continue round trip before a large body
         transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
-    if (hasBody && !request.headers.contains("Content-Type"))
+    if (sendsBody && !request.headers.contains("Content-Type")) // libcurl would add a form type
         transfer.headerList = curl_slist_append(transfer.headerList, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     return std::nullopt;
