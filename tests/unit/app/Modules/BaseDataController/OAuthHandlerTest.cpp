@@ -1,0 +1,209 @@
+// Token refresh: several 401s wait for one refresh, then go again with the new token; a failed
+// refresh signs the investor out.
+#include "app/Modules/BaseDataController/OAuthHandler.h"
+
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/NavigationController/View/LoginNavigationController.h"
+#include "platform/json/Dict.h"
+#include "platform/services/SideMenuController.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/Window.h"
+#include "tests/support/Recorder.h"
+#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace plenwick;
+
+namespace {
+
+std::string const expiredMessage = "Your session has expired. Please login to continue.";
+
+std::string dataUrl(EndPointUrl endPoint)
+{
+    DataControllerProtocol pieces;
+    return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
+        + endPointPath(endPoint);
+}
+
+bool isTokenRequest(net::FakeTransport::Recorded const& request)
+{
+    return request.url.ends_with("/oauth/token");
+}
+
+class OAuthHandlerTest : public ::testing::Test {
+protected:
+    OAuthHandlerTest()
+    {
+        ZORVUserDefault::saveOnBoardingState();
+        ZORVUserDefault::saveAppState("sessionActive");
+        shell.delegate->window = std::make_shared<ui::Window>();
+        shell.delegate->window->makeKeyAndVisible();
+        shell.signIn("OLD", "R1");
+    }
+
+    /// The server: data requests need "bearer NEW"; the refresh answers after a second.
+    void serve(net::FakeReply refreshReply)
+    {
+        refreshReply.delay = 1;
+        shell.handler = [refreshReply](net::FakeTransport::Recorded const& request) {
+            if (isTokenRequest(request))
+                return refreshReply;
+            if (request.headers.value("Authorization") != "bearer NEW")
+                return net::FakeReply::json(R"({"error":"invalid_token"})", 401);
+            return net::FakeReply::json(R"({"status":true,"message":"ok","data":{"url":")" + request.url + R"("}})");
+        };
+    }
+
+    rx::Observable<DataReply> request(EndPointUrl endPoint)
+    {
+        return pipeline.dataRequest(RequestMethod::get, dataUrl(endPoint), std::nullopt, RequestEncoding::URLEncoding,
+            pipeline.headerParams());
+    }
+
+    /// Waits until `count` requests wait for the refresh, which has been sent.
+    void awaitRefresh(size_t count)
+    {
+        ASSERT_TRUE(shell.runUntil([&] {
+            auto* handler = shell.oAuthHandler();
+            auto sent = shell.requests();
+            return handler && handler->waitingCount() == count
+                && std::any_of(sent.begin(), sent.end(), isTokenRequest);
+        }));
+    }
+
+    test::AppShellEnvironment shell;
+    BaseDataController pipeline;
+};
+
+TEST_F(OAuthHandlerTest, requestsAnswered401TogetherShareOneRefreshAndGoAgainInOrderWithTheNewToken)
+{
+    serve(net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer","expires_in":300})"));
+    Recorder<DataReply> first(request(EndPointUrl::folioList));
+    Recorder<DataReply> second(request(EndPointUrl::portfolio));
+    Recorder<DataReply> third(request(EndPointUrl::notifications));
+    awaitRefresh(3);
+
+    auto sent = shell.requests();
+    ASSERT_EQ(sent.size(), 4u) << "three requests and one refresh";
+    auto const& refresh = sent[3];
+    EXPECT_EQ(refresh.method, "POST");
+    EXPECT_EQ(refresh.url, "https://localhost:8443/auth/v1/oauth/token");
+    EXPECT_EQ(refresh.body, "grant_type=refresh_token&refresh_token=R1");
+    EXPECT_EQ(refresh.headers.value("Authorization"), "Basic " + ZORVUserDefault::clientCredential());
+    EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic") << "the client credential while the refresh runs";
+    EXPECT_TRUE(first.values().empty());
+
+    shell.clock.advance(1);
+    ASSERT_TRUE(shell.runUntil([&] { return first.completed() && second.completed() && third.completed(); }));
+
+    sent = shell.requests();
+    ASSERT_EQ(sent.size(), 7u);
+    std::vector<std::string> replayed;
+    for (size_t index = 4; index < sent.size(); ++index) {
+        replayed.push_back(sent[index].url);
+        EXPECT_EQ(sent[index].headers.value("Authorization"), "bearer NEW");
+    }
+    EXPECT_EQ(replayed, (std::vector<std::string> { dataUrl(EndPointUrl::folioList), dataUrl(EndPointUrl::portfolio),
+                            dataUrl(EndPointUrl::notifications) }))
+        << "in the order the 401s arrived";
+    for (auto* recorder : { &first, &second, &third }) {
+        ASSERT_EQ(recorder->values().size(), 1u);
+        EXPECT_TRUE(std::get<0>(recorder->values().front()));
+    }
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R2");
+    EXPECT_FALSE(shell.oAuthHandler()->isRefreshing());
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+
+    // A later 401 in the same sign-in starts a refresh of its own.
+    shell.handler = [](net::FakeTransport::Recorded const& request) {
+        if (isTokenRequest(request))
+            return net::FakeReply::json(R"({"access_token":"NEWER","refresh_token":"R3","token_type":"bearer"})");
+        if (request.headers.value("Authorization") != "bearer NEWER")
+            return net::FakeReply::json("{}", 401);
+        return net::FakeReply::json(R"({"status":true,"message":"again"})");
+    };
+    Recorder<DataReply> later(request(EndPointUrl::folioList));
+    ASSERT_TRUE(shell.runUntil([&] { return later.completed(); }));
+    EXPECT_EQ(later.values(), (std::vector<DataReply> { { true, "again", std::nullopt } }));
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R3");
+}
+
+TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithAToast)
+{
+    struct Case {
+        char const* why;
+        net::FakeReply refreshReply;
+    };
+    Case const cases[] = {
+        { "refresh token refused", net::FakeReply::json(R"({"error":"invalid_grant"})", 400) },
+        { "refresh answered 401", net::FakeReply::json(R"({"error":"unauthorized"})", 401) },
+        { "reply without a refresh token", net::FakeReply::json(R"({"access_token":"NEW","token_type":"bearer"})") },
+        { "reply that is no object", net::FakeReply::json("[]") },
+        { "no reply", net::FakeReply::failure(net::Error::Kind::TimedOut) },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        ZORVUserDefault::saveAppState("sessionActive");
+        shell.signIn("OLD", "R1");
+        serve(c.refreshReply);
+        auto sentBefore = shell.requests().size();
+        Recorder<DataReply> first(request(EndPointUrl::folioList));
+        Recorder<DataReply> second(request(EndPointUrl::portfolio));
+        Recorder<DataReply> third(request(EndPointUrl::notifications));
+        awaitRefresh(3);
+        auto oldDrawer = shell.delegate->drawerController;
+
+        shell.clock.advance(1);
+        ui::testing::Driver driver(*shell.delegate->window);
+        ASSERT_TRUE(shell.runUntil([&] { return driver.isTextShown(expiredMessage); }));
+
+        EXPECT_EQ(shell.requests().size(), sentBefore + 4) << "nothing is sent again";
+        for (auto* recorder : { &first, &second, &third }) {
+            EXPECT_TRUE(recorder->values().empty());
+            EXPECT_FALSE(recorder->completed());
+        }
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
+        EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
+        EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
+        EXPECT_EQ(ZORVUserDefault::refreshToken(), "");
+        EXPECT_EQ(shell.delegate->sessionManager, nullptr);
+        ASSERT_NE(shell.delegate->drawerController, nullptr);
+        EXPECT_NE(shell.delegate->drawerController, oldDrawer);
+        EXPECT_NE(dynamic_cast<LoginNavigationController*>(shell.delegate->drawerController->mainViewController()), nullptr);
+
+        EXPECT_EQ(driver.overlayTexts(), (std::vector<std::string> { expiredMessage }));
+        driver.advance(2.4);
+        EXPECT_TRUE(driver.isTextShown(expiredMessage));
+        driver.advance(0.1);
+        EXPECT_FALSE(driver.isTextShown(expiredMessage)) << "shown for 2.5 s";
+        EXPECT_FALSE(services::ProgressHUD::isVisible());
+    }
+}
+
+TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndDeliversNothing)
+{
+    shell.handler = [](net::FakeTransport::Recorded const&) {
+        auto unauthorized = net::FakeReply::json("{}", 401);
+        unauthorized.delay = 1;
+        return unauthorized;
+    };
+    Recorder<DataReply> pending(request(EndPointUrl::folioList));
+    ASSERT_EQ(shell.requests().size(), 1u);
+    shell.delegate->logOutFromApp();
+    shell.clock.advance(1);
+    // The retry hook runs on the session's own thread: give it time to act, if it would.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    shell.runUntil([&] { return std::chrono::steady_clock::now() > until; });
+
+    EXPECT_EQ(shell.requests().size(), 1u) << "no refresh";
+    EXPECT_TRUE(pending.values().empty());
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "") << "the local logout's reset, not a refresh's";
+}
+
+}
