@@ -1,0 +1,190 @@
+// The app shell over real HTTPS against the stand-in server, with the server's certificate
+// pinned: token refresh for several waiting requests, and the sign-out when it fails.
+#include "app/AppDelegate.h"
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/net/FakeReachability.h"
+#include "platform/services/FakeRealtimeDatabase.h"
+#include "platform/store/Bundle.h"
+#include "platform/store/UserDefaults.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/Window.h"
+#include "server/ApiPaths.h"
+#include "server/Control.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TokenStore.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/support/Recorder.h"
+#include "tests/unit/net/RunUntil.h"
+#include "tests/unit/store/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr char const* pinnedName = "integration-pinned";
+std::string const expiredMessage = "Your session has expired. Please login to continue.";
+
+class AppShellIntegrationTest : public ::testing::Test {
+protected:
+    AppShellIntegrationTest()
+    {
+        ZORVUserDefault::setUserDefault(&defaults);
+        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
+        services::RealtimeDatabase::setDatabase(std::make_shared<services::FakeRealtimeDatabase>());
+
+        // The server's settings are the app's, with a certificate name of this test's own.
+        auto& bundle = store::Bundle::main();
+        Dict settings = bundle.infoDictionary();
+        settings["CertificateName"] = pinnedName;
+        std::ofstream(folder / "bundle.json") << settings.dump();
+        server::StandInServer::Options options;
+        options.configPath = folder / "bundle.json";
+        options.dataDir = folder / "server";
+        options.accessTokenLifetime = std::chrono::seconds(300);
+        stand = std::make_unique<server::StandInServer>(options);
+        stand->start();
+        stand->router().add("GET", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
+            stand->requireBearer([](server::Request const&, std::string const& userId) {
+                return server::success(Dict { { "userId", userId } });
+            }));
+
+        previousHost = bundle.string("HostURI");
+        previousCertificate = bundle.string("CertificateName");
+        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
+        bundle.setValue(pinnedName, "CertificateName");
+        bundle.addResourceDirectory(stand->dataDir());
+
+        ui::Application::shared().reset();
+        registerAllStoryboards();
+        ui::Application::shared().setDelegate(delegate);
+        ZORVUserDefault::saveOnBoardingState();
+        ZORVUserDefault::saveAppState("loggedOut");
+        ui::Application::shared().launch();
+        clock.runUntilIdle();
+
+        auto issued = stand->tokens().issue("demo-investor");
+        Dict tokens = { { "access_token", issued.accessToken }, { "refresh_token", issued.refreshToken },
+            { "token_type", issued.tokenType } };
+        ZORVUserDefault::authenticatedTokens(&tokens);
+        ZORVUserDefault::saveAppState("sessionActive");
+        signedInToken = issued.accessToken;
+    }
+
+    ~AppShellIntegrationTest() override
+    {
+        ui::Application::shared().reset();
+        delegate.reset();
+        clock.runUntilIdle();
+        stand->stop();
+        auto& bundle = store::Bundle::main();
+        bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
+        bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
+        services::RealtimeDatabase::setDatabase(nullptr);
+        net::Reachability::install(previousReachability);
+        ZORVUserDefault::setUserDefault(nullptr);
+    }
+
+    rx::Observable<DataReply> profileRequest()
+    {
+        return pipeline.dataRequest(RequestMethod::get,
+            pipeline.internetProtocol() + pipeline.hostURI() + pipeline.baseEndPoint() + pipeline.apiVersion()
+                + endPointPath(EndPointUrl::userProfile),
+            std::nullopt, RequestEncoding::URLEncoding, pipeline.headerParams());
+    }
+
+    size_t logged(std::string const& path) const
+    {
+        auto log = stand->control().requests();
+        return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](auto const& entry) { return entry.path == path; }));
+    }
+
+    test::ManualClockScope clock;
+    test::TemporaryFolder folder;
+    store::UserDefaults defaults { folder / "defaults" };
+    std::shared_ptr<net::Reachability> previousReachability;
+    std::unique_ptr<server::StandInServer> stand;
+    std::optional<std::string> previousHost;
+    std::optional<std::string> previousCertificate;
+    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
+    std::string signedInToken;
+    BaseDataController pipeline;
+};
+
+TEST_F(AppShellIntegrationTest, expiredTokenIsRefreshedOnceForThreeRequestsWhichThenSucceed)
+{
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    stand->control().expireAccessTokens();
+    // A slow refresh, so that all three 401s are waiting when it comes back.
+    stand->control().failNext(server::Fault::Slow, 1, tokenPath, std::chrono::milliseconds(400));
+
+    Recorder<DataReply> first(profileRequest());
+    Recorder<DataReply> second(profileRequest());
+    Recorder<DataReply> third(profileRequest());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed() && third.completed(); }, 20));
+
+    ASSERT_NE(delegate->sessionManager, nullptr);
+    EXPECT_TRUE(delegate->sessionManager->isPinned());
+    for (auto* recorder : { &first, &second, &third }) {
+        ASSERT_EQ(recorder->values().size(), 1u);
+        auto const& [success, message, data] = recorder->values().front();
+        EXPECT_TRUE(success);
+        ASSERT_TRUE(data.has_value());
+        EXPECT_EQ(dict::string(*data, "userId"), "demo-investor");
+    }
+    EXPECT_EQ(logged(tokenPath), 1u) << "one refresh";
+    EXPECT_EQ(logged(profilePath), 6u) << "three requests, each sent again once";
+    EXPECT_NE(ZORVUserDefault::getAccessToken(), signedInToken);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+
+    // The server logout of the refreshed sign-in ends its token.
+    auto refreshed = ZORVUserDefault::getAccessToken();
+    Recorder<LogoutReply> logout(LogoutDataController().logout({ { "", "" } }));
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return logout.completed(); }, 20));
+    EXPECT_EQ(logout.values(), (std::vector<LogoutReply> { { true, "You have been logged out successfully." } }));
+    EXPECT_FALSE(stand->tokens().userForAccessToken(refreshed).has_value());
+}
+
+TEST_F(AppShellIntegrationTest, refusedRefreshDropsTheRequestsAndSignsOutWithAToast)
+{
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    stand->control().expireAccessTokens();
+    stand->control().expireRefreshTokens();
+    stand->control().failNext(server::Fault::Slow, 1, tokenPath, std::chrono::milliseconds(400));
+
+    Recorder<DataReply> first(profileRequest());
+    Recorder<DataReply> second(profileRequest());
+    Recorder<DataReply> third(profileRequest());
+    ui::testing::Driver driver(*delegate->window);
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return driver.isTextShown(expiredMessage); }, 20));
+
+    for (auto* recorder : { &first, &second, &third })
+        EXPECT_TRUE(recorder->values().empty());
+    EXPECT_EQ(logged(tokenPath), 1u);
+    EXPECT_EQ(logged(profilePath), 3u) << "nothing sent again";
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
+    EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
+    EXPECT_EQ(delegate->sessionManager, nullptr);
+
+    driver.advance(2.4);
+    EXPECT_TRUE(driver.isTextShown(expiredMessage));
+    driver.advance(0.1);
+    EXPECT_FALSE(driver.isTextShown(expiredMessage));
+}
+
+}
