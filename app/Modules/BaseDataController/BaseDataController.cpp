@@ -14,6 +14,8 @@
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Image.h"
 
+#include <string_view>
+
 namespace plenwick {
 
 namespace {
@@ -175,6 +177,14 @@ void BaseDataController::uploadImageRequest(ui::Image const& image, std::string 
     });
 }
 
+bool BaseDataController::isInvestorHost(std::string const& url) const
+{
+    auto prefix = internetProtocol() + hostURI();
+    if (hostURI().empty() || !url.starts_with(prefix))
+        return false;
+    return url.size() == prefix.size() || std::string_view("/?#").find(url[prefix.size()]) != std::string_view::npos;
+}
+
 void BaseDataController::downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
     DownloadCompletion completion) const
 {
@@ -182,9 +192,17 @@ void BaseDataController::downloadImageRequest(std::string const& url, std::optio
         completion(false, nullptr);
         return;
     }
-    auto request = net::Request::make("GET", url, nullptr, net::ParameterEncoding::URL,
-        headers ? toHeaders(*headers) : net::Headers());
-    net::Session::defaultSession()->dataTask(std::move(request), [completion](net::Response const& response) {
+    auto fields = headers ? toHeaders(*headers) : net::Headers();
+    // Credentials travel only to the investor host, and only over the pinned session.
+    std::shared_ptr<net::Session> session;
+    if (isInvestorHost(url))
+        session = pinnedSession();
+    if (!session) {
+        fields.remove("Authorization");
+        session = net::Session::defaultSession();
+    }
+    auto request = net::Request::make("GET", url, nullptr, net::ParameterEncoding::URL, std::move(fields));
+    session->dataTask(std::move(request), net::Validation::None, [completion](net::Response const& response) {
         if (response.body.empty()) {
             completion(false, nullptr);
             return;

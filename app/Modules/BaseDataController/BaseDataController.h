@@ -65,11 +65,16 @@ public:
     /// show the server's message; an error when there is no readable body or the status is not 2xx.
     void uploadImageRequest(ui::Image const& image, std::string const& url, UploadResponseBlock responseBlock) const;
 
-    /// GETs an image over the default (unpinned) session. The callback runs once: (false, none)
-    /// offline (at once) or when the reply has no bytes; otherwise (true, the image), the image
-    /// being none when the bytes are no image. The HTTP status is not looked at.
+    /// GETs an image, without token refresh. The callback runs once: (false, none) offline (at
+    /// once) or when the reply has no bytes; otherwise (true, the image), the image being none
+    /// when the bytes are no image. The HTTP status is not looked at. Credentials go only to the
+    /// investor host over the pinned session: an image elsewhere comes over the default session,
+    /// and without "Authorization".
     void downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
         DownloadCompletion completion) const;
+
+    /// Whether `url` is on the configured investor host (protocol and host as configured).
+    bool isInvestorHost(std::string const& url) const;
 };
 
 }

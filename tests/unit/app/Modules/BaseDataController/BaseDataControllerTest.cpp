@@ -281,19 +281,34 @@ TEST_F(BaseDataControllerTest, downloadReadsTheBytesWhateverTheStatus)
         { "empty body", reply(200, ""), false, false },
         { "transport error", net::FakeReply::failure(net::Error::Kind::CannotConnect), false, false },
     };
+    shell.signIn("OLD");
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
         transport->enqueue(c.scripted);
         std::vector<std::pair<bool, bool>> calls;
-        pipeline.downloadImageRequest("https://localhost:8443/images/logo.png", HTTPHeaders { { "app-type", "M" } },
+        pipeline.downloadImageRequest("https://images.example.test/logo.png", pipeline.headerParams(),
             [&](bool success, std::shared_ptr<ui::Image> image) { calls.emplace_back(success, image != nullptr); });
         shell.clock.runUntilIdle();
         EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>> { { c.success, c.hasImage } }));
     }
-    EXPECT_EQ(transport->requests().size(), std::size(cases));
+    ASSERT_EQ(transport->requests().size(), std::size(cases));
     EXPECT_EQ(transport->requests().front().method, "GET");
     EXPECT_EQ(transport->requests().front().headers.value("app-type"), "M");
-    EXPECT_TRUE(shell.transports.empty()) << "downloads do not use the pinned session";
+    EXPECT_FALSE(transport->requests().front().headers.contains("Authorization")) << "credentials stay with the investor host";
+    EXPECT_TRUE(shell.transports.empty()) << "an outside image does not use the pinned session";
+
+    // The investor's own pictures come over the pinned session, with the token, and a 401 there
+    // starts no refresh.
+    shell.replies.push_back(reply(401, ""));
+    std::vector<bool> calls;
+    pipeline.downloadImageRequest(dataUrl(EndPointUrl::getCarouselImages) + "/1.png", pipeline.headerParams(),
+        [&](bool success, std::shared_ptr<ui::Image>) { calls.push_back(success); });
+    shell.clock.runUntilIdle();
+    EXPECT_EQ(calls, (std::vector<bool> { false }));
+    ASSERT_EQ(shell.requests().size(), 1u);
+    EXPECT_EQ(shell.requests().front().headers.value("Authorization"), "bearer OLD");
+    EXPECT_FALSE(shell.oAuthHandler()->isRefreshing());
+    EXPECT_EQ(transport->requests().size(), std::size(cases));
     net::Session::installDefaultSession(previous);
 }
 
