@@ -60,10 +60,10 @@ void OAuthHandler::adapt(net::Request& request)
 void OAuthHandler::retry(net::Request const& request, net::Response const& response, net::Session& session,
     Completion completion)
 {
-    // A discarded session is gone with its sign-in: nothing is refreshed or sent for it.
-    if (session.isInvalidated())
-        return;
     if (response.status == 401) {
+        // A discarded session is gone with its sign-in: nothing is refreshed or sent for it.
+        if (session.isInvalidated())
+            return;
         bool startRefresh = false;
         {
             std::lock_guard guard(lock_);
