@@ -6,6 +6,7 @@
 #include "platform/net/Session.h"
 #include "platform/net/TemporaryFile.h"
 #include "platform/store/Bundle.h"
+#include "platform/store/DeploymentSecrets.h"
 
 #include <fstream>
 #include <iterator>
@@ -55,6 +56,11 @@ std::shared_ptr<SessionManager> SessionManager::make(store::Bundle const& bundle
     net::Configuration configuration;
     configuration.requestTimeout = requestTimeout;
     configuration.resourceTimeout = resourceTimeout;
+    // The client's default header set, named after the app as the deployment calls it.
+    auto userAgentPrefix = store::deploymentSecret(store::DeploymentSecret::UserAgentPrefix, bundle);
+    if (!userAgentPrefix.empty())
+        configuration.additionalHeaders.set(
+            "User-Agent", userAgentPrefix + "/" + bundle.string("CFBundleShortVersionString").value_or(""));
 
     auto host = bundle.string("HostURI");
     auto certificateName = bundle.string("CertificateName");

@@ -24,9 +24,10 @@ class OAuthHandler;
 using TransportFactory = std::function<std::shared_ptr<net::Transport>(net::Configuration const&)>;
 
 /// The pinned session every data, token and upload request travels over: ephemeral, 45 s
-/// request and 90 s resource time-outs, a new `OAuthHandler` as retry hook and adapter, and the
-/// investor host ("HostURI", exactly as configured) pinned to the certificate named by
-/// "CertificateName" (a DER file "<name>.cer" among the bundle's resources). The pinned
+/// request and 90 s resource time-outs, the client's default headers with a "User-Agent" of
+/// the deployment's prefix and the short version, a new `OAuthHandler` as retry hook and
+/// adapter, and the investor host ("HostURI", exactly as configured) pinned to the certificate
+/// named by "CertificateName" (a DER file "<name>.cer" among the bundle's resources). The pinned
 /// certificate is also trusted as an anchor of the chain check, so that a self-signed demo
 /// server passes it; the server must still present exactly that certificate. Without the host,
 /// the name or a readable certificate the session works unpinned with the default trust.

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
 #include "platform/store/Bundle.h"
+#include "platform/store/DeploymentSecrets.h"
 #include "platform/ui/Image.h"
 #include "tests/support/Recorder.h"
 #include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
@@ -141,6 +142,9 @@ TEST_F(BaseDataControllerTest, requestsCarryTheCommonHeadersAndEncodeTheirParame
     EXPECT_EQ(sent[0].headers.value("app-type"), "M");
     EXPECT_EQ(sent[0].headers.value("appVersion"), store::Bundle::main().string("CFBundleShortVersionString"));
     EXPECT_EQ(sent[0].headers.value("applicationPlatform"), "IOS");
+    EXPECT_EQ(sent[0].headers.value("User-Agent"),
+        store::deploymentSecret(store::DeploymentSecret::UserAgentPrefix) + "/"
+            + store::Bundle::main().string("CFBundleShortVersionString").value_or(""));
     EXPECT_EQ(sent[1].method, "PUT");
     EXPECT_EQ(dict::parse(sent[1].body), (Dict { { "email", "a@b.in" } }));
     EXPECT_EQ(sent[1].headers.value("Content-Type"), "application/json");
