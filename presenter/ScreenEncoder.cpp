@@ -667,6 +667,8 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
         for (int section = 0; section < table->numberOfSections(); ++section)
             sections.push_back(table->numberOfRows(section));
         object["rowCounts"] = std::move(sections);
+        if (table->separatorStyle == ui::TableViewCellSeparatorStyle::SingleLine)
+            object["separatorColor"] = cssColor(table->separatorColor.value_or(ui::Color::rgb255(60, 60, 67, 0.29)));
         if (auto selected = table->indexPathForSelectedRow())
             object["selectedRow"] = Dict::array({ selected->section, selected->row });
         return;

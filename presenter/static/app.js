@@ -18,7 +18,8 @@ let actionChain = Promise.resolve();
 async function fetchScreen() {
   const response = await fetch("/api/screen", { cache: "no-store" });
   const body = await response.json();
-  draw(body);
+  // An action sent meanwhile brings a newer screen; this one would move the focus back.
+  if (pendingActions === 0) draw(body);
 }
 
 // Actions go one after another, in the order the person made them; the reply carries the
@@ -163,6 +164,10 @@ function drawView(view, parentOrigin, seen, screen, parentView) {
   // A disabled control swallows the touch instead of letting it through to what lies below.
   element.classList.toggle("swallows", !view.touchable && view.enabled === false);
   element.classList.toggle("control", view.enabled !== undefined || view.type === "TableViewCell" || view.type === "CollectionViewCell");
+
+  const separated = view.type === "TableViewCell" && parentView && parentView.separatorColor;
+  element.classList.toggle("separated", !!separated);
+  if (separated) element.style.setProperty("--separator", parentView.separatorColor);
 
   drawContent(element, view, screen, parentView);
 

@@ -1,0 +1,81 @@
+// The page drawing the fixture screen: views at their frames with their fonts and colours,
+// typing through the field's filter, an alert, table rows, a picker and a toast.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { boxOnScreen, openBrowser, screenshotter, startFixtureApp, stopProcess, view, waitForDrawn } from "../support.mjs";
+
+let app;
+let browser;
+
+before(async () => {
+  app = await startFixtureApp();
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  await stopProcess(app && app.child);
+});
+
+test("a person uses the fixture screen with the mouse and the keyboard", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "fixture");
+  await page.goto(app.url);
+  await waitForDrawn(page, 1);
+
+  // Drawn at its frame, in its face and colour.
+  const title = view(page, "titleLabel");
+  await assert.doesNotReject(title.getByText("Welcome to ZORV").waitFor());
+  assert.deepEqual(await boxOnScreen(page, title), { x: 20, y: 60, width: 335, height: 30 });
+  const titleText = title.locator(".text");
+  assert.match(await titleText.evaluate((node) => getComputedStyle(node).fontFamily), /Roboto-Medium/);
+  assert.equal(await titleText.evaluate((node) => getComputedStyle(node).color), "rgb(26, 60, 110)");
+  assert.equal(await page.evaluate(() => document.fonts.check('22px "Roboto-Medium"')), true);
+  const greet = view(page, "greetButton");
+  assert.equal(await greet.evaluate((node) => getComputedStyle(node).backgroundColor), "rgb(232, 84, 47)");
+  assert.equal(await greet.evaluate((node) => getComputedStyle(node).borderRadius), "8px");
+  await shoot("first-screen");
+
+  // Typing goes through the field's filter: the digit is refused.
+  const name = view(page, "nameField").locator("input");
+  await name.click();
+  await page.keyboard.type("An3ne", { delay: 20 });
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
+  const pin = view(page, "pinField").locator("input");
+  assert.equal(await pin.getAttribute("type"), "password");
+  await pin.click();
+  await page.keyboard.type("12345", { delay: 20 });
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="pinField"] input').value === "1234"));
+  await shoot("typed");
+  await page.getByRole("button", { name: "Done" }).click();
+
+  // The alert covers the screen; its action answers.
+  await greet.click();
+  await assert.doesNotReject(page.getByText("Say hello to Anne?").waitFor());
+  await shoot("alert");
+  await page.locator(`#phone [data-name="alertAction"][data-identifier="OK"]`).click();
+  await assert.doesNotReject(view(page, "greetingLabel").getByText("Hello, Anne!").waitFor());
+  await shoot("greeted");
+
+  // Rows: a click selects, the wheel scrolls the table.
+  await page.locator(`#phone [data-type="TableViewCell"]`, { hasText: /Fund 3(?!\d)/ }).click();
+  await assert.doesNotReject(view(page, "greetingLabel").getByText("Selected Fund 3").waitFor());
+  await view(page, "fundTable").hover();
+  await page.mouse.wheel(0, 440);
+  await assert.doesNotReject(page.locator("#phone").getByText("Fund 15", { exact: true }).waitFor());
+  await shoot("scrolled");
+
+  // The plan field shows its picker where the keyboard would be.
+  await view(page, "planField").locator("input").click();
+  await assert.doesNotReject(page.locator("#keyboard .picker .row", { hasText: "Dividend" }).waitFor());
+  await shoot("picker");
+  await page.locator("#keyboard .picker .row", { hasText: "Dividend" }).click();
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="planField"] input').value === "Dividend"));
+  await page.getByRole("button", { name: "Done" }).click();
+
+  // A toast shows above everything and goes by itself.
+  await view(page, "toastButton").click();
+  await assert.doesNotReject(page.locator("#phone").getByText("Saved", { exact: true }).waitFor());
+  await shoot("toast");
+  await assert.doesNotReject(page.locator("#phone").getByText("Saved", { exact: true }).waitFor({ state: "detached", timeout: 5000 }));
+});

@@ -1,0 +1,159 @@
+// Starting the stand-in server, the app and Chromium for the end-to-end tests, and stopping
+// them again. Every process listens on a free loopback port; every test gets fresh folders.
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const sourceDir = path.resolve(here, "../..");
+export const buildDir = process.env.PW_BUILD_DIR || path.join(sourceDir, "build");
+export const screenshotDir = process.env.PW_SCREENSHOT_DIR || path.join(buildDir, "e2e-screenshots");
+
+export function temporaryFolder(prefix) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `${prefix}-`));
+}
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.unref();
+    server.on("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// Spawns a program and waits for a line of its output that matches `ready`.
+export function startProcess(program, args, ready, { timeoutMs = 20000, env = {} } = {}) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(program, args, { env: { ...process.env, ...env }, stdio: ["ignore", "pipe", "pipe"] });
+    let output = "";
+    const timer = setTimeout(() => {
+      child.kill("SIGTERM");
+      reject(new Error(`${path.basename(program)} did not start in time:\n${output}`));
+    }, timeoutMs);
+    const onData = (chunk) => {
+      output += chunk.toString();
+      const match = ready.exec(output);
+      if (match) {
+        clearTimeout(timer);
+        child.stdout.off("data", onData);
+        child.stdout.resume();
+        child.stderr.resume();
+        resolve({ child, match });
+      }
+    };
+    child.stdout.on("data", onData);
+    child.stderr.on("data", (chunk) => { output += chunk.toString(); });
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`${path.basename(program)} ended (${code}) before it was ready:\n${output}`));
+    });
+  });
+}
+
+export async function stopProcess(child) {
+  if (!child || child.exitCode !== null) return;
+  const ended = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+  await ended;
+  clearTimeout(timer);
+}
+
+// The stand-in server over HTTPS on a free port, its certificate written to `dataDir`.
+export async function startServer(dataDir) {
+  const port = await freePort();
+  const program = path.join(buildDir, "server", "plenwick-server");
+  const { child } = await startProcess(program, ["--port", String(port), "--data-dir", dataDir], /listening on (\S+)/);
+  return { child, port, dataDir };
+}
+
+// The app's bundle settings pointed at the server on `port`, pinning the certificate it wrote.
+export function writeAppConfig(folder, serverPort, serverDataDir) {
+  const bundle = JSON.parse(fs.readFileSync(path.join(sourceDir, "config", "bundle.json"), "utf8"));
+  bundle.HostURI = `localhost:${serverPort}`;
+  bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
+  bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), serverDataDir];
+  const file = path.join(folder, "bundle.json");
+  fs.writeFileSync(file, JSON.stringify(bundle, null, 2));
+  // The localisation table is looked up beside the settings.
+  for (const name of fs.readdirSync(path.join(sourceDir, "config"))) {
+    if (name.endsWith(".json") && name !== "bundle.json") fs.copyFileSync(path.join(sourceDir, "config", name), path.join(folder, name));
+  }
+  return file;
+}
+
+export async function startApp({ config, dataDir }) {
+  const program = path.join(buildDir, "app", "plenwick-investors");
+  const args = ["--port", "0", "--data-dir", dataDir];
+  if (config) args.push("--config", config);
+  const { child, match } = await startProcess(program, args, /open (http:\/\/127\.0\.0\.1:\d+\/)/);
+  return { child, url: match[1] };
+}
+
+export async function startFixtureApp() {
+  const program = path.join(buildDir, "tests", "e2e", "presenter", "presenter-fixture-app");
+  const { child, match } = await startProcess(program, ["--port", "0"], /open (http:\/\/127\.0\.0\.1:\d+\/)/);
+  return { child, url: match[1] };
+}
+
+export const chromiumFlags = [
+  "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--disable-quic",
+];
+
+// Debian's Chromium with a fresh profile; playwright-core only drives it.
+export async function openBrowser() {
+  const { chromium } = await import("playwright-core");
+  const profile = temporaryFolder("pw-e2e-profile");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.PW_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: chromiumFlags,
+    viewport: { width: 480, height: 900 },
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  return {
+    context,
+    page,
+    async close() {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Saves "<test>-<nn>-<step>.png" of the phone under the build folder.
+export function screenshotter(page, test) {
+  fs.mkdirSync(screenshotDir, { recursive: true });
+  let step = 0;
+  return async (name) => {
+    step += 1;
+    const file = path.join(screenshotDir, `${test}-${String(step).padStart(2, "0")}-${name}.png`);
+    await page.locator("#phone").screenshot({ path: file });
+    return file;
+  };
+}
+
+// Waits until the page has drawn a screen of at least `revision`.
+export async function waitForDrawn(page, revision = 0) {
+  await page.waitForFunction((least) => Number(document.body.dataset.revision || -1) >= least, revision);
+}
+
+// The element of the view with this outlet name.
+export function view(page, name) {
+  return page.locator(`#phone [data-name="${name}"]`).first();
+}
+
+// A view's box relative to the phone's screen, in points.
+export async function boxOnScreen(page, locator) {
+  const phone = await page.locator("#screen").boundingBox();
+  const box = await locator.boundingBox();
+  return box && { x: box.x - phone.x, y: box.y - phone.y, width: box.width, height: box.height };
+}
