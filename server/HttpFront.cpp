@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -258,6 +259,9 @@ bool HttpFront::process_and_close_socket(socket_t sock)
     // A client that connects and says nothing must not hold a worker (or `stop`) for long.
     timeval timeout { static_cast<time_t>(read_timeout_sec_), static_cast<suseconds_t>(read_timeout_usec_) };
     ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // Replies go out in several writes; without this each waits for the client's delayed ACK.
+    int noDelay = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 
     SSL* ssl = nullptr;
     bool ok = true;

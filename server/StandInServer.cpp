@@ -391,6 +391,8 @@ struct StandInServer::Impl {
         if (!http->isValid())
             throw std::runtime_error("the stand-in server cannot load its certificate");
         http->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+        // Replies go out in two writes; without this each waits for the client's delayed ACK.
+        http->set_tcp_nodelay(true);
         http->set_keep_alive_timeout(2);
         http->set_keep_alive_max_count(1000);
         http->set_payload_max_length(64 * 1024 * 1024);

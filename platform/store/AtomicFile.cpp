@@ -14,7 +14,11 @@ namespace fs = std::filesystem;
 
 static std::string temporaryPrefix(fs::path const& path)
 {
-    return "." + path.filename().string() + ".tmp-";
+    // Built by appends: GCC 12 at -O3 misreads `"." + string&&` as an overlapping copy.
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 static bool writeAll(int fd, std::string_view bytes)
