@@ -1,17 +1,173 @@
 // The "LoginAndRegistration" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/LoginAndRegistration/View/CreateUserVerifyViewController.h"
+#include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
+#include "app/Modules/LoginAndRegistration/View/ForgotPasswordViewController.h"
+#include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
+#include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
+#include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
+#include <functional>
+#include <string>
+
 namespace plenwick {
+
+namespace {
+
+ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame)
+{
+    auto* link = b.add<TurquoiseBlueTextButton>(std::move(name), frame);
+    link->setTitle(std::move(title), ui::ControlState::Normal);
+    return link;
+}
+
+void layoutLanding(LandingViewController&, ui::SceneBuilder& b)
+{
+    // The way to the login screen, until the landing screen has its own layout.
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 200, 327, 40 });
+    title->setText("Plenwick Investors");
+    title->setTextAlignment(ui::TextAlignment::Center);
+    auto* login = b.add<BlueButton>("loginButton", { 24, 700, 327, 48 });
+    login->setTitle("Login", ui::ControlState::Normal);
+    b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
+    b.trigger(login, "showLogin");
+}
+
+void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.homeButton = b.add<ui::Button>("homeButton", { 16, 44, 64, 44 });
+    vc.homeButton->setTitle("Home", ui::ControlState::Normal);
+    vc.homeButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    vc.homeButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeTapped(); });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    title->setText("Login");
+
+    vc.userNameTextField = b.add<CustomTextField>("userNameTextField", { 24, 170, 327, 40 });
+    vc.userNameTextField->setPlaceholder("User ID");
+    vc.userNameTextField->autocapitalizationType = ui::AutocapitalizationType::None;
+    vc.userNameTextField->autocorrectionType = ui::AutocorrectionType::No;
+    vc.userNameTextField->returnKeyType = ui::ReturnKeyType::Next;
+
+    // Password mode is the first look: the mode table applies only on a switch.
+    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", { 24, 250, 279, 40 });
+    vc.passwordTextField->setPlaceholder("Password");
+    vc.passwordTextField->isSecureTextEntry = true;
+    vc.passwordTextField->returnKeyType = ui::ReturnKeyType::Done;
+    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", { 307, 250, 44, 40 });
+    visibility->setTitle("Show", ui::ControlState::Normal);
+    visibility->setTitle("Hide", ui::ControlState::Selected);
+    visibility->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    visibility->addTarget(ui::ControlEvent::TouchUpInside, [&vc, visibility] { vc.togglePasswordVisiblityTapped(*visibility); });
+
+    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", { 24, 300, 150, 32 });
+    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", { 231, 300, 120, 32 });
+    vc.sendOtpButton->setTitle("Send OTP", ui::ControlState::Normal);
+    vc.sendOtpButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    vc.sendOtpButton->layer().cornerRadius = 4;
+    vc.sendOtpButton->setHidden(true);
+
+    vc.loginButton = b.add<BlueButton>("loginButton", { 24, 360, 327, 48 });
+    vc.loginButton->setTitle("Login", ui::ControlState::Normal);
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 416, 37, 37 });
+    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", { 24, 460, 327, 48 });
+    vc.loginOptionButton->setTitle("Login With OTP", ui::ControlState::Normal);
+
+    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", { 24, 530, 150, 32 });
+    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", { 201, 530, 150, 32 });
+    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", { 24, 720, 150, 32 });
+    vc.registerButton = textLink(b, "registerButton", "Register", { 201, 720, 150, 32 });
+
+    // The recovery flows run in stacks of their own, presented over this screen; registration
+    // is pushed on the signed-out stack.
+    b.segue("showForgotUserId", "ForgotUserIdNavigationController", ui::SegueKind::Present);
+    b.segue("showForgotPassword", "ForgotPasswordNavigationController", ui::SegueKind::Present);
+    b.segue("showUnlockUserId", "UnlockUserIDNavigationController", ui::SegueKind::Present);
+    b.segue("showRegistration", "RegistrationViewController", ui::SegueKind::Show);
+    b.segue("showCreateUserId", "CreateUserVerifyViewController", ui::SegueKind::Show);
+    b.trigger(vc.forgotIDButton, "showForgotUserId");
+    b.trigger(vc.forgotPasswordButton, "showForgotPassword");
+    b.trigger(vc.unlockIdButton, "showUnlockUserId");
+    b.trigger(vc.registerButton, "showRegistration");
+    b.trigger(vc.createUserIdButton, "showCreateUserId");
+
+    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
+    vc.userNameTextField->delegate = self;
+    vc.passwordTextField->delegate = self;
+}
+
+// A screen still to be built: its title and the way back.
+void layoutPlaceholder(ui::SceneBuilder& b, std::string const& title, std::string const& backTitle, std::function<void()> back)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* backButton = b.add<ui::Button>("backButton", { 16, 44, 80, 44 });
+    backButton->setTitle(backTitle, ui::ControlState::Normal);
+    backButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    backButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    heading->setText(title);
+}
+
+template<class Screen>
+void recoveryFlow(ui::Storyboard& board, std::string const& identifier, std::string const& title)
+{
+    board.scene<ui::NavigationController>(identifier + "NavigationController")
+        .rootViewController(identifier + "ViewController")
+        .configure<ui::NavigationController>([](ui::NavigationController& stack) { stack.setNavigationBarHidden(true); });
+    board.scene<Screen>(identifier + "ViewController", [title](Screen& vc, ui::SceneBuilder& b) {
+        layoutPlaceholder(b, title, "Cancel", [&vc] { vc.cancelTapped(); });
+    });
+}
+
+template<class Screen>
+void registrationScene(ui::Storyboard& board, std::string const& identifier, std::string const& title)
+{
+    board.scene<Screen>(identifier, [title](Screen& vc, ui::SceneBuilder& b) {
+        layoutPlaceholder(b, title, "Home", [&vc] { vc.homeTapped(); });
+    });
+}
+
+}
 
 void registerLoginAndRegistrationStoryboard()
 {
     auto& board = ui::Storyboard::define("LoginAndRegistration");
-    board.scene<LoginNavigationController>("LoginNavigationController").rootViewController("LandingViewController");
-    board.scene<LandingViewController>("LandingViewController");
+    // The signed-out screens draw their own headers.
+    board.scene<LoginNavigationController>("LoginNavigationController")
+        .rootViewController("LandingViewController")
+        .configure<LoginNavigationController>([](LoginNavigationController& stack) { stack.setNavigationBarHidden(true); });
+    board.scene<LandingViewController>("LandingViewController", layoutLanding);
+    board.scene<LoginViewController>("LoginViewController", layoutLogin);
+
+    recoveryFlow<ForgotUserIdViewController>(board, "ForgotUserId", "Forgot User ID");
+    recoveryFlow<ForgotPasswordViewController>(board, "ForgotPassword", "Forgot Password");
+    recoveryFlow<UnlockUserIDViewController>(board, "UnlockUserID", "Unlock User ID");
+    registrationScene<RegistrationViewController>(board, "RegistrationViewController", "Register");
+    registrationScene<CreateUserVerifyViewController>(board, "CreateUserVerifyViewController", "Create User ID");
+
+    board.scene<FetchProfileInfoViewController>("FetchProfileInfoViewController", [](auto&, ui::SceneBuilder& b) {
+        b.root().setBackgroundColor(ui::Color::white());
+        auto* label = b.add<PageHeadingLabel>("profileLabel", { 24, 360, 327, 40 });
+        label->setText("Loading your profile…");
+        label->setTextAlignment(ui::TextAlignment::Center);
+    });
 }
 
 }

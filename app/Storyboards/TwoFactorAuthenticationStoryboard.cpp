@@ -1,13 +1,84 @@
 // The "TwoFactorAuthentication" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/2FA/View/OTPViewController.h"
+#include "app/Modules/2FA/View/PanViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
 namespace plenwick {
 
+namespace {
+
+ui::Button* backLink(ui::SceneBuilder& b, std::string name, std::string title)
+{
+    auto* button = b.add<ui::Button>(std::move(name), { 16, 44, 80, 44 });
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    return button;
+}
+
+void layoutOTP(OTPViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.backButton = backLink(b, "backButton", "Back");
+    vc.backButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    title->setText("Verify OTP");
+    vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
+    vc.headerLabel->setNumberOfLines(0);
+
+    vc.optTextField = b.add<CustomTextField>("optTextField", { 24, 220, 327, 40 });
+    vc.optTextField->setPlaceholder("Enter OTP");
+    vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.optTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
+
+    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { 24, 296, 327, 24 });
+    vc.resendButton = b.add<ui::Button>("resendButton", { 24, 292, 120, 32 });
+    vc.resendButton->setTitle("Resend OTP", ui::ControlState::Normal);
+    vc.resendButton->setTitleColor(AppColors::turquoise, ui::ControlState::Normal);
+    vc.resendButton->setHidden(true);
+    vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, 292, 32, 32 });
+
+    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 350, 327, 48 });
+    vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
+    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { 169, 408, 37, 37 });
+}
+
+void layoutPan(PanViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.cancelButton = backLink(b, "cancelButton", "Cancel");
+    vc.cancelButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    title->setText("Verify PAN");
+    vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
+    vc.headerLabel->setNumberOfLines(0);
+
+    vc.investerPanTxtField = b.add<CustomTextField>("investerPanTxtField", { 24, 220, 327, 40 });
+    vc.investerPanTxtField->setPlaceholder("Enter PAN");
+    vc.investerPanTxtField->autocorrectionType = ui::AutocorrectionType::No;
+
+    vc.verifyBtnOutlet = b.add<BlueButton>("verifyBtnOutlet", { 24, 300, 327, 48 });
+    vc.verifyBtnOutlet->setTitle("Verify", ui::ControlState::Normal);
+    vc.activityIndicatorViewOutlet = b.add<ui::ActivityIndicatorView>("activityIndicatorViewOutlet", { 169, 358, 37, 37 });
+}
+
+}
+
 void registerTwoFactorAuthenticationStoryboard()
 {
-    ui::Storyboard::define("TwoFactorAuthentication");
+    auto& board = ui::Storyboard::define("TwoFactorAuthentication");
+    board.scene<OTPViewController>("OTPViewController", layoutOTP);
+    board.scene<PanViewController>("PanViewController", layoutPan);
 }
 
 }

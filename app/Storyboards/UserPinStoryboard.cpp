@@ -1,16 +1,74 @@
 // The "UserPin" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/UserPin/View/GenerateNewPinViewController.h"
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
 namespace plenwick {
 
+namespace {
+
+// The first of the PIN boxes' consecutive tags; the focus moves by them.
+constexpr int firstPinBoxTag = 101;
+
+CustomTextField* pinBox(ui::SceneBuilder& b, std::string name, int index, ui::View* boxes)
+{
+    auto* box = b.add<CustomTextField>(std::move(name), { index * 71.0, 0, 50, 44 }, boxes);
+    box->tag = firstPinBoxTag + index;
+    box->keyboardType = ui::KeyboardType::NumberPad;
+    box->isSecureTextEntry = true;
+    box->textAlignment = ui::TextAlignment::Center;
+    return box;
+}
+
+void layoutGenerateNewPin(GenerateNewPinViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 80, 327, 40 });
+    vc.titleLabel->setText("Set your PIN");
+    vc.helloLabel = b.add<ui::Label>("helloLabel", { 24, 128, 327, 24 });
+    vc.helloLabel->setText("Hello!");
+    vc.helloLabel->setFont(AppFonts::medium(18));
+    vc.descriptionLabel = b.add<LightContentLabel>("descriptionLabel", { 24, 156, 327, 48 });
+    vc.descriptionLabel->setText("Set a 4-digit PIN to sign in quickly on this device.");
+    vc.descriptionLabel->setNumberOfLines(0);
+
+    auto* boxes = b.add<ui::View>("pinBoxesView", { 58, 230, 263, 50 });
+    vc.firstPinTextField = pinBox(b, "firstPinTextField", 0, boxes);
+    vc.secondPinTextField = pinBox(b, "secondPinTextField", 1, boxes);
+    vc.thirdPinTextField = pinBox(b, "thirdPinTextField", 2, boxes);
+    vc.fourthPinTextField = pinBox(b, "fourthPinTextField", 3, boxes);
+
+    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 320, 327, 48 });
+    vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 376, 37, 37 });
+    vc.skipButton = b.add<ui::Button>("skipButton", { 24, 424, 327, 40 });
+    vc.skipButton->setTitle("Skip", ui::ControlState::Normal);
+    vc.skipButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    vc.skipButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.skipButtonAction(); });
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 24, 740, 327, 40 });
+    vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
+    vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonAction(); });
+}
+
+}
+
 void registerUserPinStoryboard()
 {
     auto& board = ui::Storyboard::define("UserPin");
-    board.scene<GenerateNewPinViewController>("GenerateNewPinViewController");
+    board.scene<GenerateNewPinViewController>("GenerateNewPinViewController", layoutGenerateNewPin);
     board.scene<ValidatePinViewController>("ValidatePinViewController");
 }
 

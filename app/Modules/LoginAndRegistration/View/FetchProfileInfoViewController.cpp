@@ -1,0 +1,8 @@
+#include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
+
+namespace plenwick {
+
+FetchProfileInfoViewController::FetchProfileInfoViewController() = default;
+FetchProfileInfoViewController::~FetchProfileInfoViewController() = default;
+
+}

@@ -1,0 +1,86 @@
+// LoginViewController.h - the sign-in form: user ID with a password or with a login OTP.
+#pragma once
+
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/2FA/View/OTPSuccessProtocol.h"
+#include "app/Modules/2FA/View/PANSuccessProtocol.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/LoginViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <optional>
+#include <string>
+
+namespace ui {
+class ActivityIndicatorView;
+class Button;
+}
+
+namespace plenwick {
+
+class BlueButton;
+class CustomTextField;
+
+/// The sign-in form of the signed-out stack. In password mode a successful sign-in presents
+/// the OTP screen; in OTP mode (the user ID, then a login OTP the server sends on request) it
+/// presents the PAN screen. When that second factor succeeds, the set-PIN screen is pushed.
+/// The five links (forgot user ID, forgot password, unlock user ID, create user ID, register)
+/// are storyboard transitions; the screen itself writes no setting.
+class LoginViewController : public ui::ViewController,
+                            public OTPSuccessProtocol,
+                            public PANSuccessProtocol,
+                            public ToastMessage,
+                            public ui::TextFieldDelegate {
+public:
+    LoginViewController();
+    ~LoginViewController() override;
+
+    // Outlets, into the screen's own view tree.
+    CustomTextField* userNameTextField = nullptr;
+    /// The password, or the OTP in OTP mode.
+    CustomTextField* passwordTextField = nullptr;
+    ui::Button* homeButton = nullptr;
+    ui::Button* forgotIDButton = nullptr;
+    ui::Button* forgotPasswordButton = nullptr;
+    ui::Button* unlockIdButton = nullptr;
+    ui::Button* sendOtpButton = nullptr;
+    ui::Button* createUserIdButton = nullptr;
+    ui::Button* registerButton = nullptr;
+    BlueButton* loginButton = nullptr;
+    BlueButton* loginOptionButton = nullptr;
+    ui::ActivityIndicatorView* activityIndicator = nullptr;
+
+    /// Built when the view loads.
+    std::optional<LoginViewModel> viewModel;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    /// Shows or hides the password: the button is selected while the text is shown.
+    virtual void togglePasswordVisiblityTapped(ui::Button& sender);
+    /// Back to the previous screen.
+    virtual void homeTapped();
+    /// Login is enabled when `valid` and both fields hold text.
+    virtual void setLoginButton(bool valid);
+
+    /// Both push the set-PIN screen.
+    void otpVerificatiedSuccessfully() override;
+    void panVerificatiedSuccessfully() override;
+
+    bool textFieldShouldReturn(ui::TextField& textField) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void bindViewModel();
+    void applyMode(bool isPassword);
+    void otpGenerated(LoginReply const& reply);
+    void signedIn(SignInOutcome const& outcome);
+    /// Presents the second factor: the OTP screen after a password sign-in, the PAN screen
+    /// after an OTP sign-in.
+    void twoFactorView(std::string const& secretKey, std::string const& userID, std::string const& message);
+    void pushGenerateNewPin();
+};
+
+}
