@@ -3,6 +3,7 @@
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "app/Modules/LeftMenu/ViewModel/LogoutViewModel.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
@@ -182,6 +183,8 @@ void AppDelegate::logOutFromApp()
     }
     ZORVUserDefault::saveAppState(std::string(rawValue(AppState::loggedOut)));
     ZORVUserDefault::resetTokens();
+    // A signed-out investor's PAN, names and token must not stay in memory.
+    ProfileSharedManager::shared().clear();
     baseNavController.reset();
     setInitialViewOnLaunch();
 }

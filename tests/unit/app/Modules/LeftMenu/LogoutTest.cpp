@@ -5,6 +5,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "app/Modules/LeftMenu/ViewModel/LogoutViewModel.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
 #include "platform/json/Dict.h"
@@ -128,6 +129,7 @@ TEST_F(LogoutTest, withoutAConnectionTheDeviceStillLogsOutToItsPinCheck)
 {
     shell.reachability->setReachable(false);
     ZORVUserDefault::savePinState();
+    ProfileSharedManager::shared().profileInvestorViewModel = InvestorProfileViewModel(InvestorProfileModel {});
     screen->logout();
     shell.clock.runUntilIdle();
     ASSERT_TRUE(driver.tapAlertAction("YES"));
@@ -140,6 +142,7 @@ TEST_F(LogoutTest, withoutAConnectionTheDeviceStillLogsOutToItsPinCheck)
     ASSERT_NE(stack, nullptr);
     EXPECT_NE(dynamic_cast<ValidatePinViewController*>(stack->viewControllers().front().get()), nullptr);
     EXPECT_EQ(ZORVUserDefault::gateInvestorName(), "Asha") << "the PIN check greets the investor by name";
+    EXPECT_FALSE(ProfileSharedManager::shared().profileInvestorViewModel) << "the signed-out investor's profile is forgotten";
 }
 
 TEST_F(LogoutTest, viewModelDeliversOneSharedReplyOnTheMainQueue)
