@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/Helper/HostedServices/FirebaseManager.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "app/Modules/LeftMenu/ViewModel/LogoutViewModel.h"
@@ -11,7 +12,6 @@
 #include "app/Modules/UserPin/View/GenerateNewPinViewController.h"
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/HostedServices.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/store/Bundle.h"
@@ -63,7 +63,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application&, ui::LaunchOpti
     if (!window)
         loadMainStoryboardWindow();
 
-    services::HostedServices::configure();
+    FirebaseManager::configure();
 
     auto& keyboard = services::KeyboardManager::shared();
     keyboard.enable = true;

@@ -1,15 +1,32 @@
-// MaintenanceViewController.h - the page shown while the servers are under maintenance.
+// MaintenanceViewController.h - the page shown while the operators hold the app out of service.
 #pragma once
 
+#include "app/Modules/Maintenance/ViewModel/MaintenanceViewModel.h"
 #include "platform/ui/ViewController.h"
+
+#include <optional>
+
+namespace ui {
+class Label;
+}
 
 namespace plenwick {
 
-/// The page shown while the servers are under maintenance.
+/// The whole window while the maintenance flag is set: the operator's title and message, and
+/// nothing to tap. The switch sets `viewModel` before it installs the page.
 class MaintenanceViewController : public ui::ViewController {
 public:
     MaintenanceViewController();
     ~MaintenanceViewController() override;
+
+    // Outlets, into the page's own view tree.
+    ui::Label* meesageLabel = nullptr;
+    ui::Label* titleLabel = nullptr;
+
+    std::optional<MaintenanceViewModel> viewModel;
+
+    /// Shows the model's title and message (empty texts without a model).
+    void viewDidLoad() override;
 };
 
 }

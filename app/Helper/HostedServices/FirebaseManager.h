@@ -1,0 +1,28 @@
+// FirebaseManager.h - the hosted services' start-up and the operators' maintenance switch.
+#pragma once
+
+#include "platform/json/DictFwd.h"
+
+namespace plenwick {
+
+/// Starts the hosted-services kit and follows the realtime database's root for the rest of the
+/// run. While the root's maintenance flag is set the window shows only the maintenance page
+/// with the operator's title and message; when the flag clears, the initial screen is chosen
+/// again. Main thread only.
+class FirebaseManager {
+public:
+    /// First in the start-up sequence. Observes the root of the process's database (none: no
+    /// event ever comes); a second call for the same database adds no second observer.
+    static void configure();
+
+    /// One value event at the root (any JSON; only an object can set the flag):
+    /// - flag set: a new maintenance page becomes the window's root at once, without animation,
+    ///   whatever was shown (a page already shown is replaced with the new texts);
+    /// - flag clear while the maintenance page is the root: the initial screen is chosen again
+    ///   (the tutorial comes back until onboarding is completed);
+    /// - flag clear otherwise: nothing. The start-up has chosen the screen already, and an edit
+    ///   at the root (a message prepared in advance) must not sign anybody out.
+    static void rootValueChanged(Dict const& root);
+};
+
+}

@@ -1,0 +1,19 @@
+// ServiceAddresses.h - the outside addresses the app hands over to: mail, phone, chat, store.
+#pragma once
+
+#include <string>
+
+namespace plenwick {
+
+/// Each is a bundle setting when the deployment gives one (text), else the group's default.
+
+/// The service desk's mail address ("ServiceEmail"): the one recipient of the contact mail.
+std::string serviceEmailAddress();
+/// The service desk's toll-free number ("ServiceTollFreeNumber"), dialled as "tel://" + number.
+std::string serviceTollFreeNumber();
+/// The live-chat widget's pop-out page ("LiveChatURL").
+std::string liveChatPageAddress();
+/// The app's page in the store ("AppStoreURL"), opened by the update alert.
+std::string appStorePageAddress();
+
+}
