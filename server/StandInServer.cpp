@@ -306,6 +306,13 @@ struct StandInServer::Impl {
             control.clearRequests();
             return done();
         });
+        controlRouter.add("POST", path("version"), [this](Request const& request) {
+            auto version = request.param("currentVersion");
+            if (!version)
+                return Response::json(400, Dict { { "status", false }, { "message", "currentVersion: the store's version" } });
+            control.setAppVersion(*version, truthy(request.params, "forceUpdate"));
+            return done();
+        });
         controlRouter.add("GET", path("otp"), [this](Request const&) {
             return Response::json(200, Dict { { "otp", control.demoOtp() } });
         });
@@ -539,6 +546,23 @@ std::function<Response(Request const&)> StandInServer::requireBearer(
 Dict StandInServer::fixture(std::string const& fileName) const
 {
     return impl_->loadFixture(fileName);
+}
+
+std::optional<std::string> StandInServer::fixtureBytes(std::string const& fileName) const
+{
+    fs::path relative(fileName);
+    if (fileName.empty() || relative.is_absolute())
+        return std::nullopt;
+    for (auto const& part : relative) {
+        if (part == "..")
+            return std::nullopt;
+    }
+    std::ifstream in(fs::path(impl_->options.fixturesDir) / relative, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -79,6 +80,9 @@ public:
         std::function<Response(Request const&, std::string const& userId)> handler);
     /// A JSON file of the fixtures folder (cached); null when absent or unreadable.
     Dict fixture(std::string const& fileName) const;
+    /// The bytes of a fixture file (a picture, say), `fileName` relative to the fixtures folder
+    /// and never leaving it; nothing when absent or unreadable.
+    std::optional<std::string> fixtureBytes(std::string const& fileName) const;
 
 private:
     struct Impl;

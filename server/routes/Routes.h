@@ -11,4 +11,7 @@ void addFeatureRoutes(StandInServer& server);
 /// Sign-out of the investor session: "/logout".
 void addSessionRoutes(StandInServer& server);
 
+/// Self-registration: the carousel's pictures ("/carousel/images") and the PAN check.
+void addRegistrationRoutes(StandInServer& server);
+
 }
