@@ -104,6 +104,18 @@ void Control::expireRefreshTokens()
     tokens_.expireRefreshTokens();
 }
 
+void Control::setAppVersion(std::string currentVersion, bool forceUpdate)
+{
+    std::lock_guard lock(mutex_);
+    appVersion_ = std::pair { std::move(currentVersion), forceUpdate };
+}
+
+std::optional<std::pair<std::string, bool>> Control::appVersion() const
+{
+    std::lock_guard lock(mutex_);
+    return appVersion_;
+}
+
 std::string Control::demoOtp() const
 {
     std::lock_guard lock(mutex_);

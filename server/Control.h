@@ -67,6 +67,11 @@ public:
     /// Every refresh token issued so far stops being valid (a refresh then fails).
     void expireRefreshTokens();
 
+    /// The iOS record of "/mobile/config/details": the version the store offers and whether
+    /// updating is compulsory. Until set, the fixture's record is served.
+    void setAppVersion(std::string currentVersion, bool forceUpdate);
+    std::optional<std::pair<std::string, bool>> appVersion() const;
+
     /// The fixed one-time password every OTP step of the demo accepts.
     std::string demoOtp() const;
     void setDemoOtp(std::string otp);
@@ -93,6 +98,7 @@ private:
     std::deque<PendingFault> faults_;
     std::vector<LoggedRequest> log_;
     std::string demoOtp_ = "123456";
+    std::optional<std::pair<std::string, bool>> appVersion_;
 };
 
 }

@@ -6,6 +6,7 @@ namespace server {
 void addFeatureRoutes(StandInServer& server)
 {
     addSessionRoutes(server);
+    addVersionRoutes(server);
     addRegistrationRoutes(server);
 }
 

@@ -14,4 +14,7 @@ void addSessionRoutes(StandInServer& server);
 /// Self-registration: the carousel's pictures ("/carousel/images") and the PAN check.
 void addRegistrationRoutes(StandInServer& server);
 
+/// The app's configuration: "/mobile/config/details" (the store's current version).
+void addVersionRoutes(StandInServer& server);
+
 }
