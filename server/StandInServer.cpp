@@ -313,13 +313,6 @@ struct StandInServer::Impl {
             control.setAppVersion(*version, truthy(request.params, "forceUpdate"));
             return done();
         });
-        controlRouter.add("POST", path("version"), [this](Request const& request) {
-            auto version = request.param("currentVersion");
-            if (!version)
-                return Response::json(400, Dict { { "status", false }, { "message", "currentVersion: the store's version" } });
-            control.setAppVersion(*version, truthy(request.params, "forceUpdate"));
-            return done();
-        });
         controlRouter.add("GET", path("otp"), [this](Request const&) {
             return Response::json(200, Dict { { "otp", control.demoOtp() } });
         });
