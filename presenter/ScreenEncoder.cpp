@@ -3,6 +3,7 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/services/KeyboardManager.h"
+#include "platform/store/Bundle.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/services/Toast.h"
@@ -44,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cxxabi.h>
+#include <map>
 #include <typeinfo>
 
 namespace presenter {
@@ -155,6 +157,22 @@ Dict attributedRuns(ui::AttributedString const& text)
     return styled ? runs : Dict();
 }
 
+// Whether a named asset has a file the page can be sent; asked once per name.
+bool hasAssetFile(std::string const& name)
+{
+    static std::map<std::string, bool> known;
+    if (name.empty())
+        return false;
+    auto found = known.find(name);
+    if (found == known.end()) {
+        bool exists = false;
+        for (char const* extension : { "png", "jpg", "jpeg", "svg" })
+            exists = exists || store::Bundle::main().path(name, extension).has_value();
+        found = known.emplace(name, exists).first;
+    }
+    return found->second;
+}
+
 Dict imageObject(std::shared_ptr<ui::Image> const& image, std::string const& viewId, std::string const& slot)
 {
     if (!image)
@@ -164,7 +182,7 @@ Dict imageObject(std::shared_ptr<ui::Image> const& image, std::string const& vie
         object["name"] = image->name();
     if (!image->format().empty())
         object["format"] = image->format();
-    if (!image->data().empty() || !image->name().empty()) {
+    if (!image->data().empty() || hasAssetFile(image->name())) {
         // The address of the image object changes with the image: the page's cache key.
         auto version = reinterpret_cast<std::uintptr_t>(image.get());
         object["src"] = "/api/image?view=" + viewId + "&slot=" + slot + "&v=" + std::to_string(version);

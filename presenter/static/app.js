@@ -109,8 +109,11 @@ function draw(screen) {
       elements.delete(id);
     }
   }
-  if (screen.drawer && screen.drawer.menuView && elements.has(screen.drawer.menuView))
-    elements.get(screen.drawer.menuView).classList.add("drawer-menu");
+  // The side menu slides in over the main screen when it opens.
+  if (screen.drawer && screen.drawer.open && elements.has(screen.drawer.menuView)) {
+    const menu = elements.get(screen.drawer.menuView);
+    if (!menu.classList.contains("drawer-menu")) menu.classList.add("drawer-menu");
+  }
   focusFirstResponder(screen);
   const title = screen.visibleController ? `${screen.visibleController}` : "no screen";
   setStatus(`${title} · revision ${screen.revision}`);
@@ -366,6 +369,11 @@ function drawImage(element, image, mode) {
   if (!image || !image.src) {
     const old = element.querySelector(":scope > .image");
     if (old) old.remove();
+    // An asset the app names but does not ship: a faint box where it would be.
+    if (image && image.name) {
+      const part = content(element, "image missing");
+      part.title = image.name;
+    }
     return;
   }
   if (image.template || image.tint) {
