@@ -6,8 +6,9 @@ namespace server {
 void addFeatureRoutes(StandInServer& server)
 {
     addSessionRoutes(server);
-    addVersionRoutes(server);
     addRegistrationRoutes(server);
+    addVersionRoutes(server);
+    addSignInRoutes(server);
 }
 
 }

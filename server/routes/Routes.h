@@ -14,6 +14,9 @@ void addSessionRoutes(StandInServer& server);
 /// Self-registration: the carousel's pictures ("/carousel/images") and the PAN check.
 void addRegistrationRoutes(StandInServer& server);
 
+/// The sign-in road: first sign-in, login OTPs, the second factor and the device PIN.
+void addSignInRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 
