@@ -34,7 +34,10 @@ void CustomTextField::draw(ui::Rect rect)
     // text rather than turning grey under a filled field.
     lineLabel->setBackgroundColor(text().empty() ? emptyLineColor : filledLineColor);
     addSubview(lineLabel);
-    showWarningLabelWithString(warningLabelTitle);
+    // The title is the first warning only: an edit redraws the field, and must not wipe the
+    // rule's message a screen has just shown.
+    if (warningLabel->superview() != this)
+        showWarningLabelWithString(warningLabelTitle);
 }
 
 void CustomTextField::showWarningLabelWithString(std::string const& str)
