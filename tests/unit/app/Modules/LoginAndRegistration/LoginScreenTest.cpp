@@ -1,0 +1,296 @@
+// The login screen driven as a person would: enabling rules, the two modes, and the road to
+// the second factor and the set-PIN screen.
+#include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/2FA/View/OTPViewController.h"
+#include "app/Modules/2FA/View/PanViewController.h"
+#include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
+#include "app/Modules/UserPin/View/GenerateNewPinViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class LoginScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    LoginScreenTest() { screen = show<LoginViewController>(AppStoryboard::loginAndRegistration); }
+
+    void typeInto(CustomTextField* field, std::string const& text)
+    {
+        driver.tap(field);
+        driver.clear(field);
+        driver.type(field, text);
+    }
+
+    /// Login, Send OTP, the mode button and the four links: enabled, and at full alpha.
+    bool isIdle() const
+    {
+        for (ui::Button* button : { screen->registerButton, screen->createUserIdButton, screen->forgotIDButton,
+                 static_cast<ui::Button*>(screen->loginOptionButton), screen->unlockIdButton }) {
+            if (!button->isEnabled() || button->alpha() != 1.0)
+                return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<LoginViewController> screen;
+};
+
+TEST_F(LoginScreenTest, startsInPasswordModeWithLoginDisabled)
+{
+    EXPECT_TRUE(screen->sendOtpButton->isHidden());
+    EXPECT_EQ(screen->passwordTextField->placeholder(), "Password");
+    EXPECT_TRUE(screen->passwordTextField->isSecureTextEntry);
+    EXPECT_EQ(screen->loginOptionButton->title(ui::ControlState::Normal), "Login With OTP");
+    EXPECT_EQ(screen->forgotPasswordButton->alpha(), 1.0);
+    EXPECT_FALSE(screen->loginButton->isEnabled());
+    EXPECT_EQ(screen->loginButton->alpha(), 0.5);
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(LoginScreenTest, loginNeedsBothFieldsFreeOfALeadingBlank)
+{
+    struct Case {
+        char const* why;
+        std::string userId;
+        std::string password;
+        bool loginEnabled;
+        std::string userIdWarning;
+    };
+    Case const cases[] = {
+        { "both typed", "demo.investor", "secret", true, "" },
+        { "no password", "demo.investor", "", false, "" },
+        { "no user ID", "", "secret", false, "" },
+        { "user ID starting with a blank", " demo", "secret", false, "Spaces are not allowed" },
+        { "a blank inside is fine here", "demo investor", "secret", true, "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        typeInto(screen->userNameTextField, c.userId);
+        typeInto(screen->passwordTextField, c.password);
+        EXPECT_EQ(screen->loginButton->isEnabled(), c.loginEnabled);
+        EXPECT_EQ(screen->loginButton->alpha(), c.loginEnabled ? 1.0 : 0.5);
+        EXPECT_EQ(screen->loginButton->bgColor, c.loginEnabled ? AppColors::blue : ui::Color::lightGray());
+        EXPECT_EQ(screen->userNameTextField->warningLabel->text(), c.userIdWarning);
+    }
+}
+
+TEST_F(LoginScreenTest, whileSigningInTheOtherControlsRestAndTheSpinnerTurns)
+{
+    auto slow = test::envelope(false, "Invalid user ID or password.");
+    slow.delay = 2;
+    script("/investor/first/login", slow);
+    typeInto(screen->userNameTextField, "demo.investor");
+    typeInto(screen->passwordTextField, "wrong");
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+
+    EXPECT_FALSE(screen->loginButton->isEnabled());
+    EXPECT_FALSE(isIdle());
+    EXPECT_EQ(screen->registerButton->alpha(), 0.5);
+    EXPECT_EQ(screen->forgotPasswordButton->alpha(), 1.0) << "forgot-password is the mode's, not the request's";
+    EXPECT_TRUE(screen->activityIndicator->isAnimating());
+    EXPECT_FALSE(screen->activityIndicator->isHidden());
+
+    driver.advance(2);
+    settle();
+    EXPECT_TRUE(isIdle());
+    EXPECT_TRUE(screen->loginButton->isEnabled()) << "the form keeps its content";
+    EXPECT_FALSE(screen->activityIndicator->isAnimating());
+    EXPECT_TRUE(driver.isTextShown("Invalid user ID or password."));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(LoginScreenTest, theModeButtonSwitchesBetweenPasswordAndOtp)
+{
+    typeInto(screen->userNameTextField, "demo.investor");
+    typeInto(screen->passwordTextField, "secret");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+
+    EXPECT_FALSE(screen->forgotPasswordButton->isEnabled());
+    EXPECT_EQ(screen->forgotPasswordButton->alpha(), 0.0);
+    EXPECT_FALSE(screen->sendOtpButton->isHidden());
+    EXPECT_TRUE(screen->sendOtpButton->isEnabled());
+    EXPECT_EQ(screen->sendOtpButton->title(ui::ControlState::Normal), "Send OTP");
+    EXPECT_EQ(screen->passwordTextField->keyboardType, ui::KeyboardType::NumberPad);
+    EXPECT_EQ(screen->passwordTextField->text(), "");
+    EXPECT_EQ(screen->passwordTextField->placeholder(), "OTP");
+    EXPECT_FALSE(screen->passwordTextField->isUserInteractionEnabled()) << "no OTP has been sent yet";
+    EXPECT_EQ(screen->loginOptionButton->title(ui::ControlState::Normal), "Login With Password");
+    EXPECT_FALSE(screen->loginButton->isEnabled());
+
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    EXPECT_TRUE(screen->forgotPasswordButton->isEnabled());
+    EXPECT_EQ(screen->forgotPasswordButton->alpha(), 1.0);
+    EXPECT_TRUE(screen->sendOtpButton->isHidden());
+    EXPECT_EQ(screen->passwordTextField->keyboardType, ui::KeyboardType::Default);
+    EXPECT_EQ(screen->passwordTextField->placeholder(), "Password");
+    EXPECT_TRUE(screen->passwordTextField->isUserInteractionEnabled());
+    EXPECT_EQ(screen->loginOptionButton->title(ui::ControlState::Normal), "Login With OTP");
+}
+
+TEST_F(LoginScreenTest, aPasswordSignInOpensTheOtpScreenWithTheReplysLinkAndMessage)
+{
+    script("/investor/first/login",
+        test::envelope(true, "Success", Dict { { "secretLink", "S1" }, { "message", "OTP sent to your mobile" }, { "userName", "x" } }));
+    typeInto(screen->userNameTextField, "demo.investor");
+    typeInto(screen->passwordTextField, "Demo@1234");
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+
+    EXPECT_FALSE(lastRequest().headers.contains("secret-link"));
+    auto* otp = dynamic_cast<OTPViewController*>(screen->presentedViewController());
+    ASSERT_NE(otp, nullptr);
+    EXPECT_EQ(otp->userID, "demo.investor") << "as typed";
+    EXPECT_EQ(otp->secretKey, "S1");
+    EXPECT_EQ(otp->message, "OTP sent to your mobile");
+    EXPECT_EQ(otp->delegate.lock().get(), static_cast<OTPSuccessProtocol*>(screen.get()));
+}
+
+TEST_F(LoginScreenTest, anOtpSignInSendsTheNewestOtpsLinkAndOpensThePanScreen)
+{
+    script("/login/otp/generate", test::envelope(true, "Success", Dict { { "secretLink", "L1" }, { "message", "OTP sent" } }));
+    script("/login/otp/generate", test::envelope(true, "Success", Dict { { "secretLink", "L2" }, { "message", "OTP sent again" } }));
+    script("/investor/first/login", test::envelope(true, "Success", Dict { { "secretLink", "P1" }, { "message", "Verify your PAN" } }));
+
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    settle();
+    EXPECT_EQ(screen->sendOtpButton->title(ui::ControlState::Normal), "Resend OTP");
+    EXPECT_TRUE(driver.isTextShown("OTP sent"));
+    EXPECT_TRUE(screen->passwordTextField->isUserInteractionEnabled());
+    EXPECT_TRUE(screen->passwordTextField->isFirstResponder());
+    EXPECT_FALSE(lastRequest().headers.contains("applicationPlatform"));
+
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    settle();
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "123456"));
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+
+    auto sent = lastRequest();
+    EXPECT_EQ(sent.headers.value("login-type"), "OTP");
+    EXPECT_EQ(sent.headers.value("secret-link"), "L2");
+    EXPECT_EQ(test::formFields(sent.body)["password"], "123456");
+    auto* pan = dynamic_cast<PanViewController*>(screen->presentedViewController());
+    ASSERT_NE(pan, nullptr);
+    EXPECT_EQ(pan->userID, "demo.investor");
+    EXPECT_EQ(pan->message, "Verify your PAN");
+    EXPECT_EQ(pan->secretKey, "P1") << "the PAN is bound to this OTP sign-in";
+}
+
+TEST_F(LoginScreenTest, switchingBackToPasswordModeForgetsTheOtpsLink)
+{
+    script("/login/otp/generate", test::envelope(true, "Success", Dict { { "secretLink", "L1" }, { "message", "OTP sent" } }));
+    script("/investor/first/login", test::envelope(false, "Invalid user ID or password."));
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    settle();
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "123456"));
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+
+    EXPECT_FALSE(lastRequest().headers.contains("secret-link"));
+    EXPECT_FALSE(lastRequest().headers.contains("login-type"));
+}
+
+TEST_F(LoginScreenTest, aRefusedLoginOtpIsToastedAndKeepsTheFieldLocked)
+{
+    script("/login/otp/generate", test::envelope(false, "Invalid user ID."));
+    typeInto(screen->userNameTextField, "nobody");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    settle();
+    EXPECT_TRUE(driver.isTextShown("Invalid user ID."));
+    EXPECT_EQ(screen->sendOtpButton->title(ui::ControlState::Normal), "Send OTP");
+    EXPECT_FALSE(screen->passwordTextField->isUserInteractionEnabled());
+}
+
+TEST_F(LoginScreenTest, afterTheOtpTheTokensAreStoredBeforeTheSetPinScreenIsPushed)
+{
+    struct Watcher : ui::NavigationControllerDelegate {
+        void willShow(ui::NavigationController&, ui::ViewController& shown, bool) override
+        {
+            if (!dynamic_cast<GenerateNewPinViewController*>(&shown))
+                return;
+            accessTokenAtPush = ZORVUserDefault::getAccessToken();
+            otpScreenGone = login->presentedViewController() == nullptr;
+        }
+        LoginViewController* login = nullptr;
+        std::string accessTokenAtPush;
+        bool otpScreenGone = false;
+    };
+    auto stateBefore = ZORVUserDefault::getAppState();
+    auto watcher = std::make_shared<Watcher>();
+    watcher->login = screen.get();
+    stack->delegate = watcher;
+
+    script("/investor/first/login", test::envelope(true, "Success", Dict { { "secretLink", "S1" }, { "message", "OTP sent" } }));
+    script("/oauth/token", test::tokenReply("ACCESS-1"));
+    typeInto(screen->userNameTextField, "demo.investor");
+    typeInto(screen->passwordTextField, "Demo@1234");
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+    auto* otp = dynamic_cast<OTPViewController*>(screen->presentedViewController());
+    ASSERT_NE(otp, nullptr);
+    ASSERT_TRUE(driver.type(otp->optTextField, "123456"));
+    ASSERT_TRUE(driver.tap(otp->submitButton));
+    settle();
+
+    EXPECT_EQ(watcher->accessTokenAtPush, "ACCESS-1");
+    EXPECT_TRUE(watcher->otpScreenGone);
+    EXPECT_NE(dynamic_cast<GenerateNewPinViewController*>(stack->topViewController()), nullptr);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), stateBefore) << "the login screen writes no state";
+}
+
+TEST_F(LoginScreenTest, returningClearsTheFormButKeepsTheMode)
+{
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->registerButton));
+    ASSERT_NE(dynamic_cast<RegistrationViewController*>(stack->topViewController()), nullptr);
+    ASSERT_TRUE(driver.tap("backButton"));
+
+    EXPECT_EQ(stack->topViewController(), screen.get());
+    EXPECT_EQ(screen->userNameTextField->text(), "");
+    EXPECT_FALSE(screen->loginButton->isEnabled());
+    EXPECT_FALSE(screen->sendOtpButton->isHidden()) << "still in OTP mode";
+    EXPECT_EQ(screen->sendOtpButton->title(ui::ControlState::Normal), "Send OTP");
+}
+
+TEST_F(LoginScreenTest, recoveryLinksOpenTheirFlowOverTheScreenAndCancelReturns)
+{
+    ASSERT_TRUE(driver.tap(screen->forgotIDButton));
+    auto* flow = dynamic_cast<ui::NavigationController*>(screen->presentedViewController());
+    ASSERT_NE(flow, nullptr);
+    EXPECT_NE(dynamic_cast<ForgotUserIdViewController*>(flow->topViewController()), nullptr);
+    ASSERT_TRUE(driver.tap("backButton"));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(LoginScreenTest, thePasswordCanBeShown)
+{
+    auto* toggle = driver.find<ui::Button>("passwordVisibilityButton");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(driver.tap(toggle));
+    EXPECT_FALSE(screen->passwordTextField->isSecureTextEntry);
+    EXPECT_TRUE(toggle->isSelected());
+    ASSERT_TRUE(driver.tap(toggle));
+    EXPECT_TRUE(screen->passwordTextField->isSecureTextEntry);
+    EXPECT_FALSE(toggle->isSelected());
+}
+
+}

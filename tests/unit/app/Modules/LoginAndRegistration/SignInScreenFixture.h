@@ -1,0 +1,91 @@
+// SignInScreenFixture.h - a signed-out app shell with a screen of the sign-in road on a
+// navigation stack in the window, a scripted server by path, and the test driver.
+#pragma once
+
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/net/FakeTransport.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/Window.h"
+#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/unit/app/Modules/LoginAndRegistration/SignInTestSupport.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace test {
+
+class SignInScreenFixture {
+public:
+    SignInScreenFixture()
+    {
+        plenwick::ZORVUserDefault::resetTokens();
+        shell.handler = [this](net::FakeTransport::Recorded const& request) {
+            for (auto& [path, replies] : byPath) {
+                if (request.url.ends_with(path) && !replies.empty()) {
+                    auto reply = replies.front();
+                    replies.pop_front();
+                    return reply;
+                }
+            }
+            return net::FakeReply::failure(net::Error::Kind::Other, "not scripted");
+        };
+        shell.delegate->window = window;
+        window->makeKeyAndVisible();
+    }
+
+    /// Makes `Screen` from its storyboard the root of a navigation stack in the window.
+    template<class Screen>
+    std::shared_ptr<Screen> show(plenwick::AppStoryboard storyboard)
+    {
+        auto screen = plenwick::instantiate<Screen>(storyboard);
+        showRoot(screen);
+        return screen;
+    }
+
+    /// Makes `screen` the root of a navigation stack in the window.
+    void showRoot(std::shared_ptr<ui::ViewController> const& screen)
+    {
+        stack = std::make_shared<ui::NavigationController>(screen);
+        stack->setNavigationBarHidden(true);
+        window->setRootViewController(stack);
+        shell.clock.runUntilIdle();
+    }
+
+    /// The next reply to a request whose URL ends with `path`.
+    void script(std::string const& path, net::FakeReply reply) { byPath[path].push_back(std::move(reply)); }
+
+    /// Runs the queue until no exchange is waiting for its answer (answers delayed on the
+    /// manual clock come only once the test advances it).
+    void settle()
+    {
+        shell.runUntil([this] {
+            for (auto const& transport : shell.transports) {
+                if (transport->pendingCount() > 0)
+                    return false;
+            }
+            return true;
+        });
+        driver.settle();
+    }
+
+    /// The last request sent.
+    net::FakeTransport::Recorded lastRequest() const
+    {
+        auto requests = shell.requests();
+        return requests.empty() ? net::FakeTransport::Recorded() : requests.back();
+    }
+
+    ServerKeyScope key;
+    AppShellEnvironment shell;
+    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
+    std::map<std::string, std::deque<net::FakeReply>> byPath;
+    std::shared_ptr<ui::NavigationController> stack;
+    ui::testing::Driver driver { *window };
+};
+
+}
