@@ -3,16 +3,127 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/Maintenance/View/MaintenanceViewController.h"
 #include "app/Modules/OnBoarding/View/TutorialPageViewController.h"
+#include "app/Modules/OnBoarding/View/TutorialViewController.h"
+#include "app/Modules/OnBoarding/View/WelcomeViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
+
+#include <iterator>
 
 namespace plenwick {
 
 namespace {
+
+// The introduction: three paged pictures with Skip on every page but the last, whose OK leads
+// to the welcome screen.
+void layoutTutorialPage(TutorialPageViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(AppColors::darkBlue);
+    vc.scrollView = b.add<ui::ScrollView>("scrollView", { 0, 0, 375, 812 });
+    vc.scrollView->isPagingEnabled = true;
+    vc.scrollView->bounces = false;
+    vc.scrollView->showsHorizontalScrollIndicator = false;
+    vc.scrollView->showsVerticalScrollIndicator = false;
+    vc.scrollView->delegate = std::dynamic_pointer_cast<TutorialPageViewController>(vc.shared_from_this());
+
+    vc.pageControl = b.add<ui::PageControl>("pageControl", { 137, 690, 100, 20 });
+    vc.pageControl->pageIndicatorTintColor = ui::Color::white(1, 0.4);
+    vc.pageControl->currentPageIndicatorTintColor = ui::Color::white();
+
+    vc.skipNowButtonOutlet = b.add<ui::Button>("skipNowButtonOutlet", { 279, 48, 80, 36 });
+    vc.skipNowButtonOutlet->setTitle("SKIP", ui::ControlState::Normal);
+    vc.skipNowButtonOutlet->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    vc.skipNowButtonOutlet->titleLabel()->setFont(AppFonts::medium(15));
+    vc.skipNowButtonOutlet->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.skipNowAction(); });
+
+    vc.okButtonOutlet = b.add<BlueButton>("okButtonOutlet", { 24, 724, 327, 48 });
+    vc.okButtonOutlet->setTitle("OK", ui::ControlState::Normal);
+    ui::SegueTemplate showWelcome;
+    showWelcome.identifier = "showWelcome";
+    showWelcome.destination = "WelcomeViewController";
+    showWelcome.kind = ui::SegueKind::Present;
+    showWelcome.presentationStyle = ui::ModalPresentationStyle::FullScreen;
+    showWelcome.transitionStyle = ui::ModalTransitionStyle::CrossDissolve;
+    b.segue(std::move(showWelcome));
+    b.trigger(vc.okButtonOutlet, "showWelcome");
+}
+
+// One tutorial page: a full-screen picture with the page's three lines over its lower part.
+// The page index is set before the view loads, so each page's scene carries its own texts.
+void layoutTutorial(TutorialViewController& vc, ui::SceneBuilder& b)
+{
+    struct Texts {
+        char const* first;
+        char const* second;
+        char const* third;
+    };
+    static Texts const pages[] = {
+        { "INVEST", "Start a lump sum or a SIP in a few taps",
+            "Choose a scheme, enter the amount and pay straight from your bank account." },
+        { "TRACK", "All your folios in one place",
+            "See what your holdings are worth, how they have grown, and every transaction you made." },
+        { "TRANSACT", "Switch, redeem or move money regularly",
+            "Manage your ZORV Mutual Fund investments from your phone, whenever it suits you." },
+    };
+    auto index = vc.pageIndex >= 0 && vc.pageIndex < static_cast<int>(std::size(pages)) ? vc.pageIndex : 0;
+    auto const& texts = pages[index];
+
+    b.root().setBackgroundColor(AppColors::darkBlue);
+    vc.firstImageViewOutlet = b.add<ui::ImageView>("firstImageViewOutlet", { 0, 0, 375, 812 });
+    vc.firstImageViewOutlet->setContentMode(ui::ContentMode::ScaleAspectFill);
+    vc.firstImageViewOutlet->setClipsToBounds(true);
+
+    vc.firstLabelOutlet = b.add<ui::Label>("firstLabelOutlet", { 24, 488, 327, 20 });
+    vc.firstLabelOutlet->setText(texts.first);
+    vc.firstLabelOutlet->setFont(AppFonts::bold(14));
+    vc.firstLabelOutlet->setTextColor(AppColors::turquoise);
+
+    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, 516, 327, 64 });
+    vc.secondLabelOutlet->setText(texts.second);
+    vc.secondLabelOutlet->setFont(AppFonts::bold(24));
+    vc.secondLabelOutlet->setTextColor(ui::Color::white());
+    vc.secondLabelOutlet->setNumberOfLines(2);
+
+    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, 588, 327, 80 });
+    vc.thirdLabelOutlet->setText(texts.third);
+    vc.thirdLabelOutlet->setFont(AppFonts::regular(16));
+    vc.thirdLabelOutlet->setTextColor(ui::Color::white(1, 0.85));
+    vc.thirdLabelOutlet->setNumberOfLines(0);
+}
+
+// The welcome screen: the app's name and one button that ends the introduction.
+void layoutWelcome(WelcomeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* brand = b.add<ui::Label>("brandLabel", { 24, 280, 327, 36 });
+    brand->setText("Plenwick Investors");
+    brand->setFont(AppFonts::bold(28));
+    brand->setTextColor(AppColors::darkBlue);
+    brand->setTextAlignment(ui::TextAlignment::Center);
+    auto* house = b.add<ui::Label>("houseLabel", { 24, 320, 327, 24 });
+    house->setText("ZORV Mutual Fund");
+    house->setFont(AppFonts::medium(16));
+    house->setTextColor(AppColors::turquoise);
+    house->setTextAlignment(ui::TextAlignment::Center);
+    auto* welcome = b.add<ui::Label>("welcomeLabel", { 24, 380, 327, 72 });
+    welcome->setText("Welcome! Sign in to see your portfolio, or start investing in a few minutes.");
+    welcome->setFont(AppFonts::regular(16));
+    welcome->setTextColor(AppColors::darkGrey);
+    welcome->setTextAlignment(ui::TextAlignment::Center);
+    welcome->setNumberOfLines(0);
+    auto* getStarted = b.add<BlueButton>("getStartedButton", { 24, 724, 327, 48 });
+    getStarted->setTitle("GET STARTED", ui::ControlState::Normal);
+    getStarted->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.getStartedAction(); });
+}
 
 // The operator's title and message in the middle of a plain page; nothing to tap.
 void layoutMaintenance(MaintenanceViewController& vc, ui::SceneBuilder& b)
@@ -38,7 +149,9 @@ void layoutMaintenance(MaintenanceViewController& vc, ui::SceneBuilder& b)
 void registerMainStoryboard()
 {
     auto& board = ui::Storyboard::define("Main");
-    board.scene<TutorialPageViewController>("TutorialPageViewController");
+    board.scene<TutorialPageViewController>("TutorialPageViewController", layoutTutorialPage);
+    board.scene<TutorialViewController>("TutorialViewController", layoutTutorial);
+    board.scene<WelcomeViewController>("WelcomeViewController", layoutWelcome);
     board.scene<MaintenanceViewController>("MaintenanceViewController", layoutMaintenance);
     board.setInitialScene("TutorialPageViewController");
 }
