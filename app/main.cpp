@@ -1,4 +1,5 @@
 // main.cpp - plenwick-investors: the app, shown in a browser by the web presenter.
+#include "app/AppDelegate.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/Bundle.h"
@@ -29,8 +30,8 @@ void usage(char const* program)
         program);
 }
 
-// The window the app delegate makes; until one is there, the Main storyboard's first screen
-// (or an empty one) in a window of our own, so that the presenter has something to show.
+// Should the delegate make no window, the Main storyboard's first screen (or an empty one) in a
+// window of our own, so that the presenter still has something to show.
 std::shared_ptr<ui::Window> fallbackWindow()
 {
     auto window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
@@ -90,9 +91,11 @@ int main(int argc, char** argv)
     plenwick::registerAllStoryboards();
 
     auto& application = ui::Application::shared();
+    auto delegate = std::make_shared<plenwick::AppDelegate>();
+    application.setDelegate(delegate);
     application.launch();
     std::shared_ptr<ui::Window> ownWindow;
-    ui::Window* window = application.keyWindow();
+    ui::Window* window = delegate->window ? delegate->window.get() : application.keyWindow();
     if (!window) {
         ownWindow = fallbackWindow();
         window = ownWindow.get();
