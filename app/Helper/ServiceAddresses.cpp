@@ -34,4 +34,26 @@ std::string appStorePageAddress()
     return setting("AppStoreURL", "https://apps.zorvmf.example/plenwick-investors");
 }
 
+bool formsURL(std::string_view address)
+{
+    auto colon = address.find(':');
+    if (colon == 0 || colon == std::string_view::npos || colon + 1 >= address.size())
+        return false;
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isLetter(address[0]))
+        return false;
+    for (char c : address.substr(0, colon)) {
+        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    // Characters an address may hold unescaped (RFC 3986), and '%' for escapes.
+    static constexpr std::string_view allowed = "-._~:/?#[]@!$&'()*+,;=%";
+    for (char c : address.substr(colon + 1)) {
+        bool alphanumeric = isLetter(c) || (c >= '0' && c <= '9');
+        if (!alphanumeric && allowed.find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plenwick {
 
@@ -15,5 +16,9 @@ std::string serviceTollFreeNumber();
 std::string liveChatPageAddress();
 /// The app's page in the store ("AppStoreURL"), opened by the update alert.
 std::string appStorePageAddress();
+
+/// Whether `address` reads as an address: a scheme ("tel", "https"…) and ':', then at least one
+/// character, and no blank, control character or other character an address never holds.
+bool formsURL(std::string_view address);
 
 }

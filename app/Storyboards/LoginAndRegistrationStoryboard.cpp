@@ -5,12 +5,15 @@
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
 #include "app/Modules/LoginAndRegistration/View/CreateUserVerifyViewController.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotPasswordViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
+#include "app/Modules/LoginAndRegistration/View/LandingCollectionViewCell.h"
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
 #include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
@@ -18,10 +21,15 @@
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/WebView.h"
 
 #include <functional>
 #include <string>
@@ -37,17 +45,76 @@ ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, u
     return link;
 }
 
-void layoutLanding(LandingViewController&, ui::SceneBuilder& b)
+// A tap area of the service desk: a bordered box with its name.
+ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, double x, double y)
 {
-    // The way to the login screen, until the landing screen has its own layout.
+    auto* area = b.add<ui::View>(std::move(name), { x, y, 101, 56 });
+    area->layer().cornerRadius = 8;
+    area->layer().borderWidth = 1;
+    area->layer().borderColor = AppColors::blue;
+    auto* caption = b.add<ui::Label>(area->name + "Label", { 0, 18, 101, 20 }, area);
+    caption->setText(std::move(title));
+    caption->setFont(AppFonts::medium(14));
+    caption->setTextColor(AppColors::blue);
+    caption->setTextAlignment(ui::TextAlignment::Center);
+    return area;
+}
+
+void layoutLanding(LandingViewController& vc, ui::SceneBuilder& b)
+{
     b.root().setBackgroundColor(ui::Color::white());
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 200, 327, 40 });
+    auto* menu = b.add<ui::Button>("menuButton", { 8, 44, 56, 44 });
+    menu->setTitle("Menu", ui::ControlState::Normal);
+    menu->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    menu->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.menuButtonTapped(); });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 72, 46, 231, 40 });
     title->setText("Plenwick Investors");
     title->setTextAlignment(ui::TextAlignment::Center);
-    auto* login = b.add<BlueButton>("loginButton", { 24, 700, 327, 48 });
+
+    // One picture fills the carousel; a swipe moves a whole page.
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
+    layout->minimumLineSpacing = 0;
+    layout->minimumInteritemSpacing = 0;
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 100, 375, 420 });
+    vc.collectionView->setCollectionViewLayout(layout);
+    vc.collectionView->isPagingEnabled = true;
+    vc.collectionView->showsHorizontalScrollIndicator = false;
+    vc.collectionView->registerCell(LandingCollectionViewCell::identifier, LandingCollectionViewCell::make);
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 291, 37, 37 });
+    vc.pageContol = b.add<ui::PageControl>("pageContol", { 100, 528, 175, 24 });
+    vc.pageContol->pageIndicatorTintColor = ui::Color::lightGray();
+    vc.pageContol->currentPageIndicatorTintColor = AppColors::blue;
+
+    auto* login = b.add<BlueButton>("loginButton", { 24, 580, 327, 48 });
     login->setTitle("Login", ui::ControlState::Normal);
     b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
     b.trigger(login, "showLogin");
+
+    auto* help = b.add<ui::Label>("contactLabel", { 24, 660, 327, 20 });
+    help->setText("Need help? Reach us");
+    help->setFont(AppFonts::medium(14));
+    help->setTextColor(AppColors::darkGrey);
+    help->setTextAlignment(ui::TextAlignment::Center);
+    vc.emailViewOutlet = contactArea(b, "emailViewOutlet", "Mail us", 24, 696);
+    vc.callViewOutlet = contactArea(b, "callViewOutlet", "Call us", 137, 696);
+    vc.chatViewOutlet = contactArea(b, "chatViewOutlet", "Live chat", 250, 696);
+}
+
+// The live chat: a back button over the widget's page.
+void layoutChat(ChatViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* back = b.add<ui::Button>("backButton", { 8, 44, 64, 44 });
+    back->setTitle("Back", ui::ControlState::Normal);
+    back->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backBtnAction(); });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 80, 46, 215, 40 });
+    title->setText("Live Chat");
+    title->setTextAlignment(ui::TextAlignment::Center);
+    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 96, 375, 716 });
+    vc.myWebView->scalesPageToFit = true;
+    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator", { 169, 435, 37, 37 });
 }
 
 void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
@@ -136,6 +203,21 @@ void recoveryFlow(ui::Storyboard& board, std::string const& identifier, std::str
     });
 }
 
+void layoutFetchProfileInfo(FetchProfileInfoViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.loaderImageView = b.add<ui::ImageView>("loaderImageView", { 147.5, 300, 80, 80 });
+    vc.nameLabel = b.add<PageHeadingLabel>("nameLabel", { 24, 400, 327, 40 });
+    vc.nameLabel->setTextAlignment(ui::TextAlignment::Center);
+    // Shown only when the fetch leads nowhere.
+    vc.errorView = b.adopt(std::make_shared<ErrorView>(), "errorView", { 0, 300, 375, 210 });
+    vc.errorView->setHidden(true);
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 112.5, 700, 150, 44 });
+    vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
+    vc.logoutButton->setHidden(true);
+    vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
+}
+
 template<class Screen>
 void registrationScene(ui::Storyboard& board, std::string const& identifier, std::string const& title)
 {
@@ -155,6 +237,7 @@ void registerLoginAndRegistrationStoryboard()
         .configure<LoginNavigationController>([](LoginNavigationController& stack) { stack.setNavigationBarHidden(true); });
     board.scene<LandingViewController>("LandingViewController", layoutLanding);
     board.scene<LoginViewController>("LoginViewController", layoutLogin);
+    board.scene<ChatViewController>("ChatViewController", layoutChat);
 
     recoveryFlow<ForgotUserIdViewController>(board, "ForgotUserId", "Forgot User ID");
     recoveryFlow<ForgotPasswordViewController>(board, "ForgotPassword", "Forgot Password");
@@ -162,12 +245,7 @@ void registerLoginAndRegistrationStoryboard()
     registrationScene<RegistrationViewController>(board, "RegistrationViewController", "Register");
     registrationScene<CreateUserVerifyViewController>(board, "CreateUserVerifyViewController", "Create User ID");
 
-    board.scene<FetchProfileInfoViewController>("FetchProfileInfoViewController", [](auto&, ui::SceneBuilder& b) {
-        b.root().setBackgroundColor(ui::Color::white());
-        auto* label = b.add<PageHeadingLabel>("profileLabel", { 24, 360, 327, 40 });
-        label->setText("Loading your profile…");
-        label->setTextAlignment(ui::TextAlignment::Center);
-    });
+    board.scene<FetchProfileInfoViewController>("FetchProfileInfoViewController", layoutFetchProfileInfo);
 }
 
 }

@@ -7,6 +7,8 @@
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/InitiateTransaction/STP/View/CalendarCollectionViewCell.h"
 #include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
@@ -73,6 +75,11 @@ void registerSTPStoryboard()
 {
     auto& board = ui::Storyboard::define("STP");
     board.scene<CustomCalendarViewController>("CustomCalendarViewController", layoutCustomCalendar);
+    board.scene<MakeSTPViewController>("MakeSTPViewController", [](MakeSTPViewController& vc, ui::SceneBuilder& b) {
+        auto outlets = layoutFlowEntry(b, "Systematic Transfer Plan", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); });
+        vc.titleLabel = outlets.titleLabel;
+        vc.holdingLabel = outlets.holdingLabel;
+    });
 }
 
 }

@@ -1,19 +1,148 @@
-// The "TabBar" storyboard: its scenes and their outlets.
+// The "TabBar" storyboard: the signed-in stack, the tabs with their root screens, the side menu.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/CardView.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/Dashboard/View/DashboardViewController.h"
+#include "app/Modules/Home/View/HomeViewController.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
+#include "app/Modules/Profile/View/ProfileViewController.h"
+#include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
+
+#include <functional>
+#include <string>
 
 namespace plenwick {
+
+namespace {
+
+// The side menu's prototype row "LeftMenuTableViewCell".
+std::shared_ptr<ui::TableViewCell> makeLeftMenuCell()
+{
+    auto cell = std::make_shared<LeftMenuTableViewCell>(ui::Coder { "LeftMenuTableViewCell" });
+    cell->setFrame({ 0, 0, 270, 48 });
+    cell->setBackgroundColor(ui::Color::clear());
+    cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->selectedHighlightView = b.add<ui::View>("selectedHighlightView", { 0, 8, 4, 32 }, cell->contentView());
+    cell->selectedHighlightView->setBackgroundColor(AppColors::turquoise);
+    cell->iconImageView = b.add<ui::ImageView>("iconImageView", { 20, 12, 24, 24 }, cell->contentView());
+    cell->titleLable = b.add<ui::Label>("titleLable", { 60, 4, 196, 40 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutLeftMenu(LeftMenuViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(AppColors::darkBlue);
+    auto* brand = b.add<ui::Label>("brandLabel", { 20, 60, 230, 40 });
+    brand->setText("Plenwick Investors");
+    brand->setFont(AppFonts::medium(18));
+    brand->setTextColor(ui::Color::white());
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 120, 270, 640 });
+    vc.tableView->setBackgroundColor(ui::Color::clear());
+    vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    vc.tableView->rowHeight = 48;
+    vc.tableView->registerCell("LeftMenuTableViewCell", makeLeftMenuCell);
+}
+
+// The dark header every tab's root screen starts with: the menu button and the title.
+void tabHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> menu)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    auto* menuButton = b.add<ui::Button>("menuButton", { 8, 44, 64, 44 }, header);
+    menuButton->setTitle("Menu", ui::ControlState::Normal);
+    menuButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    menuButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(menu));
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    heading->setText(title);
+    heading->setTextAlignment(ui::TextAlignment::Center);
+}
+
+void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
+{
+    tabHeader(b, "Home", [&vc] { vc.menuTapped(); });
+    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
+    notifications->setTitle("Alerts", ui::ControlState::Normal);
+    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, 343, 56 });
+    vc.nameLabel->setNumberOfLines(2);
+
+    static char const* const titles[HomeViewController::numberOfTiles]
+        = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
+    static char const* const names[HomeViewController::numberOfTiles]
+        = { "holdingsTile", "myFoliosTile", "systematicCornerTile", "statementsTile", "favouritesTile", "savedItemsTile" };
+    for (int index = 0; index < HomeViewController::numberOfTiles; ++index) {
+        double x = index % 2 == 0 ? 16 : 195.5;
+        double y = 184 + (index / 2) * 148;
+        auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, 163.5, 132 });
+        auto* tile = b.add<ui::Button>(names[index], { 0, 0, 163.5, 132 }, card);
+        tile->tag = index;
+        tile->setTitle(titles[index], ui::ControlState::Normal);
+        tile->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+        tile->addTarget(ui::ControlEvent::TouchUpInside, [&vc, tile] { vc.homeWidgetTapped(*tile); });
+    }
+}
+
+template<class Screen>
+void layoutTabRoot(Screen& vc, ui::SceneBuilder& b, std::string const& title)
+{
+    tabHeader(b, title, [&vc] { vc.menuTapped(); });
+}
+
+// One tab: its stack (bar hidden: the screens draw their own headers) and its item.
+void tab(ui::Storyboard& board, std::string const& identifier, std::string const& root, std::string title, std::string image)
+{
+    board.scene<TabbarNavigationViewController>(identifier)
+        .rootViewController(root)
+        .configure<TabbarNavigationViewController>([title, image](TabbarNavigationViewController& stack) {
+            stack.setNavigationBarHidden(true);
+            stack.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image), ui::Image::named(image + "Selected"));
+        });
+}
+
+}
 
 void registerTabBarStoryboard()
 {
     auto& board = ui::Storyboard::define("TabBar");
-    board.scene<LeftMenuViewController>("LeftMenuViewController");
-    board.scene<BaseNavigationViewController>("BaseNavigationViewController").rootViewController("TabBarViewController");
-    board.scene<TabBarViewController>("TabBarViewController");
+    board.scene<LeftMenuViewController>("LeftMenuViewController", layoutLeftMenu);
+    board.scene<BaseNavigationViewController>("BaseNavigationViewController")
+        .rootViewController("TabBarViewController")
+        .configure<BaseNavigationViewController>([](BaseNavigationViewController& stack) { stack.setNavigationBarHidden(true); });
+    // Other screens rely on the home tab at index 0 and the transactions tab at index 2.
+    board.scene<TabBarViewController>("TabBarViewController")
+        .viewControllers({ "HomeNavigationController", "DashboardNavigationController", "TransactionsNavigationController",
+            "ProfileNavigationController" });
+    tab(board, "HomeNavigationController", "HomeViewController", "Home", "ic_tab_home");
+    tab(board, "DashboardNavigationController", "DashboardViewController", "Dashboard", "ic_tab_dashboard");
+    tab(board, "TransactionsNavigationController", "TransactionsViewController", "Transactions", "ic_tab_transactions");
+    tab(board, "ProfileNavigationController", "ProfileViewController", "Profile", "ic_tab_profile");
+    board.scene<HomeViewController>("HomeViewController", layoutHome);
+    board.scene<DashboardViewController>("DashboardViewController",
+        [](DashboardViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Dashboard"); });
+    board.scene<TransactionsViewController>("TransactionsViewController",
+        [](TransactionsViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Transactions"); });
+    board.scene<ProfileViewController>("ProfileViewController",
+        [](ProfileViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Profile"); });
 }
 
 }

@@ -1,8 +1,149 @@
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
 
+#include "app/CustomViews/ErrorView.h"
+#include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"
+#include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
 namespace plenwick {
 
 FetchProfileInfoViewController::FetchProfileInfoViewController() = default;
 FetchProfileInfoViewController::~FetchProfileInfoViewController() = default;
+
+void FetchProfileInfoViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (nameLabel)
+        nameLabel->setText(capitalized(fetchProfileInfoVM.fullNameWithWelcome()));
+    if (errorView)
+        errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    profileInfo();
+}
+
+void FetchProfileInfoViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+void FetchProfileInfoViewController::viewWillDisappear(bool animated)
+{
+    ui::ViewController::viewWillDisappear(animated);
+    if (loaderImageView)
+        loaderImageView->stopAnimating();
+}
+
+void FetchProfileInfoViewController::startAnimating()
+{
+    if (!loaderImageView)
+        return;
+    loaderImageView->animationImages.clear();
+    for (char const* name : { "ic_loaderImg1", "ic_loaderImg2", "ic_loaderImg3", "ic_loaderImg4" })
+        loaderImageView->animationImages.push_back(ui::Image::named(name));
+    loaderImageView->animationDuration = 0.5;
+    loaderImageView->startAnimating();
+}
+
+void FetchProfileInfoViewController::profileInfo()
+{
+    if (errorView)
+        errorView->setHidden(true);
+    if (logoutButton)
+        logoutButton->setHidden(true);
+    startAnimating();
+    fetchProfileInfoVM.profileInfo(std::make_shared<LoginDataController>())
+        .subscribe(
+            [this](ProfileInfoReply const& reply) {
+                auto const& [success, message] = reply;
+                if (success) {
+                    manageFlow();
+                    return;
+                }
+                showToastMessage(message);
+                showFetchError(message);
+            },
+            [this](std::exception_ptr error) {
+                auto message = rx::localizedDescription(error);
+                showToastMessage(message);
+                showFetchError(message);
+            })
+        .disposed(disposeBag);
+}
+
+void FetchProfileInfoViewController::manageFlow()
+{
+    if (!fetchProfileInfoVM.investorProfileModel) {
+        showFetchError(store::localizedString(noProfileMessage));
+        return;
+    }
+    auto [isFirstTimeLogin, investorType] = fetchProfileInfoVM.profileResponse();
+    if (!isFirstTimeLogin) {
+        tabView();
+        return;
+    }
+    switch (investorType) {
+    case InvestorType::new_:
+        folioView();
+        break;
+    case InvestorType::existing:
+        mappedFolioView();
+        break;
+    case InvestorType::none:
+        showFetchError(store::localizedString(noProfileMessage));
+        break;
+    }
+}
+
+void FetchProfileInfoViewController::folioView()
+{
+    auto screen = instantiate<FolioCreationViewController>(AppStoryboard::folio);
+    if (!screen)
+        return;
+    screen->folioCreationViewModel = FolioCreationViewModel { fetchProfileInfoVM.investorProfileModel };
+    show(screen);
+}
+
+void FetchProfileInfoViewController::mappedFolioView()
+{
+    auto screen = instantiate<MappedFoliosViewController>(AppStoryboard::folio);
+    auto* navigation = navigationController();
+    if (!screen || !navigation)
+        return;
+    screen->investorName = fetchProfileInfoVM.firstName();
+    navigation->pushViewController(screen, true);
+}
+
+void FetchProfileInfoViewController::retryActionTapped()
+{
+    profileInfo();
+}
+
+void FetchProfileInfoViewController::logoutButtonTapped()
+{
+    logout();
+}
+
+void FetchProfileInfoViewController::showFetchError(std::string const& message)
+{
+    if (loaderImageView)
+        loaderImageView->stopAnimating();
+    if (errorView) {
+        if (errorView->descriptionLbl)
+            errorView->descriptionLbl->setText(message);
+        errorView->setHidden(false);
+    }
+    if (logoutButton)
+        logoutButton->setHidden(false);
+}
 
 }

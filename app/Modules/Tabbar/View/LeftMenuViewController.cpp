@@ -1,8 +1,158 @@
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 
+#include "app/AppDelegate.h"
+#include "app/Helper/Extension/WebAddress.h"
+#include "app/Modules/LeftMenu/View/FAQsViewController.h"
+#include "app/Modules/LeftMenu/View/LearnViewController.h"
+#include "app/Modules/LeftMenu/View/RUDViewController.h"
+#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Modules/Statements/View/StatementTypeListViewController.h"
+#include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
+#include "app/Modules/Tabbar/ViewModel/LeftMenuViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/SideMenuController.h"
+#include "platform/store/Bundle.h"
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
 namespace plenwick {
+
+namespace {
+
+// The group's public web site and the app's store page are deployment settings.
+std::string bundleText(char const* key)
+{
+    return store::Bundle::main().string(key).value_or("");
+}
+
+}
 
 LeftMenuViewController::LeftMenuViewController() = default;
 LeftMenuViewController::~LeftMenuViewController() = default;
+
+void LeftMenuViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    dataSource = LeftMenuViewModel().leftMenuDataArray();
+    if (tableView) {
+        auto self = shared_from_this();
+        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
+        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    }
+}
+
+void LeftMenuViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (tableView)
+        tableView->reloadData();
+}
+
+int LeftMenuViewController::numberOfRowsInSection(ui::TableView&, int)
+{
+    return static_cast<int>(dataSource.size());
+}
+
+std::shared_ptr<ui::TableViewCell> LeftMenuViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto cell = table.dequeue<LeftMenuTableViewCell>("LeftMenuTableViewCell", indexPath);
+    if (!cell || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= dataSource.size())
+        return std::make_shared<ui::TableViewCell>();
+    auto const& row = dataSource[static_cast<size_t>(indexPath.row)];
+    auto imageName = row.isSelected.value_or(false) ? selectedImageName(row.leftMenuItem) : deSelectedImageName(row.leftMenuItem);
+    if (cell->iconImageView)
+        cell->iconImageView->setImage(ui::Image::named(std::string(imageName)));
+    if (cell->titleLable)
+        cell->titleLable->setText(std::string(row.title()));
+    return cell;
+}
+
+void LeftMenuViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    if (indexPath.row >= 0 && static_cast<size_t>(indexPath.row) < dataSource.size()) {
+        auto item = dataSource[static_cast<size_t>(indexPath.row)].leftMenuItem;
+        makeItemsSelected(item);
+        menuOptionSelected(item);
+    }
+    table.reloadData();
+}
+
+void LeftMenuViewController::makeItemsSelected(LeftMenuItem selectedMenuType)
+{
+    for (auto& row : dataSource)
+        row.isSelected = row.leftMenuItem == selectedMenuType;
+}
+
+void LeftMenuViewController::menuOptionSelected(LeftMenuItem option)
+{
+    switch (option) {
+    case LeftMenuItem::rudDetails:
+        if (auto screen = instantiate<RUDViewController>(AppStoryboard::leftMenu))
+            setRootController(screen);
+        break;
+    case LeftMenuItem::accountStatement:
+        if (auto screen = instantiate<StatementTypeListViewController>(AppStoryboard::statements))
+            setRootController(screen);
+        break;
+    case LeftMenuItem::learn:
+        if (auto screen = instantiate<LearnViewController>(AppStoryboard::leftMenu))
+            setRootController(screen);
+        break;
+    case LeftMenuItem::aboutUs:
+        openWebPage("About Us", true, bundleText("WebSiteURL") + "/about-us/corporate/overview");
+        break;
+    case LeftMenuItem::helpAndSupport:
+        openWebPage("Help & Support", false, bundleText("WebSiteURL") + "/contact-us/get-in-touch");
+        break;
+    case LeftMenuItem::fAQs:
+        openWebPage("FAQs", true, std::nullopt);
+        break;
+    case LeftMenuItem::shareApp:
+        shareApp();
+        break;
+    case LeftMenuItem::logout:
+        logout();
+        break;
+    }
+    if (auto* appDelegate = AppDelegate::shared(); appDelegate && appDelegate->drawerController)
+        appDelegate->drawerController->closeLeftMenu();
+}
+
+void LeftMenuViewController::setRootController(std::shared_ptr<ui::ViewController> controller)
+{
+    auto* appDelegate = AppDelegate::shared();
+    if (!appDelegate)
+        return;
+    if (appDelegate->baseNavController)
+        appDelegate->baseNavController->pushViewController(std::move(controller), true);
+    else if (appDelegate->navController)
+        appDelegate->navController->pushViewController(std::move(controller), true);
+}
+
+void LeftMenuViewController::openWebPage(std::string const& headerTitle, bool isHideBottomView, std::optional<std::string> urlString)
+{
+    auto screen = instantiate<FAQsViewController>(AppStoryboard::leftMenu);
+    if (!screen)
+        return;
+    screen->isHideBottomView = isHideBottomView;
+    screen->headerTitle = headerTitle;
+    screen->urlString = std::move(urlString);
+    setRootController(screen);
+}
+
+void LeftMenuViewController::shareApp()
+{
+    auto address = bundleText("AppStoreURL");
+    if (!isWebAddress(address))
+        return;
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector<ui::ActivityItem> { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL(address) });
+    sheet->excludedActivityTypes = { ui::ActivityType::AirDrop, ui::ActivityType::AddToReadingList };
+    sheet->popoverPresentationController()->sourceView = view();
+    present(sheet, true);
+}
 
 }

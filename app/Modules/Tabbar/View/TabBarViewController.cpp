@@ -1,6 +1,10 @@
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
 
-#include "platform/ui/View.h"
+#include "app/AppDelegate.h"
+#include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 
 namespace plenwick {
 
@@ -10,6 +14,55 @@ TabBarViewController::~TabBarViewController()
 {
     if (fab)
         fab->removeFromSuperview();
+}
+
+void TabBarViewController::viewDidLoad()
+{
+    ui::TabBarController::viewDidLoad();
+    delegate = std::dynamic_pointer_cast<ui::TabBarControllerDelegate>(shared_from_this());
+    setupFab();
+}
+
+void TabBarViewController::viewWillAppear(bool animated)
+{
+    ui::TabBarController::viewWillAppear(animated);
+    if (fab)
+        fab->setAlpha(1.0);
+}
+
+void TabBarViewController::setupFab()
+{
+    fab = services::FloatingActionButton::make(*this);
+    fab->delegate = std::dynamic_pointer_cast<services::FloatingActionButtonDelegate>(shared_from_this());
+    fab->setAlpha(1.0);
+}
+
+void TabBarViewController::resetHomeTab()
+{
+    if (auto* appDelegate = AppDelegate::shared(); appDelegate && appDelegate->baseNavController)
+        appDelegate->baseNavController->popToRootViewController(true);
+    if (viewControllers().empty())
+        return;
+    auto* home = dynamic_cast<TabbarNavigationViewController*>(viewControllers().front().get());
+    if (home && selectedIndex() == 0)
+        home->popToRootViewController(false);
+}
+
+void TabBarViewController::didSelect(ui::TabBarController&, ui::ViewController&)
+{
+    if (auto* tab = dynamic_cast<TabbarNavigationViewController*>(selectedViewController()))
+        tab->popToRootViewController(false);
+}
+
+void TabBarViewController::floatingActionButtonTapped(services::FloatingActionButton&)
+{
+    auto chooser = instantiate<SelectTransactionViewController>(AppStoryboard::fab);
+    if (!chooser)
+        return;
+    auto stack = std::make_shared<ui::NavigationController>(chooser);
+    stack->setNavigationBarHidden(true);
+    if (auto* navigation = navigationController())
+        navigation->present(stack, true);
 }
 
 }

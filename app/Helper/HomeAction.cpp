@@ -1,0 +1,47 @@
+#include "app/Helper/HomeAction.h"
+
+#include "app/AppDelegate.h"
+#include "app/Helper/TabInitializer.h"
+#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/NavigationController.h"
+
+namespace plenwick {
+
+HomeAction::~HomeAction() = default;
+
+void HomeAction::homeTapped()
+{
+    auto* screen = dynamic_cast<ui::ViewController*>(this);
+    if (!screen)
+        return;
+    auto* appDelegate = AppDelegate::shared();
+    if (appDelegate)
+        appDelegate->showFabIcon();
+    std::shared_ptr<TabBarViewController> tabs;
+    if (appDelegate && appDelegate->baseNavController && !appDelegate->baseNavController->viewControllers().empty())
+        tabs = std::dynamic_pointer_cast<TabBarViewController>(appDelegate->baseNavController->viewControllers().front());
+    if (!tabs) {
+        if (auto* adopter = dynamic_cast<TabInitializer*>(screen))
+            adopter->tabView();
+        else
+            installTabbedRoot();
+        return;
+    }
+    if (isModal(*screen)) {
+        std::weak_ptr<TabBarViewController> weakTabs = tabs;
+        screen->dismiss(false, [weakTabs] {
+            if (auto shown = weakTabs.lock()) {
+                shown->resetHomeTab();
+                shown->setSelectedIndex(0);
+            }
+        });
+        return;
+    }
+    if (auto* navigation = screen->navigationController())
+        navigation->popToRootViewController(true);
+    tabs->setSelectedIndex(0);
+}
+
+}

@@ -1,0 +1,7 @@
+#include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
+
+namespace plenwick {
+
+SelectTransactionTableViewCell::~SelectTransactionTableViewCell() = default;
+
+}

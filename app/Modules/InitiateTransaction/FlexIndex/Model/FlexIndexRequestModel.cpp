@@ -1,0 +1,17 @@
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
+
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+std::optional<FlexIndexRequestModel> FlexIndexRequestModel::fromDict(Dict const& dictValues)
+{
+    FlexIndexRequestModel model;
+    model.distributorModel = DistributorModel::fromDict(dictValues);
+    model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
+    model.targetSchemeModel = PurchaseSchemeModel::fromDict(dictValues);
+    model.transactionId = dict::string(dictValues, "id");
+    return model;
+}
+
+}

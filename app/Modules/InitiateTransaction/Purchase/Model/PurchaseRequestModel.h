@@ -1,0 +1,29 @@
+// PurchaseRequestModel.h - one lump-sum purchase, carried from screen to screen.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
+#include "platform/json/DictFwd.h"
+
+#include <optional>
+#include <string>
+
+namespace plenwick {
+
+/// Rebuilt from a flat dictionary (a holding, a saved or a past purchase): the distributor and
+/// scheme parts always present, "id" and "folioNumber" as text.
+struct PurchaseRequestModel {
+    std::optional<DistributorModel> distributorModel;
+    std::optional<PurchaseSchemeModel> purchaseSchemeModel;
+    std::optional<std::string> transactionId; // "id"
+    std::optional<std::string> folioId; // "folioNumber"
+    bool isFromFavorite = false;
+    std::optional<std::string> accountNumber;
+
+    /// Always a model, though declared to refuse a record.
+    static std::optional<PurchaseRequestModel> fromDict(Dict const& dictValues);
+
+    bool operator==(PurchaseRequestModel const&) const = default;
+};
+
+}

@@ -1,0 +1,31 @@
+// STPRequestModel.h - one STP or flex STP, carried from screen to screen.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "platform/json/DictFwd.h"
+
+#include <optional>
+#include <string>
+
+namespace plenwick {
+
+/// Rebuilt from a flat dictionary: distributor, source and target parts always present; a plain
+/// STP until `transactionType` says otherwise.
+struct STPRequestModel {
+    std::optional<DistributorModel> distributorModel;
+    std::optional<SourceSchemeModel> sourceSchemeModel;
+    std::optional<STPTargetSchemeModel> targetSchemeModel;
+    std::optional<std::string> transactionId; // "id"
+    bool isFromFavorite = false;
+    TransactType transactionType = TransactType::stp; // stp or flexSTP
+
+    /// Always a model, though declared to refuse a record.
+    static std::optional<STPRequestModel> fromDict(Dict const& dictValues);
+
+    bool operator==(STPRequestModel const&) const = default;
+};
+
+}

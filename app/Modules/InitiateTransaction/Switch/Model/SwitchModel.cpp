@@ -1,0 +1,17 @@
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
+
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+std::optional<SwitchModel> SwitchModel::fromDict(Dict const& dictValues)
+{
+    SwitchModel model;
+    model.transactionId = dict::string(dictValues, "transactionId");
+    model.distributorModel = DistributorModel::fromDict(dictValues);
+    model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
+    model.targetSchemeModel = TargetSchemeModel::fromDict(dictValues);
+    return model;
+}
+
+}

@@ -1,0 +1,62 @@
+#include "app/Modules/LeftMenu/View/FAQsViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Helper/Extension/WebAddress.h"
+#include "platform/store/Bundle.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/URLRequest.h"
+#include "platform/ui/WebView.h"
+
+namespace plenwick {
+
+namespace {
+
+constexpr double pageTimeout = 60;
+
+}
+
+FAQsViewController::FAQsViewController() = default;
+FAQsViewController::~FAQsViewController() = default;
+
+void FAQsViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (headerLabel)
+        headerLabel->setText(store::localizedString(headerTitle));
+    if (bottomView) {
+        auto frame = bottomView->frame();
+        double height = isHideBottomView ? 0 : bottomViewHeight;
+        bottomView->setFrame({ frame.origin.x, frame.maxY() - height, frame.size.width, height });
+        bottomView->setHidden(isHideBottomView);
+        if (webView) {
+            auto page = webView->frame();
+            webView->setFrame({ page.origin.x, page.origin.y, page.size.width, bottomView->frame().minY() - page.origin.y });
+        }
+    }
+}
+
+void FAQsViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* appDelegate = AppDelegate::shared())
+        appDelegate->showFabIcon();
+    if (!webView)
+        return;
+    if (urlString && isWebAddress(*urlString)) {
+        webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+        return;
+    }
+    if (auto path = store::Bundle::main().path("faq", "html"))
+        webView->loadRequest(ui::URLRequest("file://" + *path, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+}
+
+void FAQsViewController::backButtonTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+}

@@ -1,0 +1,22 @@
+// MappedFoliosDataController.h - the mapped-folios request over the pipeline.
+#pragma once
+
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/MappedFolios/DataController/FolioAPI.h"
+
+namespace plenwick {
+
+/// GET "/folio/getInvestorFolioMap" with the common headers. Each value of the reply's
+/// "folioMap" object is one folio, in the map's order; the keys are not used.
+class MappedFoliosDataController final : public FolioAPI, public DataControllerProtocol {
+public:
+    rx::Observable<MappedFoliosReply> mappedFolios() override;
+
+    BaseDataController const baseDataController {};
+};
+
+/// A data reply read as mapped folios: the folios only when it succeeded with "folioMap" as an
+/// object.
+MappedFoliosReply mappedFoliosReply(DataReply const& reply);
+
+}

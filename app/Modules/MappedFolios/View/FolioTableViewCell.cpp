@@ -1,0 +1,7 @@
+#include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
+
+namespace plenwick {
+
+FolioTableViewCell::~FolioTableViewCell() = default;
+
+}

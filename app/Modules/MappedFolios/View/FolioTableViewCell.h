@@ -1,0 +1,19 @@
+// FolioTableViewCell.h - a row with one folio number.
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace plenwick {
+
+class TitleLabel;
+
+/// The mapped folios' "FolioCell" row.
+class FolioTableViewCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ~FolioTableViewCell() override;
+
+    TitleLabel* folioLabel = nullptr;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
+
+#include "app/CustomViews/TitleLabel.h"
+#include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
+#include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
+#include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
+#include "platform/rx/Error.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+MappedFoliosViewController::MappedFoliosViewController() = default;
+MappedFoliosViewController::~MappedFoliosViewController() = default;
+
+void MappedFoliosViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (investorNameLabel)
+        investorNameLabel->setText(investorName ? "Hi " + *investorName + "!" : "Hi!");
+}
+
+void MappedFoliosViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (logoutButton)
+        logoutButton->setEnabled(false);
+    auto enableLogout = [this] {
+        if (logoutButton)
+            logoutButton->setEnabled(true);
+    };
+    MappedFoliosViewModel()
+        .mappedFolios(std::make_shared<MappedFoliosDataController>())
+        .subscribe(
+            [this, enableLogout](MappedFolioRowsReply const& reply) {
+                auto const& [success, message, rows] = reply;
+                if (!success) {
+                    showToastMessage(message);
+                    return;
+                }
+                enableLogout();
+                if (rows)
+                    setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>>(*rows));
+            },
+            [this, enableLogout](std::exception_ptr error) {
+                enableLogout();
+                showToastMessage(rx::localizedDescription(error));
+            },
+            enableLogout)
+        .disposed(disposeBag);
+}
+
+void MappedFoliosViewController::setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>> rows)
+{
+    dataSource_ = std::move(rows);
+    if (nextButton) {
+        nextButton->setTitleColor(nextActiveColor, ui::ControlState::Normal);
+        nextButton->setUserInteractionEnabled(true);
+    }
+    if (!tableView)
+        return;
+    rowsBag_ = rx::DisposeBag();
+    tableView->rx()
+        .items<FolioTableViewCell>(dataSource_->asObservable(), "FolioCell",
+            [](int, MappedFolioCellViewModel const& row, FolioTableViewCell& cell) {
+                if (cell.folioLabel)
+                    cell.folioLabel->setText(row.folioNumber);
+            })
+        .disposed(rowsBag_);
+}
+
+void MappedFoliosViewController::logoutAction()
+{
+    logout();
+}
+
+void MappedFoliosViewController::nextAction()
+{
+    tabView();
+}
+
+}

@@ -1,0 +1,7 @@
+#include "app/Modules/PageContainer/View/PageViewController.h"
+
+namespace plenwick {
+
+PageViewController::~PageViewController() = default;
+
+}

@@ -1,0 +1,54 @@
+#include "platform/services/FloatingActionButton.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/Window.h"
+
+namespace services {
+
+FloatingActionButtonDelegate::~FloatingActionButtonDelegate() = default;
+
+FloatingActionButton::FloatingActionButton(FloatingActionButtonConfiguration configuration)
+    : configuration_(std::move(configuration))
+{
+    accessibilityIdentifier = "floatingActionButton";
+    auto screen = ui::Window::mainScreenBounds();
+    setFrame({ screen.size.width - configuration_.margin - configuration_.size,
+        screen.size.height - ui::TabBar::height - configuration_.margin - configuration_.size, configuration_.size,
+        configuration_.size });
+    setBackgroundColor(configuration_.buttonColor);
+    layer().cornerRadius = configuration_.size / 2;
+    layer().shadowOpacity = 0.3f;
+    setTitle(configuration_.title, ui::ControlState::Normal);
+    setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    if (auto image = ui::Image::named(configuration_.imageName))
+        setImage(image, ui::ControlState::Normal);
+    setAlpha(0);
+}
+
+FloatingActionButton::~FloatingActionButton() = default;
+
+std::shared_ptr<FloatingActionButton> FloatingActionButton::make(ui::ViewController& parentViewController,
+    FloatingActionButtonConfiguration configuration)
+{
+    auto button = std::make_shared<FloatingActionButton>(std::move(configuration));
+    button->parent_ = &parentViewController;
+    std::weak_ptr<FloatingActionButton> weak = button;
+    button->addTarget(ui::ControlEvent::TouchUpInside, [weak] {
+        auto tapped = weak.lock();
+        if (!tapped)
+            return;
+        if (auto watcher = tapped->delegate.lock())
+            watcher->floatingActionButtonTapped(*tapped);
+    });
+    auto& application = ui::Application::shared();
+    ui::Window* window = application.keyWindow();
+    if (!window && !application.windows().empty())
+        window = application.windows().front();
+    if (window)
+        window->addSubview(button);
+    return button;
+}
+
+}
