@@ -24,6 +24,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -88,6 +89,72 @@ std::vector<std::string> fontDirectories(std::string const& configured)
         "/usr/share/fonts/truetype/roboto/unhinted",
         "/usr/share/fonts/truetype/roboto",
     };
+}
+
+// The host of an http(s) URL and whether it is this machine.
+struct Address {
+    std::string scheme;
+    std::string host;
+    int port = 0;
+    std::string pathAndQuery = "/";
+};
+
+std::optional<Address> loopbackAddress(std::string const& url)
+{
+    static std::regex const pattern(R"(^(https?)://([^/:?#]+)(?::(\d+))?([^#]*))", std::regex::icase);
+    std::smatch match;
+    if (!std::regex_search(url, match, pattern))
+        return std::nullopt;
+    Address address { match[1].str(), match[2].str(), 0, match[4].str().empty() ? "/" : match[4].str() };
+    std::transform(address.scheme.begin(), address.scheme.end(), address.scheme.begin(), ::tolower);
+    if (address.host != "localhost" && address.host != "127.0.0.1")
+        return std::nullopt;
+    address.port = match[3].matched ? std::stoi(match[3].str()) : (address.scheme == "https" ? 443 : 80);
+    return address;
+}
+
+// The page a web view shows, when it comes from the stand-in server on this machine: fetched
+// as the web view would (method, headers, body), so that the browser can show it without
+// trusting the server's own certificate. Other addresses are left to the browser.
+Reply fetchLoopbackPage(std::string const& described)
+{
+    auto request = dict::parse(described).value_or(Dict::object());
+    auto url = dict::string(request, "url").value_or("");
+    auto address = loopbackAddress(url);
+    if (!address)
+        return errorReply(404, "only pages of this machine are fetched");
+    httplib::Client client(address->scheme + "://" + address->host + ":" + std::to_string(address->port));
+    // The stand-in server's certificate is made on its first start; on loopback the pinning is
+    // the app's concern, not the drawing's.
+    client.enable_server_certificate_verification(false);
+    client.set_connection_timeout(5, 0);
+    client.set_read_timeout(15, 0);
+    httplib::Headers headers;
+    std::string contentType = "application/x-www-form-urlencoded";
+    Dict const given = dict::object(request, "headers");
+    for (auto const& [name, value] : given.items()) {
+        if (!value.is_string())
+            continue;
+        if (name == "Content-Type" || name == "content-type")
+            contentType = value.get<std::string>();
+        else
+            headers.emplace(name, value.get<std::string>());
+    }
+    auto method = dict::string(request, "method").value_or("GET");
+    auto body = dict::string(request, "body").value_or("");
+    auto result = method == "POST" ? client.Post(address->pathAndQuery.c_str(), headers, body, contentType.c_str())
+                                   : client.Get(address->pathAndQuery.c_str(), headers);
+    if (!result)
+        return { 502, "text/html; charset=utf-8", "<p>The page could not be loaded.</p>" };
+    std::string page = result->body;
+    std::string type = result->get_header_value("Content-Type");
+    if (type.find("html") != std::string::npos) {
+        // Relative links and forms resolve against the page's own address.
+        std::string base = "<base href=\"" + url + "\">";
+        auto head = page.find("<head>");
+        page.insert(head == std::string::npos ? 0 : head + 6, base);
+    }
+    return { result->status, type.empty() ? "text/html; charset=utf-8" : type, std::move(page) };
 }
 
 std::string statusName(ActionRunner::Status status)
@@ -380,6 +447,8 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
         for (auto const& [key, value] : request.params)
             query[key] = value;
         reply = onMain([&] { return presenter.handle(request.method, request.path, query, request.body); });
+        if (reply.contentType == "application/x-presenter-fetch")
+            reply = fetchLoopbackPage(reply.body);
     }
     response.status = reply.status;
     response.set_header("Cache-Control", "no-store");
@@ -448,17 +517,22 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         auto viewId = query.find("view");
         auto view = viewId == query.end() ? nullptr : impl.ids.viewWithId(viewId->second);
         auto* web = dynamic_cast<ui::WebView*>(view.get());
-        if (!web)
-            return errorReply(404, "no such web view");
+        if (!web || !web->request())
+            return errorReply(404, "no such web view, or it shows no page");
         // A bundled page (a file URL) is read from the bundle's resource folders only.
-        if (web->request() && web->request()->isFileURL()) {
+        if (web->request()->isFileURL()) {
             std::filesystem::path file = web->request()->url.substr(7);
-            if (auto bundled = store::Bundle::main().path(file.stem().string(), file.extension().string().substr(file.has_extension() ? 1 : 0))) {
+            std::string extension = file.has_extension() ? file.extension().string().substr(1) : "html";
+            if (auto bundled = store::Bundle::main().path(file.stem().string(), extension)) {
                 if (auto contents = readFile(*bundled))
                     return { 200, "text/html; charset=utf-8", std::move(*contents) };
             }
+            return errorReply(404, "the bundled page is missing");
         }
-        return errorReply(404, "the web view shows no bundled page");
+        // A page of the stand-in server is fetched by the route, off the main thread.
+        Dict request = { { "url", web->request()->url }, { "method", web->request()->httpMethod },
+            { "body", web->request()->httpBody }, { "headers", web->request()->allHTTPHeaderFields } };
+        return { 200, "application/x-presenter-fetch", request.dump() };
     }
     return errorReply(404, "no such request: " + method + " " + path);
 }

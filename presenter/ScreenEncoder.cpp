@@ -19,6 +19,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ProgressView.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Testing.h"
@@ -132,16 +134,16 @@ Dict fontObject(ui::Font const& font)
 }
 
 // Runs matter only when they differ from the plain text's style; a plain run list is left out.
-Dict attributedRuns(ui::AttributedString const& text)
+Dict attributedRuns(ui::AttributedString const& text, ui::Font const& ownFont, std::optional<ui::Color> ownColor)
 {
     Dict runs = Dict::array();
     bool styled = false;
     for (auto const& run : text.runs()) {
         Dict object = { { "text", text.string().substr(run.location, run.length) } };
         auto const& attributes = run.attributes;
-        if (attributes.font)
+        if (attributes.font && *attributes.font != ownFont)
             object["font"] = fontObject(*attributes.font);
-        if (attributes.foregroundColor)
+        if (attributes.foregroundColor && attributes.foregroundColor != ownColor)
             object["color"] = cssColor(*attributes.foregroundColor);
         if (attributes.backgroundColor)
             object["backgroundColor"] = cssColor(*attributes.backgroundColor);
@@ -382,7 +384,7 @@ Dict ScreenEncoder::encode()
     }
     screen["layers"] = std::move(layerArray);
 
-    if (auto* visible = driver_.visibleViewController()) {
+    if (auto* visible = visibleController()) {
         screen["visibleController"] = unqualifiedName(typeid(*visible));
         if (!visible->title().empty())
             screen["title"] = visible->title();
@@ -450,6 +452,25 @@ Dict ScreenEncoder::encode()
     }
     screen["timeZone"] = timeZoneOfClock();
     return screen;
+}
+
+ui::ViewController* ScreenEncoder::visibleController() const
+{
+    // The driver's answer, looking also inside the drawer: its menu while open, else its main screen.
+    ui::ViewController* shown = driver_.visibleViewController();
+    for (int depth = 0; depth < 16 && shown; ++depth) {
+        ui::ViewController* inner = nullptr;
+        if (auto* drawer = dynamic_cast<services::SideMenuController*>(shown))
+            inner = drawer->isLeftMenuOpen() ? drawer->leftViewController() : drawer->mainViewController();
+        else if (auto* navigation = dynamic_cast<ui::NavigationController*>(shown))
+            inner = navigation->topViewController();
+        else if (auto* tabs = dynamic_cast<ui::TabBarController*>(shown))
+            inner = tabs->selectedViewController();
+        if (!inner)
+            break;
+        shown = inner;
+    }
+    return shown;
 }
 
 Dict ScreenEncoder::encodeKeyboard(ui::View& responder)
@@ -584,7 +605,17 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
         return;
     }
     if (auto* field = dynamic_cast<ui::TextField*>(&view)) {
-        object["text"] = field->text();
+        // A secure field never shows what was typed: one dot per character.
+        if (field->isSecureTextEntry) {
+            std::string dots;
+            for (unsigned char c : field->text()) {
+                if ((c & 0xC0) != 0x80)
+                    dots += "\u2022";
+            }
+            object["text"] = dots;
+        } else {
+            object["text"] = field->text();
+        }
         if (auto placeholder = field->placeholder())
             object["placeholder"] = *placeholder;
         if (auto const& attributed = field->attributedPlaceholder()) {
@@ -612,7 +643,8 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
     if (auto* textView = dynamic_cast<ui::TextView*>(&view)) {
         object["text"] = textView->text();
         if (auto const& attributed = textView->attributedText(); attributed) {
-            if (auto runs = attributedRuns(*attributed); !runs.is_null())
+            auto font = textView->font().value_or(ui::Font::systemFont(12));
+            if (auto runs = attributedRuns(*attributed, font, textView->textColor()); !runs.is_null())
                 object["runs"] = std::move(runs);
         }
         if (auto color = textView->textColor())
@@ -636,7 +668,7 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
     if (auto* label = dynamic_cast<ui::Label*>(&view)) {
         object["text"] = label->text().value_or("");
         if (auto const& attributed = label->attributedText(); attributed) {
-            if (auto runs = attributedRuns(*attributed); !runs.is_null())
+            if (auto runs = attributedRuns(*attributed, label->font(), label->textColor()); !runs.is_null())
                 object["runs"] = std::move(runs);
         }
         object["textColor"] = cssColor(label->textColor());

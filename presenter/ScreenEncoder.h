@@ -43,6 +43,7 @@ private:
     Dict encodeView(ui::View& view, double offsetX, double offsetY, bool reachable);
     void encodeKind(ui::View& view, Dict& object);
     Dict encodeKeyboard(ui::View& responder);
+    ui::ViewController* visibleController() const;
 
     ui::testing::Driver& driver_;
     ViewIds& ids_;

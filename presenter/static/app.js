@@ -499,8 +499,9 @@ function drawWebView(element, view) {
   if (view.html !== undefined) {
     key = `html:${view.html}`;
     source = { srcdoc: view.html };
-  } else if (view.url && view.url.startsWith("file:")) {
-    key = `file:${view.url}:${view.navigations}`;
+  } else if (view.url && (view.url.startsWith("file:") || /^https?:\/\/(localhost|127\.0\.0\.1)[:/]/i.test(view.url))) {
+    // Bundled pages and pages of the stand-in server come through the presenter.
+    key = `local:${view.url}:${view.navigations}`;
     source = { src: `/api/webpage?view=${view.id}&n=${view.navigations}` };
   } else if (view.url) {
     key = `url:${view.url}`;

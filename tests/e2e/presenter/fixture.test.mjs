@@ -36,7 +36,7 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   assert.equal(await greet.evaluate((node) => getComputedStyle(node).borderRadius), "8px");
   await shoot("first-screen");
 
-  // Typing goes through the field's filter: the digit is refused.
+  // Typing goes through the field's filter: the digit is refused; the PIN shows dots only.
   const name = view(page, "nameField").locator("input");
   await name.click();
   await page.keyboard.type("An3ne", { delay: 20 });
@@ -45,7 +45,7 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   assert.equal(await pin.getAttribute("type"), "password");
   await pin.click();
   await page.keyboard.type("12345", { delay: 20 });
-  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="pinField"] input').value === "1234"));
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="pinField"] input').value === "\u2022".repeat(4)));
   await shoot("typed");
   await page.getByRole("button", { name: "Done" }).click();
 

@@ -149,6 +149,11 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
     reply = act({ { "action", "clear" }, { "view", name } });
     EXPECT_EQ(dict::string(*named(reply["screen"], "nameField"), "text"), "");
 
+    // A secure field shows a dot per character typed, never the characters.
+    reply = act({ { "action", "type" }, { "key", "pinField" }, { "text", "12345" } });
+    EXPECT_EQ(dict::string(*named(reply["screen"], "pinField"), "text"), "\u2022\u2022\u2022\u2022");
+    EXPECT_EQ(reply.dump().find("1234"), std::string::npos);
+
     reply = act({ { "action", "dismissKeyboard" } });
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
 }
