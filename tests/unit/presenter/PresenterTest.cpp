@@ -4,6 +4,9 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/services/SideMenuController.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "presenter/ScreenEncoder.h"
 #include "tests/support/ManualClockScope.h"
@@ -270,6 +273,46 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         }
     }
     EXPECT_EQ(presenter.handle("GET", "/api/nothing", {}, "").status, 404);
+}
+
+class MenuViewController final : public ui::ViewController { };
+
+// The drawer's state, and the progress overlay that takes every touch while it is up.
+TEST(PresenterOverlays, drawerAndProgressOverlay)
+{
+    test::ManualClockScope clock;
+    auto window = presenter::testing::makeFixtureWindow();
+    auto main = window->rootViewController()->shared_from_this();
+    window->setRootViewController(nullptr);
+    auto drawer = std::make_shared<services::SideMenuController>(main, std::make_shared<MenuViewController>());
+    window->setRootViewController(drawer);
+    clock.runUntilIdle();
+    presenter::Presenter presenter(*window);
+    auto read = [&] { return dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict()); };
+
+    auto closed = read();
+    EXPECT_EQ(closed["drawer"]["open"], false);
+    EXPECT_EQ(closed["visibleController"], "FixtureViewController");
+    drawer->openLeftMenu();
+    clock.runUntilIdle();
+    auto open = read();
+    EXPECT_EQ(open["drawer"]["open"], true);
+    EXPECT_EQ(open["visibleController"], "MenuViewController");
+    EXPECT_NE(findView(open, [&](Dict const& view) { return view["id"] == open["drawer"]["menuView"]; }), nullptr);
+    drawer->closeLeftMenu();
+    clock.runUntilIdle();
+
+    services::ProgressHUD::show();
+    clock.runUntilIdle();
+    auto busy = read();
+    ASSERT_TRUE(busy["progress"].is_object());
+    EXPECT_EQ(busy["layers"].back()["kind"], "overlay");
+    EXPECT_EQ(dict::boolean(*named(busy, "greetButton"), "touchable"), false);
+    auto reply = presenter.handle("POST", "/api/action", {}, R"({"action":"tap","key":"greetButton"})");
+    EXPECT_EQ(dict::parse(reply.body).value_or(Dict())["status"], "refused");
+    services::ProgressHUD::hide();
+    clock.runUntilIdle();
+    EXPECT_TRUE(read()["progress"].is_null());
 }
 
 TEST(PresenterDates, localTimesRoundTripInTheDevicesZone)
