@@ -36,21 +36,21 @@ void layoutOTP(OTPViewController& vc, ui::SceneBuilder& b)
     vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
     vc.headerLabel->setNumberOfLines(0);
 
-    vc.optTextField = b.add<CustomTextField>("optTextField", { 24, 220, 327, 40 });
+    vc.optTextField = b.add<CustomTextField>("optTextField", { 24, 236, 327, 40 });
     vc.optTextField->setPlaceholder("Enter OTP");
     vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
     vc.optTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
 
-    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { 24, 296, 327, 24 });
-    vc.resendButton = b.add<ui::Button>("resendButton", { 24, 292, 120, 32 });
+    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { 24, 310, 327, 24 });
+    vc.resendButton = b.add<ui::Button>("resendButton", { 24, 306, 120, 32 });
     vc.resendButton->setTitle("Resend OTP", ui::ControlState::Normal);
     vc.resendButton->setTitleColor(AppColors::turquoise, ui::ControlState::Normal);
     vc.resendButton->setHidden(true);
-    vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, 292, 32, 32 });
+    vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, 306, 32, 32 });
 
-    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 350, 327, 48 });
+    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 364, 327, 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
-    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { 169, 408, 37, 37 });
+    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { 169, 422, 37, 37 });
 }
 
 void layoutPan(PanViewController& vc, ui::SceneBuilder& b)
@@ -63,13 +63,13 @@ void layoutPan(PanViewController& vc, ui::SceneBuilder& b)
     vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
     vc.headerLabel->setNumberOfLines(0);
 
-    vc.investerPanTxtField = b.add<CustomTextField>("investerPanTxtField", { 24, 220, 327, 40 });
+    vc.investerPanTxtField = b.add<CustomTextField>("investerPanTxtField", { 24, 236, 327, 40 });
     vc.investerPanTxtField->setPlaceholder("Enter PAN");
     vc.investerPanTxtField->autocorrectionType = ui::AutocorrectionType::No;
 
-    vc.verifyBtnOutlet = b.add<BlueButton>("verifyBtnOutlet", { 24, 300, 327, 48 });
+    vc.verifyBtnOutlet = b.add<BlueButton>("verifyBtnOutlet", { 24, 316, 327, 48 });
     vc.verifyBtnOutlet->setTitle("Verify", ui::ControlState::Normal);
-    vc.activityIndicatorViewOutlet = b.add<ui::ActivityIndicatorView>("activityIndicatorViewOutlet", { 169, 358, 37, 37 });
+    vc.activityIndicatorViewOutlet = b.add<ui::ActivityIndicatorView>("activityIndicatorViewOutlet", { 169, 374, 37, 37 });
 }
 
 }
