@@ -1,0 +1,146 @@
+// A person signs in as the demo investor in the browser, both ways, against the stand-in
+// server: password and OTP, then a PIN; login OTP and PAN, then Skip.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, view, waitForDrawn,
+  writeAppConfig,
+} from "../support.mjs";
+
+const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+
+let server;
+let config;
+let browser;
+let folder;
+const apps = [];
+
+before(async () => {
+  folder = temporaryFolder("pw-e2e-signin");
+  const serverData = path.join(folder, "server");
+  fs.mkdirSync(serverData);
+  server = await startServer(serverData);
+  config = writeAppConfig(folder, server.port, serverData);
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  for (const app of apps) await stopProcess(app.child);
+  await stopProcess(server && server.child);
+  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+});
+
+// A fresh install that has seen the introduction: it opens signed out, on the landing screen.
+async function startSignedOutApp(name) {
+  const dataDir = path.join(folder, name);
+  fs.mkdirSync(dataDir, { mode: 0o700 });
+  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
+  const app = await startApp({ config, dataDir });
+  apps.push(app);
+  return { ...app, dataDir };
+}
+
+function settings(app) {
+  return JSON.parse(fs.readFileSync(path.join(app.dataDir, "UserDefaults.json"), "utf8"));
+}
+
+// The screens are told apart by a view of their own: the drawer at the window's root shows
+// the signed-out stack's top screen.
+async function waitForView(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+async function waitForGone(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "detached", timeout });
+}
+
+// Clicks a field and types into it, key by key as a person would.
+async function typeInto(page, name, text) {
+  await view(page, name).locator("input").click();
+  await page.waitForFunction((field) => document.activeElement?.dataset?.field
+    && document.activeElement.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
+    [name, text]);
+}
+
+async function openLogin(page, app) {
+  await page.goto(app.url);
+  await waitForDrawn(page, 1);
+  await waitForView(page, "loginButton");
+  await view(page, "loginButton").click();
+  await waitForView(page, "userNameTextField");
+}
+
+test("password and OTP, then a four-digit PIN", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "signin-password");
+  const app = await startSignedOutApp("app-password");
+  await openLogin(page, app);
+
+  await typeInto(page, "userNameTextField", investor.userId);
+  await typeInto(page, "passwordTextField", investor.password);
+  await shoot("login");
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await assert.doesNotReject(view(page, "otpTimerLabel").getByText(/Enable Resend OTP in \d+s/).waitFor());
+
+  await typeInto(page, "optTextField", investor.otp);
+  await shoot("otp");
+  await view(page, "submitButton").click();
+  await waitForView(page, "firstPinTextField");
+
+  // Each digit moves the focus to the next box.
+  const boxes = ["firstPinTextField", "secondPinTextField", "thirdPinTextField", "fourthPinTextField"];
+  await view(page, boxes[0]).locator("input").click();
+  for (const [index, digit] of ["4", "8", "2", "6"].entries()) {
+    await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), boxes[index]);
+    await page.keyboard.type(digit);
+  }
+  await shoot("pin");
+  await view(page, "submitButton").click();
+  await waitForGone(page, "firstPinTextField");
+  await shoot("signed-in");
+
+  const stored = settings(app);
+  assert.equal(stored.PinState, true);
+  assert.equal(stored.AppState, "sessionActive");
+  assert.equal(stored.token_type, "bearer");
+});
+
+test("login OTP and PAN, then Skip", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "signin-otp");
+  const app = await startSignedOutApp("app-otp");
+  await openLogin(page, app);
+
+  await typeInto(page, "userNameTextField", investor.userId);
+  await view(page, "loginOptionButton").click();
+  await assert.doesNotReject(view(page, "loginOptionButton").getByText("Login With Password").waitFor());
+  await view(page, "sendOtpButton").click();
+  await assert.doesNotReject(view(page, "sendOtpButton").getByText("Resend OTP").waitFor());
+  // The OTP field opens once the server has sent the OTP.
+  await page.waitForFunction(() => document.activeElement?.closest('[data-name="passwordTextField"]'));
+  await page.keyboard.type(investor.otp, { delay: 30 });
+  await page.waitForFunction((value) => document.querySelector('[data-name="passwordTextField"] input')?.value.length === value.length,
+    investor.otp);
+  await shoot("login-otp");
+  await view(page, "loginButton").click();
+  await waitForView(page, "investerPanTxtField");
+
+  await typeInto(page, "investerPanTxtField", investor.pan);
+  await shoot("pan");
+  await view(page, "verifyBtnOutlet").click();
+  await waitForView(page, "firstPinTextField");
+  await view(page, "skipButton").click();
+  await waitForGone(page, "firstPinTextField");
+  await shoot("signed-in");
+
+  const stored = settings(app);
+  assert.equal(stored.PinState, undefined);
+  assert.equal(stored.AppState, "sessionActive");
+  assert.equal(stored.token_type, "bearer");
+});
