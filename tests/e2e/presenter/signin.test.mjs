@@ -70,8 +70,11 @@ async function typeInto(page, name, text) {
 async function openLogin(page, app) {
   await page.goto(app.url);
   await waitForDrawn(page, 1);
-  await waitForView(page, "loginButton");
-  await view(page, "loginButton").click();
+  // The landing screen's way to the login screen: its "loginButton", or a control titled Login.
+  const byName = view(page, "loginButton");
+  const byTitle = page.locator("#phone").getByText(/^log ?in$/i).first();
+  await byName.or(byTitle).first().waitFor({ state: "visible", timeout: 15000 });
+  await ((await byName.isVisible()) ? byName : byTitle).click();
   await waitForView(page, "userNameTextField");
 }
 
