@@ -95,13 +95,18 @@ std::shared_ptr<ui::CollectionViewCell> LandingCarousel::cellForItemAt(ui::Colle
     // A reused cell must not show the picture of the page it was before.
     cell->mainImageView->setImage(nullptr);
     std::weak_ptr<LandingCollectionViewCell> weakCell = cell;
-    imageFrom(*cell->mainImageView, url, nullptr, [weakCell] {
+    auto loaded = [weakCell] {
         auto shown = weakCell.lock();
         if (shown && shown->activityIndicator) {
             shown->activityIndicator->stopAnimating();
             shown->activityIndicator->setHidden(true);
         }
-    });
+    };
+    // A page without an address stays blank: there is nothing to fetch.
+    if (url.empty())
+        loaded();
+    else
+        imageFrom(*cell->mainImageView, url, nullptr, loaded);
     return cell;
 }
 

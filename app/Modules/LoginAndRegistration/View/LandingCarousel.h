@@ -44,7 +44,7 @@ public:
 
     int numberOfItemsInSection(ui::CollectionView& collectionView, int section) override;
     /// Starts the cell's spinner and loads its picture; the spinner stops when the load ends,
-    /// whether a picture came or not.
+    /// whether a picture came or not. A page without an address stays blank.
     std::shared_ptr<ui::CollectionViewCell> cellForItemAt(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
     /// Every picture is as large as the collection view.
     ui::Size sizeForItemAt(ui::CollectionView& collectionView, ui::CollectionViewFlowLayout& layout, ui::IndexPath indexPath) override;
