@@ -9,6 +9,7 @@
 #include "platform/services/Toast.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertAction.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -450,6 +451,12 @@ Dict ScreenEncoder::encode()
             object["menuView"] = ids_.idOf(*menu->viewIfLoaded());
         screen["drawer"] = std::move(object);
     }
+    // Addresses the app opened (web pages, the dialler, mail): the page offers them as links.
+    auto const& opened = ui::Application::shared().openedURLs();
+    Dict recent = Dict::array();
+    for (size_t index = opened.size() > 5 ? opened.size() - 5 : 0; index < opened.size(); ++index)
+        recent.push_back(opened[index]);
+    screen["openedURLs"] = { { "count", opened.size() }, { "recent", std::move(recent) } };
     screen["timeZone"] = timeZoneOfClock();
     return screen;
 }

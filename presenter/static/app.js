@@ -115,9 +115,32 @@ function draw(screen) {
     if (!menu.classList.contains("drawer-menu")) menu.classList.add("drawer-menu");
   }
   focusFirstResponder(screen);
+  showOpenedAddresses(screen.openedURLs);
   const title = screen.visibleController ? `${screen.visibleController}` : "no screen";
   setStatus(`${title} · revision ${screen.revision}`);
   document.body.dataset.revision = String(screen.revision);
+}
+
+// The app hands addresses to the platform to open (a web page, the dialler); here the person
+// gets them as links, since a page may not open windows by itself.
+let openedSeen = null;
+function showOpenedAddresses(opened) {
+  if (!opened) return;
+  if (openedSeen === null) openedSeen = opened.count;
+  const fresh = opened.count - openedSeen;
+  if (fresh <= 0) return;
+  openedSeen = opened.count;
+  const box = document.getElementById("opened");
+  box.textContent = "The app opened: ";
+  for (const url of opened.recent.slice(-Math.min(fresh, opened.recent.length))) {
+    const link = document.createElement("a");
+    link.href = url;
+    link.target = "_blank";
+    link.rel = "noopener noreferrer";
+    link.textContent = url;
+    box.append(link, " ");
+  }
+  box.hidden = false;
 }
 
 // Puts `children` into `parent` in order after its own content, removing view elements gone.

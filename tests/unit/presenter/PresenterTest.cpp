@@ -5,6 +5,7 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/ui/Application.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -243,6 +244,17 @@ TEST_F(PresenterTest, theRevisionCountsChangesOnly)
     EXPECT_EQ(presenter.revision(), before);
     act({ { "action", "type" }, { "key", "nameField" }, { "text", "A" } });
     EXPECT_GT(presenter.revision(), before);
+}
+
+TEST_F(PresenterTest, addressesTheAppOpensAreReportedForThePerson)
+{
+    ui::Application::shared().reset();
+    ui::Application::shared().open("tel:18002000");
+    clock.runUntilIdle();
+    auto opened = screen()["openedURLs"];
+    EXPECT_EQ(opened["count"], 1);
+    EXPECT_EQ(opened["recent"], Dict::array({ "tel:18002000" }));
+    ui::Application::shared().reset();
 }
 
 TEST_F(PresenterTest, badRequestsAreToldApart)
