@@ -255,7 +255,7 @@ TEST_F(AppDelegateTest, floatingButtonVisibilityGoesThroughTheSignedInStacksTabB
 
     auto window = std::make_shared<ui::Window>();
     auto tabs = std::make_shared<TabBarViewController>();
-    tabs->fab = std::make_shared<ui::View>();
+    tabs->fab = std::make_shared<services::FloatingActionButton>(services::FloatingActionButtonConfiguration {});
     window->addSubview(tabs->fab);
     app().baseNavController = std::make_shared<BaseNavigationViewController>();
     app().baseNavController->setViewControllers({ tabs, std::make_shared<ui::ViewController>() }, false);
