@@ -17,6 +17,9 @@ void addRegistrationRoutes(StandInServer& server);
 /// The sign-in road: first sign-in, login OTPs, the second factor and the device PIN.
 void addSignInRoutes(StandInServer& server);
 
+/// The signed-in investor's profile ("/profile") and the folios mapped to the user ID.
+void addProfileRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 
