@@ -34,6 +34,11 @@ std::string appStorePageAddress()
     return setting("AppStoreURL", "https://apps.zorvmf.example/plenwick-investors");
 }
 
+std::string groupWebSiteAddress()
+{
+    return setting("WebSiteURL", "https://www.zorvmf.example");
+}
+
 bool formsURL(std::string_view address)
 {
     auto colon = address.find(':');

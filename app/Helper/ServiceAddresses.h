@@ -16,6 +16,9 @@ std::string serviceTollFreeNumber();
 std::string liveChatPageAddress();
 /// The app's page in the store ("AppStoreURL"), opened by the update alert.
 std::string appStorePageAddress();
+/// The group's public web site ("WebSiteURL"), without a trailing "/": the side menu's about-us
+/// and contact pages are paths on it.
+std::string groupWebSiteAddress();
 
 /// Whether `address` reads as an address: a scheme ("tel", "https"…) and ':', then at least one
 /// character, and no blank, control character or other character an address never holds.

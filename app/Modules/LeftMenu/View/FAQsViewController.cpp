@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CustomViews/NavTitleLabel.h"
-#include "app/Helper/Extension/WebAddress.h"
+#include "app/Helper/ServiceAddresses.h"
 #include "platform/store/Bundle.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
@@ -45,7 +45,7 @@ void FAQsViewController::viewWillAppear(bool animated)
         appDelegate->showFabIcon();
     if (!webView)
         return;
-    if (urlString && isWebAddress(*urlString)) {
+    if (urlString && formsURL(*urlString)) {
         webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
         return;
     }

@@ -1,7 +1,7 @@
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 
 #include "app/AppDelegate.h"
-#include "app/Helper/Extension/WebAddress.h"
+#include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 #include "app/Modules/LeftMenu/View/LearnViewController.h"
 #include "app/Modules/LeftMenu/View/RUDViewController.h"
@@ -11,7 +11,6 @@
 #include "app/Modules/Tabbar/ViewModel/LeftMenuViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/SideMenuController.h"
-#include "platform/store/Bundle.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -19,16 +18,6 @@
 #include "platform/ui/NavigationController.h"
 
 namespace plenwick {
-
-namespace {
-
-// The group's public web site and the app's store page are deployment settings.
-std::string bundleText(char const* key)
-{
-    return store::Bundle::main().string(key).value_or("");
-}
-
-}
 
 LeftMenuViewController::LeftMenuViewController() = default;
 LeftMenuViewController::~LeftMenuViewController() = default;
@@ -102,10 +91,10 @@ void LeftMenuViewController::menuOptionSelected(LeftMenuItem option)
             setRootController(screen);
         break;
     case LeftMenuItem::aboutUs:
-        openWebPage("About Us", true, bundleText("WebSiteURL") + "/about-us/corporate/overview");
+        openWebPage("About Us", true, groupWebSiteAddress() + "/about-us/corporate/overview");
         break;
     case LeftMenuItem::helpAndSupport:
-        openWebPage("Help & Support", false, bundleText("WebSiteURL") + "/contact-us/get-in-touch");
+        openWebPage("Help & Support", false, groupWebSiteAddress() + "/contact-us/get-in-touch");
         break;
     case LeftMenuItem::fAQs:
         openWebPage("FAQs", true, std::nullopt);
@@ -145,8 +134,8 @@ void LeftMenuViewController::openWebPage(std::string const& headerTitle, bool is
 
 void LeftMenuViewController::shareApp()
 {
-    auto address = bundleText("AppStoreURL");
-    if (!isWebAddress(address))
+    auto address = appStorePageAddress();
+    if (!formsURL(address))
         return;
     auto sheet = std::make_shared<ui::ActivityViewController>(
         std::vector<ui::ActivityItem> { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL(address) });
