@@ -345,6 +345,8 @@ Reply Presenter::Impl::onMain(std::function<Reply()> work)
 {
     if (dispatch::MainQueue::main().isMainThread())
         return work();
+    if (quitting || stopping)
+        return errorReply(503, "the app is quitting");
     auto job = std::make_shared<Job>();
     job->work = std::move(work);
     auto future = job->done.get_future();
