@@ -19,7 +19,9 @@ std::string ViewIds::idOf(ui::View const& view)
         byNumber_[entry.number] = entry;
         found = byAddress_.insert_or_assign(&view, entry).first;
     }
-    return "v" + std::to_string(found->second.number);
+    char id[24] = "v";
+    auto end = std::to_chars(id + 1, id + sizeof id, found->second.number).ptr;
+    return std::string(id, end);
 }
 
 std::shared_ptr<ui::View> ViewIds::viewWithId(std::string const& id) const
