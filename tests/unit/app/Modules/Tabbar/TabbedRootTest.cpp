@@ -1,0 +1,178 @@
+// The signed-in root: the drawer over the signed-in stack and its four tabs, the floating transact
+// button over them, and how tab taps, pops and covering screens move the two.
+#include "app/Modules/Dashboard/View/DashboardViewController.h"
+#include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/Home/View/HomeViewController.h"
+#include "app/Modules/MyFolio/View/MyFolioViewController.h"
+#include "app/Modules/Profile/View/ProfileViewController.h"
+#include "app/Modules/Tabbar/View/LeftMenuViewController.h"
+#include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
+#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class TabbedRootTest : public ::testing::Test {
+protected:
+    test::SignedInShell app;
+};
+
+template<class Root>
+bool tabShows(test::SignedInShell const& app, size_t index)
+{
+    auto* tab = app.tab(index);
+    return tab && tab->viewControllers().size() == 1 && dynamic_cast<Root*>(tab->viewControllers().front().get());
+}
+
+TEST_F(TabbedRootTest, tabViewInstallsTheDrawerTheSignedInStackTheFourTabsAndTheButton)
+{
+    // A signed-out stack was there before: it goes.
+    app.shell.delegate->setRootViewController(AppState::loggedOut);
+    app.shell.clock.runUntilIdle();
+    std::weak_ptr<ui::ViewController> signedOutRoot = app.window->rootViewController()->shared_from_this();
+    ASSERT_NE(app.shell.delegate->navController, nullptr);
+    auto transitionsBefore = app.window->transitions().size();
+
+    app.installTabs();
+
+    auto* drawer = app.drawer();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(app.shell.delegate->drawerController.get(), drawer);
+    EXPECT_EQ(drawer->mainViewController(), app.base());
+    EXPECT_NE(dynamic_cast<LeftMenuViewController*>(drawer->leftViewController()), nullptr);
+    EXPECT_EQ(drawer->delegate.lock().get(), static_cast<services::SideMenuControllerDelegate*>(app.base()));
+    EXPECT_TRUE(drawer->automaticallyAdjustsScrollViewInsets);
+    EXPECT_EQ(services::SideMenuOptions::contentViewScale, 1.0);
+    EXPECT_EQ(app.shell.delegate->navController, nullptr);
+    EXPECT_TRUE(signedOutRoot.expired()) << "the old root is released once the call has returned";
+    EXPECT_EQ(app.window->transitions().size(), transitionsBefore) << "installed without a transition";
+
+    ASSERT_NE(app.tabs(), nullptr);
+    EXPECT_EQ(app.base()->tabbarVC, app.tabs());
+    ASSERT_EQ(app.tabs()->viewControllers().size(), 4u);
+    EXPECT_TRUE(tabShows<HomeViewController>(app, 0));
+    EXPECT_TRUE(tabShows<DashboardViewController>(app, 1));
+    EXPECT_TRUE(tabShows<TransactionsViewController>(app, 2));
+    EXPECT_TRUE(tabShows<ProfileViewController>(app, 3));
+    EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+    auto overlays = app.window->overlays();
+    ASSERT_EQ(overlays.size(), 1u) << "one floating button, over the window";
+    EXPECT_EQ(overlays.front(), app.tabs()->fab.get());
+}
+
+TEST_F(TabbedRootTest, aNewRootReplacesTheOldTabsAndTheirButton)
+{
+    app.installTabs();
+    std::weak_ptr<ui::View> firstButton = app.tabs()->fab;
+    app.installTabs();
+    EXPECT_TRUE(firstButton.expired());
+    EXPECT_EQ(app.window->overlays().size(), 1u);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(TabbedRootTest, tappingATabReturnsItToItsRoot)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.push(1, std::make_shared<ui::ViewController>());
+    app.tabs()->setSelectedIndex(1);
+    app.shell.clock.runUntilIdle();
+
+    ASSERT_TRUE(app.driver.tapTabItem(app.tabs(), 1)) << "the selected tab tapped again";
+    EXPECT_TRUE(tabShows<DashboardViewController>(app, 1));
+    ASSERT_TRUE(app.driver.tapTabItem(app.tabs(), 0));
+    EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+    EXPECT_TRUE(tabShows<HomeViewController>(app, 0)) << "another tab also opens at its root";
+}
+
+TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesItWhileOnTop)
+{
+    app.installTabs();
+    auto* bar = app.tabs()->tabBar();
+    app.push(0, std::make_shared<ui::ViewController>());
+    EXPECT_FALSE(bar->isHidden()) << "an ordinary screen keeps the tab bar";
+    app.push(0, std::make_shared<MyFolioViewController>());
+    EXPECT_TRUE(bar->isHidden());
+    app.tab(0)->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_FALSE(bar->isHidden());
+}
+
+TEST_F(TabbedRootTest, onlyAPopBackToTheTabsRootShowsTheButtonAgain)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.shell.delegate->hideFabIcon();
+
+    app.tab(0)->popViewController(true);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.fabAlpha(), 0.0) << "from three screens, the pop leaves the button alone";
+    app.tab(0)->popViewController(true);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(TabbedRootTest, resetHomeTabPopsTheSignedInStackAndOnlyASelectedHomeTab)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.push(2, std::make_shared<ui::ViewController>());
+    app.base()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    app.tabs()->setSelectedIndex(2);
+    app.shell.clock.runUntilIdle();
+
+    app.tabs()->resetHomeTab();
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.base()->viewControllers().size(), 1u);
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 2u) << "the home tab is not selected: left as it is";
+    EXPECT_EQ(app.tab(2)->viewControllers().size(), 2u);
+
+    app.tabs()->setSelectedIndex(0);
+    app.tabs()->resetHomeTab();
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
+}
+
+TEST_F(TabbedRootTest, theButtonOpensTheChooserInAModalStackWithoutABar)
+{
+    app.installTabs();
+    ASSERT_TRUE(app.driver.tap(app.tabs()->fab.get()));
+    auto* stack = dynamic_cast<ui::NavigationController*>(app.base()->presentedViewController());
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    ASSERT_EQ(stack->viewControllers().size(), 1u);
+    auto* chooser = dynamic_cast<SelectTransactionViewController*>(stack->viewControllers().front().get());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(app.fabAlpha(), 0.0) << "the chooser hides the button";
+    EXPECT_EQ(chooser->dataSource->value().size(), 12u);
+
+    ASSERT_TRUE(app.driver.tap("dismissButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "the tabs reappear and show it";
+}
+
+TEST_F(TabbedRootTest, theRootScreensMenuButtonsOpenTheSideMenu)
+{
+    app.installTabs();
+    for (int index : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(index);
+        app.tabs()->setSelectedIndex(index);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(app.driver.tap("menuButton"));
+        EXPECT_TRUE(app.drawer()->isLeftMenuOpen());
+        app.drawer()->closeLeftMenu();
+        app.shell.clock.runUntilIdle();
+    }
+}
+
+}
