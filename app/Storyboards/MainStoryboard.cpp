@@ -134,10 +134,10 @@ void layoutMaintenance(MaintenanceViewController& vc, ui::SceneBuilder& b)
     brand->setFont(AppFonts::medium(16));
     brand->setTextColor(AppColors::blue);
     brand->setTextAlignment(ui::TextAlignment::Center);
-    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 300, 327, 64 });
+    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 300, 327, 56 });
     vc.titleLabel->setNumberOfLines(2);
     vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.meesageLabel = b.add<ui::Label>("meesageLabel", { 24, 376, 327, 160 });
+    vc.meesageLabel = b.add<ui::Label>("meesageLabel", { 24, 360, 327, 96 });
     vc.meesageLabel->setNumberOfLines(0);
     vc.meesageLabel->setFont(AppFonts::regular(16));
     vc.meesageLabel->setTextColor(AppColors::darkGrey);

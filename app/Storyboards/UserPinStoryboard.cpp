@@ -96,12 +96,12 @@ void layoutValidatePin(ValidatePinViewController& vc, ui::SceneBuilder& b)
     layout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
     layout->minimumLineSpacing = 0;
     layout->minimumInteritemSpacing = 0;
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 96, 375, 300 });
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 96, 375, 276 });
     vc.collectionView->setCollectionViewLayout(layout);
     vc.collectionView->isPagingEnabled = true;
     vc.collectionView->showsHorizontalScrollIndicator = false;
     vc.collectionView->registerCell(LandingCollectionViewCell::identifier, LandingCollectionViewCell::make);
-    vc.pageContol = b.add<ui::PageControl>("pageContol", { 100, 372, 175, 24 });
+    vc.pageContol = b.add<ui::PageControl>("pageContol", { 100, 378, 175, 24 });
     vc.pageContol->pageIndicatorTintColor = ui::Color::lightGray();
     vc.pageContol->currentPageIndicatorTintColor = AppColors::blue;
 
