@@ -576,6 +576,8 @@ Dict ScreenEncoder::encodeView(ui::View& view, double offsetX, double offsetY, b
         object["gradients"] = std::move(gradients);
     }
     object["touchable"] = reachable && view.canReceiveTouches();
+    if (!view.gestureRecognizers().empty())
+        object["tapRecognizer"] = true;
     if (view.isFirstResponder())
         object["firstResponder"] = true;
 

@@ -189,7 +189,8 @@ function drawView(view, parentOrigin, seen, screen, parentView) {
   element.classList.toggle("touchable", !!view.touchable);
   // A disabled control swallows the touch instead of letting it through to what lies below.
   element.classList.toggle("swallows", !view.touchable && view.enabled === false);
-  element.classList.toggle("control", view.enabled !== undefined || view.type === "TableViewCell" || view.type === "CollectionViewCell");
+  element.classList.toggle("control", view.enabled !== undefined || !!view.tapRecognizer
+    || view.type === "TableViewCell" || view.type === "CollectionViewCell");
 
   const separated = view.type === "TableViewCell" && parentView && parentView.separatorColor;
   element.classList.toggle("separated", !!separated);
