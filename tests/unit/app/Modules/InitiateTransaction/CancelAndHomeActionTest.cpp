@@ -1,0 +1,120 @@
+// Leaving a transaction flow: the confirmed cancel and the immediate return home, for a flow in
+// the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all.
+#include "app/Helper/CancelAction.h"
+#include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class CancelAndHomeActionTest : public ::testing::Test {
+protected:
+    /// The chooser presented over the tabs, with the switch flow pushed on its stack.
+    MakeSwitchViewController* openSwitchFromChooser()
+    {
+        app.installTabs();
+        auto chooser = instantiate<SelectTransactionViewController>(AppStoryboard::fab);
+        chooserStack = std::make_shared<ui::NavigationController>(chooser);
+        chooserStack->setNavigationBarHidden(true);
+        app.base()->present(chooserStack, true);
+        app.shell.clock.runUntilIdle();
+        chooser->selectedView(2);
+        app.shell.clock.runUntilIdle();
+        return dynamic_cast<MakeSwitchViewController*>(chooserStack->topViewController());
+    }
+
+    /// The switch flow at the root of the window, as if the tabbed root had never been installed.
+    MakeSwitchViewController* openSwitchWithoutTabs()
+    {
+        auto screen = instantiate<MakeSwitchViewController>(AppStoryboard::switchStory);
+        app.window->setRootViewController(std::make_shared<ui::NavigationController>(screen));
+        app.shell.clock.runUntilIdle();
+        return screen.get();
+    }
+
+    test::SignedInShell app;
+    std::shared_ptr<ui::NavigationController> chooserStack;
+};
+
+TEST_F(CancelAndHomeActionTest, cancelAsksAndYesReturnsToTheChooser)
+{
+    auto* flow = openSwitchFromChooser();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_TRUE(app.driver.tap("cancelButton"));
+    auto* alert = app.driver.alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), "");
+    EXPECT_EQ(alert->message(), "Are you sure you want to cancel the Transaction?");
+    EXPECT_EQ(app.driver.alertActionTitles(), (std::vector<std::string> { "YES", "NO" }));
+    EXPECT_EQ(alert->actionWithTitle("NO")->style(), ui::AlertActionStyle::Cancel);
+
+    ASSERT_TRUE(app.driver.tapAlertAction("NO"));
+    EXPECT_EQ(chooserStack->topViewController(), flow);
+
+    ASSERT_TRUE(app.driver.tap("cancelButton"));
+    ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_NE(dynamic_cast<SelectTransactionViewController*>(chooserStack->topViewController()), nullptr);
+    EXPECT_EQ(app.base()->presentedViewController(), chooserStack.get()) << "one pop, not home";
+}
+
+TEST_F(CancelAndHomeActionTest, withoutTheTabbedRootCancelAndHomeInstallIt)
+{
+    for (char const* button : { "cancelButton", "homeButton" }) {
+        SCOPED_TRACE(button);
+        app.shell.delegate->baseNavController.reset();
+        openSwitchWithoutTabs();
+        ASSERT_TRUE(app.driver.tap(button));
+        if (std::string(button) == "cancelButton") {
+            ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+        }
+        app.shell.clock.runUntilIdle();
+        ASSERT_NE(app.tabs(), nullptr);
+        EXPECT_EQ(app.window->rootViewController(), app.drawer());
+        EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+    }
+}
+
+TEST_F(CancelAndHomeActionTest, homeFromTheChooserDismissesItAndResetsAndSelectsTheHomeTab)
+{
+    auto* flow = openSwitchFromChooser();
+    ASSERT_NE(flow, nullptr);
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.base()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    ASSERT_EQ(app.fabAlpha(), 0.0) << "the chooser hid the button";
+
+    ASSERT_TRUE(app.driver.tap("homeButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+    EXPECT_EQ(app.base()->viewControllers().size(), 1u);
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
+    EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(CancelAndHomeActionTest, homeFromAFlowPushedOnATabPopsItsStackAndSelectsHomeWithoutResettingIt)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>());
+    app.tabs()->setSelectedIndex(1);
+    app.push(1, std::make_shared<ui::ViewController>());
+    app.push(1, instantiate<MakeSwitchViewController>(AppStoryboard::switchStory));
+    app.shell.delegate->hideFabIcon();
+
+    ASSERT_TRUE(app.driver.tap("homeButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.tab(1)->viewControllers().size(), 1u);
+    EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 2u) << "the home tab is not reset";
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+}
