@@ -49,6 +49,7 @@ TEST_F(UserPinDataControllerTest, theDeviceIsTheConfiguredPrefixAndAnIdentifierK
     EXPECT_EQ(identifierForVendor(), identifier);
     EXPECT_EQ(deviceIdentificationValue(), prefix() + identifier);
     EXPECT_EQ(deviceIdentificationValue().size(), prefix().size() + 36);
+    EXPECT_EQ(deviceIdentificationValue().size(), 48u) << "the demo prefix has the twelve characters the server expects";
 
     // A new run of the app reads the same identifier from its settings file.
     store::UserDefaults reopened(shell.folder.path().string());
