@@ -5,7 +5,6 @@
 #include "app/Helper/Extension/ImageViewImageFrom.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
-#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/net/FakeReachability.h"
 #include "platform/services/FakeRealtimeDatabase.h"
@@ -56,12 +55,10 @@ protected:
         bundle.setValue(pinnedName, "CertificateName");
         bundle.addResourceDirectory(stand->dataDir());
 
+        // The delegate owns the pinned session; not launched, so no screen sends requests of its own.
         ui::Application::shared().reset();
-        registerAllStoryboards();
         ui::Application::shared().setDelegate(delegate);
-        ZORVUserDefault::saveOnBoardingState();
-        ui::Application::shared().launch();
-        clock.runUntilIdle();
+        ZORVUserDefault::resetTokens();
     }
 
     ~RegistrationIntegrationTest() override
