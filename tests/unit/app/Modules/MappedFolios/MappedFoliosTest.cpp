@@ -1,0 +1,215 @@
+// The folios mapped to an existing investor at the first sign-in: the request and its reading,
+// and the screen's greeting, rows, Next and Logout.
+#include "app/CustomViews/TitleLabel.h"
+#include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
+#include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
+#include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
+#include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/SideMenuController.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/Recorder.h"
+#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+net::FakeReply folioMapReply(Dict const& data)
+{
+    return net::FakeReply::json(Dict { { "status", true }, { "message", "Folios fetched." }, { "data", data } }.dump());
+}
+
+TEST(MappedFoliosDataController, readsEachValueOfTheFolioMapInTheMapsOrder)
+{
+    using Folios = std::optional<std::vector<MappedFoliosModel>>;
+    auto folio = [](std::optional<std::string> number) { return MappedFoliosModel { std::move(number) }; };
+    struct Case {
+        char const* why;
+        DataReply reply;
+        Folios folios;
+    };
+    Case const cases[] = {
+        { "two folios, whatever their keys", { true, "OK", Dict { { "folioMap", { { "b", "222" }, { "a", "111" } } } } },
+            Folios { { folio("111"), folio("222") } } },
+        { "a number is no folio number", { true, "OK", Dict { { "folioMap", { { "x", 42 } } } } }, Folios { { folio(std::nullopt) } } },
+        { "an empty map", { true, "OK", Dict { { "folioMap", Dict::object() } } }, Folios { std::vector<MappedFoliosModel> {} } },
+        { "a list is no map", { true, "OK", Dict { { "folioMap", { "111" } } } }, std::nullopt },
+        { "no map", { true, "OK", Dict::object() }, std::nullopt },
+        { "no data", { true, "OK", std::nullopt }, std::nullopt },
+        { "a failure", { false, "No folios.", Dict { { "folioMap", { { "a", "1" } } } } }, std::nullopt },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto [success, message, folios] = mappedFoliosReply(c.reply);
+        EXPECT_EQ(success, std::get<0>(c.reply));
+        EXPECT_EQ(message, std::get<1>(c.reply));
+        EXPECT_EQ(folios, c.folios);
+    }
+}
+
+class MappedFoliosScreenTest : public ::testing::Test {
+protected:
+    MappedFoliosScreenTest()
+    {
+        app.shell.handler = [this](net::FakeTransport::Recorded const&) {
+            if (replies.empty())
+                return net::FakeReply::failure(net::Error::Kind::Other, "not scripted");
+            auto reply = replies.front();
+            replies.pop_front();
+            return reply;
+        };
+    }
+
+    MappedFoliosViewController* show(std::optional<std::string> name)
+    {
+        auto mapped = instantiate<MappedFoliosViewController>(AppStoryboard::folio);
+        mapped->investorName = std::move(name);
+        stack = std::make_shared<ui::NavigationController>(mapped);
+        stack->setNavigationBarHidden(true);
+        app.window->setRootViewController(stack);
+        app.shell.clock.runUntilIdle();
+        return mapped.get();
+    }
+
+    bool answered() { return app.shell.runUntil([this] { return replies.empty() && !screenWaiting(); }); }
+    bool screenWaiting() const
+    {
+        for (auto const& transport : app.shell.transports) {
+            if (transport->pendingCount() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> rows(MappedFoliosViewController& screen) const
+    {
+        std::vector<std::string> shown;
+        for (int row = 0; row < screen.tableView->numberOfRows(0); ++row) {
+            auto* cell = dynamic_cast<FolioTableViewCell*>(screen.tableView->cellForRow(ui::IndexPath(row, 0)));
+            shown.push_back(cell ? cell->folioLabel->text().value_or("") : "?");
+        }
+        return shown;
+    }
+
+    bool nextIsActive(MappedFoliosViewController& screen) const
+    {
+        return screen.nextButton->isUserInteractionEnabled()
+            && screen.nextButton->titleColor(ui::ControlState::Normal) == MappedFoliosViewController::nextActiveColor;
+    }
+
+    test::SignedInShell app;
+    std::deque<net::FakeReply> replies;
+    std::shared_ptr<ui::NavigationController> stack;
+};
+
+TEST_F(MappedFoliosScreenTest, greetsByTheNameTheProfileFetchGave)
+{
+    struct Case {
+        std::optional<std::string> name;
+        char const* greeting;
+    };
+    Case const cases[] = { { "Meera", "Hi Meera!" }, { "", "Hi !" }, { std::nullopt, "Hi!" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.greeting);
+        replies.push_back(folioMapReply({ { "folioMap", Dict::object() } }));
+        auto* screen = show(c.name);
+        EXPECT_EQ(screen->investorNameLabel->text(), c.greeting);
+        EXPECT_TRUE(screen->prefersStatusBarHidden());
+        ASSERT_TRUE(answered());
+    }
+}
+
+TEST_F(MappedFoliosScreenTest, listsTheFoliosAndThenLetsTheInvestorIn)
+{
+    auto reply = folioMapReply({ { "folioMap", { { "f1", "4455667788" }, { "f2", "9988776655" } } } });
+    reply.delay = 1;
+    replies.push_back(reply);
+    auto* screen = show("Meera");
+    ASSERT_TRUE(app.shell.runUntil([this] { return !app.shell.requests().empty(); }));
+    auto request = app.shell.requests().back();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.url, "https://localhost:8443/api/v1/folio/getInvestorFolioMap");
+    EXPECT_EQ(request.headers.value("Authorization"), "bearer TOKEN");
+    EXPECT_FALSE(screen->logoutButton->isEnabled()) << "no logout while the list is on its way";
+    EXPECT_FALSE(nextIsActive(*screen));
+    EXPECT_FALSE(app.driver.tap("Next")) << "Next starts deaf to touches";
+
+    app.shell.clock.advance(1);
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    EXPECT_TRUE(screen->logoutButton->isEnabled());
+    EXPECT_TRUE(nextIsActive(*screen));
+    EXPECT_EQ(rows(*screen), (std::vector<std::string> { "4455667788", "9988776655" }));
+
+    ASSERT_TRUE(app.driver.tap("Next"));
+    EXPECT_NE(app.tabs(), nullptr) << "the signed-in root replaced the start";
+}
+
+TEST_F(MappedFoliosScreenTest, aFailureToastsItsMessageAndLeavesNextInactive)
+{
+    replies.push_back(net::FakeReply::json(R"({"status":false,"message":"Folio service unavailable."})"));
+    auto* screen = show("Meera");
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    auto toasts = app.driver.overlayTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Folio service unavailable."), toasts.end());
+    EXPECT_FALSE(nextIsActive(*screen));
+    EXPECT_TRUE(rows(*screen).empty());
+    EXPECT_TRUE(screen->logoutButton->isEnabled()) << "enabled again once the request ended";
+
+    ASSERT_TRUE(app.driver.tap("logoutButton"));
+    ASSERT_NE(app.driver.alert(), nullptr);
+    EXPECT_EQ(app.driver.alert()->message(), "Are you sure you want to logout?");
+}
+
+TEST_F(MappedFoliosScreenTest, eachAppearanceAsksAgainAndReplacesTheRows)
+{
+    replies.push_back(folioMapReply({ { "folioMap", { { "a", "111" } } } }));
+    auto* screen = show("Meera");
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(rows(*screen), (std::vector<std::string> { "111" }));
+
+    replies.push_back(folioMapReply({ { "folioMap", { { "a", "222" }, { "b", "333" } } } }));
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(rows(*screen), (std::vector<std::string> { "222", "333" }));
+
+    replies.push_back(folioMapReply({ { "other", 1 } }));
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(rows(*screen), (std::vector<std::string> { "222", "333" })) << "a reply without a map keeps the rows";
+}
+
+TEST_F(MappedFoliosScreenTest, theViewModelTurnsFoliosIntoRowsOnTheMainQueueOnce)
+{
+    replies.push_back(folioMapReply({ { "folioMap", { { "a", "111" }, { "b", 5 } } } }));
+    auto rowsReply = MappedFoliosViewModel().mappedFolios(std::make_shared<MappedFoliosDataController>());
+    test::Recorder<MappedFolioRowsReply> first(rowsReply);
+    test::Recorder<MappedFolioRowsReply> second(rowsReply);
+    ASSERT_TRUE(app.shell.runUntil([&] { return first.completed() && second.completed(); }));
+    ASSERT_EQ(first.values().size(), 1u);
+    auto const& [success, message, rowsOf] = first.values().front();
+    EXPECT_TRUE(success);
+    ASSERT_TRUE(rowsOf);
+    ASSERT_EQ(rowsOf->size(), 2u);
+    EXPECT_EQ((*rowsOf)[0].folioNumber, "111");
+    EXPECT_EQ((*rowsOf)[1].folioNumber, "") << "a folio without a number shows no text";
+    EXPECT_EQ(second.values(), first.values());
+    EXPECT_EQ(app.shell.requests().size(), 1u);
+}
+
+}
