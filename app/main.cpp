@@ -3,6 +3,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/Bundle.h"
+#include "platform/ui/Image.h"
 #include "platform/store/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Storyboard.h"
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
     auto& queue = dispatch::MainQueue::main();
     queue.adoptCurrentThread();
     plenwick::registerAllStoryboards();
+    // The bundle's pictures are the asset catalogue that named images come from.
+    for (auto const& folder : store::Bundle::main().resourceDirectories())
+        ui::Image::registerAssetDirectory(folder);
 
     auto& application = ui::Application::shared();
     auto delegate = std::make_shared<plenwick::AppDelegate>();
