@@ -1,0 +1,71 @@
+// The side menu's web-page screen: its header, the page it loads at each appearance (or the
+// bundled FAQ page), the bottom bar with the live chat, and the floating button.
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/LeftMenu/View/FAQsViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/WebView.h"
+#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class FAQsViewControllerTest : public ::testing::Test {
+protected:
+    FAQsViewController* open(std::string header, bool hidesBottom, std::optional<std::string> url)
+    {
+        auto page = instantiate<FAQsViewController>(AppStoryboard::leftMenu);
+        page->headerTitle = std::move(header);
+        page->isHideBottomView = hidesBottom;
+        page->urlString = std::move(url);
+        app.base()->pushViewController(page, true);
+        app.shell.clock.runUntilIdle();
+        return page.get();
+    }
+
+    test::SignedInShell app;
+};
+
+TEST_F(FAQsViewControllerTest, loadsTheGivenPageAtEachAppearanceWithASixtySecondTimeOut)
+{
+    app.installTabs();
+    auto* page = open("Help & Support", false, "https://www.zorvmf.example/contact-us/get-in-touch");
+    EXPECT_EQ(page->headerLabel->text(), "Help & Support");
+    ASSERT_EQ(page->webView->loads().size(), 1u);
+    EXPECT_EQ(page->webView->loads().back().request.url, "https://www.zorvmf.example/contact-us/get-in-touch");
+    EXPECT_EQ(page->webView->loads().back().request.timeoutInterval, 60);
+    EXPECT_FALSE(page->bottomView->isHidden());
+    EXPECT_EQ(page->bottomView->frame().size.height, FAQsViewController::bottomViewHeight);
+    EXPECT_TRUE(app.driver.isTextShown("Chat with us"));
+
+    app.base()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    app.shell.delegate->hideFabIcon();
+    app.base()->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(page->webView->loads().size(), 2u) << "loaded again on reappearing";
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "and the floating button shown again";
+}
+
+TEST_F(FAQsViewControllerTest, withoutAUsableAddressItShowsTheBundledFaqPage)
+{
+    app.installTabs();
+    for (std::optional<std::string> url : { std::optional<std::string>(), std::optional<std::string>("no address") }) {
+        SCOPED_TRACE(url.value_or("none"));
+        auto* page = open("FAQs", true, url);
+        ASSERT_FALSE(page->webView->loads().empty());
+        auto const& request = page->webView->loads().back().request;
+        EXPECT_TRUE(request.isFileURL());
+        EXPECT_TRUE(request.url.ends_with("/faq.html"));
+        EXPECT_TRUE(page->bottomView->isHidden());
+        EXPECT_EQ(page->bottomView->frame().size.height, 0);
+        EXPECT_EQ(page->webView->frame().maxY(), page->bottomView->frame().minY()) << "the page takes the bar's place";
+        app.base()->popToRootViewController(false);
+        app.shell.clock.runUntilIdle();
+    }
+}
+
+}
