@@ -174,13 +174,22 @@ TEST_F(AppDelegateTest, launchWhileSignedInSendsTheServerLogoutWithThatTokenAndC
             ZORVUserDefault::deletePinState();
         ZORVUserDefault::saveInvestorName("Asha");
         shell.signIn("OLD", "R1");
-        auto sentBefore = shell.requests().size();
+        // The signed-out screens send requests of their own (pictures, version): only logouts count.
+        auto logouts = [this] {
+            std::vector<net::FakeTransport::Recorded> found;
+            for (auto const& request : shell.requests()) {
+                if (request.url.ends_with("/logout"))
+                    found.push_back(request);
+            }
+            return found;
+        };
+        auto sentBefore = logouts().size();
         auto reply = net::FakeReply::json(R"({"status":true,"message":"Logged out"})");
         reply.delay = 1;
         shell.replies.push_back(reply);
 
         launch();
-        auto sent = shell.requests();
+        auto sent = logouts();
         ASSERT_EQ(sent.size(), sentBefore + 1);
         auto const& logout = sent.back();
         EXPECT_EQ(logout.method, "POST");
@@ -192,13 +201,14 @@ TEST_F(AppDelegateTest, launchWhileSignedInSendsTheServerLogoutWithThatTokenAndC
         EXPECT_EQ(shownIn(app()).screen, pin ? Screen::PinCheck : Screen::Login);
         EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
         auto firstDrawer = app().drawerController;
+        auto firstSession = app().sessionManager;
 
         shell.clock.advance(1);
         EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
         EXPECT_NE(app().drawerController, firstDrawer) << "chosen again";
         EXPECT_EQ(shownIn(app()).screen, pin ? Screen::PinCheck : Screen::Login);
         EXPECT_EQ(ZORVUserDefault::gateInvestorName(), pin ? "Asha" : "");
-        EXPECT_EQ(app().sessionManager, nullptr);
+        EXPECT_NE(app().sessionManager, firstSession) << "dropped: the screen's requests build a fresh one";
 
         app().window.reset(); // the next launch makes its own
     }
@@ -239,10 +249,11 @@ TEST_F(AppDelegateTest, maintenanceAlertOnA503AndItsOkLogsOutLocally)
     EXPECT_EQ(driver.alert()->presentingViewController(), signedIn.get()) << "over the window's root";
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive") << "nothing happens before OK";
 
+    auto failedSession = app().sessionManager;
     ASSERT_TRUE(driver.tapAlertAction("OK"));
     EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
-    EXPECT_EQ(app().sessionManager, nullptr);
+    EXPECT_NE(app().sessionManager, failedSession) << "dropped: the PIN check's requests build a fresh one";
     EXPECT_EQ(app().baseNavController, nullptr);
     EXPECT_EQ(shownIn(app()).screen, Screen::PinCheck);
     EXPECT_EQ(driver.alert(), nullptr);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -35,6 +36,12 @@ bool isTokenRequest(net::FakeTransport::Recorded const& request)
     return request.url.ends_with("/oauth/token");
 }
 
+// What the signed-out screens ask for themselves: their pictures and the update check.
+bool isSignedOutScreenRequest(net::FakeTransport::Recorded const& request)
+{
+    return request.url.ends_with("/carousel/images") || request.url.ends_with("/mobile/config/details");
+}
+
 class OAuthHandlerTest : public ::testing::Test {
 protected:
     OAuthHandlerTest()
@@ -53,6 +60,8 @@ protected:
         shell.handler = [refreshReply](net::FakeTransport::Recorded const& request) {
             if (isTokenRequest(request))
                 return refreshReply;
+            if (isSignedOutScreenRequest(request))
+                return net::FakeReply::json(R"({"status":true,"message":"ok","data":{}})");
             if (request.headers.value("Authorization") != "bearer NEW")
                 return net::FakeReply::json(R"({"error":"invalid_token"})", 401);
             return net::FakeReply::json(R"({"status":true,"message":"ok","data":{"url":")" + request.url + R"("}})");
@@ -74,6 +83,13 @@ protected:
             return handler && handler->waitingCount() == count
                 && std::any_of(sent.begin(), sent.end(), isTokenRequest);
         }));
+    }
+
+    /// Requests sent so far, the signed-out screens' own left out.
+    size_t pipelineRequests() const
+    {
+        auto sent = shell.requests();
+        return static_cast<size_t>(std::count_if(sent.begin(), sent.end(), [](auto const& request) { return !isSignedOutScreenRequest(request); }));
     }
 
     test::AppShellEnvironment shell;
@@ -152,18 +168,19 @@ TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithATo
         ZORVUserDefault::saveAppState("sessionActive");
         shell.signIn("OLD", "R1");
         serve(c.refreshReply);
-        auto sentBefore = shell.requests().size();
+        auto sentBefore = pipelineRequests();
         Recorder<DataReply> first(request(EndPointUrl::folioList));
         Recorder<DataReply> second(request(EndPointUrl::portfolio));
         Recorder<DataReply> third(request(EndPointUrl::notifications));
         awaitRefresh(3);
         auto oldDrawer = shell.delegate->drawerController;
+        auto oldSession = shell.delegate->sessionManager;
 
         shell.clock.advance(1);
         ui::testing::Driver driver(*shell.delegate->window);
         ASSERT_TRUE(shell.runUntil([&] { return driver.isTextShown(expiredMessage); }));
 
-        EXPECT_EQ(shell.requests().size(), sentBefore + 4) << "nothing is sent again";
+        EXPECT_EQ(pipelineRequests(), sentBefore + 4) << "nothing is sent again";
         for (auto* recorder : { &first, &second, &third }) {
             EXPECT_TRUE(recorder->values().empty());
             EXPECT_FALSE(recorder->completed());
@@ -172,7 +189,7 @@ TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithATo
         EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
         EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
         EXPECT_EQ(ZORVUserDefault::refreshToken(), "");
-        EXPECT_EQ(shell.delegate->sessionManager, nullptr);
+        EXPECT_NE(shell.delegate->sessionManager, oldSession) << "dropped: the login screen's requests build a fresh one";
         ASSERT_NE(shell.delegate->drawerController, nullptr);
         EXPECT_NE(shell.delegate->drawerController, oldDrawer);
         EXPECT_NE(dynamic_cast<LoginNavigationController*>(shell.delegate->drawerController->mainViewController()), nullptr);
@@ -188,7 +205,9 @@ TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithATo
 
 TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndDeliversNothing)
 {
-    shell.handler = [](net::FakeTransport::Recorded const&) {
+    shell.handler = [](net::FakeTransport::Recorded const& request) {
+        if (isSignedOutScreenRequest(request))
+            return net::FakeReply::json(R"({"status":true,"message":"ok","data":{}})");
         auto unauthorized = net::FakeReply::json("{}", 401);
         unauthorized.delay = 1;
         return unauthorized;
@@ -201,7 +220,7 @@ TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndDeliversNothing)
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     shell.runUntil([&] { return std::chrono::steady_clock::now() > until; });
 
-    EXPECT_EQ(shell.requests().size(), 1u) << "no refresh";
+    EXPECT_EQ(pipelineRequests(), 1u) << "no refresh";
     EXPECT_TRUE(pending.values().empty());
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "") << "the local logout's reset, not a refresh's";
 }
