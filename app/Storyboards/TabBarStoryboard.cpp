@@ -41,6 +41,7 @@ std::shared_ptr<ui::TableViewCell> makeLeftMenuCell()
     ui::SceneBuilder b(*cell, nullptr);
     cell->selectedHighlightView = b.add<ui::View>("selectedHighlightView", { 0, 8, 4, 32 }, cell->contentView());
     cell->selectedHighlightView->setBackgroundColor(AppColors::turquoise);
+    cell->selectedHighlightView->setHidden(true);
     cell->iconImageView = b.add<ui::ImageView>("iconImageView", { 20, 12, 24, 24 }, cell->contentView());
     cell->titleLable = b.add<ui::Label>("titleLable", { 60, 4, 196, 40 }, cell->contentView());
     b.finish();
