@@ -13,20 +13,17 @@
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotPasswordViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
-#include "app/Modules/LoginAndRegistration/View/LandingCollectionViewCell.h"
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
 #include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
+#include "app/Modules/LoginAndRegistration/View/SignInSceneParts.h"
 #include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/WebView.h"
@@ -45,60 +42,27 @@ ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, u
     return link;
 }
 
-// A tap area of the service desk: a bordered box with its name.
-ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, double x, double y)
-{
-    auto* area = b.add<ui::View>(std::move(name), { x, y, 101, 56 });
-    area->layer().cornerRadius = 8;
-    area->layer().borderWidth = 1;
-    area->layer().borderColor = AppColors::blue;
-    auto* caption = b.add<ui::Label>(area->name + "Label", { 0, 18, 101, 20 }, area);
-    caption->setText(std::move(title));
-    caption->setFont(AppFonts::medium(14));
-    caption->setTextColor(AppColors::blue);
-    caption->setTextAlignment(ui::TextAlignment::Center);
-    return area;
-}
-
 void layoutLanding(LandingViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* menu = b.add<ui::Button>("menuButton", { 8, 44, 56, 44 });
-    menu->setTitle("Menu", ui::ControlState::Normal);
-    menu->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    menu->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.menuButtonTapped(); });
+    addMenuButton(b, [&vc] { vc.menuButtonTapped(); });
     auto* title = b.add<PageHeadingLabel>("titleLabel", { 72, 46, 231, 40 });
     title->setText("Plenwick Investors");
     title->setTextAlignment(ui::TextAlignment::Center);
 
-    // One picture fills the carousel; a swipe moves a whole page.
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
-    layout->minimumLineSpacing = 0;
-    layout->minimumInteritemSpacing = 0;
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 100, 375, 420 });
-    vc.collectionView->setCollectionViewLayout(layout);
-    vc.collectionView->isPagingEnabled = true;
-    vc.collectionView->showsHorizontalScrollIndicator = false;
-    vc.collectionView->registerCell(LandingCollectionViewCell::identifier, LandingCollectionViewCell::make);
+    vc.collectionView = addCarousel(b, { 0, 100, 375, 420 });
     vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 291, 37, 37 });
-    vc.pageContol = b.add<ui::PageControl>("pageContol", { 100, 528, 175, 24 });
-    vc.pageContol->pageIndicatorTintColor = ui::Color::lightGray();
-    vc.pageContol->currentPageIndicatorTintColor = AppColors::blue;
+    vc.pageContol = addPageDots(b, 528);
 
     auto* login = b.add<BlueButton>("loginButton", { 24, 580, 327, 48 });
     login->setTitle("Login", ui::ControlState::Normal);
     b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
     b.trigger(login, "showLogin");
 
-    auto* help = b.add<ui::Label>("contactLabel", { 24, 660, 327, 20 });
-    help->setText("Need help? Reach us");
-    help->setFont(AppFonts::medium(14));
-    help->setTextColor(AppColors::darkGrey);
-    help->setTextAlignment(ui::TextAlignment::Center);
-    vc.emailViewOutlet = contactArea(b, "emailViewOutlet", "Mail us", 24, 696);
-    vc.callViewOutlet = contactArea(b, "callViewOutlet", "Call us", 137, 696);
-    vc.chatViewOutlet = contactArea(b, "chatViewOutlet", "Live chat", 250, 696);
+    auto contacts = addContactAreas(b);
+    vc.emailViewOutlet = contacts.email;
+    vc.callViewOutlet = contacts.call;
+    vc.chatViewOutlet = contacts.chat;
 }
 
 // The live chat: a back button over the widget's page.

@@ -8,15 +8,12 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Modules/LoginAndRegistration/View/LandingCollectionViewCell.h"
+#include "app/Modules/LoginAndRegistration/View/SignInSceneParts.h"
 #include "app/Modules/UserPin/View/GenerateNewPinViewController.h"
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
@@ -67,43 +64,14 @@ void layoutGenerateNewPin(GenerateNewPinViewController& vc, ui::SceneBuilder& b)
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonAction(); });
 }
 
-// A tap area of the service desk: a bordered box with its name.
-ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, double x, double y)
-{
-    auto* area = b.add<ui::View>(std::move(name), { x, y, 101, 56 });
-    area->layer().cornerRadius = 8;
-    area->layer().borderWidth = 1;
-    area->layer().borderColor = AppColors::blue;
-    auto* caption = b.add<ui::Label>(area->name + "Label", { 0, 18, 101, 20 }, area);
-    caption->setText(std::move(title));
-    caption->setFont(AppFonts::medium(14));
-    caption->setTextColor(AppColors::blue);
-    caption->setTextAlignment(ui::TextAlignment::Center);
-    return area;
-}
-
 void layoutValidatePin(ValidatePinViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.menuButton = b.add<ui::Button>("menuButton", { 8, 44, 56, 44 });
-    vc.menuButton->setTitle("Menu", ui::ControlState::Normal);
-    vc.menuButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    vc.menuButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.menuButtonTapped(); });
+    vc.menuButton = addMenuButton(b, [&vc] { vc.menuButtonTapped(); });
     vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 72, 46, 279, 40 });
 
-    // One picture fills the carousel; a swipe moves a whole page.
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
-    layout->minimumLineSpacing = 0;
-    layout->minimumInteritemSpacing = 0;
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 96, 375, 276 });
-    vc.collectionView->setCollectionViewLayout(layout);
-    vc.collectionView->isPagingEnabled = true;
-    vc.collectionView->showsHorizontalScrollIndicator = false;
-    vc.collectionView->registerCell(LandingCollectionViewCell::identifier, LandingCollectionViewCell::make);
-    vc.pageContol = b.add<ui::PageControl>("pageContol", { 100, 378, 175, 24 });
-    vc.pageContol->pageIndicatorTintColor = ui::Color::lightGray();
-    vc.pageContol->currentPageIndicatorTintColor = AppColors::blue;
+    vc.collectionView = addCarousel(b, { 0, 96, 375, 276 });
+    vc.pageContol = addPageDots(b, 378);
 
     auto* prompt = b.add<ui::Label>("pinPromptLabel", { 24, 412, 327, 24 });
     prompt->setText("Enter your 4-digit PIN");
@@ -126,14 +94,10 @@ void layoutValidatePin(ValidatePinViewController& vc, ui::SceneBuilder& b)
     vc.generateButton->setTitle("Forgot PIN?", ui::ControlState::Normal);
     vc.generateButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.generatePinTapped(); });
 
-    auto* help = b.add<ui::Label>("contactLabel", { 24, 660, 327, 20 });
-    help->setText("Need help? Reach us");
-    help->setFont(AppFonts::medium(14));
-    help->setTextColor(AppColors::darkGrey);
-    help->setTextAlignment(ui::TextAlignment::Center);
-    vc.emailViewOutlet = contactArea(b, "emailViewOutlet", "Mail us", 24, 696);
-    vc.callViewOutlet = contactArea(b, "callViewOutlet", "Call us", 137, 696);
-    vc.chatViewOutlet = contactArea(b, "chatViewOutlet", "Live chat", 250, 696);
+    auto contacts = addContactAreas(b);
+    vc.emailViewOutlet = contacts.email;
+    vc.callViewOutlet = contacts.call;
+    vc.chatViewOutlet = contacts.chat;
 }
 
 }
