@@ -129,7 +129,9 @@ void AppDelegate::setRootViewController(AppState appState)
     drawer->automaticallyAdjustsScrollViewInsets = true;
     drawerController = drawer;
 
-    if (!window)
+    // While the operators hold the app out of service the maintenance page stays; the switch
+    // chooses again when they clear the flag.
+    if (!window || FirebaseManager::isUnderMaintenance())
         return;
     ui::Window::transition(*window, rootTransitionDuration, ui::AnimationOptions::TransitionCrossDissolve,
         [this, drawer] { window->setRootViewController(drawer); }, nullptr);

@@ -59,7 +59,8 @@ public:
     void setInitialViewOnLaunch();
     /// Resets the tokens (for every state but `loggedIn`), builds the state's screen and
     /// container, wraps them in a new drawer with a new side menu and makes the drawer the
-    /// window's root with a 0.3 s cross-dissolve. Empties `baseNavController`.
+    /// window's root with a 0.3 s cross-dissolve (the maintenance page, while the operators'
+    /// flag is set, stays the root). Empties `baseNavController`.
     void setRootViewController(AppState appState);
 
     /// The alert for an HTTP 503; its "OK" logs out locally. Shown on the window's root.

@@ -1,6 +1,7 @@
 #include "app/Helper/TabInitializer.h"
 
 #include "app/AppDelegate.h"
+#include "app/Helper/HostedServices/FirebaseManager.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -34,7 +35,8 @@ void installTabbedRoot()
     appDelegate->navController.reset();
     appDelegate->drawerController = drawer;
     auto& window = appDelegate->window;
-    if (!window)
+    // The maintenance page stays until the operators clear the flag.
+    if (!window || FirebaseManager::isUnderMaintenance())
         return;
     std::shared_ptr<ui::ViewController> oldRoot;
     if (auto* root = window->rootViewController())

@@ -13,6 +13,18 @@ namespace plenwick {
 
 namespace {
 
+// The database observed, and what its last value event said.
+struct Observation {
+    std::weak_ptr<services::RealtimeDatabase> database;
+    bool isUnderMaintenance = false;
+};
+
+Observation& observation()
+{
+    static Observation state;
+    return state;
+}
+
 bool showsMaintenancePage(ui::Window const& window)
 {
     return dynamic_cast<MaintenanceViewController*>(window.rootViewController()) != nullptr;
@@ -26,17 +38,24 @@ void FirebaseManager::configure()
     auto database = services::RealtimeDatabase::database();
     if (!database)
         return;
-    static std::weak_ptr<services::RealtimeDatabase> observed;
-    if (observed.lock() == database)
+    auto& state = observation();
+    if (state.database.lock() == database)
         return;
-    observed = database;
+    state = { database, false };
     // Kept for the whole run: the app never stops listening to the switch.
     database->observeRoot([](Dict const& root) { rootValueChanged(root); });
+}
+
+bool FirebaseManager::isUnderMaintenance()
+{
+    auto const& state = observation();
+    return state.isUnderMaintenance && !state.database.expired();
 }
 
 void FirebaseManager::rootValueChanged(Dict const& root)
 {
     auto model = MaintenanceDetailModel::fromDict(root.is_object() ? &root : nullptr);
+    observation().isUnderMaintenance = model.isUnderMaintenance;
     auto* delegate = AppDelegate::shared();
     if (!delegate || !delegate->window)
         return;

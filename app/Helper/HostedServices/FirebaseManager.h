@@ -23,6 +23,12 @@ public:
     /// - flag clear otherwise: nothing. The start-up has chosen the screen already, and an edit
     ///   at the root (a message prepared in advance) must not sign anybody out.
     static void rootValueChanged(Dict const& root);
+
+    /// Whether the last value event of the observed database set the flag (false before the
+    /// first). The root choice leaves the maintenance page alone while it is true, so that a
+    /// local logout in the meantime (the reply of the launch-time logout, say) cannot reach
+    /// past it.
+    static bool isUnderMaintenance();
 };
 
 }

@@ -73,11 +73,11 @@ protected:
         shell.handler = [](net::FakeTransport::Recorded const&) { return net::FakeReply::json("{}", 500); };
     }
 
-    /// Launches a signed-out device that completed onboarding.
-    void launch(bool pin)
+    /// Launches a device that completed onboarding, signed out unless said otherwise.
+    void launch(bool pin, std::string const& appState = "loggedOut")
     {
         ZORVUserDefault::saveOnBoardingState();
-        ZORVUserDefault::saveAppState("loggedOut");
+        ZORVUserDefault::saveAppState(appState);
         if (pin)
             ZORVUserDefault::savePinState();
         ui::Application::shared().launch();
@@ -202,6 +202,27 @@ TEST_F(MaintenanceSwitchTest, valueEventsWithTheFlagClearLeaveTheAppAsItIs)
         EXPECT_EQ(ZORVUserDefault::getAccessToken(), "T1") << "nobody is signed out";
         EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
     }
+}
+
+TEST_F(MaintenanceSwitchTest, aLocalLogoutMeanwhileDoesNotReachPastThePage)
+{
+    // Ended while signed in: the launch sends the server logout, whose reply logs out locally.
+    shell.signIn("T1", "R1");
+    auto logoutReply = net::FakeReply::json(R"({"status":true,"message":"Logged out"})");
+    logoutReply.delay = 1;
+    shell.handler = [logoutReply](net::FakeTransport::Recorded const& request) {
+        return request.url.ends_with("/logout") ? logoutReply : net::FakeReply::json("{}", 500);
+    };
+    launch(/*pin=*/true, "sessionActive");
+    publish(maintenanceRoot(true, "Scheduled maintenance", "Back soon"));
+    ASSERT_NE(page(), nullptr);
+
+    shell.clock.advance(1);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut") << "the logout itself happens";
+    EXPECT_NE(page(), nullptr) << "but the page stays";
+
+    publish(maintenanceRoot(false, "", ""));
+    EXPECT_NE(dynamic_cast<ValidatePinViewController*>(signedOutScreen()), nullptr);
 }
 
 TEST_F(MaintenanceSwitchTest, beforeOnboardingTheTutorialComesBack)
