@@ -40,6 +40,9 @@ void TabBar::update()
         button->setTitle(item.title, ControlState::Normal);
         button->setImage(item.image, ControlState::Normal);
         button->setImage(item.selectedImage ? item.selectedImage : item.image, ControlState::Selected);
+        // The platform draws items in the tint colour when selected and grey otherwise.
+        button->setTitleColor(unselectedItemTintColor.value_or(Color::gray()), ControlState::Normal);
+        button->setTitleColor(tintColor(), ControlState::Selected);
         button->setSelected(selected);
         button->setEnabled(item.isEnabled);
         TabBarController* controller = &controller_;
@@ -54,6 +57,8 @@ void TabBar::update()
 
 void TabBar::layoutSubviews()
 {
+    // The platform's light bar, unless the app tints it.
+    setBackgroundColor(barTintColor.value_or(Color::white(0.97, 1)));
     if (buttons_.empty())
         return;
     double width = bounds().width() / static_cast<double>(buttons_.size());
