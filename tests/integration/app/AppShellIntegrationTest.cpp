@@ -5,12 +5,7 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
-#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/net/FakeReachability.h"
-#include "platform/services/FakeRealtimeDatabase.h"
-#include "platform/store/Bundle.h"
-#include "platform/store/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
@@ -20,15 +15,13 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
-#include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/StandInAppTest.h"
 #include "tests/unit/net/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 using namespace plenwick;
 
@@ -37,39 +30,16 @@ namespace {
 constexpr char const* pinnedName = "integration-pinned";
 std::string const expiredMessage = "Your session has expired. Please login to continue.";
 
-class AppShellIntegrationTest : public ::testing::Test {
+class AppShellIntegrationTest : public test::StandInAppTest {
 protected:
     AppShellIntegrationTest()
+        : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true, .registerStoryboards = true })
     {
-        ZORVUserDefault::setUserDefault(&defaults);
-        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
-        services::RealtimeDatabase::setDatabase(std::make_shared<services::FakeRealtimeDatabase>());
-
-        // The server's settings are the app's, with a certificate name of this test's own.
-        auto& bundle = store::Bundle::main();
-        Dict settings = bundle.infoDictionary();
-        settings["CertificateName"] = pinnedName;
-        std::ofstream(folder / "bundle.json") << settings.dump();
-        server::StandInServer::Options options;
-        options.configPath = folder / "bundle.json";
-        options.dataDir = folder / "server";
-        options.accessTokenLifetime = std::chrono::seconds(300);
-        stand = std::make_unique<server::StandInServer>(options);
-        stand->start();
         stand->router().add("GET", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
             stand->requireBearer([](server::Request const&, std::string const& userId) {
                 return server::success(Dict { { "userId", userId } });
             }));
 
-        previousHost = bundle.string("HostURI");
-        previousCertificate = bundle.string("CertificateName");
-        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
-        bundle.setValue(pinnedName, "CertificateName");
-        bundle.addResourceDirectory(stand->dataDir());
-
-        ui::Application::shared().reset();
-        registerAllStoryboards();
-        ui::Application::shared().setDelegate(delegate);
         ZORVUserDefault::saveOnBoardingState();
         ZORVUserDefault::saveAppState("loggedOut");
         ui::Application::shared().launch();
@@ -81,20 +51,6 @@ protected:
         ZORVUserDefault::authenticatedTokens(&tokens);
         ZORVUserDefault::saveAppState("sessionActive");
         signedInToken = issued.accessToken;
-    }
-
-    ~AppShellIntegrationTest() override
-    {
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        stand->stop();
-        auto& bundle = store::Bundle::main();
-        bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
-        bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
-        services::RealtimeDatabase::setDatabase(nullptr);
-        net::Reachability::install(previousReachability);
-        ZORVUserDefault::setUserDefault(nullptr);
     }
 
     rx::Observable<DataReply> profileRequest()
@@ -111,14 +67,6 @@ protected:
         return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](auto const& entry) { return entry.path == path; }));
     }
 
-    test::ManualClockScope clock;
-    test::TemporaryFolder folder;
-    store::UserDefaults defaults { folder / "defaults" };
-    std::shared_ptr<net::Reachability> previousReachability;
-    std::unique_ptr<server::StandInServer> stand;
-    std::optional<std::string> previousHost;
-    std::optional<std::string> previousCertificate;
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
     std::string signedInToken;
     BaseDataController pipeline;
 };

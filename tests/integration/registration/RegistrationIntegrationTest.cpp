@@ -6,24 +6,15 @@
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 #include "platform/json/Dict.h"
-#include "platform/net/FakeReachability.h"
-#include "platform/services/FakeRealtimeDatabase.h"
-#include "platform/store/Bundle.h"
-#include "platform/store/UserDefaults.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "server/ApiPaths.h"
 #include "server/Control.h"
 #include "server/StandInServer.h"
-#include "tests/support/ManualClockScope.h"
-#include "tests/support/Recorder.h"
+#include "tests/support/StandInAppTest.h"
 #include "tests/unit/net/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace plenwick;
 
@@ -31,73 +22,20 @@ namespace {
 
 constexpr char const* pinnedName = "registration-pinned";
 
-class RegistrationIntegrationTest : public ::testing::Test {
+class RegistrationIntegrationTest : public test::StandInAppTest {
 protected:
     RegistrationIntegrationTest()
+        : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true })
     {
-        ZORVUserDefault::setUserDefault(&defaults);
-        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
-        services::RealtimeDatabase::setDatabase(std::make_shared<services::FakeRealtimeDatabase>());
-
-        auto& bundle = store::Bundle::main();
-        Dict settings = bundle.infoDictionary();
-        settings["CertificateName"] = pinnedName;
-        std::ofstream(folder / "bundle.json") << settings.dump();
-        server::StandInServer::Options options;
-        options.configPath = folder / "bundle.json";
-        options.dataDir = folder / "server";
-        stand = std::make_unique<server::StandInServer>(options);
-        stand->start();
-
-        previousHost = bundle.string("HostURI");
-        previousCertificate = bundle.string("CertificateName");
-        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
-        bundle.setValue(pinnedName, "CertificateName");
-        bundle.addResourceDirectory(stand->dataDir());
-
-        // The delegate owns the pinned session; not launched, so no screen sends requests of its own.
-        ui::Application::shared().reset();
-        ui::Application::shared().setDelegate(delegate);
         ZORVUserDefault::resetTokens();
     }
 
-    ~RegistrationIntegrationTest() override
-    {
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        stand->stop();
-        auto& bundle = store::Bundle::main();
-        bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
-        bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
-        services::RealtimeDatabase::setDatabase(nullptr);
-        net::Reachability::install(previousReachability);
-        ZORVUserDefault::setUserDefault(nullptr);
-    }
-
-    template<class Reply>
-    Reply only(rx::Observable<Reply> const& stream)
-    {
-        Recorder<Reply> recorder(stream);
-        EXPECT_TRUE(test::runMainQueueUntil([&] { return recorder.completed(); }, 20));
-        EXPECT_EQ(recorder.values().size(), 1u);
-        return recorder.values().empty() ? Reply() : recorder.values().front();
-    }
-
-    test::ManualClockScope clock;
-    test::TemporaryFolder folder;
-    store::UserDefaults defaults { folder / "defaults" };
-    std::shared_ptr<net::Reachability> previousReachability;
-    std::unique_ptr<server::StandInServer> stand;
-    std::optional<std::string> previousHost;
-    std::optional<std::string> previousCertificate;
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
     RegistrationDataController controller;
 };
 
 TEST_F(RegistrationIntegrationTest, carouselListsPicturesOnTheInvestorHostThatLoadWithTheClientCredential)
 {
-    auto [success, message, images] = only(controller.getCarouselImages());
+    auto [success, message, images] = await(controller.getCarouselImages());
     ASSERT_TRUE(success) << message;
     ASSERT_TRUE(images.has_value());
     ASSERT_EQ(images->size(), 3u);
@@ -152,7 +90,7 @@ TEST_F(RegistrationIntegrationTest, thePanCheckKnowsTheRegistrysPansInAnyLetterC
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(only(controller.verifyPan(c.pan)), c.expected);
+        EXPECT_EQ(await(controller.verifyPan(c.pan)), c.expected);
     }
 }
 

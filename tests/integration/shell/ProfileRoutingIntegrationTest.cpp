@@ -11,9 +11,6 @@
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/net/FakeReachability.h"
-#include "platform/store/Bundle.h"
-#include "platform/store/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
@@ -22,13 +19,9 @@
 #include "platform/ui/Window.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
-#include "tests/support/ManualClockScope.h"
-#include "tests/unit/net/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace plenwick;
 
@@ -36,50 +29,21 @@ namespace {
 
 constexpr char const* pinnedName = "shell-pinned";
 
-class ProfileRoutingIntegrationTest : public ::testing::Test {
+class ProfileRoutingIntegrationTest : public test::StandInAppTest {
 protected:
     ProfileRoutingIntegrationTest()
+        : StandInAppTest({ .certificateName = pinnedName, .registerStoryboards = true })
     {
-        ZORVUserDefault::setUserDefault(&defaults);
-        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
         ProfileSharedManager::shared().clear();
-
-        auto& bundle = store::Bundle::main();
-        Dict settings = bundle.infoDictionary();
-        settings["CertificateName"] = pinnedName;
-        std::ofstream(folder / "bundle.json") << settings.dump();
-        server::StandInServer::Options options;
-        options.configPath = folder / "bundle.json";
-        options.dataDir = folder / "server";
-        stand = std::make_unique<server::StandInServer>(options);
-        stand->start();
-
-        previousHost = bundle.string("HostURI");
-        previousCertificate = bundle.string("CertificateName");
-        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
-        bundle.setValue(pinnedName, "CertificateName");
-        bundle.addResourceDirectory(stand->dataDir());
-
-        ui::Application::shared().reset();
-        registerAllStoryboards();
-        ui::Application::shared().setDelegate(delegate);
         delegate->window = window;
         window->makeKeyAndVisible();
         ZORVUserDefault::saveOnBoardingState();
     }
 
-    ~ProfileRoutingIntegrationTest() override
+    void TearDown() override
     {
         ProfileSharedManager::shared().clear();
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        stand->stop();
-        auto& bundle = store::Bundle::main();
-        bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
-        bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
-        net::Reachability::install(previousReachability);
-        ZORVUserDefault::setUserDefault(nullptr);
+        StandInAppTest::TearDown();
     }
 
     /// Signs `userId` in (the tokens the second factor would store) and pushes the profile fetch
@@ -96,16 +60,6 @@ protected:
         clock.runUntilIdle();
     }
 
-    bool runUntil(std::function<bool()> done) { return test::runMainQueueUntil(done, 20); }
-
-    test::ManualClockScope clock;
-    test::TemporaryFolder folder;
-    store::UserDefaults defaults { folder / "defaults" };
-    std::shared_ptr<net::Reachability> previousReachability;
-    std::unique_ptr<server::StandInServer> stand;
-    std::optional<std::string> previousHost;
-    std::optional<std::string> previousCertificate;
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
     std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
     std::shared_ptr<ui::NavigationController> stack;
     ui::testing::Driver driver { *window };

@@ -1,26 +1,15 @@
 // The sign-in road over pinned HTTPS against the stand-in server, as the demo investor: the
 // app's encryption against the server's key, each step bound to the link of the step before.
-#include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"
 #include "app/Modules/UserPin/DataController/UserPinDataController.h"
-#include "platform/json/Dict.h"
-#include "platform/net/FakeReachability.h"
-#include "platform/store/Bundle.h"
-#include "platform/store/UserDefaults.h"
-#include "platform/ui/Application.h"
 #include "server/Control.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
-#include "tests/support/ManualClockScope.h"
-#include "tests/support/Recorder.h"
-#include "tests/unit/net/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace plenwick;
 
@@ -28,55 +17,12 @@ namespace {
 
 constexpr char const* pinnedName = "signin-pinned";
 
-class SignInIntegrationTest : public ::testing::Test {
+class SignInIntegrationTest : public test::StandInAppTest {
 protected:
     SignInIntegrationTest()
+        : StandInAppTest({ .certificateName = pinnedName })
     {
-        ZORVUserDefault::setUserDefault(&defaults);
-        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
-
-        auto& bundle = store::Bundle::main();
-        Dict settings = bundle.infoDictionary();
-        settings["CertificateName"] = pinnedName;
-        std::ofstream(folder / "bundle.json") << settings.dump();
-        server::StandInServer::Options options;
-        options.configPath = folder / "bundle.json";
-        options.dataDir = folder / "server";
-        stand = std::make_unique<server::StandInServer>(options);
-        stand->start();
-
-        previousHost = bundle.string("HostURI");
-        previousCertificate = bundle.string("CertificateName");
-        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
-        bundle.setValue(pinnedName, "CertificateName");
-        bundle.addResourceDirectory(stand->dataDir());
-
-        ui::Application::shared().reset();
-        ui::Application::shared().setDelegate(delegate);
         ZORVUserDefault::resetTokens();
-    }
-
-    ~SignInIntegrationTest() override
-    {
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        stand->stop();
-        auto& bundle = store::Bundle::main();
-        bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
-        bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
-        net::Reachability::install(previousReachability);
-        ZORVUserDefault::setUserDefault(nullptr);
-    }
-
-    /// The one reply of a request.
-    template<class Reply>
-    Reply await(rx::Observable<Reply> const& request)
-    {
-        test::Recorder<Reply> replies(request);
-        EXPECT_TRUE(test::runMainQueueUntil([&] { return replies.completed(); }, 20));
-        EXPECT_EQ(replies.values().size(), 1u);
-        return replies.values().empty() ? Reply() : replies.values().front();
     }
 
     /// The secret link of a successful first-step reply.
@@ -93,14 +39,6 @@ protected:
             && stand->tokens().userForAccessToken(ZORVUserDefault::getAccessToken()) == userId;
     }
 
-    test::ManualClockScope clock;
-    test::TemporaryFolder folder;
-    store::UserDefaults defaults { folder / "defaults" };
-    std::shared_ptr<net::Reachability> previousReachability;
-    std::unique_ptr<server::StandInServer> stand;
-    std::optional<std::string> previousHost;
-    std::optional<std::string> previousCertificate;
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
     LoginDataController login;
     TwoFactorDataController twoFactor;
     UserPinDataController userPin;

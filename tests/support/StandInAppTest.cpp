@@ -1,0 +1,68 @@
+#include "tests/support/StandInAppTest.h"
+
+#include "app/AppDelegate.h"
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/net/FakeReachability.h"
+#include "platform/services/FakeRealtimeDatabase.h"
+#include "platform/store/Bundle.h"
+#include "platform/ui/Application.h"
+#include "server/StandInServer.h"
+
+#include <fstream>
+
+namespace test {
+
+using plenwick::ZORVUserDefault;
+
+StandInAppTest::StandInAppTest(Setup setup)
+    : delegate(std::make_shared<plenwick::AppDelegate>())
+    , fakeRealtimeDatabase_(setup.fakeRealtimeDatabase)
+{
+    ZORVUserDefault::setUserDefault(&defaults);
+    previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
+    if (fakeRealtimeDatabase_)
+        services::RealtimeDatabase::setDatabase(std::make_shared<services::FakeRealtimeDatabase>());
+
+    // The server's settings are the app's, with a certificate name of this test's own.
+    auto& bundle = store::Bundle::main();
+    Dict settings = bundle.infoDictionary();
+    settings["CertificateName"] = setup.certificateName;
+    std::ofstream(folder / "bundle.json") << settings.dump();
+    server::StandInServer::Options options;
+    options.configPath = folder / "bundle.json";
+    options.dataDir = folder / "server";
+    stand = std::make_unique<server::StandInServer>(options);
+    stand->start();
+
+    previousHost = bundle.string("HostURI");
+    previousCertificate = bundle.string("CertificateName");
+    bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
+    bundle.setValue(setup.certificateName, "CertificateName");
+    bundle.addResourceDirectory(stand->dataDir());
+
+    ui::Application::shared().reset();
+    if (setup.registerStoryboards)
+        plenwick::registerAllStoryboards();
+    ui::Application::shared().setDelegate(delegate);
+}
+
+StandInAppTest::~StandInAppTest() = default;
+
+void StandInAppTest::TearDown()
+{
+    ui::Application::shared().reset();
+    delegate.reset();
+    clock.runUntilIdle();
+    stand->stop();
+    auto& bundle = store::Bundle::main();
+    bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
+    bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
+    if (fakeRealtimeDatabase_)
+        services::RealtimeDatabase::setDatabase(nullptr);
+    net::Reachability::install(previousReachability);
+    ZORVUserDefault::setUserDefault(nullptr);
+}
+
+}

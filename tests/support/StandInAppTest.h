@@ -1,0 +1,76 @@
+// StandInAppTest.h - the app's settings pointed at a stand-in server of its own, over HTTPS with
+// the server's certificate pinned, for the integration tests of the app.
+#pragma once
+
+#include "platform/rx/Observable.h"
+#include "platform/store/UserDefaults.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/support/Recorder.h"
+#include "tests/unit/net/RunUntil.h"
+#include "tests/unit/store/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace net {
+class Reachability;
+}
+
+namespace server {
+class StandInServer;
+}
+
+namespace plenwick {
+class AppDelegate;
+}
+
+namespace test {
+
+/// Starts the stand-in server in a temporary folder, points the bundle's host and certificate
+/// name at it, and installs a fresh delegate (which owns the pinned session) without launching
+/// the app. Everything is put back in TearDown, before the test's own members go.
+class StandInAppTest : public ::testing::Test {
+protected:
+    struct Setup {
+        /// The name the server's certificate is pinned under, one per test binary.
+        std::string certificateName;
+        /// Installs a fake realtime database, so that nothing opens the real event stream.
+        bool fakeRealtimeDatabase = false;
+        bool registerStoryboards = false;
+    };
+
+    explicit StandInAppTest(Setup setup);
+    ~StandInAppTest() override;
+    void TearDown() override;
+
+    /// Runs the main queue until `done` holds, for at most 20 seconds of real time.
+    bool runUntil(std::function<bool()> done) { return runMainQueueUntil(done, 20); }
+
+    /// The one reply of a request.
+    template<class Reply>
+    Reply await(rx::Observable<Reply> const& request)
+    {
+        Recorder<Reply> replies(request);
+        EXPECT_TRUE(runMainQueueUntil([&] { return replies.completed(); }, 20));
+        EXPECT_EQ(replies.values().size(), 1u);
+        return replies.values().empty() ? Reply() : replies.values().front();
+    }
+
+    ManualClockScope clock;
+    TemporaryFolder folder;
+    store::UserDefaults defaults { folder / "defaults" };
+    std::shared_ptr<net::Reachability> previousReachability;
+    std::unique_ptr<server::StandInServer> stand;
+    std::optional<std::string> previousHost;
+    std::optional<std::string> previousCertificate;
+    std::shared_ptr<plenwick::AppDelegate> delegate;
+
+private:
+    bool fakeRealtimeDatabase_;
+};
+
+}
