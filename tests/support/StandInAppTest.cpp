@@ -19,11 +19,14 @@ using plenwick::ZORVUserDefault;
 StandInAppTest::StandInAppTest(Setup setup)
     : delegate(std::make_shared<plenwick::AppDelegate>())
     , fakeRealtimeDatabase_(setup.fakeRealtimeDatabase)
+    , realtimeStream_(setup.realtimeStream)
 {
     ZORVUserDefault::setUserDefault(&defaults);
     previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
     if (fakeRealtimeDatabase_)
         services::RealtimeDatabase::setDatabase(std::make_shared<services::FakeRealtimeDatabase>());
+    else if (realtimeStream_)
+        services::RealtimeDatabase::setDatabase(nullptr); // the app's launch makes the real client
 
     // The server's settings are the app's, with a certificate name of this test's own.
     auto& bundle = store::Bundle::main();
@@ -40,6 +43,10 @@ StandInAppTest::StandInAppTest(Setup setup)
     previousCertificate = bundle.string("CertificateName");
     bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
     bundle.setValue(setup.certificateName, "CertificateName");
+    if (realtimeStream_) {
+        previousRealtimeUrl = bundle.string("RealtimeDatabaseURL");
+        bundle.setValue(stand->realtimeUrl(), "RealtimeDatabaseURL");
+    }
     bundle.addResourceDirectory(stand->dataDir());
 
     ui::Application::shared().reset();
@@ -55,10 +62,14 @@ void StandInAppTest::TearDown()
     ui::Application::shared().reset();
     delegate.reset();
     clock.runUntilIdle();
+    if (realtimeStream_)
+        services::RealtimeDatabase::setDatabase(nullptr); // stops the stream's worker
     stand->stop();
     auto& bundle = store::Bundle::main();
     bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
     bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");
+    if (realtimeStream_)
+        bundle.setValue(previousRealtimeUrl ? Dict(*previousRealtimeUrl) : Dict(), "RealtimeDatabaseURL");
     if (fakeRealtimeDatabase_)
         services::RealtimeDatabase::setDatabase(nullptr);
     net::Reachability::install(previousReachability);

@@ -40,6 +40,9 @@ protected:
         std::string certificateName;
         /// Installs a fake realtime database, so that nothing opens the real event stream.
         bool fakeRealtimeDatabase = false;
+        /// Points the bundle's realtime database at the server's event stream, which the app's
+        /// launch then opens for real; TearDown closes it before the server stops.
+        bool realtimeStream = false;
         bool registerStoryboards = false;
     };
 
@@ -67,10 +70,12 @@ protected:
     std::unique_ptr<server::StandInServer> stand;
     std::optional<std::string> previousHost;
     std::optional<std::string> previousCertificate;
+    std::optional<std::string> previousRealtimeUrl;
     std::shared_ptr<plenwick::AppDelegate> delegate;
 
 private:
     bool fakeRealtimeDatabase_;
+    bool realtimeStream_;
 };
 
 }

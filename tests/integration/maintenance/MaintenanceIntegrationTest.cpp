@@ -5,13 +5,9 @@
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 #include "app/Modules/Maintenance/View/MaintenanceViewController.h"
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
-#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/net/FakeReachability.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/services/SideMenuController.h"
-#include "platform/store/Bundle.h"
-#include "platform/store/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -20,14 +16,10 @@
 #include "platform/ui/Window.h"
 #include "server/Control.h"
 #include "server/StandInServer.h"
-#include "tests/support/ManualClockScope.h"
+#include "tests/support/StandInAppTest.h"
 #include "tests/unit/net/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <map>
 
 using namespace plenwick;
 
@@ -35,49 +27,11 @@ namespace {
 
 constexpr char const* pinnedName = "maintenance-pinned";
 
-class MaintenanceIntegrationTest : public ::testing::Test {
+class MaintenanceIntegrationTest : public test::StandInAppTest {
 protected:
     MaintenanceIntegrationTest()
+        : StandInAppTest({ .certificateName = pinnedName, .realtimeStream = true, .registerStoryboards = true })
     {
-        ZORVUserDefault::setUserDefault(&defaults);
-        previousReachability = net::Reachability::install(std::make_shared<net::FakeReachability>(true));
-        // The app's launch makes the real client of the event stream.
-        services::RealtimeDatabase::setDatabase(nullptr);
-
-        auto& bundle = store::Bundle::main();
-        Dict settings = bundle.infoDictionary();
-        settings["CertificateName"] = pinnedName;
-        std::ofstream(folder / "bundle.json") << settings.dump();
-        server::StandInServer::Options options;
-        options.configPath = folder / "bundle.json";
-        options.dataDir = folder / "server";
-        stand = std::make_unique<server::StandInServer>(options);
-        stand->start();
-
-        for (auto const* key : { "HostURI", "CertificateName", "RealtimeDatabaseURL" })
-            previous[key] = bundle.object(key);
-        bundle.setValue("127.0.0.1:" + std::to_string(stand->port()), "HostURI");
-        bundle.setValue(pinnedName, "CertificateName");
-        bundle.setValue(stand->realtimeUrl(), "RealtimeDatabaseURL");
-        bundle.addResourceDirectory(stand->dataDir());
-
-        ui::Application::shared().reset();
-        registerAllStoryboards();
-        ui::Application::shared().setDelegate(delegate);
-    }
-
-    ~MaintenanceIntegrationTest() override
-    {
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        services::RealtimeDatabase::setDatabase(nullptr); // stops the stream's worker
-        stand->stop();
-        auto& bundle = store::Bundle::main();
-        for (auto const& [key, value] : previous)
-            bundle.setValue(value, key);
-        net::Reachability::install(previousReachability);
-        ZORVUserDefault::setUserDefault(nullptr);
     }
 
     /// Launches a signed-out device that completed onboarding, and waits for the stream's first
@@ -107,13 +61,6 @@ protected:
         return stack && !stack->viewControllers().empty() ? stack->viewControllers().front().get() : nullptr;
     }
 
-    test::ManualClockScope clock;
-    test::TemporaryFolder folder;
-    store::UserDefaults defaults { folder / "defaults" };
-    std::shared_ptr<net::Reachability> previousReachability;
-    std::unique_ptr<server::StandInServer> stand;
-    std::map<std::string, Dict> previous;
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
     int delivered = 0;
 };
 
