@@ -6,7 +6,7 @@
 #include "platform/store/UserDefaults.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 #include "tests/unit/store/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

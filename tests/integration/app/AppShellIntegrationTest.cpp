@@ -17,7 +17,7 @@
 #include "server/TokenStore.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/StandInAppTest.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
 

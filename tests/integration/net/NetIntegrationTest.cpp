@@ -11,7 +11,7 @@
 #include "server/Control.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
 

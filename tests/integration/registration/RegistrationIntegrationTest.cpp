@@ -12,7 +12,7 @@
 #include "server/Control.h"
 #include "server/StandInServer.h"
 #include "tests/support/StandInAppTest.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
 

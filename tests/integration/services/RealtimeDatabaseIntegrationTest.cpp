@@ -9,6 +9,8 @@
 #include "server/Control.h"
 #include "server/StandInServer.h"
 
+#include "tests/support/RunUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,15 +25,7 @@ namespace {
 /// Runs the main queue until `condition` holds; false after `timeout`.
 bool waitUntil(std::function<bool()> const& condition, std::chrono::milliseconds timeout = 10s)
 {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        dispatch::MainQueue::main().runUntilIdle();
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    dispatch::MainQueue::main().runUntilIdle();
-    return condition();
+    return test::runMainQueueUntil(condition, std::chrono::duration<double>(timeout).count());
 }
 
 bool flagOf(Dict const& root)

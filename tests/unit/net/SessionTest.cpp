@@ -8,7 +8,7 @@
 #include "platform/net/RequestRetrier.h"
 #include "platform/net/Response.h"
 #include "tests/support/ManualClockScope.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "platform/store/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "tests/support/ManualClockScope.h"
-#include "tests/unit/net/RunUntil.h"
+#include "tests/support/RunUntil.h"
 #include "tests/unit/store/TemporaryFolder.h"
 
 #include <deque>
