@@ -7,7 +7,7 @@
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/json/Dict.h"
 #include "platform/store/DeploymentSecrets.h"
 #include "platform/store/LocalizationTable.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/json/Dict.h"
 #include "platform/store/AtomicFile.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "app/Helper/ZORVUserDefault.h"
 #include "platform/json/Dict.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInTestSupport.h"
+#include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/store/DeploymentSecrets.h"
 #include "platform/ui/Image.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/support/AppShellEnvironment.h"
 
 #include <gtest/gtest.h>
 

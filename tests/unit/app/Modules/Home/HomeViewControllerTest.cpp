@@ -11,7 +11,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/support/AppShellEnvironment.h"
 
 #include <gtest/gtest.h>
 

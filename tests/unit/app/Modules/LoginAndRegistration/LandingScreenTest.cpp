@@ -19,7 +19,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/WebView.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+#include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
 

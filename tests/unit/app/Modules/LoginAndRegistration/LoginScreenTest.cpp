@@ -13,7 +13,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+#include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
 

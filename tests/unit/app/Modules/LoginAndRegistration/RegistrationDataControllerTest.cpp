@@ -6,7 +6,7 @@
 #include "platform/json/Dict.h"
 #include "tests/support/Recorder.h"
 #include "tests/unit/app/Helper/Validation/ValidationResultPrinter.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/support/AppShellEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/support/AppShellEnvironment.h"
 
 #include <gtest/gtest.h>
 

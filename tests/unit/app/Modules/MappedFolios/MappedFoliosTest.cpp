@@ -13,7 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 

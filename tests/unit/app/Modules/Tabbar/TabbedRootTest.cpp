@@ -9,7 +9,7 @@
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
-#include "tests/unit/app/Modules/Tabbar/SignedInShell.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 

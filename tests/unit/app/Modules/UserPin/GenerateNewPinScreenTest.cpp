@@ -12,7 +12,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+#include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/store/DeploymentSecrets.h"
 #include "platform/store/UserDefaults.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInTestSupport.h"
+#include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+#include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
 

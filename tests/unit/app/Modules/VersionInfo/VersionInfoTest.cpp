@@ -10,7 +10,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInScreenFixture.h"
+#include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
 

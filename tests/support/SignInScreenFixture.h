@@ -9,8 +9,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
-#include "tests/unit/app/Modules/LoginAndRegistration/SignInTestSupport.h"
+#include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
 
 #include <deque>
 #include <map>

@@ -18,7 +18,7 @@
 #include "platform/ui/Application.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/RunUntil.h"
-#include "tests/unit/store/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <deque>
 #include <functional>

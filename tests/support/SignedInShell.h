@@ -11,7 +11,7 @@
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
-#include "tests/unit/app/Modules/BaseDataController/AppShellEnvironment.h"
+#include "tests/support/AppShellEnvironment.h"
 
 #include <memory>
 
