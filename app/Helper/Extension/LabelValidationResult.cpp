@@ -1,6 +1,6 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 
-#include "app/Helper/Validation/ValidationColors.h"
+#include "app/Modules/Validation/ValidationColors.h"
 
 #include "platform/ui/Label.h"
 

@@ -1,7 +1,7 @@
 // LabelValidationResult.h - a rule's result shown on a field's message label.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 
 #include "platform/rx/Binder.h"
 #include "platform/ui/Forward.h"

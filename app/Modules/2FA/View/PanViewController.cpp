@@ -2,7 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
 #include "app/Modules/2FA/View/AttributedString.h"
 #include "app/Modules/2FA/View/PANSuccessProtocol.h"

@@ -1,7 +1,7 @@
 // OTPViewModel.h - the OTP step: the OTP rule, the verification and the resend.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 #include "app/Modules/2FA/DataController/TwoFactorAuthenticationAPI.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"

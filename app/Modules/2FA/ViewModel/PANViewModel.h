@@ -1,7 +1,7 @@
 // PANViewModel.h - the PAN step: the PAN rule and the verification.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 #include "app/Modules/2FA/DataController/TwoFactorAuthenticationAPI.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"

@@ -4,7 +4,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/2FA/View/PanViewController.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"

@@ -1,6 +1,6 @@
 #include "app/Modules/LoginAndRegistration/ViewModel/LoginViewModel.h"
 
-#include "app/Helper/Validation/ValidationService.h"
+#include "app/Modules/Validation/ValidationService.h"
 #include "platform/rx/ActivityIndicator.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // LoginViewModel.h - the login form's rules, its two requests and their outcomes.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginAPI.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"

@@ -6,7 +6,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/AppState.h"
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
 #include "app/Modules/UserPin/DataController/UserPinDataController.h"

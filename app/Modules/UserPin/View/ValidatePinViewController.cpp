@@ -4,7 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/AppState.h"
 #include "app/Helper/Extension/SpellOut.h"
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"

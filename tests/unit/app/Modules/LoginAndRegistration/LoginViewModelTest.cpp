@@ -2,7 +2,7 @@
 // activity and of the outcomes when a newer tap replaces an older request.
 #include "app/Modules/LoginAndRegistration/ViewModel/LoginViewModel.h"
 
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"

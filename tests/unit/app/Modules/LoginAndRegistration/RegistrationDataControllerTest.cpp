@@ -2,10 +2,10 @@
 // check, what each sends and the one reply each kind of answer gives.
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 #include "platform/json/Dict.h"
 #include "tests/support/Recorder.h"
-#include "tests/unit/app/Helper/Validation/ValidationResultPrinter.h"
+#include "tests/support/ValidationResultPrinter.h"
 #include "tests/support/AppShellEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 
 #include "platform/store/LocalizationTable.h"
-#include "tests/unit/app/Helper/Validation/ValidationResultPrinter.h"
+#include "tests/support/ValidationResultPrinter.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/Helper/Validation/TextChecks.h"
+#include "app/Modules/Validation/TextChecks.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>

@@ -1,4 +1,4 @@
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 
 namespace plenwick {
 

@@ -1,7 +1,7 @@
 // Validation.h - the app's field rules.
 #pragma once
 
-#include "app/Helper/Validation/ValidationService.h"
+#include "app/Modules/Validation/ValidationService.h"
 
 namespace plenwick {
 

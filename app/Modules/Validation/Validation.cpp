@@ -1,11 +1,11 @@
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Protocol/VerifyPan.h"
-#include "app/Helper/Validation/TextChecks.h"
+#include "app/Modules/Validation/TextChecks.h"
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"

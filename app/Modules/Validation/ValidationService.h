@@ -1,7 +1,7 @@
 // ValidationService.h - the field rules every form checks typed text against.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 
 #include "platform/rx/Observable.h"
 

@@ -1,10 +1,10 @@
-#include "app/Helper/Validation/Validation.h"
+#include "app/Modules/Validation/Validation.h"
 
 #include "app/Helper/Protocol/VerifyPan.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
 #include "platform/store/LocalizationTable.h"
-#include "tests/unit/app/Helper/Validation/ValidationResultPrinter.h"
+#include "tests/support/ValidationResultPrinter.h"
 
 #include <gtest/gtest.h>
 

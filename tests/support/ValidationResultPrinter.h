@@ -1,7 +1,7 @@
 // ValidationResultPrinter.h - readable results in test failures.
 #pragma once
 
-#include "app/Helper/Validation/ValidationResult.h"
+#include "app/Modules/Validation/ValidationResult.h"
 
 #include <ostream>
 
