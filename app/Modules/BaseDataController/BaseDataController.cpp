@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/SessionManager.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
@@ -11,6 +12,7 @@
 #include "platform/net/Request.h"
 #include "platform/net/Response.h"
 #include "platform/net/Session.h"
+#include "platform/net/URLEncoding.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Image.h"
 
@@ -70,6 +72,22 @@ DataReply readDataReply(net::Response const& response)
         return { false, std::string(), std::nullopt };
     std::optional<Dict> data;
     if (auto const* member = dict::member(*body, "data"); member && member->is_object())
+        data = *member;
+    return { dict::boolean(*body, "status").value_or(false), dict::string(*body, "message").value_or(""), std::move(data) };
+}
+
+/// The envelope of an HTTP 200 reply, keeping its "data" whatever its JSON type.
+Reply<Dict> readEnvelope(net::Response const& response)
+{
+    if (response.error)
+        return { false, genericFailure(), std::nullopt };
+    auto body = dict::parse(response.body);
+    if (!body || response.status != 200)
+        return { false, genericFailure(), std::nullopt };
+    if (!body->is_object())
+        return { false, std::string(), std::nullopt };
+    std::optional<Dict> data;
+    if (auto const* member = dict::member(*body, "data"))
         data = *member;
     return { dict::boolean(*body, "status").value_or(false), dict::string(*body, "message").value_or(""), std::move(data) };
 }
@@ -175,6 +193,65 @@ void BaseDataController::uploadImageRequest(ui::Image const& image, std::string 
         }
         responseBlock(true, body, std::nullopt);
     });
+}
+
+std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments) const
+{
+    std::string base;
+    switch (endPoint) {
+    case EndPointUrl::login:
+        base = internetProtocol() + hostURI() + loginEndPoint() + apiVersion();
+        break;
+    case EndPointUrl::twoFactorAuth:
+        base = internetProtocol() + hostURI() + loginEndPoint();
+        break;
+    default:
+        base = internetProtocol() + hostURI() + baseEndPoint() + apiVersion();
+        break;
+    }
+    auto result = base + endPointPath(endPoint);
+    for (auto const& segment : pathSegments)
+        result += "/" + net::percentEncodePathSegment(segment);
+    return result;
+}
+
+rx::Observable<Reply<std::shared_ptr<void const>>> BaseDataController::envelopeRequest(APIRequest const& request,
+    ErasedReader read) const
+{
+    using Raw = Reply<std::shared_ptr<void const>>;
+    auto headers = headerParams();
+    for (auto const& [name, value] : request.extraHeaders)
+        headers[name] = value;
+    auto const address = url(request.endPoint, request.pathSegments);
+    if (!isConnected())
+        return rx::just(Raw { false, noInternetConnectionMessage, std::nullopt });
+    auto session = pinnedSession();
+    if (!session)
+        return rx::just(Raw { false, genericFailure(), std::nullopt });
+    auto netRequest = makeRequest(request.method, address, request.parameters, request.encoding, headers);
+    return rx::Observable<Raw>::create([session, netRequest, read](rx::Observer<Raw> const& observer) {
+        auto task = session->dataTask(netRequest, net::Validation::SuccessfulStatus,
+            [observer, read](net::Response const& response) {
+                Raw reply;
+                auto envelope = readEnvelope(response);
+                reply.success = envelope.success;
+                reply.message = std::move(envelope.message);
+                if (envelope.success && envelope.payload && !envelope.payload->is_null())
+                    reply.payload = read(*envelope.payload);
+                observer.onNext(std::move(reply));
+                observer.onCompleted();
+            });
+        return rx::Disposable::create([task] { task->cancel(); });
+    });
+}
+
+rx::Observable<StatusReply> BaseDataController::request(APIRequest const& request) const
+{
+    return envelopeRequest(request, [](Dict const&) { return std::shared_ptr<void const>(); })
+        .map([](Reply<std::shared_ptr<void const>> const& raw) {
+            return StatusReply { raw.success, raw.message,
+                raw.success ? std::optional<NoPayload>(NoPayload {}) : std::nullopt };
+        });
 }
 
 bool BaseDataController::isInvestorHost(std::string const& url) const

@@ -1,7 +1,9 @@
 // BaseDataController.h - the one road from the app to the investor servers.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/BaseDataController/DataControllerProtocol.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/RequestEncoding.h"
 #include "app/Modules/BaseDataController/RequestMethod.h"
 #include "platform/json/DictFwd.h"
@@ -13,12 +15,20 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace ui {
 class Image;
 }
 
 namespace plenwick {
+
+struct APIRequest;
+
+/// Reads a reply's "data" value into a payload (none for a value of the wrong shape). Runs on
+/// the HTTP client's worker: it must touch nothing but its argument.
+template<class T>
+using PayloadReader = std::function<std::optional<T>(Dict const& data)>;
 
 /// A data request's reply: success flag, message, and the reply's "data" dictionary if any.
 using DataReply = std::tuple<bool, std::string, std::optional<Dict>>;
@@ -52,6 +62,31 @@ public:
     rx::Observable<DataReply> dataRequest(RequestMethod method, std::string const& url,
         std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const;
 
+    /// The typed request every data controller uses: the URL built from the endpoint, the common
+    /// headers, and the envelope's "data" read by `read` when the envelope's "status" is true and
+    /// "data" is present (not null). Otherwise as `dataRequest`: one reply, then completion.
+    template<class T>
+    rx::Observable<Reply<T>> request(APIRequest const& request, PayloadReader<T> read) const
+    {
+        auto erased = [read = std::move(read)](Dict const& data) -> std::shared_ptr<void const> {
+            auto value = read(data);
+            return value ? std::make_shared<T const>(std::move(*value)) : nullptr;
+        };
+        return envelopeRequest(request, std::move(erased)).map([](Reply<std::shared_ptr<void const>> const& raw) {
+            Reply<T> reply { raw.success, raw.message, std::nullopt };
+            if (raw.payload && *raw.payload)
+                reply.payload = *std::static_pointer_cast<T const>(*raw.payload);
+            return reply;
+        });
+    }
+
+    /// A request whose reply carries only its status and message (the payload is set on success).
+    rx::Observable<StatusReply> request(APIRequest const& request) const;
+
+    /// The full URL of an endpoint: its base (data, token or login) and path, then each of
+    /// `pathSegments` percent-encoded as one path segment.
+    std::string url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments = {}) const;
+
     /// A token request: every status reaches here (a 401 starts no refresh). Success needs HTTP
     /// 200 with "access_token" and "token_type" as non-empty texts, which are then stored with
     /// "refresh_token" before the reply arrives; anything else leaves the stored tokens alone.
@@ -75,6 +110,11 @@ public:
 
     /// Whether `url` is on the configured investor host (protocol and host as configured).
     bool isInvestorHost(std::string const& url) const;
+
+private:
+    using ErasedReader = std::function<std::shared_ptr<void const>(Dict const& data)>;
+    rx::Observable<Reply<std::shared_ptr<void const>>> envelopeRequest(APIRequest const& request,
+        ErasedReader read) const;
 };
 
 }

@@ -28,8 +28,8 @@ protected:
     /// The secret link of a successful first-step reply.
     static std::string linkOf(LoginReply const& reply)
     {
-        EXPECT_TRUE(std::get<0>(reply)) << std::get<1>(reply);
-        auto const& model = std::get<2>(reply);
+        EXPECT_TRUE(reply.success) << reply.message;
+        auto const& model = reply.payload;
         return model ? model->secretLink.value_or("") : "";
     }
 
@@ -67,8 +67,8 @@ TEST_F(SignInIntegrationTest, passwordThenOtpThenAPinThatSignsInAgain)
     EXPECT_EQ(await(userPin.validatePin("1111")), (LoginReply { false, "Invalid PIN.", std::nullopt }));
     auto pinReply = await(userPin.validatePin("4826"));
     auto pinLink = linkOf(pinReply);
-    ASSERT_TRUE(std::get<2>(pinReply));
-    EXPECT_EQ(std::get<2>(pinReply)->userId, "demo.investor");
+    ASSERT_TRUE(pinReply.payload);
+    EXPECT_EQ(pinReply.payload->userId, "demo.investor");
     EXPECT_TRUE(std::get<0>(await(twoFactor.verifyOTP("demo.investor", otp, pinLink))));
     EXPECT_TRUE(isSignedInAs("demo.investor"));
 }
@@ -76,15 +76,15 @@ TEST_F(SignInIntegrationTest, passwordThenOtpThenAPinThatSignsInAgain)
 TEST_F(SignInIntegrationTest, loginOtpThenPanBoundToThatSignIn)
 {
     auto const otp = stand->control().demoOtp();
-    EXPECT_FALSE(std::get<0>(await(login.generateOTP("someone.else"))));
+    EXPECT_FALSE((await(login.generateOTP("someone.else"))).success);
     auto otpLink = linkOf(await(login.generateOTP("demo.investor")));
     ASSERT_FALSE(otpLink.empty());
     EXPECT_EQ(await(login.login("demo.investor", "000000", otpLink)), (LoginReply { false, "Invalid OTP.", std::nullopt }));
 
     auto signIn = await(login.login("demo.investor", otp, otpLink));
     auto panLink = linkOf(signIn);
-    ASSERT_TRUE(std::get<2>(signIn));
-    EXPECT_EQ(std::get<2>(signIn)->message, "Please verify your PAN to continue.");
+    ASSERT_TRUE(signIn.payload);
+    EXPECT_EQ(signIn.payload->message, "Please verify your PAN to continue.");
 
     // A PAN is no secret: alone, or with the link of another step, it earns nothing.
     EXPECT_FALSE(std::get<0>(await(twoFactor.verifyPan("ABCDE1234F", "demo.investor", ""))));

@@ -1,6 +1,7 @@
 // LoginAPI.h - the sign-in requests made before the second factor, and the profile request.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "app/Modules/LoginAndRegistration/Model/LoginResponseModel.h"
 #include "platform/json/DictFwd.h"
@@ -8,15 +9,14 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 
 namespace plenwick {
 
 /// Success flag, message, and the reply's model when the request succeeded with data.
-using LoginReply = std::tuple<bool, std::string, std::optional<LoginResponseModel>>;
-using UserProfileReply = std::tuple<bool, std::string, std::optional<InvestorProfileModel>>;
+using LoginReply = Reply<LoginResponseModel>;
+using UserProfileReply = Reply<InvestorProfileModel>;
 /// The payload is the reply's "dataUpdated" when it is a Boolean.
-using DataStatusReply = std::tuple<bool, std::string, std::optional<bool>>;
+using DataStatusReply = Reply<bool>;
 
 /// Every operation returns a stream that delivers one reply and completes; it never errors. A
 /// failure carries the pipeline's message and no payload.

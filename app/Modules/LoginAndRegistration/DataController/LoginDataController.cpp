@@ -1,7 +1,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"
 
 #include "app/Helper/Extension/Encrypt.h"
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
@@ -37,36 +37,21 @@ rx::Observable<LoginReply> LoginDataController::login(std::string const& userId,
 
 rx::Observable<LoginReply> LoginDataController::generateOTP(std::string const& userId)
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::generateLoginOtp);
-    Dict body = { { "userId", userId } };
-    return baseDataController.dataRequest(RequestMethod::post, url, body, RequestEncoding::JSONEncoding, headerParams())
-        .map(loginReply);
+    return baseDataController.request<LoginResponseModel>(
+        { .endPoint = EndPointUrl::generateLoginOtp, .parameters = Dict { { "userId", userId } } },
+        readModel<LoginResponseModel>);
 }
 
 rx::Observable<UserProfileReply> LoginDataController::userProfile(Dict const& parameters)
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::userProfile);
-    return baseDataController
-        .dataRequest(RequestMethod::post, url, parameters, RequestEncoding::JSONEncoding, headerParams())
-        .map([](DataReply const& reply) -> UserProfileReply {
-            auto const& [success, message, data] = reply;
-            if (success && data)
-                return { success, message, InvestorProfileModel::fromDict(*data) };
-            return { success, message, std::nullopt };
-        });
+    return baseDataController.request<InvestorProfileModel>(
+        { .endPoint = EndPointUrl::userProfile, .parameters = parameters }, readModel<InvestorProfileModel>);
 }
 
 rx::Observable<DataStatusReply> LoginDataController::updateDataStatus(Dict const& parameters)
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::dataStatus);
-    return baseDataController
-        .dataRequest(RequestMethod::post, url, parameters, RequestEncoding::JSONEncoding, headerParams())
-        .map([](DataReply const& reply) -> DataStatusReply {
-            auto const& [success, message, data] = reply;
-            if (success && data)
-                return { success, message, dict::boolean(*data, "dataUpdated") };
-            return { success, message, std::nullopt };
-        });
+    return baseDataController.request<bool>({ .endPoint = EndPointUrl::dataStatus, .parameters = parameters },
+        [](Dict const& data) { return dict::boolean(data, "dataUpdated"); });
 }
 
 }

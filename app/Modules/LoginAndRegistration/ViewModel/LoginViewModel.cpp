@@ -62,7 +62,7 @@ LoginViewModel::LoginViewModel(Input const& input, Dependency const& dependency)
             return api->generateOTP(userId).observeOn(rx::MainScheduler::instance);
         })
         .doOnNext([state](LoginReply const& reply) {
-            if (auto const& model = std::get<2>(reply))
+            if (auto const& model = reply.payload)
                 state->lastOtpReply = model;
         })
         .shareReplay(1);

@@ -147,7 +147,7 @@ TEST_F(LoginDataControllerTest, profileAndDataStatusPostTheirParametersAsJson)
         EXPECT_EQ(dict::parse(request.body), parameters);
     }
     ASSERT_EQ(profile.values().size(), 1u);
-    auto const& model = std::get<2>(profile.values().front());
+    auto const& model = (profile.values().front()).payload;
     ASSERT_TRUE(model);
     EXPECT_EQ(model->firstName, "Asha");
     EXPECT_EQ(model->firstTimeLogin, false);
