@@ -91,6 +91,12 @@ TEST_F(SchemeListScreenTest, searchIsACaseInsensitiveSubstringOverEveryLoadedRow
         search(*list, c.text);
         EXPECT_EQ(shownCodes(*list), c.codes);
     }
+    search(*list, "cap");
+    list->didApplyFilter("EQUITY");
+    EXPECT_EQ(shownCodes(*list), (std::vector<std::string> { "A", "B" })) << "a new type shows all its rows";
+    ASSERT_TRUE(driver.tap("dismissSearchButton"));
+    EXPECT_TRUE(list->searchView->isHidden());
+    EXPECT_EQ(list->searchBar->text(), "");
     EXPECT_EQ(shell.requests().size(), 1u) << "search and filter never ask the server again";
     for (auto const& view : list->view()->subviews())
         EXPECT_EQ(dynamic_cast<NoRecordView*>(view.get()), nullptr) << "an empty search shows an empty table";
