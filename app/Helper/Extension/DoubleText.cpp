@@ -35,4 +35,9 @@ std::string doubleText(double value) { return defaultText(value, 0x1p53); }
 
 std::string floatText(float value) { return defaultText(value, 0x1p24f); }
 
+std::string reviewAmountText(std::optional<double> amount)
+{
+    return "\u20B9  " + doubleText(amount.value_or(0));
+}
+
 }

@@ -1,6 +1,7 @@
 // DoubleText.h - the default text of a number, as the app shows bounds and amounts.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace plenwick {
@@ -13,5 +14,9 @@ std::string doubleText(double value);
 /// The same for a float, shortest as a float (10.1f gives "10.1"); the exponent form
 /// starts above 2^24.
 std::string floatText(float value);
+
+/// An amount as the review rows show it: the rupee sign, two blanks, then `doubleText`
+/// ("₹  5000.0"); an absent amount reads 0.0.
+std::string reviewAmountText(std::optional<double> amount);
 
 }
