@@ -10,6 +10,8 @@ void addFeatureRoutes(StandInServer& server)
     addVersionRoutes(server);
     addSignInRoutes(server);
     addProfileRoutes(server);
+    addTransactionRoutes(server);
+    addPublicPageRoutes(server);
 }
 
 }
