@@ -7,6 +7,21 @@
 
 namespace plenwick {
 
+namespace {
+
+/// The rows every form shows as the model holds them.
+void showCommonRows(ReviewTransferOptionTableViewCell& cell, std::string const& amount,
+    std::optional<std::string> const& startDate, std::optional<std::string> const& endDate,
+    std::optional<std::string> const& frequency)
+{
+    cell.amountLabel->setText(amount);
+    cell.startDateLabel->setText(startDate.value_or(""));
+    cell.endDateLabel->setText(endDate.value_or(""));
+    cell.frequenceLabel->setText(std::string(frequencyName(frequency)));
+}
+
+}
+
 ReviewTransferOptionTableViewCell::ReviewTransferOptionTableViewCell() = default;
 ReviewTransferOptionTableViewCell::ReviewTransferOptionTableViewCell(ui::Coder const& coder)
     : ui::TableViewCell(coder)
@@ -19,11 +34,8 @@ void ReviewTransferOptionTableViewCell::configureCellFor(std::optional<STPTransf
     if (!viewModel)
         return;
     auto const& model = viewModel->transferOptionModel;
-    amountLabel->setText(viewModel->amount());
-    startDateLabel->setText(model.startDate.value_or(""));
-    endDateLabel->setText(model.endDate.value_or(""));
+    showCommonRows(*this, viewModel->amount(), model.startDate, model.endDate, model.frequency);
     typeLabel->setText(std::string(transferTypeName(model.stpType)));
-    frequenceLabel->setText(std::string(frequencyName(model.frequency)));
     amountView->setHidden(viewModel->isAmountHidden());
     installmentView->setHidden(viewModel->isInstallmentHidden());
     installmentLabel->setText(std::to_string(model.noOfInstallments.value_or(0)));
@@ -38,11 +50,8 @@ void ReviewTransferOptionTableViewCell::configureCellFor(std::optional<SipTransf
     if (!viewModel)
         return;
     auto const& model = viewModel->transferOptionModel;
-    amountLabel->setText(viewModel->amount());
-    startDateLabel->setText(model.startDate.value_or(""));
-    endDateLabel->setText(model.endDate.value_or(""));
+    showCommonRows(*this, viewModel->amount(), model.startDate, model.endDate, model.frequency);
     typeView->setHidden(true);
-    frequenceLabel->setText(std::string(frequencyName(model.frequency)));
     amountView->setHidden(false);
     installmentView->setHidden(true);
     dayOfTransaferView->setHidden(true);
@@ -53,11 +62,8 @@ void ReviewTransferOptionTableViewCell::configureCellFor(std::optional<SWPTransf
     if (!viewModel)
         return;
     auto const& model = viewModel->transferOptionModel;
-    amountLabel->setText(viewModel->amount());
-    startDateLabel->setText(model.startDate.value_or(""));
-    endDateLabel->setText(model.endDate.value_or(""));
+    showCommonRows(*this, viewModel->amount(), model.startDate, model.endDate, model.frequency);
     typeLabel->setText(std::string(transferTypeName(model.swpType)));
-    frequenceLabel->setText(std::string(frequencyName(model.frequency)));
     amountView->setHidden(viewModel->isAmountHidden());
     installmentView->setHidden(true);
     dayOfTransaferView->setHidden(true);
