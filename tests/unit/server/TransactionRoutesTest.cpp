@@ -68,7 +68,7 @@ TEST_F(TransactionRoutesTest, onlyAnIssuedTransactionOfTheInvestorBecomesAFavour
 
 TEST_F(TransactionRoutesTest, theExitLoadReportIsAPdfForAKnownFolioAndScheme)
 {
-    auto report = exitLoad("1029384756", "EQ01");
+    auto report = exitLoad("1029384756", "EQ01G");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->status, 200);
     EXPECT_EQ(report->get_header_value("Content-Type"), "application/pdf");
@@ -76,7 +76,7 @@ TEST_F(TransactionRoutesTest, theExitLoadReportIsAPdfForAKnownFolioAndScheme)
     EXPECT_NE(report->body.find("Folio: 1029384756"), std::string::npos);
     EXPECT_TRUE(report->body.ends_with("%%EOF\n"));
 
-    for (auto const& [folio, scheme] : { std::pair { "4455667788", "EQ01" }, std::pair { "1029384756", "NOPE" } }) {
+    for (auto const& [folio, scheme] : { std::pair { "4455667788", "EQ01G" }, std::pair { "1029384756", "NOPE" } }) {
         SCOPED_TRACE(folio + std::string(" ") + scheme);
         auto page = exitLoad(folio, scheme);
         ASSERT_TRUE(page);

@@ -62,7 +62,7 @@ TEST_F(SharedStepsIntegrationTest, aSavedTransactionBecomesAFavouriteAndAnUnknow
 
 TEST_F(SharedStepsIntegrationTest, theExitLoadReportShowsAsAPdfAndAnErrorPageAsOops)
 {
-    auto page = openReport("1029384756", "EQ01");
+    auto page = openReport("1029384756", "EQ01G");
     ASSERT_TRUE(runUntil([&] { return !page->myWebView->loads().empty(); }));
     auto const& shown = page->myWebView->loads().back();
     EXPECT_EQ(shown.mimeType, "application/pdf");
@@ -71,7 +71,7 @@ TEST_F(SharedStepsIntegrationTest, theExitLoadReportShowsAsAPdfAndAnErrorPageAsO
     page->backBtnAction();
     clock.runUntilIdle();
 
-    auto refused = openReport("4455667788", "EQ01");
+    auto refused = openReport("4455667788", "EQ01G");
     ASSERT_TRUE(runUntil([&] { return driver.alert() != nullptr; }));
     EXPECT_EQ(driver.alert()->title(), "Oops!");
     EXPECT_TRUE(refused->myWebView->loads().empty());
