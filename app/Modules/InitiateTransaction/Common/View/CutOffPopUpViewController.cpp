@@ -64,4 +64,23 @@ void CutOffPopUpViewController::tapLabel(ui::TapGestureRecognizer&)
     ui::Application::shared().open(address);
 }
 
+std::optional<bool> cutOffNotice(TransactType flow, std::optional<std::string> const& schemeType, bool isNavWindow)
+{
+    bool isLiquid = schemeType == "LIQUID";
+    switch (flow) {
+    case TransactType::purchase:
+        if (isLiquid)
+            return false;
+        break;
+    case TransactType::redeem:
+    case TransactType::switchTrans:
+        if (isLiquid)
+            return std::nullopt;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return isNavWindow ? std::optional<bool>(true) : std::nullopt;
+}
+
 }

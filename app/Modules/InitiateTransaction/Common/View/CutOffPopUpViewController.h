@@ -1,9 +1,12 @@
 // CutOffPopUpViewController.h - the notice on NAV applicability shown before a review.
 #pragma once
 
+#include "app/Helper/Enums/TransactType.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ui {
 class Label;
@@ -42,5 +45,11 @@ public:
     /// A tap anywhere on the addendum line opens the addendum outside the app.
     void tapLabel(ui::TapGestureRecognizer& recognizer);
 };
+
+/// Which notice a flow shows between its last page and its review, as `isNoNLiquidPopup`: a
+/// purchase of a liquid scheme (type exactly "LIQUID") shows the liquid notice at any time; any
+/// non-liquid purchase, redemption or switch shows the non-liquid notice inside the NAV window;
+/// nothing otherwise (the review opens at once). Other flows show none.
+std::optional<bool> cutOffNotice(TransactType flow, std::optional<std::string> const& schemeType, bool isNavWindow);
 
 }

@@ -184,4 +184,33 @@ TEST_F(PopUpsScreenTest, aTapOnTheCentreOfTheSentenceLandsOnTheLink)
     EXPECT_NE(dynamic_cast<TermsWebViewController*>(popup->presentedViewController()), nullptr);
 }
 
+TEST(CutOffNotice, eachFlowShowsItsNoticeByTheSchemeAndTheNavWindow)
+{
+    struct Case {
+        TransactType flow;
+        std::optional<std::string> schemeType;
+        bool window;
+        std::optional<bool> notice; // isNoNLiquidPopup, none for straight to review
+    };
+    Case const cases[] = {
+        { TransactType::purchase, "LIQUID", false, false },
+        { TransactType::purchase, "LIQUID", true, false },
+        { TransactType::purchase, "EQUITY", true, true },
+        { TransactType::purchase, "EQUITY", false, std::nullopt },
+        { TransactType::purchase, std::nullopt, true, true },
+        { TransactType::purchase, "liquid", false, std::nullopt },
+        { TransactType::redeem, "LIQUID", true, std::nullopt },
+        { TransactType::redeem, "DEBT", true, true },
+        { TransactType::redeem, "DEBT", false, std::nullopt },
+        { TransactType::switchTrans, "LIQUID", true, std::nullopt },
+        { TransactType::switchTrans, "ELSS", true, true },
+        { TransactType::sip, "EQUITY", true, std::nullopt },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(description(c.flow)) + " " + c.schemeType.value_or("none") + (c.window ? " in" : " out of")
+            + " the window");
+        EXPECT_EQ(cutOffNotice(c.flow, c.schemeType, c.window), c.notice);
+    }
+}
+
 }
