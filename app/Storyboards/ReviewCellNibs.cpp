@@ -35,6 +35,13 @@ ui::StackView* column(ui::TableViewCell& cell, ui::SceneBuilder& b, int rows, do
     return stack;
 }
 
+/// Ends a column: the space hidden rows leave goes below the rows, not into the last one.
+void endColumn(ui::SceneBuilder& b, ui::StackView* column)
+{
+    auto* spacer = b.add<ui::View>("spacer", { 0, 0, 343, 0 }, column);
+    column->addArrangedSubview(spacer->shared_from_this());
+}
+
 template<class Caption = LightContentLabel>
 struct Row {
     ui::StackView* view = nullptr;
@@ -50,6 +57,7 @@ Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string cons
     auto* row = b.add<ui::StackView>(rowName, { 0, 0, 343, rowHeight }, column);
     column->addArrangedSubview(row->shared_from_this());
     row->setSpacing(8);
+    row->setDistribution(ui::StackViewDistribution::FillEqually);
     auto* captionLabel = b.add<Caption>(captionName, { 0, 0, captionWidth, rowHeight }, row);
     captionLabel->setText(caption);
     row->addArrangedSubview(captionLabel->shared_from_this());
@@ -70,6 +78,8 @@ void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b
     cell.distributorOptionLabel = b.add<ui::Label>("distributorOptionLabel", { captionWidth + 8, 0, 185, rowHeight }, option);
     cell.distributorOptionLabel->setFont(AppFonts::medium(14));
     option->addArrangedSubview(cell.distributorOptionLabel->shared_from_this());
+    option->setSpacing(8);
+    option->setDistribution(ui::StackViewDistribution::FillEqually);
     auto arn = addRow(b, rows, "arnView", "ARN", "arnCaption", "arnLabel");
     cell.arnView = arn.view;
     cell.arnLabel = arn.value;
@@ -82,6 +92,7 @@ void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b
     auto subBrokerCode = addRow(b, rows, "subBrokerCodeView", "Sub-Broker Code", "subBrokerCodeCaption", "subBrokerCodeLabel");
     cell.subBrokerCodeView = subBrokerCode.view;
     cell.subBrokerCodeLabel = subBrokerCode.value;
+    endColumn(b, rows);
 }
 
 void layoutSource(ReviewSourceTableViewCell& cell, ui::SceneBuilder& b)
@@ -93,6 +104,7 @@ void layoutSource(ReviewSourceTableViewCell& cell, ui::SceneBuilder& b)
     auto scheme = addRow(b, rows, "schemeView", "Source Scheme", "sourceSchemeTitle", "sourceSchemLabel");
     cell.sourceSchemeTitle = scheme.caption;
     cell.sourceSchemLabel = scheme.value;
+    endColumn(b, rows);
 }
 
 void layoutTarget(ReviewTargetTableViewCell& cell, ui::SceneBuilder& b)
@@ -106,6 +118,7 @@ void layoutTarget(ReviewTargetTableViewCell& cell, ui::SceneBuilder& b)
     auto dividend = addRow(b, rows, "dividentOptionView", "Dividend Option", "dividendOptionCaption", "dividentOptionLabel");
     cell.dividentOptionView = dividend.view;
     cell.dividentOptionLabel = dividend.value;
+    endColumn(b, rows);
 }
 
 void layoutScheme(ReviewSchemeTableViewCell& cell, ui::SceneBuilder& b)
@@ -119,6 +132,7 @@ void layoutScheme(ReviewSchemeTableViewCell& cell, ui::SceneBuilder& b)
     cell.dividentOptionView = dividend.view;
     cell.dividentOptionLabel = dividend.value;
     cell.investmentAmountLabel = addRow(b, rows, "amountView", "Amount", "amountCaption", "investmentAmountLabel").value;
+    endColumn(b, rows);
 }
 
 void layoutTransferOption(ReviewTransferOptionTableViewCell& cell, ui::SceneBuilder& b)
@@ -141,6 +155,7 @@ void layoutTransferOption(ReviewTransferOptionTableViewCell& cell, ui::SceneBuil
     auto installments = addRow(b, rows, "installmentView", "No. of Installments", "installmentCaption", "installmentLabel");
     cell.installmentView = installments.view;
     cell.installmentLabel = installments.value;
+    endColumn(b, rows);
 }
 
 void layoutBank(ReviewBankTableViewCell& cell, ui::SceneBuilder& b)
@@ -153,6 +168,7 @@ void layoutBank(ReviewBankTableViewCell& cell, ui::SceneBuilder& b)
     auto payout = addRow(b, rows, "payoutStackView", "Payout Mode", "payoutCaption", "payoutLabel");
     cell.payoutStackView = payout.view;
     cell.payoutLabel = payout.value;
+    endColumn(b, rows);
 }
 
 void layoutPaymentInfo(ReviewPaymentInfoTableViewCell& cell, ui::SceneBuilder& b)
@@ -164,6 +180,7 @@ void layoutPaymentInfo(ReviewPaymentInfoTableViewCell& cell, ui::SceneBuilder& b
     auto account = addRow(b, rows, "accNumberView", "Account Number", "accountNumberCaption", "accountNumberLabel");
     cell.accNumberView = account.view;
     cell.accountNumberLabel = account.value;
+    endColumn(b, rows);
 }
 
 void layoutFolio(ReviewFolioTableViewCell& cell, ui::SceneBuilder& b)
@@ -172,6 +189,7 @@ void layoutFolio(ReviewFolioTableViewCell& cell, ui::SceneBuilder& b)
     cell.transactionTypeLabel = addRow(b, rows, "transactionTypeView", "Transaction Type", "transactionTypeCaption",
         "transactionTypeLabel").value;
     cell.folioNumberLabel = addRow(b, rows, "folioView", "Folio Number", "folioCaption", "folioNumberLabel").value;
+    endColumn(b, rows);
 }
 
 void layoutSIPTopUp(ReviewSIPTopUpTableViewCell& cell, ui::SceneBuilder& b)
@@ -187,6 +205,7 @@ void layoutSIPTopUp(ReviewSIPTopUpTableViewCell& cell, ui::SceneBuilder& b)
     auto cap = addRow(b, rows, "capAmountView", "SIP TopUp Cap Amount", "capAmountLabel", "capAmountValueLable");
     cell.capAmountLabel = cap.caption;
     cell.capAmountValueLable = cap.value;
+    endColumn(b, rows);
 }
 
 }
