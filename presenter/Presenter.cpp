@@ -116,6 +116,18 @@ std::optional<Address> loopbackAddress(std::string const& url)
 // The page a web view shows, when it comes from the stand-in server on this machine: fetched
 // as the web view would (method, headers, body), so that the browser can show it without
 // trusting the server's own certificate. Other addresses are left to the browser.
+/// The bytes a web view was given with their MIME type (a report, say), served as they are.
+std::optional<Reply> shownWebData(ui::WebView const& web)
+{
+    auto const* shown = web.shownData();
+    if (!shown)
+        return std::nullopt;
+    std::string type = shown->mimeType.empty() ? "application/octet-stream" : shown->mimeType;
+    if (!shown->textEncodingName.empty())
+        type += "; charset=" + shown->textEncodingName;
+    return Reply { 200, std::move(type), *shown->data };
+}
+
 Reply fetchLoopbackPage(std::string const& described)
 {
     auto request = dict::parse(described).value_or(Dict::object());
@@ -521,6 +533,8 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         auto* web = dynamic_cast<ui::WebView*>(view.get());
         if (!web || !web->request())
             return errorReply(404, "no such web view, or it shows no page");
+        if (auto data = shownWebData(*web))
+            return *data;
         // A bundled page (a file URL) is read from the bundle's resource folders only.
         if (web->request()->isFileURL()) {
             std::filesystem::path file = web->request()->url.substr(7);

@@ -784,6 +784,8 @@ void ScreenEncoder::encodeKind(ui::View& view, Dict& object)
                 object["html"] = *load.htmlString;
                 object["baseURL"] = load.baseURL;
             }
+            if (auto const* shown = web->shownData())
+                object["dataType"] = shown->mimeType;
         }
         object["canGoBack"] = web->canGoBack();
         object["navigations"] = web->navigations().size();

@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/TransactionStore.h"
 #include "server/routes/Routes.h"
 
 #include <cstdio>
@@ -174,6 +175,7 @@ struct StandInServer::Impl {
     ApiPaths paths;
     RealtimeRoot realtime;
     TokenStore tokens;
+    TransactionStore transactions;
     Control control { realtime, tokens };
     Router router;
     Router controlRouter;
@@ -519,6 +521,11 @@ Router& StandInServer::router()
 TokenStore& StandInServer::tokens()
 {
     return impl_->tokens;
+}
+
+TransactionStore& StandInServer::transactions()
+{
+    return impl_->transactions;
 }
 
 ApiPaths const& StandInServer::paths() const

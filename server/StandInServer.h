@@ -14,6 +14,7 @@ namespace server {
 class Control;
 class Router;
 class TokenStore;
+class TransactionStore;
 struct ApiPaths;
 struct Request;
 struct Response;
@@ -69,6 +70,8 @@ public:
     Control& control();
     Router& router();
     TokenStore& tokens();
+    /// The investors' transactions: saved, approved, favourites.
+    TransactionStore& transactions();
     ApiPaths const& paths() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked

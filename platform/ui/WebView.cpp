@@ -52,6 +52,20 @@ void WebView::loadHTMLString(std::string html, std::string baseURL)
     navigate(loads_.back().request, WebViewNavigationType::Other, /*recordHistory=*/true);
 }
 
+void WebView::load(std::string data, std::string mimeType, std::string textEncodingName, std::string baseURL)
+{
+    URLRequest request(baseURL.empty() ? "about:blank" : baseURL);
+    loads_.push_back({ request, std::nullopt, std::move(baseURL), std::move(data), std::move(mimeType), std::move(textEncodingName) });
+    navigate(request, WebViewNavigationType::Other, /*recordHistory=*/true);
+}
+
+WebView::Load const* WebView::shownData() const
+{
+    if (loads_.empty() || !loads_.back().data || request_ != loads_.back().request)
+        return nullptr;
+    return &loads_.back();
+}
+
 void WebView::reload()
 {
     if (request_)
@@ -87,6 +101,9 @@ bool WebView::simulateNavigation(std::string const& url, WebViewNavigationType t
 void WebView::finishLoad(std::optional<std::string> mimeType)
 {
     isLoading_ = false;
+    // Data given with its MIME type is of that type, whatever the reporter assumed.
+    if (auto const* shown = shownData())
+        mimeType = shown->mimeType;
     mimeType_ = std::move(mimeType);
     if (auto keep = delegate.lock())
         keep->webViewDidFinishLoad(*this);

@@ -292,4 +292,26 @@ void BaseDataController::downloadImageRequest(std::string const& url, std::optio
     });
 }
 
+rx::Observable<RawReply> BaseDataController::rawRequest(APIRequest const& request, double timeoutSeconds) const
+{
+    auto headers = headerParams();
+    for (auto const& [name, value] : request.extraHeaders)
+        headers[name] = value;
+    auto session = isConnected() ? pinnedSession() : nullptr;
+    if (!session)
+        return rx::just(RawReply {});
+    auto netRequest = makeRequest(request.method, url(request.endPoint, request.pathSegments), request.parameters,
+        request.encoding, headers);
+    netRequest.timeout = timeoutSeconds;
+    return rx::Observable<RawReply>::create([session, netRequest](rx::Observer<RawReply> const& observer) {
+        // Validated so that a 401 goes to the token refresher; any other status is handed over.
+        auto task = session->dataTask(netRequest, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
+            RawReply reply { response.status, response.headers.value("Content-Type").value_or(""), response.body };
+            observer.onNext(std::move(reply));
+            observer.onCompleted();
+        });
+        return rx::Disposable::create([task] { task->cancel(); });
+    });
+}
+
 }

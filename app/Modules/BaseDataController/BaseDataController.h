@@ -35,6 +35,14 @@ using DataReply = std::tuple<bool, std::string, std::optional<Dict>>;
 /// A token request's reply: success flag and message.
 using OAuthReply = std::tuple<bool, std::string>;
 
+/// A reply handed over as it came: the HTTP status (0 when no reply arrived), the reply's
+/// "Content-Type" as sent, and its bytes.
+struct RawReply {
+    int status = 0;
+    std::string contentType;
+    std::string data;
+};
+
 /// What a request yields when the device has no connection (nothing is sent).
 inline constexpr char const* noInternetConnectionMessage = "No internet connection!!!";
 /// What every other failure yields (a localisation key with itself as English text).
@@ -107,6 +115,12 @@ public:
     /// and without "Authorization".
     void downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
         DownloadCompletion completion) const;
+
+    /// A request for a document (a report) rather than an envelope: sent over the pinned session
+    /// with the common headers, `extraHeaders` on top, and `timeoutSeconds`; a 401 waits for the
+    /// token refresh and is sent again. One reply, whatever its status, then completion; offline
+    /// or without a session, status 0 at once and nothing sent.
+    rx::Observable<RawReply> rawRequest(APIRequest const& request, double timeoutSeconds) const;
 
     /// Whether `url` is on the configured investor host (protocol and host as configured).
     bool isInvestorHost(std::string const& url) const;

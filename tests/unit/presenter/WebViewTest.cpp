@@ -125,4 +125,25 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
     EXPECT_EQ(elsewhere, 404);
 }
 
+// Bytes the app gave a web view with their MIME type (a report) are served as they are at the
+// view's web-page address, and a finished load reports their type.
+TEST(PresenterWebView, servesDataGivenWithItsMimeType)
+{
+    test::ManualClockScope clock;
+    WebScreen screen;
+    screen.web->load("%PDF-1.4 report", "application/pdf", "", "https://127.0.0.1:8443/api/v1/statement/exitLoad");
+    presenter::Presenter presenter(*screen.window);
+    auto web = webViewOf(dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict()));
+    EXPECT_EQ(web["dataType"], "application/pdf");
+    std::string id = web["id"];
+
+    auto page = presenter.handle("GET", "/api/webpage", { { "view", id } }, "");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "application/pdf");
+    EXPECT_EQ(page.body, "%PDF-1.4 report");
+
+    presenter.handle("POST", "/api/action", {}, Dict({ { "action", "webFinish" }, { "view", id } }).dump());
+    EXPECT_EQ(screen.web->responseMIMEType(), "application/pdf");
+}
+
 }
