@@ -29,6 +29,7 @@ bool WebView::navigate(URLRequest const& request, WebViewNavigationType type, bo
     if (weak.expired())
         return allowed;
     navigations_.push_back({ request, type, allowed });
+    noteDisplayChange();
     if (!allowed)
         return false;
     request_ = request;
@@ -58,7 +59,11 @@ void WebView::reload()
         navigate(*request_, WebViewNavigationType::Reload, /*recordHistory=*/false);
 }
 
-void WebView::stopLoading() { isLoading_ = false; }
+void WebView::stopLoading()
+{
+    isLoading_ = false;
+    noteDisplayChange();
+}
 
 void WebView::goBack()
 {
@@ -88,6 +93,7 @@ void WebView::finishLoad(std::optional<std::string> mimeType)
 {
     isLoading_ = false;
     mimeType_ = std::move(mimeType);
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->webViewDidFinishLoad(*this);
 }
@@ -95,6 +101,7 @@ void WebView::finishLoad(std::optional<std::string> mimeType)
 void WebView::failLoad(std::string const& error)
 {
     isLoading_ = false;
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->didFailLoadWithError(*this, error);
 }
