@@ -80,7 +80,7 @@ public:
         constexpr size_t limit = 16 * 1024;
         char chunk[4096];
         while (buffer_.find("\r\n\r\n") == std::string::npos) {
-            if (buffer_.size() > limit || !is_readable())
+            if (buffer_.size() > limit || !socketReadable())
                 return false;
             auto n = ::recv(fd_, chunk, sizeof chunk, 0);
             if (n < 0 && errno == EINTR)
@@ -94,13 +94,7 @@ public:
 
     void setDeadline(Clock::time_point deadline) { deadline_ = deadline; }
 
-    bool is_readable() const override
-    {
-        if (!buffer_.empty())
-            return true;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-        return left.count() > 0 && waitFor(fd_, POLLIN, left);
-    }
+    bool is_readable() const override { return !buffer_.empty() || socketReadable(); }
 
     bool is_writable() const override { return waitFor(fd_, POLLOUT, std::chrono::seconds(5)); }
 
@@ -157,6 +151,13 @@ public:
     socket_t socket() const override { return fd_; }
 
 private:
+    // Whether the socket has bytes (or its end) before the deadline.
+    bool socketReadable() const
+    {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+        return left.count() > 0 && waitFor(fd_, POLLIN, left);
+    }
+
     int fd_;
     Clock::time_point deadline_ = Clock::now();
     std::string buffer_;
@@ -170,6 +171,12 @@ LoopbackServer::LoopbackServer()
 }
 
 LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::widenBacklog()
+{
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, SOMAXCONN);
+}
 
 bool LoopbackServer::process_and_close_socket(socket_t sock)
 {

@@ -32,6 +32,10 @@ public:
     LoopbackServer();
     ~LoopbackServer() override;
 
+    /// After binding: lets more connections wait to be accepted than httplib's 5, which a
+    /// burst of connections overflows (each one dropped costs its client a second).
+    void widenBacklog();
+
 private:
     bool process_and_close_socket(socket_t sock) override;
 };

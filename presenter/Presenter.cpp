@@ -358,6 +358,7 @@ bool Presenter::start(std::string* error)
             *error = "cannot listen on 127.0.0.1:" + std::to_string(impl_->options.port);
         return false;
     }
+    server->widenBacklog();
     impl_->port = bound;
     impl_->stopping = false;
     impl_->server = std::move(server);
