@@ -39,7 +39,7 @@ private:
 struct Screen {
     std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
     std::shared_ptr<ui::Label> label = std::make_shared<ui::Label>(ui::Rect { 20, 60, 335, 30 });
-    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>(ui::Rect { 0, 100, 375, 712 });
+    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>(ui::Rect { 0, 100, 375, 712 }, ui::TableViewStyle::Plain);
     std::shared_ptr<Rows> rows;
     std::unique_ptr<presenter::Presenter> presenter;
     int hook = 0;
