@@ -12,6 +12,8 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "presenter/LocalDateTime.h"
+#include "presenter/ScreenEncoder.h"
+#include "presenter/ViewIds.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/unit/presenter/FixtureScene.h"
 
@@ -370,6 +372,61 @@ TEST(PresenterOverlays, drawerAndProgressOverlay)
     services::ProgressHUD::hide();
     clock.runUntilIdle();
     EXPECT_TRUE(read()["progress"].is_null());
+}
+
+// The page offers a tap exactly where the test driver lets one through: every view's
+// "touchable" is the driver's isReachable, with an alert up, the progress overlay up, and the
+// side menu open over the screen.
+TEST(PresenterTouchable, agreesWithTheDriverInEveryState)
+{
+    test::ManualClockScope clock;
+    auto window = presenter::testing::makeFixtureWindow();
+    auto main = window->rootViewController()->shared_from_this();
+    window->setRootViewController(nullptr);
+    auto drawer = std::make_shared<services::SideMenuController>(main, std::make_shared<MenuViewController>());
+    window->setRootViewController(drawer);
+    ui::testing::Driver driver(*window);
+    driver.settle();
+    presenter::ViewIds ids;
+    presenter::ScreenEncoder encoder(driver, ids);
+
+    auto check = [&](char const* state) {
+        SCOPED_TRACE(state);
+        Dict screen = encoder.encode();
+        int touchable = 0;
+        int checked = 0;
+        std::function<void(Dict const&)> visit = [&](Dict const& view) {
+            auto object = ids.viewWithId(dict::string(view, "id").value_or(""));
+            ASSERT_NE(object, nullptr);
+            bool offered = dict::boolean(view, "touchable").value_or(false);
+            EXPECT_EQ(offered, driver.isReachable(object.get())) << dict::string(view, "class").value_or("") << " " << dict::string(view, "name").value_or("");
+            touchable += offered ? 1 : 0;
+            ++checked;
+            for (auto const& child : dict::array(view, "children"))
+                visit(child);
+        };
+        for (auto const& layer : dict::array(screen, "layers"))
+            visit(layer["view"]);
+        EXPECT_GT(checked, 10);
+        return touchable;
+    };
+    int open = check("nothing over the screen");
+    EXPECT_GT(open, 5);
+    driver.tap("greetButton");
+    ASSERT_NE(driver.alert(), nullptr);
+    check("an alert up");
+    ASSERT_TRUE(driver.tapAlertAction("Cancel"));
+    services::ProgressHUD::show();
+    driver.settle();
+    check("the progress overlay up");
+    services::ProgressHUD::hide();
+    driver.settle();
+    drawer->openLeftMenu();
+    driver.settle();
+    EXPECT_LT(check("the side menu open"), open);
+    drawer->closeLeftMenu();
+    driver.settle();
+    EXPECT_EQ(check("the side menu closed again"), open);
 }
 
 TEST(PresenterDates, localTimesRoundTripInTheDevicesZone)
