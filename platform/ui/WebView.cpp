@@ -29,6 +29,7 @@ bool WebView::navigate(URLRequest const& request, WebViewNavigationType type, bo
     if (weak.expired())
         return allowed;
     navigations_.push_back({ request, type, allowed });
+    noteDisplayChange();
     if (!allowed)
         return false;
     request_ = request;
@@ -72,7 +73,11 @@ void WebView::reload()
         navigate(*request_, WebViewNavigationType::Reload, /*recordHistory=*/false);
 }
 
-void WebView::stopLoading() { isLoading_ = false; }
+void WebView::stopLoading()
+{
+    isLoading_ = false;
+    noteDisplayChange();
+}
 
 void WebView::goBack()
 {
@@ -105,6 +110,7 @@ void WebView::finishLoad(std::optional<std::string> mimeType)
     if (auto const* shown = shownData())
         mimeType = shown->mimeType;
     mimeType_ = std::move(mimeType);
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->webViewDidFinishLoad(*this);
 }
@@ -112,6 +118,7 @@ void WebView::finishLoad(std::optional<std::string> mimeType)
 void WebView::failLoad(std::string const& error)
 {
     isLoading_ = false;
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->didFailLoadWithError(*this, error);
 }

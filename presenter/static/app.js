@@ -50,6 +50,8 @@ async function watchChanges() {
     try {
       const response = await fetch(`/api/changes?since=${revision}`, { cache: "no-store" });
       const body = await response.json();
+      // Turned away (too many waiting): ask again a little later.
+      if (!response.ok) throw new Error(body.message || response.status);
       if (body.revision !== revision && pendingActions === 0) await fetchScreen();
     } catch (error) {
       setStatus("The app is not answering; retrying…");

@@ -68,7 +68,8 @@ TEST_F(GenerateNewPinScreenTest, eachDigitMovesOnAndTheFourthClosesTheKeyboard)
     EXPECT_FALSE(screen->submitButton->isEnabled());
     EXPECT_EQ(screen->submitButton->alpha(), 0.5);
     driver.tap(screen->firstPinTextField);
-    driver.type(screen->firstPinTextField, "4");
+    // The box's delegate writes the digit itself and answers false: the digit was still typed.
+    EXPECT_TRUE(driver.type(screen->firstPinTextField, "4"));
     EXPECT_TRUE(screen->secondPinTextField->isFirstResponder());
     EXPECT_EQ(screen->firstPinTextField->lineLabel->backgroundColor(), CustomTextField::filledLineColor);
     driver.type(screen->secondPinTextField, "8");
