@@ -20,12 +20,14 @@ namespace plenwick {
 
 /// One page of a list as the server sent it: its rows, the server's count of all the rows of
 /// the query (0 when the reply had none: paging then ends), and whatever else the page carries
-/// for the screen (the totals above a list of holdings, say).
+/// for the screen (the totals above a list of holdings, say, read from `replies()`).
 template<class Row, class Info = std::monostate>
 struct Page {
     std::vector<Row> rows;
     int totalCount = 0;
     Info info {};
+
+    bool operator==(Page const&) const = default;
 };
 
 /// What a new query does to the rows shown until its page 0 arrives.
@@ -51,25 +53,26 @@ enum class NewQuery {
 /// - A successful reply without a page changes nothing (the screen may read it on `replies()`).
 /// - Replies are taken on the main queue, after the work that sent the request.
 ///
-/// A screen's view model builds one from its inputs and its data controller:
+/// A screen's view model keeps one, built from its inputs and its data controller:
 ///
-///     HoldingsViewModel::HoldingsViewModel(Input const& input, Dependency const& dependency)
-///         : holdings_({ .firstPage = input.filter, .nextPage = input.lastRowShown, .retry = input.retryTaps },
-///               [API = dependency.API](SchemeType const& filter, int pageIndex) {
-///                   return API->holdings(filter, pageIndex, 20).map(holdingsPage); // Reply<Page<HoldingRow>>
-///               },
-///               NewQuery::clearsRows)
-///         , rows(holdings_.rows())
-///         , message(holdings_.failures())
-///     { }
+///     // HoldingsViewModel.h: the list's outputs become the view model's
+///     std::optional<PagedList<SchemeType, HoldingRow, HoldingTotals>> holdings_;
 ///
-/// and its screen binds the rows and feeds the table's last-row display back:
-///
-///     viewModel->rows.bind(...)  // or tableView->rx().items<HoldingCell>(viewModel->rows, "HoldingCell", configure)
-///     Input { .lastRowShown = tableView->rx().willDisplayLast(), ... }
+///     // HoldingsViewModel.cpp
+///     holdings_.emplace(decltype(holdings_)::value_type::Input {
+///             .firstPage = input.schemeType,                  // open and filter changes
+///             .nextPage = input.lastRowShown,                 // tableView->rx().willDisplayLast()
+///             .retry = input.retryTaps },                     // the error view's Retry
+///         [API = dependency.API](SchemeType const& type, int pageIndex) {
+///             return API->portfoliosListAPI(type, pageIndex, 20).map(holdingsPage); // -> Reply<Page<…>>
+///         },
+///         NewQuery::clearsRows);
+///     rows = holdings_->rows();          // bound with tableView->rx().items<HoldingCell>(rows, "HoldingCell", configure)
+///     errorMessage = holdings_->failures(); // a toast or an error view over the rows
 ///
 /// The list subscribes to its inputs when built and lets go of them, and of the request in
-/// flight, when destroyed; it is neither copied nor moved (its subscriptions point at it).
+/// flight, when destroyed, so it lives as long as its screen (in the view model the screen
+/// keeps); it is neither copied nor moved (its subscriptions point at it).
 template<class Query, class Row, class Info = std::monostate>
 class PagedList {
 public:
