@@ -50,7 +50,8 @@ enum class NewQuery {
 ///   and reports its message on `failures()`, apart from the rows. The page is not counted as
 ///   loaded, so the next time the last row shows the same page is asked for again; `retry`
 ///   asks for it at once.
-/// - A successful reply without a page changes nothing (the screen may read it on `replies()`).
+/// - A successful reply without a page changes nothing (the screen may read it on `replies()`);
+///   a later page without rows ends the list, whatever count the server gave.
 /// - Replies are taken on the main queue, after the work that sent the request.
 ///
 /// A screen's view model keeps one, built from its inputs and its data controller:
@@ -188,6 +189,7 @@ private:
             return;
         }
         failedPage_.reset();
+        bool rowsChanged = reply.payload && (page == 0 || !reply.payload->rows.empty());
         if (reply.payload) {
             pageIndex_ = page;
             totalCount_ = std::max(0, reply.payload->totalCount);
@@ -195,11 +197,15 @@ private:
                 shown_ = reply.payload->rows;
             else
                 shown_.insert(shown_.end(), reply.payload->rows.begin(), reply.payload->rows.end());
+            // A later page without rows ends the list, whatever count the server gives: asking on
+            // would fetch empty pages for as long as the last row shows.
+            if (page > 0 && reply.payload->rows.empty())
+                totalCount_ = static_cast<int>(shown_.size());
         }
         // State first, rows last: showing the new rows may ask for the next page at once.
         loading_.onNext(false);
         replies_.onNext({ page, reply });
-        if (reply.payload)
+        if (rowsChanged)
             rows_.onNext(shown_);
     }
 
