@@ -40,7 +40,8 @@ enum class NewQuery {
 /// show, until the rows reach the server's count.
 ///
 /// - Page indexes count from 0. Page 0 replaces the rows; a later page is appended to them, so a
-///   table bound to `rows()` inserts the new rows and keeps the cells already shown.
+///   table bound to `rows()` inserts the new rows and keeps the cells already shown (give Row
+///   an operator==: the binding compares the rows shown to find what was appended).
 /// - A next page is asked for only when a page of the current query has loaded, fewer rows are
 ///   shown than the server counts, and no page is loading: scrolling to the last row twice sends
 ///   one request.

@@ -242,7 +242,10 @@ TEST(MappedFoliosViewModel, eachAppearanceAsksAndANewerOneReplacesTheRequestInFl
     api->replies[1].onCompleted();
     clock.runUntilIdle();
     ASSERT_EQ(folios.values().size(), 1u);
-    EXPECT_EQ(std::get<2>(folios.values()[0])->front().folioNumber, "111");
+    auto const& [success, message, rows] = folios.values()[0];
+    EXPECT_TRUE(success);
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().folioNumber, "111");
     // The replaced request ends before the newer one starts, within the same appearance.
     EXPECT_EQ(requesting.values(), (std::vector<bool> { false, true, false, true, false }));
 
