@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
+#include "tests/support/NotExpected.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignInScreenFixture.h"
 
@@ -29,17 +30,14 @@ PinSignInOutcome const cleared { false, "", "", "" };
 
 class FakeUserPinAPI final : public UserPinAPI {
 public:
-    rx::Observable<SaveUserPinReply> saveUserPin(std::string const&) override
-    {
-        ADD_FAILURE() << "the PIN check saves no PIN";
-        return rx::Observable<SaveUserPinReply>::empty();
-    }
+    rx::Observable<SaveUserPinReply> saveUserPin(std::string const&) override { return test::notExpected<SaveUserPinReply>("saveUserPin"); }
     rx::Observable<LoginReply> validatePin(std::string const& pin) override
     {
         calls.push_back(pin);
-        auto reply = replies.empty() ? LoginReply { false, "not scripted", std::nullopt } : replies.front();
-        if (!replies.empty())
-            replies.erase(replies.begin());
+        if (replies.empty())
+            return test::notExpected<LoginReply>("validatePin " + pin);
+        auto reply = replies.front();
+        replies.erase(replies.begin());
         return rx::just(reply).delay(1.0);
     }
 
