@@ -184,6 +184,18 @@ int progress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_
     return 0;
 }
 
+// The request's reader runs here, on the worker, so the main thread gets the parsed value.
+std::shared_ptr<void> readBody(Request const& request, Response const& response)
+{
+    if (!request.readBody)
+        return nullptr;
+    try {
+        return request.readBody(response);
+    } catch (...) {
+        return nullptr; // a reader that fails reads as no value, never as a dead worker
+    }
+}
+
 void postCompletion(Transport::Completion completion, Response response)
 {
     dispatch::MainQueue::main().post([completion = std::move(completion), response = std::move(response)]() mutable {
@@ -451,6 +463,7 @@ void CurlTransport::Worker::collectFinished()
             char* url = nullptr;
             curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
             response.url = url ? url : transfer->request.url;
+            response.parsed = readBody(transfer->request, response);
         } else {
             response.error = errorFor(code, transfer->errorBuffer);
         }

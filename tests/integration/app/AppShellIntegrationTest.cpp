@@ -102,7 +102,7 @@ TEST_F(AppShellIntegrationTest, expiredTokenIsRefreshedOnceForThreeRequestsWhich
     auto refreshed = ZORVUserDefault::getAccessToken();
     Recorder<LogoutReply> logout(LogoutDataController().logout({ { "", "" } }));
     ASSERT_TRUE(test::runMainQueueUntil([&] { return logout.completed(); }, 20));
-    EXPECT_EQ(logout.values(), (std::vector<LogoutReply> { { true, "You have been logged out successfully." } }));
+    EXPECT_EQ(logout.values(), (std::vector<LogoutReply> { { true, "You have been logged out successfully.", NoPayload {} } }));
     EXPECT_FALSE(stand->tokens().userForAccessToken(refreshed).has_value());
 }
 

@@ -147,7 +147,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.otpSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                auto const& [success, replyMessage] = reply;
+                auto const& [success, replyMessage, _] = reply;
                 if (!success) {
                     showToastMessage(replyMessage);
                     return;
@@ -163,7 +163,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.resendSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                showToastMessage(std::get<1>(reply));
+                showToastMessage(reply.message);
                 // A failed resend restarts the countdown too, so the next offer comes 30 s later.
                 startTimer();
             },

@@ -129,7 +129,7 @@ TEST_F(OAuthHandlerTest, requestsAnswered401TogetherShareOneRefreshAndGoAgainInO
         << "in the order the 401s arrived";
     for (auto* recorder : { &first, &second, &third }) {
         ASSERT_EQ(recorder->values().size(), 1u);
-        EXPECT_TRUE(std::get<0>(recorder->values().front()));
+        EXPECT_TRUE(recorder->values().front().success);
     }
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "R2");
