@@ -28,8 +28,9 @@ namespace {
 
 constexpr char const* realtimePath = "/realtime/root";
 constexpr char const* controlPrefix = "/__control/";
-// Event streams hold a worker each while open; leave room for several apps and tests.
-constexpr size_t workerThreads = 32;
+// Event streams and held (slow) replies keep a worker each; leave room for several apps and
+// tests, and for 40 concurrent requests of one app.
+constexpr size_t workerThreads = 64;
 
 int hexValue(char c)
 {
@@ -295,6 +296,9 @@ struct StandInServer::Impl {
             if (which == "refresh" || which == "all")
                 control.expireRefreshTokens();
             return done();
+        });
+        controlRouter.add("GET", path("tokens/grants"), [this](Request const&) {
+            return Response::json(200, Dict { { "refreshGrants", tokens.refreshGrantCount() } });
         });
         controlRouter.add("GET", path("requests"), [this](Request const&) {
             auto list = Dict::array();

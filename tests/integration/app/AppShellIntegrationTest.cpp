@@ -6,6 +6,7 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "platform/json/Dict.h"
+#include "platform/store/Bundle.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
@@ -106,7 +107,71 @@ TEST_F(AppShellIntegrationTest, expiredTokenIsRefreshedOnceForThreeRequestsWhich
     EXPECT_FALSE(stand->tokens().userForAccessToken(refreshed).has_value());
 }
 
-TEST_F(AppShellIntegrationTest, refusedRefreshDropsTheRequestsAndSignsOutWithAToast)
+TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOfWhose401sComeLate)
+{
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    stand->control().expireAccessTokens();
+    // The first 20 are held at the server and answered 401 once the refresh is long done.
+    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(5000));
+    using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
+    auto sendTwenty = [&](Replies& replies) {
+        for (int index = 0; index < 20; ++index)
+            replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest()));
+    };
+    auto completed = [](Replies const& replies) {
+        return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
+    };
+    Replies late;
+    sendTwenty(late);
+    ASSERT_TRUE(stand->control().waitForRequests(20, std::chrono::seconds(10)));
+    Replies prompt;
+    sendTwenty(prompt);
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return completed(prompt); }, 30));
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), 1);
+    EXPECT_FALSE(std::any_of(late.begin(), late.end(), [](auto const& recorder) { return recorder->completed(); }))
+        << "their 401s are still to come";
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return completed(late); }, 30));
+
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), 1) << "one grant for the whole expiry";
+    for (auto const* replies : { &prompt, &late }) {
+        for (auto const& recorder : *replies) {
+            ASSERT_EQ(recorder->values().size(), 1u);
+            EXPECT_TRUE(recorder->values().front().success);
+        }
+    }
+    EXPECT_EQ(logged(profilePath), 80u) << "each request twice: with the expired token, then the new one";
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+TEST_F(AppShellIntegrationTest, aPinnedCertificateThatCannotBeReadRefusesEveryRequest)
+{
+    auto& bundle = store::Bundle::main();
+    auto pinned = bundle.string("CertificateName");
+    bundle.setValue(std::string("no-such-certificate"), "CertificateName");
+    delegate->sessionManager.reset();
+    stand->control().clearRequests();
+
+    testing::internal::CaptureStderr();
+    Recorder<DataReply> first(profileRequest());
+    Recorder<DataReply> second(profileRequest());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed(); }, 20));
+    auto log = testing::internal::GetCapturedStderr();
+    bundle.setValue(pinned ? Dict(*pinned) : Dict(), "CertificateName");
+
+    for (auto* recorder : { &first, &second })
+        EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+    EXPECT_TRUE(stand->control().requests().empty()) << "nothing reaches the server";
+    EXPECT_FALSE(delegate->sessionManager->isPinned());
+    auto said = [&](std::string const& text) {
+        size_t count = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(said("\"no-such-certificate.cer\" cannot be read"), 1u) << "said once: " << log;
+}
+
+TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSignsOutWithAToast)
 {
     auto const tokenPath = stand->paths().token("/oauth/token");
     auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
@@ -121,6 +186,8 @@ TEST_F(AppShellIntegrationTest, refusedRefreshDropsTheRequestsAndSignsOutWithATo
     ui::testing::Driver driver(*delegate->window);
     ASSERT_TRUE(test::runMainQueueUntil([&] { return driver.isTextShown(expiredMessage); }, 20));
 
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed() && third.completed(); }, 20))
+        << "nothing waits forever";
     for (auto* recorder : { &first, &second, &third })
         EXPECT_TRUE(recorder->values().empty());
     EXPECT_EQ(logged(tokenPath), 1u);
