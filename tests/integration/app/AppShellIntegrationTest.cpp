@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 using namespace plenwick;
 
@@ -143,32 +145,46 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 
-TEST_F(AppShellIntegrationTest, aPinnedCertificateThatCannotBeReadRefusesEveryRequest)
+TEST_F(AppShellIntegrationTest, aPinThatCannotBeReadOrDoesNotMatchRefusesEveryRequestAtOnce)
 {
+    // Another server's certificate, as a resource of its own name.
+    server::StandInServer other(server::StandInServer::Options {});
+    other.start();
+    std::ofstream(folder / "another-server.cer", std::ios::binary) << std::ifstream(other.certificateDerPath(), std::ios::binary).rdbuf();
     auto& bundle = store::Bundle::main();
+    bundle.addResourceDirectory(folder.path());
     auto pinned = bundle.string("CertificateName");
-    bundle.setValue(std::string("no-such-certificate"), "CertificateName");
-    delegate->sessionManager.reset();
-    stand->control().clearRequests();
 
-    testing::internal::CaptureStderr();
-    Recorder<DataReply> first(profileRequest());
-    Recorder<DataReply> second(profileRequest());
-    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed(); }, 20));
-    auto log = testing::internal::GetCapturedStderr();
-    bundle.setValue(pinned ? Dict(*pinned) : Dict(), "CertificateName");
-
-    for (auto* recorder : { &first, &second })
-        EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
-    EXPECT_TRUE(stand->control().requests().empty()) << "nothing reaches the server";
-    EXPECT_FALSE(delegate->sessionManager->isPinned());
-    auto said = [&](std::string const& text) {
-        size_t count = 0;
-        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-            ++count;
-        return count;
+    struct Case {
+        char const* certificateName;
+        bool saysItCannotRead;
     };
-    EXPECT_EQ(said("\"no-such-certificate.cer\" cannot be read"), 1u) << "said once: " << log;
+    Case const cases[] = { { "no-such-certificate", true }, { "another-server", false } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.certificateName);
+        bundle.setValue(std::string(c.certificateName), "CertificateName");
+        delegate->sessionManager.reset();
+        stand->control().clearRequests();
+
+        testing::internal::CaptureStderr();
+        auto started = std::chrono::steady_clock::now();
+        Recorder<DataReply> first(profileRequest());
+        Recorder<DataReply> second(profileRequest());
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed(); }, 20));
+        auto took = std::chrono::steady_clock::now() - started;
+        auto log = testing::internal::GetCapturedStderr();
+
+        for (auto* recorder : { &first, &second })
+            EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+        EXPECT_LT(took, std::chrono::seconds(2)) << "the failure is told at once";
+        EXPECT_TRUE(stand->control().requests().empty()) << "nothing reaches the server";
+        size_t said = 0;
+        std::string const text = "\"" + std::string(c.certificateName) + ".cer\" cannot be read";
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++said;
+        EXPECT_EQ(said, c.saysItCannotRead ? 1u : 0u) << "said once, when the session is made: " << log;
+    }
+    bundle.setValue(pinned ? Dict(*pinned) : Dict(), "CertificateName");
 }
 
 TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSignsOutWithAToast)
