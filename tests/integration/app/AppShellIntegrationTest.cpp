@@ -38,10 +38,12 @@ protected:
     AppShellIntegrationTest()
         : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true, .registerStoryboards = true })
     {
-        stand->router().add("GET", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
-            stand->requireBearer([](server::Request const&, std::string const& userId) {
-                return server::success(Dict { { "userId", userId } });
-            }));
+        for (auto endPoint : { EndPointUrl::userProfile, EndPointUrl::folioList }) {
+            stand->router().add("GET", stand->paths().data(endPointPath(endPoint)),
+                stand->requireBearer([](server::Request const&, std::string const& userId) {
+                    return server::success(Dict { { "userId", userId } });
+                }));
+        }
 
         ZORVUserDefault::saveOnBoardingState();
         ZORVUserDefault::saveAppState("loggedOut");
@@ -56,12 +58,10 @@ protected:
         signedInToken = issued.accessToken;
     }
 
-    rx::Observable<DataReply> profileRequest()
+    rx::Observable<DataReply> profileRequest(EndPointUrl endPoint = EndPointUrl::userProfile)
     {
-        return pipeline.dataRequest(RequestMethod::get,
-            pipeline.internetProtocol() + pipeline.hostURI() + pipeline.baseEndPoint() + pipeline.apiVersion()
-                + endPointPath(EndPointUrl::userProfile),
-            std::nullopt, RequestEncoding::URLEncoding, pipeline.headerParams());
+        return pipeline.dataRequest(RequestMethod::get, pipeline.url(endPoint), std::nullopt, RequestEncoding::URLEncoding,
+            pipeline.headerParams());
     }
 
     size_t logged(std::string const& path) const
@@ -114,20 +114,20 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
     auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
     stand->control().expireAccessTokens();
     // The first 20 are held at the server and answered 401 once the refresh is long done.
-    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(5000));
+    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(3000));
     using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
-    auto sendTwenty = [&](Replies& replies) {
+    auto sendTwenty = [&](Replies& replies, EndPointUrl endPoint) {
         for (int index = 0; index < 20; ++index)
-            replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest()));
+            replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest(endPoint)));
     };
     auto completed = [](Replies const& replies) {
         return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
     };
     Replies late;
-    sendTwenty(late);
+    sendTwenty(late, EndPointUrl::userProfile);
     ASSERT_TRUE(stand->control().waitForRequests(20, std::chrono::seconds(10)));
     Replies prompt;
-    sendTwenty(prompt);
+    sendTwenty(prompt, EndPointUrl::folioList);
     ASSERT_TRUE(test::runMainQueueUntil([&] { return completed(prompt); }, 30));
     EXPECT_EQ(stand->tokens().refreshGrantCount(), 1);
     EXPECT_FALSE(std::any_of(late.begin(), late.end(), [](auto const& recorder) { return recorder->completed(); }))
@@ -141,7 +141,8 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
             EXPECT_TRUE(recorder->values().front().success);
         }
     }
-    EXPECT_EQ(logged(profilePath), 80u) << "each request twice: with the expired token, then the new one";
+    EXPECT_EQ(logged(profilePath) + logged(stand->paths().data(endPointPath(EndPointUrl::folioList))), 80u)
+        << "each request twice: with the expired token, then the new one";
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 
