@@ -129,7 +129,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.otpSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                auto const& [success, replyMessage] = reply;
+                auto const& [success, replyMessage, _] = reply;
                 if (!success) {
                     showToastMessage(replyMessage);
                     return;
@@ -145,7 +145,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.resendSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                showToastMessage(std::get<1>(reply));
+                showToastMessage(reply.message);
                 // A failed resend restarts the countdown too, so the next offer comes 30 s later.
                 startTimer();
             },

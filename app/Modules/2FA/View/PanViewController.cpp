@@ -75,7 +75,7 @@ void PanViewController::subscribeProperties()
     viewModel->verified
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                auto const& [success, replyMessage] = reply;
+                auto const& [success, replyMessage, _] = reply;
                 if (!success) {
                     showToastMessage(replyMessage);
                     return;

@@ -247,4 +247,32 @@ TEST_F(SecondFactorScreenTest, aPanIsVerifiedWithTheOtpSignInsLink)
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), "A2");
 }
 
+TEST_F(SecondFactorScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    std::string const generic = "Some error occurred, Please try again.";
+    auto otp = openOtp();
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    driver.type(otp->optTextField, "123456");
+    ASSERT_TRUE(driver.tap(otp->submitButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the OTP";
+    EXPECT_TRUE(isEnabled(otp->submitButton));
+    driver.advance(31);
+    script("/login/otp/resend", net::FakeReply::failure(net::Error::Kind::CannotConnect));
+    ASSERT_TRUE(driver.tap(otp->resendButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the resend";
+    opener->dismiss(false);
+    driver.advance(5);
+
+    auto pan = openPan();
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    driver.type(pan->investerPanTxtField, "ABCDE1234F");
+    ASSERT_TRUE(driver.tap(pan->verifyBtnOutlet));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the PAN";
+    EXPECT_TRUE(pan->cancelButton->isEnabled());
+    EXPECT_TRUE(opener->calls.empty());
+}
+
 }

@@ -293,4 +293,28 @@ TEST_F(LoginScreenTest, thePasswordCanBeShown)
     EXPECT_FALSE(toggle->isSelected());
 }
 
+TEST_F(LoginScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    std::string const generic = "Some error occurred, Please try again.";
+    for (auto kind : { net::Error::Kind::ServerTrustFailed, net::Error::Kind::CannotConnect, net::Error::Kind::TimedOut }) {
+        SCOPED_TRACE(std::string(net::name(kind)));
+        script("/investor/first/login", net::FakeReply::failure(kind));
+        typeInto(screen->userNameTextField, "demo.investor");
+        typeInto(screen->passwordTextField, "Demo@1234");
+        ASSERT_TRUE(driver.tap(screen->loginButton));
+        // The failure goes past the retry hook on its own thread first.
+        EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the password sign-in";
+        EXPECT_TRUE(isIdle());
+        driver.advance(5);
+
+        script("/login/otp/generate", net::FakeReply::failure(kind));
+        ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+        ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+        // The failure goes past the retry hook on its own thread first.
+        EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the login OTP";
+        ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+        driver.advance(5);
+    }
+}
+
 }

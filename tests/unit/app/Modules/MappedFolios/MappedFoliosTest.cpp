@@ -35,25 +35,21 @@ TEST(MappedFoliosDataController, readsEachValueOfTheFolioMapInTheMapsOrder)
     auto folio = [](std::optional<std::string> number) { return MappedFoliosModel { std::move(number) }; };
     struct Case {
         char const* why;
-        DataReply reply;
+        Dict data;
         Folios folios;
     };
     Case const cases[] = {
-        { "two folios, whatever their keys", { true, "OK", Dict { { "folioMap", { { "b", "222" }, { "a", "111" } } } } },
+        { "two folios, whatever their keys", Dict { { "folioMap", { { "b", "222" }, { "a", "111" } } } },
             Folios { { folio("111"), folio("222") } } },
-        { "a number is no folio number", { true, "OK", Dict { { "folioMap", { { "x", 42 } } } } }, Folios { { folio(std::nullopt) } } },
-        { "an empty map", { true, "OK", Dict { { "folioMap", Dict::object() } } }, Folios { std::vector<MappedFoliosModel> {} } },
-        { "a list is no map", { true, "OK", Dict { { "folioMap", { "111" } } } }, std::nullopt },
-        { "no map", { true, "OK", Dict::object() }, std::nullopt },
-        { "no data", { true, "OK", std::nullopt }, std::nullopt },
-        { "a failure", { false, "No folios.", Dict { { "folioMap", { { "a", "1" } } } } }, std::nullopt },
+        { "a number is no folio number", Dict { { "folioMap", { { "x", 42 } } } }, Folios { { folio(std::nullopt) } } },
+        { "an empty map", Dict { { "folioMap", Dict::object() } }, Folios { std::vector<MappedFoliosModel> {} } },
+        { "a list is no map", Dict { { "folioMap", { "111" } } }, std::nullopt },
+        { "no map", Dict::object(), std::nullopt },
+        { "data that is no object", Dict::array(), std::nullopt },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        auto [success, message, folios] = mappedFoliosReply(c.reply);
-        EXPECT_EQ(success, std::get<0>(c.reply));
-        EXPECT_EQ(message, std::get<1>(c.reply));
-        EXPECT_EQ(folios, c.folios);
+        EXPECT_EQ(readMappedFolios(c.data), c.folios);
     }
 }
 

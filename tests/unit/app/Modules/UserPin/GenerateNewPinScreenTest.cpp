@@ -171,4 +171,16 @@ TEST_F(GenerateNewPinScreenTest, logoutAsksFirst)
     EXPECT_EQ(stack->topViewController(), screen.get());
 }
 
+TEST_F(GenerateNewPinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    ZORVUserDefault::saveAppState("loggedIn");
+    script("/user/save", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    typePin("4826");
+    ASSERT_TRUE(driver.tap(screen->submitButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown("Some error occurred, Please try again."); }));
+    EXPECT_FALSE(ZORVUserDefault::getPinState());
+    EXPECT_EQ(stack->topViewController(), screen.get());
+}
+
 }

@@ -330,4 +330,14 @@ TEST_F(ValidatePinScreenTest, tappingIntoAFilledRowMovesOnToItsLastFilledBox)
     EXPECT_TRUE(screen->fourthPinTextField->isFirstResponder()) << "an empty box keeps the focus";
 }
 
+TEST_F(ValidatePinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    open();
+    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    typePin("4826");
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown("Some error occurred, Please try again."); }));
+    EXPECT_EQ(screen->warningLabel->text(), "Some error occurred, Please try again.");
+    EXPECT_TRUE(isEnabled(screen->generateButton));
+}
+
 }
