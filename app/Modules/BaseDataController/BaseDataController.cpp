@@ -61,7 +61,7 @@ net::Request makeRequest(RequestMethod method, std::string const& url, std::opti
 
 using ErasedPayload = std::shared_ptr<void>;
 using PayloadReading = std::function<ErasedPayload(Dict const& data)>;
-using RawReply = Reply<ErasedPayload>;
+using EnvelopeReply = Reply<ErasedPayload>;
 
 /// What the worker made of an HTTP 200 reply's body (a body that is no JSON gives none).
 struct ParsedEnvelope {
@@ -95,14 +95,14 @@ net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
 }
 
 /// The reply as the main thread sees it, from what the worker parsed.
-RawReply readEnvelope(net::Response const& response)
+EnvelopeReply readEnvelope(net::Response const& response)
 {
     if (response.error || !response.parsed)
         return { false, genericFailure(), std::nullopt };
     auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
     if (!envelope.isObject)
         return { false, std::string(), std::nullopt };
-    RawReply reply { envelope.status, envelope.message, std::nullopt };
+    EnvelopeReply reply { envelope.status, envelope.message, std::nullopt };
     if (envelope.payload)
         reply.payload = envelope.payload;
     return reply;
@@ -110,11 +110,11 @@ RawReply readEnvelope(net::Response const& response)
 
 /// Sends a data request; a 401 that reaches here was not sent again (refused refresh, discarded
 /// session): the stream ends without a reply, so that nothing waits for it.
-rx::Observable<RawReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
+rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
     PayloadReading read, bool whateverStatus)
 {
     request.readBody = envelopeReader(std::move(read), whateverStatus);
-    return rx::Observable<RawReply>::create([session, request](rx::Observer<RawReply> const& observer) {
+    return rx::Observable<EnvelopeReply>::create([session, request](rx::Observer<EnvelopeReply> const& observer) {
         auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
             if (response.status == 401) {
                 observer.onCompleted();
@@ -187,7 +187,7 @@ rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, 
     };
     return sendEnvelope(std::move(session), makeRequest(method, url, parameters, encoding, headers), keepObject,
         /*whateverStatus=*/true)
-        .map([](RawReply const& raw) {
+        .map([](EnvelopeReply const& raw) {
             DataReply reply { raw.success, raw.message, std::nullopt };
             if (raw.payload && *raw.payload)
                 reply.payload = std::move(*std::static_pointer_cast<Dict>(*raw.payload));
@@ -270,10 +270,10 @@ rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest
         headers[name] = value;
     auto const address = url(request.endPoint, request.pathSegments);
     if (!isConnected())
-        return rx::just(RawReply { false, noInternetConnectionMessage, std::nullopt });
+        return rx::just(EnvelopeReply { false, noInternetConnectionMessage, std::nullopt });
     auto session = pinnedSession();
     if (!session)
-        return rx::just(RawReply { false, genericFailure(), std::nullopt });
+        return rx::just(EnvelopeReply { false, genericFailure(), std::nullopt });
     return sendEnvelope(std::move(session), makeRequest(request.method, address, request.parameters, request.encoding, headers),
         std::move(read), /*whateverStatus=*/false);
 }
@@ -281,7 +281,7 @@ rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest
 rx::Observable<StatusReply> BaseDataController::request(APIRequest const& request) const
 {
     return envelopeRequest(request, [](Dict const&) { return ErasedPayload(); })
-        .map([](RawReply const& raw) {
+        .map([](EnvelopeReply const& raw) {
             return StatusReply { raw.success, raw.message,
                 raw.success ? std::optional<NoPayload>(NoPayload {}) : std::nullopt };
         });
