@@ -11,6 +11,7 @@
 #include "app/Modules/2FA/View/OTPSuccessProtocol.h"
 #include "app/Modules/2FA/View/PANSuccessProtocol.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
@@ -155,6 +156,24 @@ TEST_F(SecondFactorScreenTest, aVerificationInFlightHoldsTheControlsAndARefusalI
     EXPECT_FALSE(otp->submitActivityIndicator->isAnimating());
     EXPECT_EQ(opener->presentedViewController(), otp.get());
     EXPECT_TRUE(opener->calls.empty());
+}
+
+TEST_F(SecondFactorScreenTest, aMaintenance503ShowsItsAlertOverTheOtpScreen)
+{
+    auto otp = openOtp();
+    script("/oauth/token", net::FakeReply::json(R"({"status":false,"message":"Down"})", 503));
+    driver.type(otp->optTextField, "123456");
+    ASSERT_TRUE(driver.tap(otp->submitButton));
+    ASSERT_TRUE(shell.runUntil([&] { return driver.alert() != nullptr; })) << "the alert is not refused";
+
+    EXPECT_EQ(driver.alert()->title(), "Temporarily Down for Maintenance");
+    EXPECT_EQ(driver.alert()->presentingViewController(), otp.get()) << "over the screen the investor is on";
+    EXPECT_EQ(opener->presentedViewController(), otp.get());
+    auto* first = driver.alert();
+    shell.delegate->serverUnavailableAlert(); // another request failing the same way
+    driver.settle();
+    EXPECT_EQ(driver.alert(), first) << "one alert, not one per failed request";
+    EXPECT_EQ(first->presentedViewController(), nullptr);
 }
 
 TEST_F(SecondFactorScreenTest, anAcceptedOtpEndsTheScreenThenTellsTheOpener)

@@ -85,6 +85,27 @@ TEST_F(LoginScreenTest, loginNeedsBothFieldsFreeOfALeadingBlank)
     }
 }
 
+TEST_F(LoginScreenTest, fieldWarningsSitClearOfTheControlsBelowThem)
+{
+    auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        window->setFrame({ 0, 0, size.width, size.height });
+        screen = show<LoginViewController>(AppStoryboard::loginAndRegistration);
+        typeInto(screen->userNameTextField, " demo");
+        typeInto(screen->passwordTextField, " secret");
+        driver.settle();
+        auto const& userWarning = *screen->userNameTextField->warningLabel;
+        auto const& passwordWarning = *screen->passwordTextField->warningLabel;
+        ASSERT_EQ(passwordWarning.text(), "Spaces are not allowed");
+        ASSERT_EQ(userWarning.text(), "Spaces are not allowed");
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->forgotPasswordButton)));
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->sendOtpButton)));
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->loginButton)));
+        EXPECT_FALSE(onScreen(userWarning).intersects(onScreen(*screen->passwordTextField)));
+    }
+}
+
 TEST_F(LoginScreenTest, whileSigningInTheOtherControlsRestAndTheSpinnerTurns)
 {
     auto slow = test::envelope(false, "Invalid user ID or password.");

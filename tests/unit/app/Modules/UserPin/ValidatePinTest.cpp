@@ -313,8 +313,9 @@ TEST_F(ValidatePinScreenTest, forgotPinForgetsItAndReturnsToTheLoginWithoutARequ
     auto* login = dynamic_cast<LoginNavigationController*>(drawer->mainViewController());
     ASSERT_NE(login, nullptr);
     EXPECT_NE(dynamic_cast<LandingViewController*>(login->viewControllers().front().get()), nullptr);
-    for (size_t i = before; i < shell.requests().size(); ++i) {
-        auto const& url = shell.requests()[i].url;
+    auto const sent = shell.requests(); // a copy: requests() returns a new vector each time
+    for (size_t i = before; i < sent.size(); ++i) {
+        auto const& url = sent[i].url;
         EXPECT_TRUE(url.ends_with("/carousel/images") || url.ends_with("/mobile/config/details")) << url << ": only the landing screen's own";
     }
 }
