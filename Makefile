@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench check-headers clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,10 @@ bench: configure
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD)-bench
+
+# Every header compiled on its own (not part of the build or CI).
+check-headers: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target check-headers
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,5 +1,36 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
+# One precompiled header (cmake/precompiled/Precompiled.h: the standard library, the JSON
+# library, GoogleTest, streams and views), built once by pw_precompiled and reused by every
+# library and test of ours. GCC accepts it in files built at another optimisation level, so the
+# libraries (-O2) and the tests (-Og) share it.
+option(PW_PRECOMPILED_HEADER "Build every library and test of ours with the shared precompiled header" ON)
+
+function(pw_add_precompiled_header)
+  if(NOT PW_PRECOMPILED_HEADER)
+    return()
+  endif()
+  # A header is used only where the macros it reads are set as when it was built: GoogleTest's
+  # one macro (set by its CMake target on the tests) is set on every file instead.
+  add_compile_definitions(GTEST_HAS_PTHREAD=1)
+  add_library(pw_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.cpp)
+  target_include_directories(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.h)
+endfunction()
+
+function(pw_use_precompiled_header target)
+  if(PW_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM pw_precompiled)
+  endif()
+endfunction()
+
+# Tests and their support: the shared header, and -Og, which compiles much faster than the
+# build type's -O2 and still debugs well.
+function(pw_test_build_options target)
+  target_compile_options(${target} PRIVATE -Og)
+  pw_use_precompiled_header(${target})
+endfunction()
+
 # pw_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # A static library whose headers are included from the repository root
 # ("platform/rx/Observable.h").
@@ -8,6 +39,7 @@ function(pw_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  pw_use_precompiled_header(${name})
 endfunction()
 
 # pw_test(name SOURCES ... [DEPS ...] [LABELS ...])
@@ -16,6 +48,7 @@ function(pw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pw_test_support GTest::gmock GTest::gtest)
+  pw_test_build_options(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

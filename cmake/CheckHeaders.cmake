@@ -1,0 +1,27 @@
+# check-headers: compiles every header of ours on its own, without the precompiled header, so a
+# header that misses an include of its own (or that nothing includes yet) fails here. Not part
+# of `all`; `make check-headers` runs it.
+set(pw_header_roots app platform presenter server tests/support)
+set(pw_header_sources)
+foreach(root ${pw_header_roots})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.h)
+  foreach(header ${headers})
+    string(MAKE_C_IDENTIFIER ${header} stem)
+    set(source ${CMAKE_BINARY_DIR}/check-headers/${stem}.cpp)
+    # Written only when new, so a reconfigure rebuilds nothing.
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "#include \"${header}\"\n")
+    endif()
+    list(APPEND pw_header_sources ${source})
+  endforeach()
+endforeach()
+
+add_library(pw_check_headers OBJECT EXCLUDE_FROM_ALL ${pw_header_sources})
+target_include_directories(pw_check_headers PRIVATE ${PROJECT_SOURCE_DIR})
+foreach(dependency pw_app pw_presenter pw_server pw_test_support GTest::gmock PkgConfig::HTTPLIB)
+  if(TARGET ${dependency})
+    target_link_libraries(pw_check_headers PRIVATE ${dependency})
+  endif()
+endforeach()
+add_custom_target(check-headers)
+add_dependencies(check-headers pw_check_headers)
