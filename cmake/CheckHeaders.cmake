@@ -18,6 +18,8 @@ endforeach()
 
 add_library(pw_check_headers OBJECT EXCLUDE_FROM_ALL ${pw_header_sources})
 target_include_directories(pw_check_headers PRIVATE ${PROJECT_SOURCE_DIR})
+# Parsing is what is checked: no optimisation, no debug information.
+target_compile_options(pw_check_headers PRIVATE -O0 -g0)
 foreach(dependency pw_app pw_presenter pw_server pw_test_support GTest::gmock PkgConfig::HTTPLIB)
   if(TARGET ${dependency})
     target_link_libraries(pw_check_headers PRIVATE ${dependency})

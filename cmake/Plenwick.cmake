@@ -1,12 +1,14 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
 # One precompiled header (cmake/precompiled/Precompiled.h: the standard library, the JSON
-# library, GoogleTest, streams and views), built once by pw_precompiled and reused by every
-# library and test of ours. GCC accepts it in files built at another optimisation level, so the
-# libraries (-O2) and the tests (-Og) share it.
-option(PW_PRECOMPILED_HEADER "Build every library and test of ours with the shared precompiled header" ON)
+# library, streams and views) for the app library and the presenter, and the same with GoogleTest
+# for every test (PrecompiledTests.h). Each is built once (pw_precompiled, pw_precompiled_tests)
+# and reused. The platform layers and the server go without: their files are small, and loading
+# a precompiled header costs more than parsing what they include. GCC accepts a header in files
+# built at another optimisation level, so -O2 and -Og files could share one.
+option(PW_PRECOMPILED_HEADER "Build the app, the presenter and the tests with precompiled headers" ON)
 
-function(pw_add_precompiled_header)
+function(pw_add_precompiled_headers)
   if(NOT PW_PRECOMPILED_HEADER)
     return()
   endif()
@@ -16,19 +18,26 @@ function(pw_add_precompiled_header)
   add_library(pw_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.cpp)
   target_include_directories(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
   target_precompile_headers(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.h)
+  add_library(pw_precompiled_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.cpp)
+  target_include_directories(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(pw_precompiled_tests PRIVATE -Og)
+  target_precompile_headers(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/PrecompiledTests.h)
 endfunction()
 
+# The app's precompiled header on `target`.
 function(pw_use_precompiled_header target)
   if(PW_PRECOMPILED_HEADER)
     target_precompile_headers(${target} REUSE_FROM pw_precompiled)
   endif()
 endfunction()
 
-# Tests and their support: the shared header, and -Og, which compiles much faster than the
-# build type's -O2 and still debugs well.
+# Tests and their support: the tests' precompiled header, and -Og, which compiles much faster
+# than the build type's -O2 and still debugs well.
 function(pw_test_build_options target)
   target_compile_options(${target} PRIVATE -Og)
-  pw_use_precompiled_header(${target})
+  if(PW_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM pw_precompiled_tests)
+  endif()
 endfunction()
 
 # pw_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
@@ -39,7 +48,6 @@ function(pw_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  pw_use_precompiled_header(${name})
 endfunction()
 
 # pw_test(name SOURCES ... [DEPS ...] [LABELS ...])

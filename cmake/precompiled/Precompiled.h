@@ -1,6 +1,6 @@
-// Precompiled.h - the headers nearly every file of ours parses: built once, forced into every
-// library and test of the tree (cmake/Plenwick.cmake). Only stable, widely used headers belong
-// here: a change to any of them rebuilds everything.
+// Precompiled.h - the headers nearly every file of the app parses: built once, forced into every
+// file of the app library and the presenter (cmake/Plenwick.cmake). Only stable, widely used
+// headers belong here: a change to any of them rebuilds all those files.
 #pragma once
 
 // The standard library.
@@ -32,10 +32,6 @@
 
 // The JSON library, behind our Dict.
 #include <nlohmann/json.hpp>
-
-// GoogleTest and GoogleMock.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 // Streams and views.
 #include "platform/json/Dict.h"
