@@ -21,22 +21,7 @@ namespace test {
 
 class SignInScreenFixture {
 public:
-    SignInScreenFixture()
-    {
-        plenwick::ZORVUserDefault::resetTokens();
-        shell.handler = [this](net::FakeTransport::Recorded const& request) {
-            for (auto& [path, replies] : byPath) {
-                if (request.url.ends_with(path) && !replies.empty()) {
-                    auto reply = replies.front();
-                    replies.pop_front();
-                    return reply;
-                }
-            }
-            return net::FakeReply::failure(net::Error::Kind::Other, "not scripted");
-        };
-        shell.delegate->window = window;
-        window->makeKeyAndVisible();
-    }
+    SignInScreenFixture();
 
     /// Makes `Screen` from its storyboard the root of a navigation stack in the window.
     template<class Screen>
@@ -48,37 +33,17 @@ public:
     }
 
     /// Makes `screen` the root of a navigation stack in the window.
-    void showRoot(std::shared_ptr<ui::ViewController> const& screen)
-    {
-        stack = std::make_shared<ui::NavigationController>(screen);
-        stack->setNavigationBarHidden(true);
-        window->setRootViewController(stack);
-        shell.clock.runUntilIdle();
-    }
+    void showRoot(std::shared_ptr<ui::ViewController> const& screen);
 
     /// The next reply to a request whose URL ends with `path`.
-    void script(std::string const& path, net::FakeReply reply) { byPath[path].push_back(std::move(reply)); }
+    void script(std::string const& path, net::FakeReply reply);
 
     /// Runs the queue until no exchange is waiting for its answer (answers delayed on the
     /// manual clock come only once the test advances it).
-    void settle()
-    {
-        shell.runUntil([this] {
-            for (auto const& transport : shell.transports) {
-                if (transport->pendingCount() > 0)
-                    return false;
-            }
-            return true;
-        });
-        driver.settle();
-    }
+    void settle();
 
     /// The last request sent.
-    net::FakeTransport::Recorded lastRequest() const
-    {
-        auto requests = shell.requests();
-        return requests.empty() ? net::FakeTransport::Recorded() : requests.back();
-    }
+    net::FakeTransport::Recorded lastRequest() const;
 
     ServerKeyScope key;
     AppShellEnvironment shell;
