@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/UserStore.h"
 #include "server/routes/Routes.h"
 
 #include <cstdio>
@@ -174,6 +175,7 @@ struct StandInServer::Impl {
     ApiPaths paths;
     RealtimeRoot realtime;
     TokenStore tokens;
+    UserStore users;
     Control control { realtime, tokens };
     Router router;
     Router controlRouter;
@@ -205,6 +207,7 @@ struct StandInServer::Impl {
             options.fixturesDir = PW_SERVER_FIXTURES_DIR;
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
+        users.seed(investor, loadFixture("profiles.json"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -514,6 +517,11 @@ Control& StandInServer::control()
 Router& StandInServer::router()
 {
     return impl_->router;
+}
+
+UserStore& StandInServer::users()
+{
+    return impl_->users;
 }
 
 TokenStore& StandInServer::tokens()

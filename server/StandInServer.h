@@ -14,6 +14,7 @@ namespace server {
 class Control;
 class Router;
 class TokenStore;
+class UserStore;
 struct ApiPaths;
 struct Request;
 struct Response;
@@ -69,6 +70,8 @@ public:
     Control& control();
     Router& router();
     TokenStore& tokens();
+    /// The investors with a user ID, seeded from the fixtures when the server is made.
+    UserStore& users();
     ApiPaths const& paths() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked
