@@ -175,6 +175,7 @@ void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)
     verified->setTextColor(ui::Color::rgb255(57, 181, 74));
     verified->setNumberOfLines(0);
     vc.createAccountButton = mainButton(b, "createAccountButton", "Create Account", 52, vc.successView);
+    vc.createAccountButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.createAccountTapped(); });
     vc.createAccountActivityIndicator = spinner(b, "createAccountActivityIndicator", { width / 2 - 16, 104, 32, 32 }, vc.successView);
 }
 

@@ -185,8 +185,12 @@ void KYCStatusViewController::generateUserId()
         .subscribe(
             [this](Reply<std::string> const& outcome) {
                 manageView(false);
-                if (!outcome.success)
+                if (!outcome.success) {
+                    // Without a word the refusal would look like a hang.
+                    bool blank = outcome.message.find_first_not_of(" \t\r\n") == std::string::npos;
+                    showToastMessage(blank ? store::localizedString(genericFailureMessage) : outcome.message);
                     return;
+                }
                 if (auto container = delegate.lock())
                     container->updateRegistrationView(RegistrationStepState::createAccountStep, registrationViewModel,
                         outcome.payload, verifiedPan_);

@@ -22,7 +22,9 @@ KYCStatusViewModel::KYCStatusViewModel(Input const& input, Dependency const& dep
     auto const* rules = &dependency.validationService;
     rx::ActivityIndicator verifying;
 
+    // The field repeats its text when editing ends; the same PAN is not looked up again.
     validatedPAN = input.panNumber
+        .distinctUntilChanged()
         .flatMapLatest([rules](std::string const& text) {
             return rules->validatePANWithDB(text, std::make_shared<RegistrationDataController>())
                 .observeOn(rx::MainScheduler::instance)
