@@ -18,7 +18,6 @@
 #include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
@@ -52,6 +51,14 @@ void heading(ui::SceneBuilder& b, std::string const& text, double y)
 {
     auto* title = b.add<PageHeadingLabel>("titleLabel", { margin, y, widthOf(b) - 2 * margin, 36 });
     title->setText(text);
+}
+
+// The title centred in the header row, between the header buttons.
+void headerTitle(ui::SceneBuilder& b, std::string const& text)
+{
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
+    title->setText(text);
+    title->setTextAlignment(ui::TextAlignment::Center);
 }
 
 template<class Delegate>
@@ -118,17 +125,17 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     vc.homeButton = headerButton(b, "homeButton", "Home", 16, [&vc] { vc.homeAction(); });
-    heading(b, "Register", 92);
+    headerTitle(b, "Register");
 
     double third = (width - 2 * 16) / 3;
     auto step = [&](std::string name, std::string text, int index, std::string marker) {
-        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 136, third, 20 });
+        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 96, third, 20 });
         label->setText(text);
         label->setFont(AppFonts::medium(13));
         label->setTextAlignment(ui::TextAlignment::Center);
         label->setTextColor(ui::Color::white(115.0 / 255, 1));
-        auto* image = b.add<ui::ImageView>(std::move(marker), { 16 + index * third + 8, 160, third - 16, 3 });
-        image->setImage(ui::Image::filled({ third - 16, 3 }, AppColors::darkBlue));
+        auto* image = b.add<ui::ImageView>(std::move(marker), { 16 + index * third + 8, 120, third - 16, 3 });
+        image->setBackgroundColor(AppColors::darkBlue);
         image->setHidden(true);
         return std::make_pair(label, image);
     };
@@ -138,7 +145,8 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     std::tie(vc.confirmationLabel, vc.confirmationStepImage)
         = step("confirmationLabel", "Confirmation", 2, "confirmationStepImage");
 
-    double top = 172;
+    // The page starts high enough that the date field stays above the date picker on a small phone.
+    double top = 132;
     vc.pageView = b.add<ui::View>("pageView", { 0, top, width, b.root().bounds().height() - top });
 }
 
@@ -146,27 +154,28 @@ void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)
 {
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    vc.panTextField = field(b, vc, "panTextField", "PAN", 24);
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 24);
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
 
-    vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", 104, width - 2 * margin - 44);
+    vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", 112, width - 2 * margin - 44);
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidBegin, [&vc] { vc.dobDidBeginEditing(); });
     auto* dob = vc.dobTextField;
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidEnd, [&vc, dob] { vc.dobDidEndEditing(*dob); });
-    vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, 104, 40, 40 });
-    vc.calenderButton->setTitle("\U0001F4C5", ui::ControlState::Normal);
+    vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, 112, 40, 40 });
+    vc.calenderButton->setTitle("\u25BE", ui::ControlState::Normal);
+    vc.calenderButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     // The calendar only marks the field; a tap on it opens the field's picker.
     vc.calenderButton->addTarget(ui::ControlEvent::TouchUpInside, [dob] { dob->becomeFirstResponder(); });
 
-    vc.termsButton = termsRow(b, 184, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+    vc.termsButton = termsRow(b, 192, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
 
-    vc.verifyKYCButton = mainButton(b, "verifyKYCButton", "Verify", 232);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 284, 32, 32 });
-    vc.cancelButton = link(b, "cancelButton", "Cancel", { width / 2 - 60, 316, 120, 32 });
+    vc.verifyKYCButton = mainButton(b, "verifyKYCButton", "Verify", 240);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 292, 32, 32 });
+    vc.cancelButton = link(b, "cancelButton", "Cancel", { width / 2 - 60, 324, 120, 32 });
     vc.cancelButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelButtonAction(); });
 
     // Shown once the KYC check has verified a new investor; it covers Verify and Cancel.
-    vc.successView = b.add<ui::View>("successView", { 0, 224, width, 150 });
+    vc.successView = b.add<ui::View>("successView", { 0, 232, width, 150 });
     vc.successView->setBackgroundColor(ui::Color::white());
     vc.successView->setHidden(true);
     auto* verified = b.add<ui::Label>("kycVerifiedLabel", { margin, 4, width - 2 * margin, 40 }, vc.successView);
@@ -216,8 +225,8 @@ void layoutCreateUserId(CreateUserIdViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     headerButton(b, "cancelButton", "Cancel", 16, [&vc] { vc.cancelTapped(); });
     vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
-    heading(b, "Create User ID", 92);
-    userIdForm(vc, b, 136);
+    headerTitle(b, "Create User ID");
+    userIdForm(vc, b, 96);
 }
 
 template<class Screen>
@@ -245,18 +254,18 @@ void layoutCreateUserIdOtp(CreateUserIdOtpViewController& vc, ui::SceneBuilder& 
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
-    heading(b, "Verify OTP", 92);
-    otpForm(vc, b, 140);
+    headerTitle(b, "Verify OTP");
+    otpForm(vc, b, 100);
 }
 
 void layoutRegistrationSuccess(RegistrationSuccessViewController& vc, ui::SceneBuilder& b)
 {
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    heading(b, "Registration Successful", 120);
-    auto* message = line(b, "successMessageLabel", { margin, 172, width - 2 * margin, 60 }, 16);
+    heading(b, "Registration Successful", 100);
+    auto* message = line(b, "successMessageLabel", { margin, 148, width - 2 * margin, 60 }, 16);
     message->setText("Your user ID has been created. Login with your user ID and password.");
-    auto* login = mainButton(b, "proceedToLoginButton", "Proceed to Login", 260);
+    auto* login = mainButton(b, "proceedToLoginButton", "Proceed to Login", 236);
     login->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedToLoginAction(); });
 }
 
@@ -266,18 +275,18 @@ void layoutCreateUserVerify(CreateUserVerifyViewController& vc, ui::SceneBuilder
     b.root().setBackgroundColor(ui::Color::white());
     vc.cancelButton = headerButton(b, "cancelButton", "Cancel", 16, [&vc] { vc.cancelTapped(); });
     vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
-    heading(b, "Create User ID", 92);
+    headerTitle(b, "Create User ID");
 
-    vc.folioNoTextField = field(b, vc, "folioNoTextField", "Folio Number", 156);
+    vc.folioNoTextField = field(b, vc, "folioNoTextField", "Folio Number", 120);
     vc.folioNoTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.accNoTextField = field(b, vc, "accNoTextField", "Bank Account Number", 236);
+    vc.accNoTextField = field(b, vc, "accNoTextField", "Bank Account No.", 200);
     vc.accNoTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.panTextField = field(b, vc, "panTextField", "PAN", 316);
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 280);
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
 
-    vc.termsButton = termsRow(b, 392, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
-    vc.verifyButton = mainButton(b, "verifyButton", "Verify", 440);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 494, 32, 32 });
+    vc.termsButton = termsRow(b, 356, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+    vc.verifyButton = mainButton(b, "verifyButton", "Verify", 404);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 458, 32, 32 });
 }
 
 }

@@ -89,10 +89,12 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   return file;
 }
 
-export async function startApp({ config, dataDir }) {
+// `screen` ("320x568") starts the app on a phone of that size.
+export async function startApp({ config, dataDir, screen }) {
   const program = path.join(buildDir, "app", "plenwick-investors");
   const args = ["--port", "0", "--data-dir", dataDir];
   if (config) args.push("--config", config);
+  if (screen) args.push("--screen", screen);
   const { child, match } = await startProcess(program, args, /open (http:\/\/127\.0\.0\.1:\d+\/)/);
   return { child, url: match[1] };
 }
