@@ -1,11 +1,211 @@
 // The "Switch" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
+
+namespace {
+
+ui::Button* textButton(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr,
+    ui::Color color = AppColors::blue)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    button->setTitleColor(color, ui::ControlState::Normal);
+    return button;
+}
+
+/// A choice button: a hollow mark before its title, filled while selected.
+ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* button = textButton(b, std::move(name), "○  " + title, frame, parent, AppColors::nearBlack);
+    button->setTitle("●  " + title, ui::ControlState::Selected);
+    return button;
+}
+
+CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
+    textField->setPlaceholder(std::move(placeholder));
+    return textField;
+}
+
+NavHeaderView* header(ui::SceneBuilder& b, std::string title)
+{
+    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, bar);
+    heading->setText(std::move(title));
+    heading->setTextAlignment(ui::TextAlignment::Center);
+    return bar;
+}
+
+std::shared_ptr<ui::TableViewCell> makeSchemeListCell()
+{
+    auto cell = std::make_shared<SchemeListTableViewCell>(ui::Coder { "SchemeListTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 50 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->titleLabel = b.add<DarkContentLabel>("titleLabel", { 16, 8, 343, 34 }, cell->contentView());
+    cell->titleLabel->setNumberOfLines(0);
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> makeSchemeTypeCell()
+{
+    auto cell = std::make_shared<SchemeTypeTableViewCell>(ui::Coder { "SchemeTypeTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 48 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->selectedButton = b.add<ui::Button>("selectedButton", { 16, 10, 28, 28 }, cell->contentView());
+    cell->selectedButton->setTitle("○", ui::ControlState::Normal);
+    cell->selectedButton->setTitle("●", ui::ControlState::Selected);
+    cell->selectedButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    cell->selectedButton->setUserInteractionEnabled(false); // the row takes the tap
+    cell->schemeTypeLabel = b.add<DarkContentLabel>("schemeTypeLabel", { 56, 7, 303, 34 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutSchemeList(SchemeListViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* bar = header(b, "Select Scheme");
+    textButton(b, "backButton", "Back", { 8, 44, 72, 44 }, bar, ui::Color::white())
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
+    vc.searchButton = textButton(b, "searchButton", "Search", { 287, 44, 40, 44 }, bar, ui::Color::white());
+    vc.searchButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.searchTapped(); });
+    vc.filterButton = textButton(b, "filterButton", "Filter", { 327, 44, 44, 44 }, bar, ui::Color::white());
+    vc.filterButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
+    vc.searchView = b.add<ui::View>("searchView", { 0, 88, 375, 56 });
+    vc.searchView->setHidden(true);
+    vc.searchBar = b.add<ui::SearchBar>("searchBar", { 8, 6, 295, 44 }, vc.searchView);
+    vc.searchBar->placeholder = "Search by scheme name";
+    textButton(b, "dismissSearchButton", "Cancel", { 305, 6, 66, 44 }, vc.searchView)
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dismissSearchTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 144, 375, 668 });
+    vc.tableView->registerCell("SchemeListTableViewCell", makeSchemeListCell);
+}
+
+void layoutSchemeFilter(SchemeFilterViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* bar = header(b, "Scheme Type");
+    textButton(b, "crossButton", "Close", { 295, 44, 72, 44 }, bar, ui::Color::white())
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.crossTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 620 });
+    vc.tableView->rowHeight = 48;
+    vc.tableView->setHidden(true); // until the types arrive
+    vc.tableView->registerCell("SchemeTypeTableViewCell", makeSchemeTypeCell);
+    auto* apply = b.add<BlueButton>("applyButton", { 24, 730, 327, 48 });
+    apply->setTitle("Apply", ui::ControlState::Normal);
+    apply->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.applyFilterTapped(); });
+}
+
+void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    b.add<PageHeadingLabel>("headingLabel", { 24, 8, 327, 32 })->setText("Source Scheme");
+    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 64, 327, 44 });
+    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", { 24, 140, 283, 44 });
+    textButton(b, "listButton", "List", { 311, 140, 40, 44 })
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 200, 327, 44 });
+    vc.schemeNameLabel->setNumberOfLines(0);
+    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 260, 327, 132 });
+    vc.schemeValueStcakView->setHidden(true);
+    auto* stack = vc.schemeValueStcakView;
+    b.add<GridHeadingLabel>("amountHeading", { 120, 0, 100, 30 }, stack)->setText("Amount (₹)");
+    b.add<GridHeadingLabel>("unitsHeading", { 227, 0, 100, 30 }, stack)->setText("Units");
+    struct Row {
+        char const* caption;
+        ui::Label** amount;
+        ui::Label** units;
+        char const* amountName;
+        char const* unitsName;
+    };
+    Row const rows[] = {
+        { "Current Value", &vc.currentAmount, &vc.currentValue, "currentAmount", "currentValue" },
+        { "Locked Value", &vc.lockedAmount, &vc.lockedValue, "lockedAmount", "lockedValue" },
+        { "Free Value", &vc.freeAmount, &vc.freeValue, "freeAmount", "freeValue" },
+    };
+    double y = 34;
+    for (auto const& row : rows) {
+        b.add<GridHeadingLabel>(std::string(row.caption), { 0, y, 116, 30 }, stack)->setText(row.caption);
+        *row.amount = b.add<DarkContentLabel>(row.amountName, { 120, y, 100, 30 }, stack);
+        *row.units = b.add<DarkContentLabel>(row.unitsName, { 227, y, 100, 30 }, stack);
+        y += 32;
+    }
+}
+
+void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, 327, 48 });
+    question->setText("Are you investing through a distributor?");
+    question->setNumberOfLines(2);
+    vc.distributorYesButton = choiceButton(b, "distributorYesButton", "Yes", { 24, 64, 150, 40 });
+    vc.distributorYesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorYesButton); });
+    vc.distributorNoButton = choiceButton(b, "distributorNoButton", "No", { 201, 64, 150, 40 });
+    vc.distributorNoButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorNoButton); });
+
+    vc.euinOptionView = b.add<ui::View>("euinOptionView", { 0, 112, 375, 560 });
+    vc.euinOptionView->setHidden(true);
+    auto* options = vc.euinOptionView;
+    vc.arnTextField = field(b, "arnTextField", "ARN Code", { 24, 16, 327, 44 }, options);
+    vc.arnTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.subBrokerArnTxtField = field(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, 327, 44 }, options);
+    vc.subBrokerArnTxtField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.subBrokerCodeTxtField = field(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, 327, 44 }, options);
+    vc.euinButton = choiceButton(b, "euinButton", "EUIN", { 24, 262, 150, 40 }, options);
+    vc.euinButton->setSelected(true);
+    vc.euinButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.euinButton); });
+    vc.selfDeclerationButton = choiceButton(b, "selfDeclerationButton", "Self Declaration", { 180, 262, 171, 40 }, options);
+    vc.selfDeclerationButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.selfDeclerationButton); });
+    vc.euinNumberTextField = field(b, "euinNumberTextField", "Select EUIN", { 24, 320, 327, 44 }, options);
+    vc.downArrow = b.add<ui::ImageView>("downArrow", { 327, 332, 20, 20 }, options);
+    vc.downArrow->setImage(ui::Image::named("ic_downArrow"));
+    vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, 320, 327, 160 }, options);
+    vc.selfDeclerationView->setHidden(true);
+    vc.selfDeclerationCheckButton = b.add<ui::Button>("selfDeclerationCheckButton", { 0, 0, 32, 32 }, vc.selfDeclerationView);
+    vc.selfDeclerationCheckButton->setTitle("☐", ui::ControlState::Normal);
+    vc.selfDeclerationCheckButton->setTitle("☑", ui::ControlState::Selected);
+    vc.selfDeclerationCheckButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    vc.selfDeclerationCheckButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfDeclerationCheckTapped(); });
+    auto* declaration = b.add<DarkContentLabel>("selfDeclerationLabel", { 40, 0, 287, 150 }, vc.selfDeclerationView);
+    declaration->setNumberOfLines(0);
+    declaration->setText("I/We confirm that the EUIN box has been intentionally left blank, as this transaction is "
+                         "execution-only, without any interaction or advice by the distributor's employee, relationship "
+                         "manager or sales person.");
+}
+
+}
 
 void registerSwitchStoryboard()
 {
@@ -13,6 +213,10 @@ void registerSwitchStoryboard()
     board.scene<MakeSwitchViewController>("MakeSwitchViewController", [](MakeSwitchViewController& vc, ui::SceneBuilder& b) {
         vc.holdingLabel = layoutFlowEntry(b, "Switch", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
     });
+    board.scene<SchemeListViewController>("SchemeListViewController", layoutSchemeList);
+    board.scene<SchemeFilterViewController>("SchemeFilterViewController", layoutSchemeFilter);
+    board.scene<SourceSchemeViewController>("SourceSchemeViewController", layoutSourceScheme);
+    board.scene<DistributorOptionViewController>("DistributorOptionViewController", layoutDistributorOption);
 }
 
 }

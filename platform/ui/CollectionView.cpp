@@ -107,6 +107,31 @@ void CollectionView::reloadItems(std::vector<IndexPath> const& indexPaths)
     updateVisibleCells();
 }
 
+void CollectionView::insertItems(std::vector<IndexPath> const& indexPaths)
+{
+    if (needsReload_)
+        return;
+    auto inserted = indexPaths;
+    std::sort(inserted.begin(), inserted.end());
+    auto shifted = [&](IndexPath indexPath) {
+        for (IndexPath added : inserted) {
+            if (added.section == indexPath.section && added.row <= indexPath.row)
+                ++indexPath.row;
+        }
+        return indexPath;
+    };
+    std::map<IndexPath, std::shared_ptr<CollectionViewCell>> moved;
+    for (auto const& [indexPath, cell] : visible_)
+        moved[shifted(indexPath)] = cell;
+    visible_ = std::move(moved);
+    std::set<IndexPath> selected;
+    for (IndexPath indexPath : selected_)
+        selected.insert(shifted(indexPath));
+    selected_ = std::move(selected);
+    computeLayout();
+    updateVisibleCells();
+}
+
 void CollectionView::computeLayout()
 {
     frames_.clear();
@@ -229,6 +254,9 @@ void CollectionView::updateVisibleCells()
         cell->setSelected(selected_.contains(indexPath));
         if (auto keep = delegate.lock())
             keep->willDisplay(*this, *cell, indexPath);
+        if (weak.expired())
+            return;
+        displayObservers_.notify(indexPath, weak);
         if (weak.expired())
             return;
         if (needsReload_)
@@ -403,5 +431,9 @@ int CollectionView::addSelectionObserver(std::function<void(IndexPath, bool)> ob
 }
 
 void CollectionView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
+
+int CollectionView::addDisplayObserver(std::function<void(IndexPath)> observer) { return displayObservers_.add(std::move(observer)); }
+
+void CollectionView::removeDisplayObserver(int token) { displayObservers_.remove(token); }
 
 }

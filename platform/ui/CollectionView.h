@@ -79,6 +79,8 @@ public:
     void reloadData();
     void reloadSections(std::set<int> const& sections);
     void reloadItems(std::vector<IndexPath> const& indexPaths);
+    /// Lays out the new items, keeping the cells of the items already shown.
+    void insertItems(std::vector<IndexPath> const& indexPaths);
     int numberOfSections();
     int numberOfItems(int inSection);
 
@@ -102,6 +104,9 @@ public:
     /// delegate; the reactive itemSelected uses them. Returns a token for removal.
     int addSelectionObserver(std::function<void(IndexPath, bool)> observer);
     void removeSelectionObserver(int token);
+    /// Observers of each item about to show, told after the delegate's willDisplay.
+    int addDisplayObserver(std::function<void(IndexPath)> observer);
+    void removeDisplayObserver(int token);
 
     Reactive<CollectionView> rx();
     void layoutSubviews() override;
@@ -126,6 +131,7 @@ private:
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::set<IndexPath> selected_;
     detail::SelectionObservers selectionObservers_;
+    detail::DisplayObservers displayObservers_;
     bool needsReload_ = true;
     bool updating_ = false;
     Size laidOutFor_;

@@ -196,4 +196,26 @@ rx::ControlEvent<IndexPath> Reactive<CollectionView>::itemDeselected() const
     return rx::ControlEvent<IndexPath>(detail::selections<CollectionView>(base_, false));
 }
 
+rx::ControlEvent<IndexPath> Reactive<TableView>::willDisplayCell() const
+{
+    return rx::ControlEvent<IndexPath>(detail::displays<TableView>(base_));
+}
+
+rx::ControlEvent<rx::Unit> Reactive<TableView>::willDisplayLast() const
+{
+    return rx::ControlEvent<rx::Unit>(
+        detail::lastDisplays<TableView>(base_, [](TableView& table, int section) { return table.numberOfRows(section); }));
+}
+
+rx::ControlEvent<IndexPath> Reactive<CollectionView>::willDisplayCell() const
+{
+    return rx::ControlEvent<IndexPath>(detail::displays<CollectionView>(base_));
+}
+
+rx::ControlEvent<rx::Unit> Reactive<CollectionView>::willDisplayLast() const
+{
+    return rx::ControlEvent<rx::Unit>(
+        detail::lastDisplays<CollectionView>(base_, [](CollectionView& collection, int section) { return collection.numberOfItems(section); }));
+}
+
 }

@@ -1,4 +1,4 @@
-// SelectionObservers.h - who hears of a person's selections in a table or collection (private).
+// SelectionObservers.h - who hears of selections and displays in a table or collection (private).
 #pragma once
 
 #include "platform/ui/IndexPath.h"
@@ -12,10 +12,11 @@
 
 namespace ui::detail {
 
-/// Observers of selections (true) and deselections (false), kept by token.
-class SelectionObservers {
+/// Observers of an index path event, kept by token.
+template<class... Args>
+class IndexPathObservers {
 public:
-    using Observer = std::function<void(IndexPath, bool)>;
+    using Observer = std::function<void(IndexPath, Args...)>;
 
     int add(Observer observer)
     {
@@ -29,13 +30,15 @@ public:
     }
     /// Tells each observer, stopping if `owner` goes away meanwhile.
     template<class Owner>
-    void notify(IndexPath indexPath, bool selected, std::weak_ptr<Owner> const& owner) const
+    void notify(IndexPath indexPath, Args... args, std::weak_ptr<Owner> const& owner) const
     {
+        if (observers_.empty())
+            return;
         auto observers = observers_; // an observer may add or remove others
         for (auto& [token, observer] : observers) {
             if (owner.expired())
                 return;
-            observer(indexPath, selected);
+            observer(indexPath, args...);
         }
     }
 
@@ -43,6 +46,11 @@ private:
     std::vector<std::pair<int, Observer>> observers_;
     int nextToken_ = 1;
 };
+
+/// Selections (true) and deselections (false) by a person.
+using SelectionObservers = IndexPathObservers<bool>;
+/// Rows or items about to show.
+using DisplayObservers = IndexPathObservers<>;
 
 /// The cells of a visible-cells map, in index-path order.
 template<class Cell>

@@ -345,6 +345,9 @@ void TableView::updateVisibleCells()
             keep->willDisplay(*this, *cell, indexPath);
         if (weak.expired())
             return;
+        displayObservers_.notify(indexPath, weak);
+        if (weak.expired())
+            return;
         // A delegate that reloads (a paging trigger) ends this update; the reload lays out again.
         if (needsReload_)
             break;
@@ -623,5 +626,9 @@ int TableView::addSelectionObserver(std::function<void(IndexPath, bool)> observe
 }
 
 void TableView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
+
+int TableView::addDisplayObserver(std::function<void(IndexPath)> observer) { return displayObservers_.add(std::move(observer)); }
+
+void TableView::removeDisplayObserver(int token) { displayObservers_.remove(token); }
 
 }

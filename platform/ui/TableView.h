@@ -162,6 +162,10 @@ public:
     /// delegate; the reactive itemSelected uses them. Returns a token for removal.
     int addSelectionObserver(std::function<void(IndexPath, bool)> observer);
     void removeSelectionObserver(int token);
+    /// Observers of each row about to show, told after the delegate's willDisplay; the reactive
+    /// willDisplayCell and willDisplayLast use them. Returns a token for removal.
+    int addDisplayObserver(std::function<void(IndexPath)> observer);
+    void removeDisplayObserver(int token);
 
     Reactive<TableView> rx();
     void layoutSubviews() override;
@@ -205,6 +209,7 @@ private:
     std::map<int, std::shared_ptr<View>> footers_;
     std::set<IndexPath> selected_;
     detail::SelectionObservers selectionObservers_;
+    detail::DisplayObservers displayObservers_;
     bool needsReload_ = true;
     bool updating_ = false;
 };

@@ -20,6 +20,10 @@ void addSignInRoutes(StandInServer& server);
 /// The signed-in investor's profile ("/profile") and the folios mapped to the user ID.
 void addProfileRoutes(StandInServer& server);
 
+/// The transaction flows' lookups: folios, schemes, holdings, scheme types, payout banks,
+/// EUINs and previous distributors.
+void addTransactionLookupRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 

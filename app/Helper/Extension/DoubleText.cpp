@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -34,5 +35,15 @@ static std::string defaultText(Number value, Number exponentAbove)
 std::string doubleText(double value) { return defaultText(value, 0x1p53); }
 
 std::string floatText(float value) { return defaultText(value, 0x1p24f); }
+
+std::string twoDecimalText(double value)
+{
+    char buffer[64];
+    auto written = std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    // A magnitude too large for the buffer still reads as a number, in the exponent form.
+    if (written < 0 || static_cast<size_t>(written) >= sizeof buffer)
+        return doubleText(value);
+    return std::string(buffer, static_cast<size_t>(written));
+}
 
 }

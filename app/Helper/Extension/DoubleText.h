@@ -14,4 +14,8 @@ std::string doubleText(double value);
 /// starts above 2^24.
 std::string floatText(float value);
 
+/// Exactly two decimals, a point and no grouping ("1234.50", "0.00"), as the holdings figures
+/// show.
+std::string twoDecimalText(double value);
+
 }

@@ -210,8 +210,11 @@ std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::strin
         break;
     }
     auto result = base + endPointPath(endPoint);
-    for (auto const& segment : pathSegments)
-        result += "/" + net::percentEncodePathSegment(segment);
+    // Appended in two steps: GCC 12 at -O3 warns (wrongly) about `"/" + text`.
+    for (auto const& segment : pathSegments) {
+        result += '/';
+        result += net::percentEncodePathSegment(segment);
+    }
     return result;
 }
 

@@ -71,10 +71,18 @@ Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>>
     return Observable<R>::create([selector = std::move(selector), sources = std::make_tuple(sources...)](Observer<R> const& observer) {
         struct State {
             std::tuple<std::optional<Ts>...> latest;
-            size_t done = 0;
+            std::array<bool, sizeof...(Ts)> done {};
             std::function<R(Ts const&...)> selector;
+            bool othersDone(size_t index) const
+            {
+                for (size_t other = 0; other < done.size(); ++other) {
+                    if (other != index && !done[other])
+                        return false;
+                }
+                return true;
+            }
         };
-        auto state = std::make_shared<State>(State { {}, 0, selector });
+        auto state = std::make_shared<State>(State { {}, {}, selector });
         CompositeDisposable group;
         auto subscribeOne = [&]<size_t Index>(std::integral_constant<size_t, Index>) {
             using E = std::tuple_element_t<Index, std::tuple<Ts...>>;
@@ -83,10 +91,13 @@ Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>>
                     std::get<Index>(state->latest) = value;
                     if ((std::get<I>(state->latest).has_value() && ...))
                         emitResult(observer, [&] { return state->selector(*std::get<I>(state->latest)...); });
+                    else if (state->othersDone(Index))
+                        observer.onCompleted(); // a source that ended without a value: nothing can ever combine
                 },
                 [observer](std::exception_ptr error) { observer.onError(std::move(error)); },
                 [observer, state] {
-                    if (++state->done == sizeof...(Ts))
+                    state->done[Index] = true;
+                    if (state->othersDone(sizeof...(Ts)))
                         observer.onCompleted();
                 })));
         };
@@ -103,8 +114,14 @@ Observable<R> zip(std::type_identity_t<std::function<R(Ts const&...)>> selector,
             std::tuple<std::deque<Ts>...> queues;
             std::array<bool, sizeof...(Ts)> done {};
             std::function<R(Ts const&...)> selector;
-            // Ends once a finished source has nothing left to pair.
-            bool exhausted() const { return ((done[I] && std::get<I>(queues).empty()) || ...); }
+            bool othersDone(size_t index) const
+            {
+                for (size_t other = 0; other < done.size(); ++other) {
+                    if (other != index && !done[other])
+                        return false;
+                }
+                return true;
+            }
         };
         auto state = std::make_shared<State>(State { {}, {}, selector });
         CompositeDisposable group;
@@ -117,14 +134,14 @@ Observable<R> zip(std::type_identity_t<std::function<R(Ts const&...)>> selector,
                         auto values = std::make_tuple(std::move(std::get<I>(state->queues).front())...);
                         (std::get<I>(state->queues).pop_front(), ...);
                         emitResult(observer, [&] { return std::apply(state->selector, values); });
+                    } else if (state->othersDone(Index)) {
+                        observer.onCompleted(); // the others ended and have nothing left to pair with this
                     }
-                    if (state->exhausted())
-                        observer.onCompleted();
                 },
                 [observer](std::exception_ptr error) { observer.onError(std::move(error)); },
                 [observer, state] {
                     state->done[Index] = true;
-                    if (state->exhausted())
+                    if (state->othersDone(sizeof...(Ts)))
                         observer.onCompleted();
                 })));
         };
@@ -138,16 +155,20 @@ Observable<R> combineLatestAll(std::vector<Observable<T>> sources, std::function
 {
     return Observable<R>::create([sources = std::move(sources), selector = std::move(selector)](Observer<R> const& observer) {
         if (sources.empty()) {
+            // The combination of no inputs: one value, computed from none.
+            emitResult(observer, [&] { return selector(std::vector<T>()); });
             observer.onCompleted();
             return Disposable();
         }
         struct State {
             std::vector<std::optional<T>> latest;
+            std::vector<bool> done;
             size_t missing = 0;
-            size_t done = 0;
+            size_t doneCount = 0;
             std::function<R(std::vector<T> const&)> selector;
         };
-        auto state = std::make_shared<State>(State { std::vector<std::optional<T>>(sources.size()), sources.size(), 0, selector });
+        auto state = std::make_shared<State>(
+            State { std::vector<std::optional<T>>(sources.size()), std::vector<bool>(sources.size()), sources.size(), 0, selector });
         CompositeDisposable group;
         for (size_t index = 0; index < sources.size(); ++index) {
             group.insert(sources[index].subscribe(makeObserver<T>(
@@ -155,8 +176,12 @@ Observable<R> combineLatestAll(std::vector<Observable<T>> sources, std::function
                     if (!state->latest[index])
                         --state->missing;
                     state->latest[index] = value;
-                    if (state->missing > 0)
+                    if (state->missing > 0) {
+                        // A source that ended without a value: nothing can ever combine.
+                        if (state->doneCount - (state->done[index] ? 1 : 0) == state->latest.size() - 1)
+                            observer.onCompleted();
                         return;
+                    }
                     std::vector<T> values;
                     values.reserve(state->latest.size());
                     for (auto const& latest : state->latest)
@@ -164,8 +189,11 @@ Observable<R> combineLatestAll(std::vector<Observable<T>> sources, std::function
                     emitResult(observer, [&] { return state->selector(values); });
                 },
                 [observer](std::exception_ptr error) { observer.onError(std::move(error)); },
-                [observer, state, count = sources.size()] {
-                    if (++state->done == count)
+                [observer, state, index] {
+                    if (state->done[index])
+                        return;
+                    state->done[index] = true;
+                    if (++state->doneCount == state->latest.size())
                         observer.onCompleted();
                 })));
         }
@@ -182,7 +210,9 @@ std::tuple<Ts...> makeTuple(Ts const&... values)
 }
 
 /// The selector's result over the latest values of all sources, each time any of them emits
-/// (once every source has emitted). Completes when all sources have completed.
+/// (once every source has emitted). Completes when all sources have completed, or as soon as
+/// it never can emit again: a source sends while every other has completed, one of them
+/// without a value.
 template<class A, class B, class F>
     requires std::invocable<F&, A const&, B const&>
 auto combineLatest(Observable<A> const& a, Observable<B> const& b, F selector)
@@ -235,7 +265,9 @@ Observable<std::tuple<A, B, Rest...>> combineLatest(Observable<A> const& a, Obse
         rest...);
 }
 
-/// combineLatest over a list: vectors of the latest values, in the list's order. An empty list completes at once.
+/// combineLatest over a list: vectors of the latest values, in the list's order; it ends as the
+/// fixed-arity forms do. An empty list emits one combination of no values (the selector of an
+/// empty vector) and completes, both at subscription.
 template<class T>
 Observable<std::vector<T>> combineLatest(std::vector<Observable<T>> sources)
 {
@@ -247,7 +279,9 @@ auto combineLatest(std::vector<Observable<T>> sources, F selector)
     return detail::combineLatestAll<T, detail::ResultOf<F, std::vector<T>>>(std::move(sources), std::move(selector));
 }
 
-/// Pairs the n-th values of all sources.
+/// Pairs the n-th values of all sources. Completes when every source has completed, or when a
+/// source sends a value that can never be paired (every other source has completed and has
+/// none left); a completed source's unpaired values still pair with later ones.
 template<class A, class B, class F>
     requires std::invocable<F&, A const&, B const&>
 auto zip(Observable<A> const& a, Observable<B> const& b, F selector)

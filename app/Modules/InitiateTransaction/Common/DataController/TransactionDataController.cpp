@@ -1,0 +1,180 @@
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "platform/json/Dict.h"
+#include "platform/store/LocalizationTable.h"
+
+namespace plenwick {
+
+MakeTransactionAPI::~MakeTransactionAPI() = default;
+
+namespace {
+
+/// The list under `key` of the reply's data, each element read by Model; nothing when the key
+/// is missing, holds no array, or any element is no object. Runs on the HTTP client's worker.
+template<class Model>
+std::optional<std::vector<Model>> listUnder(Dict const& data, char const* key)
+{
+    auto const* items = dict::member(data, key);
+    if (!items || !items->is_array())
+        return std::nullopt;
+    std::vector<Model> models;
+    models.reserve(items->size());
+    for (auto const& item : *items) {
+        if (!item.is_object())
+            return std::nullopt;
+        models.push_back(Model::fromDict(item));
+    }
+    return models;
+}
+
+template<class Model>
+PayloadReader<std::vector<Model>> listReader(char const* key)
+{
+    return [key](Dict const& data) { return listUnder<Model>(data, key); };
+}
+
+APIRequest get(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
+{
+    return { .endPoint = endPoint, .method = RequestMethod::get, .parameters = std::nullopt,
+        .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
+}
+
+APIRequest post(EndPointUrl endPoint, Dict body, std::vector<std::string> pathSegments = {})
+{
+    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
+}
+
+char const* flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+}
+
+std::vector<std::string> folioSchemesSegments(TransactType transactionType)
+{
+    switch (transactionType) {
+    case TransactType::dtp:
+    case TransactType::flexIndex:
+        return { std::string(value(transactionType)) };
+    case TransactType::flexSTP:
+        return { "flex", "stp" };
+    default:
+        return {};
+    }
+}
+
+std::string enabledSchemesPiece(TransactType transactionType)
+{
+    switch (transactionType) {
+    case TransactType::sip:
+        return "sipenabled";
+    case TransactType::purchase:
+        return "purchaseenabled";
+    case TransactType::stp:
+        return "stpenabled";
+    case TransactType::dtp:
+        return "dtpenabled";
+    case TransactType::switchTrans:
+        return "switchenabled";
+    case TransactType::flexIndex:
+        return "flex-index-enabled";
+    case TransactType::flexSTP:
+        return "flexstpenabled";
+    default:
+        return "swpenabled";
+    }
+}
+
+rx::Observable<EuinListReply> TransactionDataController::euinList(std::string const& arn)
+{
+    return baseDataController.request<EuinListModel>(get(EndPointUrl::listEuin, { "ARN-" + arn }),
+        [](Dict const& data) -> std::optional<EuinListModel> {
+            auto euins = listUnder<EuinModel>(data, "euinList");
+            if (!euins)
+                return std::nullopt;
+            return EuinListModel { std::move(*euins), dict::string(data, "distributorName") };
+        });
+}
+
+rx::Observable<FolioListReply> TransactionDataController::folioList()
+{
+    return baseDataController.request<std::vector<FolioModel>>(get(EndPointUrl::listActiveFolio),
+        listReader<FolioModel>("folioList"));
+}
+
+rx::Observable<SchemeListReply> TransactionDataController::folioSchemes(std::string const& folioNumber,
+    TransactType transactionType)
+{
+    Dict body = { { "folioNumber", folioNumber }, { "transactionType", std::string(value(transactionType)) } };
+    return baseDataController.request<std::vector<SchemeModel>>(
+        post(EndPointUrl::folioSchemes, std::move(body), folioSchemesSegments(transactionType)),
+        listReader<SchemeModel>("schemes"));
+}
+
+rx::Observable<SchemeListReply> TransactionDataController::sourceSchemes(std::string const& folioNumber,
+    TransactType transactionType)
+{
+    if (transactionType != TransactType::instantRedeem)
+        return baseDataController.request<std::vector<SchemeModel>>(get(EndPointUrl::sourceSchemes),
+            listReader<SchemeModel>("schemeList"));
+    // The folio is the path's id: without one the request would ask for "/scheme//instantRedemption".
+    if (folioNumber.empty())
+        return rx::just(SchemeListReply { false, store::localizedString(genericFailureMessage), std::nullopt });
+    return baseDataController.request<std::vector<SchemeModel>>(
+        get(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }), listReader<SchemeModel>("schemeList"));
+}
+
+rx::Observable<SchemeListReply> TransactionDataController::switchEnabledSchemes(bool isMinor, bool isThroughDirtributor,
+    TransactType transactionType)
+{
+    return baseDataController.request<std::vector<SchemeModel>>(
+        get(EndPointUrl::switchEnabledSchemes,
+            { enabledSchemesPiece(transactionType), flag(isMinor), flag(isThroughDirtributor) }),
+        listReader<SchemeModel>("schemeList"));
+}
+
+rx::Observable<SchemeValueReply> TransactionDataController::folioSchemeValue(std::string const& folio,
+    std::string const& schemeCode, std::string const& transactionType)
+{
+    Dict body = { { "schemeCode", schemeCode }, { "transactionType", transactionType }, { "folioNo", folio } };
+    return baseDataController.request<SchemeValueModel>(post(EndPointUrl::schemeValue, std::move(body)),
+        readModel<SchemeValueModel>);
+}
+
+rx::Observable<SchemeTypeReply> TransactionDataController::schemeType()
+{
+    return baseDataController.request<std::vector<std::string>>(post(EndPointUrl::schemeType, Dict::object()),
+        [](Dict const& data) -> std::optional<std::vector<std::string>> {
+            auto const* types = dict::member(data, "schemeType");
+            if (!types || !types->is_array())
+                return std::nullopt;
+            std::vector<std::string> texts;
+            for (auto const& type : *types) {
+                if (!type.is_string())
+                    return std::nullopt;
+                texts.push_back(type.get<std::string>());
+            }
+            return texts;
+        });
+}
+
+rx::Observable<BankListReply> TransactionDataController::bankList(std::string const& folioNumber,
+    std::string const& schemeCode)
+{
+    Dict body = { { "schemeCode", schemeCode }, { "folioNumber", folioNumber } };
+    return baseDataController.request<std::vector<BankModel>>(post(EndPointUrl::schemebankList, std::move(body)),
+        listReader<BankModel>("bankList"));
+}
+
+rx::Observable<PreviousDistributorReply> TransactionDataController::previousTransactionDistributorDetail(
+    std::string const& folioNumber)
+{
+    return baseDataController.request<PreviousDistributorDetailsModel>(
+        post(EndPointUrl::previousTransaction, Dict { { "folioNo", folioNumber } }),
+        readModel<PreviousDistributorDetailsModel>);
+}
+
+}

@@ -1,0 +1,357 @@
+#include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
+
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/Validation/Validation.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+DistributorOptionViewController::DistributorOptionViewController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , API(std::make_shared<TransactionDataController>())
+{
+}
+
+DistributorOptionViewController::~DistributorOptionViewController() = default;
+
+void DistributorOptionViewController::initViewModel(std::optional<DistributorModel> distributorModel)
+{
+    viewModel = std::make_shared<SwitchDistributorOptionViewModel>(std::move(distributorModel));
+}
+
+void DistributorOptionViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (!viewModel)
+        initViewModel(std::nullopt); // a container that gave none starts a new transaction
+    arnLookup_.disposed(disposeBag);
+    subBrokerLookup_.disposed(disposeBag);
+    setUpView();
+}
+
+void DistributorOptionViewController::setUpView()
+{
+    auto self = std::dynamic_pointer_cast<DistributorOptionViewController>(shared_from_this());
+    for (auto* field : { arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField, euinNumberTextField }) {
+        if (field)
+            field->delegate = self;
+    }
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (euinNumberTextField) {
+        euinNumberTextField->inputView = pickerView;
+        euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
+            { "Done", [this] { euinSelected(); } } });
+    }
+    updateFieldData();
+    dataBinding();
+    if (euinNumberTextField)
+        euinNumberTextField->setEnabled(false);
+    if (!isSavedTransaction && folioNumber)
+        previousTransactionDistributorDetail();
+}
+
+void DistributorOptionViewController::dataBinding()
+{
+    auto text = [](CustomTextField* field) {
+        return field ? field->rx().text().asObservable() : rx::just(std::string());
+    };
+    viewModel->bind({ text(arnTextField), text(subBrokerArnTxtField), text(euinNumberTextField) },
+        { API, Validation::sharedValidationService() });
+    if (arnTextField)
+        viewModel->validatedArn->bind(validationResult(arnTextField->warningLabel)).disposed(disposeBag);
+    else
+        viewModel->validatedArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    if (subBrokerArnTxtField)
+        viewModel->validatedSubBrokerArn->bind(validationResult(subBrokerArnTxtField->warningLabel)).disposed(disposeBag);
+    else
+        viewModel->validatedSubBrokerArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    viewModel->isValid.asObservable()
+        .subscribe([this](bool valid) {
+            isValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(valid);
+        })
+        .disposed(disposeBag);
+    view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { view()->endEditing(true); }));
+}
+
+void DistributorOptionViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+void DistributorOptionViewController::setEuinViewModels(std::vector<EuinViewModel> rows)
+{
+    euinViewModels_ = std::move(rows);
+    if (!euinViewModels_.empty() && !isSavedTransaction && euinNumberTextField)
+        euinNumberTextField->becomeFirstResponder();
+}
+
+void DistributorOptionViewController::updateFieldData()
+{
+    if (arnTextField) {
+        arnTextField->setText(withoutArnPrefix(viewModel->arnNumber()));
+        if (!viewModel->brokerName.empty()) {
+            arnTextField->warningTextColor = nameColor;
+            arnTextField->showWarningLabelWithString(store::localizedString("Distributor Name") + ": " + viewModel->brokerName);
+        }
+    }
+    if (subBrokerArnTxtField)
+        subBrokerArnTxtField->setText(withoutArnPrefix(viewModel->subBrokerARN()));
+    if (subBrokerCodeTxtField)
+        subBrokerCodeTxtField->setText(viewModel->subBrokerCode());
+    if (euinNumberTextField)
+        euinNumberTextField->setText(viewModel->euinName());
+    bool through = viewModel->isThroughDistributor();
+    if (distributorYesButton)
+        distributorYesButton->setSelected(through);
+    if (distributorNoButton)
+        distributorNoButton->setSelected(!through);
+    if (euinOptionView)
+        euinOptionView->setHidden(!through);
+    bool selfDeclared = viewModel->isSelfDeclr();
+    if (selfDeclerationButton)
+        selfDeclerationButton->setSelected(selfDeclared);
+    if (selfDeclerationCheckButton)
+        selfDeclerationCheckButton->setSelected(selfDeclared);
+    if (euinButton)
+        euinButton->setSelected(!selfDeclared);
+    if (selfDeclerationView)
+        selfDeclerationView->setHidden(!selfDeclared);
+    if (euinNumberTextField)
+        euinNumberTextField->setHidden(selfDeclared);
+    viewModel->validate();
+    fetchEuinList();
+    fetchSubBrokerEuinList();
+}
+
+void DistributorOptionViewController::fetchEuinList()
+{
+    lookUp(arnTextField, /*isSubBroker=*/false);
+}
+
+void DistributorOptionViewController::fetchSubBrokerEuinList()
+{
+    lookUp(subBrokerArnTxtField, /*isSubBroker=*/true);
+}
+
+void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubBroker)
+{
+    if (!field || field->text().empty())
+        return;
+    // An ARN of the wrong form is not sent; its rule's message is already under the field.
+    if (!viewModel->isLookupAllowed(field->text()))
+        return;
+    services::ProgressHUD::show();
+    auto subscription = viewModel->euinList(API, field->text())
+                            .subscribe(
+                                [this, field, isSubBroker](EuinLookupReply const& reply) {
+                                    services::ProgressHUD::flash(0);
+                                    if (!reply.success) {
+                                        field->setText("");
+                                        if (isSubBroker)
+                                            viewModel->setSubBrokerARN("");
+                                        else
+                                            viewModel->setArnNumber("");
+                                        field->warningTextColor = refusalColor;
+                                        field->showWarningLabelWithString(reply.message);
+                                        return;
+                                    }
+                                    if (!isSubBroker && reply.euinViewModels) {
+                                        setEuinViewModels(*reply.euinViewModels);
+                                        if (euinNumberTextField)
+                                            euinNumberTextField->setEnabled(true);
+                                        if (euinViewModels_.size() == 1)
+                                            setSelectedEUINNumber(0);
+                                        else if (euinViewModels_.empty())
+                                            showToastMessage("No EUIN found");
+                                    }
+                                    field->warningTextColor = nameColor;
+                                    auto caption = isSubBroker ? "Sub Broker Name" : "Distributor Name";
+                                    field->showWarningLabelWithString(store::localizedString(caption) + ": " + reply.distributorName);
+                                },
+                                [this](std::exception_ptr error) {
+                                    services::ProgressHUD::flash(0);
+                                    showToastMessage(rx::localizedDescription(error));
+                                },
+                                [] { services::ProgressHUD::flash(0); });
+    (isSubBroker ? subBrokerLookup_ : arnLookup_).setDisposable(subscription);
+}
+
+void DistributorOptionViewController::previousTransactionDistributorDetail()
+{
+    services::ProgressHUD::show();
+    viewModel->previousTransactionDistributorDetail(API, *folioNumber)
+        .subscribe(
+            [this](PreviousDistributorViewReply const& reply) {
+                if (reply.success)
+                    updateFieldData();
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void DistributorOptionViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == arnTextField) {
+        euinViewModels_.clear();
+        if (euinNumberTextField)
+            euinNumberTextField->setText("");
+        // The EUIN belongs to the ARN being replaced: a request must not carry it with the
+        // next one.
+        viewModel->setEuinCode("");
+        viewModel->setEuinName("");
+    } else if (&textField == subBrokerArnTxtField) {
+        if (euinNumberTextField)
+            euinNumberTextField->setText("");
+    }
+}
+
+void DistributorOptionViewController::textFieldDidEndEditing(ui::TextField& textField)
+{
+    if (&textField == arnTextField) {
+        viewModel->setArnNumber(arnTextField->text());
+        fetchEuinList();
+    } else if (&textField == subBrokerArnTxtField) {
+        viewModel->setSubBrokerARN(subBrokerArnTxtField->text());
+        fetchSubBrokerEuinList();
+        if (subBrokerCodeTxtField)
+            subBrokerCodeTxtField->setText("");
+        viewModel->setSubBrokerCode("");
+    } else if (&textField == subBrokerCodeTxtField) {
+        viewModel->setSubBrokerCode(subBrokerCodeTxtField->text());
+    }
+}
+
+void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sender)
+{
+    viewModel->setEuinCode("");
+    viewModel->setEuinName("");
+    viewModel->setSubBrokerCode("");
+    viewModel->setSubBrokerARN("");
+    for (auto* field : { euinNumberTextField, arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField }) {
+        if (field)
+            field->setText("");
+    }
+    for (auto* field : { arnTextField, subBrokerArnTxtField }) {
+        if (field)
+            field->warningLabel->setText("");
+    }
+    viewModel->setIsSelfDeclr(false);
+    if (selfDeclerationCheckButton)
+        selfDeclerationCheckButton->setSelected(false);
+    if (distributorYesButton)
+        distributorYesButton->setSelected(false);
+    if (distributorNoButton)
+        distributorNoButton->setSelected(false);
+    if (sender)
+        sender->setSelected(true);
+    bool through = sender && sender == distributorYesButton;
+    if (euinNumberTextField)
+        euinNumberTextField->setEnabled(!through);
+    if (euinOptionView)
+        euinOptionView->setHidden(!through);
+    if (through != viewModel->isThroughDistributor()) {
+        viewModel->setIsThroughDistributor(through);
+        return;
+    }
+    viewModel->distributorModel.euinOpted = through ? "Y" : "N";
+    viewModel->validate();
+}
+
+void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
+{
+    if (euinButton)
+        euinButton->setSelected(false);
+    if (selfDeclerationButton)
+        selfDeclerationButton->setSelected(false);
+    if (sender)
+        sender->setSelected(true);
+    bool euinChosen = sender && sender == euinButton;
+    if (selfDeclerationView)
+        selfDeclerationView->setHidden(euinChosen);
+    if (downArrow)
+        downArrow->setHidden(!euinChosen);
+    if (euinNumberTextField)
+        euinNumberTextField->setHidden(!euinChosen);
+    if (!euinChosen) {
+        viewModel->setEuinCode("");
+        viewModel->setEuinName("");
+        if (euinNumberTextField)
+            euinNumberTextField->setText("");
+        return;
+    }
+    viewModel->setIsSelfDeclr(false);
+    if (selfDeclerationCheckButton)
+        selfDeclerationCheckButton->setSelected(false);
+}
+
+void DistributorOptionViewController::selfDeclerationCheckTapped()
+{
+    if (!selfDeclerationCheckButton)
+        return;
+    selfDeclerationCheckButton->setSelected(!selfDeclerationCheckButton->isSelected());
+    viewModel->setIsSelfDeclr(selfDeclerationCheckButton->isSelected());
+}
+
+void DistributorOptionViewController::setSelectedEUINNumber(int selectedRow)
+{
+    if (selectedRow < 0 || static_cast<size_t>(selectedRow) >= euinViewModels_.size())
+        return;
+    auto const& euin = euinViewModels_[static_cast<size_t>(selectedRow)].euinModel;
+    auto name = euin.euinName.value_or("");
+    auto code = euin.euinCode.value_or("");
+    if (euinNumberTextField)
+        euinNumberTextField->setText(name + " - " + code);
+    viewModel->setEuinCode(code);
+    viewModel->setEuinName(name);
+}
+
+void DistributorOptionViewController::euinSelected()
+{
+    view()->endEditing(true);
+    int row = pickerView->selectedRow(0);
+    if (!euinViewModels_.empty() && row >= 0 && static_cast<size_t>(row) < euinViewModels_.size())
+        setSelectedEUINNumber(row);
+}
+
+void DistributorOptionViewController::cancelEuinPicker()
+{
+    view()->endEditing(true);
+}
+
+int DistributorOptionViewController::numberOfRowsInComponent()
+{
+    return static_cast<int>(euinViewModels_.size());
+}
+
+std::string DistributorOptionViewController::titleForRow(int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= euinViewModels_.size())
+        return "";
+    auto const& euin = euinViewModels_[static_cast<size_t>(row)].euinModel;
+    return euin.euinName.value_or("") + " - " + euin.euinCode.value_or("");
+}
+
+}

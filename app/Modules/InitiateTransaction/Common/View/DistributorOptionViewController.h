@@ -1,0 +1,110 @@
+// DistributorOptionViewController.h - the wizard page on which the investor says whether the
+// investment goes through a distributor, and which.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plenwick {
+
+class CustomPickerView;
+class CustomTextField;
+class MakeTransactionAPI;
+class NextValidationProtocol;
+
+/// No, or Yes with an ARN (looked up for the distributor's name and EUINs once it has the
+/// right form), an optional sub-broker ARN and code, and an EUIN or the self-declaration.
+/// Keeps `viewModel.distributorModel` for the container and tells `delegate` whether Next may
+/// be enabled. With a folio and no saved transaction, it starts from the folio's previous
+/// distributor.
+class DistributorOptionViewController : public ui::ViewController,
+                                        public ui::TextFieldDelegate,
+                                        public CustomPickerViewDelegate,
+                                        public ToastMessage {
+public:
+    DistributorOptionViewController();
+    ~DistributorOptionViewController() override;
+
+    ui::Button* distributorYesButton = nullptr;
+    ui::Button* distributorNoButton = nullptr;
+    ui::Button* euinButton = nullptr;
+    ui::Button* selfDeclerationButton = nullptr;
+    ui::Button* selfDeclerationCheckButton = nullptr;
+    CustomTextField* arnTextField = nullptr;
+    CustomTextField* euinNumberTextField = nullptr;
+    CustomTextField* subBrokerArnTxtField = nullptr;
+    CustomTextField* subBrokerCodeTxtField = nullptr;
+    ui::View* euinOptionView = nullptr;
+    ui::View* selfDeclerationView = nullptr;
+    ui::ImageView* downArrow = nullptr;
+
+    std::shared_ptr<SwitchDistributorOptionViewModel> viewModel;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    /// The EUIN picker's rows.
+    std::vector<EuinViewModel> const& euinViewModels() const { return euinViewModels_; }
+    /// Stores the rows; a non-empty list on a new transaction asks the EUIN field to open the
+    /// picker.
+    void setEuinViewModels(std::vector<EuinViewModel> rows);
+    std::shared_ptr<CustomPickerView> const pickerView;
+    /// The last validity reported.
+    bool isValid = false;
+    /// Set by purchase and SIP: the chosen folio, whose previous distributor fills the page.
+    std::optional<std::string> folioNumber;
+    bool isSavedTransaction = false;
+    /// Where the lookups go.
+    std::shared_ptr<MakeTransactionAPI> API;
+
+    /// Gives the page its view model, from the request's distributor (none for a new one).
+    void initViewModel(std::optional<DistributorModel> distributorModel);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void setUpView();
+    /// Shows the view model's values and looks up the ARNs they hold.
+    void updateFieldData();
+    /// Yes or No.
+    void distributorSelectionTapped(ui::Button* sender);
+    /// The EUIN or the self-declaration option.
+    void euinOptionTapped(ui::Button* sender);
+    void selfDeclerationCheckTapped();
+    void setSelectedEUINNumber(int selectedRow);
+    /// The EUIN toolbar's Done and Cancel.
+    void euinSelected();
+    void cancelEuinPicker();
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+    static constexpr ui::Color nameColor = ui::Color::rgb255(36, 133, 189);
+    static constexpr ui::Color refusalColor = ui::Color::rgb255(242, 22, 22);
+
+private:
+    void dataBinding();
+    void fetchEuinList();
+    void fetchSubBrokerEuinList();
+    void previousTransactionDistributorDetail();
+    void lookUp(CustomTextField* field, bool isSubBroker);
+
+    std::vector<EuinViewModel> euinViewModels_;
+    // A newer lookup of a field replaces the older one, whose reply is then dropped.
+    rx::SerialDisposable arnLookup_;
+    rx::SerialDisposable subBrokerLookup_;
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,89 @@
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+SchemeFilterViewController::SchemeFilterViewController()
+    : API(std::make_shared<TransactionDataController>())
+{
+}
+
+SchemeFilterViewController::~SchemeFilterViewController() = default;
+
+void SchemeFilterViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    schemeType();
+    if (!tableView)
+        return;
+    tableView->rx()
+        .items<SchemeTypeTableViewCell>(viewModel.schemeList.asObservable(), "SchemeTypeTableViewCell",
+            [this](int, std::string const& type, SchemeTypeTableViewCell& cell) {
+                if (cell.schemeTypeLabel)
+                    cell.schemeTypeLabel->setText(type);
+                if (cell.selectedButton)
+                    cell.selectedButton->setSelected(type == selectedType);
+            })
+        .disposed(disposeBag);
+    tableView->rx()
+        .modelSelected<std::string>()
+        .subscribe([this](std::string const& type) {
+            selectedType = type;
+            tableView->reloadData();
+        })
+        .disposed(disposeBag);
+}
+
+void SchemeFilterViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* appDelegate = AppDelegate::shared())
+        appDelegate->hideFabIcon();
+}
+
+void SchemeFilterViewController::schemeType()
+{
+    services::ProgressHUD::show();
+    viewModel.schemeFilter(API)
+        .subscribe(
+            [this](StatusReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (reply.success) {
+                    if (tableView)
+                        tableView->setHidden(false);
+                    return;
+                }
+                // Without it a lost connection would read as a filter with no types.
+                showToastMessage(reply.message);
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SchemeFilterViewController::applyFilterTapped()
+{
+    if (auto list = delegate.lock())
+        list->didApplyFilter(selectedType);
+    dismiss(true);
+}
+
+void SchemeFilterViewController::crossTapped()
+{
+    dismiss(true);
+}
+
+}

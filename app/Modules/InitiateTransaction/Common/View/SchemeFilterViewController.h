@@ -1,0 +1,46 @@
+// SchemeFilterViewController.h - the modal pick of one scheme type.
+#pragma once
+
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeFilterViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <string>
+
+namespace plenwick {
+
+class MakeTransactionAPI;
+class SchemeFilterProtocol;
+
+/// Lists the server's scheme types with `selectedType` marked; a tapped row takes the mark,
+/// Apply hands the marked type to `delegate` and closes, the cross closes without a word.
+class SchemeFilterViewController : public ui::ViewController, public ToastMessage {
+public:
+    SchemeFilterViewController();
+    ~SchemeFilterViewController() override;
+
+    ui::TableView* tableView = nullptr;
+
+    SchemeFilterViewModel viewModel;
+    /// The marked type; the presenting list sets its type in force.
+    std::string selectedType = "ALL";
+    std::weak_ptr<SchemeFilterProtocol> delegate;
+    /// Where the types come from.
+    std::shared_ptr<MakeTransactionAPI> API;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void applyFilterTapped();
+    void crossTapped();
+
+private:
+    void schemeType();
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,19 @@
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
+
+#include "app/CustomViews/DarkContentLabel.h"
+
+namespace plenwick {
+
+SchemeListTableViewCell::~SchemeListTableViewCell() = default;
+
+void SchemeListTableViewCell::setSchemeCellViewModel(std::optional<SchemeCellViewModel> row)
+{
+    schemeCellViewModel_ = std::move(row);
+    disposeBag = rx::DisposeBag();
+    if (!schemeCellViewModel_ || !titleLabel)
+        return;
+    auto* label = titleLabel;
+    schemeCellViewModel_->schemeName.subscribe([label](std::string const& name) { label->setText(name); }).disposed(disposeBag);
+}
+
+}

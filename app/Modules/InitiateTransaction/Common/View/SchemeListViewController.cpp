@@ -1,0 +1,170 @@
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+SchemeListViewController::SchemeListViewController()
+    : API(std::make_shared<TransactionDataController>())
+{
+}
+
+SchemeListViewController::~SchemeListViewController() = default;
+
+void SchemeListViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (filterButton)
+        filterButton->setHidden(isSource);
+    if (searchBar)
+        searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
+    if (isSource && transactionType == TransactType::instantRedeem)
+        load(viewModel.sourceSchemesForRedeem(API, folio.value_or(""), *transactionType));
+    else if (isSource && transactionType && folio)
+        load(viewModel.sourceSchemeList(API, *folio, *transactionType));
+    else if (!isSource && transactionType)
+        load(viewModel.targetSchemeList(API, isDistributor.value_or(false), *transactionType));
+    else
+        showNoSchemes(); // an opener that gave too little to ask for a list
+    if (!tableView)
+        return;
+    tableView->rx()
+        .items<SchemeListTableViewCell>(dataSource.asObservable(), "SchemeListTableViewCell",
+            [](int, SchemeCellViewModel const& row, SchemeListTableViewCell& cell) {
+                auto selection = std::make_shared<ui::View>();
+                selection->setBackgroundColor(ui::Color::rgb255(232, 243, 250)); // the grid selection tint
+                cell.selectedBackgroundView = selection;
+                cell.setSchemeCellViewModel(row);
+            })
+        .disposed(disposeBag);
+    tableView->rx()
+        .modelSelected<SchemeCellViewModel>()
+        .subscribe([this](SchemeCellViewModel const& row) { rowTapped(row); })
+        .disposed(disposeBag);
+    tableView->setTableFooterView(std::make_shared<ui::View>());
+    tableView->estimatedRowHeight = 50;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+}
+
+void SchemeListViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    didApplyFilter(filterType);
+}
+
+void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
+{
+    removeNoRecordView();
+    services::ProgressHUD::show();
+    rows.subscribe(
+            [this](SchemeRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showNoSchemes();
+                    // Offline or refused reads otherwise as an empty list.
+                    showToastMessage(reply.message);
+                    return;
+                }
+                viewModel.schemeCellViewModels = reply.payload;
+                if (!reply.payload)
+                    return;
+                dataSource.setValue(*reply.payload);
+                if (reply.payload->empty()) {
+                    showNoSchemes();
+                    return;
+                }
+                if (searchView)
+                    searchView->setHidden(false);
+                if (searchBar)
+                    searchBar->becomeFirstResponder();
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SchemeListViewController::showNoSchemes()
+{
+    auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+    noRecord->descriptionLbl->setText("No Schemes Found");
+    noRecord->titleLbl->setText("");
+    view()->addSubview(noRecord);
+}
+
+void SchemeListViewController::rowTapped(SchemeCellViewModel const& row)
+{
+    viewModel.selectedScheme = row.schemeModel;
+    if (auto opener = delegate.lock())
+        opener->didSelectScheme(row.schemeModel);
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void SchemeListViewController::didApplyFilter(std::string const& schemeType)
+{
+    filterType = schemeType;
+    dataSource.setValue(viewModel.rowsOfType(filterType));
+}
+
+void SchemeListViewController::textDidChange(ui::SearchBar&, std::string const& searchText)
+{
+    dataSource.setValue(viewModel.rowsMatching(searchText, filterType));
+}
+
+void SchemeListViewController::searchBarSearchButtonClicked(ui::SearchBar& bar)
+{
+    bar.resignFirstResponder();
+}
+
+void SchemeListViewController::searchTapped()
+{
+    if (searchView)
+        searchView->setHidden(false);
+    if (searchBar)
+        searchBar->becomeFirstResponder();
+}
+
+void SchemeListViewController::dismissSearchTapped()
+{
+    if (searchView)
+        searchView->setHidden(true);
+    if (searchBar)
+        searchBar->setText("");
+    didApplyFilter(filterType);
+    if (searchBar)
+        searchBar->resignFirstResponder();
+}
+
+void SchemeListViewController::filterTapped()
+{
+    if (searchBar)
+        searchBar->setText("");
+    auto filter = instantiate<SchemeFilterViewController>(AppStoryboard::switchStory);
+    filter->selectedType = filterType;
+    filter->delegate = std::dynamic_pointer_cast<SchemeFilterProtocol>(shared_from_this());
+    present(filter, true);
+}
+
+void SchemeListViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+}

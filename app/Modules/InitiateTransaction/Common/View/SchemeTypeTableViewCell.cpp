@@ -1,0 +1,7 @@
+#include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
+
+namespace plenwick {
+
+SchemeTypeTableViewCell::~SchemeTypeTableViewCell() = default;
+
+}

@@ -1,0 +1,343 @@
+#include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
+
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+namespace {
+
+std::string figure(std::optional<double> value)
+{
+    return twoDecimalText(value.value_or(0));
+}
+
+}
+
+SourceSchemeViewController::SourceSchemeViewController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , API(std::make_shared<TransactionDataController>())
+{
+}
+
+SourceSchemeViewController::~SourceSchemeViewController() = default;
+
+void SourceSchemeViewController::initViewModel(std::optional<SourceSchemeModel> modelObj)
+{
+    viewModel = std::make_shared<SwitchSourceSchemeViewModel>(std::move(modelObj));
+}
+
+void SourceSchemeViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (!viewModel)
+        initViewModel(std::nullopt); // a container that gave none starts the page empty
+    setupFolioPicker();
+    setUpView();
+}
+
+void SourceSchemeViewController::setupFolioPicker()
+{
+    auto self = std::dynamic_pointer_cast<SourceSchemeViewController>(shared_from_this());
+    if (folioTextField)
+        folioTextField->delegate = self;
+    if (schemeTextField)
+        schemeTextField->delegate = self;
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (folioTextField)
+        folioTextField->inputView = pickerView;
+}
+
+void SourceSchemeViewController::setUpView()
+{
+    if (schemeTextField)
+        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
+    if (folioTextField) {
+        folioTextField->inputAccessoryView = inputToolbar({ { "Next", [this] { textFielfNextTapped(); } },
+            { "Done", [this] { folioSelected(); } } });
+    }
+    dataBinding();
+    if (folioTextField)
+        folioTextField->setText(viewModel->folioNumber.value());
+    if (schemeNameLabel)
+        schemeNameLabel->setText(viewModel->schemeName.value());
+    if (!viewModel->isFolioNumberAvailable())
+        fetchFolioList();
+    if (viewModel->isSchemeCodeAvailable())
+        listSourceScheme();
+    schemeValues();
+}
+
+void SourceSchemeViewController::dataBinding()
+{
+    viewModel->bind();
+    // Each change of the model re-checks the holdings; a complaint is shown once, when they
+    // arrive (updateValidationView), not at every re-set of the model.
+    viewModel->schemeName.asObservable()
+        .subscribe([this](std::string const& name) {
+            viewModel->validate(transactionType);
+            if (schemeTextField)
+                schemeTextField->setText(name);
+            if (schemeNameLabel)
+                schemeNameLabel->setText(name);
+        })
+        .disposed(disposeBag);
+    viewModel->folioNumber.asObservable()
+        .subscribe([this](std::string const& folio) {
+            viewModel->validate(transactionType);
+            if (schemeTextField)
+                schemeTextField->setEnabled(!folio.empty());
+            if (folioTextField)
+                folioTextField->setText(folio);
+        })
+        .disposed(disposeBag);
+    viewModel->allFieldValid->subscribe([this](bool valid) {
+                                isValid = valid;
+                                setHoldingsHidden(!valid);
+                                if (auto container = delegate.lock())
+                                    container->nextButtonEnable(isValid);
+                            })
+        .disposed(disposeBag);
+    viewModel->showValues->subscribe([this](bool show) { setHoldingsHidden(!show); }).disposed(disposeBag);
+}
+
+void SourceSchemeViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    if (folioTextField)
+        folioTextField->resignFirstResponder();
+}
+
+void SourceSchemeViewController::setHoldingsHidden(bool hidden)
+{
+    if (schemeValueStcakView)
+        schemeValueStcakView->setHidden(hidden);
+}
+
+void SourceSchemeViewController::fetchFolioList()
+{
+    services::ProgressHUD::show();
+    if (folioTextField)
+        folioTextField->resignFirstResponder();
+    viewModel->folioList(API)
+        .subscribe(
+            [this](FolioRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                if (!reply.payload)
+                    return;
+                folioViewModels = *reply.payload;
+                if (folioViewModels.empty()) {
+                    showToastMessage("No folio found");
+                } else {
+                    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+                    dispatch::MainQueue::main().asyncAfter(0.4, [weak, this] {
+                        if (weak.lock() && folioTextField)
+                            folioTextField->becomeFirstResponder();
+                    });
+                }
+                pickerView->reloadAllComponents();
+                folioSelection();
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SourceSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == folioTextField) {
+        if (!folioViewModels.empty()) {
+            pickerView->reloadAllComponents();
+            return;
+        }
+        folioTextField->resignFirstResponder();
+        fetchFolioList();
+        return;
+    }
+    if (&textField == schemeTextField)
+        schemeTextField->resignFirstResponder();
+}
+
+void SourceSchemeViewController::folioSelected()
+{
+    view()->endEditing(true);
+    folioSelection();
+}
+
+void SourceSchemeViewController::folioSelection()
+{
+    int row = pickerView->selectedRow(0);
+    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
+        return;
+    auto const& folio = folioViewModels[static_cast<size_t>(row)].folioModel;
+    if (folio.activeFlag == false)
+        return; // an inactive folio takes no transaction
+    viewModel->setFolioModel(folio);
+    viewModel->updateSourceSchemeModel(SchemeModel::fromDict(Dict::object()));
+    setHoldingsHidden(true);
+    isValid = false;
+}
+
+void SourceSchemeViewController::openSchemeList()
+{
+    if (folioTextField)
+        folioTextField->resignFirstResponder();
+    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
+    if (!folioTextField || folioTextField->text().empty())
+        return;
+    list->isSource = true;
+    list->folio = viewModel->folioNumber.value();
+    list->transactionType = transactionType;
+    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
+    list->isDistributor = isDistributor;
+    list->API = API;
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(list, true);
+}
+
+void SourceSchemeViewController::listButtonTapped()
+{
+    openSchemeList();
+}
+
+void SourceSchemeViewController::textFielfNextTapped()
+{
+    if (folioTextField)
+        folioTextField->resignFirstResponder();
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+}
+
+void SourceSchemeViewController::didSelectScheme(SchemeModel const& scheme)
+{
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    viewModel->updateSourceSchemeModel(scheme);
+    updateValidationView(std::nullopt);
+    schemeValues();
+}
+
+void SourceSchemeViewController::listSourceScheme()
+{
+    if (!transactionType)
+        return;
+    services::ProgressHUD::show();
+    SwitchListViewModel()
+        .sourceSchemeList(API, folioTextField ? folioTextField->text() : std::string(), *transactionType)
+        .subscribe(
+            [this](SchemeRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                if (reply.payload)
+                    filterSchemeViewModel(*reply.payload);
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SourceSchemeViewController::filterSchemeViewModel(std::vector<SchemeCellViewModel> const& schemeCellVMs)
+{
+    auto scheme = viewModel->filterSchemeWithSchemeCode(schemeCellVMs, viewModel->schemeCode.value());
+    if (!scheme)
+        return;
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    viewModel->updateSourceSchemeModel(*scheme);
+    updateValidationView(std::nullopt);
+    schemeValues();
+}
+
+void SourceSchemeViewController::schemeValues()
+{
+    if (viewModel->schemeCode.value().empty() || !transactionType)
+        return;
+    services::ProgressHUD::show();
+    viewModel->schemeValues(API, viewModel->folioNumber.value(), viewModel->schemeCode.value(), *transactionType)
+        .subscribe(
+            [this](SchemeValueViewReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (reply.success) {
+                    updateValidationView(reply.payload);
+                    return;
+                }
+                // The page stays invalid; the message says why.
+                showToastMessage(reply.message);
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SourceSchemeViewController::updateValidationView(std::optional<SchemeValueViewMode> const& schemeValueViewMode)
+{
+    if (auto message = viewModel->validate(transactionType))
+        showToastMessage(*message);
+    if (transactionType == TransactType::dtp) {
+        setHoldingsHidden(true);
+        return;
+    }
+    std::pair<ui::Label*, std::string> const figures[] = {
+        { currentAmount, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.totalCurrentValueAmount) : "" },
+        { currentValue, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.totalCurrentValueUnits) : "" },
+        { lockedAmount, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.lockedValueAmount) : "" },
+        { lockedValue, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.lockedValueUnits) : "" },
+        { freeAmount, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.freeValueAmount) : "" },
+        { freeValue, schemeValueViewMode ? figure(schemeValueViewMode->schemeValueModel.freeValueUnits) : "" },
+    };
+    for (auto const& [label, text] : figures) {
+        if (label)
+            label->setText(text);
+    }
+}
+
+int SourceSchemeViewController::numberOfRowsInComponent()
+{
+    return static_cast<int>(folioViewModels.size());
+}
+
+std::string SourceSchemeViewController::titleForRow(int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
+        return "";
+    return folioViewModels[static_cast<size_t>(row)].folioModel.folioNumber.value_or("");
+}
+
+}

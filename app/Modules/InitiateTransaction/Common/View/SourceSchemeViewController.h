@@ -1,0 +1,103 @@
+// SourceSchemeViewController.h - the wizard page on which the investor picks the folio and
+// scheme money or units are taken from.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plenwick {
+
+class BlueContentLabel;
+class CustomPickerView;
+class CustomTextField;
+class MakeTransactionAPI;
+class NextValidationProtocol;
+
+/// Offers the investor's folios in a picker, opens the scheme list for the chosen folio, asks
+/// for the scheme's holdings and shows them, and tells `delegate` whether Next may be enabled:
+/// only once holdings that allow the transaction have arrived. A folio and scheme given
+/// beforehand (through `initViewModel`) are completed: the scheme's name and maximum from the
+/// folio's list, and its holdings. The container sets `viewModel` and `transactionType` before
+/// the view loads.
+class SourceSchemeViewController : public ui::ViewController,
+                                   public ui::TextFieldDelegate,
+                                   public CustomPickerViewDelegate,
+                                   public SchemeListProtocol,
+                                   public ToastMessage {
+public:
+    SourceSchemeViewController();
+    ~SourceSchemeViewController() override;
+
+    CustomTextField* folioTextField = nullptr;
+    BlueContentLabel* schemeNameLabel = nullptr;
+    CustomTextField* schemeTextField = nullptr;
+    ui::StackView* schemeValueStcakView = nullptr;
+    ui::Label* currentAmount = nullptr;
+    ui::Label* currentValue = nullptr;
+    ui::Label* lockedAmount = nullptr;
+    ui::Label* lockedValue = nullptr;
+    ui::Label* freeAmount = nullptr;
+    ui::Label* freeValue = nullptr;
+
+    std::shared_ptr<SwitchSourceSchemeViewModel> viewModel;
+    /// The folio picker's rows, in the server's order.
+    std::vector<FolioViewModel> folioViewModels;
+    /// The wizard container.
+    std::weak_ptr<NextValidationProtocol> delegate;
+    /// The page's last known validity.
+    bool isValid = false;
+    std::optional<TransactType> transactionType;
+    /// Only passed on to the scheme list.
+    std::optional<bool> isDistributor;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    /// Where the lookups go.
+    std::shared_ptr<MakeTransactionAPI> API;
+
+    /// Gives the page its view model, from the flow's source scheme (none when it starts empty).
+    void initViewModel(std::optional<SourceSchemeModel> modelObj);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    /// The folio toolbar's Done.
+    void folioSelected();
+    /// Takes the picker's row as the folio, when it is an active one.
+    void folioSelection();
+    void openSchemeList();
+    void listButtonTapped();
+    /// The folio toolbar's Next.
+    void textFielfNextTapped();
+    /// Completes a scheme known only by its code from the folio's list.
+    void listSourceScheme();
+    void filterSchemeViewModel(std::vector<SchemeCellViewModel> const& schemeCellVMs);
+    /// Validates the holdings (a complaint shows as a toast) and shows their six figures.
+    void updateValidationView(std::optional<SchemeValueViewMode> const& schemeValueViewMode);
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    void didSelectScheme(SchemeModel const& scheme) override;
+
+private:
+    void setupFolioPicker();
+    void setUpView();
+    void dataBinding();
+    void fetchFolioList();
+    void schemeValues();
+    void setHoldingsHidden(bool hidden);
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,21 @@
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
+
+namespace plenwick {
+
+SchemeCellViewModel::SchemeCellViewModel(SchemeModel modelObj)
+    : schemeModel(std::move(modelObj))
+    , schemeName(schemeModel.schemeName.value_or(""))
+{
+}
+
+std::string SchemeCellViewModel::schemeType() const
+{
+    return schemeModel.schemeType.value_or("");
+}
+
+std::string SchemeCellViewModel::schemeCode() const
+{
+    return schemeModel.schemeCode.value_or("");
+}
+
+}

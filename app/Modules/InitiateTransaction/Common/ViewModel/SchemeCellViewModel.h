@@ -1,0 +1,26 @@
+// SchemeCellViewModel.h - one row of the scheme list.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "platform/rx/Subjects.h"
+
+#include <string>
+
+namespace plenwick {
+
+/// Copies share one `schemeName` subject, as references to the platform's class would.
+class SchemeCellViewModel {
+public:
+    explicit SchemeCellViewModel(SchemeModel modelObj);
+
+    SchemeModel schemeModel;
+    /// Starts with the scheme's name ("" when it has none).
+    rx::BehaviorSubject<std::string> schemeName;
+
+    /// The scheme's type, "" when missing.
+    std::string schemeType() const;
+    /// The scheme's code, "" when missing.
+    std::string schemeCode() const;
+};
+
+}

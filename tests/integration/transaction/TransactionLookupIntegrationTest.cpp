@@ -1,0 +1,95 @@
+// The transaction lookups over pinned HTTPS against the stand-in server and its demo investor.
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "platform/json/Dict.h"
+#include "server/StandInServer.h"
+#include "server/TokenStore.h"
+#include "tests/support/StandInAppTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class TransactionLookupIntegrationTest : public test::StandInAppTest {
+protected:
+    TransactionLookupIntegrationTest()
+        : StandInAppTest({ .certificateName = "transaction-pinned" })
+    {
+        auto tokens = stand->tokens().issue("demo.investor").toDict();
+        ZORVUserDefault::authenticatedTokens(&tokens);
+    }
+
+    std::shared_ptr<TransactionDataController> lookups = std::make_shared<TransactionDataController>();
+};
+
+TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHoldings)
+{
+    auto folios = await(lookups->folioList());
+    ASSERT_TRUE(folios.success);
+    ASSERT_TRUE(folios.payload);
+    ASSERT_EQ(folios.payload->size(), 3u);
+    EXPECT_EQ(folios.payload->at(0).folioNumber, "1029384756");
+    EXPECT_EQ(folios.payload->at(2).activeFlag, false) << "the inactive folio is listed too";
+
+    auto held = await(lookups->folioSchemes("1029384756", TransactType::stp));
+    ASSERT_TRUE(held.payload);
+    EXPECT_EQ(held.payload->size(), 4u);
+
+    struct Case {
+        char const* why;
+        std::string scheme;
+        bool aboveSTPMinimum;
+    };
+    Case const cases[] = { { "an equity holding", "EQ01G", true }, { "a debt holding", "DB01G", false } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto value = await(lookups->folioSchemeValue("1029384756", c.scheme, "stp"));
+        ASSERT_TRUE(value.payload);
+        EXPECT_EQ(value.payload->freeValueAmount.value_or(0) > 12000, c.aboveSTPMinimum);
+    }
+    auto none = await(lookups->folioSchemeValue("1029384756", "LQ02G", "redemption"));
+    EXPECT_FALSE(none.success);
+
+    auto targets = await(lookups->switchEnabledSchemes(false, true, TransactType::switchTrans));
+    ASSERT_TRUE(targets.payload);
+    EXPECT_GE(targets.payload->size(), 40u);
+    for (auto const& scheme : *targets.payload)
+        EXPECT_NE(scheme.schemeType, "ELSS") << "tax savers cannot be switched into";
+
+    auto instant = await(lookups->sourceSchemes("1029384756", TransactType::instantRedeem));
+    ASSERT_TRUE(instant.payload);
+    ASSERT_EQ(instant.payload->size(), 1u);
+    EXPECT_EQ(instant.payload->front().schemeType, "LIQUID");
+
+    auto types = await(lookups->schemeType());
+    EXPECT_EQ(types.payload, (std::vector<std::string> { "ALL", "EQUITY", "DEBT", "LIQUID", "ELSS" }));
+    auto banks = await(lookups->bankList("1029384756", "EQ01G"));
+    ASSERT_TRUE(banks.payload);
+    EXPECT_EQ(banks.payload->size(), 2u);
+}
+
+TEST_F(TransactionLookupIntegrationTest, distributorsAndThePreviousOne)
+{
+    auto two = await(lookups->euinList("12345"));
+    ASSERT_TRUE(two.payload);
+    EXPECT_EQ(two.payload->euinList.size(), 2u);
+    EXPECT_EQ(two.payload->distributorName, "Horizon Wealth Advisors");
+    auto one = await(lookups->euinList("67890"));
+    ASSERT_TRUE(one.payload);
+    EXPECT_EQ(one.payload->euinList.size(), 1u);
+    auto unknown = await(lookups->euinList("11"));
+    EXPECT_FALSE(unknown.success);
+    EXPECT_FALSE(unknown.message.empty());
+
+    auto previous = await(lookups->previousTransactionDistributorDetail("1029384756"));
+    ASSERT_TRUE(previous.payload);
+    EXPECT_EQ(previous.payload->investThroughDistributor, true);
+    EXPECT_EQ(previous.payload->brokerCode, "ARN-12345");
+    auto direct = await(lookups->previousTransactionDistributorDetail("5647382910"));
+    ASSERT_TRUE(direct.payload);
+    EXPECT_EQ(direct.payload->investThroughDistributor, false);
+}
+
+}

@@ -1,0 +1,189 @@
+// The distributor page driven as a person would, with a recording wizard container.
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class DistributorOptionScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<DistributorOptionViewController> showPage(std::optional<DistributorModel> model = std::nullopt,
+        std::optional<std::string> folio = std::nullopt)
+    {
+        auto page = instantiate<DistributorOptionViewController>(AppStoryboard::switchStory);
+        page->delegate = wizard;
+        page->initViewModel(std::move(model));
+        page->folioNumber = std::move(folio);
+        showRoot(page);
+        settle();
+        return page;
+    }
+
+    /// Types an ARN into a field and leaves it, as a person would.
+    void enterArn(CustomTextField* field, std::string const& text)
+    {
+        driver.tap(field);
+        driver.clear(field);
+        driver.type(field, text);
+        driver.dismissKeyboard();
+        settle();
+    }
+
+    static net::FakeReply euins(std::string const& name, Dict const& list)
+    {
+        return test::envelope(true, "OK", Dict { { "distributorName", name }, { "euinList", list } });
+    }
+
+    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+};
+
+TEST_F(DistributorOptionScreenTest, aNewTransactionIsDirectAndValid)
+{
+    auto page = showPage();
+    EXPECT_TRUE(page->distributorNoButton->isSelected());
+    EXPECT_FALSE(page->distributorYesButton->isSelected());
+    EXPECT_TRUE(page->euinOptionView->isHidden());
+    EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "N");
+    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(shell.requests().empty());
+
+    ASSERT_TRUE(driver.tap(page->distributorNoButton));
+    EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "N") << "No twice stays direct";
+}
+
+TEST_F(DistributorOptionScreenTest, anArnWithOneEuinNamesTheDistributorAndTakesTheEuin)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->distributorYesButton));
+    EXPECT_FALSE(page->euinOptionView->isHidden());
+    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "Y");
+
+    script("/getEuin/ARN-12345", euins("XYZ", Dict::array({ Dict { { "euinName", "Ann" }, { "euinCode", "E1" } } })));
+    enterArn(page->arnTextField, "12345");
+    ASSERT_EQ(shell.requests().size(), 1u);
+    EXPECT_EQ(lastRequest().method, "GET");
+    EXPECT_TRUE(lastRequest().url.ends_with("/getEuin/ARN-12345"));
+    EXPECT_EQ(page->arnTextField->warningLabel->text(), "Distributor Name: XYZ");
+    EXPECT_EQ(page->arnTextField->warningLabel->textColor(), ui::Color::rgb255(36, 133, 189));
+    EXPECT_EQ(page->euinNumberTextField->text(), "Ann - E1");
+    EXPECT_TRUE(page->euinNumberTextField->isEnabled());
+    auto const& model = page->viewModel->distributorModel;
+    EXPECT_EQ(model.euinOpted, "Y");
+    EXPECT_EQ(model.arnNumber, "ARN-12345");
+    EXPECT_EQ(model.euinCode, "E1");
+    EXPECT_EQ(model.euinName, "Ann");
+    EXPECT_TRUE(page->isValid);
+    EXPECT_TRUE(wizard->lastReport());
+
+    // Editing the ARN drops the EUIN of the old one: invalid until a new EUIN is picked.
+    driver.tap(page->arnTextField);
+    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_EQ(page->viewModel->distributorModel.euinCode, "");
+    EXPECT_EQ(page->euinNumberTextField->text(), "");
+    script("/getEuin/ARN-678", euins("PQR", Dict::array({ Dict { { "euinName", "Bo" }, { "euinCode", "E7" } },
+        Dict { { "euinName", "Cy" }, { "euinCode", "E8" } } })));
+    driver.clear(page->arnTextField);
+    driver.type(page->arnTextField, "678");
+    EXPECT_FALSE(wizard->lastReport());
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_FALSE(page->isValid) << "two EUINs: the investor picks one";
+    EXPECT_EQ(page->titleForRow(1), "Cy - E8");
+    ASSERT_TRUE(driver.tap(page->euinNumberTextField));
+    ASSERT_TRUE(driver.selectPickerRow(page->pickerView.get(), 1));
+    page->euinSelected();
+    EXPECT_EQ(page->euinNumberTextField->text(), "Cy - E8");
+    EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-678");
+    EXPECT_EQ(page->viewModel->distributorModel.euinCode, "E8");
+    EXPECT_TRUE(wizard->lastReport());
+}
+
+TEST_F(DistributorOptionScreenTest, aRefusedArnIsEmptiedWithTheMessageInRed)
+{
+    auto page = showPage();
+    driver.tap(page->distributorYesButton);
+    script("/getEuin/ARN-999", test::envelope(false, "Invalid ARN."));
+    enterArn(page->arnTextField, "999");
+    EXPECT_EQ(page->arnTextField->text(), "");
+    EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "");
+    EXPECT_EQ(page->arnTextField->warningLabel->text(), "Invalid ARN.");
+    EXPECT_EQ(page->arnTextField->warningLabel->textColor(), ui::Color::rgb255(242, 22, 22));
+    EXPECT_FALSE(wizard->lastReport());
+
+    script("/getEuin/ARN-4", euins("Solo", Dict::array()));
+    enterArn(page->arnTextField, "4");
+    EXPECT_TRUE(driver.isTextShown("No EUIN found"));
+    EXPECT_FALSE(wizard->lastReport());
+    driver.tap(page->euinButton);
+    driver.tap(page->selfDeclerationButton);
+    EXPECT_FALSE(wizard->lastReport()) << "choosing the option does not tick it";
+    driver.tap(page->selfDeclerationCheckButton);
+    EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "Z");
+    EXPECT_TRUE(wizard->lastReport());
+}
+
+TEST_F(DistributorOptionScreenTest, anArnOfTheWrongFormIsNeverSent)
+{
+    auto page = showPage();
+    driver.tap(page->distributorYesButton);
+    enterArn(page->arnTextField, "12/34");
+    EXPECT_TRUE(shell.requests().empty());
+    EXPECT_EQ(page->arnTextField->warningLabel->text(), "ARN can only contain numbers");
+    EXPECT_FALSE(wizard->lastReport());
+    driver.tap(page->euinButton);
+    driver.tap(page->selfDeclerationButton);
+    driver.tap(page->selfDeclerationCheckButton);
+    EXPECT_FALSE(wizard->lastReport()) << "the self-declaration does not excuse the ARN's form";
+
+    enterArn(page->subBrokerArnTxtField, "7 7");
+    EXPECT_TRUE(shell.requests().empty());
+}
+
+TEST_F(DistributorOptionScreenTest, aSubBrokerArnNeedsItsCode)
+{
+    DistributorModel saved = DistributorModel::fromDict({ { "brokerCode", "ARN-12345" }, { "euinOpted", "Z" } });
+    script("/getEuin/ARN-12345", euins("XYZ", Dict::array()));
+    auto page = showPage(saved);
+    EXPECT_TRUE(page->distributorYesButton->isSelected());
+    EXPECT_TRUE(page->selfDeclerationButton->isSelected());
+    EXPECT_TRUE(page->selfDeclerationCheckButton->isSelected());
+    EXPECT_EQ(page->arnTextField->text(), "12345");
+    EXPECT_TRUE(wizard->lastReport()) << "a self-declared saved model with an ARN is valid";
+
+    script("/getEuin/ARN-555", test::envelope(true, "OK", Dict { { "distributorName", "Sub One" }, { "euinList", Dict::array() } }));
+    enterArn(page->subBrokerArnTxtField, "555");
+    EXPECT_EQ(page->subBrokerArnTxtField->warningLabel->text(), "Sub Broker Name: Sub One");
+    EXPECT_FALSE(wizard->lastReport());
+    driver.tap(page->subBrokerCodeTxtField);
+    driver.type(page->subBrokerCodeTxtField, "SB1");
+    driver.dismissKeyboard();
+    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_EQ(page->viewModel->distributorModel.subBrokerARN, "ARN-555");
+    EXPECT_EQ(page->viewModel->distributorModel.subBrokerCode, "SB1");
+    EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-12345") << "the sub-broker leaves the ARN alone";
+}
+
+TEST_F(DistributorOptionScreenTest, aFolioStartsFromItsPreviousDistributor)
+{
+    script("/folio/status/previous/transaction", test::envelope(true, "OK", Dict { { "investThroughDistributor", true },
+        { "previousDistributorDetails", Dict { { "brokerCode", "ARN-24680" }, { "brokerName", "Prior Advisors" } } } }));
+    script("/getEuin/ARN-24680", euins("Prior Advisors", Dict::array({ Dict { { "euinName", "Dee" }, { "euinCode", "E4" } } })));
+    auto page = showPage(std::nullopt, "1029384756");
+    EXPECT_EQ(dict::parse(shell.requests().front().body), (Dict { { "folioNo", "1029384756" } }));
+    EXPECT_TRUE(page->distributorYesButton->isSelected());
+    EXPECT_EQ(page->arnTextField->text(), "24680");
+    EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-24680") << "the prefix is not doubled";
+    EXPECT_EQ(page->euinNumberTextField->text(), "Dee - E4");
+    EXPECT_TRUE(wizard->lastReport());
+}
+
+}
