@@ -153,6 +153,19 @@ export function view(page, name) {
   return page.locator(`#phone [data-name="${name}"]`).first();
 }
 
+export async function waitForView(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+// Clicks into the field with this outlet name and types `text` on the keyboard.
+export async function typeInto(page, name, text) {
+  await view(page, name).locator("input").click();
+  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
+    [name, text]);
+}
+
 // A view's box relative to the phone's screen, in points.
 export async function boxOnScreen(page, locator) {
   const phone = await page.locator("#screen").boundingBox();

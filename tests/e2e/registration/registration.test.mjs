@@ -6,8 +6,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, view, waitForDrawn,
-  writeAppConfig,
+  boxOnScreen, openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
+  waitForDrawn, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
@@ -47,18 +47,6 @@ after(async () => {
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
-
-async function waitForView(page, name, timeout = 15000) {
-  await view(page, name).waitFor({ state: "visible", timeout });
-}
-
-async function typeInto(page, name, text) {
-  await view(page, name).locator("input").click();
-  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.type(text, { delay: 30 });
-  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
-    [name, text]);
-}
 
 // A label takes no touch: the tap lands on the screen's view under it, which ends editing.
 const tapBeside = (page, name) => view(page, name).click({ force: true });

@@ -32,36 +32,12 @@ protected:
         settle();
     }
 
-    void typeInto(CustomTextField* field, std::string const& text)
-    {
-        driver.tap(field);
-        driver.clear(field);
-        driver.type(field, text);
-        settle();
-    }
-
     void fill()
     {
-        typeInto(screen->folioNoTextField, "1234");
-        typeInto(screen->accNoTextField, "000123");
-        typeInto(screen->panTextField, "abcde1234f");
+        replaceText(screen->folioNoTextField, "1234");
+        replaceText(screen->accNoTextField, "000123");
+        replaceText(screen->panTextField, "abcde1234f");
         driver.tap(screen->termsButton);
-    }
-
-    std::vector<net::FakeTransport::Recorded> sent(std::string const& path) const
-    {
-        std::vector<net::FakeTransport::Recorded> found;
-        for (auto const& request : shell.requests()) {
-            if (request.url.find(path) != std::string::npos)
-                found.push_back(request);
-        }
-        return found;
-    }
-
-    bool toastShows(std::string const& text) const
-    {
-        auto texts = driver.overlayTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     std::shared_ptr<ui::ViewController> root;
@@ -72,17 +48,17 @@ TEST_F(ExistingInvestorScreensTest, theFieldsTheirRulesAndTheTermsDecideVerify)
 {
     EXPECT_FALSE(screen->verifyButton->isEnabled());
     EXPECT_TRUE(screen->activityIndicator->isHidden());
-    typeInto(screen->folioNoTextField, "1234567890123");
+    replaceText(screen->folioNoTextField, "1234567890123");
     EXPECT_EQ(screen->folioNoTextField->warningLabel->text(), "Folio number should not be more than 12 numbers");
-    typeInto(screen->accNoTextField, "00 12");
+    replaceText(screen->accNoTextField, "00 12");
     EXPECT_EQ(screen->accNoTextField->warningLabel->text(), "Spaces are not allowed");
-    typeInto(screen->panTextField, "abcde1234");
+    replaceText(screen->panTextField, "abcde1234");
     EXPECT_EQ(screen->panTextField->warningLabel->text(), "");
     driver.tap(screen->termsButton);
     EXPECT_FALSE(screen->verifyButton->isEnabled());
-    typeInto(screen->folioNoTextField, "1");
-    typeInto(screen->accNoTextField, "00000000000000000012");
-    typeInto(screen->panTextField, "abcde1234f");
+    replaceText(screen->folioNoTextField, "1");
+    replaceText(screen->accNoTextField, "00000000000000000012");
+    replaceText(screen->panTextField, "abcde1234f");
     EXPECT_TRUE(screen->verifyButton->isEnabled());
     driver.tap(screen->termsButton);
     EXPECT_FALSE(screen->verifyButton->isEnabled());
@@ -101,10 +77,10 @@ TEST_F(ExistingInvestorScreensTest, aFolioHolderGetsAUserIdThroughTheOtp)
     EXPECT_FALSE(screen->activityIndicator->isHidden());
     driver.advance(1);
     settle();
-    ASSERT_EQ(sent("/registration/verify").size(), 1u);
-    EXPECT_EQ(dict::parse(sent("/registration/verify").front().body),
+    ASSERT_EQ(requestsTo("/registration/verify").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/verify").front().body),
         (Dict { { "bankAccountNo", "000123" }, { "folioNo", "1234" }, { "pan", "ABCDE1234F" } }));
-    EXPECT_EQ(dict::parse(sent("/registration/generateUserId").front().body),
+    EXPECT_EQ(dict::parse(requestsTo("/registration/generateUserId").front().body),
         (Dict { { "dob", "12-Aug-1980" }, { "emailId", "vikram.singh@example.com" }, { "pan", "ABCDE1234F" }, { "userName", "Vikram Singh" } }));
 
     auto* userIdScreen = dynamic_cast<CreateUserIdViewController*>(stack->topViewController());
@@ -113,22 +89,22 @@ TEST_F(ExistingInvestorScreensTest, aFolioHolderGetsAUserIdThroughTheOtp)
     EXPECT_EQ(userIdScreen->userIdTextField->text(), "vikram.singh");
     EXPECT_EQ(userIdScreen->emailLabel->text(), "vikram.singh@example.com");
 
-    typeInto(userIdScreen->passwordTextField, "Abcd@123");
-    typeInto(userIdScreen->confirmPasswordTextField, "Abcd@123");
+    replaceText(userIdScreen->passwordTextField, "Abcd@123");
+    replaceText(userIdScreen->confirmPasswordTextField, "Abcd@123");
     script("/registration/userId/availability/vikram.singh?userId=vikram.singh",
         test::envelope(true, "ok", Dict { { "userIdAvailableFlag", false } }));
     ASSERT_TRUE(driver.tap(userIdScreen->submitButton));
     settle();
-    EXPECT_TRUE(toastShows("User ID is not available")) << "the data carries no message of its own";
-    EXPECT_TRUE(sent("/registration/otp/generate").empty());
+    EXPECT_TRUE(isToastShown("User ID is not available")) << "the data carries no message of its own";
+    EXPECT_TRUE(requestsTo("/registration/otp/generate").empty());
 
     script("/registration/userId/availability/vikram.singh?userId=vikram.singh",
         test::envelope(true, "ok", Dict { { "userIdAvailableFlag", true } }));
     script("/registration/otp/generate", test::envelope(true, "OTP sent"));
     ASSERT_TRUE(driver.tap(userIdScreen->submitButton));
     settle();
-    ASSERT_EQ(sent("/registration/otp/generate").size(), 1u);
-    EXPECT_EQ(dict::parse(sent("/registration/otp/generate").front().body),
+    ASSERT_EQ(requestsTo("/registration/otp/generate").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/generate").front().body),
         (Dict { { "panNumber", "abcde1234f" }, { "userId", "vikram.singh" }, { "password", "Abcd@123" }, { "id", "REG-2" } }));
 
     auto* otp = dynamic_cast<CreateUserIdOtpViewController*>(stack->topViewController());
@@ -136,12 +112,12 @@ TEST_F(ExistingInvestorScreensTest, aFolioHolderGetsAUserIdThroughTheOtp)
     script("/registration/resendOTP", test::envelope(false, "Please wait a minute."));
     ASSERT_TRUE(driver.tap(otp->resendButton));
     settle();
-    EXPECT_TRUE(toastShows("Please wait a minute."));
-    typeInto(otp->optTextField, "123456");
+    EXPECT_TRUE(isToastShown("Please wait a minute."));
+    replaceText(otp->optTextField, "123456");
     script("/registration/otp/verify", test::envelope(true, "Registered"));
     ASSERT_TRUE(driver.tap(otp->submitButton));
     settle();
-    EXPECT_EQ(dict::parse(sent("/registration/otp/verify").front().body),
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/verify").front().body),
         (Dict { { "panNumber", "abcde1234f" }, { "otp", "123456" }, { "id", "REG-2" } }));
     ASSERT_NE(dynamic_cast<RegistrationSuccessViewController*>(stack->topViewController()), nullptr);
     ASSERT_TRUE(driver.tap("proceedToLoginButton"));
@@ -154,8 +130,8 @@ TEST_F(ExistingInvestorScreensTest, aRefusedFolioCheckToastsAndAsksForNothingEls
     script("/registration/verify", test::envelope(false, "The folio number, bank account number and PAN do not match our records."));
     ASSERT_TRUE(driver.tap(screen->verifyButton));
     settle();
-    EXPECT_TRUE(toastShows("The folio number, bank account number and PAN do not match our records."));
-    EXPECT_TRUE(sent("/registration/generateUserId").empty());
+    EXPECT_TRUE(isToastShown("The folio number, bank account number and PAN do not match our records."));
+    EXPECT_TRUE(requestsTo("/registration/generateUserId").empty());
     EXPECT_EQ(stack->topViewController(), screen.get());
     EXPECT_TRUE(screen->verifyButton->isEnabled());
 }

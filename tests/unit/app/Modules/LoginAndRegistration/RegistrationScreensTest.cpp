@@ -46,14 +46,6 @@ protected:
     }
     KYCStatusViewController* kyc() const { return step<KYCStatusViewController>(); }
 
-    void typeInto(CustomTextField* field, std::string const& text)
-    {
-        driver.tap(field);
-        driver.clear(field);
-        driver.type(field, text);
-        settle();
-    }
-
     /// Picks a date of birth in the field's picker and leaves the field.
     void pickBirthDate(int year, unsigned month, unsigned day)
     {
@@ -68,25 +60,9 @@ protected:
     void fillKycStep(std::string const& pan = "ABCDE1234F")
     {
         script("/registration/verifyPan", test::envelope(true, "ok", Dict { { "panVerifiedFlag", true } }));
-        typeInto(kyc()->panTextField, pan);
+        replaceText(kyc()->panTextField, pan);
         pickBirthDate(1990, 1, 1);
         driver.tap(kyc()->termsButton);
-    }
-
-    std::vector<net::FakeTransport::Recorded> sent(std::string const& path) const
-    {
-        std::vector<net::FakeTransport::Recorded> found;
-        for (auto const& request : shell.requests()) {
-            if (request.url.find(path) != std::string::npos)
-                found.push_back(request);
-        }
-        return found;
-    }
-
-    bool toastShows(std::string const& text) const
-    {
-        auto texts = driver.overlayTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     std::shared_ptr<ui::ViewController> root;
@@ -112,7 +88,7 @@ TEST_F(RegistrationScreensTest, thePanIsCheckedWhileTypedAndTheDateAgainstTheAge
     EXPECT_EQ(screen->panTextField->warningLabel->text(), "validating ...");
     driver.advance(1);
     settle();
-    EXPECT_EQ(sent("/registration/verifyPan").size(), 1u) << "only the whole PAN is looked up";
+    EXPECT_EQ(requestsTo("/registration/verifyPan").size(), 1u) << "only the whole PAN is looked up";
     EXPECT_EQ(screen->panTextField->warningLabel->text(), "Pan is valid");
     EXPECT_EQ(screen->panTextField->warningLabel->textColor(), ValidationColors::okColor);
 
@@ -168,7 +144,7 @@ TEST_F(RegistrationScreensTest, aPanThatCannotRegisterIsSentAwayByAnAlert)
             EXPECT_EQ(styled->attributesAt(red).foregroundColor, ui::Color::rgb255(242, 22, 22));
             EXPECT_EQ(styled->attributesAt(styled->length() - 1).foregroundColor, AppColors::grey);
         }
-        EXPECT_EQ(dict::parse(sent("/registration/verifyKYC").back().body),
+        EXPECT_EQ(dict::parse(requestsTo("/registration/verifyKYC").back().body),
             (Dict { { "panNumber", "ABCDE1234F" }, { "dob", "01-Jan-1990" } }));
         ASSERT_TRUE(driver.tapAlertAction("OK"));
         settle();
@@ -183,7 +159,7 @@ TEST_F(RegistrationScreensTest, aRefusedCheckToastsAndTheFormStays)
     script("/registration/verifyKYC", test::envelope(false, "KYC service unavailable."));
     ASSERT_TRUE(driver.tap(kyc()->verifyKYCButton));
     settle();
-    EXPECT_TRUE(toastShows("KYC service unavailable."));
+    EXPECT_TRUE(isToastShown("KYC service unavailable."));
     EXPECT_TRUE(kyc()->verifyKYCButton->isEnabled());
     EXPECT_TRUE(kyc()->successView->isHidden());
 
@@ -220,15 +196,15 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     script("/registration/generateUserId", test::envelope(false, ""));
     ASSERT_TRUE(driver.tap(kyc()->createAccountButton));
     settle();
-    EXPECT_TRUE(toastShows("Some error occurred, Please try again.")) << "a refusal without words still says so";
+    EXPECT_TRUE(isToastShown("Some error occurred, Please try again.")) << "a refusal without words still says so";
     EXPECT_TRUE(kyc()->createAccountButton->isEnabled());
     EXPECT_TRUE(kyc()->createAccountActivityIndicator->isHidden());
 
     script("/registration/generateUserId", test::envelope(true, "ok", Dict { { "userId", "priya.nair" } }));
     ASSERT_TRUE(driver.tap(kyc()->createAccountButton));
     settle();
-    ASSERT_EQ(sent("/registration/generateUserId").size(), 2u);
-    EXPECT_EQ(dict::parse(sent("/registration/generateUserId").back().body),
+    ASSERT_EQ(requestsTo("/registration/generateUserId").size(), 2u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/generateUserId").back().body),
         (Dict { { "dob", "01-Jan-1990" }, { "emailId", "priya.nair@example.com" }, { "pan", "ABCDE1234F" }, { "userName", "Priya Nair" } }));
     auto* account = step<CreateAccountViewController>();
     ASSERT_NE(account, nullptr);
@@ -242,12 +218,12 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     EXPECT_EQ(account->mobileNumberLabel->text(), "9123456780");
 
     ASSERT_TRUE(driver.tap("editButton"));
-    typeInto(account->userIdTextField, "inv01x");
-    typeInto(account->passwordTextField, "Abcd@123");
-    typeInto(account->confirmPasswordTextField, "Abcd@124");
+    replaceText(account->userIdTextField, "inv01x");
+    replaceText(account->passwordTextField, "Abcd@123");
+    replaceText(account->confirmPasswordTextField, "Abcd@124");
     EXPECT_EQ(account->confirmPasswordTextField->warningLabel->text(), "Password mismatch");
     EXPECT_FALSE(account->submitButton->isEnabled());
-    typeInto(account->confirmPasswordTextField, "Abcd@123");
+    replaceText(account->confirmPasswordTextField, "Abcd@123");
     ASSERT_TRUE(account->submitButton->isEnabled());
 
     script("/registration/userId/availability/inv01x?userId=inv01x",
@@ -255,8 +231,8 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     script("/registration/otp/generate", test::envelope(true, "OTP sent"));
     ASSERT_TRUE(driver.tap(account->submitButton));
     settle();
-    ASSERT_EQ(sent("/registration/otp/generate").size(), 1u);
-    EXPECT_EQ(dict::parse(sent("/registration/otp/generate").back().body),
+    ASSERT_EQ(requestsTo("/registration/otp/generate").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/generate").back().body),
         (Dict { { "panNumber", "ABCDE1234F" }, { "userId", "inv01x" }, { "password", "Abcd@123" }, { "id", "REG-1" } }));
 
     auto* confirmation = step<ConfirmationViewController>();
@@ -266,9 +242,9 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     EXPECT_FALSE(container->confirmationStepImage->isHidden());
     EXPECT_TRUE(container->createAccountStepImage->isHidden());
 
-    typeInto(confirmation->optTextField, "1234567");
+    replaceText(confirmation->optTextField, "1234567");
     EXPECT_EQ(confirmation->optTextField->warningLabel->text(), "OTP  must be of 6 digits");
-    typeInto(confirmation->optTextField, "123456");
+    replaceText(confirmation->optTextField, "123456");
     auto slowOtp = test::envelope(true, "Registered");
     slowOtp.delay = 1;
     script("/registration/otp/verify", slowOtp);
@@ -277,8 +253,8 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     EXPECT_FALSE(confirmation->resendButton->isEnabled());
     driver.advance(1);
     settle();
-    ASSERT_EQ(sent("/registration/otp/verify").size(), 1u);
-    EXPECT_EQ(dict::parse(sent("/registration/otp/verify").back().body),
+    ASSERT_EQ(requestsTo("/registration/otp/verify").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/verify").back().body),
         (Dict { { "panNumber", "ABCDE1234F" }, { "otp", "123456" }, { "id", "REG-1" } }));
     ASSERT_NE(dynamic_cast<RegistrationSuccessViewController*>(stack->topViewController()), nullptr);
 
