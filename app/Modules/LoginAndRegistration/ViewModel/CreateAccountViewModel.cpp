@@ -52,6 +52,9 @@ CreateAccountViewModel::CreateAccountViewModel(Input const& input, Dependency co
         .flatMapLatest([api, activity, unavailable, registrationId = input.registrationId, pan = input.pan](
                            std::pair<std::string, std::string> const& typed) {
             auto const& [userId, password] = typed;
+            // Without a registration the server could not tie the OTP to anyone.
+            if (registrationId.value().empty())
+                return rx::just(StatusReply { false, store::localizedString("Registration id is not available"), std::nullopt });
             return api->checkUseridAvailibilty(userId)
                 .observeOn(rx::MainScheduler::instance)
                 .trackActivity(activity)

@@ -49,7 +49,8 @@ public:
     rx::Observable<bool> submitEnabled;
     /// True while no request runs (the hint button, and Home where there is one).
     rx::Observable<bool> otherBtnEnabled;
-    /// The outcome of each submit: the availability's refusal, or the OTP request's reply.
+    /// The outcome of each submit: the availability's refusal, or the OTP request's reply. Without
+    /// a registration id nothing is sent and the outcome says so.
     rx::Observable<StatusReply> createdAccount;
     /// True from the availability request's start to the OTP request's end.
     rx::Observable<bool> creatingAccount;

@@ -187,6 +187,20 @@ TEST_F(CreateAccountViewModelTest, aUserIdThatIsNotAvailableStopsBeforeTheOtp)
     }
 }
 
+TEST_F(CreateAccountViewModelTest, withoutARegistrationIdNothingIsSent)
+{
+    for (bool existing : { false, true }) {
+        auto viewModel = existing ? make<CreateUserIdViewModel>("") : make("");
+        Recorder<StatusReply> created(viewModel->createdAccount);
+        Recorder<bool> creating(viewModel->creatingAccount);
+        submitTaps.onNext({});
+        clock.advance(0);
+        EXPECT_EQ(created.values(), (std::vector { status(false, "Registration id is not available") }));
+        EXPECT_EQ(creating.values(), (std::vector { false }));
+    }
+    EXPECT_TRUE(api->calls.empty());
+}
+
 TEST_F(CreateAccountViewModelTest, thePasswordHintListsTheSymbolsTheRuleAccepts)
 {
     auto text = make()->getAttributtedPasswordHintText();
