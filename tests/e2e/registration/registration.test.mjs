@@ -13,6 +13,7 @@ import {
 const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
 const registry = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "registration.json"), "utf8"));
 const newInvestor = registry.kyc.find((entry) => entry.kycVerified);
+const folioHolder = registry.existingInvestors[0];
 const password = "Abcd@123";
 
 let browser;
@@ -127,6 +128,7 @@ async function register(page, shoot, screen) {
   await typeInto(page, "passwordTextField", password);
   await typeInto(page, "confirmPasswordTextField", password);
   await tapBeside(page, "mobileNumberLabel"); // closes the keyboard
+  await shoot("create-account");
   await assertLaidOut(page, ["homeButton", "mobileNumberLabel", "emailLabel", "userIdTextField", "editButton",
     "passwordTextField", "passwordHintButton", "confirmPasswordTextField", "submitButton"], screen);
   await view(page, "passwordHintButton").click();
@@ -180,4 +182,48 @@ test("the registration screens fit a 320 × 568 phone", async () => {
   const { app } = await startStack("320x568");
   await page.goto(app.url);
   await register(page, screenshotter(page, "registration-320x568"), { width: 320, height: 568 });
+});
+
+test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
+  const { page } = browser;
+  const screen = { width: 320, height: 568 };
+  const shoot = screenshotter(page, "create-user-id-320x568");
+  const { app } = await startStack("320x568");
+  await page.goto(app.url);
+  await waitForDrawn(page, 1);
+  await view(page, "loginButton").waitFor({ state: "attached" });
+  await tapThroughProtocol(page, "loginButton");
+  await view(page, "createUserIdButton").waitFor({ state: "attached" });
+  await tapThroughProtocol(page, "createUserIdButton");
+
+  await waitForView(page, "folioNoTextField");
+  await typeInto(page, "folioNoTextField", folioHolder.folioNo);
+  await typeInto(page, "accNoTextField", folioHolder.bankAccountNo);
+  await typeInto(page, "panTextField", folioHolder.pan.toLowerCase());
+  await tapBeside(page, "acceptLabel");
+  await view(page, "termsButton").click();
+  await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "folioNoTextField", "accNoTextField", "panTextField",
+    "termsButton", "acceptLabel", "termsLinkButton", "verifyButton"], screen);
+  await shoot("verify");
+  await view(page, "verifyButton").click();
+
+  await waitForView(page, "userIdTextField");
+  await page.waitForFunction(() => document.querySelector('[data-name="userIdTextField"] input')?.value === "vikram.singh");
+  await typeInto(page, "passwordTextField", password);
+  await typeInto(page, "confirmPasswordTextField", password);
+  await tapBeside(page, "mobileNumberLabel");
+  await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "mobileNumberLabel", "emailLabel", "userIdTextField",
+    "editButton", "passwordTextField", "passwordHintButton", "confirmPasswordTextField", "submitButton"], screen);
+  await shoot("user-id");
+  await view(page, "submitButton").click();
+
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", investor.otp);
+  await tapBeside(page, "otpInfoLabel");
+  await assertLaidOut(page, ["titleLabel", "homeButton", "otpInfoLabel", "optTextField", "resendButton", "submitButton"], screen);
+  await shoot("otp");
+  await view(page, "submitButton").click();
+  await waitForView(page, "proceedToLoginButton");
+  await view(page, "proceedToLoginButton").click();
+  await view(page, "loginButton").waitFor({ state: "attached" });
 });
