@@ -1,6 +1,12 @@
 # The two commands: `make run` and `make test`; `make bench` for the benchmarks.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# SANITIZE=1: AddressSanitizer and UndefinedBehaviorSanitizer, built in a folder of their own.
+ifeq ($(SANITIZE),1)
+BUILD := $(BUILD)-sanitize
+CMAKE_FLAGS += -DPW_SANITIZE=ON
+export UBSAN_OPTIONS ?= print_stacktrace=1
+endif
 
 .PHONY: deps configure build test run bench clean
 
@@ -8,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -25,4 +31,4 @@ bench: configure
 	@scripts/run-benchmarks $(BUILD)-bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize

@@ -121,7 +121,7 @@ void AppDelegate::setRootViewController(AppState appState)
 
     navController = container;
     // Nothing may be pushed on a signed-in stack that is no longer shown.
-    baseNavController.reset();
+    dropSignedInStack();
 
     auto leftMenu = instantiate<LeftMenuViewController>(AppStoryboard::tabBar);
     services::SideMenuOptions::contentViewScale = 1.0;
@@ -139,9 +139,14 @@ void AppDelegate::setRootViewController(AppState appState)
 
 void AppDelegate::serverUnavailableAlert()
 {
-    if (!window || !window->rootViewController())
+    auto* top = window ? window->topViewController() : nullptr;
+    if (!top)
         return;
-    auto alert = std::make_shared<ui::AlertController>(store::localizedString("Temporarily Down for Maintenance"),
+    std::string const title = store::localizedString("Temporarily Down for Maintenance");
+    // Several requests may fail at once: one alert, one logout.
+    if (auto* shown = dynamic_cast<ui::AlertController*>(top); shown && shown->title() == title)
+        return;
+    auto alert = std::make_shared<ui::AlertController>(title,
         store::localizedString("We are performing scheduled maintenance. We should be back online shortly."),
         ui::AlertControllerStyle::Alert);
     std::weak_ptr<AppDelegate> weak = weak_from_this();
@@ -149,7 +154,20 @@ void AppDelegate::serverUnavailableAlert()
         if (auto self = weak.lock())
             self->logOutFromApp();
     }));
-    window->rootViewController()->present(alert, true);
+    top->present(alert, true);
+}
+
+void AppDelegate::dropSignedInStack()
+{
+    if (!baseNavController)
+        return;
+    for (auto const& screen : baseNavController->viewControllers()) {
+        if (auto* tabs = dynamic_cast<TabBarViewController*>(screen.get()); tabs && tabs->fab)
+            tabs->fab->removeFromSuperview();
+    }
+    if (drawerController && drawerController->mainViewController() == baseNavController.get())
+        drawerController.reset();
+    baseNavController.reset();
 }
 
 void AppDelegate::showFabIcon() { setFabAlpha(1.0); }
@@ -187,7 +205,7 @@ void AppDelegate::logOutFromApp()
     ZORVUserDefault::resetTokens();
     // A signed-out investor's PAN, names and token must not stay in memory.
     ProfileSharedManager::shared().clear();
-    baseNavController.reset();
+    dropSignedInStack();
     setInitialViewOnLaunch();
 }
 

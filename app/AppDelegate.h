@@ -63,7 +63,9 @@ public:
     /// flag is set, stays the root). Empties `baseNavController`.
     void setRootViewController(AppState appState);
 
-    /// The alert for an HTTP 503; its "OK" logs out locally. Shown on the window's root.
+    /// The alert for an HTTP 503; its "OK" logs out locally. Presented by the topmost
+    /// presented controller (an OTP screen over the login, say), so that it is never refused;
+    /// while one is up, another 503 adds none.
     void serverUnavailableAlert();
     /// The floating transact button of the signed-in tab bar: shown (alpha 1) or hidden (alpha 0).
     /// Nothing while signed out.
@@ -79,6 +81,12 @@ public:
 
     /// The pinned session, created on the first call after launch or after a local logout.
     std::shared_ptr<SessionManager> zorvSessionManager();
+
+    /// Before any new root: the signed-in stack goes, and with it the tab bar controller's
+    /// floating button leaves the window at once (not when the old root is finally released),
+    /// so that no button floats over a screen it does not belong to. The drawer holding that
+    /// stack goes too.
+    void dropSignedInStack();
 
 private:
     void setFabAlpha(double alpha);

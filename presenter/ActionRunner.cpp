@@ -17,7 +17,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
-#include "presenter/ScreenEncoder.h"
+#include "presenter/LocalDateTime.h"
 #include "presenter/ViewIds.h"
 
 #include <chrono>

@@ -11,6 +11,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/ActionRunner.h"
+#include "presenter/LoopbackServer.h"
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
 
@@ -34,6 +35,12 @@ namespace {
 
 constexpr auto mainThreadTimeout = std::chrono::seconds(20);
 constexpr int defaultChangeWaitSeconds = 25;
+// Long polls wait on threads of their own; past this many, more are turned away at once, so
+// that they never take the threads that answer actions.
+constexpr int maximumWaitingPolls = 8;
+// A batch whose views did not change is not read again, except after this long: a change no
+// setter saw (a public member set directly) shows within it.
+constexpr auto fullReadInterval = std::chrono::seconds(1);
 
 Reply jsonReply(int status, Dict const& body) { return { status, "application/json", body.dump() }; }
 
@@ -91,7 +98,7 @@ std::vector<std::string> fontDirectories(std::string const& configured)
     };
 }
 
-// The host of an http(s) URL and whether it is this machine.
+// The parts of an http(s) URL of this machine; nothing for another host or a port out of range.
 struct Address {
     std::string scheme;
     std::string host;
@@ -101,7 +108,7 @@ struct Address {
 
 std::optional<Address> loopbackAddress(std::string const& url)
 {
-    static std::regex const pattern(R"(^(https?)://([^/:?#]+)(?::(\d+))?([^#]*))", std::regex::icase);
+    static std::regex const pattern(R"(^(https?)://([^/:?#]+)(?::(\d{1,5}))?([^#]*))", std::regex::icase);
     std::smatch match;
     if (!std::regex_search(url, match, pattern))
         return std::nullopt;
@@ -109,23 +116,61 @@ std::optional<Address> loopbackAddress(std::string const& url)
     std::transform(address.scheme.begin(), address.scheme.end(), address.scheme.begin(), ::tolower);
     if (address.host != "localhost" && address.host != "127.0.0.1")
         return std::nullopt;
+    // At most five digits: no overflow; zero and values above 65535 are no port.
     address.port = match[3].matched ? std::stoi(match[3].str()) : (address.scheme == "https" ? 443 : 80);
+    if (address.port < 1 || address.port > 65535)
+        return std::nullopt;
     return address;
 }
 
-// The page a web view shows, when it comes from the stand-in server on this machine: fetched
-// as the web view would (method, headers, body), so that the browser can show it without
-// trusting the server's own certificate. Other addresses are left to the browser.
-Reply fetchLoopbackPage(std::string const& described)
+/// The bytes a web view was given with their MIME type (a report, say), served as they are.
+std::optional<Reply> shownWebData(ui::WebView const& web)
+{
+    auto const* shown = web.shownData();
+    if (!shown)
+        return std::nullopt;
+    std::string type = shown->mimeType.empty() ? "application/octet-stream" : shown->mimeType;
+    if (!shown->textEncodingName.empty())
+        type += "; charset=" + shown->textEncodingName;
+    return Reply { 200, std::move(type), *shown->data };
+}
+
+bool equalsIgnoringCase(std::string const& a, std::string const& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+// Headers that carry the investor's credentials: a page the presenter fetches goes without them.
+bool isCredentialHeader(std::string const& name)
+{
+    return equalsIgnoringCase(name, "Authorization") || equalsIgnoringCase(name, "Proxy-Authorization")
+        || equalsIgnoringCase(name, "Cookie");
+}
+
+// The port of the investor server in the bundle's settings ("HostURI": "localhost:8443").
+int configuredServerPort()
+{
+    auto host = store::Bundle::main().string("HostURI").value_or("");
+    auto protocol = store::Bundle::main().string("Protocol").value_or("https");
+    auto address = loopbackAddress(protocol + "://" + host + "/");
+    return address ? address->port : 0;
+}
+
+// The page a web view shows, when it comes from the investor server on this machine (the
+// stand-in server of the demo): fetched as the web view would (method, body and headers, less
+// any credential), so that the browser can show it without trusting the server's own
+// certificate. Other addresses, and other ports of this machine, are left to the browser.
+Reply fetchLoopbackPage(std::string const& described, int allowedPort)
 {
     auto request = dict::parse(described).value_or(Dict::object());
     auto url = dict::string(request, "url").value_or("");
     auto address = loopbackAddress(url);
-    if (!address)
-        return errorReply(404, "only pages of this machine are fetched");
+    if (!address || address->port != allowedPort)
+        return errorReply(404, "only pages of the investor server on this machine are fetched");
     httplib::Client client(address->scheme + "://" + address->host + ":" + std::to_string(address->port));
     // The stand-in server's certificate is made on its first start; on loopback the pinning is
-    // the app's concern, not the drawing's.
+    // the app's concern, not the drawing's. No credential goes out on this connection.
     client.enable_server_certificate_verification(false);
     client.set_connection_timeout(5, 0);
     client.set_read_timeout(15, 0);
@@ -133,9 +178,9 @@ Reply fetchLoopbackPage(std::string const& described)
     std::string contentType = "application/x-www-form-urlencoded";
     Dict const given = dict::object(request, "headers");
     for (auto const& [name, value] : given.items()) {
-        if (!value.is_string())
+        if (!value.is_string() || isCredentialHeader(name))
             continue;
-        if (name == "Content-Type" || name == "content-type")
+        if (equalsIgnoringCase(name, "Content-Type"))
             contentType = value.get<std::string>();
         else
             headers.emplace(name, value.get<std::string>());
@@ -155,6 +200,16 @@ Reply fetchLoopbackPage(std::string const& described)
         page.insert(head == std::string::npos ? 0 : head + 6, base);
     }
     return { result->status, type.empty() ? "text/html; charset=utf-8" : type, std::move(page) };
+}
+
+// The media type of a Content-Type value, lower case, without parameters.
+std::string mediaType(std::string const& contentType)
+{
+    std::string type = contentType.substr(0, contentType.find(';'));
+    type.erase(0, type.find_first_not_of(" \t"));
+    type.erase(type.find_last_not_of(" \t") + 1);
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    return type;
 }
 
 std::string statusName(ActionRunner::Status status)
@@ -202,6 +257,10 @@ struct Presenter::Impl {
     Dict screen;
     std::string lastDump;
     int batchHook = 0;
+    unsigned long long readAtViewRevision = 0;
+    std::optional<dispatch::Time> readAt;
+    long encodings = 0;
+    int serverPort = 0; // of the investor server whose pages web views may show
 
     // Shared with the server's threads.
     mutable std::mutex mutex;
@@ -210,8 +269,9 @@ struct Presenter::Impl {
     std::deque<std::shared_ptr<Job>> jobs;
     std::atomic<bool> quitting = false;
     std::atomic<bool> stopping = false;
+    std::atomic<int> waitingPolls = 0;
 
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<LoopbackServer> server;
     std::thread serverThread;
     int port = 0;
 
@@ -220,6 +280,8 @@ struct Presenter::Impl {
     void route(httplib::Request const& request, httplib::Response& response, Presenter& presenter);
     Reply waitForChange(long since, int seconds);
     std::optional<Reply> staticFile(std::string const& path) const;
+    std::optional<Reply> refusal(httplib::Request const& request) const;
+    bool readScreen(bool force);
 };
 
 Presenter::Presenter(ui::Window& window, Options options)
@@ -251,22 +313,37 @@ int Presenter::port() const { return impl_->port; }
 
 std::string Presenter::address() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
 
-void Presenter::noteChanges()
+void Presenter::noteChanges() { impl_->readScreen(/*force=*/false); }
+
+long Presenter::encodings() const { return impl_->encodings; }
+
+// Reads the window again, unless nothing in it changed since the last reading (and that was
+// recent): returns whether the revision went up.
+bool Presenter::Impl::readScreen(bool force)
 {
     // The toolkit's own pass may not have run yet in this batch: the screen is read laid out.
     ui::View::runLayoutPass();
-    impl_->ids.prune();
-    Dict screen = impl_->encoder.encode();
-    std::string dump = screen.dump();
-    if (dump == impl_->lastDump && !impl_->lastDump.empty())
-        return;
-    impl_->lastDump = std::move(dump);
-    impl_->screen = std::move(screen);
+    auto now = dispatch::MainQueue::main().now();
+    bool recent = readAt && now >= *readAt && now - *readAt < fullReadInterval;
+    if (!force && recent && ui::View::displayRevision() == readAtViewRevision)
+        return false;
+    ids.prune();
+    Dict encoded = encoder.encode();
+    ++encodings;
+    // Reading asks tables for their visible cells, which counts as a change: it is not one.
+    readAtViewRevision = ui::View::displayRevision();
+    readAt = now;
+    std::string dump = encoded.dump();
+    if (dump == lastDump && !lastDump.empty())
+        return false;
+    lastDump = std::move(dump);
+    screen = std::move(encoded);
     {
-        std::lock_guard lock(impl_->mutex);
-        ++impl_->revision;
+        std::lock_guard lock(mutex);
+        ++revision;
     }
-    impl_->changed.notify_all();
+    changed.notify_all();
+    return true;
 }
 
 bool Presenter::start(std::string* error)
@@ -274,11 +351,10 @@ bool Presenter::start(std::string* error)
     auto& queue = dispatch::MainQueue::main();
     if (!impl_->batchHook)
         impl_->batchHook = queue.addBatchHook([this] { noteChanges(); });
-    noteChanges();
+    impl_->readScreen(/*force=*/true);
 
-    auto server = std::make_unique<httplib::Server>();
-    // Long polls hold a thread each: leave room for a few pages and a test script.
-    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    impl_->serverPort = impl_->options.pageServerPort > 0 ? impl_->options.pageServerPort : configuredServerPort();
+    auto server = std::make_unique<LoopbackServer>();
     auto handler = [this](httplib::Request const& request, httplib::Response& response) {
         impl_->route(request, response, *this);
     };
@@ -294,6 +370,7 @@ bool Presenter::start(std::string* error)
             *error = "cannot listen on 127.0.0.1:" + std::to_string(impl_->options.port);
         return false;
     }
+    server->widenBacklog();
     impl_->port = bound;
     impl_->stopping = false;
     impl_->server = std::move(server);
@@ -385,6 +462,13 @@ void Presenter::Impl::serviceJobs()
 
 Reply Presenter::Impl::waitForChange(long since, int seconds)
 {
+    int waiting = ++waitingPolls;
+    struct Leave {
+        std::atomic<int>& count;
+        ~Leave() { --count; }
+    } leave { waitingPolls };
+    if (waiting > maximumWaitingPolls)
+        return errorReply(503, "too many requests wait for changes; ask again in a second");
     std::unique_lock lock(mutex);
     changed.wait_for(lock, std::chrono::seconds(seconds), [&] { return revision > since || stopping || quitting; });
     return jsonReply(200, { { "revision", revision } });
@@ -416,15 +500,40 @@ std::optional<Reply> Presenter::Impl::staticFile(std::string const& path) const
     return Reply { 200, contentTypeOf(file), std::move(*contents) };
 }
 
-void Presenter::Impl::route(httplib::Request const& request, httplib::Response& response, Presenter& presenter)
+std::optional<Reply> Presenter::Impl::refusal(httplib::Request const& request) const
 {
     // Only pages of this address may drive the app: a name that merely resolves to loopback
-    // (DNS rebinding) is turned away.
-    std::string host = request.get_header_value("Host");
+    // (DNS rebinding) is turned away, and so is a request another site's page sent (the
+    // browser names that page's origin), since a page may post anywhere.
     std::string suffix = ":" + std::to_string(port);
-    if (host != "127.0.0.1" + suffix && host != "localhost" + suffix) {
-        response.status = 403;
-        response.set_content("forbidden host", "text/plain");
+    std::string host = request.get_header_value("Host");
+    if (host != "127.0.0.1" + suffix && host != "localhost" + suffix)
+        return Reply { 403, "text/plain", "forbidden host" };
+    bool isApi = request.path.rfind("/api/", 0) == 0;
+    if (request.has_header("Origin")) {
+        std::string origin = request.get_header_value("Origin");
+        if (origin != "http://127.0.0.1" + suffix && origin != "http://localhost" + suffix)
+            return Reply { 403, "text/plain", "forbidden origin" };
+    }
+    if (request.has_header("Sec-Fetch-Site")) {
+        std::string site = request.get_header_value("Sec-Fetch-Site");
+        // A person may open the page from a link elsewhere; nothing else may come from there.
+        bool openedAsPage = !isApi && request.method == "GET" && request.get_header_value("Sec-Fetch-Mode") == "navigate"
+            && request.get_header_value("Sec-Fetch-Dest") == "document";
+        if (site != "same-origin" && site != "none" && !openedAsPage)
+            return Reply { 403, "text/plain", "forbidden cross-site request" };
+    }
+    // A form of another site can post text/plain without asking first; JSON it cannot.
+    if (request.method == "POST" && mediaType(request.get_header_value("Content-Type")) != "application/json")
+        return errorReply(415, "the body must be sent as application/json");
+    return std::nullopt;
+}
+
+void Presenter::Impl::route(httplib::Request const& request, httplib::Response& response, Presenter& presenter)
+{
+    if (auto refused = refusal(request)) {
+        response.status = refused->status;
+        response.set_content(refused->body, refused->contentType);
         return;
     }
     Reply reply;
@@ -450,10 +559,12 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
             query[key] = value;
         reply = onMain([&] { return presenter.handle(request.method, request.path, query, request.body); });
         if (reply.contentType == "application/x-presenter-fetch")
-            reply = fetchLoopbackPage(reply.body);
+            reply = fetchLoopbackPage(reply.body, serverPort);
     }
     response.status = reply.status;
     response.set_header("Cache-Control", "no-store");
+    // Another site may not frame the page and lure clicks onto it.
+    response.set_header("Content-Security-Policy", "frame-ancestors 'self'");
     response.set_content(reply.body, reply.contentType);
 }
 
@@ -462,7 +573,7 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
 {
     auto& impl = *impl_;
     auto screenReply = [&](Dict extra) {
-        noteChanges();
+        impl.readScreen(/*force=*/true);
         Dict reply = std::move(extra);
         reply["revision"] = revision();
         reply["screen"] = impl.screen;
@@ -470,7 +581,7 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
     };
     if (method == "GET" && path == "/api/screen") {
         impl.driver.settle();
-        noteChanges();
+        impl.readScreen(/*force=*/true);
         Dict reply = impl.screen;
         reply["revision"] = revision();
         return jsonReply(200, reply);
@@ -521,6 +632,8 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         auto* web = dynamic_cast<ui::WebView*>(view.get());
         if (!web || !web->request())
             return errorReply(404, "no such web view, or it shows no page");
+        if (auto data = shownWebData(*web))
+            return *data;
         // A bundled page (a file URL) is read from the bundle's resource folders only.
         if (web->request()->isFileURL()) {
             std::filesystem::path file = web->request()->url.substr(7);

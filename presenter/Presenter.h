@@ -39,6 +39,9 @@ public:
         std::string staticDirectory {};
         /// Where the Roboto faces are; empty: Debian's fonts-roboto folders.
         std::string fontDirectory {};
+        /// The port of the investor server on this machine whose pages a web view may show
+        /// through GET /api/webpage; 0: the port of the bundle's "HostURI".
+        int pageServerPort = 0;
     };
 
     Presenter(ui::Window& window, Options options);
@@ -70,8 +73,12 @@ public:
 
     /// The current revision.
     long revision() const;
-    /// Main thread: compares the screen with the last one seen and counts a change.
+    /// Main thread: reads the screen again and counts a change if it differs from the last one
+    /// seen. It runs after each batch of the main queue; a batch that changed no view
+    /// (ui::View::displayRevision) is not read again.
     void noteChanges();
+    /// How many times the whole screen was read (tests and benchmarks).
+    long encodings() const;
 
     /// For the descriptions of views the toolkit does not know (toasts, the drawer).
     ScreenEncoder& encoder();

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "platform/json/DictFwd.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace ui {
+class WindowLayers;
+}
 
 namespace ui::testing {
 class Driver;
@@ -24,8 +27,10 @@ class ViewIds;
 /// the screens' controls hold (texts, rows, picker rows, dates, pages). Hidden and transparent
 /// views, and everything under a full-screen presentation, are left out, as they are not seen.
 ///
-/// Reading a table or collection asks it for the cells of its visible rows, as a drawing pass
-/// would; nothing else is changed.
+/// The layers, what is shown and what is touchable come from ui::WindowLayers, the walk the
+/// test driver's taps obey; what each kind of view shows is written by encodeKind
+/// (ViewKindEncoders.h). Reading a table or collection asks it for the cells of its visible
+/// rows, as a drawing pass would; nothing else is changed.
 class ScreenEncoder {
 public:
     ScreenEncoder(ui::testing::Driver& driver, ViewIds& ids);
@@ -40,21 +45,13 @@ public:
     Dict encode();
 
 private:
-    Dict encodeView(ui::View& view, double offsetX, double offsetY, bool reachable);
-    void encodeKind(ui::View& view, Dict& object);
-    Dict encodeKeyboard(ui::View& responder);
+    Dict encodeView(ui::WindowLayers const& walk, ui::View& view, double offsetX, double offsetY, bool reachable);
+    Dict encodeKeyboard(ui::WindowLayers const& walk, ui::View& responder);
     ui::ViewController* visibleController() const;
 
     ui::testing::Driver& driver_;
     ViewIds& ids_;
     std::vector<Extension> extensions_;
 };
-
-/// Seconds since 1970 to "YYYY-MM-DDTHH:MM:SS" in the clock's time zone, and back.
-std::string localDateTime(double secondsSince1970, std::string const& timeZone);
-double secondsFromLocalDateTime(std::string const& text, std::string const& timeZone, bool* valid = nullptr);
-
-/// A colour as CSS reads it: "rgba(r, g, b, a)".
-std::string cssColor(ui::Color const& color);
 
 }

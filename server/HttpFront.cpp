@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 
 namespace server {
@@ -29,6 +30,13 @@ bool waitFor(int fd, short events, time_t seconds, time_t microseconds)
             continue;
         return ready > 0;
     }
+}
+
+void setReceiveTimeout(int fd, std::chrono::microseconds timeout)
+{
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    timeval value { static_cast<time_t>(seconds.count()), static_cast<suseconds_t>((timeout - seconds).count()) };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
 }
 
 void addressOf(sockaddr_storage const& address, std::string& ip, int& port)
@@ -122,7 +130,7 @@ public:
         if (atRequestStart_) {
             atRequestStart_ = false;
             if (!readHead())
-                return buffer_.empty() ? -1 : take(ptr, size);
+                return -1;
         }
         if (!buffer_.empty())
             return take(ptr, size);
@@ -195,20 +203,42 @@ private:
         }
     }
 
-    /// Reads up to the end of a head (or of what comes) into the buffer and rewrites it.
+    std::chrono::microseconds readTimeout() const
+    {
+        return std::chrono::seconds(readSeconds_) + std::chrono::microseconds(readMicroseconds_);
+    }
+
+    /// Reads up to the end of a head into the buffer and rewrites it. The whole head has one
+    /// deadline, the read time-out: a head sent a byte at a time, or garbage that never ends
+    /// one, must not hold a worker for a time-out per piece. False when it is not all here by
+    /// then, or the client closed: the connection ends.
     bool readHead()
     {
         // A head larger than httplib accepts is left to httplib to refuse.
         constexpr size_t limit = 64 * 1024;
+        using Clock = std::chrono::steady_clock;
+        auto const deadline = Clock::now() + readTimeout();
         char chunk[4096];
+        bool complete = true;
         while (buffer_.find("\r\n\r\n") == std::string::npos && buffer_.size() < limit) {
-            if (!is_readable())
-                return false;
+            auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+            bool pending = ssl_ && SSL_pending(ssl_) > 0;
+            if (left.count() <= 0 || (!pending && !waitFor(fd_, POLLIN, 0, left.count()))) {
+                complete = false;
+                break;
+            }
+            // A TLS record that trickles in would otherwise block SSL_read for a whole time-out.
+            setReceiveTimeout(fd_, std::max(left, std::chrono::microseconds(1000)));
             auto n = readRaw(chunk, sizeof chunk);
-            if (n <= 0)
-                return false;
+            if (n <= 0) {
+                complete = false;
+                break;
+            }
             buffer_.append(chunk, static_cast<size_t>(n));
         }
+        setReceiveTimeout(fd_, readTimeout());
+        if (!complete)
+            return false;
         auto end = buffer_.find("\r\n\r\n");
         if (end == std::string::npos)
             return true;
@@ -257,8 +287,7 @@ HttpFront::~HttpFront()
 bool HttpFront::process_and_close_socket(socket_t sock)
 {
     // A client that connects and says nothing must not hold a worker (or `stop`) for long.
-    timeval timeout { static_cast<time_t>(read_timeout_sec_), static_cast<suseconds_t>(read_timeout_usec_) };
-    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setReceiveTimeout(sock, std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_));
     // Replies go out in several writes; without this each waits for the client's delayed ACK.
     int noDelay = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);

@@ -10,10 +10,16 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/TransactionStore.h"
 #include "server/UserStore.h"
 #include "server/routes/Routes.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,9 +34,36 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char const* realtimePath = "/realtime/root";
+
+// httplib listens with a backlog of 5: a burst of new connections (one app's 40 concurrent
+// requests) overflows it, and a dropped connection attempt is retried only a second or more
+// later. Listening again on the bound socket widens the queue.
+void widenListenBacklog(int port)
+{
+    std::error_code error;
+    for (auto const& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int descriptor = std::atoi(entry.path().filename().c_str());
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening)
+            continue;
+        sockaddr_storage address {};
+        socklen_t size = sizeof address;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            continue;
+        int bound = -1;
+        if (address.ss_family == AF_INET)
+            bound = ntohs(reinterpret_cast<sockaddr_in const*>(&address)->sin_port);
+        else if (address.ss_family == AF_INET6)
+            bound = ntohs(reinterpret_cast<sockaddr_in6 const*>(&address)->sin6_port);
+        if (bound == port)
+            ::listen(descriptor, SOMAXCONN);
+    }
+}
 constexpr char const* controlPrefix = "/__control/";
-// Event streams hold a worker each while open; leave room for several apps and tests.
-constexpr size_t workerThreads = 32;
+// Event streams and held (slow) replies keep a worker each; leave room for several apps and
+// tests, and for 40 concurrent requests of one app.
+constexpr size_t workerThreads = 64;
 
 int hexValue(char c)
 {
@@ -175,6 +208,7 @@ struct StandInServer::Impl {
     ApiPaths paths;
     RealtimeRoot realtime;
     TokenStore tokens;
+    TransactionStore transactions;
     UserStore users;
     Control control { realtime, tokens };
     Router router;
@@ -298,6 +332,9 @@ struct StandInServer::Impl {
             if (which == "refresh" || which == "all")
                 control.expireRefreshTokens();
             return done();
+        });
+        controlRouter.add("GET", path("tokens/grants"), [this](Request const&) {
+            return Response::json(200, Dict { { "refreshGrants", tokens.refreshGrantCount() } });
         });
         controlRouter.add("GET", path("requests"), [this](Request const&) {
             auto list = Dict::array();
@@ -434,6 +471,7 @@ struct StandInServer::Impl {
             http.reset();
             throw std::runtime_error("the stand-in server cannot listen on " + options.host + ":" + std::to_string(wanted));
         }
+        widenListenBacklog(port);
         listener = std::thread([server = http.get()] { server->listen_after_bind(); });
     }
 
@@ -527,6 +565,11 @@ UserStore& StandInServer::users()
 TokenStore& StandInServer::tokens()
 {
     return impl_->tokens;
+}
+
+TransactionStore& StandInServer::transactions()
+{
+    return impl_->transactions;
 }
 
 ApiPaths const& StandInServer::paths() const

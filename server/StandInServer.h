@@ -14,6 +14,7 @@ namespace server {
 class Control;
 class Router;
 class TokenStore;
+class TransactionStore;
 class UserStore;
 struct ApiPaths;
 struct Request;
@@ -70,6 +71,8 @@ public:
     Control& control();
     Router& router();
     TokenStore& tokens();
+    /// The investors' transactions: saved, approved, favourites.
+    TransactionStore& transactions();
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     ApiPaths const& paths() const;

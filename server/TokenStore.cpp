@@ -97,6 +97,7 @@ std::optional<IssuedTokens> TokenStore::refresh(std::string const& refreshToken)
     std::string userId;
     {
         std::lock_guard lock(mutex_);
+        ++refreshGrants_;
         auto found = refreshTokens_.find(refreshToken);
         if (found == refreshTokens_.end())
             return std::nullopt;
@@ -107,6 +108,12 @@ std::optional<IssuedTokens> TokenStore::refresh(std::string const& refreshToken)
             return std::nullopt;
     }
     return issue(userId);
+}
+
+int TokenStore::refreshGrantCount() const
+{
+    std::lock_guard lock(mutex_);
+    return refreshGrants_;
 }
 
 std::optional<std::string> TokenStore::userForAccessToken(std::string const& accessToken) const

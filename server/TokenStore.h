@@ -41,6 +41,9 @@ public:
     IssuedTokens issue(std::string const& userId);
     /// New tokens for a valid refresh token; nothing for an unknown, expired or used one.
     std::optional<IssuedTokens> refresh(std::string const& refreshToken);
+    /// How many refresh-token grants were asked for, granted or refused: each spends the
+    /// client's refresh token.
+    int refreshGrantCount() const;
 
     /// The user of a valid access token, or nothing.
     std::optional<std::string> userForAccessToken(std::string const& accessToken) const;
@@ -64,6 +67,7 @@ private:
     std::string clientCredential_;
     std::map<std::string, Grant> accessTokens_;
     std::map<std::string, Grant> refreshTokens_;
+    int refreshGrants_ = 0;
 };
 
 }

@@ -16,6 +16,12 @@ BlueButton::BlueButton(ui::Coder const& coder)
 
 BlueButton::~BlueButton() = default;
 
+void BlueButton::setFillColor(ui::Color color)
+{
+    bgColor = color;
+    setNeedsLayout();
+}
+
 FilledButton::Style BlueButton::style() { return { AppFonts::medium(16), ui::Color::white(), { 0, 3 } }; }
 
 }

@@ -14,6 +14,8 @@ public:
     explicit BlueButton(ui::Coder const& coder);
     ~BlueButton() override;
 
+    void setFillColor(ui::Color color) override;
+
     ui::Color bgColor = AppColors::blue;
     double cornerRadius = 4;
 

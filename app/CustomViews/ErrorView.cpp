@@ -15,12 +15,33 @@ namespace plenwick {
 
 ErrorViewDelegate::~ErrorViewDelegate() = default;
 
+namespace {
+
+// "Retry" with the refresh picture after it, centred together at the title's own width.
+class RetryButton final : public ui::Button {
+public:
+    void layoutSubviews() override
+    {
+        ui::Button::layoutSubviews();
+        auto content = bounds();
+        auto title = titleLabel()->intrinsicContentSize();
+        auto const& image = imageView()->image();
+        ui::Size picture = image ? image->size() : ui::Size {};
+        double gap = picture.width > 0 ? 6 : 0;
+        double x = content.minX() + (content.width() - title.width - gap - picture.width) / 2;
+        titleLabel()->setFrame({ x, content.midY() - title.height / 2, title.width, title.height });
+        imageView()->setFrame({ x + title.width + gap, content.midY() - picture.height / 2, picture.width, picture.height });
+    }
+};
+
+}
+
 ErrorView::ErrorView(ui::Rect frame)
     : ui::View(frame)
     , smileyImageView(std::make_shared<ui::ImageView>())
     , titleLbl(std::make_shared<ui::Label>())
     , descriptionLbl(std::make_shared<ui::Label>())
-    , retryBtn(std::make_shared<ui::Button>())
+    , retryBtn(std::make_shared<RetryButton>())
 {
     addCustomView();
 }
@@ -30,7 +51,7 @@ ErrorView::ErrorView(ui::Coder const& coder)
     , smileyImageView(std::make_shared<ui::ImageView>())
     , titleLbl(std::make_shared<ui::Label>())
     , descriptionLbl(std::make_shared<ui::Label>())
-    , retryBtn(std::make_shared<ui::Button>())
+    , retryBtn(std::make_shared<RetryButton>())
 {
 }
 
@@ -98,8 +119,6 @@ void ErrorView::setAttributesOfSubviews()
     retryBtn->setBackgroundColor(retryColor);
     retryBtn->layer().cornerRadius = 4;
     retryBtn->setImage(ui::Image::named("ic_iconRefreshBtn"), ui::ControlState::Normal);
-    retryBtn->imageEdgeInsets = { 0, 60, 0, 0 };
-    retryBtn->titleEdgeInsets = { 0, 0, 0, 25 };
 }
 
 void ErrorView::retryBtnClicked()

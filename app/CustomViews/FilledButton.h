@@ -14,6 +14,9 @@ public:
     ~FilledButton() override;
 
     void layoutSubviews() override;
+    /// Sets the background that the next layout applies; a button whose fill is fixed (white)
+    /// keeps it.
+    virtual void setFillColor(ui::Color) { }
 
 protected:
     struct Style {

@@ -16,6 +16,12 @@ GreyButton::GreyButton(ui::Coder const& coder)
 
 GreyButton::~GreyButton() = default;
 
+void GreyButton::setFillColor(ui::Color color)
+{
+    bgColor = color;
+    setNeedsLayout();
+}
+
 FilledButton::Style GreyButton::style() { return { AppFonts::medium(16), ui::Color::white(), { 0, 3 } }; }
 
 }

@@ -14,6 +14,8 @@ public:
     explicit GreyButton(ui::Coder const& coder);
     ~GreyButton() override;
 
+    void setFillColor(ui::Color color) override;
+
     ui::Color bgColor = AppColors::darkGrey;
 
 protected:

@@ -36,22 +36,22 @@ std::optional<std::string> DateUtils::convertDateToString(std::optional<dispatch
     return formatter.stringFrom(*date);
 }
 
-dispatch::Time DateUtils::dateByAddingNumberOfDays(int day, dispatch::Time toDate)
+std::optional<dispatch::Time> DateUtils::dateByAddingNumberOfDays(int day, dispatch::Time toDate)
 {
     return DeviceCalendar::adding(CalendarUnit::day, day, toDate);
 }
 
-dispatch::Time DateUtils::dateByAddingNumberOfMonths(int month, dispatch::Time toDate)
+std::optional<dispatch::Time> DateUtils::dateByAddingNumberOfMonths(int month, dispatch::Time toDate)
 {
     return DeviceCalendar::adding(CalendarUnit::month, month, toDate);
 }
 
-dispatch::Time DateUtils::dateBySubstarctingYear(int year, dispatch::Time toDate)
+std::optional<dispatch::Time> DateUtils::dateBySubstarctingYear(int year, dispatch::Time toDate)
 {
     return DeviceCalendar::adding(CalendarUnit::year, -year, toDate);
 }
 
-dispatch::Time DateUtils::dateBySubstarctingNumberOfDays(int day, dispatch::Time toDate)
+std::optional<dispatch::Time> DateUtils::dateBySubstarctingNumberOfDays(int day, dispatch::Time toDate)
 {
     return DeviceCalendar::adding(CalendarUnit::day, -day, toDate);
 }

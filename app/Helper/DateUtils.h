@@ -30,13 +30,14 @@ struct DateUtils {
     static std::optional<std::string> convertDateToString(std::optional<dispatch::Time> date,
         DateFormatter const& formatter);
 
-    /// Moved by whole days, the time of day kept.
-    static dispatch::Time dateByAddingNumberOfDays(int day, dispatch::Time toDate);
+    /// Moved by whole days, the time of day kept. Each move gives nothing when the result is
+    /// a date the time type cannot hold.
+    static std::optional<dispatch::Time> dateByAddingNumberOfDays(int day, dispatch::Time toDate);
     /// Moved by whole months; a day the target month lacks becomes its last day.
-    static dispatch::Time dateByAddingNumberOfMonths(int month, dispatch::Time toDate);
+    static std::optional<dispatch::Time> dateByAddingNumberOfMonths(int month, dispatch::Time toDate);
     /// Moved back by whole years (29 Feb becomes 28 Feb).
-    static dispatch::Time dateBySubstarctingYear(int year, dispatch::Time toDate);
-    static dispatch::Time dateBySubstarctingNumberOfDays(int day, dispatch::Time toDate);
+    static std::optional<dispatch::Time> dateBySubstarctingYear(int year, dispatch::Time toDate);
+    static std::optional<dispatch::Time> dateBySubstarctingNumberOfDays(int day, dispatch::Time toDate);
     static int returnYear(dispatch::Time fromDate);
     /// Whole months from one date to another on the same calendar (the SIP duration rules).
     static int numberOfMonths(dispatch::Time fromDate, dispatch::Time toDate);

@@ -20,12 +20,14 @@ namespace plenwick {
 
 /// One page of a list as the server sent it: its rows, the server's count of all the rows of
 /// the query (0 when the reply had none: paging then ends), and whatever else the page carries
-/// for the screen (the totals above a list of holdings, say).
+/// for the screen (the totals above a list of holdings, say, read from `replies()`).
 template<class Row, class Info = std::monostate>
 struct Page {
     std::vector<Row> rows;
     int totalCount = 0;
     Info info {};
+
+    bool operator==(Page const&) const = default;
 };
 
 /// What a new query does to the rows shown until its page 0 arrives.
@@ -38,7 +40,8 @@ enum class NewQuery {
 /// show, until the rows reach the server's count.
 ///
 /// - Page indexes count from 0. Page 0 replaces the rows; a later page is appended to them, so a
-///   table bound to `rows()` inserts the new rows and keeps the cells already shown.
+///   table bound to `rows()` inserts the new rows and keeps the cells already shown (give Row
+///   an operator==: the binding compares the rows shown to find what was appended).
 /// - A next page is asked for only when a page of the current query has loaded, fewer rows are
 ///   shown than the server counts, and no page is loading: scrolling to the last row twice sends
 ///   one request.
@@ -48,28 +51,30 @@ enum class NewQuery {
 ///   and reports its message on `failures()`, apart from the rows. The page is not counted as
 ///   loaded, so the next time the last row shows the same page is asked for again; `retry`
 ///   asks for it at once.
-/// - A successful reply without a page changes nothing (the screen may read it on `replies()`).
+/// - A successful reply without a page changes nothing (the screen may read it on `replies()`);
+///   a later page without rows ends the list, whatever count the server gave.
 /// - Replies are taken on the main queue, after the work that sent the request.
 ///
-/// A screen's view model builds one from its inputs and its data controller:
+/// A screen's view model keeps one, built from its inputs and its data controller:
 ///
-///     HoldingsViewModel::HoldingsViewModel(Input const& input, Dependency const& dependency)
-///         : holdings_({ .firstPage = input.filter, .nextPage = input.lastRowShown, .retry = input.retryTaps },
-///               [API = dependency.API](SchemeType const& filter, int pageIndex) {
-///                   return API->holdings(filter, pageIndex, 20).map(holdingsPage); // Reply<Page<HoldingRow>>
-///               },
-///               NewQuery::clearsRows)
-///         , rows(holdings_.rows())
-///         , message(holdings_.failures())
-///     { }
+///     // HoldingsViewModel.h: the list's outputs become the view model's
+///     std::optional<PagedList<SchemeType, HoldingRow, HoldingTotals>> holdings_;
 ///
-/// and its screen binds the rows and feeds the table's last-row display back:
-///
-///     viewModel->rows.bind(...)  // or tableView->rx().items<HoldingCell>(viewModel->rows, "HoldingCell", configure)
-///     Input { .lastRowShown = tableView->rx().willDisplayLast(), ... }
+///     // HoldingsViewModel.cpp
+///     holdings_.emplace(decltype(holdings_)::value_type::Input {
+///             .firstPage = input.schemeType,                  // open and filter changes
+///             .nextPage = input.lastRowShown,                 // tableView->rx().willDisplayLast()
+///             .retry = input.retryTaps },                     // the error view's Retry
+///         [API = dependency.API](SchemeType const& type, int pageIndex) {
+///             return API->portfoliosListAPI(type, pageIndex, 20).map(holdingsPage); // -> Reply<Page<…>>
+///         },
+///         NewQuery::clearsRows);
+///     rows = holdings_->rows();          // bound with tableView->rx().items<HoldingCell>(rows, "HoldingCell", configure)
+///     errorMessage = holdings_->failures(); // a toast or an error view over the rows
 ///
 /// The list subscribes to its inputs when built and lets go of them, and of the request in
-/// flight, when destroyed; it is neither copied nor moved (its subscriptions point at it).
+/// flight, when destroyed, so it lives as long as its screen (in the view model the screen
+/// keeps); it is neither copied nor moved (its subscriptions point at it).
 template<class Query, class Row, class Info = std::monostate>
 class PagedList {
 public:
@@ -185,6 +190,7 @@ private:
             return;
         }
         failedPage_.reset();
+        bool rowsChanged = reply.payload && (page == 0 || !reply.payload->rows.empty());
         if (reply.payload) {
             pageIndex_ = page;
             totalCount_ = std::max(0, reply.payload->totalCount);
@@ -192,11 +198,15 @@ private:
                 shown_ = reply.payload->rows;
             else
                 shown_.insert(shown_.end(), reply.payload->rows.begin(), reply.payload->rows.end());
+            // A later page without rows ends the list, whatever count the server gives: asking on
+            // would fetch empty pages for as long as the last row shows.
+            if (page > 0 && reply.payload->rows.empty())
+                totalCount_ = static_cast<int>(shown_.size());
         }
         // State first, rows last: showing the new rows may ask for the next page at once.
         loading_.onNext(false);
         replies_.onNext({ page, reply });
-        if (reply.payload)
+        if (rowsChanged)
             rows_.onNext(shown_);
     }
 

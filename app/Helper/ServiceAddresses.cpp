@@ -39,6 +39,17 @@ std::string groupWebSiteAddress()
     return setting("WebSiteURL", "https://www.zorvmf.example");
 }
 
+std::string navAddendumDocumentAddress()
+{
+    return setting("FileHostURL", "https://files.zorvmf.example")
+        + "/s3fs-public/addenda-reports/319%20Applicability%20of%20NAV%20-%20November%2029%2C%202010.pdf";
+}
+
+std::string onlineTermsPageAddress()
+{
+    return setting("TermsWebSiteURL", groupWebSiteAddress().c_str()) + "/information/terms-and-conditions/308";
+}
+
 bool formsURL(std::string_view address)
 {
     auto colon = address.find(':');

@@ -19,6 +19,12 @@ std::string appStorePageAddress();
 /// The group's public web site ("WebSiteURL"), without a trailing "/": the side menu's about-us
 /// and contact pages are paths on it.
 std::string groupWebSiteAddress();
+/// The addendum on the uniform cut-off timing for the NAV of liquid schemes, a PDF on the
+/// group's public file host ("FileHostURL", without a trailing "/").
+std::string navAddendumDocumentAddress();
+/// The online terms page of instant redemption, on the group's public web site ("TermsWebSiteURL",
+/// else "WebSiteURL").
+std::string onlineTermsPageAddress();
 
 /// Whether `address` reads as an address: a scheme ("tel", "https"…) and ':', then at least one
 /// character, and no blank, control character or other character an address never holds.

@@ -31,6 +31,7 @@ void installTabbedRoot()
     auto drawer = std::make_shared<services::SideMenuController>(base, std::move(leftMenu));
     drawer->automaticallyAdjustsScrollViewInsets = true;
     drawer->delegate = base;
+    appDelegate->dropSignedInStack();
     appDelegate->baseNavController = base;
     appDelegate->navController.reset();
     appDelegate->drawerController = drawer;

@@ -1,13 +1,128 @@
 // The "Common" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CardView.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/WebViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/WebView.h"
+
+#include <functional>
 
 namespace plenwick {
 
+namespace {
+
+/// A dimmed backdrop over the screen below, as the pop-ups show.
+void dimBackground(ui::ViewController& vc, ui::SceneBuilder& b)
+{
+    vc.modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
+    b.root().setBackgroundColor(ui::Color::black().withAlphaComponent(0.5));
+}
+
+ui::Button* closeButton(ui::SceneBuilder& b, ui::View* card, double x, std::function<void()> action)
+{
+    auto* close = b.add<ui::Button>("closeButton", { x, 4, 44, 44 }, card);
+    close->setTitle("\u2715", ui::ControlState::Normal);
+    close->setTitleColor(AppColors::darkGrey, ui::ControlState::Normal);
+    close->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
+    return close;
+}
+
+ui::Label* paragraph(ui::SceneBuilder& b, std::string name, ui::Rect frame, ui::View* parent)
+{
+    auto* label = b.add<ui::Label>(std::move(name), frame, parent);
+    label->setNumberOfLines(0);
+    label->setFont(AppFonts::regular(14));
+    label->setTextColor(AppColors::darkGrey);
+    return label;
+}
+
+void layoutCutOffPopUp(CutOffPopUpViewController& vc, ui::SceneBuilder& b)
+{
+    dimBackground(vc, b);
+    auto* card = b.add<CardView>("cardView", { 16, 150, 343, 520 });
+    card->setBackgroundColor(ui::Color::white());
+    closeButton(b, card, 295, [&vc] { vc.cancelAction(); });
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 270, 24 }, card);
+    heading->setText("NAV Applicability");
+    heading->setFont(AppFonts::medium(16));
+    vc.liquidNavPopup = b.add<ui::View>("liquidNavPopup", { 0, 52, 343, 396 }, card);
+    vc.infoLabel1 = paragraph(b, "infoLabel1", { 16, 0, 311, 150 }, vc.liquidNavPopup);
+    vc.infoLabel2 = paragraph(b, "infoLabel2", { 16, 156, 311, 150 }, vc.liquidNavPopup);
+    // Centred on two lines, so that a tap anywhere on the line lands on it.
+    vc.activeLabel = b.add<ui::Label>("activeLabel", { 16, 316, 311, 76 }, vc.liquidNavPopup);
+    vc.activeLabel->setNumberOfLines(0);
+    vc.nonLiquidNavPopup = b.add<ui::View>("nonLiquidNavPopup", { 0, 52, 343, 396 }, card);
+    auto* notice = paragraph(b, "nonLiquidNoticeLabel", { 16, 0, 311, 200 }, vc.nonLiquidNavPopup);
+    notice->setText("Applications received after the cut-off time, or on a day that is not a business day, get the NAV "
+                    "of the next business day. Please proceed to review your transaction.");
+    auto* ok = b.add<BlueButton>("okButton", { 16, 456, 311, 48 }, card);
+    ok->setTitle("OK", ui::ControlState::Normal);
+    ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
+}
+
+void layoutTermsPopUp(TermsPopUpViewController& vc, ui::SceneBuilder& b)
+{
+    dimBackground(vc, b);
+    auto* card = b.add<CardView>("cardView", { 16, 260, 343, 240 });
+    card->setBackgroundColor(ui::Color::white());
+    closeButton(b, card, 295, [&vc] { vc.cancelAction(); });
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 270, 24 }, card);
+    heading->setText("Terms & Conditions");
+    heading->setFont(AppFonts::medium(16));
+    // 28 characters a line and three lines, centred: the middle line, where a tap on the label's
+    // centre lands, holds the link.
+    vc.activeLabel = b.add<ui::Label>("activeLabel", { 59, 60, 225, 60 }, card);
+    vc.activeLabel->setNumberOfLines(3);
+    vc.activeLabel->setTextAlignment(ui::TextAlignment::Center);
+    auto* agree = b.add<BlueButton>("agreeButton", { 16, 168, 311, 48 }, card);
+    agree->setTitle("Agree", ui::ControlState::Normal);
+    agree->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.agreeBtnAction(); });
+}
+
+/// A dark header with a back button and the title, then the page and its spinner.
+template<class Screen>
+void layoutPage(Screen& vc, ui::SceneBuilder& b, std::function<void()> back)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    auto* backButton = b.add<ui::Button>("backButton", { 8, 44, 72, 44 }, header);
+    backButton->setTitle("Back", ui::ControlState::Normal);
+    backButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    backButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    auto* title = b.add<NavTitleLabel>("titleLbl", { 88, 44, 199, 44 }, header);
+    title->setTextAlignment(ui::TextAlignment::Center);
+    vc.titleLbl = title;
+    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 88, 375, 724 });
+    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator", { 167, 430, 40, 40 });
+}
+
+}
+
 void registerCommonStoryboard()
 {
-    ui::Storyboard::define("Common");
+    registerReviewCellNibs();
+    auto& board = ui::Storyboard::define("Common");
+    board.scene<CutOffPopUpViewController>("CutOffPopUpViewController", layoutCutOffPopUp);
+    board.scene<TermsPopUpViewController>("TermsPopUpViewController", layoutTermsPopUp);
+    board.scene<TermsWebViewController>("TermsWebViewController", [](TermsWebViewController& vc, ui::SceneBuilder& b) {
+        layoutPage(vc, b, [&vc] { vc.backBtnAction(); });
+    });
+    board.scene<WebViewController>("WebViewController", [](WebViewController& vc, ui::SceneBuilder& b) {
+        layoutPage(vc, b, [&vc] { vc.backBtnAction(); });
+    });
 }
 
 }

@@ -97,31 +97,32 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     vc.userNameTextField->returnKeyType = ui::ReturnKeyType::Next;
 
     // Password mode is the first look: the mode table applies only on a switch.
-    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", { 24, 250, 279, 40 });
+    // Each field's warning takes the 30 points under its line: the next control starts below.
+    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", { 24, 256, 279, 40 });
     vc.passwordTextField->setPlaceholder("Password");
     vc.passwordTextField->isSecureTextEntry = true;
     vc.passwordTextField->returnKeyType = ui::ReturnKeyType::Done;
-    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", { 307, 250, 44, 40 });
+    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", { 307, 256, 44, 40 });
     visibility->setTitle("Show", ui::ControlState::Normal);
     visibility->setTitle("Hide", ui::ControlState::Selected);
     visibility->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     visibility->addTarget(ui::ControlEvent::TouchUpInside, [&vc, visibility] { vc.togglePasswordVisiblityTapped(*visibility); });
 
-    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", { 24, 300, 150, 32 });
-    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", { 231, 300, 120, 32 });
+    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", { 24, 334, 150, 28 });
+    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", { 231, 334, 120, 28 });
     vc.sendOtpButton->setTitle("Send OTP", ui::ControlState::Normal);
     vc.sendOtpButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     vc.sendOtpButton->layer().cornerRadius = 4;
     vc.sendOtpButton->setHidden(true);
 
-    vc.loginButton = b.add<BlueButton>("loginButton", { 24, 360, 327, 48 });
+    vc.loginButton = b.add<BlueButton>("loginButton", { 24, 372, 327, 48 });
     vc.loginButton->setTitle("Login", ui::ControlState::Normal);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 416, 37, 37 });
-    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", { 24, 460, 327, 48 });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 424, 37, 37 });
+    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", { 24, 468, 327, 48 });
     vc.loginOptionButton->setTitle("Login With OTP", ui::ControlState::Normal);
 
-    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", { 24, 530, 150, 32 });
-    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", { 201, 530, 150, 32 });
+    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", { 24, 528, 150, 32 });
+    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", { 201, 528, 150, 32 });
     vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", { 24, 720, 150, 32 });
     vc.registerButton = textLink(b, "registerButton", "Register", { 201, 720, 150, 32 });
 

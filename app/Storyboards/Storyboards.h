@@ -32,6 +32,8 @@ void registerNotificationsStoryboard();
 void registerUserPinStoryboard();
 void registerChangeOfBankStoryboard();
 void registerCommonStoryboard();
+/// The review rows of the transaction flows, kept as nibs.
+void registerReviewCellNibs();
 void registerTwoFactorAuthenticationStoryboard();
 void registerChangeDividendStoryboard();
 

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,12 +54,18 @@ Dict smallEnvelope()
                   { "data", { { "folioNumber", "1234567/89" }, { "units", 1523.456 }, { "nav", 25.5 }, { "schemeName", "Flexi Cap Fund - Growth" } } } };
 }
 
+std::string megabyteEnvelope();
+
 server::StandInServer& benchServer()
 {
     static std::unique_ptr<server::StandInServer> server = [] {
         auto started = std::make_unique<server::StandInServer>(server::StandInServer::Options {});
         started->start();
         started->router().add("GET", "/bench/envelope", [](server::Request const&) { return server::Response::json(200, smallEnvelope()); });
+        started->router().add("GET", "/bench/megabyte", [](server::Request const&) {
+            static std::string const body = megabyteEnvelope();
+            return server::Response::text(200, body, "application/json");
+        });
         return started;
     }();
     return *server;
@@ -235,5 +242,85 @@ void parseMegabyteEnvelope(benchmark::State& state)
     state.counters["envelope_bytes"] = double(text.size());
 }
 BENCHMARK(parseMegabyteEnvelope)->Unit(benchmark::kMillisecond);
+
+/// One row of the megabyte reply, as a data controller's reader would make it.
+struct Holding {
+    std::string folioNumber;
+    std::string schemeCode;
+    std::string schemeName;
+    double units = 0;
+    double nav = 0;
+    double currentValue = 0;
+    std::string navDate;
+    bool isFavourite = false;
+};
+
+/// The envelope and its rows read as the app's typed request reads them.
+std::shared_ptr<void> readHoldings(net::Response const& response)
+{
+    auto envelope = dict::parse(response.body);
+    if (!envelope)
+        return nullptr;
+    auto holdings = std::make_shared<std::vector<Holding>>();
+    auto const data = dict::object(*envelope, "data");
+    auto const* rows = dict::member(data, "holdings");
+    if (!rows || !rows->is_array())
+        return holdings;
+    holdings->reserve(rows->size());
+    for (auto const& row : *rows) {
+        holdings->push_back({ dict::string(row, "folioNumber").value_or(""), dict::string(row, "schemeCode").value_or(""),
+            dict::string(row, "schemeName").value_or(""), dict::number(row, "units").value_or(0), dict::number(row, "nav").value_or(0),
+            dict::number(row, "currentValue").value_or(0), dict::string(row, "navDate").value_or(""),
+            dict::boolean(row, "isFavourite").value_or(false) });
+    }
+    return holdings;
+}
+
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// The main thread's CPU time for one 1 MB reply, from the request to the typed rows in hand
+/// (and let go): with the rows read on the transport's worker, and, for comparison, on the
+/// main thread as before. The budget is 2 ms, an eighth of a frame.
+void mainThreadPerMegabyteReply(benchmark::State& state)
+{
+    bool const onWorker = state.range(0) == 1;
+    auto& server = benchServer();
+    net::Configuration configuration;
+    configuration.pinnedCertificates["127.0.0.1"] = readFile(server.certificateDerPath());
+    configuration.caFile = server.certificatePemPath();
+    auto session = net::Session::make(configuration);
+    auto request = net::Request::get(server.baseUrl() + "/bench/megabyte", { { "Authorization", "Bearer benchmark" } });
+    if (onWorker)
+        request.readBody = readHoldings;
+    auto& queue = dispatch::MainQueue::main();
+    queue.adoptCurrentThread();
+    size_t rows = 0;
+    auto fetch = [&] {
+        session->dataTask(request, net::Validation::SuccessfulStatus, [&](net::Response const& response) {
+            if (response.error)
+                throw std::runtime_error("request failed: " + response.error->message);
+            auto parsed = onWorker ? response.parsed : readHoldings(response);
+            rows = parsed ? std::static_pointer_cast<std::vector<Holding>>(parsed)->size() : 0;
+            queue.stop();
+        });
+        queue.run();
+    };
+    fetch();
+    disableNagleOnEverySocket();
+    double mainThread = 0;
+    for (auto _ : state) {
+        auto start = threadMilliseconds();
+        fetch();
+        mainThread += threadMilliseconds() - start;
+    }
+    state.counters["main_thread_ms"] = mainThread / double(state.iterations());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(mainThreadPerMegabyteReply)->Arg(1)->Arg(0)->ArgName("readOnWorker")->Unit(benchmark::kMillisecond);
 
 }

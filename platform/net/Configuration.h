@@ -25,6 +25,10 @@ struct Configuration {
     /// PEM certificates trusted in addition to the system's (the stand-in server's own);
     /// empty: the system's only.
     std::string caFile;
+    /// Set when the trust this session needs cannot be built (a pinned certificate that cannot
+    /// be read): the transport fails every request as a server-trust failure and sends nothing.
+    /// Like the pins, only the real transport reads it.
+    bool refusesEveryRequest = false;
     /// Multipart forms up to this many bytes are built in memory, larger ones in a temporary file.
     uint64_t multipartMemoryThreshold = 10'485'760;
 

@@ -44,6 +44,12 @@ struct Transfer {
     curl_off_t downloaded = 0;
     curl_off_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    /// A pinned session's redirects stay on the origin they start from.
+    bool keepsOrigin = false;
+    /// The reply being received is a redirect that libcurl would follow.
+    bool redirecting = false;
+    /// A redirect to another scheme, host or port ended the exchange.
+    bool leftOrigin = false;
 };
 
 std::string lowercase(std::string_view text)
@@ -147,6 +153,43 @@ size_t receiveBody(char* data, size_t size, size_t count, void* context)
     return size * count;
 }
 
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(Origin const&) const = default;
+};
+
+/// The origin of `reference` read against `base` (a relative reference keeps the base's).
+std::optional<Origin> originOf(char const* base, std::string const& reference)
+{
+    CURLU* url = curl_url();
+    std::optional<Origin> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (url && base && curl_url_set(url, CURLUPART_URL, base, 0) == CURLUE_OK
+        && (reference.empty() || curl_url_set(url, CURLUPART_URL, reference.c_str(), 0) == CURLUE_OK)
+        && curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
+        && curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK
+        && curl_url_get(url, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+        origin = Origin { lowercase(scheme), lowercase(host), port };
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(url);
+    return origin;
+}
+
+bool isFollowedRedirect(std::string_view statusLine)
+{
+    auto space = statusLine.find(' ');
+    if (space == std::string_view::npos)
+        return false;
+    auto code = statusLine.substr(space + 1, 3);
+    return code == "301" || code == "302" || code == "303" || code == "307" || code == "308";
+}
+
 size_t receiveHeader(char* data, size_t size, size_t count, void* context)
 {
     auto* transfer = static_cast<Transfer*>(context);
@@ -155,11 +198,26 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* context)
     if (line.starts_with("HTTP/")) {
         // A new status line: an interim reply or a redirect came before; keep the last reply's fields.
         transfer->response.headers = {};
+        transfer->redirecting = isFollowedRedirect(line);
         return size * count;
     }
     auto colon = line.find(':');
-    if (colon != std::string_view::npos && colon > 0)
-        transfer->response.headers.add(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+    if (colon == std::string_view::npos || colon == 0)
+        return size * count;
+    auto name = trimmed(line.substr(0, colon));
+    auto value = std::string(trimmed(line.substr(colon + 1)));
+    if (transfer->keepsOrigin && transfer->redirecting && lowercase(name) == "location") {
+        char* current = nullptr;
+        curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &current);
+        auto from = originOf(current, "");
+        auto to = originOf(current, value);
+        // Stopped before libcurl follows it: nothing, the body least of all, goes elsewhere.
+        if (!from || !to || *from != *to) {
+            transfer->leftOrigin = true;
+            return 0;
+        }
+    }
+    transfer->response.headers.add(std::string(name), value);
     return size * count;
 }
 
@@ -182,6 +240,18 @@ int progress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_
         transfer->lastActivity = SteadyClock::now();
     }
     return 0;
+}
+
+// The request's reader runs here, on the worker, so the main thread gets the parsed value.
+std::shared_ptr<void> readBody(Request const& request, Response const& response)
+{
+    if (!request.readBody)
+        return nullptr;
+    try {
+        return request.readBody(response);
+    } catch (...) {
+        return nullptr; // a reader that fails reads as no value, never as a dead worker
+    }
 }
 
 void postCompletion(Transport::Completion completion, Response response)
@@ -214,6 +284,7 @@ struct CurlTransport::Worker {
     double requestTimeout;
     std::map<std::string, std::string> pins; // lower-case "host" or "host:port" → DER
     std::string caFile;
+    bool refusesEveryRequest;
     bool canPin = isOpenSslBackend();
 
     std::mutex mutex;
@@ -236,6 +307,7 @@ CurlTransport::Worker::Worker(Configuration const& configuration)
         std::chrono::duration<double>(std::max(configuration.resourceTimeout, 0.001))))
     , requestTimeout(configuration.requestTimeout > 0 ? configuration.requestTimeout : 60.0)
     , caFile(configuration.caFile)
+    , refusesEveryRequest(configuration.refusesEveryRequest)
 {
     static bool const initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
@@ -308,6 +380,7 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
     if (!easy)
         return Error { Error::Kind::Other, "could not create a transfer" };
     transfer.easy = easy;
+    transfer.keepsOrigin = !pins.empty();
     auto const& request = transfer.request;
 
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -333,6 +406,8 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
                      long(std::chrono::duration_cast<std::chrono::milliseconds>(resourceTimeout).count()));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (refusesEveryRequest)
+        return Error { Error::Kind::ServerTrustFailed, "the session's pinned certificate could not be read" };
     if (!pins.empty() || !caFile.empty()) {
         if (!canPin)
             return Error { Error::Kind::ServerTrustFailed, "certificate pinning needs libcurl built with OpenSSL" };
@@ -443,7 +518,9 @@ void CurlTransport::Worker::collectFinished()
         if (!transfer)
             continue;
         Response response;
-        if (code == CURLE_OK) {
+        if (transfer->leftOrigin) {
+            response.error = Error { Error::Kind::Other, "a redirect to another scheme, host or port was refused" };
+        } else if (code == CURLE_OK) {
             response = std::move(transfer->response);
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -451,6 +528,7 @@ void CurlTransport::Worker::collectFinished()
             char* url = nullptr;
             curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
             response.url = url ? url : transfer->request.url;
+            response.parsed = readBody(transfer->request, response);
         } else {
             response.error = errorFor(code, transfer->errorBuffer);
         }

@@ -13,7 +13,9 @@ struct Configuration;
 /// the main queue. Connections are kept and reused between exchanges; nothing is stored
 /// between them (no cookies, no cache, no credentials). Pinned hosts and the extra CA file come
 /// from the configuration; pinning needs libcurl built on OpenSSL, and without it a pinned host
-/// is refused rather than trusted.
+/// is refused rather than trusted. A session with pins follows redirects only within the origin
+/// (scheme, host and port) they start from: a redirect elsewhere fails the exchange before
+/// anything is sent there.
 class CurlTransport final : public Transport {
 public:
     explicit CurlTransport(Configuration const& configuration);

@@ -92,6 +92,9 @@ TaskId FakeTransport::start(Request request, Completion completion)
         response.headers = std::move(reply.headers);
         response.body = std::move(reply.body);
         response.url = request.url;
+        // No worker here: the reader runs at once, as the real transport's would before posting.
+        if (request.readBody)
+            response.parsed = request.readBody(response);
     }
     queue.asyncAfter(reply.delay, [this, alive = std::weak_ptr(alive_), id, response = std::move(response)]() mutable {
         if (alive.lock())

@@ -5,12 +5,17 @@
 #include "platform/net/Headers.h"
 #include "platform/net/ParameterEncoding.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace net {
 
 class TemporaryFile;
+struct Response;
+
+/// Reads a reply into a value off the main thread; see `Request::readBody`.
+using BodyReader = std::function<std::shared_ptr<void>(Response const& response)>;
 
 /// A request: method, URL, headers and body, with the parameters already encoded into the URL or
 /// the body. Copies are cheap enough to keep one per attempt.
@@ -24,6 +29,11 @@ struct Request {
     std::shared_ptr<TemporaryFile const> bodyFile;
     /// Seconds without any data before the exchange fails as timed out; 0: the session's.
     double timeout = 0;
+    /// Runs on the transport's worker with each reply that came with a status (not after a
+    /// transport error), before the completion is posted; its value reaches the completion as
+    /// `Response::parsed`, so that the main thread never parses a large body. It must touch
+    /// nothing but its argument.
+    BodyReader readBody;
 
     /// A request with `parameters` (none when null) encoded as `encoding` says.
     static Request make(std::string method, std::string url, Dict const* parameters, ParameterEncoding encoding,

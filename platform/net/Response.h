@@ -4,6 +4,7 @@
 #include "platform/net/Error.h"
 #include "platform/net/Headers.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct Response {
     /// The URL the reply came from, after redirects.
     std::string url;
     std::optional<Error> error;
+    /// What the request's `readBody` made of the reply on the transport's worker; null
+    /// without a reader or when no reply came.
+    std::shared_ptr<void> parsed;
 
     /// Whether a reply with a status arrived (whatever the status).
     bool hasResponse() const { return status != 0; }

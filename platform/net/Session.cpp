@@ -23,6 +23,7 @@ struct Session::Task {
     Validation validation = Validation::None;
     Completion completion;
     Request sent; // the last attempt as it went out, for the retrier
+    Response failure; // what the retrier is deciding about
     TaskId transportId = 0;
     int attempt = 0;
     Stage stage = Stage::Sending;
@@ -80,6 +81,16 @@ Session::~Session()
 {
     retryQueue_.reset(); // its work holds the session weakly: nothing more runs
     transport_->finishTasksAndInvalidate();
+    // Requests still waiting for the retrier or a delayed resend end here, rather than never:
+    // with the failure they were waiting on, or as cancelled.
+    for (auto& [id, task] : tasks_) {
+        task->handle->finished_ = true;
+        auto response = task->stage == Task::Stage::AwaitingRetrier ? std::move(task->failure)
+                                                                     : Response::failure(Error::Kind::Cancelled, "the session is gone");
+        dispatch::MainQueue::main().post([completion = std::move(task->completion), response = std::move(response)] {
+            completion(response);
+        });
+    }
 }
 
 void Session::onMain(std::function<void()> work)
@@ -144,6 +155,7 @@ void Session::begin(std::shared_ptr<Task> task)
         refusal = Error { Error::Kind::Cancelled, "cancelled" };
     else if (invalidated_)
         refusal = Error { Error::Kind::SessionInvalidated, "the session no longer takes requests" };
+
     if (refusal) {
         task->handle->finished_ = true;
         Response response;
@@ -196,6 +208,7 @@ void Session::received(uint64_t id, int attempt, Response response)
 void Session::askRetrier(Task& task, Response response)
 {
     task.stage = Task::Stage::AwaitingRetrier;
+    task.failure = response;
     if (!retryQueue_)
         retryQueue_ = std::make_unique<SerialExecutor>();
     std::weak_ptr<Session> weak = weak_from_this();
@@ -226,6 +239,7 @@ void Session::decided(uint64_t id, int attempt, bool retry, double delaySeconds,
         finish(id, std::move(response));
         return;
     }
+    task.failure = {};
     ++task.handle->retryCount_;
     if (delaySeconds <= 0) {
         send(id);

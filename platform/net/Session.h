@@ -33,7 +33,9 @@ enum class Validation {
 /// configuration's headers are added where the request lacks them and the adapter runs; a failed
 /// request goes to the retrier, which may have it sent again. Completions run on the main
 /// thread. Requests may be made from any thread; everything else is called on the main thread.
-/// Always held by a shared_ptr; running requests keep their session alive.
+/// Always held by a shared_ptr; running requests keep their session alive. A session that goes
+/// while requests wait for the retrier or a delayed resend ends them: with the failure the
+/// retrier was asked about, or as Cancelled.
 class Session : public std::enable_shared_from_this<Session> {
 public:
     using Completion = std::function<void(Response const&)>;

@@ -90,6 +90,8 @@ void Application::removeWindow(Window* window)
 void Application::open(std::string const& url, OpenExternalURLOptions, std::function<void(bool)> completionHandler)
 {
     openedURLs_.push_back(url);
+    // The presenter offers the addresses opened.
+    View::noteDisplayChange();
     bool opened = opener_ && opener_->open(url);
     if (completionHandler)
         dispatch::MainQueue::main().async([completionHandler = std::move(completionHandler), opened] { completionHandler(opened); });

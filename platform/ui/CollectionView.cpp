@@ -80,7 +80,7 @@ void CollectionView::reloadNow()
     for (auto const& [indexPath, cell] : std::map(visible_))
         recycle(indexPath);
     computeLayout();
-    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    selection_.keepOnly([this](IndexPath indexPath) { return isValid(indexPath); });
     updateVisibleCells();
 }
 
@@ -93,7 +93,7 @@ void CollectionView::reloadSections(std::set<int> const& sections)
             recycle(indexPath);
     }
     computeLayout();
-    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    selection_.keepOnly([this](IndexPath indexPath) { return isValid(indexPath); });
     updateVisibleCells();
 }
 
@@ -124,10 +124,7 @@ void CollectionView::insertItems(std::vector<IndexPath> const& indexPaths)
     for (auto const& [indexPath, cell] : visible_)
         moved[shifted(indexPath)] = cell;
     visible_ = std::move(moved);
-    std::set<IndexPath> selected;
-    for (IndexPath indexPath : selected_)
-        selected.insert(shifted(indexPath));
-    selected_ = std::move(selected);
+    selection_.remap([&](IndexPath indexPath) { return std::optional(shifted(indexPath)); });
     computeLayout();
     updateVisibleCells();
 }
@@ -251,7 +248,7 @@ void CollectionView::updateVisibleCells()
         cell->setFrame(frame);
         addSubview(cell);
         visible_[indexPath] = cell;
-        cell->setSelected(selected_.contains(indexPath));
+        cell->setSelected(selection_.contains(indexPath));
         if (auto keep = delegate.lock())
             keep->willDisplay(*this, *cell, indexPath);
         if (weak.expired())
@@ -357,28 +354,43 @@ void CollectionView::scrollToItem(IndexPath indexPath, CollectionViewScrollPosit
     setContentOffset(offset, animated);
 }
 
+detail::SelectionModel::Hooks CollectionView::selectionHooks()
+{
+    return {
+        .show =
+            [this](IndexPath indexPath, bool selected, bool) {
+                if (auto found = visible_.find(indexPath); found != visible_.end())
+                    found->second->setSelected(selected);
+            },
+        .willSelect =
+            [this](IndexPath indexPath) -> std::optional<IndexPath> {
+                auto keep = delegate.lock();
+                if (keep && !keep->shouldSelectItemAt(*this, indexPath))
+                    return std::nullopt;
+                return indexPath;
+            },
+        .didSelect =
+            [this](IndexPath indexPath) {
+                if (auto keep = delegate.lock())
+                    keep->didSelectItemAt(*this, indexPath);
+            },
+        .didDeselect =
+            [this](IndexPath indexPath) {
+                if (auto keep = delegate.lock())
+                    keep->didDeselectItemAt(*this, indexPath);
+            },
+    };
+}
+
 void CollectionView::selectItem(std::optional<IndexPath> indexPath, bool animated, CollectionViewScrollPosition position)
 {
     ensureLoaded();
-    if (!indexPath || !allowsMultipleSelection) {
-        for (IndexPath previous : std::set(selected_))
-            deselectItem(previous, animated);
-    }
-    if (!indexPath || !isValid(*indexPath))
-        return;
-    selected_.insert(*indexPath);
-    if (auto* cell = cellForItem(*indexPath))
-        cell->setSelected(true);
-    if (position != CollectionViewScrollPosition::None)
+    bool selected = selection_.select(indexPath, allowsMultipleSelection, animated, [this](IndexPath item) { return isValid(item); });
+    if (selected && position != CollectionViewScrollPosition::None)
         scrollToItem(*indexPath, position, animated);
 }
 
-void CollectionView::deselectItem(IndexPath indexPath, bool)
-{
-    selected_.erase(indexPath);
-    if (auto found = visible_.find(indexPath); found != visible_.end())
-        found->second->setSelected(false);
-}
+void CollectionView::deselectItem(IndexPath indexPath, bool animated) { selection_.deselect(indexPath, animated); }
 
 bool CollectionView::tapItem(IndexPath indexPath)
 {
@@ -388,49 +400,12 @@ bool CollectionView::tapItem(IndexPath indexPath)
     auto found = visible_.find(indexPath);
     if (found == visible_.end() || found->second->isHidden() || !found->second->isUserInteractionEnabled())
         return false;
-    auto weak = weak_from_this();
-    auto keep = delegate.lock();
-    if (allowsMultipleSelection && selected_.contains(indexPath)) {
-        deselectItem(indexPath, true);
-        if (keep)
-            keep->didDeselectItemAt(*this, indexPath);
-        if (!weak.expired())
-            selectionObservers_.notify(indexPath, false, weak);
-        return true;
-    }
-    if (keep && !keep->shouldSelectItemAt(*this, indexPath))
-        return false;
-    if (weak.expired())
-        return false;
-    if (!allowsMultipleSelection) {
-        for (IndexPath previous : std::set(selected_)) {
-            if (previous == indexPath)
-                continue;
-            deselectItem(previous, true);
-            if (keep)
-                keep->didDeselectItemAt(*this, previous);
-            if (weak.expired())
-                return true;
-            selectionObservers_.notify(previous, false, weak);
-        }
-    }
-    selected_.insert(indexPath);
-    found = visible_.find(indexPath);
-    if (found != visible_.end())
-        found->second->setSelected(true);
-    if (keep)
-        keep->didSelectItemAt(*this, indexPath);
-    if (!weak.expired())
-        selectionObservers_.notify(indexPath, true, weak);
-    return true;
+    return selection_.tap(indexPath, allowsMultipleSelection, [this](IndexPath item) { return isValid(item); }, weak_from_this());
 }
 
-int CollectionView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
-{
-    return selectionObservers_.add(std::move(observer));
-}
+int CollectionView::addSelectionObserver(std::function<void(IndexPath, bool)> observer) { return selection_.addObserver(std::move(observer)); }
 
-void CollectionView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
+void CollectionView::removeSelectionObserver(int token) { selection_.removeObserver(token); }
 
 int CollectionView::addDisplayObserver(std::function<void(IndexPath)> observer) { return displayObservers_.add(std::move(observer)); }
 

@@ -4,7 +4,7 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/SelectionObservers.h"
+#include "platform/ui/SelectionModel.h"
 
 #include <functional>
 #include <map>
@@ -92,7 +92,7 @@ public:
     Rect frameForItem(IndexPath indexPath);
     void scrollToItem(IndexPath indexPath, CollectionViewScrollPosition position, bool animated);
 
-    std::vector<IndexPath> indexPathsForSelectedItems() const { return { selected_.begin(), selected_.end() }; }
+    std::vector<IndexPath> indexPathsForSelectedItems() const { return { selection_.selected().begin(), selection_.selected().end() }; }
     /// Selects in code: no delegate calls. Nothing deselects every item.
     void selectItem(std::optional<IndexPath> indexPath, bool animated, CollectionViewScrollPosition position);
     void deselectItem(IndexPath indexPath, bool animated);
@@ -117,6 +117,7 @@ protected:
 
 private:
     void reloadNow();
+    detail::SelectionModel::Hooks selectionHooks();
     void ensureLoaded();
     void computeLayout();
     void updateVisibleCells();
@@ -129,8 +130,7 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> reusePool_;
     std::vector<std::vector<Rect>> frames_; // per section, per item
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
-    std::set<IndexPath> selected_;
-    detail::SelectionObservers selectionObservers_;
+    detail::SelectionModel selection_ { selectionHooks() };
     detail::DisplayObservers displayObservers_;
     bool needsReload_ = true;
     bool updating_ = false;

@@ -26,9 +26,17 @@ CollectionViewCell::CollectionViewCell(Coder const& coder)
 
 CollectionViewCell::~CollectionViewCell() = default;
 
-void CollectionViewCell::setSelected(bool selected) { isSelected_ = selected; }
+void CollectionViewCell::setSelected(bool selected)
+{
+    isSelected_ = selected;
+    noteDisplayChange();
+}
 
-void CollectionViewCell::setHighlighted(bool highlighted) { isHighlighted_ = highlighted; }
+void CollectionViewCell::setHighlighted(bool highlighted)
+{
+    isHighlighted_ = highlighted;
+    noteDisplayChange();
+}
 
 void CollectionViewCell::prepareForReuse() { setHighlighted(false); }
 

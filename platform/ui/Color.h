@@ -38,6 +38,8 @@ struct Color {
     static constexpr Color gray() { return white(0.5, 1); }
     static constexpr Color lightGray() { return white(2.0 / 3, 1); }
     static constexpr Color darkGray() { return white(1.0 / 3, 1); }
+    /// The platform's tint of links and buttons.
+    static constexpr Color systemBlue() { return rgb255(0, 122, 255); }
 
     constexpr Color withAlphaComponent(double value) const { return { red, green, blue, value }; }
     bool operator==(Color const&) const = default;

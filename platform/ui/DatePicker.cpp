@@ -51,12 +51,14 @@ void DatePicker::setMinimumDate(std::optional<dispatch::Time> date)
 {
     minimumDate_ = date;
     date_ = clamped(date_);
+    noteDisplayChange();
 }
 
 void DatePicker::setMaximumDate(std::optional<dispatch::Time> date)
 {
     maximumDate_ = date;
     date_ = clamped(date_);
+    noteDisplayChange();
 }
 
 bool DatePicker::pickDate(dispatch::Time date)

@@ -42,9 +42,14 @@ void ImageView::startAnimating()
 {
     if (!animationImages.empty())
         isAnimating_ = true;
+    noteDisplayChange();
 }
 
-void ImageView::stopAnimating() { isAnimating_ = false; }
+void ImageView::stopAnimating()
+{
+    isAnimating_ = false;
+    noteDisplayChange();
+}
 
 Size ImageView::intrinsicContentSize() const
 {

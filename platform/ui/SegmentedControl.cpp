@@ -97,6 +97,7 @@ void SegmentedControl::setEnabled(bool enabled, int segment)
 {
     if (segment >= 0 && segment < numberOfSegments())
         segmentEnabled_[static_cast<size_t>(segment)] = enabled;
+    noteDisplayChange();
 }
 
 bool SegmentedControl::tapSegment(int segment)

@@ -151,7 +151,7 @@ void TableView::reloadNow()
     headers_.clear();
     footers_.clear();
     computeLayout();
-    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    selection_.keepOnly([this](IndexPath indexPath) { return isValid(indexPath); });
     updateVisibleCells();
 }
 
@@ -340,7 +340,7 @@ void TableView::updateVisibleCells()
         cell->setFrame(frame);
         insertSubview(cell, 0);
         visible_[indexPath] = cell;
-        cell->setSelected(selected_.contains(indexPath), false);
+        cell->setSelected(selection_.contains(indexPath), false);
         if (auto keep = delegate.lock())
             keep->willDisplay(*this, *cell, indexPath);
         if (weak.expired())
@@ -384,12 +384,7 @@ void TableView::remapRows(std::function<std::optional<IndexPath>(IndexPath)> con
             recycle(indexPath);
     }
     visible_ = std::move(moved);
-    std::set<IndexPath> selected;
-    for (IndexPath indexPath : selected_) {
-        if (auto target = map(indexPath))
-            selected.insert(*target);
-    }
-    selected_ = std::move(selected);
+    selection_.remap(map);
 }
 
 void TableView::reloadSections(std::set<int> const& sections, bool)
@@ -409,7 +404,7 @@ void TableView::reloadSections(std::set<int> const& sections, bool)
         }
     }
     computeLayout();
-    std::erase_if(selected_, [this](IndexPath const& indexPath) { return !isValid(indexPath); });
+    selection_.keepOnly([this](IndexPath indexPath) { return isValid(indexPath); });
     updateVisibleCells();
 }
 
@@ -547,35 +542,49 @@ void TableView::scrollToRow(IndexPath indexPath, TableViewScrollPosition positio
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const
 {
-    if (selected_.empty())
+    auto const& selected = selection_.selected();
+    if (selected.empty())
         return std::nullopt;
-    return *selected_.begin();
+    return *selected.begin();
 }
 
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return { selected_.begin(), selected_.end() }; }
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return { selection_.selected().begin(), selection_.selected().end() }; }
+
+detail::SelectionModel::Hooks TableView::selectionHooks()
+{
+    return {
+        .show =
+            [this](IndexPath indexPath, bool selected, bool animated) {
+                if (auto found = visible_.find(indexPath); found != visible_.end())
+                    found->second->setSelected(selected, animated);
+            },
+        .willSelect =
+            [this](IndexPath indexPath) {
+                auto keep = delegate.lock();
+                return keep ? keep->willSelectRowAt(*this, indexPath) : std::optional(indexPath);
+            },
+        .didSelect =
+            [this](IndexPath indexPath) {
+                if (auto keep = delegate.lock())
+                    keep->didSelectRowAt(*this, indexPath);
+            },
+        .didDeselect =
+            [this](IndexPath indexPath) {
+                if (auto keep = delegate.lock())
+                    keep->didDeselectRowAt(*this, indexPath);
+            },
+    };
+}
 
 void TableView::selectRow(std::optional<IndexPath> indexPath, bool animated, TableViewScrollPosition position)
 {
     ensureLoaded();
-    if (!indexPath || !allowsMultipleSelection) {
-        for (IndexPath previous : std::set(selected_))
-            deselectRow(previous, animated);
-    }
-    if (!indexPath || !isValid(*indexPath))
-        return;
-    selected_.insert(*indexPath);
-    if (auto* cell = cellForRow(*indexPath))
-        cell->setSelected(true, animated);
-    if (position != TableViewScrollPosition::None)
+    bool selected = selection_.select(indexPath, allowsMultipleSelection, animated, [this](IndexPath row) { return isValid(row); });
+    if (selected && position != TableViewScrollPosition::None)
         scrollToRow(*indexPath, position, animated);
 }
 
-void TableView::deselectRow(IndexPath indexPath, bool animated)
-{
-    selected_.erase(indexPath);
-    if (auto found = visible_.find(indexPath); found != visible_.end())
-        found->second->setSelected(false, animated);
-}
+void TableView::deselectRow(IndexPath indexPath, bool animated) { selection_.deselect(indexPath, animated); }
 
 bool TableView::tapRow(IndexPath indexPath)
 {
@@ -585,47 +594,12 @@ bool TableView::tapRow(IndexPath indexPath)
     auto found = visible_.find(indexPath);
     if (found == visible_.end() || found->second->isHidden() || !found->second->isUserInteractionEnabled())
         return false;
-    auto weak = weak_from_this();
-    auto keep = delegate.lock();
-    if (allowsMultipleSelection && selected_.contains(indexPath)) {
-        deselectRow(indexPath, true);
-        if (keep)
-            keep->didDeselectRowAt(*this, indexPath);
-        if (!weak.expired())
-            selectionObservers_.notify(indexPath, false, weak);
-        return true;
-    }
-    std::optional<IndexPath> target = keep ? keep->willSelectRowAt(*this, indexPath) : indexPath;
-    if (!target || weak.expired() || !isValid(*target))
-        return false;
-    if (!allowsMultipleSelection) {
-        for (IndexPath previous : std::set(selected_)) {
-            if (previous == *target)
-                continue;
-            deselectRow(previous, true);
-            if (keep)
-                keep->didDeselectRowAt(*this, previous);
-            if (weak.expired())
-                return true;
-            selectionObservers_.notify(previous, false, weak);
-        }
-    }
-    selected_.insert(*target);
-    if (auto cell = visible_.find(*target); cell != visible_.end())
-        cell->second->setSelected(true, true);
-    if (keep)
-        keep->didSelectRowAt(*this, *target);
-    if (!weak.expired())
-        selectionObservers_.notify(*target, true, weak);
-    return true;
+    return selection_.tap(indexPath, allowsMultipleSelection, [this](IndexPath row) { return isValid(row); }, weak_from_this());
 }
 
-int TableView::addSelectionObserver(std::function<void(IndexPath, bool)> observer)
-{
-    return selectionObservers_.add(std::move(observer));
-}
+int TableView::addSelectionObserver(std::function<void(IndexPath, bool)> observer) { return selection_.addObserver(std::move(observer)); }
 
-void TableView::removeSelectionObserver(int token) { selectionObservers_.remove(token); }
+void TableView::removeSelectionObserver(int token) { selection_.removeObserver(token); }
 
 int TableView::addDisplayObserver(std::function<void(IndexPath)> observer) { return displayObservers_.add(std::move(observer)); }
 

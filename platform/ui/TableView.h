@@ -3,7 +3,7 @@
 
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/SelectionObservers.h"
+#include "platform/ui/SelectionModel.h"
 
 #include <functional>
 #include <map>
@@ -185,6 +185,7 @@ private:
     };
 
     void build();
+    detail::SelectionModel::Hooks selectionHooks();
     void reloadNow();
     void ensureLoaded();
     void computeLayout();
@@ -207,8 +208,7 @@ private:
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<int, std::shared_ptr<View>> headers_;
     std::map<int, std::shared_ptr<View>> footers_;
-    std::set<IndexPath> selected_;
-    detail::SelectionObservers selectionObservers_;
+    detail::SelectionModel selection_ { selectionHooks() };
     detail::DisplayObservers displayObservers_;
     bool needsReload_ = true;
     bool updating_ = false;

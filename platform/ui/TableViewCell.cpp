@@ -82,11 +82,16 @@ void TableViewCell::setAccessoryView(std::shared_ptr<View> view)
 void TableViewCell::setSelected(bool selected, bool)
 {
     isSelected_ = selected;
+    noteDisplayChange();
     if (textLabel_)
         textLabel_->setNeedsDisplay();
 }
 
-void TableViewCell::setHighlighted(bool highlighted, bool) { isHighlighted_ = highlighted; }
+void TableViewCell::setHighlighted(bool highlighted, bool)
+{
+    isHighlighted_ = highlighted;
+    noteDisplayChange();
+}
 
 void TableViewCell::prepareForReuse()
 {

@@ -21,6 +21,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowLayers.h"
 
 #include <algorithm>
 
@@ -28,14 +29,7 @@ namespace ui::testing {
 
 namespace {
 
-// A presented view of these styles hides what lies under it.
-bool coversWhatIsBelow(ViewController const& controller)
-{
-    return controller.modalPresentationStyle == ModalPresentationStyle::FullScreen
-        || controller.modalPresentationStyle == ModalPresentationStyle::CurrentContext;
-}
-
-bool isTransparentOrHidden(View const& view) { return view.isHidden() || view.alpha() <= 0.01; }
+bool isTransparentOrHidden(View const& view) { return WindowLayers::isUnseen(view); }
 
 }
 
@@ -109,75 +103,9 @@ std::optional<std::string> Driver::textOf(View const& view)
     return std::nullopt;
 }
 
-std::vector<Driver::Layer> Driver::layers() const
-{
-    std::vector<ViewController*> controllers;
-    for (ViewController* link = window_.rootViewController(); link; link = link->presentedViewController()) {
-        if (std::find(controllers.begin(), controllers.end(), link) != controllers.end())
-            break;
-        controllers.push_back(link);
-    }
-    std::vector<Layer> result;
-    for (auto const& subview : window_.subviews()) {
-        auto it = std::find_if(controllers.begin(), controllers.end(),
-            [&](ViewController* each) { return each->viewIfLoaded() == subview.get(); });
-        result.push_back({ subview.get(), it == controllers.end() ? nullptr : *it });
-    }
-    return result;
-}
+bool Driver::isShown(View const* view) const { return WindowLayers(window_).isShown(view); }
 
-size_t Driver::layerIndexOf(View const* view) const
-{
-    View const* top = view;
-    while (top && top->superview() != &window_)
-        top = top->superview();
-    auto all = layers();
-    for (size_t index = 0; index < all.size(); ++index) {
-        if (all[index].view == top)
-            return index;
-    }
-    return all.size();
-}
-
-bool Driver::isShown(View const* view) const
-{
-    if (!view || view == &window_ || view->window() != &window_)
-        return false;
-    for (View const* up = view; up; up = up->superview()) {
-        if (isTransparentOrHidden(*up))
-            return false;
-    }
-    auto all = layers();
-    size_t index = layerIndexOf(view);
-    for (size_t above = index + 1; above < all.size(); ++above) {
-        auto const& layer = all[above];
-        if (layer.controller && !isTransparentOrHidden(*layer.view) && coversWhatIsBelow(*layer.controller))
-            return false;
-    }
-    return index < all.size();
-}
-
-bool Driver::isReachable(View const* view) const
-{
-    if (!isShown(view) || !view->canReceiveTouches())
-        return false;
-    auto all = layers();
-    Rect screen = window_.bounds();
-    for (size_t above = layerIndexOf(view) + 1; above < all.size(); ++above) {
-        auto const& layer = all[above];
-        if (isTransparentOrHidden(*layer.view))
-            continue;
-        // Any presented screen takes the touches outside it too (its dimming does).
-        if (layer.controller)
-            return false;
-        Rect frame = layer.view->frame();
-        bool coversWindow = frame.minX() <= screen.minX() && frame.minY() <= screen.minY()
-            && frame.maxX() >= screen.maxX() && frame.maxY() >= screen.maxY();
-        if (coversWindow && layer.view->canReceiveTouches())
-            return false;
-    }
-    return true;
-}
+bool Driver::isReachable(View const* view) const { return WindowLayers(window_).isReachable(view); }
 
 bool Driver::isInputViewOfResponder(View const* view) const
 {
@@ -210,10 +138,11 @@ std::vector<View*> Driver::screenViews(bool includeHidden) const
     std::vector<View*> result;
     if (!includeHidden && isTransparentOrHidden(window_))
         return result;
-    auto all = layers();
+    WindowLayers walk(window_);
+    auto const& all = walk.layers();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         collect(it->view, includeHidden, result);
-        if (it->controller && !isTransparentOrHidden(*it->view) && coversWhatIsBelow(*it->controller))
+        if (it->controller && !isTransparentOrHidden(*it->view) && WindowLayers::coversWhatIsBelow(*it->controller))
             break;
     }
     return result;

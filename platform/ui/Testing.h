@@ -16,11 +16,9 @@ namespace ui::testing {
 /// The test driver. Screen tests and the presenter act through it, so that every action
 /// obeys what a finger could do:
 ///
-/// - A view is *shown* when it is in the window, neither it nor an ancestor is hidden or
-///   transparent, and no full-screen presented controller lies above it.
-/// - A view is *reachable* when it is shown, can receive touches (user interaction on,
-///   controls enabled), and no presented controller's view (a sheet or an alert included)
-///   and no window-wide overlay that takes touches lies above it.
+/// - What is *shown* and what is *reachable* is ui::WindowLayers' answer (the presenter
+///   reads the window through the same walk): a view under a presented screen, a window-wide
+///   overlay or a shade (the open side menu's dimming) is out of reach.
 ///
 /// Lookups search the shown views from the top of the window down: overlays and presented
 /// screens first, the root screen last. A key matches a view's accessibility identifier, its
@@ -123,12 +121,6 @@ public:
     void settle();
 
 private:
-    struct Layer {
-        View* view;                  // a subview of the window
-        ViewController* controller;  // the root or a presented controller; nullptr for overlays
-    };
-    std::vector<Layer> layers() const;
-    size_t layerIndexOf(View const* view) const;
     bool isInputViewOfResponder(View const* view) const;
     void collect(View* view, bool includeHidden, std::vector<View*>& out) const;
     std::vector<View*> screenViews(bool includeHidden) const;

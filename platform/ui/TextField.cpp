@@ -28,6 +28,7 @@ TextField::~TextField() = default;
 
 void TextField::setText(std::string text)
 {
+    ++textWrites_;
     if (text == text_)
         return;
     text_ = std::move(text);
@@ -237,8 +238,11 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
         return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
+        // A delegate may take the keystroke by its own route (a PIN box writes its one
+        // character and moves on) and answer false: the keystroke was still taken.
+        auto writes = textWrites_;
         if (!keep->shouldChangeCharactersIn(*this, range, replacement))
-            return false;
+            return textWrites_ != writes;
     }
     std::string edited = text_;
     edited.replace(range.location, range.length, replacement);

@@ -106,6 +106,7 @@ public:
     /// Types `text` one character at a time, each through the delegate's filter.
     bool typeText(std::string const& text);
     /// One edit: replaces `range` (clamped to the text) by `replacement`, if the delegate agrees.
+    /// A delegate that refuses but writes the field itself took the edit: true as well.
     bool replaceCharacters(Range range, std::string const& replacement);
     /// Removes the last character, if the delegate agrees.
     bool deleteBackward();
@@ -133,6 +134,7 @@ private:
     bool visible(TextFieldViewMode mode) const;
 
     std::string text_;
+    unsigned long textWrites_ = 0; // every setText, changed or not
     std::optional<AttributedString> attributedPlaceholder_;
     Color textColor_ = Color::black();
     Font font_ = Font::systemFont(17);

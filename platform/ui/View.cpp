@@ -18,6 +18,7 @@ struct Registry {
     std::vector<View*> needingDisplay;
     std::vector<View*> firstResponders; // at most one per tree
     bool hookInstalled = false;
+    unsigned long long displayRevision = 0;
 };
 
 Registry& registry()
@@ -124,6 +125,7 @@ void View::setFrame(Rect frame)
 {
     if (frame == frame_)
         return;
+    noteDisplayChange();
     bool resized = frame.size != frame_.size;
     frame_ = frame;
     if (resized)
@@ -132,6 +134,8 @@ void View::setFrame(Rect frame)
 
 void View::setBounds(Rect bounds)
 {
+    if (bounds.origin != boundsOrigin_)
+        noteDisplayChange();
     boundsOrigin_ = bounds.origin;
     if (bounds.size == frame_.size)
         return;
@@ -141,10 +145,16 @@ void View::setBounds(Rect bounds)
     boundsSizeDidChange();
 }
 
-void View::setBoundsOrigin(Point origin) { boundsOrigin_ = origin; }
+void View::setBoundsOrigin(Point origin)
+{
+    if (origin != boundsOrigin_)
+        noteDisplayChange();
+    boundsOrigin_ = origin;
+}
 
 void View::setCenter(Point center)
 {
+    noteDisplayChange();
     frame_.origin = { center.x - frame_.size.width / 2, center.y - frame_.size.height / 2 };
 }
 
@@ -160,12 +170,20 @@ void View::setHidden(bool hidden)
     if (hidden == isHidden_)
         return;
     isHidden_ = hidden;
+    noteDisplayChange();
     // Stack views lay out again when an arranged view shows or hides.
     if (superview_)
         superview_->setNeedsLayout();
 }
 
-void View::setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+void View::setAlpha(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == alpha_)
+        return;
+    alpha_ = alpha;
+    noteDisplayChange();
+}
 
 void View::setBackgroundColor(std::optional<Color> color)
 {
@@ -184,7 +202,11 @@ Color View::tintColor() const
     return Color::rgb255(0, 122, 255);
 }
 
-void View::setTintColor(std::optional<Color> color) { tintColor_ = color; }
+void View::setTintColor(std::optional<Color> color)
+{
+    tintColor_ = color;
+    noteDisplayChange();
+}
 
 // Hierarchy
 
@@ -202,6 +224,7 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index)
             --index;
         index = std::min(index, subviews_.size());
         subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), std::move(view));
+        noteDisplayChange();
         return;
     }
     if (view->superview_)
@@ -264,6 +287,7 @@ void View::bringSubviewToFront(View const* view)
     auto moved = subviews_[index];
     subviews_.erase(subviews_.begin() + static_cast<std::ptrdiff_t>(index));
     subviews_.push_back(std::move(moved));
+    noteDisplayChange();
 }
 
 void View::sendSubviewToBack(View const* view)
@@ -274,6 +298,7 @@ void View::sendSubviewToBack(View const* view)
     auto moved = subviews_[index];
     subviews_.erase(subviews_.begin() + static_cast<std::ptrdiff_t>(index));
     subviews_.insert(subviews_.begin(), std::move(moved));
+    noteDisplayChange();
 }
 
 View* View::viewWithTag(int wanted)
@@ -318,8 +343,13 @@ size_t View::depth() const { return depthOf(this); }
 
 // Every call queues a kick, marked or not: a test may have dropped the earlier kick with the
 // queue's pending work, and an empty item costs next to nothing.
+unsigned long long View::displayRevision() { return registry().displayRevision; }
+
+void View::noteDisplayChange() { ++registry().displayRevision; }
+
 void View::setNeedsLayout()
 {
+    noteDisplayChange();
     if (!needsLayout_) {
         needsLayout_ = true;
         registry().needingLayout.push_back(this);
@@ -329,6 +359,7 @@ void View::setNeedsLayout()
 
 void View::setNeedsDisplay()
 {
+    noteDisplayChange();
     if (!needsDisplay_) {
         needsDisplay_ = true;
         registry().needingDisplay.push_back(this);
@@ -428,6 +459,7 @@ void View::addGestureRecognizer(std::shared_ptr<TapGestureRecognizer> recognizer
     recognizer->view_ = this;
     if (std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) == gestureRecognizers_.end())
         gestureRecognizers_.push_back(std::move(recognizer));
+    noteDisplayChange();
 }
 
 void View::removeGestureRecognizer(TapGestureRecognizer const* recognizer)
@@ -438,6 +470,7 @@ void View::removeGestureRecognizer(TapGestureRecognizer const* recognizer)
         each->view_ = nullptr;
         return true;
     });
+    noteDisplayChange();
 }
 
 // Touches
@@ -539,6 +572,7 @@ bool View::becomeFirstResponder()
         current->didResignFirstResponder();
     }
     registry().firstResponders.push_back(this);
+    noteDisplayChange();
     didBecomeFirstResponder();
     return true;
 }
@@ -550,6 +584,7 @@ bool View::resignFirstResponder()
     if (!canResignFirstResponder())
         return false;
     removeView(registry().firstResponders, this);
+    noteDisplayChange();
     didResignFirstResponder();
     return true;
 }
@@ -563,6 +598,7 @@ void View::resignFirstResponderInside(bool force)
         if (!force && !responder->canResignFirstResponder())
             continue;
         removeView(registry().firstResponders, responder);
+        noteDisplayChange();
         responder->didResignFirstResponder();
     }
 }

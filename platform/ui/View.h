@@ -104,16 +104,28 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
     bool isUserInteractionEnabled() const { return isUserInteractionEnabled_; }
-    void setUserInteractionEnabled(bool enabled) { isUserInteractionEnabled_ = enabled; }
+    void setUserInteractionEnabled(bool enabled)
+    {
+        isUserInteractionEnabled_ = enabled;
+        noteDisplayChange();
+    }
     std::optional<Color> backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(std::optional<Color> color);
     /// The own tint colour, else the superview's, else the system blue.
     Color tintColor() const;
     void setTintColor(std::optional<Color> color);
     bool clipsToBounds() const { return layer_.masksToBounds; }
-    void setClipsToBounds(bool clips) { layer_.masksToBounds = clips; }
+    void setClipsToBounds(bool clips)
+    {
+        layer_.masksToBounds = clips;
+        noteDisplayChange();
+    }
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    void setContentMode(ContentMode mode)
+    {
+        contentMode_ = mode;
+        noteDisplayChange();
+    }
     Layer& layer() { return layer_; }
     Layer const& layer() const { return layer_; }
 
@@ -166,6 +178,14 @@ public:
     /// Runs one layout pass, then one drawing pass, over every view that asked. The main queue
     /// calls it after each batch of work.
     static void runLayoutPass();
+
+    /// Counts changes to what views show, across every tree: the setters of geometry, look,
+    /// hierarchy, touches and first responder bump it, and so do setNeedsLayout and
+    /// setNeedsDisplay, which every content setter of the toolkit calls. A reader of the whole
+    /// window (the presenter) skips a batch of work that left it where it was.
+    static unsigned long long displayRevision();
+    /// Bumps the count, for a change of what is shown that no setter above saw.
+    static void noteDisplayChange();
 
     // Sizing
     /// The natural size; -1 in a dimension that has none (the platform's "no intrinsic metric").

@@ -29,6 +29,7 @@ bool WebView::navigate(URLRequest const& request, WebViewNavigationType type, bo
     if (weak.expired())
         return allowed;
     navigations_.push_back({ request, type, allowed });
+    noteDisplayChange();
     if (!allowed)
         return false;
     request_ = request;
@@ -52,13 +53,31 @@ void WebView::loadHTMLString(std::string html, std::string baseURL)
     navigate(loads_.back().request, WebViewNavigationType::Other, /*recordHistory=*/true);
 }
 
+void WebView::load(std::string data, std::string mimeType, std::string textEncodingName, std::string baseURL)
+{
+    URLRequest request(baseURL.empty() ? "about:blank" : baseURL);
+    loads_.push_back({ request, std::nullopt, std::move(baseURL), std::move(data), std::move(mimeType), std::move(textEncodingName) });
+    navigate(request, WebViewNavigationType::Other, /*recordHistory=*/true);
+}
+
+WebView::Load const* WebView::shownData() const
+{
+    if (loads_.empty() || !loads_.back().data || request_ != loads_.back().request)
+        return nullptr;
+    return &loads_.back();
+}
+
 void WebView::reload()
 {
     if (request_)
         navigate(*request_, WebViewNavigationType::Reload, /*recordHistory=*/false);
 }
 
-void WebView::stopLoading() { isLoading_ = false; }
+void WebView::stopLoading()
+{
+    isLoading_ = false;
+    noteDisplayChange();
+}
 
 void WebView::goBack()
 {
@@ -87,7 +106,11 @@ bool WebView::simulateNavigation(std::string const& url, WebViewNavigationType t
 void WebView::finishLoad(std::optional<std::string> mimeType)
 {
     isLoading_ = false;
+    // Data given with its MIME type is of that type, whatever the reporter assumed.
+    if (auto const* shown = shownData())
+        mimeType = shown->mimeType;
     mimeType_ = std::move(mimeType);
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->webViewDidFinishLoad(*this);
 }
@@ -95,6 +118,7 @@ void WebView::finishLoad(std::optional<std::string> mimeType)
 void WebView::failLoad(std::string const& error)
 {
     isLoading_ = false;
+    noteDisplayChange();
     if (auto keep = delegate.lock())
         keep->didFailLoadWithError(*this, error);
 }

@@ -37,6 +37,9 @@ public:
         URLRequest request;
         std::optional<std::string> htmlString; // for loadHTMLString
         std::string baseURL;
+        std::optional<std::string> data {}; // for load(data, mimeType, ...)
+        std::string mimeType {};
+        std::string textEncodingName {};
     };
     /// One navigation put to the delegate.
     struct Navigation {
@@ -57,6 +60,11 @@ public:
     /// Loads a request (a page, a form post, or a bundled file as a file URL).
     void loadRequest(URLRequest request);
     void loadHTMLString(std::string html, std::string baseURL = {});
+    /// Shows bytes of a MIME type (a PDF, say) as a page at `baseURL` ("about:blank" when empty);
+    /// a finished load of them reports that MIME type.
+    void load(std::string data, std::string mimeType, std::string textEncodingName, std::string baseURL);
+    /// The load shown (or loading) when it is data given with a MIME type; nothing otherwise.
+    Load const* shownData() const;
     void reload();
     void stopLoading();
     bool canGoBack() const { return history_.size() > 1; }

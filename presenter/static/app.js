@@ -50,6 +50,8 @@ async function watchChanges() {
     try {
       const response = await fetch(`/api/changes?since=${revision}`, { cache: "no-store" });
       const body = await response.json();
+      // Turned away (too many waiting): ask again a little later.
+      if (!response.ok) throw new Error(body.message || response.status);
       if (body.revision !== revision && pendingActions === 0) await fetchScreen();
     } catch (error) {
       setStatus("The app is not answering; retrying…");
@@ -533,6 +535,10 @@ function drawWebView(element, view) {
   if (view.html !== undefined) {
     key = `html:${view.html}`;
     source = { srcdoc: view.html };
+  } else if (view.dataType !== undefined) {
+    // Bytes the app was given (a report) come through the presenter as they are.
+    key = `data:${view.id}:${view.navigations}`;
+    source = { src: `/api/webpage?view=${view.id}&n=${view.navigations}` };
   } else if (view.url && (view.url.startsWith("file:") || /^https?:\/\/(localhost|127\.0\.0\.1)[:/]/i.test(view.url))) {
     // Bundled pages and pages of the stand-in server come through the presenter.
     key = `local:${view.url}:${view.navigations}`;

@@ -11,6 +11,8 @@ void addFeatureRoutes(StandInServer& server)
     addSignInRoutes(server);
     addProfileRoutes(server);
     addTransactionLookupRoutes(server);
+    addTransactionRoutes(server);
+    addPublicPageRoutes(server);
 }
 
 }

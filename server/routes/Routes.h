@@ -23,6 +23,13 @@ void addProfileRoutes(StandInServer& server);
 /// The transaction flows' lookups: folios, schemes, holdings, scheme types, payout banks,
 /// EUINs and previous distributors.
 void addTransactionLookupRoutes(StandInServer& server);
+/// The investor's transactions: "/makeFavouriteTransaction/<id>" over the transaction store,
+/// and the exit-load report "/statement/exitLoad" (a PDF, or an HTML error page).
+void addTransactionRoutes(StandInServer& server);
+
+/// Pages of the group's public web and file hosts the app opens: the online terms of instant
+/// redemption and the NAV addendum.
+void addPublicPageRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);

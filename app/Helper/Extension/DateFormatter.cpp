@@ -10,6 +10,13 @@
 
 namespace plenwick {
 
+namespace {
+
+constexpr int firstReadableYear = 1678;
+constexpr int lastReadableYear = 2261;
+
+}
+
 struct DateFormatter::Cache {
     std::unique_ptr<icu::SimpleDateFormat> format;
     std::string pattern;
@@ -81,6 +88,14 @@ std::optional<dispatch::Time> DateFormatter::dateFrom(std::string_view text) con
     icu::ParsePosition position(0);
     UDate date = format->parse(source, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != source.length())
+        return std::nullopt;
+    // Only the years the time type holds whole in every zone, with room for calendar
+    // arithmetic around them: "31-Dec-9999", the usual open end, is no date.
+    std::unique_ptr<icu::Calendar> calendar(format->getCalendar()->clone());
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(date, status);
+    int year = calendar->get(UCAL_EXTENDED_YEAR, status);
+    if (U_FAILURE(status) || year < firstReadableYear || year > lastReadableYear)
         return std::nullopt;
     return fromUDate(date);
 }

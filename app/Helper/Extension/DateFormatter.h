@@ -27,7 +27,8 @@ public:
 
     std::string stringFrom(dispatch::Time date) const;
     /// The instant the text names; fields the pattern lacks are at their start (a day
-    /// pattern gives that day's local midnight). Nothing when the text does not match.
+    /// pattern gives that day's local midnight). Nothing when the text does not match, and
+    /// for a year before 1678 or after 2261, which the time type cannot hold.
     std::optional<dispatch::Time> dateFrom(std::string_view text) const;
 
 private:

@@ -37,7 +37,7 @@ static std::unique_ptr<icu::GregorianCalendar> calendarAt(UDate date)
     return calendar;
 }
 
-dispatch::Time DeviceCalendar::adding(CalendarUnit unit, int amount, dispatch::Time date)
+std::optional<dispatch::Time> DeviceCalendar::adding(CalendarUnit unit, int amount, dispatch::Time date)
 {
     assert((unit == CalendarUnit::year || unit == CalendarUnit::month || unit == CalendarUnit::day)
         && "only dates move by calendar units");
@@ -46,7 +46,10 @@ dispatch::Time DeviceCalendar::adding(CalendarUnit unit, int amount, dispatch::T
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(field(unit), amount, status);
     UDate moved = calendar->getTime(status);
-    return U_SUCCESS(status) ? fromUDate(moved) + rest : date;
+    if (U_FAILURE(status))
+        return std::nullopt;
+    auto result = fromUDate(moved);
+    return result ? std::optional(*result + rest) : std::nullopt;
 }
 
 int DeviceCalendar::component(CalendarUnit unit, dispatch::Time date)
@@ -65,7 +68,7 @@ int DeviceCalendar::difference(CalendarUnit unit, dispatch::Time from, dispatch:
     return U_SUCCESS(status) ? units : 0;
 }
 
-dispatch::Time DeviceCalendar::startOfDay(dispatch::Time date)
+std::optional<dispatch::Time> DeviceCalendar::startOfDay(dispatch::Time date)
 {
     auto calendar = calendarAt(toUDate(date).milliseconds);
     UErrorCode status = U_ZERO_ERROR;
@@ -75,7 +78,7 @@ dispatch::Time DeviceCalendar::startOfDay(dispatch::Time date)
     calendar->clear();
     calendar->set(year, month, day);
     UDate midnight = calendar->getTime(status);
-    return U_SUCCESS(status) ? fromUDate(midnight) : date;
+    return U_SUCCESS(status) ? fromUDate(midnight) : std::nullopt;
 }
 
 }

@@ -46,4 +46,9 @@ std::string twoDecimalText(double value)
     return std::string(buffer, static_cast<size_t>(written));
 }
 
+std::string reviewAmountText(std::optional<double> amount)
+{
+    return "\u20B9  " + doubleText(amount.value_or(0));
+}
+
 }

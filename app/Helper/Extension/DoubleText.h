@@ -1,6 +1,7 @@
 // DoubleText.h - the default text of a number, as the app shows bounds and amounts.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace plenwick {
@@ -17,5 +18,8 @@ std::string floatText(float value);
 /// Exactly two decimals, a point and no grouping ("1234.50", "0.00"), as the holdings figures
 /// show.
 std::string twoDecimalText(double value);
+/// An amount as the review rows show it: the rupee sign, two blanks, then `doubleText`
+/// ("₹  5000.0"); an absent amount reads 0.0.
+std::string reviewAmountText(std::optional<double> amount);
 
 }

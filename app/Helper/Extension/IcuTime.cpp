@@ -13,10 +13,17 @@ IcuInstant toUDate(dispatch::Time time)
     return { static_cast<UDate>(whole.count()), time.time_since_epoch() - whole };
 }
 
-dispatch::Time fromUDate(UDate milliseconds)
+std::optional<dispatch::Time> fromUDate(UDate milliseconds)
 {
-    auto whole = std::chrono::milliseconds(static_cast<long long>(std::floor(milliseconds)));
-    return dispatch::Time(std::chrono::duration_cast<dispatch::Time::duration>(whole));
+    // One millisecond short of the limit on each side, so that the nanoseconds below the
+    // millisecond (IcuInstant::rest) still fit when added back.
+    constexpr auto limit = static_cast<double>(
+        std::chrono::floor<std::chrono::milliseconds>(dispatch::Time::duration::max()).count() - 1);
+    double whole = std::floor(milliseconds);
+    if (!(whole >= -limit && whole <= limit))
+        return std::nullopt;
+    auto since1970 = std::chrono::milliseconds(static_cast<long long>(whole));
+    return dispatch::Time(std::chrono::duration_cast<dispatch::Time::duration>(since1970));
 }
 
 icu::TimeZone* deviceTimeZone()

@@ -7,6 +7,8 @@
 #include <unicode/timezone.h>
 #include <unicode/utypes.h>
 
+#include <optional>
+
 namespace plenwick {
 
 /// An instant split into whole milliseconds (ICU's unit) and the nanoseconds below them,
@@ -17,7 +19,9 @@ struct IcuInstant {
 };
 
 IcuInstant toUDate(dispatch::Time time);
-dispatch::Time fromUDate(UDate milliseconds);
+/// Nothing for an instant the time type cannot hold (nanoseconds since 1970 reach only from
+/// September 1677 to April 2262), and for NaN or infinity, so that no date wraps around.
+std::optional<dispatch::Time> fromUDate(UDate milliseconds);
 
 /// A new time zone object for the device's zone, as the main queue's clock names it;
 /// an unknown name behaves as GMT.

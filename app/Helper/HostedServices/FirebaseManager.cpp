@@ -66,6 +66,8 @@ void FirebaseManager::rootValueChanged(Dict const& root)
         if (!page)
             return; // a scene missing from its storyboard: the scene test catches it
         page->viewModel = MaintenanceViewModel { model };
+        // The tabs and their floating button go with the screens they float over.
+        delegate->dropSignedInStack();
         window.setRootViewController(std::move(page));
         return;
     }

@@ -17,7 +17,8 @@ public:
 
     /// One value event at the root (any JSON; only an object can set the flag):
     /// - flag set: a new maintenance page becomes the window's root at once, without animation,
-    ///   whatever was shown (a page already shown is replaced with the new texts);
+    ///   whatever was shown (a page already shown is replaced with the new texts); the signed-in
+    ///   stack and its floating button go;
     /// - flag clear while the maintenance page is the root: the initial screen is chosen again
     ///   (the tutorial comes back until onboarding is completed);
     /// - flag clear otherwise: nothing. The start-up has chosen the screen already, and an edit

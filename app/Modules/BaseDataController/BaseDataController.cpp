@@ -59,37 +59,72 @@ net::Request makeRequest(RequestMethod method, std::string const& url, std::opti
         toHeaders(headers));
 }
 
-DataReply readDataReply(net::Response const& response)
+using ErasedPayload = std::shared_ptr<void>;
+using PayloadReading = std::function<ErasedPayload(Dict const& data)>;
+using EnvelopeReply = Reply<ErasedPayload>;
+
+/// What the worker made of an HTTP 200 reply's body (a body that is no JSON gives none).
+struct ParsedEnvelope {
+    bool isObject = false;
+    bool status = false;
+    std::string message;
+    ErasedPayload payload;
+};
+
+/// Parses the envelope and reads its "data" on the HTTP client's worker: `read` gets "data"
+/// when it is present (not null), on success only unless `whateverStatus`.
+net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
 {
-    if (response.error)
-        return { false, genericFailure(), std::nullopt };
-    auto body = dict::parse(response.body);
-    if (!body || response.status < 200 || response.status > 299)
-        return { false, genericFailure(), std::nullopt };
-    if (response.status != 200)
-        return { false, genericFailure(), std::nullopt };
-    if (!body->is_object())
-        return { false, std::string(), std::nullopt };
-    std::optional<Dict> data;
-    if (auto const* member = dict::member(*body, "data"); member && member->is_object())
-        data = *member;
-    return { dict::boolean(*body, "status").value_or(false), dict::string(*body, "message").value_or(""), std::move(data) };
+    return [read = std::move(read), whateverStatus](net::Response const& response) -> ErasedPayload {
+        if (response.status != 200)
+            return nullptr;
+        auto body = dict::parse(response.body);
+        if (!body)
+            return nullptr;
+        auto parsed = std::make_shared<ParsedEnvelope>();
+        if (!body->is_object())
+            return parsed;
+        parsed->isObject = true;
+        parsed->status = dict::boolean(*body, "status").value_or(false);
+        parsed->message = dict::string(*body, "message").value_or("");
+        auto const* data = dict::member(*body, "data");
+        if (data && !data->is_null() && (parsed->status || whateverStatus))
+            parsed->payload = read(*data);
+        return parsed;
+    };
 }
 
-/// The envelope of an HTTP 200 reply, keeping its "data" whatever its JSON type.
-Reply<Dict> readEnvelope(net::Response const& response)
+/// The reply as the main thread sees it, from what the worker parsed.
+EnvelopeReply readEnvelope(net::Response const& response)
 {
-    if (response.error)
+    if (response.error || !response.parsed)
         return { false, genericFailure(), std::nullopt };
-    auto body = dict::parse(response.body);
-    if (!body || response.status != 200)
-        return { false, genericFailure(), std::nullopt };
-    if (!body->is_object())
+    auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
+    if (!envelope.isObject)
         return { false, std::string(), std::nullopt };
-    std::optional<Dict> data;
-    if (auto const* member = dict::member(*body, "data"))
-        data = *member;
-    return { dict::boolean(*body, "status").value_or(false), dict::string(*body, "message").value_or(""), std::move(data) };
+    EnvelopeReply reply { envelope.status, envelope.message, std::nullopt };
+    if (envelope.payload)
+        reply.payload = envelope.payload;
+    return reply;
+}
+
+/// Sends a data request; a 401 that reaches here was not sent again (refused refresh, discarded
+/// session): the stream ends without a reply, so that nothing waits for it.
+rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
+    PayloadReading read, bool whateverStatus)
+{
+    request.readBody = envelopeReader(std::move(read), whateverStatus);
+    return rx::Observable<EnvelopeReply>::create([session, request](rx::Observer<EnvelopeReply> const& observer) {
+        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
+            if (response.status == 401) {
+                observer.onCompleted();
+                return;
+            }
+            observer.onNext(readEnvelope(response));
+            observer.onCompleted();
+        });
+        return rx::Disposable::create([task] { task->cancel(); });
+    });
 }
 
 void showMaintenanceAlert()
@@ -100,11 +135,9 @@ void showMaintenanceAlert()
 
 OAuthReply readOAuthReply(net::Response const& response)
 {
-    if (response.error)
+    if (response.error || !response.parsed)
         return { false, genericFailure() };
-    auto body = dict::parse(response.body);
-    if (!body)
-        return { false, genericFailure() };
+    auto const* body = static_cast<Dict const*>(response.parsed.get());
     if (response.status == 503) {
         showMaintenanceAlert();
         return { false, std::string() };
@@ -119,17 +152,20 @@ OAuthReply readOAuthReply(net::Response const& response)
     // A reply without usable tokens must not replace the ones the device has.
     if (!accessToken || accessToken->empty() || !tokenType || tokenType->empty())
         return { false, genericFailure() };
-    ZORVUserDefault::authenticatedTokens(&*body);
-    return { true, message };
+    ZORVUserDefault::authenticatedTokens(body);
+    return { true, message, NoPayload {} };
 }
 
-template<class Reply>
-rx::Observable<Reply> send(std::shared_ptr<net::Session> session, net::Request request, net::Validation validation,
-    Reply (*read)(net::Response const&))
+/// Sends a token request: its body is parsed on the worker, the tokens stored on the main thread.
+rx::Observable<OAuthReply> sendTokenRequest(std::shared_ptr<net::Session> session, net::Request request)
 {
-    return rx::Observable<Reply>::create([session, request, validation, read](rx::Observer<Reply> const& observer) {
-        auto task = session->dataTask(request, validation, [observer, read](net::Response const& response) {
-            observer.onNext(read(response));
+    request.readBody = [](net::Response const& response) -> ErasedPayload {
+        auto body = dict::parse(response.body);
+        return body ? std::make_shared<Dict>(std::move(*body)) : nullptr;
+    };
+    return rx::Observable<OAuthReply>::create([session, request](rx::Observer<OAuthReply> const& observer) {
+        auto task = session->dataTask(request, net::Validation::None, [observer](net::Response const& response) {
+            observer.onNext(readOAuthReply(response));
             observer.onCompleted();
         });
         return rx::Disposable::create([task] { task->cancel(); });
@@ -146,8 +182,17 @@ rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, 
     auto session = pinnedSession();
     if (!session)
         return rx::just(DataReply { false, genericFailure(), std::nullopt });
-    return send<DataReply>(std::move(session), makeRequest(method, url, parameters, encoding, headers),
-        net::Validation::SuccessfulStatus, &readDataReply);
+    auto keepObject = [](Dict const& data) -> ErasedPayload {
+        return data.is_object() ? std::make_shared<Dict>(data) : nullptr;
+    };
+    return sendEnvelope(std::move(session), makeRequest(method, url, parameters, encoding, headers), keepObject,
+        /*whateverStatus=*/true)
+        .map([](EnvelopeReply const& raw) {
+            DataReply reply { raw.success, raw.message, std::nullopt };
+            if (raw.payload && *raw.payload)
+                reply.payload = std::move(*std::static_pointer_cast<Dict>(*raw.payload));
+            return reply;
+        });
 }
 
 rx::Observable<OAuthReply> BaseDataController::oAuthRequest(RequestMethod method, std::string const& url,
@@ -158,8 +203,7 @@ rx::Observable<OAuthReply> BaseDataController::oAuthRequest(RequestMethod method
     auto session = pinnedSession();
     if (!session)
         return rx::just(OAuthReply { false, genericFailure() });
-    return send<OAuthReply>(std::move(session), makeRequest(method, url, parameters, encoding, headers),
-        net::Validation::None, &readOAuthReply);
+    return sendTokenRequest(std::move(session), makeRequest(method, url, parameters, encoding, headers));
 }
 
 void BaseDataController::uploadImageRequest(ui::Image const& image, std::string const& url,
@@ -218,40 +262,26 @@ std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::strin
     return result;
 }
 
-rx::Observable<Reply<std::shared_ptr<void const>>> BaseDataController::envelopeRequest(APIRequest const& request,
+rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest(APIRequest const& request,
     ErasedReader read) const
 {
-    using Raw = Reply<std::shared_ptr<void const>>;
     auto headers = headerParams();
     for (auto const& [name, value] : request.extraHeaders)
         headers[name] = value;
     auto const address = url(request.endPoint, request.pathSegments);
     if (!isConnected())
-        return rx::just(Raw { false, noInternetConnectionMessage, std::nullopt });
+        return rx::just(EnvelopeReply { false, noInternetConnectionMessage, std::nullopt });
     auto session = pinnedSession();
     if (!session)
-        return rx::just(Raw { false, genericFailure(), std::nullopt });
-    auto netRequest = makeRequest(request.method, address, request.parameters, request.encoding, headers);
-    return rx::Observable<Raw>::create([session, netRequest, read](rx::Observer<Raw> const& observer) {
-        auto task = session->dataTask(netRequest, net::Validation::SuccessfulStatus,
-            [observer, read](net::Response const& response) {
-                Raw reply;
-                auto envelope = readEnvelope(response);
-                reply.success = envelope.success;
-                reply.message = std::move(envelope.message);
-                if (envelope.success && envelope.payload && !envelope.payload->is_null())
-                    reply.payload = read(*envelope.payload);
-                observer.onNext(std::move(reply));
-                observer.onCompleted();
-            });
-        return rx::Disposable::create([task] { task->cancel(); });
-    });
+        return rx::just(EnvelopeReply { false, genericFailure(), std::nullopt });
+    return sendEnvelope(std::move(session), makeRequest(request.method, address, request.parameters, request.encoding, headers),
+        std::move(read), /*whateverStatus=*/false);
 }
 
 rx::Observable<StatusReply> BaseDataController::request(APIRequest const& request) const
 {
-    return envelopeRequest(request, [](Dict const&) { return std::shared_ptr<void const>(); })
-        .map([](Reply<std::shared_ptr<void const>> const& raw) {
+    return envelopeRequest(request, [](Dict const&) { return ErasedPayload(); })
+        .map([](EnvelopeReply const& raw) {
             return StatusReply { raw.success, raw.message,
                 raw.success ? std::optional<NoPayload>(NoPayload {}) : std::nullopt };
         });
@@ -289,6 +319,28 @@ void BaseDataController::downloadImageRequest(std::string const& url, std::optio
         }
         std::vector<uint8_t> bytes(response.body.begin(), response.body.end());
         completion(true, ui::Image::fromData(bytes));
+    });
+}
+
+rx::Observable<RawReply> BaseDataController::rawRequest(APIRequest const& request, double timeoutSeconds) const
+{
+    auto headers = headerParams();
+    for (auto const& [name, value] : request.extraHeaders)
+        headers[name] = value;
+    auto session = isConnected() ? pinnedSession() : nullptr;
+    if (!session)
+        return rx::just(RawReply {});
+    auto netRequest = makeRequest(request.method, url(request.endPoint, request.pathSegments), request.parameters,
+        request.encoding, headers);
+    netRequest.timeout = timeoutSeconds;
+    return rx::Observable<RawReply>::create([session, netRequest](rx::Observer<RawReply> const& observer) {
+        // Validated so that a 401 goes to the token refresher; any other status is handed over.
+        auto task = session->dataTask(netRequest, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
+            RawReply reply { response.status, response.headers.value("Content-Type").value_or(""), response.body };
+            observer.onNext(std::move(reply));
+            observer.onCompleted();
+        });
+        return rx::Disposable::create([task] { task->cancel(); });
     });
 }
 

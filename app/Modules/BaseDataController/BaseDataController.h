@@ -31,9 +31,17 @@ template<class T>
 using PayloadReader = std::function<std::optional<T>(Dict const& data)>;
 
 /// A data request's reply: success flag, message, and the reply's "data" dictionary if any.
-using DataReply = std::tuple<bool, std::string, std::optional<Dict>>;
+using DataReply = Reply<Dict>;
 /// A token request's reply: success flag and message.
-using OAuthReply = std::tuple<bool, std::string>;
+using OAuthReply = StatusReply;
+
+/// A reply handed over as it came: the HTTP status (0 when no reply arrived), the reply's
+/// "Content-Type" as sent, and its bytes.
+struct RawReply {
+    int status = 0;
+    std::string contentType;
+    std::string data;
+};
 
 /// What a request yields when the device has no connection (nothing is sent).
 inline constexpr char const* noInternetConnectionMessage = "No internet connection!!!";
@@ -54,9 +62,10 @@ public:
     using DownloadCompletion = std::function<void(bool success, std::shared_ptr<ui::Image> image)>;
 
     /// A stream that sends the request when subscribed (once per subscription) and delivers one
-    /// reply, then completes. Only HTTP 200 is read as the envelope {"status", "message", "data"};
-    /// a 401 waits for the token refresh and is sent again, and after a failed refresh delivers
-    /// nothing. Offline: (false, "No internet connection!!!", none) at once, nothing sent and no
+    /// reply, then completes. Only HTTP 200 is read as the envelope {"status", "message", "data"},
+    /// on the HTTP client's worker; "data" is kept when it is an object, whatever the status. A
+    /// 401 waits for the token refresh and is sent again; when the refresh is refused or the
+    /// session was discarded, the stream completes without a reply. Offline: (false, "No internet connection!!!", none) at once, nothing sent and no
     /// session created. Headers are taken as given now, so the request carries the token stored
     /// when it was built.
     rx::Observable<DataReply> dataRequest(RequestMethod method, std::string const& url,
@@ -64,18 +73,20 @@ public:
 
     /// The typed request every data controller uses: the URL built from the endpoint, the common
     /// headers, and the envelope's "data" read by `read` when the envelope's "status" is true and
-    /// "data" is present (not null). Otherwise as `dataRequest`: one reply, then completion.
+    /// "data" is present (not null). The body and `read` run on the HTTP client's worker; the
+    /// main thread gets the typed reply. Otherwise as `dataRequest`: one reply, then completion.
     template<class T>
     rx::Observable<Reply<T>> request(APIRequest const& request, PayloadReader<T> read) const
     {
-        auto erased = [read = std::move(read)](Dict const& data) -> std::shared_ptr<void const> {
+        auto erased = [read = std::move(read)](Dict const& data) -> std::shared_ptr<void> {
             auto value = read(data);
-            return value ? std::make_shared<T const>(std::move(*value)) : nullptr;
+            return value ? std::make_shared<T>(std::move(*value)) : nullptr;
         };
-        return envelopeRequest(request, std::move(erased)).map([](Reply<std::shared_ptr<void const>> const& raw) {
+        return envelopeRequest(request, std::move(erased)).map([](Reply<std::shared_ptr<void>> const& raw) {
             Reply<T> reply { raw.success, raw.message, std::nullopt };
+            // Each subscription has its own reply, read for it alone: the value moves out.
             if (raw.payload && *raw.payload)
-                reply.payload = *std::static_pointer_cast<T const>(*raw.payload);
+                reply.payload = std::move(*std::static_pointer_cast<T>(*raw.payload));
             return reply;
         });
     }
@@ -108,13 +119,18 @@ public:
     void downloadImageRequest(std::string const& url, std::optional<HTTPHeaders> const& headers,
         DownloadCompletion completion) const;
 
+    /// A request for a document (a report) rather than an envelope: sent over the pinned session
+    /// with the common headers, `extraHeaders` on top, and `timeoutSeconds`; a 401 waits for the
+    /// token refresh and is sent again. One reply, whatever its status, then completion; offline
+    /// or without a session, status 0 at once and nothing sent.
+    rx::Observable<RawReply> rawRequest(APIRequest const& request, double timeoutSeconds) const;
+
     /// Whether `url` is on the configured investor host (protocol and host as configured).
     bool isInvestorHost(std::string const& url) const;
 
 private:
-    using ErasedReader = std::function<std::shared_ptr<void const>(Dict const& data)>;
-    rx::Observable<Reply<std::shared_ptr<void const>>> envelopeRequest(APIRequest const& request,
-        ErasedReader read) const;
+    using ErasedReader = std::function<std::shared_ptr<void>(Dict const& data)>;
+    rx::Observable<Reply<std::shared_ptr<void>>> envelopeRequest(APIRequest const& request, ErasedReader read) const;
 };
 
 }

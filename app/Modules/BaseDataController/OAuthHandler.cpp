@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
@@ -32,28 +33,11 @@ std::optional<std::string> nonEmptyText(Dict const& body, char const* key)
 OAuthHandler::OAuthHandler() = default;
 OAuthHandler::~OAuthHandler() = default;
 
-bool OAuthHandler::isRefreshing() const
-{
-    std::lock_guard guard(lock_);
-    return isRefreshing_;
-}
-
-size_t OAuthHandler::waitingCount() const
-{
-    std::lock_guard guard(lock_);
-    return requestsToRetry_.size();
-}
-
 void OAuthHandler::adapt(net::Request& request)
 {
     auto authorization = request.headers.value("Authorization");
-    if (!authorization)
+    if (!authorization || !rejectedAuthorizations_.contains(*authorization))
         return;
-    {
-        std::lock_guard guard(lock_);
-        if (!rejectedAuthorizations_.contains(*authorization))
-            return;
-    }
     request.headers.set("Authorization", headerParams()["Authorization"]);
 }
 
@@ -61,31 +45,13 @@ void OAuthHandler::retry(net::Request const& request, net::Response const& respo
     Completion completion)
 {
     if (response.status == 401) {
-        // A discarded session is gone with its sign-in: nothing is refreshed or sent for it.
-        if (session.isInvalidated())
-            return;
-        bool startRefresh = false;
-        {
-            std::lock_guard guard(lock_);
-            requestsToRetry_.push_back(std::move(completion));
-            if (auto authorization = request.headers.value("Authorization"))
-                rejectedAuthorizations_.insert(*authorization);
-            if (!isRefreshing_) {
-                isRefreshing_ = true;
-                startRefresh = true;
-            }
-        }
-        if (startRefresh) {
-            std::weak_ptr<net::Session> weakSession = session.shared_from_this();
-            dispatch::MainQueue::main().post([self = shared_from_this(), weakSession] {
-                auto alive = weakSession.lock();
-                if (!alive || alive->isInvalidated())
-                    return;
-                self->tokens(alive, [self](bool succeeded, RefreshedTokens const& tokens) {
-                    self->refreshFinished(succeeded, tokens);
-                });
-            });
-        }
+        // Decided on the main thread, where the stored tokens and the refresh state live.
+        std::weak_ptr<net::Session> weakSession = session.shared_from_this();
+        dispatch::MainQueue::main().post([self = shared_from_this(), weakSession,
+                                             authorization = request.headers.value("Authorization").value_or(""),
+                                             completion = std::move(completion)]() mutable {
+            self->unauthorized(weakSession, authorization, std::move(completion));
+        });
         return;
     }
     if (response.status == 503) {
@@ -97,8 +63,32 @@ void OAuthHandler::retry(net::Request const& request, net::Response const& respo
     completion(false, 0);
 }
 
-void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session,
-    std::function<void(bool succeeded, RefreshedTokens const& tokens)> completion)
+void OAuthHandler::unauthorized(std::weak_ptr<net::Session> const& weakSession, std::string const& authorization,
+    Completion completion)
+{
+    auto session = weakSession.lock();
+    // A discarded session is gone with its sign-in: nothing is refreshed or sent for it, and the
+    // request ends.
+    if (!session || session->isInvalidated()) {
+        completion(false, 0);
+        return;
+    }
+    rejectedAuthorizations_.insert(authorization);
+    if (isRefreshing_) {
+        requestsToRetry_.push_back(std::move(completion));
+        return;
+    }
+    if (authorization != headerParams()["Authorization"]) {
+        // Sent before the last refresh: the stored token is newer, so it goes again with that one.
+        completion(true, 0);
+        return;
+    }
+    requestsToRetry_.push_back(std::move(completion));
+    isRefreshing_ = true;
+    tokens(session);
+}
+
+void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session)
 {
     Dict body = {
         { "refresh_token", ZORVUserDefault::refreshToken() },
@@ -109,31 +99,32 @@ void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session,
     net::Headers headers;
     for (auto const& [name, value] : headerParams())
         headers.set(name, value);
-    auto url = internetProtocol() + hostURI() + loginEndPoint() + apiVersion() + endPointPath(EndPointUrl::login);
-    auto request = net::Request::make("POST", url, &body, net::ParameterEncoding::URL, std::move(headers));
-    session->dataTask(std::move(request), net::Validation::None,
-        [self = shared_from_this(), completion = std::move(completion)](net::Response const& response) {
-            {
-                std::lock_guard guard(self->lock_);
-                self->isRefreshing_ = false;
-            }
-            if (response.error || response.status != 200) {
-                completion(false, {});
-                return;
-            }
-            auto reply = dict::parse(response.body).value_or(Dict());
-            completion(true, { nonEmptyText(reply, "access_token"), nonEmptyText(reply, "refresh_token"),
-                                 nonEmptyText(reply, "token_type") });
-        });
+    auto request = net::Request::make("POST", BaseDataController().url(EndPointUrl::login), &body,
+        net::ParameterEncoding::URL, std::move(headers));
+    request.readBody = [](net::Response const& response) -> std::shared_ptr<void> {
+        if (response.status != 200)
+            return nullptr;
+        auto reply = dict::parse(response.body).value_or(Dict());
+        return std::make_shared<RefreshedTokens>(RefreshedTokens { nonEmptyText(reply, "access_token"),
+            nonEmptyText(reply, "refresh_token"), nonEmptyText(reply, "token_type") });
+    };
+    session->dataTask(std::move(request), net::Validation::None, [self = shared_from_this()](net::Response const& response) {
+        self->isRefreshing_ = false;
+        bool discarded = response.error
+            && (response.error->kind == net::Error::Kind::SessionInvalidated
+                || response.error->kind == net::Error::Kind::Cancelled);
+        if (response.error || response.status != 200 || !response.parsed) {
+            self->refreshFinished(false, discarded, {});
+            return;
+        }
+        self->refreshFinished(true, false, *std::static_pointer_cast<RefreshedTokens>(response.parsed));
+    });
 }
 
-void OAuthHandler::refreshFinished(bool succeeded, RefreshedTokens const& tokens)
+void OAuthHandler::refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens)
 {
     std::vector<Completion> waiting;
-    {
-        std::lock_guard guard(lock_);
-        waiting.swap(requestsToRetry_);
-    }
+    waiting.swap(requestsToRetry_);
     if (succeeded && tokens.accessToken && tokens.refreshToken && tokens.tokenType) {
         Dict stored = {
             { "access_token", *tokens.accessToken },
@@ -146,9 +137,12 @@ void OAuthHandler::refreshFinished(bool succeeded, RefreshedTokens const& tokens
         services::ProgressHUD::flash(0);
         return;
     }
-    // The waiting requests are dropped unanswered: the local logout replaces every screen.
-    waiting.clear();
+    // Every waiting request ends without a reply: the local logout replaces every screen.
+    for (auto& end : waiting)
+        end(false, 0);
     services::ProgressHUD::flash(0);
+    if (sessionDiscarded)
+        return; // signed out already: no second logout, no toast
     auto* delegate = AppDelegate::shared();
     if (delegate)
         delegate->logOutFromApp();

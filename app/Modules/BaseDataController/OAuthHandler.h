@@ -6,7 +6,6 @@
 #include "platform/net/RequestRetrier.h"
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,17 +17,22 @@ class Session;
 
 namespace plenwick {
 
-/// The retry hook of the app's pinned session (one per session). A request answered 401 waits
-/// here while one token refresh runs, however many requests are waiting; after a good refresh
-/// they are sent again, in the order their 401s arrived, carrying the refreshed
-/// "Authorization". A failed refresh drops them (they never deliver anything), logs out locally
-/// and says "Your session has expired. Please login to continue." for 2.5 s. A 503 shows the
-/// maintenance alert. Once the session has been discarded (invalidated), a 401 starts nothing
-/// and is left unanswered.
+/// The retry hook of the app's pinned session (one per session). Each expiry costs one refresh
+/// grant, however many requests meet it:
+/// - a 401 for a request sent with the "Authorization" stored now waits while one token refresh
+///   runs; after a good refresh every waiting request is sent again, in the order the 401s
+///   arrived, with the refreshed "Authorization";
+/// - a 401 that arrives while the refresh runs waits for it too;
+/// - a 401 for a request sent with another "Authorization" than the one stored now (a refresh
+///   happened since) is sent again at once with the stored one, and refreshes nothing.
+/// A refused refresh ends every waiting request without a reply (its stream completes empty),
+/// logs out locally and says "Your session has expired. Please login to continue." for 2.5 s,
+/// once. A 401 for a discarded (invalidated) session ends its request the same way and starts
+/// nothing. A 503 shows the maintenance alert.
 ///
 /// It is also the session's request adapter: a request whose "Authorization" already met a 401
 /// is sent with the stored one instead, so that a replay does not meet 401 again. Other requests
-/// go out with the headers they were built with.
+/// go out with the headers they were built with. The decisions are taken on the main thread.
 class OAuthHandler final : public net::RequestRetrier,
                            public net::RequestAdapter,
                            public DataControllerProtocol,
@@ -43,10 +47,10 @@ public:
     /// Called on the main thread before each send.
     void adapt(net::Request& request) override;
 
-    /// Whether a refresh request is in flight.
-    bool isRefreshing() const;
-    /// How many requests wait for the refresh.
-    size_t waitingCount() const;
+    /// Whether a refresh request is in flight. Main thread.
+    bool isRefreshing() const { return isRefreshing_; }
+    /// How many requests wait for the refresh. Main thread.
+    size_t waitingCount() const { return requestsToRetry_.size(); }
 
 private:
     struct RefreshedTokens {
@@ -55,12 +59,13 @@ private:
         std::optional<std::string> tokenType;
     };
 
+    /// A 401 on the main thread: send again now, wait for the refresh, or end the request.
+    void unauthorized(std::weak_ptr<net::Session> const& session, std::string const& authorization,
+        Completion completion);
     /// Sends the refresh-token grant over `session` and reports on the main thread.
-    void tokens(std::shared_ptr<net::Session> const& session,
-        std::function<void(bool succeeded, RefreshedTokens const& tokens)> completion);
-    void refreshFinished(bool succeeded, RefreshedTokens const& tokens);
+    void tokens(std::shared_ptr<net::Session> const& session);
+    void refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens);
 
-    mutable std::mutex lock_;
     bool isRefreshing_ = false;
     std::vector<Completion> requestsToRetry_;
     // "Authorization" values that met a 401 on this session.

@@ -8,6 +8,7 @@
 #include "platform/store/Bundle.h"
 #include "platform/store/DeploymentSecrets.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -73,6 +74,13 @@ std::shared_ptr<SessionManager> SessionManager::make(store::Bundle const& bundle
             if (manager->trustAnchor_)
                 configuration.caFile = manager->trustAnchor_->path();
             manager->isPinned_ = true;
+        } else {
+            // Pinning was asked for: without the certificate the session trusts nobody.
+            configuration.refusesEveryRequest = true;
+            std::fprintf(stderr,
+                "plenwick-investors: the pinned certificate \"%s.cer\" cannot be read; every request to the "
+                "investor server is refused\n",
+                certificateName->c_str());
         }
     }
 

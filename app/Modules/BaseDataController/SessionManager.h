@@ -29,8 +29,10 @@ using TransportFactory = std::function<std::shared_ptr<net::Transport>(net::Conf
 /// adapter, and the investor host ("HostURI", exactly as configured) pinned to the certificate
 /// named by "CertificateName" (a DER file "<name>.cer" among the bundle's resources). The pinned
 /// certificate is also trusted as an anchor of the chain check, so that a self-signed demo
-/// server passes it; the server must still present exactly that certificate. Without the host,
-/// the name or a readable certificate the session works unpinned with the default trust.
+/// server passes it; the server must still present exactly that certificate. Without the host
+/// or the name the session works unpinned with the default trust. With both but no readable
+/// certificate the session fails closed: every request is a server-trust failure, and the log
+/// says so once, when the session is made.
 class SessionManager {
 public:
     static std::shared_ptr<SessionManager> make(store::Bundle const& bundle, TransportFactory const& transportFactory);

@@ -65,6 +65,17 @@ Observable<T> Observable<T>::concat(Observable const& next) const
 
 namespace detail {
 
+/// Whether every source but `index` has completed (all of them, for an index past the end).
+template<size_t N>
+bool othersDone(std::array<bool, N> const& done, size_t index)
+{
+    for (size_t other = 0; other < N; ++other) {
+        if (other != index && !done[other])
+            return false;
+    }
+    return true;
+}
+
 template<class R, class... Ts, size_t... I>
 Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>> selector, std::index_sequence<I...>, Observable<Ts> const&... sources)
 {
@@ -73,14 +84,6 @@ Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>>
             std::tuple<std::optional<Ts>...> latest;
             std::array<bool, sizeof...(Ts)> done {};
             std::function<R(Ts const&...)> selector;
-            bool othersDone(size_t index) const
-            {
-                for (size_t other = 0; other < done.size(); ++other) {
-                    if (other != index && !done[other])
-                        return false;
-                }
-                return true;
-            }
         };
         auto state = std::make_shared<State>(State { {}, {}, selector });
         CompositeDisposable group;
@@ -91,13 +94,13 @@ Observable<R> combineLatest(std::type_identity_t<std::function<R(Ts const&...)>>
                     std::get<Index>(state->latest) = value;
                     if ((std::get<I>(state->latest).has_value() && ...))
                         emitResult(observer, [&] { return state->selector(*std::get<I>(state->latest)...); });
-                    else if (state->othersDone(Index))
+                    else if (othersDone(state->done, Index))
                         observer.onCompleted(); // a source that ended without a value: nothing can ever combine
                 },
                 [observer](std::exception_ptr error) { observer.onError(std::move(error)); },
                 [observer, state] {
                     state->done[Index] = true;
-                    if (state->othersDone(sizeof...(Ts)))
+                    if (othersDone(state->done, sizeof...(Ts)))
                         observer.onCompleted();
                 })));
         };
@@ -114,14 +117,6 @@ Observable<R> zip(std::type_identity_t<std::function<R(Ts const&...)>> selector,
             std::tuple<std::deque<Ts>...> queues;
             std::array<bool, sizeof...(Ts)> done {};
             std::function<R(Ts const&...)> selector;
-            bool othersDone(size_t index) const
-            {
-                for (size_t other = 0; other < done.size(); ++other) {
-                    if (other != index && !done[other])
-                        return false;
-                }
-                return true;
-            }
         };
         auto state = std::make_shared<State>(State { {}, {}, selector });
         CompositeDisposable group;
@@ -134,14 +129,14 @@ Observable<R> zip(std::type_identity_t<std::function<R(Ts const&...)>> selector,
                         auto values = std::make_tuple(std::move(std::get<I>(state->queues).front())...);
                         (std::get<I>(state->queues).pop_front(), ...);
                         emitResult(observer, [&] { return std::apply(state->selector, values); });
-                    } else if (state->othersDone(Index)) {
+                    } else if (othersDone(state->done, Index)) {
                         observer.onCompleted(); // the others ended and have nothing left to pair with this
                     }
                 },
                 [observer](std::exception_ptr error) { observer.onError(std::move(error)); },
                 [observer, state] {
                     state->done[Index] = true;
-                    if (state->othersDone(sizeof...(Ts)))
+                    if (othersDone(state->done, sizeof...(Ts)))
                         observer.onCompleted();
                 })));
         };

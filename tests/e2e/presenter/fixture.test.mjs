@@ -1,6 +1,7 @@
 // The page drawing the fixture screen: views at their frames with their fonts and colours,
 // typing through the field's filter, an alert, table rows, a picker and a toast.
 import assert from "node:assert/strict";
+import http from "node:http";
 import { after, before, test } from "node:test";
 import { boxOnScreen, openBrowser, screenshotter, startFixtureApp, stopProcess, view, waitForDrawn } from "../support.mjs";
 
@@ -78,4 +79,33 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await assert.doesNotReject(page.locator("#phone").getByText("Saved", { exact: true }).waitFor());
   await shoot("toast");
   await assert.doesNotReject(page.locator("#phone").getByText("Saved", { exact: true }).waitFor({ state: "detached", timeout: 5000 }));
+});
+
+// Another site's page may send a request anywhere; one to the presenter does nothing, whether
+// as a plain-text body (no preflight) or as a form.
+test("a page of another site cannot drive the app", async () => {
+  const target = new URL("/api/action", app.url).href;
+  const action = JSON.stringify({ action: "type", key: "nameField", text: "Mallory" });
+  const site = http.createServer((request, response) => {
+    response.setHeader("Content-Type", "text/html");
+    response.end(`<html><body>
+      <form id="f" method="POST" action="${target}" enctype="text/plain" target="sink"><input name='${action}' value=""></form>
+      <iframe name="sink"></iframe>
+      <script>
+        fetch(${JSON.stringify(target)}, { method: "POST", mode: "no-cors", headers: { "Content-Type": "text/plain" }, body: ${JSON.stringify(action)} })
+          .finally(() => { document.getElementById("f").submit(); document.title = "sent"; });
+      </script></body></html>`);
+  });
+  await new Promise((resolve) => site.listen(0, "127.0.0.1", resolve));
+  const page = await browser.context.newPage();
+  try {
+    await page.goto(`http://127.0.0.1:${site.address().port}/`);
+    await page.waitForFunction(() => document.title === "sent");
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const screen = await (await fetch(new URL("/api/screen", app.url))).json();
+    assert.equal(JSON.stringify(screen).includes("Mallory"), false);
+  } finally {
+    await page.close();
+    site.close();
+  }
 });

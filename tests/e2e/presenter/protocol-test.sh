@@ -60,8 +60,21 @@ table=$(node -e '
 reply=$(action "{\"action\":\"selectRow\",\"view\":\"$table\",\"section\":0,\"row\":4}")
 check "row selected" "$reply" '"text":"Selected Fund 5"'
 
-code=$(curl -s -o /dev/null -w '%{http_code}' -X POST "$base/api/action" -d '{"action":"tap","view":"v99999"}')
+code=$(curl -s -o /dev/null -w '%{http_code}' -X POST "$base/api/action" -H 'Content-Type: application/json' -d '{"action":"tap","view":"v99999"}')
 check "unknown view" "$code" "404"
+
+# Only the presenter's own page drives it: another site's page is turned away, and so is a body
+# that a form could post without asking first. Nothing is typed.
+typed='{"action":"type","key":"nameField","text":"X"}'
+code=$(curl -s -o /dev/null -w '%{http_code}' -X POST "$base/api/action" -H 'Content-Type: application/json' -H 'Origin: http://attacker.example' -d "$typed")
+check "another site's origin" "$code" "403"
+code=$(curl -s -o /dev/null -w '%{http_code}' -X POST "$base/api/action" -H 'Content-Type: application/json' -H 'Sec-Fetch-Site: cross-site' -d "$typed")
+check "a cross-site request" "$code" "403"
+code=$(curl -s -o /dev/null -w '%{http_code}' -X POST "$base/api/action" -H 'Content-Type: text/plain' -d "$typed")
+check "a text/plain body" "$code" "415"
+origin=${base%/}
+screen=$(curl -s "$base/api/screen" -H "Origin: $origin" -H 'Sec-Fetch-Site: same-origin')
+check "the page's own request" "$screen" '"text":"Meera"'
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

@@ -6,6 +6,7 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "platform/json/Dict.h"
+#include "platform/store/Bundle.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 using namespace plenwick;
 
@@ -35,10 +38,12 @@ protected:
     AppShellIntegrationTest()
         : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true, .registerStoryboards = true })
     {
-        stand->router().add("GET", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
-            stand->requireBearer([](server::Request const&, std::string const& userId) {
-                return server::success(Dict { { "userId", userId } });
-            }));
+        for (auto endPoint : { EndPointUrl::userProfile, EndPointUrl::folioList }) {
+            stand->router().add("GET", stand->paths().data(endPointPath(endPoint)),
+                stand->requireBearer([](server::Request const&, std::string const& userId) {
+                    return server::success(Dict { { "userId", userId } });
+                }));
+        }
 
         ZORVUserDefault::saveOnBoardingState();
         ZORVUserDefault::saveAppState("loggedOut");
@@ -53,12 +58,10 @@ protected:
         signedInToken = issued.accessToken;
     }
 
-    rx::Observable<DataReply> profileRequest()
+    rx::Observable<DataReply> profileRequest(EndPointUrl endPoint = EndPointUrl::userProfile)
     {
-        return pipeline.dataRequest(RequestMethod::get,
-            pipeline.internetProtocol() + pipeline.hostURI() + pipeline.baseEndPoint() + pipeline.apiVersion()
-                + endPointPath(EndPointUrl::userProfile),
-            std::nullopt, RequestEncoding::URLEncoding, pipeline.headerParams());
+        return pipeline.dataRequest(RequestMethod::get, pipeline.url(endPoint), std::nullopt, RequestEncoding::URLEncoding,
+            pipeline.headerParams());
     }
 
     size_t logged(std::string const& path) const
@@ -102,11 +105,90 @@ TEST_F(AppShellIntegrationTest, expiredTokenIsRefreshedOnceForThreeRequestsWhich
     auto refreshed = ZORVUserDefault::getAccessToken();
     Recorder<LogoutReply> logout(LogoutDataController().logout({ { "", "" } }));
     ASSERT_TRUE(test::runMainQueueUntil([&] { return logout.completed(); }, 20));
-    EXPECT_EQ(logout.values(), (std::vector<LogoutReply> { { true, "You have been logged out successfully." } }));
+    EXPECT_EQ(logout.values(), (std::vector<LogoutReply> { { true, "You have been logged out successfully.", NoPayload {} } }));
     EXPECT_FALSE(stand->tokens().userForAccessToken(refreshed).has_value());
 }
 
-TEST_F(AppShellIntegrationTest, refusedRefreshDropsTheRequestsAndSignsOutWithAToast)
+TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOfWhose401sComeLate)
+{
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    stand->control().expireAccessTokens();
+    // The first 20 are held at the server and answered 401 once the refresh is long done.
+    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(3000));
+    using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
+    auto sendTwenty = [&](Replies& replies, EndPointUrl endPoint) {
+        for (int index = 0; index < 20; ++index)
+            replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest(endPoint)));
+    };
+    auto completed = [](Replies const& replies) {
+        return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
+    };
+    Replies late;
+    sendTwenty(late, EndPointUrl::userProfile);
+    ASSERT_TRUE(stand->control().waitForRequests(20, std::chrono::seconds(10)));
+    Replies prompt;
+    sendTwenty(prompt, EndPointUrl::folioList);
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return completed(prompt); }, 30));
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), 1);
+    EXPECT_FALSE(std::any_of(late.begin(), late.end(), [](auto const& recorder) { return recorder->completed(); }))
+        << "their 401s are still to come";
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return completed(late); }, 30));
+
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), 1) << "one grant for the whole expiry";
+    for (auto const* replies : { &prompt, &late }) {
+        for (auto const& recorder : *replies) {
+            ASSERT_EQ(recorder->values().size(), 1u);
+            EXPECT_TRUE(recorder->values().front().success);
+        }
+    }
+    EXPECT_EQ(logged(profilePath) + logged(stand->paths().data(endPointPath(EndPointUrl::folioList))), 80u)
+        << "each request twice: with the expired token, then the new one";
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+TEST_F(AppShellIntegrationTest, aPinThatCannotBeReadOrDoesNotMatchRefusesEveryRequestAtOnce)
+{
+    // Another server's certificate, as a resource of its own name.
+    server::StandInServer other(server::StandInServer::Options {});
+    other.start();
+    std::ofstream(folder / "another-server.cer", std::ios::binary) << std::ifstream(other.certificateDerPath(), std::ios::binary).rdbuf();
+    auto& bundle = store::Bundle::main();
+    bundle.addResourceDirectory(folder.path());
+    auto pinned = bundle.string("CertificateName");
+
+    struct Case {
+        char const* certificateName;
+        bool saysItCannotRead;
+    };
+    Case const cases[] = { { "no-such-certificate", true }, { "another-server", false } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.certificateName);
+        bundle.setValue(std::string(c.certificateName), "CertificateName");
+        delegate->sessionManager.reset();
+        stand->control().clearRequests();
+
+        testing::internal::CaptureStderr();
+        auto started = std::chrono::steady_clock::now();
+        Recorder<DataReply> first(profileRequest());
+        Recorder<DataReply> second(profileRequest());
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed(); }, 20));
+        auto took = std::chrono::steady_clock::now() - started;
+        auto log = testing::internal::GetCapturedStderr();
+
+        for (auto* recorder : { &first, &second })
+            EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+        EXPECT_LT(took, std::chrono::seconds(2)) << "the failure is told at once";
+        EXPECT_TRUE(stand->control().requests().empty()) << "nothing reaches the server";
+        size_t said = 0;
+        std::string const text = "\"" + std::string(c.certificateName) + ".cer\" cannot be read";
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++said;
+        EXPECT_EQ(said, c.saysItCannotRead ? 1u : 0u) << "said once, when the session is made: " << log;
+    }
+    bundle.setValue(pinned ? Dict(*pinned) : Dict(), "CertificateName");
+}
+
+TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSignsOutWithAToast)
 {
     auto const tokenPath = stand->paths().token("/oauth/token");
     auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
@@ -121,6 +203,8 @@ TEST_F(AppShellIntegrationTest, refusedRefreshDropsTheRequestsAndSignsOutWithATo
     ui::testing::Driver driver(*delegate->window);
     ASSERT_TRUE(test::runMainQueueUntil([&] { return driver.isTextShown(expiredMessage); }, 20));
 
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed() && third.completed(); }, 20))
+        << "nothing waits forever";
     for (auto* recorder : { &first, &second, &third })
         EXPECT_TRUE(recorder->values().empty());
     EXPECT_EQ(logged(tokenPath), 1u);

@@ -8,6 +8,7 @@
 #include "platform/net/RequestRetrier.h"
 #include "platform/net/Response.h"
 #include "platform/net/Session.h"
+#include "platform/net/URLEncoding.h"
 #include "server/Control.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
@@ -160,6 +161,14 @@ struct NetIntegrationTest : ::testing::Test {
                 return server::Response::unauthorized();
             return server::Response::json(200, Dict { { "status", true } });
         });
+        for (auto method : { "GET", "POST" }) {
+            // Where the query's "to" says, with the query's "status".
+            router.add(method, "/net/redirect", [](server::Request const& request) {
+                auto response = server::Response::text(std::stoi(request.param("status").value_or("302")), "");
+                response.headers.emplace_back("Location", request.param("to").value_or("/"));
+                return response;
+            });
+        }
         router.add("GET", "/net/slow", [](server::Request const&) {
             auto response = server::Response::json(200, Dict { { "status", true } });
             response.delay = std::chrono::milliseconds(1500);
@@ -439,6 +448,81 @@ TEST_F(NetIntegrationTest, thePlainDefaultSessionReturnsBytes)
     auto response = send(*net::Session::defaultSession(), net::Request::get(plain.baseUrl() + "/net/image"));
     EXPECT_EQ(response.status, 200) << errorKind(response);
     EXPECT_TRUE(response.body == bytes);
+}
+
+}
+
+namespace {
+
+TEST_F(NetIntegrationTest, theRequestsReaderRunsOnTheWorkerAndTheMainThreadGetsItsValue)
+{
+    auto session = net::Session::make(pinnedTo(*server));
+    auto request = net::Request::get(url("/net/ping"));
+    auto readOn = std::make_shared<std::thread::id>();
+    request.readBody = [readOn](net::Response const& response) -> std::shared_ptr<void> {
+        *readOn = std::this_thread::get_id();
+        return std::make_shared<Dict>(dict::parse(response.body).value_or(Dict()));
+    };
+    auto response = send(*session, request);
+    ASSERT_NE(response.parsed, nullptr);
+    EXPECT_EQ(dict::string(*std::static_pointer_cast<Dict>(response.parsed), "message"), "pong");
+    EXPECT_NE(*readOn, std::thread::id());
+    EXPECT_NE(*readOn, std::this_thread::get_id()) << "read off the main thread";
+
+    auto failed = send(*session, [&] {
+        auto toNobody = request;
+        toNobody.url = "https://127.0.0.1:1/net/ping";
+        return toNobody;
+    }());
+    EXPECT_TRUE(failed.error.has_value());
+    EXPECT_EQ(failed.parsed, nullptr) << "no reply, nothing read";
+}
+
+TEST_F(NetIntegrationTest, aPinnedSessionFollowsNoRedirectOffItsOrigin)
+{
+    server::StandInServer other(server::StandInServer::Options {});
+    other.start();
+    other.router().add("POST", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });
+    other.router().add("GET", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });
+    auto bundle = fs::path(server->dataDir()) / "both-for-redirects.pem";
+    std::ofstream(bundle) << readFile(server->certificatePemPath()) << readFile(other.certificatePemPath());
+    auto configuration = pinnedTo(*server);
+    configuration.caFile = bundle.string();
+    auto session = net::Session::make(configuration);
+    auto port = std::to_string(server->port());
+
+    struct Case {
+        char const* why;
+        std::string method;
+        std::string status;
+        std::string to;
+    };
+    Case const cases[] = {
+        { "another port, the body re-sent by a 307", "POST", "307", other.baseUrl() + "/net/ping" },
+        { "another port by a 308", "POST", "308", other.baseUrl() + "/net/ping" },
+        { "another port by a 302", "GET", "302", other.baseUrl() + "/net/ping" },
+        { "another host, same port", "GET", "302", "https://localhost:" + port + "/net/ping" },
+        { "plain HTTP, same host and port", "GET", "301", "http://127.0.0.1:" + port + "/net/ping" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        server->control().clearRequests();
+        net::Request request;
+        request.method = c.method;
+        request.url = url("/net/redirect?status=" + c.status + "&to=" + net::percentEncodePathSegment(c.to));
+        if (c.method == "POST")
+            request.body = "refresh_token=R1";
+        auto response = send(*session, request, net::Validation::SuccessfulStatus);
+        EXPECT_TRUE(response.error.has_value()) << "a failed request";
+        EXPECT_EQ(response.status, 0);
+        EXPECT_TRUE(other.control().requests().empty()) << "nothing reaches the other origin";
+        EXPECT_EQ(server->control().requests().size(), 1u) << "the redirect alone";
+    }
+
+    auto sameOrigin = net::Request::get(url("/net/redirect?status=307&to=%2Fnet%2Fping"));
+    auto followed = send(*session, sameOrigin, net::Validation::SuccessfulStatus);
+    EXPECT_EQ(errorKind(followed), "none");
+    EXPECT_EQ(followed.status, 200) << "a redirect within the origin is followed";
 }
 
 }

@@ -52,15 +52,15 @@ TEST_F(SignInIntegrationTest, passwordThenOtpThenAPinThatSignsInAgain)
 
     auto link = linkOf(await(login.login("demo.investor", "Demo@1234", "")));
     ASSERT_FALSE(link.empty());
-    EXPECT_EQ(await(twoFactor.resendOTP(link)), (TwoFactorReply { true, "OTP has been resent successfully." }));
+    EXPECT_EQ(await(twoFactor.resendOTP(link)), (TwoFactorReply { true, "OTP has been resent successfully.", NoPayload {} }));
     EXPECT_EQ(await(twoFactor.verifyOTP("demo.investor", "000000", link)), (TwoFactorReply { false, "Invalid OTP." }));
     EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
-    EXPECT_TRUE(std::get<0>(await(twoFactor.verifyOTP("demo.investor", otp, link))));
+    EXPECT_TRUE(await(twoFactor.verifyOTP("demo.investor", otp, link)).success);
     EXPECT_TRUE(isSignedInAs("demo.investor"));
-    EXPECT_FALSE(std::get<0>(await(twoFactor.verifyOTP("demo.investor", otp, link)))) << "a link serves once";
+    EXPECT_FALSE(await(twoFactor.verifyOTP("demo.investor", otp, link)).success) << "a link serves once";
 
     auto saved = await(userPin.saveUserPin("4826"));
-    EXPECT_TRUE(std::get<0>(saved)) << std::get<1>(saved);
+    EXPECT_TRUE(saved.success) << saved.message;
 
     // A later start: signed out, the PIN instead of the password, then the OTP.
     ZORVUserDefault::resetTokens();
@@ -69,7 +69,7 @@ TEST_F(SignInIntegrationTest, passwordThenOtpThenAPinThatSignsInAgain)
     auto pinLink = linkOf(pinReply);
     ASSERT_TRUE(pinReply.payload);
     EXPECT_EQ(pinReply.payload->userId, "demo.investor");
-    EXPECT_TRUE(std::get<0>(await(twoFactor.verifyOTP("demo.investor", otp, pinLink))));
+    EXPECT_TRUE(await(twoFactor.verifyOTP("demo.investor", otp, pinLink)).success);
     EXPECT_TRUE(isSignedInAs("demo.investor"));
 }
 
@@ -87,12 +87,12 @@ TEST_F(SignInIntegrationTest, loginOtpThenPanBoundToThatSignIn)
     EXPECT_EQ(signIn.payload->message, "Please verify your PAN to continue.");
 
     // A PAN is no secret: alone, or with the link of another step, it earns nothing.
-    EXPECT_FALSE(std::get<0>(await(twoFactor.verifyPan("ABCDE1234F", "demo.investor", ""))));
-    EXPECT_FALSE(std::get<0>(await(twoFactor.verifyPan("ABCDE1234F", "demo.investor", otpLink))));
+    EXPECT_FALSE(await(twoFactor.verifyPan("ABCDE1234F", "demo.investor", "")).success);
+    EXPECT_FALSE(await(twoFactor.verifyPan("ABCDE1234F", "demo.investor", otpLink)).success);
     EXPECT_EQ(await(twoFactor.verifyPan("ABCDE1234G", "demo.investor", panLink)), (TwoFactorReply { false, "Invalid PAN." }));
     EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
 
-    EXPECT_TRUE(std::get<0>(await(twoFactor.verifyPan("abcde1234f", "demo.investor", panLink))));
+    EXPECT_TRUE(await(twoFactor.verifyPan("abcde1234f", "demo.investor", panLink)).success);
     EXPECT_TRUE(isSignedInAs("demo.investor"));
 }
 

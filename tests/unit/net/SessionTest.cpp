@@ -295,6 +295,24 @@ TEST_F(SessionTest, cancelEndsTheRequestOnceWhereverItWaits)
     EXPECT_EQ(third->response().status, 200);
 }
 
+TEST_F(SessionTest, aSessionThatGoesEndsTheRequestsWaitingForItsRetrier)
+{
+    std::atomic<int> asked = 0;
+    retrier->decide = [&](ScriptedRetrier::Call const&, net::RequestRetrier::Completion) { ++asked; }; // never answers
+    transport->enqueue(net::FakeReply::json("{}", 401));
+    transport->enqueue(net::FakeReply::json("{}", 503));
+    auto unauthorized = send("https://h/a");
+    auto unavailable = send("https://h/b");
+    ASSERT_TRUE(waitFor([&] { return asked.load() == 2; }));
+    session->finishTasksAndInvalidate();
+    session.reset();
+    ASSERT_TRUE(waitFor([&] { return unauthorized->responses.size() == 1 && unavailable->responses.size() == 1; }))
+        << "nothing waits forever";
+    EXPECT_EQ(unauthorized->response().status, 401) << "the failure the retrier was asked about";
+    EXPECT_EQ(unavailable->response().status, 503);
+    session = net::Session::make(configuration(), transport); // for the fixture's teardown
+}
+
 TEST_F(SessionTest, finishTasksAndInvalidateLetsRunningRequestsEndAndRefusesNewOnes)
 {
     auto slow = net::FakeReply::json("{}");

@@ -7,15 +7,26 @@
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Application.h"
 #include "platform/services/SideMenuController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "presenter/LocalDateTime.h"
 #include "presenter/ScreenEncoder.h"
+#include "presenter/ViewIds.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/unit/presenter/FixtureScene.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -246,6 +257,33 @@ TEST_F(PresenterTest, theRevisionCountsChangesOnly)
     EXPECT_GT(presenter.revision(), before);
 }
 
+TEST_F(PresenterTest, aBatchThatChangesNoViewIsNotReadAgain)
+{
+    screen();
+    long reads = presenter.encodings();
+    long revision = presenter.revision();
+    presenter.noteChanges();
+    EXPECT_EQ(presenter.encodings(), reads) << "nothing changed: nothing read";
+
+    auto* title = ui::testing::Driver(*window).find<ui::Label>("titleLabel");
+    ASSERT_NE(title, nullptr);
+    title->setText("Welcome back");
+    presenter.noteChanges();
+    EXPECT_EQ(presenter.encodings(), reads + 1);
+    EXPECT_EQ(presenter.revision(), revision + 1);
+    EXPECT_EQ(dict::string(*named(screen(), "titleLabel"), "text"), "Welcome back");
+
+    // A member set directly bumps nothing; it shows once a second has passed all the same.
+    reads = presenter.encodings();
+    title->adjustsFontSizeToFitWidth = true;
+    presenter.noteChanges();
+    EXPECT_EQ(presenter.encodings(), reads);
+    clock.advance(1.5);
+    presenter.noteChanges();
+    EXPECT_EQ(presenter.encodings(), reads + 1);
+    EXPECT_EQ(dict::boolean(*named(screen(), "titleLabel"), "shrinks"), true);
+}
+
 TEST_F(PresenterTest, addressesTheAppOpensAreReportedForThePerson)
 {
     ui::Application::shared().reset();
@@ -310,9 +348,18 @@ TEST(PresenterOverlays, drawerAndProgressOverlay)
     auto open = read();
     EXPECT_EQ(open["drawer"]["open"], true);
     EXPECT_EQ(open["visibleController"], "MenuViewController");
-    EXPECT_NE(findView(open, [&](Dict const& view) { return view["id"] == open["drawer"]["menuView"]; }), nullptr);
-    drawer->closeLeftMenu();
-    clock.runUntilIdle();
+    auto const* menu = findView(open, [&](Dict const& view) { return view["id"] == open["drawer"]["menuView"]; });
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(dict::boolean(*menu, "touchable"), true);
+    // The menu's shade covers the screen beside it: what lies under it is out of reach.
+    EXPECT_EQ(dict::boolean(*named(open, "greetButton"), "touchable"), false);
+    auto covered = dict::parse(presenter.handle("POST", "/api/action", {}, R"({"action":"tap","key":"greetButton"})").body).value_or(Dict());
+    EXPECT_EQ(covered["status"], "refused");
+    EXPECT_TRUE(covered["screen"]["alert"].is_null()) << "the button's alert was not shown behind the menu";
+    auto shade = dict::parse(presenter.handle("POST", "/api/action", {}, R"({"action":"tap","key":"sideMenuDimming"})").body).value_or(Dict());
+    EXPECT_EQ(shade["status"], "done");
+    EXPECT_FALSE(drawer->isLeftMenuOpen());
+    EXPECT_EQ(dict::boolean(*named(shade["screen"], "greetButton"), "touchable"), true);
 
     services::ProgressHUD::show();
     clock.runUntilIdle();
@@ -325,6 +372,61 @@ TEST(PresenterOverlays, drawerAndProgressOverlay)
     services::ProgressHUD::hide();
     clock.runUntilIdle();
     EXPECT_TRUE(read()["progress"].is_null());
+}
+
+// The page offers a tap exactly where the test driver lets one through: every view's
+// "touchable" is the driver's isReachable, with an alert up, the progress overlay up, and the
+// side menu open over the screen.
+TEST(PresenterTouchable, agreesWithTheDriverInEveryState)
+{
+    test::ManualClockScope clock;
+    auto window = presenter::testing::makeFixtureWindow();
+    auto main = window->rootViewController()->shared_from_this();
+    window->setRootViewController(nullptr);
+    auto drawer = std::make_shared<services::SideMenuController>(main, std::make_shared<MenuViewController>());
+    window->setRootViewController(drawer);
+    ui::testing::Driver driver(*window);
+    driver.settle();
+    presenter::ViewIds ids;
+    presenter::ScreenEncoder encoder(driver, ids);
+
+    auto check = [&](char const* state) {
+        SCOPED_TRACE(state);
+        Dict screen = encoder.encode();
+        int touchable = 0;
+        int checked = 0;
+        std::function<void(Dict const&)> visit = [&](Dict const& view) {
+            auto object = ids.viewWithId(dict::string(view, "id").value_or(""));
+            ASSERT_NE(object, nullptr);
+            bool offered = dict::boolean(view, "touchable").value_or(false);
+            EXPECT_EQ(offered, driver.isReachable(object.get())) << dict::string(view, "class").value_or("") << " " << dict::string(view, "name").value_or("");
+            touchable += offered ? 1 : 0;
+            ++checked;
+            for (auto const& child : dict::array(view, "children"))
+                visit(child);
+        };
+        for (auto const& layer : dict::array(screen, "layers"))
+            visit(layer["view"]);
+        EXPECT_GT(checked, 10);
+        return touchable;
+    };
+    int open = check("nothing over the screen");
+    EXPECT_GT(open, 5);
+    driver.tap("greetButton");
+    ASSERT_NE(driver.alert(), nullptr);
+    check("an alert up");
+    ASSERT_TRUE(driver.tapAlertAction("Cancel"));
+    services::ProgressHUD::show();
+    driver.settle();
+    check("the progress overlay up");
+    services::ProgressHUD::hide();
+    driver.settle();
+    drawer->openLeftMenu();
+    driver.settle();
+    EXPECT_LT(check("the side menu open"), open);
+    drawer->closeLeftMenu();
+    driver.settle();
+    EXPECT_EQ(check("the side menu closed again"), open);
 }
 
 TEST(PresenterDates, localTimesRoundTripInTheDevicesZone)
@@ -367,6 +469,10 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
         int page = 0;
         std::string pageType;
         int wrongHost = 0;
+        int foreignOrigin = 0;
+        int crossSite = 0;
+        int plainText = 0;
+        int sameSiteRead = 0;
         std::string screen;
         std::string action;
         std::string changes;
@@ -383,7 +489,20 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
         if (auto screen = http.Get("/api/screen"))
             seen.screen = screen->body;
         long revision = dict::parse(seen.screen).value_or(Dict::object()).value("revision", 0L);
-        if (auto action = http.Post("/api/action", R"({"action":"type","key":"nameField","text":"Raj"})", "application/json"))
+        // Another site's page: its origin, or the browser's word that it is cross-site, or a
+        // body a form could send without asking, and nothing runs.
+        std::string typeA = R"({"action":"type","key":"nameField","text":"A"})";
+        if (auto forged = http.Post("/api/action", { { "Origin", "http://attacker.example" } }, typeA, "application/json"))
+            seen.foreignOrigin = forged->status;
+        if (auto forged = http.Post("/api/action", { { "Sec-Fetch-Site", "cross-site" } }, typeA, "application/json"))
+            seen.crossSite = forged->status;
+        if (auto forged = http.Post("/api/action", typeA, "text/plain"))
+            seen.plainText = forged->status;
+        if (auto forged = http.Get("/api/screen", { { "Origin", "http://localhost:1" }, { "Sec-Fetch-Site", "same-site" } }))
+            seen.sameSiteRead = forged->status;
+        // The page itself, as the browser sends its requests.
+        httplib::Headers own = { { "Origin", "http://127.0.0.1:" + std::to_string(presenter.port()) }, { "Sec-Fetch-Site", "same-origin" } };
+        if (auto action = http.Post("/api/action", own, R"({"action":"type","key":"nameField","text":"Raj"})", "application/json; charset=utf-8"))
             seen.action = action->body;
         if (auto changes = http.Get(("/api/changes?timeout=5&since=" + std::to_string(revision)).c_str()))
             seen.changes = changes->body;
@@ -396,6 +515,10 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
     EXPECT_EQ(seen.page, 200);
     EXPECT_EQ(seen.pageType, "text/html; charset=utf-8");
     EXPECT_EQ(seen.wrongHost, 403);
+    EXPECT_EQ(seen.foreignOrigin, 403);
+    EXPECT_EQ(seen.crossSite, 403);
+    EXPECT_EQ(seen.plainText, 415);
+    EXPECT_EQ(seen.sameSiteRead, 403);
     auto screen = dict::parse(seen.screen).value_or(Dict::object());
     EXPECT_EQ(dict::string(screen, "visibleController"), "FixtureViewController");
     auto action = dict::parse(seen.action).value_or(Dict::object());
@@ -403,6 +526,67 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
     EXPECT_EQ(dict::string(*named(action["screen"], "nameField"), "text"), "Raj");
     auto changes = dict::parse(seen.changes).value_or(Dict::object());
     EXPECT_GT(changes.value("revision", 0L), screen.value("revision", 0L));
+}
+
+// Half-sent requests and long polls hold threads of their own: an action is still answered at
+// once, and long polls past a few are turned away rather than queued.
+TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
+{
+    auto& queue = dispatch::MainQueue::main();
+    queue.reset();
+    queue.adoptCurrentThread();
+    auto window = presenter::testing::makeFixtureWindow();
+    presenter::Presenter presenter(*window, { .port = 0 });
+    ASSERT_TRUE(presenter.start());
+    int port = presenter.port();
+
+    std::vector<int> halfSent;
+    std::vector<std::thread> polls;
+    std::atomic<int> turnedAway = 0;
+    std::string action;
+    double answeredIn = 0;
+    std::thread client([&] {
+        for (int index = 0; index < 40; ++index) {
+            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                std::string head = "GET /api/screen HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+                ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+            }
+            halfSent.push_back(fd);
+        }
+        for (int index = 0; index < 12; ++index) {
+            polls.emplace_back([&] {
+                httplib::Client http("127.0.0.1", port);
+                http.set_read_timeout(40, 0);
+                auto reply = http.Get("/api/changes?since=1000000&timeout=30");
+                if (reply && reply->status == 503)
+                    ++turnedAway;
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        httplib::Client http("127.0.0.1", port);
+        http.set_read_timeout(30, 0);
+        auto started = std::chrono::steady_clock::now();
+        if (auto reply = http.Post("/api/action", R"({"action":"type","key":"nameField","text":"Raj"})", "application/json"))
+            action = reply->body;
+        answeredIn = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        presenter.quit();
+    });
+    presenter.run();
+    client.join();
+    presenter.stop();
+    for (auto& poll : polls)
+        poll.join();
+    for (int fd : halfSent)
+        ::close(fd);
+
+    EXPECT_EQ(dict::parse(action).value_or(Dict::object())["ok"], true) << action;
+    EXPECT_LT(answeredIn, 2.0);
+    EXPECT_EQ(turnedAway, 4);
 }
 
 }

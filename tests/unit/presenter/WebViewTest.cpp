@@ -84,8 +84,13 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
 
     httplib::Server gateway;
     std::string posted;
+    std::vector<std::string> credentials;
     gateway.Post("/payment/home", [&](httplib::Request const& request, httplib::Response& response) {
         posted = request.body;
+        for (char const* name : { "Authorization", "Cookie" }) {
+            if (request.has_header(name))
+                credentials.push_back(name);
+        }
         response.set_content("<html><head></head><body><a href='done'>Done</a></body></html>", "text/html");
     });
     int gatewayPort = gateway.bind_to_any_port("127.0.0.1");
@@ -95,22 +100,28 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
     ui::URLRequest request("http://127.0.0.1:" + std::to_string(gatewayPort) + "/payment/home");
     request.httpMethod = "POST";
     request.httpBody = "amount=5000";
+    request.allHTTPHeaderFields["Authorization"] = "Bearer investor-token";
+    request.allHTTPHeaderFields["cookie"] = "session=1";
     screen.web->loadRequest(request);
-    presenter::Presenter presenter(*screen.window, { .port = 0 });
+    presenter::Presenter presenter(*screen.window, { .port = 0, .pageServerPort = gatewayPort });
     ASSERT_TRUE(presenter.start());
 
     std::string page;
-    int elsewhere = 0;
+    std::vector<int> elsewhere;
     std::thread client([&] {
         httplib::Client http("127.0.0.1", presenter.port());
         auto current = dict::parse(http.Get("/api/screen")->body).value_or(Dict());
         std::string id = webViewOf(current)["id"];
         if (auto reply = http.Get(("/api/webpage?view=" + id).c_str()))
             page = reply->body;
-        // The same web view sent elsewhere: no longer fetched.
-        http.Post("/api/action", Dict({ { "action", "webNavigate" }, { "view", id }, { "url", "https://pay.example/x" } }).dump(), "application/json");
-        if (auto reply = http.Get(("/api/webpage?view=" + id).c_str()))
-            elsewhere = reply->status;
+        // The same web view sent elsewhere, to another port of this machine, or to a port out
+        // of range: not fetched.
+        for (std::string url : { std::string("https://pay.example/x"), "http://127.0.0.1:" + std::to_string(presenter.port()) + "/api/screen",
+                 std::string("http://localhost:99999999999999999999/x"), std::string("http://localhost:0/x") }) {
+            http.Post("/api/action", Dict({ { "action", "webNavigate" }, { "view", id }, { "url", url } }).dump(), "application/json");
+            if (auto reply = http.Get(("/api/webpage?view=" + id).c_str()))
+                elsewhere.push_back(reply->status);
+        }
         presenter.quit();
     });
     presenter.run();
@@ -122,7 +133,29 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
     EXPECT_EQ(posted, "amount=5000");
     EXPECT_NE(page.find("<base href=\"" + request.url + "\">"), std::string::npos) << page;
     EXPECT_NE(page.find("<a href='done'>Done</a>"), std::string::npos);
-    EXPECT_EQ(elsewhere, 404);
+    EXPECT_TRUE(credentials.empty()) << credentials.front();
+    EXPECT_EQ(elsewhere, (std::vector<int> { 404, 404, 404, 404 }));
+}
+
+// Bytes the app gave a web view with their MIME type (a report) are served as they are at the
+// view's web-page address, and a finished load reports their type.
+TEST(PresenterWebView, servesDataGivenWithItsMimeType)
+{
+    test::ManualClockScope clock;
+    WebScreen screen;
+    screen.web->load("%PDF-1.4 report", "application/pdf", "", "https://127.0.0.1:8443/api/v1/statement/exitLoad");
+    presenter::Presenter presenter(*screen.window);
+    auto web = webViewOf(dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict()));
+    EXPECT_EQ(web["dataType"], "application/pdf");
+    std::string id = web["id"];
+
+    auto page = presenter.handle("GET", "/api/webpage", { { "view", id } }, "");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "application/pdf");
+    EXPECT_EQ(page.body, "%PDF-1.4 report");
+
+    presenter.handle("POST", "/api/action", {}, Dict({ { "action", "webFinish" }, { "view", id } }).dump());
+    EXPECT_EQ(screen.web->responseMIMEType(), "application/pdf");
 }
 
 }

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +246,56 @@ TEST_F(StandInServerTest, aGetWithABodyIsReadAndTheConnectionServesTheNextReques
     EXPECT_NE(replies.find(R"({"method":"GET","params":{"units":"5"}})"), std::string::npos) << replies;
     EXPECT_EQ(replies.find("X-Original-Method"), std::string::npos);
     EXPECT_FALSE(server.control().requests().front().header("X-Original-Method"));
+}
+
+TEST_F(StandInServerTest, aRequestHeadHasOneDeadlineForAllOfIt)
+{
+    auto connect = [this] {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        timeval slice { 0, 100'000 };
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
+        return fd;
+    };
+    // 2 KB of lines that never end a head: each line used to be answered 400 and the rest
+    // waited on for a whole read time-out, about a minute in all. And a head sent a line at a
+    // time, each within the read time-out.
+    std::string garbage;
+    while (garbage.size() < 2048)
+        garbage += "\x16\x03 not a request line\n";
+    int flood = connect();
+    int trickle = connect();
+    ASSERT_EQ(::send(flood, garbage.data(), garbage.size(), MSG_NOSIGNAL), static_cast<ssize_t>(garbage.size()));
+    std::string const head = "GET /api/v1/ping HTTP/1.1\r\n";
+    ::send(trickle, head.data(), head.size(), MSG_NOSIGNAL);
+
+    auto closed = [](int fd) {
+        char chunk[4096];
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    };
+    auto start = std::chrono::steady_clock::now();
+    bool floodClosed = false;
+    bool trickleClosed = false;
+    for (int line = 0; !(floodClosed && trickleClosed) && std::chrono::steady_clock::now() - start < 15s; ++line) {
+        floodClosed = floodClosed || closed(flood);
+        if (!trickleClosed) {
+            std::string const header = "X-Line-" + std::to_string(line) + ": 1\r\n";
+            ::send(trickle, header.data(), header.size(), MSG_NOSIGNAL);
+            trickleClosed = closed(trickle);
+        }
+    }
+    auto took = std::chrono::steady_clock::now() - start;
+    ::close(flood);
+    ::close(trickle);
+    EXPECT_TRUE(floodClosed);
+    EXPECT_TRUE(trickleClosed);
+    EXPECT_LT(took, 8s) << "the read time-out (5 s) for the whole head, not per piece";
+    EXPECT_EQ(client->Get("/api/v1/ping")->status, 404) << "the server still answers";
 }
 
 TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)

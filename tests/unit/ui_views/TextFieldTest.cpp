@@ -153,6 +153,43 @@ TEST(TextField, theDelegateFilterDecidesEveryKeystroke)
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4) << "text set in code tells nobody";
 }
 
+// A PIN box's delegate writes the one character itself, moves to the next box and answers
+// false: the keystroke was taken all the same. A character it turns away is not.
+class PinBoxDelegate : public ui::TextFieldDelegate {
+public:
+    bool shouldChangeCharactersIn(TextField& field, ui::Range, std::string const& replacement) override
+    {
+        if (replacement.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        field.setText(replacement);
+        field.sendActions(ControlEvent::EditingChanged);
+        if (next)
+            next->becomeFirstResponder();
+        return false;
+    }
+    TextField* next = nullptr;
+};
+
+TEST(TextField, aKeystrokeTheDelegateTookByItsOwnRouteCountsAsTyped)
+{
+    auto root = std::make_shared<ui::View>();
+    auto first = std::make_shared<TextField>();
+    auto second = std::make_shared<TextField>();
+    root->addSubview(first);
+    root->addSubview(second);
+    auto delegate = std::make_shared<PinBoxDelegate>();
+    delegate->next = second.get();
+    first->delegate = delegate;
+    second->delegate = delegate;
+
+    EXPECT_TRUE(first->typeText("4"));
+    EXPECT_EQ(first->text(), "4");
+    EXPECT_TRUE(second->isFirstResponder());
+    EXPECT_TRUE(first->typeText("4")) << "the same digit again is still taken";
+    EXPECT_FALSE(second->typeText("x"));
+    EXPECT_EQ(second->text(), "");
+}
+
 TEST(TextField, returnAndClearAskTheDelegate)
 {
     Form form;

@@ -72,3 +72,28 @@ TEST(WebView, theDelegateDecidesEachNavigation)
 }
 
 }
+
+namespace {
+
+TEST(WebView, showsDataOfAMimeTypeAndReportsThatType)
+{
+    auto web = std::make_shared<ui::WebView>();
+    auto delegate = std::make_shared<Gateway>();
+    web->delegate = delegate;
+    web->load("%PDF-1.4 report", "application/pdf", "", "https://host.example/api/v1/statement/exitLoad");
+    ASSERT_NE(web->shownData(), nullptr);
+    EXPECT_EQ(web->shownData()->data, "%PDF-1.4 report");
+    EXPECT_EQ(web->request()->url, "https://host.example/api/v1/statement/exitLoad");
+    EXPECT_TRUE(web->isLoading());
+    web->finishLoad(); // reported without a type, as the presenter does
+    EXPECT_EQ(web->responseMIMEType(), "application/pdf");
+    EXPECT_EQ(delegate->log, (std::vector<std::string> { "start", "finish" }));
+
+    web->simulateNavigation("https://host.example/other");
+    EXPECT_EQ(web->shownData(), nullptr) << "the page moved on";
+    EXPECT_EQ(web->responseMIMEType(), "text/html");
+    web->load("<p>x</p>", "text/html", "utf-8", "");
+    EXPECT_EQ(web->request()->url, "about:blank");
+}
+
+}

@@ -1,15 +1,15 @@
 // TwoFactorAuthenticationAPI.h - the second-factor requests: OTP resend, OTP and PAN verification.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "platform/rx/Observable.h"
 
 #include <string>
-#include <tuple>
 
 namespace plenwick {
 
 /// A second-factor request's outcome: success flag and message.
-using TwoFactorReply = std::tuple<bool, std::string>;
+using TwoFactorReply = StatusReply;
 
 /// Every operation returns a stream that delivers one reply and completes; it never errors.
 /// A verification that succeeds has stored the investor's tokens before its reply arrives.

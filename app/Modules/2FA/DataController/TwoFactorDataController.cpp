@@ -1,23 +1,36 @@
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 TwoFactorAuthenticationAPI::~TwoFactorAuthenticationAPI() = default;
 
+namespace {
+
+/// The resend's own message sits in its data: read there on the worker.
+std::optional<std::string> readResendMessage(Dict const& data)
+{
+    if (!data.is_object())
+        return std::nullopt;
+    return dict::string(data, "message").value_or("");
+}
+
+/// The resend's reply says what its data says, when it has data.
+TwoFactorReply resendReply(Reply<std::string> const& reply)
+{
+    auto const& [success, message, dataMessage] = reply;
+    return { success, dataMessage.value_or(message), success ? std::optional(NoPayload {}) : std::nullopt };
+}
+
+}
+
 rx::Observable<TwoFactorReply> TwoFactorDataController::resendOTP(std::string const& secretKey)
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::resendLoginOtp);
     Dict body = { { "secretLink", secretKey }, { "arnCode", "ARN-undefined" } };
-    return baseDataController.dataRequest(RequestMethod::post, url, body, RequestEncoding::JSONEncoding, headerParams())
-        .map([](DataReply const& reply) -> TwoFactorReply {
-            auto const& [success, message, data] = reply;
-            if (!success || !data)
-                return { success, message };
-            return { success, dict::string(*data, "message").value_or("") };
-        });
+    return baseDataController.request<std::string>({ .endPoint = EndPointUrl::resendLoginOtp, .parameters = body },
+        readResendMessage).map(resendReply);
 }
 
 rx::Observable<TwoFactorReply> TwoFactorDataController::verifyOTP(std::string const& userId, std::string const& otp,
@@ -40,8 +53,8 @@ rx::Observable<TwoFactorReply> TwoFactorDataController::tokenRequest(std::string
     headers["login-type"] = loginType;
     headers["secret-link"] = secretKey;
     Dict form = { { "username", userId }, { "password", password }, { "grant_type", "password" } };
-    auto url = internetProtocol() + hostURI() + loginEndPoint() + apiVersion() + endPointPath(EndPointUrl::login);
-    return baseDataController.oAuthRequest(RequestMethod::post, url, form, RequestEncoding::URLEncoding, headers);
+    return baseDataController.oAuthRequest(RequestMethod::post, baseDataController.url(EndPointUrl::login), form,
+        RequestEncoding::URLEncoding, headers);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
@@ -105,28 +106,9 @@ void OTPViewController::bindProperties(OTPViewModel const& viewModel)
 
 void OTPViewController::subscribeProperties(OTPViewModel const& viewModel)
 {
-    viewModel.submitEnabled
-        .subscribe([this](bool enabled) {
-            submitButton->setEnabled(enabled);
-            submitButton->setAlpha(enabled ? 1.0 : 0.5);
-            submitButton->bgColor = enabled ? AppColors::blue : ui::Color::gray();
-            submitButton->setNeedsLayout();
-        })
-        .disposed(disposeBag);
-    viewModel.resendBtnEnabled
-        .subscribe([this](bool enabled) {
-            resendButton->setEnabled(enabled);
-            resendButton->setAlpha(enabled ? 1.0 : 0.5);
-        })
-        .disposed(disposeBag);
-    viewModel.otherBtnEnabled
-        .subscribe([this](bool enabled) {
-            for (auto* button : { resendButton, backButton }) {
-                button->setEnabled(enabled);
-                button->setAlpha(enabled ? 1.0 : 0.5);
-            }
-        })
-        .disposed(disposeBag);
+    viewModel.submitEnabled.bind(enabledLook(*submitButton, EnabledColors { AppColors::blue, ui::Color::gray() })).disposed(disposeBag);
+    viewModel.resendBtnEnabled.bind(enabledLook(*resendButton)).disposed(disposeBag);
+    viewModel.otherBtnEnabled.bind(enabledLook({ resendButton, backButton })).disposed(disposeBag);
     viewModel.submitActivity
         .subscribe([this](bool busy) {
             submitActivityIndicator->setHidden(!busy);
@@ -147,7 +129,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.otpSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                auto const& [success, replyMessage] = reply;
+                auto const& [success, replyMessage, _] = reply;
                 if (!success) {
                     showToastMessage(replyMessage);
                     return;
@@ -163,7 +145,7 @@ void OTPViewController::subscribeResult(OTPViewModel const& viewModel)
     viewModel.resendSucceeded
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                showToastMessage(std::get<1>(reply));
+                showToastMessage(reply.message);
                 // A failed resend restarts the countdown too, so the next offer comes 30 s later.
                 startTimer();
             },

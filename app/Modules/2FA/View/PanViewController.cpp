@@ -1,6 +1,7 @@
 #include "app/Modules/2FA/View/PanViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
@@ -63,18 +64,8 @@ void PanViewController::validationOnField()
 
 void PanViewController::subscribeProperties()
 {
-    viewModel->verifyButtonEnabled
-        .subscribe([this](bool enabled) {
-            verifyBtnOutlet->setEnabled(enabled);
-            verifyBtnOutlet->setAlpha(enabled ? 1.0 : 0.5);
-        })
-        .disposed(disposeBag);
-    viewModel->otherButtonEnabled
-        .subscribe([this](bool enabled) {
-            cancelButton->setEnabled(enabled);
-            cancelButton->setAlpha(enabled ? 1.0 : 0.5);
-        })
-        .disposed(disposeBag);
+    viewModel->verifyButtonEnabled.bind(enabledLook(*verifyBtnOutlet)).disposed(disposeBag);
+    viewModel->otherButtonEnabled.bind(enabledLook(*cancelButton)).disposed(disposeBag);
     viewModel->verifying
         .subscribe([this](bool busy) {
             activityIndicatorViewOutlet->setHidden(!busy);
@@ -84,7 +75,7 @@ void PanViewController::subscribeProperties()
     viewModel->verified
         .subscribe(
             [this](TwoFactorReply const& reply) {
-                auto const& [success, replyMessage] = reply;
+                auto const& [success, replyMessage, _] = reply;
                 if (!success) {
                     showToastMessage(replyMessage);
                     return;

@@ -187,34 +187,43 @@ int CalendarView::numberOfSections(ui::CollectionView&)
     if (!(startDateCache < endDateCache))
         return 0;
     int day = DeviceCalendar::component(CalendarUnit::day, startDateCache);
-    startOfMonthCache = DeviceCalendar::startOfDay(DeviceCalendar::adding(CalendarUnit::day, 1 - day, startDateCache));
+    auto firstDay = DeviceCalendar::adding(CalendarUnit::day, 1 - day, startDateCache);
+    auto firstMonth = firstDay ? DeviceCalendar::startOfDay(*firstDay) : std::nullopt;
+    // One page more than the whole months between the dates: 15 January to 10 March holds
+    // one whole month and shows January, February and March.
+    int pages = DeviceCalendar::difference(CalendarUnit::month, startDateCache, endDateCache) + 2;
+    // Every page's month and the one after the last (for its length) must be dates the time
+    // type holds; a range at its edge shows nothing rather than wrapped months.
+    if (!firstMonth || !DeviceCalendar::adding(CalendarUnit::month, pages, *firstMonth))
+        return 0;
+    startOfMonthCache = *firstMonth;
 
     auto today = now();
     if (startOfMonthCache < today && today < endDateCache) {
         int months = DeviceCalendar::difference(CalendarUnit::month, startOfMonthCache, today);
-        auto monthStart = DeviceCalendar::adding(CalendarUnit::month, months, startOfMonthCache);
-        int days = DeviceCalendar::difference(CalendarUnit::day, monthStart, today);
+        int days = DeviceCalendar::difference(CalendarUnit::day, monthStart(months), today);
         todayIndexPath = ui::IndexPath(days, months);
     }
-    // One page more than the whole months between the dates: 15 January to 10 March holds
-    // one whole month and shows January, February and March.
-    return DeviceCalendar::difference(CalendarUnit::month, startDateCache, endDateCache) + 2;
+    return pages;
+}
+
+dispatch::Time CalendarView::monthStart(int section) const
+{
+    return DeviceCalendar::adding(CalendarUnit::month, section, startOfMonthCache).value_or(startOfMonthCache);
 }
 
 int CalendarView::numberOfItemsInSection(ui::CollectionView&, int section)
 {
-    auto first = DeviceCalendar::adding(CalendarUnit::month, section, startOfMonthCache);
-    auto next = DeviceCalendar::adding(CalendarUnit::month, 1, first);
-    int days = DeviceCalendar::difference(CalendarUnit::day, first, next);
+    auto first = monthStart(section);
+    int days = DeviceCalendar::difference(CalendarUnit::day, first, monthStart(section + 1));
     int weekday = DeviceCalendar::component(CalendarUnit::weekday, first);
     monthInfo[section] = { (weekday + 5) % 7, days };
     return columns * rows;
 }
 
-dispatch::Time CalendarView::dayDate(ui::IndexPath indexPath, int first) const
+std::optional<dispatch::Time> CalendarView::dayDate(ui::IndexPath indexPath, int first) const
 {
-    auto month = DeviceCalendar::adding(CalendarUnit::month, indexPath.section, startOfMonthCache);
-    return DeviceCalendar::adding(CalendarUnit::day, indexPath.item() - first, month);
+    return DeviceCalendar::adding(CalendarUnit::day, indexPath.item() - first, monthStart(indexPath.section));
 }
 
 std::shared_ptr<ui::CollectionViewCell> CalendarView::cellForItemAt(ui::CollectionView& collectionView, ui::IndexPath indexPath)
@@ -257,12 +266,14 @@ std::shared_ptr<ui::CollectionViewCell> CalendarView::cellForItemAt(ui::Collecti
 bool CalendarView::checkDateRange(ui::IndexPath indexPath, int fdIndex)
 {
     auto date = dayDate(indexPath, fdIndex);
-    bool inRange = startDateCache <= date && date <= endDateCache;
+    if (!date)
+        return false;
+    bool inRange = startDateCache <= *date && *date <= endDateCache;
     switch (frequencyType) {
     case FrequencyType::daily:
         return inRange;
     case FrequencyType::weekly:
-        return inRange && DeviceCalendar::component(CalendarUnit::weekday, date) == weekdayNumber(dayName);
+        return inRange && DeviceCalendar::component(CalendarUnit::weekday, *date) == weekdayNumber(dayName);
     case FrequencyType::monthly:
     case FrequencyType::quarterly:
     case FrequencyType::halfYearly:
@@ -281,8 +292,10 @@ std::optional<dispatch::Time> CalendarView::calculateDateBasedOnScrollViewPositi
     double page = horizontal ? grid.bounds().width() : grid.bounds().height();
     int months = page > 0 ? std::max(0, static_cast<int>(std::floor(offset / page))) : 0;
     auto date = DeviceCalendar::adding(CalendarUnit::month, months, startOfMonthCache);
-    int month = DeviceCalendar::component(CalendarUnit::month, date);
-    int year = DeviceCalendar::component(CalendarUnit::year, date);
+    if (!date)
+        return std::nullopt;
+    int month = DeviceCalendar::component(CalendarUnit::month, *date);
+    int year = DeviceCalendar::component(CalendarUnit::year, *date);
     headerView().monthLabel().setText(monthTitle(month, year));
     displayDate = date;
     return date;
@@ -321,8 +334,10 @@ void CalendarView::didSelectItemAt(ui::CollectionView&, ui::IndexPath indexPath)
     if (info == monthInfo.end())
         return;
     auto date = dayDate(indexPath, info->second[0]);
+    if (!date)
+        return;
     if (auto listener = delegate.lock())
-        listener->didDeselectDate(*this, date);
+        listener->didDeselectDate(*this, *date);
 }
 
 void CalendarView::didDeselectItemAt(ui::CollectionView&, ui::IndexPath indexPath)

@@ -106,8 +106,12 @@ private:
     void applyFrameLayout();
     void pagingSettled();
     CalendarDayCell* dayCell(ui::IndexPath indexPath);
-    /// 00:00 of the day at (section, item) of a month whose day 1 sits in column `first`.
-    dispatch::Time dayDate(ui::IndexPath indexPath, int first) const;
+    /// 00:00 of the day at (section, item) of a month whose day 1 sits in column `first`;
+    /// nothing for a day the time type cannot hold.
+    std::optional<dispatch::Time> dayDate(ui::IndexPath indexPath, int first) const;
+    /// Day 1 of the month `section` pages after the first (its start when the time type
+    /// cannot hold it: the month count leaves such pages out).
+    dispatch::Time monthStart(int section) const;
 
     ui::CollectionViewScrollDirection direction_ = ui::CollectionViewScrollDirection::Horizontal;
     std::shared_ptr<CalendarHeaderView> headerView_;

@@ -1,16 +1,16 @@
 // LogoutAPI.h - the server logout request.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "platform/rx/Observable.h"
 
 #include <map>
 #include <string>
-#include <tuple>
 
 namespace plenwick {
 
 /// A logout request's outcome: success flag and the server's message.
-using LogoutReply = std::tuple<bool, std::string>;
+using LogoutReply = StatusReply;
 
 class LogoutAPI {
 public:

@@ -1,6 +1,6 @@
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
@@ -9,13 +9,10 @@ LogoutAPI::~LogoutAPI() = default;
 
 rx::Observable<LogoutReply> LogoutDataController::logout(std::map<std::string, std::string> const& parameters)
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::logout);
     Dict body = Dict::object();
     for (auto const& [key, value] : parameters)
         body[key] = value;
-    return baseDataController
-        .dataRequest(RequestMethod::post, url, body, RequestEncoding::JSONEncoding, headerParams())
-        .map([](DataReply const& reply) { return LogoutReply { std::get<0>(reply), std::get<1>(reply) }; });
+    return baseDataController.request({ .endPoint = EndPointUrl::logout, .parameters = body });
 }
 
 }

@@ -1,18 +1,16 @@
 // CrouselAPI.h - the picture list of the sign-in screens' carousel.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/LoginAndRegistration/Model/CrouselImageModel.h"
 #include "platform/rx/Observable.h"
 
-#include <optional>
-#include <string>
-#include <tuple>
 #include <vector>
 
 namespace plenwick {
 
 /// Success flag, message, and the pictures when the request succeeded with a list of them.
-using CrouselReply = std::tuple<bool, std::string, std::optional<std::vector<CrouselImageModel>>>;
+using CrouselReply = Reply<std::vector<CrouselImageModel>>;
 
 /// Adopted by the self-registration data controller; the landing and PIN screens use it.
 class CrouselAPI {

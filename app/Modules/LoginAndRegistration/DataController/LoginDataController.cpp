@@ -8,19 +8,10 @@ namespace plenwick {
 
 LoginAPI::~LoginAPI() = default;
 
-LoginReply loginReply(DataReply const& reply)
-{
-    auto const& [success, message, data] = reply;
-    if (success && data)
-        return { success, message, LoginResponseModel::fromDict(*data) };
-    return { success, message, std::nullopt };
-}
-
 rx::Observable<LoginReply> LoginDataController::login(std::string const& userId, std::string const& password,
     std::string const& secretKey)
 {
-    auto headers = headerParams();
-    headers["applicationPlatform"] = "IOS";
+    HTTPHeaders headers = { { "applicationPlatform", "IOS" } };
     Dict form = { { "username", userId }, { "grant_type", "password" } };
     if (secretKey.empty()) {
         // A refused encryption sends an empty password; the server's refusal then says so.
@@ -30,9 +21,11 @@ rx::Observable<LoginReply> LoginDataController::login(std::string const& userId,
         headers["secret-link"] = secretKey;
         form["password"] = password;
     }
-    auto url = internetProtocol() + hostURI() + loginEndPoint() + endPointPath(EndPointUrl::twoFactorAuth);
-    return baseDataController.dataRequest(RequestMethod::post, url, form, RequestEncoding::URLEncoding, headers)
-        .map(loginReply);
+    return baseDataController.request<LoginResponseModel>({ .endPoint = EndPointUrl::twoFactorAuth,
+                                                              .parameters = form,
+                                                              .encoding = RequestEncoding::URLEncoding,
+                                                              .extraHeaders = headers },
+        readModel<LoginResponseModel>);
 }
 
 rx::Observable<LoginReply> LoginDataController::generateOTP(std::string const& userId)

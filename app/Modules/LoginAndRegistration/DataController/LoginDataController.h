@@ -21,7 +21,4 @@ public:
     BaseDataController const baseDataController {};
 };
 
-/// A data reply read as a sign-in reply: the model of its data when it succeeded with data.
-LoginReply loginReply(DataReply const& reply);
-
 }

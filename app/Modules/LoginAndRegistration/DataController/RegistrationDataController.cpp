@@ -1,48 +1,37 @@
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 CrouselAPI::~CrouselAPI() = default;
 
-namespace {
-
-std::string dataUrl(DataControllerProtocol const& pieces, EndPointUrl endPoint)
+std::optional<std::vector<CrouselImageModel>> readCarouselImages(Dict const& data)
 {
-    return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
-        + endPointPath(endPoint);
-}
-
-}
-
-CrouselReply crouselReply(DataReply const& reply)
-{
-    auto const& [success, message, data] = reply;
-    if (!success || !data)
-        return { success, message, std::nullopt };
-    auto const* urls = dict::member(*data, "imageUrls");
+    auto const* urls = dict::member(data, "imageUrls");
     if (!urls || !urls->is_array())
-        return { success, message, std::nullopt };
+        return std::nullopt;
     std::vector<CrouselImageModel> images;
     images.reserve(urls->size());
     for (auto const& element : *urls)
         images.push_back(CrouselImageModel::fromDict(Dict { { "imageUrl", element } }));
-    return { success, message, std::move(images) };
+    return images;
 }
 
 rx::Observable<CrouselReply> RegistrationDataController::getCarouselImages()
 {
-    return baseDataController
-        .dataRequest(RequestMethod::get, dataUrl(*this, EndPointUrl::getCarouselImages), Dict::object(),
-            RequestEncoding::URLEncoding, headerParams())
-        .map([](DataReply const& reply) { return crouselReply(reply); });
+    return baseDataController.request<std::vector<CrouselImageModel>>({ .endPoint = EndPointUrl::getCarouselImages,
+                                                                          .method = RequestMethod::get,
+                                                                          .parameters = Dict::object(),
+                                                                          .encoding = RequestEncoding::URLEncoding },
+        readCarouselImages);
 }
 
 rx::Observable<VerifyPanReply> RegistrationDataController::verifyPan(std::string const& pan)
 {
-    return baseDataController.dataRequest(RequestMethod::post, dataUrl(*this, EndPointUrl::verifyPan),
+    // The PAN check hands on the reply's data whatever its status: the untyped request keeps it.
+    return baseDataController.dataRequest(RequestMethod::post, baseDataController.url(EndPointUrl::verifyPan),
         Dict { { "panNumber", pan } }, RequestEncoding::JSONEncoding, headerParams());
 }
 

@@ -38,7 +38,7 @@ public:
     BaseDataController const baseDataController {};
 };
 
-/// A data reply read as the carousel's reply.
-CrouselReply crouselReply(DataReply const& reply);
+/// The carousel's pictures in a reply's data: none unless "imageUrls" is a list.
+std::optional<std::vector<CrouselImageModel>> readCarouselImages(Dict const& data);
 
 }

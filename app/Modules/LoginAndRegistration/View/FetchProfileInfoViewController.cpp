@@ -14,6 +14,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plenwick {
 
 FetchProfileInfoViewController::FetchProfileInfoViewController() = default;
@@ -43,6 +46,25 @@ void FetchProfileInfoViewController::viewWillDisappear(bool animated)
         loaderImageView->stopAnimating();
 }
 
+void FetchProfileInfoViewController::viewDidLayoutSubviews()
+{
+    ui::ViewController::viewDidLayoutSubviews();
+    auto bounds = view()->bounds();
+    double width = bounds.width();
+    double centre = width / 2;
+    // 300 points down on the tall screen; proportionally higher on a short one.
+    double pictureTop = std::round(bounds.height() * 0.37);
+    bool failed = errorView && !errorView->isHidden();
+    if (loaderImageView)
+        loaderImageView->setFrame({ centre - 40, pictureTop, 80, 80 });
+    if (nameLabel)
+        nameLabel->setFrame({ 24, failed ? pictureTop - 50 : pictureTop + 100, width - 48, 40 });
+    if (errorView)
+        errorView->setFrame({ 0, pictureTop, width, 205 });
+    if (logoutButton)
+        logoutButton->setFrame({ centre - 75, std::max(pictureTop + 215, bounds.height() - 112), 150, 44 });
+}
+
 void FetchProfileInfoViewController::startAnimating()
 {
     if (!loaderImageView)
@@ -60,6 +82,9 @@ void FetchProfileInfoViewController::profileInfo()
         errorView->setHidden(true);
     if (logoutButton)
         logoutButton->setHidden(true);
+    if (loaderImageView)
+        loaderImageView->setHidden(false);
+    viewDidLayoutSubviews(); // the platform calls it only as the screen appears
     startAnimating();
     fetchProfileInfoVM.profileInfo(std::make_shared<LoginDataController>())
         .subscribe(
@@ -135,8 +160,11 @@ void FetchProfileInfoViewController::logoutButtonTapped()
 
 void FetchProfileInfoViewController::showFetchError(std::string const& message)
 {
-    if (loaderImageView)
+    // The error picture takes the loader's place.
+    if (loaderImageView) {
         loaderImageView->stopAnimating();
+        loaderImageView->setHidden(true);
+    }
     if (errorView) {
         if (errorView->descriptionLbl)
             errorView->descriptionLbl->setText(message);
@@ -144,6 +172,7 @@ void FetchProfileInfoViewController::showFetchError(std::string const& message)
     }
     if (logoutButton)
         logoutButton->setHidden(false);
+    viewDidLayoutSubviews(); // the platform calls it only as the screen appears
 }
 
 }

@@ -42,6 +42,10 @@ public:
     void viewWillAppear(bool animated) override;
     /// Stops the loader.
     void viewWillDisappear(bool animated) override;
+    /// A column for the screen's size: the loader with the welcome line under it while
+    /// fetching; on an error the welcome line above the error view, which takes the loader's
+    /// place, and Logout near the bottom. Nothing overlaps from 320 × 568 up.
+    void viewDidLayoutSubviews() override;
     bool prefersStatusBarHidden() const override { return true; }
 
     /// Starts the loader and fetches.

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/Validation/Validation.h"
@@ -61,10 +62,7 @@ void LoginViewController::homeTapped()
 void LoginViewController::setLoginButton(bool valid)
 {
     bool enabled = valid && !userNameTextField->text().empty() && !passwordTextField->text().empty();
-    loginButton->setEnabled(enabled);
-    loginButton->bgColor = enabled ? AppColors::blue : ui::Color::lightGray();
-    loginButton->setAlpha(enabled ? 1.0 : 0.5);
-    loginButton->setNeedsLayout();
+    setEnabledLook(*loginButton, enabled, EnabledColors { AppColors::blue, ui::Color::lightGray() });
 }
 
 void LoginViewController::otpVerificatiedSuccessfully()
@@ -96,23 +94,10 @@ void LoginViewController::bindViewModel()
         })
         .disposed(disposeBag);
     viewModel->signinEnabled.subscribe([this](bool valid) { setLoginButton(valid); }).disposed(disposeBag);
-    viewModel->generateOtpEnabled
-        .subscribe([this](bool enabled) {
-            sendOtpButton->setEnabled(enabled);
-            sendOtpButton->setBackgroundColor(enabled ? AppColors::blue : ui::Color::lightGray());
-            sendOtpButton->setAlpha(enabled ? 1.0 : 0.5);
-        })
+    viewModel->generateOtpEnabled.bind(enabledLook(*sendOtpButton, EnabledColors { AppColors::blue, ui::Color::lightGray() }))
         .disposed(disposeBag);
-    viewModel->otherBtnEnabled
-        .subscribe([this](bool enabled) {
-            // Forgot-password stays as the mode left it: it is hidden in OTP mode.
-            std::initializer_list<ui::Button*> links = { registerButton, createUserIdButton, forgotIDButton,
-                loginOptionButton, unlockIdButton };
-            for (auto* button : links) {
-                button->setEnabled(enabled);
-                button->setAlpha(enabled ? 1.0 : 0.5);
-            }
-        })
+    // Forgot-password stays as the mode left it: it is hidden in OTP mode.
+    viewModel->otherBtnEnabled.bind(enabledLook({ registerButton, createUserIdButton, forgotIDButton, loginOptionButton, unlockIdButton }))
         .disposed(disposeBag);
 
     auto showError = [this](std::exception_ptr error) { showToastMessage(rx::localizedDescription(error)); };

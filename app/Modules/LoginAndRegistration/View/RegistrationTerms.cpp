@@ -1,12 +1,17 @@
 #include "app/Modules/LoginAndRegistration/View/RegistrationTerms.h"
 
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 
 namespace plenwick {
 
-void showRegistrationTerms(ui::ViewController&)
+void showRegistrationTerms(ui::ViewController& opener)
 {
-    // FIXME: present the shared terms page once the "Common" storyboard has it.
+    auto page = instantiate<TermsWebViewController>(AppStoryboard::common);
+    if (!page)
+        return;
+    page->termsFileName = "termcondition-init-transaction";
+    opener.present(page, true);
 }
 
 }

@@ -1,18 +1,16 @@
 // FolioAPI.h - the request for the folios mapped to the investor.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/MappedFolios/Model/MappedFoliosModel.h"
 #include "platform/rx/Observable.h"
 
-#include <optional>
-#include <string>
-#include <tuple>
 #include <vector>
 
 namespace plenwick {
 
 /// Success flag, message, and the folios when the reply had a usable folio map.
-using MappedFoliosReply = std::tuple<bool, std::string, std::optional<std::vector<MappedFoliosModel>>>;
+using MappedFoliosReply = Reply<std::vector<MappedFoliosModel>>;
 
 class FolioAPI {
 public:

@@ -1,32 +1,28 @@
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 FolioAPI::~FolioAPI() = default;
 
-MappedFoliosReply mappedFoliosReply(DataReply const& reply)
+std::optional<std::vector<MappedFoliosModel>> readMappedFolios(Dict const& data)
 {
-    auto const& [success, message, data] = reply;
-    if (!success || !data)
-        return { success, message, std::nullopt };
-    auto const* folioMap = dict::member(*data, "folioMap");
+    auto const* folioMap = dict::member(data, "folioMap");
     if (!folioMap || !folioMap->is_object())
-        return { success, message, std::nullopt };
+        return std::nullopt;
     std::vector<MappedFoliosModel> folios;
     for (auto const& [key, value] : folioMap->items())
         folios.push_back(MappedFoliosModel::fromDict(Dict { { "folioNumber", value } }));
-    return { success, message, std::move(folios) };
+    return folios;
 }
 
 rx::Observable<MappedFoliosReply> MappedFoliosDataController::mappedFolios()
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::mappedFolios);
-    return baseDataController
-        .dataRequest(RequestMethod::get, url, std::nullopt, RequestEncoding::URLEncoding, headerParams())
-        .map(mappedFoliosReply);
+    return baseDataController.request<std::vector<MappedFoliosModel>>(
+        { .endPoint = EndPointUrl::mappedFolios, .method = RequestMethod::get, .encoding = RequestEncoding::URLEncoding },
+        readMappedFolios);
 }
 
 }

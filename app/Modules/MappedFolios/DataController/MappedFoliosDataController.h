@@ -15,8 +15,7 @@ public:
     BaseDataController const baseDataController {};
 };
 
-/// A data reply read as mapped folios: the folios only when it succeeded with "folioMap" as an
-/// object.
-MappedFoliosReply mappedFoliosReply(DataReply const& reply);
+/// The folios of a reply's data: none unless "folioMap" is an object.
+std::optional<std::vector<MappedFoliosModel>> readMappedFolios(Dict const& data);
 
 }

@@ -4,7 +4,6 @@
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
-#include "platform/rx/Error.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
@@ -20,35 +19,30 @@ void MappedFoliosViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (investorNameLabel)
         investorNameLabel->setText(investorName ? "Hi " + *investorName + "!" : "Hi!");
+    bindViewModel();
 }
 
 void MappedFoliosViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    appearances_.onNext({});
+}
+
+void MappedFoliosViewController::bindViewModel()
+{
+    MappedFoliosViewModel viewModel({ appearances_ }, { std::make_shared<MappedFoliosDataController>() });
     if (logoutButton)
-        logoutButton->setEnabled(false);
-    auto enableLogout = [this] {
-        if (logoutButton)
-            logoutButton->setEnabled(true);
-    };
-    MappedFoliosViewModel()
-        .mappedFolios(std::make_shared<MappedFoliosDataController>())
-        .subscribe(
-            [this, enableLogout](MappedFolioRowsReply const& reply) {
-                auto const& [success, message, rows] = reply;
-                if (!success) {
-                    showToastMessage(message);
-                    return;
-                }
-                enableLogout();
-                if (rows)
-                    setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>>(*rows));
-            },
-            [this, enableLogout](std::exception_ptr error) {
-                enableLogout();
-                showToastMessage(rx::localizedDescription(error));
-            },
-            enableLogout)
+        viewModel.requesting.map([](bool busy) { return !busy; }).bind(logoutButton->rx().isEnabled()).disposed(disposeBag);
+    viewModel.folios
+        .subscribe([this](MappedFolioRowsReply const& reply) {
+            auto const& [success, message, rows] = reply;
+            if (!success) {
+                showToastMessage(message);
+                return;
+            }
+            if (rows)
+                setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>>(*rows));
+        })
         .disposed(disposeBag);
 }
 

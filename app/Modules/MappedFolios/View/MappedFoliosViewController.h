@@ -35,9 +35,9 @@ public:
     /// Makes Next blue and active and shows the rows.
     void setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>> rows);
 
-    /// "Hi <name>!", or "Hi!" without a name.
+    /// "Hi <name>!", or "Hi!" without a name; binds the list, asked for at each appearance.
     void viewDidLoad() override;
-    /// Asks for the list.
+    /// Tells the view model, which asks for the list.
     void viewWillAppear(bool animated) override;
     bool prefersStatusBarHidden() const override { return true; }
 
@@ -47,7 +47,10 @@ public:
     static constexpr ui::Color nextActiveColor = ui::Color::rgb255(36, 133, 189);
 
 private:
+    void bindViewModel();
+
     std::optional<rx::Variable<std::vector<MappedFolioCellViewModel>>> dataSource_;
+    rx::PublishSubject<rx::Unit> appearances_;
     rx::DisposeBag rowsBag_; // the current rows' binding
 
 public:

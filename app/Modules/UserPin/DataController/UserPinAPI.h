@@ -1,18 +1,17 @@
 // UserPinAPI.h - saving a device PIN and signing in with it.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginAPI.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
 
-#include <optional>
 #include <string>
-#include <tuple>
 
 namespace plenwick {
 
-/// Success flag, message and the reply's data as received.
-using SaveUserPinReply = std::tuple<bool, std::string, std::optional<Dict>>;
+/// Success flag, message and, on success, the reply's data as received.
+using SaveUserPinReply = Reply<Dict>;
 
 /// Each operation returns a stream that delivers one reply and completes; it never errors. A
 /// PIN that is not four digits is refused at once: (false, message, none), nothing sent.

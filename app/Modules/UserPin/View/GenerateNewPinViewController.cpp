@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
@@ -45,23 +46,8 @@ void GenerateNewPinViewController::viewDidLoad()
             view()->endEditing(true);
         })
         .disposed(disposeBag);
-    viewModel.signinEnabled
-        .subscribe([this](bool enabled) {
-            submitButton->setEnabled(enabled);
-            submitButton->bgColor = enabled ? AppColors::blue : ui::Color::lightGray();
-            submitButton->setAlpha(enabled ? 1.0 : 0.5);
-            submitButton->setNeedsLayout();
-        })
-        .disposed(disposeBag);
-    viewModel.otherBtnEnabled
-        .subscribe([this](bool enabled) {
-            std::initializer_list<ui::Button*> buttons = { logoutButton, skipButton };
-            for (auto* button : buttons) {
-                button->setEnabled(enabled);
-                button->setAlpha(enabled ? 1.0 : 0.5);
-            }
-        })
-        .disposed(disposeBag);
+    viewModel.signinEnabled.bind(enabledLook(*submitButton, EnabledColors { AppColors::blue, ui::Color::lightGray() })).disposed(disposeBag);
+    viewModel.otherBtnEnabled.bind(enabledLook({ logoutButton, skipButton })).disposed(disposeBag);
     viewModel.signedIn
         .subscribe([this](SavePinOutcome const& outcome) { signedIn(std::get<0>(outcome), std::get<1>(outcome)); },
             [this](std::exception_ptr error) { showToastMessage(rx::localizedDescription(error)); })

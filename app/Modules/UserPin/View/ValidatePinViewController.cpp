@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/AppState.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/Validation/Validation.h"
@@ -76,14 +77,7 @@ void ValidatePinViewController::bindViewModel()
             view()->endEditing(true);
         })
         .disposed(disposeBag);
-    viewModel.otherBtnEnabled
-        .subscribe([this](bool enabled) {
-            for (auto* button : { generateButton, menuButton }) {
-                button->setEnabled(enabled);
-                button->setAlpha(enabled ? 1.0 : 0.5);
-            }
-        })
-        .disposed(disposeBag);
+    viewModel.otherBtnEnabled.bind(enabledLook({ generateButton, menuButton })).disposed(disposeBag);
     viewModel.signedIn
         .subscribe(
             [this](PinSignInOutcome const& outcome) {

@@ -32,7 +32,7 @@ GenerateNewPinViewModel::GenerateNewPinViewModel(Input const& input, Dependency 
             return api->saveUserPin(text)
                 .observeOn(rx::MainScheduler::instance)
                 .trackActivity(activity)
-                .map([](SaveUserPinReply const& reply) { return SavePinOutcome { std::get<0>(reply), std::get<1>(reply) }; });
+                .map([](SaveUserPinReply const& reply) { return SavePinOutcome { reply.success, reply.message }; });
         })
         .shareReplay(1);
 }

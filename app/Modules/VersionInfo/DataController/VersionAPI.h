@@ -1,17 +1,14 @@
 // VersionAPI.h - the server's word on the app's current version.
 #pragma once
 
+#include "app/Helper/Reply.h"
 #include "app/Modules/VersionInfo/Model/VersionModel.h"
 #include "platform/rx/Observable.h"
-
-#include <optional>
-#include <string>
-#include <tuple>
 
 namespace plenwick {
 
 /// Success flag, message, and the "iOS" record when the request succeeded with one.
-using VersionReply = std::tuple<bool, std::string, std::optional<VersionModel>>;
+using VersionReply = Reply<VersionModel>;
 
 class VersionAPI {
 public:

@@ -1,29 +1,27 @@
 #include "app/Modules/VersionInfo/DataController/VersionInfoDataController.h"
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 VersionAPI::~VersionAPI() = default;
 
-VersionReply versionReply(DataReply const& reply)
+std::optional<VersionModel> readVersionRecord(Dict const& data)
 {
-    auto const& [success, message, data] = reply;
-    if (!success || !data)
-        return { success, message, std::nullopt };
-    auto const* record = dict::member(*data, "iOS");
+    auto const* record = dict::member(data, "iOS");
     if (!record || !record->is_object())
-        return { success, message, std::nullopt };
-    return { success, message, VersionModel::fromDict(*record) };
+        return std::nullopt;
+    return VersionModel::fromDict(*record);
 }
 
 rx::Observable<VersionReply> VersionInfoDataController::configDetails()
 {
-    auto url = internetProtocol() + hostURI() + baseEndPoint() + apiVersion() + endPointPath(EndPointUrl::configDetails);
-    return baseDataController
-        .dataRequest(RequestMethod::get, url, Dict::object(), RequestEncoding::URLEncoding, headerParams())
-        .map([](DataReply const& reply) { return versionReply(reply); });
+    return baseDataController.request<VersionModel>({ .endPoint = EndPointUrl::configDetails,
+                                                        .method = RequestMethod::get,
+                                                        .parameters = Dict::object(),
+                                                        .encoding = RequestEncoding::URLEncoding },
+        readVersionRecord);
 }
 
 }

@@ -16,7 +16,7 @@ public:
     BaseDataController const baseDataController {};
 };
 
-/// A data reply read as the configuration's reply.
-VersionReply versionReply(DataReply const& reply);
+/// The configuration's record: the reply data's "iOS" object.
+std::optional<VersionModel> readVersionRecord(Dict const& data);
 
 }

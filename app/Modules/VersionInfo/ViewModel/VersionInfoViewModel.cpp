@@ -25,7 +25,7 @@ rx::Observable<VersionDecision> VersionInfoViewModel::versionInfo(std::shared_pt
 
 VersionDecision VersionInfoViewModel::decide(VersionReply const& reply)
 {
-    auto const& model = std::get<2>(reply);
+    auto const& model = reply.payload;
     if (!model)
         return {};
     auto appVersion = store::Bundle::main().string("CFBundleShortVersionString").value_or("");

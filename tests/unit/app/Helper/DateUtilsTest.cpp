@@ -1,11 +1,13 @@
 #include "app/Helper/DateUtils.h"
 
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/IcuTime.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 namespace {
@@ -26,7 +28,7 @@ protected:
         EXPECT_TRUE(parsed.has_value()) << text;
         return parsed.value_or(dispatch::Time {});
     }
-    std::string text(dispatch::Time date) { return utils.convertDateToString(date).value_or("(none)"); }
+    std::string text(std::optional<dispatch::Time> date) { return utils.convertDateToString(date).value_or("(none)"); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateUtilsTest, ::testing::Values("Asia/Kolkata", "UTC"));
@@ -36,7 +38,7 @@ TEST_P(DateUtilsTest, movesCalendarDatesWithTheMonthEndClamp)
     struct Case {
         char const* why;
         char const* from;
-        dispatch::Time (*move)(int, dispatch::Time);
+        std::optional<dispatch::Time> (*move)(int, dispatch::Time);
         int amount;
         char const* to;
     };
@@ -53,6 +55,11 @@ TEST_P(DateUtilsTest, movesCalendarDatesWithTheMonthEndClamp)
         { "fifteen days back", "10-Jan-2021", DateUtils::dateBySubstarctingNumberOfDays, 15, "26-Dec-2020" },
         { "a year back from a leap day", "29-Feb-2020", DateUtils::dateBySubstarctingYear, 1, "28-Feb-2019" },
         { "eighteen years back", "01-Dec-2026", DateUtils::dateBySubstarctingYear, 18, "01-Dec-2008" },
+        { "into a year the type holds in part", "31-Dec-2261", DateUtils::dateByAddingNumberOfDays, 1, "01-Jan-2262" },
+        { "past April 2262", "31-Dec-2261", DateUtils::dateByAddingNumberOfMonths, 5, "(none)" },
+        { "before September 1677", "01-Jan-1678", DateUtils::dateBySubstarctingYear, 1, "(none)" },
+        { "far past every limit", "01-Jan-2020", DateUtils::dateBySubstarctingYear, -1000000, "(none)" },
+        { "far before every limit", "01-Jan-2020", DateUtils::dateBySubstarctingNumberOfDays, 2000000000, "(none)" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -88,6 +95,51 @@ TEST_P(DateUtilsTest, readsOnlyTheDayMonthYearLayout)
     EXPECT_EQ(utils.convertStringToDate(std::nullopt), std::nullopt);
     EXPECT_EQ(utils.convertDateToString(std::nullopt), std::nullopt);
     EXPECT_EQ(text(clock.now()), "01-Dec-2026");
+}
+
+TEST_P(DateUtilsTest, aDateTheTimeTypeCannotHoldReadsAsNoDate)
+{
+    struct Case {
+        char const* format;
+        char const* text;
+        bool readable;
+    };
+    Case const cases[] = {
+        { "dd-MMM-yyyy", "31-Dec-9999", false }, // the usual open end date
+        { "MMM-yyyy", "Jan-2824", false },
+        { "dd-MMM-yyyy", "01-Jan-2262", false },
+        { "dd-MMM-yyyy", "11-Apr-2262", false },
+        { "dd-MMM-yyyy", "31-Dec-2261", true },
+        { "MMM-yyyy", "Dec-2261", true },
+        { "dd-MMM-yyyy", "01-Jan-1678", true },
+        { "dd-MMM-yyyy", "31-Dec-1677", false },
+        { "dd-MMM-yyyy", "21-Sep-1677", false },
+        { "dd-MMM-yyyy", "01-Jan-0001", false },
+        { "dd-MMM-yyyy", "01-Jan-292278994", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.text);
+        plenwick::DateFormatter format(c.format);
+        auto date = format.dateFrom(c.text);
+        EXPECT_EQ(date.has_value(), c.readable);
+        if (date) {
+            EXPECT_EQ(format.stringFrom(*date), c.text) << "no wrap: the same day comes back";
+        }
+    }
+}
+
+TEST(IcuTime, anInstantTheTimeTypeCannotHoldIsNoTime)
+{
+    using plenwick::fromUDate;
+    double const nanosecondLimitInMilliseconds = 9223372036854.775807;
+    EXPECT_EQ(fromUDate(0), dispatch::Time {});
+    EXPECT_EQ(fromUDate(-1.5), dispatch::Time {} - 2ms) << "whole milliseconds, rounded down";
+    EXPECT_EQ(fromUDate(9223372036853.0), dispatch::Time {} + 9223372036853ms);
+    EXPECT_EQ(fromUDate(-9223372036853.0), dispatch::Time {} - 9223372036853ms);
+    for (double out : { nanosecondLimitInMilliseconds, -nanosecondLimitInMilliseconds, 1e300, -1e300,
+             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+             std::numeric_limits<double>::quiet_NaN() })
+        EXPECT_EQ(fromUDate(out), std::nullopt) << out;
 }
 
 TEST_P(DateUtilsTest, customFormatStaysForEveryLaterUseByAnyCopy)

@@ -291,4 +291,18 @@ TEST_F(PagedListScreenTest, aReplyThatArrivesAtOnceIsTakenOnTheMainQueueAndAStre
     EXPECT_EQ(loading, (std::vector<bool> { false, true, false, true, false }));
 }
 
+TEST_F(PagedListScreenTest, aLaterPageWithoutRowsEndsTheListWhateverTheServersCount)
+{
+    source->answer(0, page("ALL", 0, 20, 500));
+    driver.settle();
+    scrollToEnd();
+    source->answer(1, page("ALL", 20, 0, 500));
+    driver.settle();
+    scrollToTop();
+    scrollToEnd();
+    EXPECT_EQ(source->asked().size(), 2u) << "no third request for a list that has ended";
+    EXPECT_FALSE(screen->holdings->hasMore());
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
+}
+
 }

@@ -11,6 +11,7 @@
 #include "app/Modules/2FA/View/OTPSuccessProtocol.h"
 #include "app/Modules/2FA/View/PANSuccessProtocol.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
@@ -157,6 +158,24 @@ TEST_F(SecondFactorScreenTest, aVerificationInFlightHoldsTheControlsAndARefusalI
     EXPECT_TRUE(opener->calls.empty());
 }
 
+TEST_F(SecondFactorScreenTest, aMaintenance503ShowsItsAlertOverTheOtpScreen)
+{
+    auto otp = openOtp();
+    script("/oauth/token", net::FakeReply::json(R"({"status":false,"message":"Down"})", 503));
+    driver.type(otp->optTextField, "123456");
+    ASSERT_TRUE(driver.tap(otp->submitButton));
+    ASSERT_TRUE(shell.runUntil([&] { return driver.alert() != nullptr; })) << "the alert is not refused";
+
+    EXPECT_EQ(driver.alert()->title(), "Temporarily Down for Maintenance");
+    EXPECT_EQ(driver.alert()->presentingViewController(), otp.get()) << "over the screen the investor is on";
+    EXPECT_EQ(opener->presentedViewController(), otp.get());
+    auto* first = driver.alert();
+    shell.delegate->serverUnavailableAlert(); // another request failing the same way
+    driver.settle();
+    EXPECT_EQ(driver.alert(), first) << "one alert, not one per failed request";
+    EXPECT_EQ(first->presentedViewController(), nullptr);
+}
+
 TEST_F(SecondFactorScreenTest, anAcceptedOtpEndsTheScreenThenTellsTheOpener)
 {
     auto otp = openOtp();
@@ -245,6 +264,34 @@ TEST_F(SecondFactorScreenTest, aPanIsVerifiedWithTheOtpSignInsLink)
     EXPECT_EQ(opener->calls, (std::vector<std::string> { "pan" }));
     EXPECT_FALSE(opener->stillPresentingWhenTold);
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), "A2");
+}
+
+TEST_F(SecondFactorScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    std::string const generic = "Some error occurred, Please try again.";
+    auto otp = openOtp();
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    driver.type(otp->optTextField, "123456");
+    ASSERT_TRUE(driver.tap(otp->submitButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the OTP";
+    EXPECT_TRUE(isEnabled(otp->submitButton));
+    driver.advance(31);
+    script("/login/otp/resend", net::FakeReply::failure(net::Error::Kind::CannotConnect));
+    ASSERT_TRUE(driver.tap(otp->resendButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the resend";
+    opener->dismiss(false);
+    driver.advance(5);
+
+    auto pan = openPan();
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    driver.type(pan->investerPanTxtField, "ABCDE1234F");
+    ASSERT_TRUE(driver.tap(pan->verifyBtnOutlet));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the PAN";
+    EXPECT_TRUE(pan->cancelButton->isEnabled());
+    EXPECT_TRUE(opener->calls.empty());
 }
 
 }

@@ -60,7 +60,7 @@ TEST_F(TwoFactorDataControllerTest, bothVerificationsAreTokenRequestsMarkedWithT
         EXPECT_EQ(sent.headers.value("secret-link"), "S1");
         EXPECT_EQ(test::formFields(sent.body), (std::map<std::string, std::string> {
             { "username", "demo.investor" }, { "password", c.password }, { "grant_type", "password" } }));
-        EXPECT_EQ(replies, (std::vector<TwoFactorReply> { { true, "" } }));
+        EXPECT_EQ(replies, (std::vector<TwoFactorReply> { { true, "", NoPayload {} } }));
         EXPECT_EQ(ZORVUserDefault::getAccessToken(), "A1") << "stored before the reply";
         EXPECT_EQ(ZORVUserDefault::refreshToken(), "R1");
     }
@@ -83,9 +83,9 @@ TEST_F(TwoFactorDataControllerTest, aResendPostsTheLinkAsJsonAndReadsTheDatasMes
         TwoFactorReply expected;
     };
     Case const cases[] = {
-        { "the data's message", test::envelope(true, "Success", Dict { { "message", "OTP resent" } }), { true, "OTP resent" } },
-        { "data without a text message", test::envelope(true, "Success", Dict { { "message", 1 } }), { true, "" } },
-        { "no data: the envelope's message", test::envelope(true, "Success"), { true, "Success" } },
+        { "the data's message", test::envelope(true, "Success", Dict { { "message", "OTP resent" } }), { true, "OTP resent", NoPayload {} } },
+        { "data without a text message", test::envelope(true, "Success", Dict { { "message", 1 } }), { true, "", NoPayload {} } },
+        { "no data: the envelope's message", test::envelope(true, "Success"), { true, "Success", NoPayload {} } },
         { "a refusal: the envelope's message", test::envelope(false, "Link expired", Dict { { "message", "x" } }),
             { false, "Link expired" } },
     };

@@ -1,6 +1,7 @@
 // The request pipeline against scripted replies: what is sent, and the one value each call yields.
 #include "app/Modules/BaseDataController/BaseDataController.h"
 
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
@@ -97,6 +98,71 @@ TEST_F(BaseDataControllerTest, dataRequestYieldsOneValueForEachKindOfReply)
     }
 }
 
+TEST_F(BaseDataControllerTest, theTypedRequestReadsThePayloadOnlyFromASuccessWithData)
+{
+    struct Case {
+        char const* why;
+        net::FakeReply scripted;
+        Reply<std::string> expected;
+        bool readerAsked;
+    };
+    Case const cases[] = {
+        { "success with data", reply(200, R"({"status":true,"message":"Done","data":{"folio":"123/45"}})"),
+            { true, "Done", "123/45" }, true },
+        { "data the reader cannot use", reply(200, R"({"status":true,"message":"Done","data":{"folio":7}})"),
+            { true, "Done", std::nullopt }, true },
+        { "data of another JSON type reaches the reader", reply(200, R"({"status":true,"message":"Done","data":"x"})"),
+            { true, "Done", std::nullopt }, true },
+        { "null data", reply(200, R"({"status":true,"message":"Done","data":null})"), { true, "Done", std::nullopt }, false },
+        { "no data", reply(200, R"({"status":true,"message":"Done"})"), { true, "Done", std::nullopt }, false },
+        { "a failure with data", reply(200, R"({"status":false,"message":"No folios.","data":{"folio":"1"}})"),
+            { false, "No folios.", std::nullopt }, false },
+        { "body is no object", reply(200, "[1]"), { false, "", std::nullopt }, false },
+        { "body is no JSON", reply(200, "<html>"), { false, generic, std::nullopt }, false },
+        { "500", reply(500, R"({"status":true,"message":"x","data":{"folio":"1"}})"), { false, generic, std::nullopt }, false },
+        { "time-out", net::FakeReply::failure(net::Error::Kind::TimedOut), { false, generic, std::nullopt }, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        shell.replies.push_back(c.scripted);
+        auto asked = std::make_shared<int>(0);
+        Recorder<Reply<std::string>> events(pipeline.request<std::string>(
+            { .endPoint = EndPointUrl::folioList, .method = RequestMethod::get, .encoding = RequestEncoding::URLEncoding },
+            [asked](Dict const& data) {
+                ++*asked;
+                return dict::string(data, "folio");
+            }));
+        ASSERT_TRUE(shell.runUntil([&] { return events.completed(); }));
+        EXPECT_EQ(events.values(), (std::vector<Reply<std::string>> { c.expected }));
+        EXPECT_EQ(*asked, c.readerAsked ? 1 : 0);
+    }
+}
+
+TEST_F(BaseDataControllerTest, theTypedRequestBuildsItsUrlFromTheEndpointAndEncodesPathSegments)
+{
+    shell.handler = [](net::FakeTransport::Recorded const&) { return reply(200, R"({"status":true,"message":"ok"})"); };
+    Recorder<StatusReply> withSegments(pipeline.request({ .endPoint = EndPointUrl::folioList,
+        .method = RequestMethod::get,
+        .encoding = RequestEncoding::URLEncoding,
+        .extraHeaders = { { "login-type", "OTP" } },
+        .pathSegments = { "123/45", "a b?#" } }));
+    Recorder<StatusReply> onLoginBase(pipeline.request({ .endPoint = EndPointUrl::twoFactorAuth,
+        .parameters = Dict { { "grant_type", "password" } }, .encoding = RequestEncoding::URLEncoding }));
+    ASSERT_TRUE(shell.runUntil([&] { return withSegments.completed() && onLoginBase.completed(); }));
+
+    auto sent = shell.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].url, dataUrl(EndPointUrl::folioList) + "/123%2F45/a%20b%3F%23");
+    EXPECT_EQ(sent[0].headers.value("login-type"), "OTP");
+    EXPECT_EQ(sent[0].headers.value("app-type"), "M") << "the common headers with the extra ones";
+    DataControllerProtocol pieces;
+    EXPECT_EQ(sent[1].url, pieces.internetProtocol() + pieces.hostURI() + pieces.loginEndPoint()
+            + endPointPath(EndPointUrl::twoFactorAuth))
+        << "the login base, without the API version";
+    EXPECT_EQ(sent[1].body, "grant_type=password");
+    EXPECT_EQ(withSegments.values(), (std::vector<StatusReply> { { true, "ok", NoPayload {} } }));
+}
+
 TEST_F(BaseDataControllerTest, withoutAConnectionNothingIsSentAndNoSessionIsMade)
 {
     shell.reachability->setReachable(false);
@@ -166,7 +232,7 @@ TEST_F(BaseDataControllerTest, tokenRequestStoresOnlyUsableTokens)
     };
     Case const cases[] = {
         { "tokens", reply(200, R"({"access_token":"A2","refresh_token":"R2","token_type":"bearer","message":"Welcome"})"),
-            { true, "Welcome" }, true },
+            { true, "Welcome", NoPayload {} }, true },
         { "failed envelope", reply(200, R"({"status":false,"message":"Wrong OTP"})"), { false, "Wrong OTP" }, false },
         { "no access token", reply(200, R"({"refresh_token":"R2","token_type":"bearer"})"), { false, generic }, false },
         { "empty token type", reply(200, R"({"access_token":"A2","refresh_token":"R2","token_type":""})"), { false, generic },

@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 using namespace plenwick;
 
@@ -129,7 +127,7 @@ TEST_F(OAuthHandlerTest, requestsAnswered401TogetherShareOneRefreshAndGoAgainInO
         << "in the order the 401s arrived";
     for (auto* recorder : { &first, &second, &third }) {
         ASSERT_EQ(recorder->values().size(), 1u);
-        EXPECT_TRUE(std::get<0>(recorder->values().front()));
+        EXPECT_TRUE(recorder->values().front().success);
     }
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "R2");
@@ -150,7 +148,37 @@ TEST_F(OAuthHandlerTest, requestsAnswered401TogetherShareOneRefreshAndGoAgainInO
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "R3");
 }
 
-TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithAToast)
+TEST_F(OAuthHandlerTest, a401ThatArrivesAfterTheRefreshIsSentAgainAtOnceWithTheNewTokenAndRefreshesNothing)
+{
+    serve(net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer"})"));
+    auto prompt = shell.handler;
+    // The profile's 401 takes two seconds: the refresh (one second) is done by then.
+    shell.handler = [prompt](net::FakeTransport::Recorded const& request) {
+        auto reply = prompt(request);
+        if (request.url == dataUrl(EndPointUrl::userProfile) && reply.status == 401)
+            reply.delay = 2;
+        return reply;
+    };
+    Recorder<DataReply> early(request(EndPointUrl::folioList));
+    Recorder<DataReply> late(request(EndPointUrl::userProfile));
+    awaitRefresh(1);
+    shell.clock.advance(1);
+    ASSERT_TRUE(shell.runUntil([&] { return early.completed(); }));
+    EXPECT_FALSE(late.completed());
+
+    shell.clock.advance(1);
+    ASSERT_TRUE(shell.runUntil([&] { return late.completed(); }));
+    auto sent = shell.requests();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), isTokenRequest), 1) << "one refresh for the one expiry";
+    ASSERT_EQ(sent.size(), 5u) << "two requests, the refresh, each request again";
+    EXPECT_EQ(sent.back().url, dataUrl(EndPointUrl::userProfile));
+    EXPECT_EQ(sent.back().headers.value("Authorization"), "bearer NEW");
+    ASSERT_EQ(late.values().size(), 1u);
+    EXPECT_TRUE(late.values().front().success);
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R2");
+}
+
+TEST_F(OAuthHandlerTest, aFailedRefreshEndsTheWaitingRequestsWithoutAReplyAndSignsOutWithAToast)
 {
     struct Case {
         char const* why;
@@ -181,10 +209,10 @@ TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithATo
         ASSERT_TRUE(shell.runUntil([&] { return driver.isTextShown(expiredMessage); }));
 
         EXPECT_EQ(pipelineRequests(), sentBefore + 4) << "nothing is sent again";
-        for (auto* recorder : { &first, &second, &third }) {
-            EXPECT_TRUE(recorder->values().empty());
-            EXPECT_FALSE(recorder->completed());
-        }
+        ASSERT_TRUE(shell.runUntil([&] { return first.completed() && second.completed() && third.completed(); }))
+            << "nothing waits forever";
+        for (auto* recorder : { &first, &second, &third })
+            EXPECT_TRUE(recorder->values().empty()) << "no reply reaches the screens";
         EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
         EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
         EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
@@ -203,7 +231,7 @@ TEST_F(OAuthHandlerTest, aFailedRefreshDropsTheWaitingRequestsAndSignsOutWithATo
     }
 }
 
-TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndDeliversNothing)
+TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndEndsItsRequestWithoutAReply)
 {
     shell.handler = [](net::FakeTransport::Recorded const& request) {
         if (isSignedOutScreenRequest(request))
@@ -216,9 +244,7 @@ TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndDeliversNothing)
     ASSERT_EQ(shell.requests().size(), 1u);
     shell.delegate->logOutFromApp();
     shell.clock.advance(1);
-    // The retry hook runs on the session's own thread: give it time to act, if it would.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    shell.runUntil([&] { return std::chrono::steady_clock::now() > until; });
+    ASSERT_TRUE(shell.runUntil([&] { return pending.completed(); })) << "nothing waits forever";
 
     EXPECT_EQ(pipelineRequests(), 1u) << "no refresh";
     EXPECT_TRUE(pending.values().empty());

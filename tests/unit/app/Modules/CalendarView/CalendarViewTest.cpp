@@ -125,6 +125,9 @@ TEST_P(CalendarViewTest, showsOneMorePageThanTheWholeMonthsBetweenTheDates)
         { "one whole month: January, February and March", day("15-Jan-2025"), day("10-Mar-2025"), 3 },
         { "no whole month within March: March and April", day("01-Mar-2025"), day("31-Mar-2025"), 2 },
         { "a year", day("05-Jan-2025"), day("05-Jan-2026"), 14 },
+        { "the open end \"31-Dec-9999\" reads as no end", day("01-Mar-2025"), DateFormatter("dd-MMM-yyyy").dateFrom("31-Dec-9999"), 0 },
+        { "the last readable month and the one after it", day("01-Dec-2261"), day("31-Dec-2261"), 2 },
+        { "pages past what the time type holds", day("01-Dec-2261"), dispatch::Time::max(), 0 },
     };
     calendar->dataSource = range;
     for (auto const& c : cases) {

@@ -153,7 +153,7 @@ TEST_F(LogoutTest, viewModelDeliversOneSharedReplyOnTheMainQueue)
     Recorder<LogoutReply> second(logout);
     EXPECT_TRUE(first.values().empty()) << "delivered on a later turn";
     ASSERT_TRUE(shell.runUntil([&] { return first.completed() && second.completed(); }));
-    EXPECT_EQ(first.values(), (std::vector<LogoutReply> { { true, "Logged out" } }));
+    EXPECT_EQ(first.values(), (std::vector<LogoutReply> { { true, "Logged out", NoPayload {} } }));
     EXPECT_EQ(second.values(), first.values());
     EXPECT_EQ(shell.requests().size(), 1u) << "one request for both bindings";
 }

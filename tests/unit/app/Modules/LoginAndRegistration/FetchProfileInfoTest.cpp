@@ -194,6 +194,47 @@ TEST_F(FetchProfileInfoTest, aRefusedFetchShowsTheMessageWithRetryAndLogoutAndCh
     EXPECT_NE(screens.shell.delegate->baseNavController, nullptr);
 }
 
+TEST_F(FetchProfileInfoTest, theErrorViewIsLaidOutWithoutOverlapOnTallAndShortScreens)
+{
+    ZORVUserDefault::saveInvestorName("Asha Verma ");
+    auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        screens.window->setFrame({ 0, 0, size.width, size.height });
+        screens.script("/profile", refusal("Your profile is being updated."));
+        auto* loader = fetch();
+        ASSERT_TRUE(showsError());
+        screens.driver.settle();
+
+        EXPECT_TRUE(loader->loaderImageView->isHidden()) << "the error picture takes the loader's place";
+        auto& error = *loader->errorView;
+        struct Part {
+            char const* name;
+            ui::View const* view;
+        };
+        Part const parts[] = {
+            { "welcome", loader->nameLabel },
+            { "picture", error.smileyImageView.get() },
+            { "Something went wrong!", error.titleLbl.get() },
+            { "message", error.descriptionLbl.get() },
+            { "Retry", error.retryBtn.get() },
+            { "Logout", loader->logoutButton },
+        };
+        for (size_t i = 0; i < std::size(parts); ++i) {
+            auto frame = onScreen(*parts[i].view);
+            EXPECT_GE(frame.minY(), 0) << parts[i].name;
+            EXPECT_LE(frame.maxY(), size.height) << parts[i].name;
+            EXPECT_LE(frame.maxX(), size.width) << parts[i].name;
+            for (size_t j = i + 1; j < std::size(parts); ++j)
+                EXPECT_FALSE(frame.intersects(onScreen(*parts[j].view))) << parts[i].name << " and " << parts[j].name;
+        }
+        auto* retry = error.retryBtn->titleLabel();
+        EXPECT_GE(retry->frame().width(), retry->intrinsicContentSize().width) << "the whole word";
+        EXPECT_LE(onScreen(*retry).maxX(), onScreen(*error.retryBtn).maxX());
+        EXPECT_EQ(loader->nameLabel->text(), "Welcome Asha Verma ");
+    }
+}
+
 TEST_F(FetchProfileInfoTest, aReplyWithoutAProfileOrAConnectionLeadsToTheErrorViewToo)
 {
     screens.script("/profile", net::FakeReply::json(R"({"status":true,"message":"OK"})"));

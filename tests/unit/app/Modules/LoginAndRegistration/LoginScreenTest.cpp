@@ -85,6 +85,27 @@ TEST_F(LoginScreenTest, loginNeedsBothFieldsFreeOfALeadingBlank)
     }
 }
 
+TEST_F(LoginScreenTest, fieldWarningsSitClearOfTheControlsBelowThem)
+{
+    auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        window->setFrame({ 0, 0, size.width, size.height });
+        screen = show<LoginViewController>(AppStoryboard::loginAndRegistration);
+        typeInto(screen->userNameTextField, " demo");
+        typeInto(screen->passwordTextField, " secret");
+        driver.settle();
+        auto const& userWarning = *screen->userNameTextField->warningLabel;
+        auto const& passwordWarning = *screen->passwordTextField->warningLabel;
+        ASSERT_EQ(passwordWarning.text(), "Spaces are not allowed");
+        ASSERT_EQ(userWarning.text(), "Spaces are not allowed");
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->forgotPasswordButton)));
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->sendOtpButton)));
+        EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->loginButton)));
+        EXPECT_FALSE(onScreen(userWarning).intersects(onScreen(*screen->passwordTextField)));
+    }
+}
+
 TEST_F(LoginScreenTest, whileSigningInTheOtherControlsRestAndTheSpinnerTurns)
 {
     auto slow = test::envelope(false, "Invalid user ID or password.");
@@ -291,6 +312,30 @@ TEST_F(LoginScreenTest, thePasswordCanBeShown)
     ASSERT_TRUE(driver.tap(toggle));
     EXPECT_TRUE(screen->passwordTextField->isSecureTextEntry);
     EXPECT_FALSE(toggle->isSelected());
+}
+
+TEST_F(LoginScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    std::string const generic = "Some error occurred, Please try again.";
+    for (auto kind : { net::Error::Kind::ServerTrustFailed, net::Error::Kind::CannotConnect, net::Error::Kind::TimedOut }) {
+        SCOPED_TRACE(std::string(net::name(kind)));
+        script("/investor/first/login", net::FakeReply::failure(kind));
+        typeInto(screen->userNameTextField, "demo.investor");
+        typeInto(screen->passwordTextField, "Demo@1234");
+        ASSERT_TRUE(driver.tap(screen->loginButton));
+        // The failure goes past the retry hook on its own thread first.
+        EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the password sign-in";
+        EXPECT_TRUE(isIdle());
+        driver.advance(5);
+
+        script("/login/otp/generate", net::FakeReply::failure(kind));
+        ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+        ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+        // The failure goes past the retry hook on its own thread first.
+        EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown(generic); })) << "the login OTP";
+        ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+        driver.advance(5);
+    }
 }
 
 }

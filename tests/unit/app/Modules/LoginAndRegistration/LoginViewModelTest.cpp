@@ -5,6 +5,7 @@
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/NotExpected.h"
 #include "tests/support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,18 @@ public:
     rx::Observable<LoginReply> login(std::string const& userId, std::string const& password, std::string const& secretKey) override
     {
         calls.push_back("login " + userId + " " + password + " [" + secretKey + "]");
-        return loginReplies.empty() ? rx::Observable<LoginReply>::never() : next(loginReplies);
+        return loginReplies.empty() ? test::notExpected<LoginReply>(calls.back()) : next(loginReplies);
     }
     rx::Observable<LoginReply> generateOTP(std::string const& userId) override
     {
         calls.push_back("generateOTP " + userId);
-        return otpReplies.empty() ? rx::Observable<LoginReply>::never() : next(otpReplies);
+        return otpReplies.empty() ? test::notExpected<LoginReply>(calls.back()) : next(otpReplies);
     }
-    rx::Observable<UserProfileReply> userProfile(Dict const&) override { return rx::Observable<UserProfileReply>::never(); }
-    rx::Observable<DataStatusReply> updateDataStatus(Dict const&) override { return rx::Observable<DataStatusReply>::never(); }
+    rx::Observable<UserProfileReply> userProfile(Dict const&) override { return test::notExpected<UserProfileReply>("userProfile"); }
+    rx::Observable<DataStatusReply> updateDataStatus(Dict const&) override
+    {
+        return test::notExpected<DataStatusReply>("updateDataStatus");
+    }
 
     std::vector<rx::Observable<LoginReply>> loginReplies;
     std::vector<rx::Observable<LoginReply>> otpReplies;

@@ -3,6 +3,7 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ConfirmationViewController.h"
 #include "app/Modules/LoginAndRegistration/View/CreateAccountViewController.h"
 #include "app/Modules/LoginAndRegistration/View/KYCStatusViewController.h"
@@ -296,6 +297,18 @@ TEST_F(RegistrationScreensTest, theContainerStaysOnItsStepWhenAValueIsMissing)
     auto* account = step<CreateAccountViewController>();
     ASSERT_NE(account, nullptr) << "a PAN is enough";
     EXPECT_EQ(account->userIdTextField->text(), "");
+}
+
+TEST_F(RegistrationScreensTest, theTermsLinkOpensTheTermsPageOverTheStep)
+{
+    open();
+    ASSERT_TRUE(driver.tap("termsLinkButton"));
+    settle();
+    auto* terms = dynamic_cast<TermsWebViewController*>(container->presentedViewController());
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->termsFileName, "termcondition-init-transaction");
+    EXPECT_FALSE(terms->transactionType.has_value());
+    EXPECT_FALSE(kyc()->termsButton->isSelected()) << "reading the terms accepts nothing";
 }
 
 TEST_F(RegistrationScreensTest, homeLeavesForTheFirstScreen)

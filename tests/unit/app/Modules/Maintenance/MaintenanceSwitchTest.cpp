@@ -128,7 +128,6 @@ TEST_F(MaintenanceSwitchTest, theFlagReplacesWhateverIsShownAtOnceWithoutAnimati
     ui::testing::Driver driver(window());
     ASSERT_NE(driver.visible<ChatViewController>(), nullptr);
     auto transitions = window().transitions().size();
-    auto drawer = app().drawerController;
 
     publish(maintenanceRoot(true, "Scheduled maintenance", "We will be back by 6 PM."));
     ASSERT_NE(page(), nullptr);
@@ -138,7 +137,6 @@ TEST_F(MaintenanceSwitchTest, theFlagReplacesWhateverIsShownAtOnceWithoutAnimati
     EXPECT_TRUE(driver.isTextShown("We will be back by 6 PM."));
     EXPECT_FALSE(driver.isTextShown("Live Chat"));
     EXPECT_EQ(window().transitions().size(), transitions) << "no animation";
-    EXPECT_EQ(app().drawerController, drawer) << "the delegate's references are left alone";
     EXPECT_EQ(ZORVUserDefault::getAccessToken(), "T1");
 
     // A new text while the page is up: a new page with it; a missing message leaves it empty.
@@ -149,6 +147,33 @@ TEST_F(MaintenanceSwitchTest, theFlagReplacesWhateverIsShownAtOnceWithoutAnimati
     EXPECT_EQ(page()->titleLabel->text(), "Running late");
     EXPECT_EQ(page()->meesageLabel->text(), "");
     EXPECT_EQ(window().transitions().size(), transitions);
+}
+
+TEST_F(MaintenanceSwitchTest, theFloatingButtonLeavesWithTheTabs)
+{
+    launch(/*pin=*/true);
+    signInToTheTabs();
+    std::weak_ptr<ui::ViewController> tabs = app().baseNavController->viewControllers().front();
+    std::weak_ptr<services::FloatingActionButton> fab = dynamic_cast<TabBarViewController&>(*tabs.lock()).fab;
+    ASSERT_FALSE(fab.expired());
+    ASSERT_EQ(fab.lock()->superview(), &window());
+
+    shell.database->publish(maintenanceRoot(true, "Scheduled maintenance", "Back soon"));
+    shell.clock.runUntilIdle();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(fab.expired() || fab.lock()->superview() == nullptr) << "off the window at once";
+    EXPECT_TRUE(window().overlays().empty());
+    EXPECT_EQ(app().baseNavController, nullptr);
+    EXPECT_EQ(app().drawerController, nullptr) << "the drawer that held the signed-in stack goes too";
+    shell.clock.runUntilIdle();
+    EXPECT_TRUE(tabs.expired()) << "the tab bar controller and its button are released";
+    EXPECT_TRUE(fab.expired());
+
+    // A local logout under maintenance, and the flag cleared: still no button anywhere.
+    app().logOutFromApp();
+    publish(maintenanceRoot(false, "", ""));
+    EXPECT_NE(dynamic_cast<ValidatePinViewController*>(signedOutScreen()), nullptr);
+    EXPECT_TRUE(window().overlays().empty());
 }
 
 TEST_F(MaintenanceSwitchTest, clearingTheFlagShowsThePinCheckOrTheLoginWithTheTokensReset)

@@ -6,12 +6,15 @@
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/rx/Subjects.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignedInShell.h"
 
@@ -32,25 +35,21 @@ TEST(MappedFoliosDataController, readsEachValueOfTheFolioMapInTheMapsOrder)
     auto folio = [](std::optional<std::string> number) { return MappedFoliosModel { std::move(number) }; };
     struct Case {
         char const* why;
-        DataReply reply;
+        Dict data;
         Folios folios;
     };
     Case const cases[] = {
-        { "two folios, whatever their keys", { true, "OK", Dict { { "folioMap", { { "b", "222" }, { "a", "111" } } } } },
+        { "two folios, whatever their keys", Dict { { "folioMap", { { "b", "222" }, { "a", "111" } } } },
             Folios { { folio("111"), folio("222") } } },
-        { "a number is no folio number", { true, "OK", Dict { { "folioMap", { { "x", 42 } } } } }, Folios { { folio(std::nullopt) } } },
-        { "an empty map", { true, "OK", Dict { { "folioMap", Dict::object() } } }, Folios { std::vector<MappedFoliosModel> {} } },
-        { "a list is no map", { true, "OK", Dict { { "folioMap", { "111" } } } }, std::nullopt },
-        { "no map", { true, "OK", Dict::object() }, std::nullopt },
-        { "no data", { true, "OK", std::nullopt }, std::nullopt },
-        { "a failure", { false, "No folios.", Dict { { "folioMap", { { "a", "1" } } } } }, std::nullopt },
+        { "a number is no folio number", Dict { { "folioMap", { { "x", 42 } } } }, Folios { { folio(std::nullopt) } } },
+        { "an empty map", Dict { { "folioMap", Dict::object() } }, Folios { std::vector<MappedFoliosModel> {} } },
+        { "a list is no map", Dict { { "folioMap", { "111" } } }, std::nullopt },
+        { "no map", Dict::object(), std::nullopt },
+        { "data that is no object", Dict::array(), std::nullopt },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        auto [success, message, folios] = mappedFoliosReply(c.reply);
-        EXPECT_EQ(success, std::get<0>(c.reply));
-        EXPECT_EQ(message, std::get<1>(c.reply));
-        EXPECT_EQ(folios, c.folios);
+        EXPECT_EQ(readMappedFolios(c.data), c.folios);
     }
 }
 
@@ -210,6 +209,48 @@ TEST_F(MappedFoliosScreenTest, theViewModelTurnsFoliosIntoRowsOnTheMainQueueOnce
     EXPECT_EQ((*rowsOf)[1].folioNumber, "") << "a folio without a number shows no text";
     EXPECT_EQ(second.values(), first.values());
     EXPECT_EQ(app.shell.requests().size(), 1u);
+}
+
+class FakeFolioAPI final : public FolioAPI {
+public:
+    rx::Observable<MappedFoliosReply> mappedFolios() override
+    {
+        replies.emplace_back();
+        return replies.back().asObservable();
+    }
+    std::deque<rx::PublishSubject<MappedFoliosReply>> replies;
+};
+
+TEST(MappedFoliosViewModel, eachAppearanceAsksAndANewerOneReplacesTheRequestInFlight)
+{
+    test::ManualClockScope clock;
+    auto api = std::make_shared<FakeFolioAPI>();
+    rx::PublishSubject<rx::Unit> appearances;
+    MappedFoliosViewModel viewModel({ appearances }, { api });
+    Recorder<MappedFolioRowsReply> folios(viewModel.folios);
+    Recorder<bool> requesting(viewModel.requesting);
+
+    appearances.onNext({});
+    appearances.onNext({});
+    ASSERT_EQ(api->replies.size(), 2u);
+    EXPECT_FALSE(api->replies[0].hasObservers()) << "the older request is let go";
+    api->replies[1].onNext({ true, "OK", std::vector<MappedFoliosModel> { { "111" } } });
+    api->replies[1].onCompleted();
+    clock.runUntilIdle();
+    ASSERT_EQ(folios.values().size(), 1u);
+    auto const& [success, message, rows] = folios.values()[0];
+    EXPECT_TRUE(success);
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().folioNumber, "111");
+    // The replaced request ends before the newer one starts, within the same appearance.
+    EXPECT_EQ(requesting.values(), (std::vector<bool> { false, true, false, true, false }));
+
+    appearances.onNext({});
+    api->replies[2].onError(rx::makeError("The request timed out."));
+    clock.runUntilIdle();
+    EXPECT_EQ(folios.values().back(), (MappedFolioRowsReply { false, "The request timed out.", std::nullopt }));
+    EXPECT_EQ(requesting.values().back(), false);
+    EXPECT_EQ(folios.errors(), 0);
 }
 
 }

@@ -68,7 +68,8 @@ TEST_F(GenerateNewPinScreenTest, eachDigitMovesOnAndTheFourthClosesTheKeyboard)
     EXPECT_FALSE(screen->submitButton->isEnabled());
     EXPECT_EQ(screen->submitButton->alpha(), 0.5);
     driver.tap(screen->firstPinTextField);
-    driver.type(screen->firstPinTextField, "4");
+    // The box's delegate writes the digit itself and answers false: the digit was still typed.
+    EXPECT_TRUE(driver.type(screen->firstPinTextField, "4"));
     EXPECT_TRUE(screen->secondPinTextField->isFirstResponder());
     EXPECT_EQ(screen->firstPinTextField->lineLabel->backgroundColor(), CustomTextField::filledLineColor);
     driver.type(screen->secondPinTextField, "8");
@@ -167,6 +168,18 @@ TEST_F(GenerateNewPinScreenTest, logoutAsksFirst)
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->message(), "Are you sure you want to logout?");
     ASSERT_TRUE(driver.tapAlertAction("NO"));
+    EXPECT_EQ(stack->topViewController(), screen.get());
+}
+
+TEST_F(GenerateNewPinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    ZORVUserDefault::saveAppState("loggedIn");
+    script("/user/save", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    typePin("4826");
+    ASSERT_TRUE(driver.tap(screen->submitButton));
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown("Some error occurred, Please try again."); }));
+    EXPECT_FALSE(ZORVUserDefault::getPinState());
     EXPECT_EQ(stack->topViewController(), screen.get());
 }
 

@@ -104,7 +104,7 @@ TEST_F(UserPinDataControllerTest, aPinOtherThanFourDigitsIsNeverSent)
         EXPECT_EQ(signIn, (std::vector<LoginReply> { { false, "", std::nullopt } }));
         auto save = await(Recorder<SaveUserPinReply>(controller.saveUserPin(pin)));
         ASSERT_EQ(save.size(), 1u);
-        EXPECT_FALSE(std::get<0>(save.front()));
+        EXPECT_FALSE(save.front().success);
     }
     EXPECT_TRUE(shell.requests().empty());
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
+#include "tests/support/NotExpected.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignInScreenFixture.h"
 
@@ -29,17 +30,14 @@ PinSignInOutcome const cleared { false, "", "", "" };
 
 class FakeUserPinAPI final : public UserPinAPI {
 public:
-    rx::Observable<SaveUserPinReply> saveUserPin(std::string const&) override
-    {
-        ADD_FAILURE() << "the PIN check saves no PIN";
-        return rx::Observable<SaveUserPinReply>::empty();
-    }
+    rx::Observable<SaveUserPinReply> saveUserPin(std::string const&) override { return test::notExpected<SaveUserPinReply>("saveUserPin"); }
     rx::Observable<LoginReply> validatePin(std::string const& pin) override
     {
         calls.push_back(pin);
-        auto reply = replies.empty() ? LoginReply { false, "not scripted", std::nullopt } : replies.front();
-        if (!replies.empty())
-            replies.erase(replies.begin());
+        if (replies.empty())
+            return test::notExpected<LoginReply>("validatePin " + pin);
+        auto reply = replies.front();
+        replies.erase(replies.begin());
         return rx::just(reply).delay(1.0);
     }
 
@@ -315,8 +313,9 @@ TEST_F(ValidatePinScreenTest, forgotPinForgetsItAndReturnsToTheLoginWithoutARequ
     auto* login = dynamic_cast<LoginNavigationController*>(drawer->mainViewController());
     ASSERT_NE(login, nullptr);
     EXPECT_NE(dynamic_cast<LandingViewController*>(login->viewControllers().front().get()), nullptr);
-    for (size_t i = before; i < shell.requests().size(); ++i) {
-        auto const& url = shell.requests()[i].url;
+    auto const sent = shell.requests(); // a copy: requests() returns a new vector each time
+    for (size_t i = before; i < sent.size(); ++i) {
+        auto const& url = sent[i].url;
         EXPECT_TRUE(url.ends_with("/carousel/images") || url.ends_with("/mobile/config/details")) << url << ": only the landing screen's own";
     }
 }
@@ -330,6 +329,16 @@ TEST_F(ValidatePinScreenTest, tappingIntoAFilledRowMovesOnToItsLastFilledBox)
     EXPECT_TRUE(screen->secondPinTextField->isFirstResponder());
     driver.tap(screen->fourthPinTextField);
     EXPECT_TRUE(screen->fourthPinTextField->isFirstResponder()) << "an empty box keeps the focus";
+}
+
+TEST_F(ValidatePinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
+{
+    open();
+    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    typePin("4826");
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown("Some error occurred, Please try again."); }));
+    EXPECT_EQ(screen->warningLabel->text(), "Some error occurred, Please try again.");
+    EXPECT_TRUE(isEnabled(screen->generateButton));
 }
 
 }

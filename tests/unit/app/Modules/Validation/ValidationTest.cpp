@@ -409,6 +409,7 @@ TEST_F(ValidationTest, ageIsCountedInWholeYearsOnTheDeviceCalendar)
                 { "born today", "01-Dec-2026", minor },
                 { "unreadable text fails", "2008-12-01", minor },
                 { "letters fail", "yesterday", minor },
+                { "a year the time type cannot hold proves no age", "31-Dec-9999", minor },
                 { "leading blank", " 01-Dec-2000", spaces },
             });
     }

@@ -1,0 +1,55 @@
+// CutOffPopUpViewController.h - the notice on NAV applicability shown before a review.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Label;
+class TapGestureRecognizer;
+class View;
+}
+
+namespace plenwick {
+
+class CutOffDelegate;
+
+/// Shows one of two notices: the liquid-scheme notice with its addendum link, or the
+/// non-liquid one. The opener sets `isNoNLiquidPopup` and `delegate` before presenting it.
+class CutOffPopUpViewController : public ui::ViewController {
+public:
+    CutOffPopUpViewController();
+    ~CutOffPopUpViewController() override;
+
+    ui::View* liquidNavPopup = nullptr;
+    ui::View* nonLiquidNavPopup = nullptr;
+    ui::Label* infoLabel2 = nullptr;
+    ui::Label* infoLabel1 = nullptr;
+    /// The flow that presented the notice; not owning.
+    std::weak_ptr<CutOffDelegate> delegate;
+    ui::Label* activeLabel = nullptr;
+    /// True shows the non-liquid notice, false the liquid one; read once, when the view loads.
+    bool isNoNLiquidPopup = true;
+
+    void viewDidLoad() override;
+
+    /// Tells the delegate first, then dismisses the notice.
+    void okAction();
+    /// Dismisses the notice; the delegate is not told.
+    void cancelAction();
+    void clickableLabel();
+    /// A tap anywhere on the addendum line opens the addendum outside the app.
+    void tapLabel(ui::TapGestureRecognizer& recognizer);
+};
+
+/// Which notice a flow shows between its last page and its review, as `isNoNLiquidPopup`: a
+/// purchase of a liquid scheme (type exactly "LIQUID") shows the liquid notice at any time; any
+/// non-liquid purchase, redemption or switch shows the non-liquid notice inside the NAV window;
+/// nothing otherwise (the review opens at once). Other flows show none.
+std::optional<bool> cutOffNotice(TransactType flow, std::optional<std::string> const& schemeType, bool isNavWindow);
+
+}

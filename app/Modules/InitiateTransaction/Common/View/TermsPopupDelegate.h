@@ -1,0 +1,14 @@
+// TermsPopupDelegate.h - how the terms pop-up tells its review screen that the investor agreed.
+#pragma once
+
+namespace plenwick {
+
+/// Adopted by the review screens (and the change of dividend option).
+class TermsPopupDelegate {
+public:
+    virtual ~TermsPopupDelegate();
+    /// Agree on the pop-up, once the pop-up has left the screen.
+    virtual void agreeButtonClicked() = 0;
+};
+
+}

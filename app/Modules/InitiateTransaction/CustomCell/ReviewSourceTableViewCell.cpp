@@ -1,0 +1,32 @@
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
+
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+
+namespace plenwick {
+
+ReviewSourceTableViewCell::ReviewSourceTableViewCell() = default;
+ReviewSourceTableViewCell::ReviewSourceTableViewCell(ui::Coder const& coder)
+    : ui::TableViewCell(coder)
+{
+}
+ReviewSourceTableViewCell::~ReviewSourceTableViewCell() = default;
+
+void ReviewSourceTableViewCell::configureCellFor(std::optional<SourceSchemeViewModel> const& viewModel)
+{
+    if (!viewModel)
+        return;
+    folioNumberLabel->setText(viewModel->sourceSchemeModel.folioNumber.value_or(""));
+    sourceSchemLabel->setText(viewModel->sourceSchemeModel.schemeName.value_or(""));
+}
+
+void ReviewSourceTableViewCell::configureCellFor(std::optional<InstantRedeemSchemeCellVM> const& viewModel)
+{
+    if (!viewModel)
+        return;
+    folioNumberLabel->setText(viewModel->sourceSchemeModel.folioNumber.value_or(""));
+    sourceSchemLabel->setText(viewModel->sourceSchemeModel.schemeName.value_or(""));
+}
+
+}

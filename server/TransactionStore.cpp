@@ -1,0 +1,70 @@
+#include "server/TransactionStore.h"
+
+#include <algorithm>
+
+namespace server {
+
+std::string TransactionStore::save(std::string const& userId, Dict body)
+{
+    std::lock_guard lock(mutex_);
+    auto id = "T" + std::to_string(nextId_++);
+    transactions_[id] = { id, userId, std::move(body) };
+    return id;
+}
+
+StoredTransaction* TransactionStore::mine(std::string const& userId, std::string const& id)
+{
+    auto found = transactions_.find(id);
+    return found == transactions_.end() || found->second.userId != userId ? nullptr : &found->second;
+}
+
+bool TransactionStore::update(std::string const& userId, std::string const& id, Dict body)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (transaction)
+        transaction->body = std::move(body);
+    return transaction != nullptr;
+}
+
+bool TransactionStore::approve(std::string const& userId, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (transaction)
+        transaction->approved = true;
+    return transaction != nullptr;
+}
+
+bool TransactionStore::markFavourite(std::string const& userId, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (transaction)
+        transaction->favourite = true;
+    return transaction != nullptr;
+}
+
+std::optional<StoredTransaction> TransactionStore::find(std::string const& userId, std::string const& id) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = transactions_.find(id);
+    if (found == transactions_.end() || found->second.userId != userId)
+        return std::nullopt;
+    return found->second;
+}
+
+std::vector<StoredTransaction> TransactionStore::favourites(std::string const& userId) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<StoredTransaction> result;
+    for (auto const& [id, transaction] : transactions_) {
+        if (transaction.userId == userId && transaction.favourite)
+            result.push_back(transaction);
+    }
+    // Ids count up, so the issue order is the number's, not the text's ("T10" after "T9").
+    std::ranges::sort(result, {}, [](StoredTransaction const& each) { return std::stoull(each.id.substr(1)); });
+    return result;
+}
+
+}
