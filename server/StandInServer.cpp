@@ -12,6 +12,7 @@
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "server/UserStore.h"
 #include "server/routes/Routes.h"
 #include "server/routes/ServerRoutes.h"
 
@@ -74,6 +75,7 @@ struct StandInServer::Impl {
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
+    UserStore users;
     Control control { realtime, tokens };
     TokenGrants grants;
     Router router;
@@ -104,6 +106,7 @@ struct StandInServer::Impl {
             options.fixturesDir = PW_SERVER_FIXTURES_DIR;
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
+        users.seed(investor, loadFixture("profiles.json"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -325,6 +328,11 @@ Control& StandInServer::control()
 Router& StandInServer::router()
 {
     return impl_->router;
+}
+
+UserStore& StandInServer::users()
+{
+    return impl_->users;
 }
 
 TokenStore& StandInServer::tokens()
