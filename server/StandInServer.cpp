@@ -11,6 +11,7 @@
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "server/UserStore.h"
 #include "server/routes/Routes.h"
 
 #include <arpa/inet.h>
@@ -208,6 +209,7 @@ struct StandInServer::Impl {
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
+    UserStore users;
     Control control { realtime, tokens };
     Router router;
     Router controlRouter;
@@ -239,6 +241,7 @@ struct StandInServer::Impl {
             options.fixturesDir = PW_SERVER_FIXTURES_DIR;
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
+        users.seed(investor, loadFixture("profiles.json"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -552,6 +555,11 @@ Control& StandInServer::control()
 Router& StandInServer::router()
 {
     return impl_->router;
+}
+
+UserStore& StandInServer::users()
+{
+    return impl_->users;
 }
 
 TokenStore& StandInServer::tokens()

@@ -7,15 +7,18 @@
 #include "platform/json/Dict.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppShellEnvironment.h"
 #include "tests/support/SignInTestSupport.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -71,6 +74,33 @@ public:
             return true;
         });
         driver.settle();
+    }
+
+    /// Every request sent whose URL holds `path`, in order.
+    std::vector<net::FakeTransport::Recorded> requestsTo(std::string const& path) const
+    {
+        std::vector<net::FakeTransport::Recorded> found;
+        for (auto const& request : shell.requests()) {
+            if (request.url.find(path) != std::string::npos)
+                found.push_back(request);
+        }
+        return found;
+    }
+
+    /// Whether a toast (or another overlay) shows exactly `text`.
+    bool isToastShown(std::string const& text) const
+    {
+        auto texts = driver.overlayTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    /// Types into a field as a person would: a tap, the old text deleted, the new one typed.
+    void replaceText(ui::TextField* field, std::string const& text)
+    {
+        driver.tap(field);
+        driver.clear(field);
+        driver.type(field, text);
+        settle();
     }
 
     /// The last request sent.
