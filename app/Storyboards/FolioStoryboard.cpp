@@ -6,7 +6,9 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/CustomViews/WhiteButton.h"
+#include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -79,6 +81,27 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
 }
 
+CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
+{
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, 327, 40 });
+    field->setPlaceholder(std::move(placeholder));
+    return field;
+}
+
+void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.taxStatusField = formField(b, "taxStatusField", "Tax Status", 30);
+    vc.occupationField = formField(b, "occupationField", "Occupation", 110);
+    vc.grossAnnualIncomeField = formField(b, "grossAnnualIncomeField", "Gross Annual Income", 190);
+    auto* either = b.add<ui::Label>("orLabel", { 24, 250, 327, 24 });
+    either->setText("OR");
+    either->setTextColor(AppColors::grey);
+    vc.netWorthField = formField(b, "netWorthField", "Net Worth (in Rupees)", 290);
+    vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370);
+}
+
 }
 
 void registerFolioStoryboard()
@@ -89,6 +112,7 @@ void registerFolioStoryboard()
         pages.setNavigationOrientation(ui::PageViewControllerNavigationOrientation::Horizontal);
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
+    board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
 }
 
