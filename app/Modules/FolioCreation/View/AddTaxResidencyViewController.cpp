@@ -1,0 +1,210 @@
+#include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+
+namespace plenwick {
+
+AddTaxResidency::~AddTaxResidency() = default;
+
+AddTaxResidencyViewController::AddTaxResidencyViewController()
+    : pickerView(std::make_shared<ui::PickerView>())
+    , API(std::make_shared<CreateFolioDataController>())
+{
+}
+
+AddTaxResidencyViewController::~AddTaxResidencyViewController() = default;
+
+void AddTaxResidencyViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
+    pickerView->dataSource = self;
+    pickerView->delegate = self;
+    for (auto* field : { countryTextField, taxIdTypeTextField })
+        if (field)
+            field->inputView = pickerView;
+    for (auto* field : { countryTextField, taxIdTypeTextField, taxIdNumberTextField })
+        if (field)
+            field->delegate = self;
+    if (headerLabel)
+        headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
+    if (!addTaxResidencyViewModel)
+        addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(std::nullopt);
+    countryList();
+    taxIdTypeList();
+}
+
+void AddTaxResidencyViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    updateSubViews();
+    std::weak_ptr<AddTaxResidencyViewController> weak = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
+    addTaxResidencyViewModel->valueChanged = [weak] {
+        if (auto self = weak.lock())
+            self->updateSubViews();
+    };
+}
+
+template<class Rows>
+void AddTaxResidencyViewController::load(rx::Observable<Reply<std::vector<Rows>>> request,
+    std::optional<std::vector<Rows>> AddTaxResidencyViewController::*list, AddTaxResidencyPickerType serves)
+{
+    services::ProgressHUD::show();
+    request
+        .subscribe(
+            [this, list, serves](Reply<std::vector<Rows>> const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                this->*list = reply.payload;
+                if (pickerType == serves)
+                    pickerView->reloadAllComponents();
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void AddTaxResidencyViewController::countryList()
+{
+    load(addTaxResidencyViewModel->countryList(API), &AddTaxResidencyViewController::countryViewModels,
+        AddTaxResidencyPickerType::country);
+}
+
+void AddTaxResidencyViewController::taxIdTypeList()
+{
+    load(addTaxResidencyViewModel->taxIdTypeList(API), &AddTaxResidencyViewController::taxIdTypeViewModels,
+        AddTaxResidencyPickerType::taxIdType);
+}
+
+void AddTaxResidencyViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == countryTextField) {
+        pickerType = AddTaxResidencyPickerType::country;
+        pickerView->reloadAllComponents();
+        if (!countryViewModels)
+            countryList();
+    } else if (&textField == taxIdTypeTextField) {
+        pickerType = AddTaxResidencyPickerType::taxIdType;
+        pickerView->reloadAllComponents();
+        if (!taxIdTypeViewModels)
+            taxIdTypeList();
+    } else {
+        pickerType = AddTaxResidencyPickerType::none;
+    }
+}
+
+void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textField)
+{
+    if (&textField == taxIdNumberTextField)
+        addTaxResidencyViewModel->setTaxIdNumber(textField.text());
+    else
+        pickerViewDidSelectRow();
+}
+
+void AddTaxResidencyViewController::pickerViewDidSelectRow()
+{
+    auto row = pickerView->selectedRow(0);
+    if (row < 0)
+        return;
+    auto index = static_cast<size_t>(row);
+    auto& viewModel = *addTaxResidencyViewModel;
+    switch (pickerType) {
+    case AddTaxResidencyPickerType::taxIdType:
+        if (taxIdTypeViewModels && index < taxIdTypeViewModels->size()) {
+            auto const& picked = (*taxIdTypeViewModels)[index].taxIdTypeModel;
+            viewModel.setTaxIdType(picked.description.value_or(""));
+            viewModel.setTaxIdTypeCpde(picked.value.value_or(""));
+        }
+        break;
+    case AddTaxResidencyPickerType::country:
+        if (countryViewModels && index < countryViewModels->size()) {
+            auto const& picked = (*countryViewModels)[index].countryModel;
+            viewModel.setCountryName(picked.countryName.value_or(""));
+            viewModel.setCountryCode(picked.countryCode.value_or(""));
+        }
+        break;
+    case AddTaxResidencyPickerType::none:
+        break;
+    }
+}
+
+void AddTaxResidencyViewController::updateSubViews()
+{
+    auto const& viewModel = *addTaxResidencyViewModel;
+    if (countryTextField)
+        countryTextField->setText(viewModel.countryName());
+    if (taxIdTypeTextField)
+        taxIdTypeTextField->setText(viewModel.taxIdType());
+    if (taxIdNumberTextField)
+        taxIdNumberTextField->setText(viewModel.taxIdNumber());
+    if (doneButton)
+        setEnabledLook(*doneButton, viewModel.validateField());
+}
+
+void AddTaxResidencyViewController::doneAction()
+{
+    auto entry = addTaxResidencyViewModel->addTaxResidencyModel;
+    auto delegate = addTaxResidencyDelegate;
+    dismiss(true, [delegate, entry] {
+        if (auto page = delegate.lock())
+            page->taxResidencyAdded(entry);
+    });
+}
+
+void AddTaxResidencyViewController::cancelAction()
+{
+    dismiss(true);
+}
+
+int AddTaxResidencyViewController::numberOfComponents(ui::PickerView&)
+{
+    return 1;
+}
+
+int AddTaxResidencyViewController::numberOfRowsInComponent(ui::PickerView&, int)
+{
+    switch (pickerType) {
+    case AddTaxResidencyPickerType::country:
+        return countryViewModels ? static_cast<int>(countryViewModels->size()) : 0;
+    case AddTaxResidencyPickerType::taxIdType:
+        return taxIdTypeViewModels ? static_cast<int>(taxIdTypeViewModels->size()) : 0;
+    case AddTaxResidencyPickerType::none:
+        return 0;
+    }
+    return 0;
+}
+
+std::optional<std::string> AddTaxResidencyViewController::titleForRow(ui::PickerView&, int row, int)
+{
+    if (row < 0)
+        return std::nullopt;
+    auto index = static_cast<size_t>(row);
+    switch (pickerType) {
+    case AddTaxResidencyPickerType::country:
+        if (countryViewModels && index < countryViewModels->size())
+            return (*countryViewModels)[index].countryModel.countryName;
+        break;
+    case AddTaxResidencyPickerType::taxIdType:
+        if (taxIdTypeViewModels && index < taxIdTypeViewModels->size())
+            return (*taxIdTypeViewModels)[index].taxIdTypeModel.description;
+        break;
+    case AddTaxResidencyPickerType::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+}
