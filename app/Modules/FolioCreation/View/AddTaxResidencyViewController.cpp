@@ -91,6 +91,8 @@ void AddTaxResidencyViewController::taxIdTypeList()
 
 void AddTaxResidencyViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
+    // Another list on the shared wheel starts at its first row.
+    auto previous = pickerType;
     if (&textField == countryTextField) {
         pickerType = AddTaxResidencyPickerType::country;
         pickerView->reloadAllComponents();
@@ -104,6 +106,8 @@ void AddTaxResidencyViewController::textFieldDidBeginEditing(ui::TextField& text
     } else {
         pickerType = AddTaxResidencyPickerType::none;
     }
+    if (pickerType != previous)
+        pickerView->selectRow(0, 0, false);
 }
 
 void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textField)

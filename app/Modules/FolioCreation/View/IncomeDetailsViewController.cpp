@@ -115,6 +115,8 @@ void IncomeDetailsViewController::annualIncomeSlabList()
 
 void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
+    // Another list on the shared wheel starts at its first row.
+    auto previous = pickerType;
     if (&textField == netWorthField) {
         pickerType = PickerType::none;
     } else if (&textField == grossAnnualIncomeField) {
@@ -136,6 +138,8 @@ void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textFi
         pickerType = PickerType::dateOfBirth;
         dobDidBeginEditing();
     }
+    if (pickerType != previous)
+        pickerView->selectRow(0, 0, false);
 }
 
 void IncomeDetailsViewController::dobDidBeginEditing()

@@ -4,6 +4,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/GreyButton.h"
 #include "app/CustomViews/TitleLabel.h"
+#include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
@@ -22,6 +23,11 @@ constexpr size_t mostEntries = 3;
 constexpr ui::Color chosenColor = ui::Color::rgb255(36, 133, 189);
 constexpr ui::Color otherColor = ui::Color::white(96.0 / 255.0, 1);
 
+}
+
+TaxResidencyViewController::TaxResidencyViewController()
+    : API(std::make_shared<CreateFolioDataController>())
+{
 }
 
 TaxResidencyViewController::~TaxResidencyViewController() = default;
@@ -129,6 +135,7 @@ void TaxResidencyViewController::prepare(ui::StoryboardSegue& segue, std::any co
         indexToEditedResidency = 0;
     }
     form->isEditTaxResidency = isEditTaxResidency;
+    form->API = API;
     form->addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(entry);
     form->addTaxResidencyDelegate = std::dynamic_pointer_cast<AddTaxResidency>(shared_from_this());
 }

@@ -14,6 +14,7 @@
 namespace plenwick {
 
 class BlueButton;
+class CreateFolioAPI;
 class GreyButton;
 class NextValidationProtocol;
 
@@ -26,6 +27,7 @@ class TaxResidencyViewController : public ui::ViewController,
                                    public ui::TableViewDelegate,
                                    public AddTaxResidency {
 public:
+    TaxResidencyViewController();
     ~TaxResidencyViewController() override;
 
     GreyButton* yesButton = nullptr;
@@ -39,6 +41,8 @@ public:
     bool isAddTaxResidencyView = false;
     int indexToEditedResidency = 0;
     std::optional<std::string> taxStatusCode;
+    /// Handed to the add/edit screen for its lists; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
 
     /// What the folio is saved with: the entries while Yes is chosen, none while No is.
     std::vector<AddTaxResidencyModel> savedTaxResidencyModels() const;
