@@ -8,11 +8,13 @@
 #include "app/CustomViews/WhiteButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/GreyButton.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
@@ -110,6 +112,26 @@ void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
     vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370);
 }
 
+void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* question = b.add<ui::Label>("pepLabel", { 24, 20, 327, 44 });
+    question->setText("Are you a politically exposed person?");
+    question->setNumberOfLines(2);
+    auto pep = [&b, &vc](std::string name, std::string title, double y) {
+        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, 327, 36 });
+        button->setTitle(std::move(title), ui::ControlState::Normal);
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
+        return button;
+    };
+    vc.politicallyExposedButton = pep("politicallyExposedButton", "Politically exposed person", 70);
+    vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", 110);
+    vc.noneButton = pep("noneButton", "None of these", 150);
+    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", 220);
+    vc.cityTextField = formField(b, "cityTextField", "City of Birth", 300);
+    vc.addressTextField = formField(b, "addressTextField", "Address Type", 380);
+}
+
 // The tax residency list's prototype row "TaxResidencyCell".
 std::shared_ptr<ui::TableViewCell> makeTaxResidencyCell()
 {
@@ -194,6 +216,7 @@ void registerFolioStoryboard()
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
     board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
+    board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
     board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
     board.scene<AddTaxResidencyViewController>("AddTaxResidencyViewController", layoutAddTaxResidency);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
