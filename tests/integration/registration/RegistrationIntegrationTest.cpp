@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(first.success) << first.message;
         auto link = first.payload ? first.payload->secretLink.value_or("") : "";
         auto second = await(twoFactor.verifyOTP(userId, stand->control().demoOtp(), link));
-        EXPECT_TRUE(std::get<0>(second)) << std::get<1>(second);
+        EXPECT_TRUE(second.success) << second.message;
         return await(login.userProfile(Dict::object()));
     }
 
