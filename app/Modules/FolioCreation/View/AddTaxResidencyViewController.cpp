@@ -5,8 +5,7 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
+#include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "platform/store/LocalizationTable.h"
 
 namespace plenwick {
@@ -52,41 +51,22 @@ void AddTaxResidencyViewController::viewWillAppear(bool animated)
     };
 }
 
-template<class Rows>
-void AddTaxResidencyViewController::load(rx::Observable<Reply<std::vector<Rows>>> request,
-    std::optional<std::vector<Rows>> AddTaxResidencyViewController::*list, AddTaxResidencyPickerType serves)
-{
-    services::ProgressHUD::show();
-    request
-        .subscribe(
-            [this, list, serves](Reply<std::vector<Rows>> const& reply) {
-                services::ProgressHUD::flash(0);
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                this->*list = reply.payload;
-                if (pickerType == serves)
-                    pickerView->reloadAllComponents();
-            },
-            [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
-}
-
 void AddTaxResidencyViewController::countryList()
 {
-    load(addTaxResidencyViewModel->countryList(API), &AddTaxResidencyViewController::countryViewModels,
-        AddTaxResidencyPickerType::country);
+    loadReferenceList<CountryViewModel>(*this, disposeBag, addTaxResidencyViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+        countryViewModels = std::move(rows);
+        if (pickerType == AddTaxResidencyPickerType::country)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void AddTaxResidencyViewController::taxIdTypeList()
 {
-    load(addTaxResidencyViewModel->taxIdTypeList(API), &AddTaxResidencyViewController::taxIdTypeViewModels,
-        AddTaxResidencyPickerType::taxIdType);
+    loadReferenceList<TaxIdTypeViewModel>(*this, disposeBag, addTaxResidencyViewModel->taxIdTypeList(API), [this](std::optional<std::vector<TaxIdTypeViewModel>> rows) {
+        taxIdTypeViewModels = std::move(rows);
+        if (pickerType == AddTaxResidencyPickerType::taxIdType)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void AddTaxResidencyViewController::textFieldDidBeginEditing(ui::TextField& textField)

@@ -68,9 +68,6 @@ private:
     void taxIdTypeList();
     void pickerViewDidSelectRow();
     void updateSubViews();
-    template<class Rows>
-    void load(rx::Observable<Reply<std::vector<Rows>>> request,
-        std::optional<std::vector<Rows>> AddTaxResidencyViewController::*list, AddTaxResidencyPickerType serves);
 };
 
 }

@@ -3,9 +3,8 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,40 +70,22 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
     };
 }
 
-template<class Rows>
-void FatcaDetailViewController::load(rx::Observable<Reply<std::vector<Rows>>> request,
-    std::optional<std::vector<Rows>> FatcaDetailViewController::*list, FatcaPickerType serves)
-{
-    services::ProgressHUD::show();
-    request
-        .subscribe(
-            [this, list, serves](Reply<std::vector<Rows>> const& reply) {
-                services::ProgressHUD::flash(0);
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                this->*list = reply.payload;
-                if (pickerType == serves)
-                    pickerView->reloadAllComponents();
-            },
-            [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
-}
-
 void FatcaDetailViewController::countryList()
 {
-    load(fatcaDetailViewModel->countryList(API), &FatcaDetailViewController::countryViewModels, FatcaPickerType::country);
+    loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+        countryViewModels = std::move(rows);
+        if (pickerType == FatcaPickerType::country)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void FatcaDetailViewController::addressTypeList()
 {
-    load(fatcaDetailViewModel->addressTypeList(API), &FatcaDetailViewController::addressTypeViewModels,
-        FatcaPickerType::addressType);
+    loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
+        addressTypeViewModels = std::move(rows);
+        if (pickerType == FatcaPickerType::addressType)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void FatcaDetailViewController::pepAction(ui::Button* sender)

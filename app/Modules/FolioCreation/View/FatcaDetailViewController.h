@@ -67,9 +67,6 @@ private:
     void countryList();
     void addressTypeList();
     void pickerViewDidSelectRow();
-    template<class Rows>
-    void load(rx::Observable<Reply<std::vector<Rows>>> request, std::optional<std::vector<Rows>> FatcaDetailViewController::*list,
-        FatcaPickerType serves);
 };
 
 }

@@ -3,10 +3,9 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/DatePicker.h"
 
@@ -71,46 +70,31 @@ void IncomeDetailsViewController::viewWillAppear(bool animated)
     };
 }
 
-template<class Rows>
-void IncomeDetailsViewController::load(rx::Observable<Reply<std::vector<Rows>>> request,
-    std::optional<std::vector<Rows>> IncomeDetailsViewController::*list, PickerType serves)
-{
-    services::ProgressHUD::show();
-    request
-        .subscribe(
-            [this, list, serves](Reply<std::vector<Rows>> const& reply) {
-                services::ProgressHUD::flash(0);
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                this->*list = reply.payload;
-                if (pickerType == serves)
-                    pickerView->reloadAllComponents();
-            },
-            [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
-}
-
 void IncomeDetailsViewController::taxStatusList()
 {
-    load(incomeDetailViewModel->taxStatusList(API, taxStatusFilter), &IncomeDetailsViewController::taxStatusViewModels,
-        PickerType::taxStatus);
+    loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
+        taxStatusViewModels = std::move(rows);
+        if (pickerType == PickerType::taxStatus)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void IncomeDetailsViewController::occupationList()
 {
-    load(incomeDetailViewModel->occupationList(API), &IncomeDetailsViewController::occupationViewModels, PickerType::occupation);
+    loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
+        occupationViewModels = std::move(rows);
+        if (pickerType == PickerType::occupation)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void IncomeDetailsViewController::annualIncomeSlabList()
 {
-    load(incomeDetailViewModel->annualIncomeSlabList(API), &IncomeDetailsViewController::incomeSlabViewModels,
-        PickerType::grossAnnualIncome);
+    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
+        incomeSlabViewModels = std::move(rows);
+        if (pickerType == PickerType::grossAnnualIncome)
+            pickerView->reloadAllComponents();
+    });
 }
 
 void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textField)

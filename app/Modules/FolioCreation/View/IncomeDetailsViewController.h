@@ -74,9 +74,6 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    template<class Rows>
-    void load(rx::Observable<Reply<std::vector<Rows>>> request, std::optional<std::vector<Rows>> IncomeDetailsViewController::*list,
-        PickerType serves);
     void showNetWorthWarning();
 };
 
