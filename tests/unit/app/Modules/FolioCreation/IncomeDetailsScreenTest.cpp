@@ -146,4 +146,23 @@ TEST_F(IncomeDetailsScreenTest, aFailedListShowsItsMessageAndLoadsAgainOnFocus)
     EXPECT_EQ(std::count(api->calls.begin(), api->calls.end(), "occupation"), 2) << "a loaded list is not asked again";
 }
 
+TEST_F(IncomeDetailsScreenTest, aMinorsListWithoutTheDefaultLeavesTheTaxStatusToBePicked)
+{
+    api->onTaxStatus = FakeCreateFolioAPI::reply(TaxStatusListReply { true, "OK",
+        std::vector<TaxStatusModel> { { "02", "On behalf of Minor" } } });
+    auto& screen = open(std::nullopt, "MINOR");
+    EXPECT_EQ(api->calls.front(), R"(taxStatus {"taxStatusFilter":"MINOR"})");
+    auto const& model = screen.incomeDetailViewModel->incomeDetailsModel;
+    EXPECT_EQ(model.taxStatusCode, "01");
+    EXPECT_EQ(screen.taxStatusField->text(), "");
+    EXPECT_FALSE(container->told.back());
+
+    auto& driver = shown->driver;
+    driver.tap(screen.taxStatusField);
+    driver.dismissKeyboard(); // the wheel's first row, never turned
+    EXPECT_EQ(model.taxStatusCode, "02");
+    EXPECT_EQ(screen.taxStatusField->text(), "On behalf of Minor");
+    EXPECT_TRUE(container->told.back());
+}
+
 }
