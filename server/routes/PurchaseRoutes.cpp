@@ -219,7 +219,8 @@ void addPurchaseRoutes(StandInServer& server)
         auto folio = request.param("folioNo").value_or("");
         if (!ownsFolio(server, userId, folio))
             return failure(message(server, "unknownFolio"));
-        auto const* mandates = dict::member(dict::object(purchase(server), "mandates"), folio);
+        auto all = dict::object(purchase(server), "mandates");
+        auto const* mandates = dict::member(all, folio);
         return bankList(mandates ? *mandates : Dict::array());
     }));
     router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
