@@ -97,15 +97,15 @@ void layoutTermsPopUp(TermsPopUpViewController& vc, ui::SceneBuilder& b)
 void layoutNetbankingPopup(NetbankingPopupViewController& vc, ui::SceneBuilder& b)
 {
     dimBackground(vc, b);
-    auto* card = b.add<CardView>("cardView", { 16, 250, 343, 300 });
+    auto* card = b.add<CardView>("cardView", { 16, 280, 343, 236 });
     card->setBackgroundColor(ui::Color::white());
     vc.headerView = b.add<ui::View>("headerView", { 0, 0, 343, 52 }, card);
     auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 311, 24 }, vc.headerView);
     heading->setText("Payment by RTGS");
     heading->setFont(AppFonts::medium(16));
-    vc.clickHereTextView = b.add<ui::TextView>("clickHereTextView", { 16, 60, 311, 150 }, card);
+    vc.clickHereTextView = b.add<ui::TextView>("clickHereTextView", { 16, 60, 311, 90 }, card);
     vc.clickHereTextView->isEditable = false;
-    vc.footerView = b.add<ui::View>("footerView", { 0, 220, 343, 80 }, card);
+    vc.footerView = b.add<ui::View>("footerView", { 0, 156, 343, 80 }, card);
     auto* ok = b.add<BlueButton>("okButton", { 16, 16, 311, 48 }, vc.footerView);
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });

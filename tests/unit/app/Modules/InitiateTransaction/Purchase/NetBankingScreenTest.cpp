@@ -7,11 +7,13 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/CardTypeSelectionViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WebView.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
 
@@ -126,6 +128,13 @@ TEST_F(NetBankingScreenTest, anAccountChosenForATpvBankDoesNotTravelWithAnotherB
     settle();
     EXPECT_EQ(screen->viewModel->requestModel.accountNumber, "111");
 
+    driver.tap(screen->bankTextField);
+    screen->cancelButtonAction();
+    settle();
+    EXPECT_FALSE(screen->viewModel->requestModel.accountNumber) << "editing the bank drops its account";
+    test::Recorder<bool> accountReady(screen->viewModel->isAccNumberSelectedForTPVEnabledBank.asObservable());
+    EXPECT_EQ(accountReady.values(), std::vector<bool> { false }) << "the TPV bank awaits one again";
+
     chooseBank(*screen, 1);
     EXPECT_TRUE(screen->accNumberView->isHidden());
     EXPECT_EQ(sentTo("/bank/account").size(), 1u) << "\"y\" is no TPV flag";
@@ -202,6 +211,56 @@ TEST(RtgsAdviceTextTest, onlyClickHereIsTheLink)
     EXPECT_TRUE(text.attributesAt(130).link);
     EXPECT_FALSE(text.attributesAt(118).link);
     EXPECT_FALSE(text.attributesAt(131).link);
+}
+
+}
+
+namespace {
+
+TEST_F(NetBankingScreenTest, aDebitCardListsTheBanksOfTheChosenScheme)
+{
+    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"), PaymentType::debit);
+    EXPECT_TRUE(shell.requests().empty()) << "nothing before a card is chosen";
+    EXPECT_FALSE(screen->bankTextField->isEnabled());
+
+    script("/bank/list/visa/debit", banks());
+    driver.tap(screen->visaButton);
+    settle();
+    EXPECT_EQ(lastRequest().method, "GET");
+    EXPECT_TRUE(screen->visaButton->isSelected());
+    EXPECT_TRUE(screen->bankTextField->isEnabled());
+    chooseBank(*screen, 0);
+    EXPECT_TRUE(screen->accNumberView->isHidden()) << "a debit card needs no TPV account";
+    driver.tap(screen->checkButton);
+    EXPECT_TRUE(screen->proceedButton->isEnabled());
+
+    script("/bank/list/maestro/debit", banks());
+    driver.tap(screen->maestroButton);
+    settle();
+    EXPECT_TRUE(lastRequest().url.ends_with("/bank/list/maestro/debit"));
+    EXPECT_FALSE(screen->visaButton->isSelected());
+    EXPECT_EQ(screen->bankTextField->text(), "");
+    EXPECT_FALSE(screen->proceedButton->isEnabled()) << "the bank is chosen anew";
+    auto sent = shell.requests().size();
+    driver.tap(screen->maestroButton);
+    settle();
+    EXPECT_EQ(shell.requests().size(), sent) << "the chosen card again loads nothing";
+}
+
+TEST_F(NetBankingScreenTest, cancelAsksFirstAndYesLeavesTheFlow)
+{
+    script("/bank/list", banks());
+    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
+    ASSERT_TRUE(driver.tap(driver.find("cancelButton")));
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), "Are you sure you want to cancel the Transaction?");
+    driver.tapAlertAction("NO");
+    settle();
+    EXPECT_EQ(stack->viewControllers().size(), 2u);
+    driver.tap(driver.find("cancelButton"));
+    driver.tapAlertAction("YES");
+    settle();
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
 }
 
 }
