@@ -6,8 +6,6 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/NavigationController.h"
 
-#include <cctype>
-
 namespace plenwick {
 
 namespace {
@@ -17,21 +15,6 @@ constexpr double gatewayTimeout = 60;
 bool isPostingVendor(std::optional<std::string> const& vendor)
 {
     return vendor == "BILLDESK" || vendor == "MASTERCARD" || vendor == "VISA";
-}
-
-std::string percentDecoded(std::string const& text)
-{
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
 }
 
 }
@@ -47,7 +30,7 @@ std::string relativePath(std::string const& address)
     auto slash = rest.find('/');
     if (slash == std::string::npos)
         return {};
-    auto path = percentDecoded(rest.substr(slash));
+    auto path = net::percentDecode(rest.substr(slash));
     if (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
