@@ -15,6 +15,7 @@ void registerPurchaseStoryboard()
         vc.titleLabel = outlets.titleLabel;
         vc.holdingLabel = outlets.holdingLabel;
     });
+    registerPurchasePaymentScenes(board);
 }
 
 }

@@ -13,6 +13,7 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionLookupRoutes(server);
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
+    addPurchaseRoutes(server);
     addPublicPageRoutes(server);
 }
 
