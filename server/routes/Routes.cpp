@@ -12,6 +12,7 @@ void addFeatureRoutes(StandInServer& server)
     addProfileRoutes(server);
     addTransactionLookupRoutes(server);
     addTransactionRoutes(server);
+    addFolioCreationRoutes(server);
     addPublicPageRoutes(server);
 }
 
