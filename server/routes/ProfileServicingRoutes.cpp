@@ -84,7 +84,8 @@ struct State {
             return nullptr;
         auto found = folios.find(folioNumber);
         if (found == folios.end()) {
-            auto const* record = dict::member(dict::object(fixture(), "folios"), folioNumber);
+            auto fixtureFolios = dict::object(fixture(), "folios");
+            auto const* record = dict::member(fixtureFolios, folioNumber);
             found = folios.emplace(folioNumber, record && record->is_object() ? *record : Dict::object()).first;
         }
         return &found->second;
