@@ -3,6 +3,7 @@
 
 #include "platform/json/Dict.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ public:
     bool setUnfinishedFolio(std::string const& userId, Dict folio);
     /// Maps a folio to the user ID; false for an unknown user.
     bool mapFolio(std::string const& userId, std::string const& folioNumber);
+    /// Runs `change` on the user under the store's lock; false for an unknown user.
+    bool update(std::string const& userId, std::function<void(User&)> const& change);
 
 private:
     mutable std::mutex mutex_;

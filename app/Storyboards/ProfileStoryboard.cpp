@@ -1,13 +1,145 @@
-// The "Profile" storyboard: its scenes and their outlets.
+// The "Profile" storyboard: its scenes and their outlets. Frames follow the width of the
+// scene's root, and every screen fits a 568-point-high phone.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
+#include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
+#include "app/Modules/Profile/View/ProfileEditAccDetailViewController.h"
+#include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace plenwick {
 
+namespace {
+
+constexpr double margin = 24;
+
+double widthOf(ui::SceneBuilder& b)
+{
+    return b.root().bounds().width();
+}
+
+// The back button at the top left and the title beside it.
+ui::Button* header(ui::SceneBuilder& b, std::string const& text, std::function<void()> back)
+{
+    auto* button = b.add<ui::Button>("backButton", { 16, 44, 72, 44 });
+    button->setTitle("Back", ui::ControlState::Normal);
+    button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
+    title->setText(text);
+    title->setTextAlignment(ui::TextAlignment::Center);
+    return button;
+}
+
+template<class Delegate>
+CustomTextField* field(ui::SceneBuilder& b, Delegate& owner, std::string name, std::string placeholder, double y)
+{
+    auto* text = b.add<CustomTextField>(std::move(name), { margin, y, widthOf(b) - 2 * margin, 40 });
+    text->setPlaceholder(std::move(placeholder));
+    text->autocorrectionType = ui::AutocorrectionType::No;
+    text->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(owner.shared_from_this());
+    return text;
+}
+
+BlueButton* mainButton(ui::SceneBuilder& b, std::string name, std::string title, double y)
+{
+    auto* button = b.add<BlueButton>(std::move(name), { margin, y, widthOf(b) - 2 * margin, 48 });
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    return button;
+}
+
+ui::ActivityIndicatorView* spinner(ui::SceneBuilder& b, std::string name, ui::Rect frame)
+{
+    auto* indicator = b.add<ui::ActivityIndicatorView>(std::move(name), frame);
+    indicator->setHidden(true);
+    return indicator;
+}
+
+void layoutChangeEmail(ProfileChangeEmailViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.backButton = header(b, "Change Email ID", [&vc] { vc.backTapped(); });
+    vc.emailTextField = field(b, vc, "emailTextField", "Enter new Email ID", 120);
+    vc.emailTextField->keyboardType = ui::KeyboardType::EmailAddress;
+    vc.emailTextField->autocapitalizationType = ui::AutocapitalizationType::None;
+    vc.changeEmailButton = mainButton(b, "changeEmailButton", "Change Email ID", 200);
+    vc.activityIndicator = spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
+}
+
+void layoutChangeMobile(ProfileChangeMobileViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.backButton = header(b, "Change Mobile", [&vc] { vc.backTapped(); });
+    vc.phoneTextField = field(b, vc, "phoneTextField", "Enter new mobile number", 120);
+    vc.phoneTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.changePhoneButton = mainButton(b, "changePhoneButton", "Change Mobile", 200);
+    vc.activityIndicator = spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
+}
+
+void layoutResetOtp(ProfileResetOtpViewController& vc, ui::SceneBuilder& b, std::string const& title,
+    std::string const& caption)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    header(b, title, [&vc] { vc.backTapped(); });
+    auto* message = b.add<DarkContentLabel>("messageLabel", { margin, 104, width - 2 * margin, 40 });
+    message->setNumberOfLines(0);
+    message->setText(caption);
+    vc.enterOtpTextField = field(b, vc, "enterOtpTextField", "Enter OTP", 156);
+    vc.enterOtpTextField->keyboardType = ui::KeyboardType::NumberPad;
+    auto* resend = b.add<TurquoiseBlueTextButton>("resendButton", { margin, 216, 110, 32 });
+    resend->setTitle("Resend OTP", ui::ControlState::Normal);
+    vc.resendButton = resend;
+    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, 216, 32, 32 });
+    vc.submitButton = mainButton(b, "submitButton", "Submit", 264);
+    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, 320, 32, 32 });
+}
+
+void layoutEditAccDetail(ProfileEditAccDetailViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    header(b, "Account Details", [&vc] { vc.backTapped(); });
+    auto* caption = b.add<ui::Label>("emailCaptionLabel", { margin, 112, width - 2 * margin, 20 });
+    caption->setText("Email ID");
+    caption->setTextColor(AppColors::darkGrey);
+    vc.emalLabel = b.add<DarkContentLabel>("emalLabel", { margin, 136, width - 2 * margin - 64, 24 });
+    auto* edit = b.add<TurquoiseBlueTextButton>("emailEditButton", { width - margin - 56, 132, 56, 32 });
+    edit->setTitle("Edit", ui::ControlState::Normal);
+    edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.emailEditTapped(); });
+}
+
+}
+
 void registerProfileStoryboard()
 {
-    ui::Storyboard::define("Profile");
+    auto& board = ui::Storyboard::define("Profile");
+    board.scene<ProfileChangeEmailViewController>("ProfileChangeEmailViewController", layoutChangeEmail);
+    board.scene<ProfileChangeMobileViewController>("ProfileChangeMobileViewController", layoutChangeMobile);
+    board.scene<ProfileResetEmailViewController>("ProfileResetEmailViewController",
+        [](ProfileResetEmailViewController& vc, ui::SceneBuilder& b) {
+            layoutResetOtp(vc, b, "Verify Email ID", "Enter the OTP sent to confirm your new Email ID");
+        });
+    board.scene<ProfileResetMobileViewController>("ProfileResetMobileViewController",
+        [](ProfileResetMobileViewController& vc, ui::SceneBuilder& b) {
+            layoutResetOtp(vc, b, "Verify Mobile", "Enter the OTP sent to confirm your new mobile number");
+        });
+    board.scene<ProfileEditAccDetailViewController>("ProfileEditAccDetailViewController", layoutEditAccDetail);
 }
 
 }

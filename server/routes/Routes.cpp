@@ -10,6 +10,7 @@ void addFeatureRoutes(StandInServer& server)
     addVersionRoutes(server);
     addSignInRoutes(server);
     addProfileRoutes(server);
+    addProfileServicingRoutes(server);
     addTransactionLookupRoutes(server);
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);

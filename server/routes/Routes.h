@@ -19,6 +19,10 @@ void addSignInRoutes(StandInServer& server);
 
 /// The signed-in investor's profile ("/profile") and the folios mapped to the user ID.
 void addProfileRoutes(StandInServer& server);
+/// The profile tab's servicing: "/basicProfile", contact changes with their OTPs, the password,
+/// the picture ("/profile/upload/logo", served back under "/profile/logo/files/"), FATCA entries,
+/// and a mapped folio's details, KYC, FATCA status, contacts, IFSC codes and payout mechanisms.
+void addProfileServicingRoutes(StandInServer& server);
 
 /// The transaction flows' lookups: folios, schemes, holdings, scheme types, payout banks,
 /// EUINs and previous distributors.

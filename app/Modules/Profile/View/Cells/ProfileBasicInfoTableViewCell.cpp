@@ -1,0 +1,7 @@
+#include "app/Modules/Profile/View/Cells/ProfileBasicInfoTableViewCell.h"
+
+namespace plenwick {
+
+ProfileBasicInfoTableViewCell::~ProfileBasicInfoTableViewCell() = default;
+
+}

@@ -1,0 +1,79 @@
+#include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
+
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/LoginAndRegistration/View/FormScreen.h"
+#include "app/Modules/Profile/DataController/ProfileDataController.h"
+#include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
+#include "app/Modules/Profile/ViewModel/ProfileChangeMobileViewModel.h"
+#include "app/Modules/Validation/Validation.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+ProfileChangeMobileViewController::ProfileChangeMobileViewController() = default;
+ProfileChangeMobileViewController::~ProfileChangeMobileViewController() = default;
+
+void ProfileChangeMobileViewController::viewDidLoad()
+{
+    NoTabbarViewController::viewDidLoad();
+    phoneTextField->setText(phone.value_or(""));
+    dataBinding();
+}
+
+void ProfileChangeMobileViewController::dataBinding()
+{
+    // The subscriptions hold the view model's streams; the screen keeps none of its own.
+    ProfileChangeMobileViewModel viewModel({ phoneTextField->rx().text(), changePhoneButton->rx().tap(),
+                                             rx::Variable<std::string>(pan.value_or("")) },
+        { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
+
+    viewModel.validatedPhone.bind(validationResult(phoneTextField->warningLabel)).disposed(disposeBag);
+    viewModel.submiting
+        .subscribe([this](bool busy) {
+            showActivity(*activityIndicator, busy);
+            view()->endEditing(true);
+        })
+        .disposed(disposeBag);
+    viewModel.submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*changePhoneButton, enabled); }).disposed(disposeBag);
+    viewModel.otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*backButton, enabled); }).disposed(disposeBag);
+    viewModel.submited
+        .subscribe(
+            [this](ProfileDataReply const& reply) {
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                auto otp = instantiate<ProfileResetMobileViewController>(AppStoryboard::profile);
+                if (auto* navigation = navigationController(); otp && navigation)
+                    navigation->pushViewController(otp, true);
+            },
+            toastError(*this))
+        .disposed(disposeBag);
+    endEditingOnTap(*this);
+}
+
+void ProfileChangeMobileViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+bool ProfileChangeMobileViewController::textFieldShouldReturn(ui::TextField& textField)
+{
+    textField.resignFirstResponder();
+    return true;
+}
+
+bool ProfileChangeMobileViewController::shouldChangeCharactersIn(ui::TextField&, ui::Range, std::string const&)
+{
+
+    return true;
+}
+
+}

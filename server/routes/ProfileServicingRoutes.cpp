@@ -1,0 +1,366 @@
+// ProfileServicingRoutes.cpp - the investor's own profile and folio servicing: the basic profile,
+// contact changes confirmed by OTP, the password change, the picture, FATCA entries, and a
+// mapped folio's details, KYC, contacts, IFSC codes and payout mechanisms. Changes live in the
+// user store (contacts, password) or in this file's state for the life of the server.
+#include "server/routes/Routes.h"
+
+#include "platform/crypto/RSA.h"
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Control.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/UserStore.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+namespace {
+
+constexpr std::string_view logoFilesPath = "/profile/logo/files/";
+
+struct PendingChange {
+    std::string field; // "email" or "mobile"
+    std::string value;
+};
+
+struct Logo {
+    std::string contentType;
+    std::string bytes;
+};
+
+/// Handlers run under the router's lock, so this state needs none of its own.
+struct State {
+    explicit State(StandInServer& server)
+        : server(server)
+    {
+    }
+
+    StandInServer& server;
+    std::map<std::string, PendingChange> pendingProfileChanges; // by user ID
+    std::map<std::pair<std::string, std::string>, PendingChange> pendingFolioChanges; // by user ID and folio
+    std::map<std::string, Dict> fatcaByUser;
+    std::map<std::string, Dict> folios; // by folio number, copied from the fixture on first use
+    std::map<std::string, std::string> logoByUser; // the file name
+    std::map<std::string, Logo> logos;
+    int nextLogo = 1;
+
+    Dict fixture() const { return server.fixture("profileServicing.json"); }
+    std::string message(char const* key) const
+    {
+        return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
+    }
+
+    std::string logoUrl(std::string const& name) const
+    {
+        return server.baseUrl() + server.paths().data(std::string(logoFilesPath) + name);
+    }
+
+    Dict& fatca(std::string const& userId)
+    {
+        auto found = fatcaByUser.find(userId);
+        if (found == fatcaByUser.end()) {
+            auto profile = dict::object(dict::object(fixture(), "basicProfile"), userId);
+            found = fatcaByUser.emplace(userId, dict::object(profile, "fatca")).first;
+        }
+        return found->second;
+    }
+
+    /// The folio's record when it is mapped to the user; nullptr otherwise.
+    Dict* folio(std::string const& userId, std::string const& folioNumber)
+    {
+        auto user = server.users().find(userId);
+        if (!user || folioNumber.empty() || !user->folioMap.is_object())
+            return nullptr;
+        bool mapped = std::any_of(user->folioMap.begin(), user->folioMap.end(),
+            [&](Dict const& value) { return value.is_string() && value.get<std::string>() == folioNumber; });
+        if (!mapped)
+            return nullptr;
+        auto found = folios.find(folioNumber);
+        if (found == folios.end()) {
+            auto fixtureFolios = dict::object(fixture(), "folios");
+            auto const* record = dict::member(fixtureFolios, folioNumber);
+            found = folios.emplace(folioNumber, record && record->is_object() ? *record : Dict::object()).first;
+        }
+        return &found->second;
+    }
+};
+
+std::string text(Request const& request, std::string_view name)
+{
+    return request.param(name).value_or("");
+}
+
+bool isMobile(std::string const& value)
+{
+    return value.size() == 10 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isEmail(std::string const& value)
+{
+    auto at = value.find('@');
+    return at != std::string::npos && at > 0 && value.find('.', at) != std::string::npos
+        && value.find(' ') == std::string::npos;
+}
+
+// A new e-mail or mobile number waits for the OTP; a malformed one is refused at once.
+std::optional<PendingChange> contactChange(Request const& request, std::string field)
+{
+    auto value = text(request, "value");
+    if (field == "email" ? !isEmail(value) : !isMobile(value))
+        return std::nullopt;
+    return PendingChange { std::move(field), std::move(value) };
+}
+
+std::string displayName(Dict const& profile)
+{
+    std::string name;
+    for (auto const* key : { "firstName", "middleName", "lastName" }) {
+        auto part = dict::string(profile, key).value_or("");
+        if (part.empty())
+            continue;
+        name += (name.empty() ? "" : " ") + part;
+    }
+    return name;
+}
+
+void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& state)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+
+    router.add("GET", paths.data("/basicProfile"), server.requireBearer([state](Request const&, std::string const& userId) {
+        auto user = state->server.users().find(userId);
+        if (!user)
+            return failure(state->message("notFound"));
+        auto stored = dict::object(dict::object(state->fixture(), "basicProfile"), userId);
+        auto basicInfo = dict::object(stored, "basicInfo");
+        basicInfo["name"] = displayName(user->profile);
+        basicInfo["panNumber"] = user->pan;
+        basicInfo["mobileNo"] = user->mobile;
+        auto logo = state->logoByUser.find(userId);
+        Dict data {
+            { "accountDetails", Dict { { "emailId", user->email }, { "userId", user->userId } } },
+            { "basicInfo", basicInfo },
+            { "fatca", state->fatca(userId) },
+            { "profileImageUrl", state->logoUrl(logo == state->logoByUser.end() ? "default.png" : logo->second) },
+        };
+        return success(data, state->message("profile"));
+    }));
+
+    for (auto [path, field] : { std::pair { "/profile/edit/email", "email" }, std::pair { "/profile/edit/mobile", "mobile" } }) {
+        router.add("POST", paths.data(path), server.requireBearer([state, field](Request const& request, std::string const& userId) {
+            auto user = state->server.users().find(userId);
+            if (!user)
+                return failure(state->message("notFound"));
+            if (upperCased(text(request, "panNumber")) != upperCased(user->pan))
+                return failure(state->message("panMismatch"));
+            auto change = contactChange(request, field);
+            if (!change)
+                return failure(state->message("invalidValue"));
+            state->pendingProfileChanges[userId] = *change;
+            return success(Dict::object(), state->message("otpSent"));
+        }));
+    }
+
+    router.add("POST", paths.data("/profile/edit/verify/otp"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto pending = state->pendingProfileChanges.find(userId);
+        if (pending == state->pendingProfileChanges.end())
+            return failure(state->message("noPendingChange"));
+        if (text(request, "otp") != state->server.control().demoOtp())
+            return failure(state->message("invalidOtp"));
+        auto change = pending->second;
+        state->pendingProfileChanges.erase(pending);
+        state->server.users().update(userId, [&change](User& user) {
+            (change.field == "email" ? user.email : user.mobile) = change.value;
+        });
+        return success(Dict::object(), state->message("otpVerified"));
+    }));
+    router.add("GET", paths.data("/profile/edit/resend/otp"), server.requireBearer([state](Request const&, std::string const& userId) {
+        if (!state->pendingProfileChanges.contains(userId))
+            return failure(state->message("noPendingChange"));
+        return success(Dict::object(), state->message("otpResent"));
+    }));
+
+    router.add("POST", paths.data("/change/password"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto decrypt = [&](char const* name) -> std::optional<std::string> {
+            auto cipher = text(request, name);
+            auto pem = state->server.fixtureBytes("demo-rsa-private-key.pem");
+            if (cipher.empty() || !pem)
+                return std::nullopt;
+            return crypto::decryptPKCS1(cipher, *pem);
+        };
+        auto oldPassword = decrypt("oldPassword");
+        auto newPassword = decrypt("newPassword");
+        auto user = state->server.users().find(userId);
+        if (!user || !oldPassword || *oldPassword != user->password)
+            return failure(state->message("wrongPassword"));
+        if (!newPassword || newPassword->empty())
+            return failure(state->message("passwordRefused"));
+        state->server.users().update(userId, [&](User& stored) { stored.password = *newPassword; });
+        return success(Dict::object(), state->message("passwordChanged"));
+    }));
+
+    router.add("POST", paths.data("/profile/upload/logo"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto file = std::find_if(request.files.begin(), request.files.end(), [](FilePart const& part) { return part.name == "file"; });
+        if (file == request.files.end() || file->content.empty())
+            return failure(state->message("uploadRefused"));
+        auto name = "logo-" + std::to_string(state->nextLogo++) + ".jpeg";
+        state->logos[name] = { file->contentType.empty() ? "image/jpeg" : file->contentType, file->content };
+        state->logoByUser[userId] = name;
+        return success(Dict { { "logoUrl", state->logoUrl(name) } }, state->message("uploaded"));
+    }));
+    // The pictures are served without a token, as the app loads them like any remote image.
+    router.add("GET", paths.data(std::string(logoFilesPath) + "*"), [state](Request const& request) {
+        if (request.pathRemainder == "default.png") {
+            auto bytes = state->server.fixtureBytes("carousel/slide-1.png");
+            return bytes ? Response::text(200, *bytes, "image/png") : Response::notFound();
+        }
+        auto found = state->logos.find(request.pathRemainder);
+        if (found == state->logos.end())
+            return Response::notFound();
+        return Response::text(200, found->second.bytes, found->second.contentType);
+    });
+
+    router.add("POST", paths.data("/profile/delete/fatca"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto user = state->server.users().find(userId);
+        if (!user || upperCased(text(request, "panNumber")) != upperCased(user->pan))
+            return failure(state->message("panMismatch"));
+        auto& fatca = state->fatca(userId);
+        auto* list = fatca.is_object() && fatca.contains("outSideIndiaTaxDetails") ? &fatca["outSideIndiaTaxDetails"] : nullptr;
+        auto taxId = text(request, "taxIdNumber");
+        if (!list || !list->is_array())
+            return failure(state->message("fatcaNotFound"));
+        auto before = list->size();
+        list->erase(std::remove_if(list->begin(), list->end(),
+                        [&](Dict const& entry) { return dict::string(entry, "taxIdentificationNumber") == taxId; }),
+            list->end());
+        if (list->size() == before)
+            return failure(state->message("fatcaNotFound"));
+        return success(Dict::object(), state->message("fatcaDeleted"));
+    }));
+}
+
+void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const& state)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+
+    // A handler for a mapped folio, named in the body by `key`.
+    auto folioRoute = [&](char const* path, char const* key, std::function<Response(Request const&, Dict&, std::string const&)> handler) {
+        router.add("POST", paths.data(path), server.requireBearer([state, key, handler](Request const& request, std::string const& userId) {
+            auto folioNumber = text(request, key);
+            auto* folio = state->folio(userId, folioNumber);
+            if (!folio)
+                return failure(state->message("folioNotFound"));
+            return handler(request, *folio, userId + "\n" + folioNumber);
+        }));
+    };
+
+    folioRoute("/profile/folio/details", "folioNumber", [state](Request const&, Dict& folio, std::string const&) {
+        return success(dict::object(folio, "details"), state->message("folioDetails"));
+    });
+    folioRoute("/profile/get/supplementaryKYC/status", "folioNo", [state](Request const&, Dict& folio, std::string const&) {
+        auto const* flag = dict::member(folio, "supplementaryKycFlag");
+        return success(Dict { { "supplementaryKycFlag", flag ? *flag : Dict("N") } }, state->message("kycStatus"));
+    });
+    folioRoute("/profile/get/fatca/status", "folioNo", [state](Request const&, Dict& folio, std::string const&) {
+        return success(Dict { { "fatcaStatus", dict::string(folio, "fatcaStatus").value_or("") } }, state->message("fatcaStatus"));
+    });
+    folioRoute("/profile/get/fatca/complete/details", "folioNo", [state](Request const&, Dict& folio, std::string const&) {
+        return success(dict::object(folio, "savedKyc"), state->message("fatcaDetails"));
+    });
+    folioRoute("/profile/supplementaryKYC/update", "folioNumber", [state](Request const& request, Dict& folio, std::string const&) {
+        auto& saved = folio["savedKyc"];
+        if (!saved.is_object())
+            saved = Dict::object();
+        for (auto const* key : { "annualIncomeSlab", "netWorth", "netWorthDate", "occupation", "politicalStatus" })
+            saved[key] = text(request, key);
+        folio["supplementaryKycFlag"] = "Y";
+        return success(Dict::object(), state->message("kycUpdated"));
+    });
+
+    // The payout bank of a folio by its account number; nullptr when the folio has none such.
+    auto bankOf = [](Dict& folio, std::string const& accountNumber) -> Dict* {
+        auto& details = folio["details"];
+        if (!details.is_object() || !details.contains("bankDetails") || !details["bankDetails"].is_array())
+            return nullptr;
+        for (auto& bank : details["bankDetails"])
+            if (dict::string(bank, "accountNumber") == accountNumber)
+                return &bank;
+        return nullptr;
+    };
+    folioRoute("/folio/bank/update/ifsc", "folioNumber", [state, bankOf](Request const& request, Dict& folio, std::string const&) {
+        auto* bank = bankOf(folio, text(request, "bankAccountNumber"));
+        auto ifsc = text(request, "ifscCode");
+        if (!bank || ifsc.size() != 11)
+            return failure(state->message(bank ? "invalidValue" : "bankNotFound"));
+        (*bank)["ifscCode"] = ifsc;
+        return success(Dict::object(), state->message("ifscUpdated"));
+    });
+    folioRoute("/folio/bank/update/pay-mech", "folioNumber", [state, bankOf](Request const& request, Dict& folio, std::string const&) {
+        auto* bank = bankOf(folio, text(request, "bankAccountNumber"));
+        if (!bank)
+            return failure(state->message("bankNotFound"));
+        auto code = text(request, "payMech");
+        auto mechanisms = dict::array(state->fixture(), "payoutMechanisms");
+        auto found = std::find_if(mechanisms.begin(), mechanisms.end(),
+            [&](Dict const& mechanism) { return dict::string(mechanism, "payoutCode") == code; });
+        if (found == mechanisms.end())
+            return failure(state->message("invalidValue"));
+        (*bank)["payoutMethod"] = dict::string(*found, "payoutDescription").value_or(code);
+        return success(Dict::object(), state->message("payoutUpdated"));
+    });
+    router.add("GET", paths.data("/folio/payout-mechanism/cobm"), server.requireBearer([state](Request const&, std::string const&) {
+        return success(Dict { { "payoutMechanisms", dict::array(state->fixture(), "payoutMechanisms") } },
+            state->message("payoutMechanisms"));
+    }));
+
+    for (auto [path, field] : { std::pair { "/profile/folio/edit/email", "email" }, std::pair { "/profile/folio/edit/mobile", "mobile" } }) {
+        folioRoute(path, "folioNumber", [state, field](Request const& request, Dict&, std::string const& key) {
+            auto change = contactChange(request, field);
+            if (!change)
+                return failure(state->message("invalidValue"));
+            auto split = key.find('\n');
+            state->pendingFolioChanges[{ key.substr(0, split), key.substr(split + 1) }] = *change;
+            return success(Dict::object(), state->message("otpSent"));
+        });
+    }
+    folioRoute("/profile/folio/edit/verify/otp", "folioNumber", [state](Request const& request, Dict& folio, std::string const& key) {
+        auto split = key.find('\n');
+        auto pending = state->pendingFolioChanges.find({ key.substr(0, split), key.substr(split + 1) });
+        if (pending == state->pendingFolioChanges.end())
+            return failure(state->message("noPendingChange"));
+        if (text(request, "otp") != state->server.control().demoOtp())
+            return failure(state->message("invalidOtp"));
+        auto& contact = folio["details"]["contactDetails"];
+        if (!contact.is_object())
+            contact = Dict::object();
+        contact[pending->second.field == "email" ? "emailId" : "mobileNumber"] = pending->second.value;
+        state->pendingFolioChanges.erase(pending);
+        return success(Dict::object(), state->message("otpVerified"));
+    });
+    folioRoute("/profile/folio/edit/resend/otp", "folioNumber", [state](Request const&, Dict&, std::string const& key) {
+        auto split = key.find('\n');
+        if (!state->pendingFolioChanges.contains({ key.substr(0, split), key.substr(split + 1) }))
+            return failure(state->message("noPendingChange"));
+        return success(Dict::object(), state->message("otpResent"));
+    });
+}
+
+}
+
+void addProfileServicingRoutes(StandInServer& server)
+{
+    auto state = std::make_shared<State>(server);
+    addProfileOwnRoutes(server, state);
+    addFolioServicingRoutes(server, state);
+}
+
+}
