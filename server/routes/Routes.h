@@ -31,6 +31,9 @@ void addTransactionRoutes(StandInServer& server);
 /// redemption and the NAV addendum.
 void addPublicPageRoutes(StandInServer& server);
 
+/// The investor's folio numbers ("/folio/list") and pages of holdings ("/folio/portfolio").
+void addPortfolioRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 
