@@ -157,3 +157,38 @@ export async function boxOnScreen(page, locator) {
   const box = await locator.boundingBox();
   return box && { x: box.x - phone.x, y: box.y - phone.y, width: box.width, height: box.height };
 }
+
+// Waits until the view with this outlet name shows.
+export async function waitForView(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+// Types into the text field with this outlet name, as a person would.
+export async function typeInto(page, name, text) {
+  await view(page, name).locator("input").click();
+  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
+    [name, text]);
+}
+
+// The demo investor of the stand-in server's fixtures.
+export const demoInvestor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+
+// Signs the demo investor in from the landing screen: password, OTP, then skips the PIN. The
+// profile fetch then opens the tabs.
+export async function signIn(page, url) {
+  await page.goto(url);
+  await waitForDrawn(page, 1);
+  await waitForView(page, "loginButton");
+  await view(page, "loginButton").click();
+  await waitForView(page, "userNameTextField");
+  await typeInto(page, "userNameTextField", demoInvestor.userId);
+  await typeInto(page, "passwordTextField", demoInvestor.password);
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", demoInvestor.otp);
+  await view(page, "submitButton").click();
+  await waitForView(page, "skipButton");
+  await view(page, "skipButton").click();
+}
