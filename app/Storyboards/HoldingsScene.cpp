@@ -14,6 +14,7 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
 #include <string>
 
 namespace plenwick {
@@ -55,30 +56,33 @@ void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
     for (auto* label : { vc.totalCostValueLabel, vc.totalCostValueRupeesLabel, vc.totalMarketValueLabel, vc.totalMarketValueRupeesLabel })
         label->setTextColor(ui::Color::white());
 
-    vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 16, 164, 343, 24 });
+    caption(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);
+    vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 92, 164, 267, 24 });
     vc.totalTransactionsLabel->setHidden(true);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 192, 375, 620 });
 }
 
 void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double height)
 {
+    // The rows of figures spread over a cell taller than the 120 points they need.
+    double gap = std::max(0.0, (height - 120) / 4);
     cell.setFrame({ 0, 0, 375, height });
     auto* card = b.add<CardView>("cardView", { 6, 3, 363, height - 6 }, cell.contentView());
     cell.schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 8, 4, 347, 20 }, card);
-    cell.costValueHeadingLabel = caption(b, "costValueHeadingLabel", "Cost Value", { 8, 24, 170, 16 }, card);
-    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, 40, 170, 16 }, card);
-    cell.marketValueHeadingLabel = caption(b, "marketValueHeadingLabel", "Market Value", { 185, 24, 170, 16 }, card);
-    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 185, 40, 170, 16 }, card);
-    cell.closingUnitsHeadingLabel = caption(b, "closingUnitsHeadingLabel", "Units", { 8, 58, 110, 14 }, card);
-    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, 72, 110, 16 }, card);
-    cell.navLabelHeadingLabel = caption(b, "navLabelHeadingLabel", "NAV", { 125, 58, 110, 14 }, card);
-    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { 125, 72, 110, 16 }, card);
-    cell.avgNavHeadingLabel = caption(b, "avgNavHeadingLabel", "Avg NAV", { 245, 58, 110, 14 }, card);
-    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { 245, 72, 110, 16 }, card);
-    cell.xirrHeadingLabel = caption(b, "xirrHeadingLabel", "XIRR", { 8, 92, 40, 16 }, card);
-    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, 92, 70, 16 }, card);
-    cell.asOnDateHeadingLabel = caption(b, "asOnDateHeadingLabel", "As on", { 125, 92, 44, 16 }, card);
-    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { 169, 92, 90, 16 }, card);
+    cell.costValueHeadingLabel = caption(b, "costValueHeadingLabel", "Cost Value", { 8, 24 + 1 * gap, 170, 16 }, card);
+    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, 40 + 1 * gap, 170, 16 }, card);
+    cell.marketValueHeadingLabel = caption(b, "marketValueHeadingLabel", "Market Value", { 185, 24 + 1 * gap, 170, 16 }, card);
+    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 185, 40 + 1 * gap, 170, 16 }, card);
+    cell.closingUnitsHeadingLabel = caption(b, "closingUnitsHeadingLabel", "Units", { 8, 58 + 2 * gap, 110, 14 }, card);
+    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, 72 + 2 * gap, 110, 16 }, card);
+    cell.navLabelHeadingLabel = caption(b, "navLabelHeadingLabel", "NAV", { 125, 58 + 2 * gap, 110, 14 }, card);
+    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { 125, 72 + 2 * gap, 110, 16 }, card);
+    cell.avgNavHeadingLabel = caption(b, "avgNavHeadingLabel", "Avg NAV", { 245, 58 + 2 * gap, 110, 14 }, card);
+    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { 245, 72 + 2 * gap, 110, 16 }, card);
+    cell.xirrHeadingLabel = caption(b, "xirrHeadingLabel", "XIRR", { 8, 92 + 3 * gap, 40, 16 }, card);
+    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, 92 + 3 * gap, 70, 16 }, card);
+    cell.asOnDateHeadingLabel = caption(b, "asOnDateHeadingLabel", "As on", { 125, 92 + 3 * gap, 44, 16 }, card);
+    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { 169, 92 + 3 * gap, 90, 16 }, card);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "app/Storyboards/HoldingsScene.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 
 namespace plenwick {
@@ -25,6 +26,10 @@ std::shared_ptr<ui::TableViewCell> makeHoldingCell()
 void layoutPortfolio(PortfoliosListViewController& vc, ui::SceneBuilder& b)
 {
     layoutHoldings(vc, b);
+    // This screen keeps the tab bar: the list ends above it.
+    auto frame = vc.tableView->frame();
+    frame.size.height -= ui::TabBar::height;
+    vc.tableView->setFrame(frame);
     vc.tableView->registerCell("PortfolioTableCell", makeHoldingCell);
 }
 

@@ -71,10 +71,11 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await shoot("liquid");
 
   // Transact offers what the holding allows, instant redemption among them for a liquid scheme.
-  await view(page, "transactButton").click();
+  await row(page, "ZORV Liquid Fund - Growth").locator('[data-name="transactButton"]').click();
   await waitForView(page, "dismissButton");
   await assert.doesNotReject(phoneText(page, "Instant Access Facility").waitFor());
   await assert.doesNotReject(phoneText(page, "Redemption").waitFor());
+  assert.equal(await phoneText(page, "Change Dividend Option").count(), 0, "a growth plan has no dividend option");
   await shoot("chooser");
   await view(page, "dismissButton").click();
   await view(page, "dismissButton").waitFor({ state: "detached" });
