@@ -1,4 +1,4 @@
-// PortfolioRoutes.cpp - the investor's folio numbers and pages of holdings.
+// PortfolioRoutes.cpp - the investor's folio numbers, pages of holdings and latest notifications.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -103,6 +103,12 @@ void addPortfolioRoutes(StandInServer& server)
             if (auto number = dict::string(folio, "folioNumber"))
                 folios.push_back(*number);
         return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
+    }));
+
+    server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const&) {
+        auto fixture = server.fixture("notifications.json");
+        auto const* list = dict::member(fixture, "notificationList");
+        return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
     }));
 
     // Pages of holdings: of one folio when the body names one, of every folio otherwise,

@@ -31,7 +31,8 @@ void addTransactionRoutes(StandInServer& server);
 /// redemption and the NAV addendum.
 void addPublicPageRoutes(StandInServer& server);
 
-/// The investor's folio numbers ("/folio/list") and pages of holdings ("/folio/portfolio").
+/// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
+/// latest notifications ("/notification/latest").
 void addPortfolioRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).

@@ -11,9 +11,8 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/support/SignedInShell.h"
-
 #include "platform/services/ProgressHUD.h"
+#include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 
