@@ -1,4 +1,5 @@
-// PortfolioRoutes.cpp - the investor's folio numbers, pages of holdings and latest notifications.
+// PortfolioRoutes.cpp - the investor's folio numbers, pages of holdings, latest notifications
+// and the dashboard's snapshots.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -110,6 +111,17 @@ void addPortfolioRoutes(StandInServer& server)
         auto const* list = dict::member(fixture, "notificationList");
         return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
     }));
+
+    // The dashboard's snapshots, as the fixture has them.
+    auto dashboard = [&server](char const* key) {
+        return server.requireBearer([&server, key](Request const&, std::string const&) {
+            auto fixture = server.fixture("dashboard.json");
+            auto const* data = dict::member(fixture, key);
+            return success(data ? *data : Dict::object(), dict::string(fixture, "message").value_or("Success"));
+        });
+    };
+    server.router().add("POST", paths.data("/dashboard/widgets/investment"), dashboard("investmentSnapshot"));
+    server.router().add("GET", paths.data("/transaction/recentSnapshot"), dashboard("transactionSnapshot"));
 
     // Pages of holdings: of one folio when the body names one, of every folio otherwise,
     // narrowed to a scheme type unless it is "ALL".

@@ -32,7 +32,8 @@ void addTransactionRoutes(StandInServer& server);
 void addPublicPageRoutes(StandInServer& server);
 
 /// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
-/// latest notifications ("/notification/latest").
+/// latest notifications ("/notification/latest"), and the dashboard's investment and
+/// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
