@@ -1,5 +1,6 @@
 // The demo investor goes from the folio list to a folio's holdings, narrows them to one scheme
-// type, opens the transaction-type chooser from a holding, and browses the holdings of all folios.
+// type, opens the transaction-type chooser from a holding, browses the holdings of all folios,
+// then pages through the dashboard and opens the notifications.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -89,4 +90,35 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await assert.doesNotReject(phoneText(page, "Portfolio").waitFor());
   await waitForText(page, "totalTransactionsLabel", "45");
   await shoot("all-holdings");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingsTile");
+
+  // The dashboard: the pie and totals, a tile's details, the status page, the notifications.
+  await view(page, "tabBarItem1").click();
+  await waitForText(page, "totalMarketValueLabel", "₹ 3702960.06");
+  await assert.doesNotReject(page.locator('#phone [data-name="chartView"] svg path').first().waitFor());
+  await shoot("dashboard");
+  await page.locator('#phone [data-name="cardView"]').filter({ hasText: "● Equity" }).first().click();
+  await assert.doesNotReject(phoneText(page, "Top 3 Performing Scheme for Equity").waitFor());
+  await waitForText(page, "percentLabel", "60.0 %");
+  await shoot("equity");
+  await view(page, "backButton").click();
+  await waitForView(page, "chartView");
+  await swipeForward(page);
+  await waitForText(page, "processedCountLabel", "12");
+  await shoot("status");
+  await view(page, "notificationsButton").click();
+  await assert.doesNotReject(phoneText(page, "SIP instalment processed").waitFor());
+  await shoot("notifications");
 });
+
+// A person's swipe from right to left across the middle of the phone.
+async function swipeForward(page) {
+  const phone = await page.locator("#screen").boundingBox();
+  const y = phone.y + phone.height / 2;
+  await page.mouse.move(phone.x + phone.width * 0.8, y);
+  await page.mouse.down();
+  await page.mouse.move(phone.x + phone.width * 0.5, y, { steps: 4 });
+  await page.mouse.move(phone.x + phone.width * 0.2, y, { steps: 4 });
+  await page.mouse.up();
+}
