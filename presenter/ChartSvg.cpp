@@ -1,5 +1,6 @@
 #include "presenter/ChartSvg.h"
 
+#include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "presenter/ViewKindEncoders.h"
 
@@ -80,6 +81,41 @@ std::string pieChartSvg(services::PieChartView const& chart)
                 + "\">" + escaped(data->entries[index].label) + "</text>";
         }
     }
+    return svg + "</svg>";
+}
+
+std::string lineChartSvg(services::LineChartView const& chart)
+{
+    auto const& data = chart.data();
+    if (!data || data->entries.empty())
+        return "";
+    double width = chart.bounds().width();
+    double height = chart.bounds().height();
+    double left = 44, right = width - 8, top = 8, bottom = height - 36;
+    double minX = data->entries.front().x, maxX = minX, minY = data->entries.front().y, maxY = minY;
+    for (auto const& point : data->entries) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    auto sx = [&](double x) { return maxX > minX ? left + (x - minX) / (maxX - minX) * (right - left) : (left + right) / 2; };
+    auto sy = [&](double y) { return maxY > minY ? bottom - (y - minY) / (maxY - minY) * (bottom - top) : (top + bottom) / 2; };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) + "\">";
+    svg += "<rect x=\"" + number(left) + "\" y=\"" + number(top) + "\" width=\"" + number(right - left) + "\" height=\"" + number(bottom - top)
+        + "\" fill=\"#f4f6f8\" stroke=\"#999\"/>";
+    std::string points;
+    for (auto const& point : data->entries)
+        points += number(sx(point.x)) + "," + number(sy(point.y)) + " ";
+    svg += "<polyline fill=\"none\" stroke=\"" + cssColor(data->lineColor) + "\" stroke-width=\"" + number(std::max(1.0, data->lineWidth))
+        + "\" points=\"" + points + "\"/>";
+    auto xText = [&](double x) { return chart.xAxisValueFormatter ? chart.xAxisValueFormatter(x) : number(x); };
+    svg += "<text x=\"" + number(left) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\">" + escaped(xText(minX)) + "</text>";
+    svg += "<text x=\"" + number(right) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\" text-anchor=\"end\">" + escaped(xText(maxX)) + "</text>";
+    svg += "<text x=\"" + number(left - 4) + "\" y=\"" + number(top + 8) + "\" font-size=\"8\" text-anchor=\"end\">" + number(maxY) + "</text>";
+    svg += "<text x=\"" + number(left - 4) + "\" y=\"" + number(bottom) + "\" font-size=\"8\" text-anchor=\"end\">" + number(minY) + "</text>";
+    svg += "<text x=\"" + number(width / 2) + "\" y=\"" + number(height - 6) + "\" font-size=\"11\" text-anchor=\"middle\" fill=\""
+        + cssColor(data->lineColor) + "\">— " + escaped(data->label) + "</text>";
     return svg + "</svg>";
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/json/Dict.h"
 #include "platform/store/Bundle.h"
+#include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -253,6 +254,13 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
 
     if (dynamic_cast<services::Toast*>(&view)) {
         object["toast"] = true;
+        return;
+    }
+    if (auto* chart = dynamic_cast<services::LineChartView*>(&view)) {
+        if (auto svg = lineChartSvg(*chart); !svg.empty())
+            object["chartSvg"] = std::move(svg);
+        else
+            object["chartEmpty"] = chart->noDataText;
         return;
     }
     if (auto* chart = dynamic_cast<services::PieChartView*>(&view)) {

@@ -11,6 +11,7 @@
 #include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
+#include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -138,11 +139,29 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
     viewAll->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.viewAllTransactionsTapped(); });
 }
 
-void layoutContributors(ContributorChangeViewController&, ui::SceneBuilder& b)
+std::shared_ptr<ui::CollectionViewCell> makeContributorTile()
+{
+    auto cell = std::make_shared<ContributorCollectionViewCell>(ui::Coder { "ContributorCollectionViewCell" });
+    cell->setFrame({ 0, 0, 365, 52 });
+    ui::SceneBuilder b(*cell, nullptr);
+    auto* card = b.add<CardView>("cardView", { 2, 2, 361, 48 }, cell->contentView());
+    cell->schemeNameLabel = b.add<ui::Label>("schemeNameLabel", { 8, 4, 345, 20 }, card);
+    cell->schemeAmountLabel = b.add<ui::Label>("schemeAmountLabel", { 8, 24, 160, 20 }, card);
+    cell->schemePercentLabel = b.add<ui::Label>("schemePercentLabel", { 180, 24, 173, 20 }, card);
+    cell->schemePercentLabel->setTextAlignment(ui::TextAlignment::Right);
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutContributors(ContributorChangeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setFrame({ 0, 0, 375, pageHeight });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "contributorTitle", "Top Contributors", { 16, 8, 343, 24 })->setFont(AppFonts::medium(16));
+    label(b, "contributorTitle", "Top Contributors, last year", { 16, 8, 343, 24 })->setFont(AppFonts::medium(16));
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 5, 36, 365, 290 });
+    vc.collectionView->registerCell("ContributorCollectionViewCell", makeContributorTile);
+    vc.lineChartView = b.add<services::LineChartView>("lineChartView", { 10, 334, 355, 250 });
 }
 
 }

@@ -123,6 +123,17 @@ void addPortfolioRoutes(StandInServer& server)
     server.router().add("POST", paths.data("/dashboard/widgets/investment"), dashboard("investmentSnapshot"));
     server.router().add("GET", paths.data("/transaction/recentSnapshot"), dashboard("transactionSnapshot"));
 
+    // The schemes that moved most over the period, as many as asked for (at most five).
+    server.router().add("POST", paths.data("/dashboard/contributorChange"), server.requireBearer([&server](Request const& request, std::string const&) {
+        auto fixture = server.fixture("contributors.json");
+        auto period = dict::array(dict::object(fixture, "periods"), request.param("frequencyFilter").value_or(""));
+        auto wanted = std::clamp(dict::integer(request.params, "numberOfContributors").value_or(3), 0LL, 5LL);
+        auto list = Dict::array();
+        for (size_t index = 0; index < period.size() && static_cast<long long>(index) < wanted; ++index)
+            list.push_back(period[index]);
+        return success(Dict { { "contributorList", list } }, dict::string(fixture, "message").value_or("Success"));
+    }));
+
     // Pages of holdings: of one folio when the body names one, of every folio otherwise,
     // narrowed to a scheme type unless it is "ALL".
     server.router().add("POST", paths.data("/folio/portfolio"), server.requireBearer([holdings](Request const& request, std::string const& userId) {

@@ -20,4 +20,14 @@ rx::Observable<TransactionSnapshotReply> DashboardDataController::transactionSna
         readModel<TransactionSnapshotModel>);
 }
 
+rx::Observable<ContributorChangeReply> DashboardDataController::contributorChange(std::string const& frequencyFilter, int numberOfContributors)
+{
+    return baseDataController.request<ContributorChangeModel>(
+        { .endPoint = EndPointUrl::contributorChange,
+            .method = RequestMethod::post,
+            .parameters = Dict { { "frequencyFilter", frequencyFilter }, { "numberOfContributors", numberOfContributors } },
+            .encoding = RequestEncoding::JSONEncoding },
+        readModel<ContributorChangeModel>);
+}
+
 }

@@ -10,6 +10,7 @@ class DashboardDataController final : public DashboardAPI, public DataController
 public:
     rx::Observable<InvestmentSnapshotReply> investmentSnapshot() override;
     rx::Observable<TransactionSnapshotReply> transactionSnapshot() override;
+    rx::Observable<ContributorChangeReply> contributorChange(std::string const& frequencyFilter, int numberOfContributors) override;
 
     BaseDataController const baseDataController {};
 };

@@ -2,12 +2,14 @@
 // status page's history filter, the pager and the requests.
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+#include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
 #include "app/Modules/Dashboard/View/DashboardViewController.h"
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
 #include "app/Modules/Dashboard/ViewModel/AumDetailsViewModel.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "platform/json/Dict.h"
+#include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
@@ -105,7 +107,19 @@ public:
         return rx::just(TransactionSnapshotReply { true, "OK", TransactionSnapshotModel { .pendingCount = 3 } });
     }
 
+    rx::Observable<ContributorChangeReply> contributorChange(std::string const& frequencyFilter, int numberOfContributors) override
+    {
+        asked.emplace_back(frequencyFilter, numberOfContributors);
+        if (contributors.empty())
+            return test::notExpected<ContributorChangeReply>("contributorChange");
+        auto reply = contributors.front();
+        contributors.pop_front();
+        return rx::just(reply);
+    }
+
     std::deque<InvestmentSnapshotReply> snapshots;
+    std::deque<ContributorChangeReply> contributors;
+    std::vector<std::pair<std::string, int>> asked;
     int snapshotsAsked = 0;
 };
 
@@ -228,6 +242,75 @@ TEST(DashboardDataController, sendsTheSnapshotsAsTheServerExpects)
     EXPECT_EQ(requests[1].url, "https://localhost:8443/api/v1/transaction/recentSnapshot");
     EXPECT_EQ(investment.values()[0].payload, (InvestmentSnapshotModel { .schemeCount = 2 }));
     EXPECT_EQ(transactions.values()[0], (TransactionSnapshotReply { true, "OK", std::nullopt }));
+}
+
+TEST(ContributorChangeViewModel, theGraphTakesOnlyDatesThatReadAndHaveAValue)
+{
+    test::ManualClockScope clock(test::ManualClockScope::utc(2020, 3, 20), "Asia/Kolkata");
+    struct Case {
+        char const* why;
+        Dict scheme;
+        size_t points;
+    };
+    Case const cases[] = {
+        { "a value for every date", Dict { { "navDateList", { "01-Mar-2020", "02-Mar-2020" } }, { "navDataList", { 10.5, 11 } } }, 2 },
+        { "fewer values than dates", Dict { { "navDateList", { "01-Mar-2020", "02-Mar-2020", "03-Mar-2020" } }, { "navDataList", { 10.5 } } }, 1 },
+        { "a date that does not read", Dict { { "navDateList", { "2020-03-01", "02-Mar-2020" } }, { "navDataList", { 10.5, 11 } } }, 1 },
+        { "the open end date", Dict { { "navDateList", { "31-Dec-9999" } }, { "navDataList", { 1 } } }, 0 },
+        { "no dates", Dict { { "navDataList", { 1, 2 } } }, 0 },
+        { "a value that is text spoils the values", Dict { { "navDateList", { "01-Mar-2020" } }, { "navDataList", { "1" } } }, 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto graph = ContributorChangeViewModel::chartData({ ContributorModel::fromDict(c.scheme) });
+        EXPECT_EQ(graph.entries.size(), c.points);
+    }
+    auto graph = ContributorChangeViewModel::chartData({ ContributorModel::fromDict(Dict { { "schemeName", "A" },
+        { "navDateList", { "05-Mar-2020" } }, { "navDataList", { 12.5 } } }) });
+    ASSERT_EQ(graph.entries.size(), 1u);
+    EXPECT_EQ(graph.label, "A");
+    EXPECT_EQ(graph.entries[0].y, 12.5);
+    EXPECT_EQ(dateValueText(graph.entries[0].x), "05Mar2020") << "the local midnight reads back as its own day";
+}
+
+TEST(ContributorChangeScreen, asksForTheLastYearsTopThreeAndShowsTheChosenTilesGraph)
+{
+    test::SignedInShell app;
+    auto api = std::make_shared<FakeDashboard>();
+    auto scheme = [](char const* name, double percent) {
+        return ContributorModel::fromDict(Dict { { "schemeName", name }, { "percentChangeInNav", percent }, { "changeInNav", 12.5 },
+            { "navDateList", { "01-Mar-2020" } }, { "navDataList", { 1 } } });
+    };
+    api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> { scheme("A", 0), scheme("B", -1.5), scheme("C", 2) } } });
+    api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+    auto page = instantiate<ContributorChangeViewController>(AppStoryboard::dashboard);
+    page->API = api;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked, (std::vector<std::pair<std::string, int>> { { "LAST_ONE_YEAR", 3 } }));
+    ASSERT_EQ(page->collectionView->numberOfItems(0), 3);
+    EXPECT_FALSE(page->lineChartView->isHidden());
+    EXPECT_EQ(page->lineChartView->data()->label, "A");
+    auto* falling = dynamic_cast<ContributorCollectionViewCell*>(page->collectionView->cellForItem({ 1, 0 }));
+    ASSERT_NE(falling, nullptr);
+    EXPECT_EQ(falling->schemePercentLabel->text(), "(-1.50) ▾");
+    EXPECT_EQ(falling->schemePercentLabel->textColor(), ui::Color::rgb255(242, 22, 22));
+    EXPECT_EQ(falling->schemeAmountLabel->text(), "₹ 12.50");
+
+    ui::testing::Driver driver(*app.window);
+    ASSERT_TRUE(driver.selectItem(page->collectionView, { 2, 0 }));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(page->selectedSchemeIndex, 2);
+    EXPECT_EQ(page->lineChartView->data()->label, "C");
+
+    // A later empty list leaves neither tiles to tap nor the old scheme's graph.
+    page->viewWillAppear(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(page->collectionView->numberOfItems(0), 0);
+    EXPECT_FALSE(page->lineChartView->data());
+    page->showChartView(2);
+    EXPECT_EQ(page->selectedSchemeIndex, 2) << "a tile beyond the list does nothing";
+    EXPECT_FALSE(page->lineChartView->data());
 }
 
 }
