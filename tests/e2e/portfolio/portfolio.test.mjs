@@ -107,6 +107,10 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await swipeForward(page);
   await waitForText(page, "processedCountLabel", "12");
   await shoot("status");
+  await swipeForward(page);
+  await assert.doesNotReject(page.locator('#phone [data-name="lineChartView"] svg polyline').first().waitFor());
+  await assert.doesNotReject(phoneText(page, "ZORV Mid Cap Fund - Growth").waitFor());
+  await shoot("contributors");
   await view(page, "notificationsButton").click();
   await assert.doesNotReject(phoneText(page, "SIP instalment processed").waitFor());
   await shoot("notifications");
