@@ -3,10 +3,14 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CardView.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+#include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 #include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
 #include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
@@ -158,10 +162,49 @@ void layoutContributors(ContributorChangeViewController& vc, ui::SceneBuilder& b
 {
     b.root().setFrame({ 0, 0, 375, pageHeight });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "contributorTitle", "Top Contributors, last year", { 16, 8, 343, 24 })->setFont(AppFonts::medium(16));
+    label(b, "contributorTitle", "Top Contributors", { 16, 8, 263, 24 })->setFont(AppFonts::medium(16));
+    auto* filter = b.add<ui::Button>("filterButton", { 287, 4, 80, 32 });
+    filter->setTitle("Filter", ui::ControlState::Normal);
+    filter->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
     vc.collectionView = b.add<ui::CollectionView>("collectionView", { 5, 36, 365, 290 });
     vc.collectionView->registerCell("ContributorCollectionViewCell", makeContributorTile);
     vc.lineChartView = b.add<services::LineChartView>("lineChartView", { 10, 334, 355, 250 });
+}
+
+std::shared_ptr<ui::TableViewCell> makeFilterRow()
+{
+    auto cell = std::make_shared<ContributorFilterTableViewCell>(ui::Coder { "ContributorFilterTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 48 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->radioButton = b.add<ui::Button>("radioButton", { 16, 10, 28, 28 }, cell->contentView());
+    cell->radioButton->setTitle("○", ui::ControlState::Normal);
+    cell->radioButton->setTitle("●", ui::ControlState::Selected);
+    cell->radioButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    cell->radioButton->setUserInteractionEnabled(false); // the row takes the tap
+    cell->titleLabe = b.add<DarkContentLabel>("titleLabe", { 56, 7, 303, 34 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutFilter(ContributorChangeFilterViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    title->setText("Filter");
+    title->setTextAlignment(ui::TextAlignment::Center);
+    auto* close = b.add<ui::Button>("closeButton", { 295, 44, 72, 44 }, header);
+    close->setTitle("Close", ui::ControlState::Normal);
+    close->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    close->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 620 }, nullptr);
+    vc.tableView->rowHeight = 48;
+    vc.tableView->registerCell("ContributorFilterTableViewCell", makeFilterRow);
+    auto* done = b.add<BlueButton>("doneButton", { 24, 730, 327, 48 });
+    done->setTitle("Done", ui::ControlState::Normal);
+    done->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneTapped(); });
 }
 
 }
@@ -173,6 +216,7 @@ void registerDashboardStoryboard()
     board.scene<AumDetailsViewController>("AumDetailsViewController", layoutDetails);
     board.scene<TransactionStatusViewController>("TransactionStatusViewController", layoutStatus);
     board.scene<ContributorChangeViewController>("ContributorChangeViewController", layoutContributors);
+    board.scene<ContributorChangeFilterViewController>("ContributorChangeFilterViewController", layoutFilter);
 }
 
 }

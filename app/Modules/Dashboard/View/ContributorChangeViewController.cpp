@@ -3,6 +3,7 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/ErrorView.h"
 #include "app/Helper/Constants.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/ViewModel/AumCellViewModel.h"
 #include "platform/rx/Error.h"
@@ -55,6 +56,26 @@ void ContributorChangeViewController::viewDidLoad()
 void ContributorChangeViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    if (!isFilterTapped)
+        contributorChangeData();
+    isFilterTapped = false;
+}
+
+void ContributorChangeViewController::filterTapped()
+{
+    isFilterTapped = true;
+    auto filter = instantiate<ContributorChangeFilterViewController>(AppStoryboard::dashboard);
+    if (!filter)
+        return;
+    filter->initializeViewModel(viewModel.frequencyFilter, viewModel.numberOfContributors);
+    filter->delegate = std::dynamic_pointer_cast<ContributorChangeFilterDelegate>(shared_from_this());
+    present(filter, true);
+}
+
+void ContributorChangeViewController::didApplyFilter(ContributorFilterModel const& model)
+{
+    viewModel.frequencyFilter = model.frequencyFilter.value_or(viewModel.frequencyFilter);
+    viewModel.numberOfContributors = model.numberOfContributors.value_or(viewModel.numberOfContributors);
     contributorChangeData();
 }
 

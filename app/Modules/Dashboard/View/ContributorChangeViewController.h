@@ -4,6 +4,7 @@
 
 #include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 #include "app/Modules/Dashboard/ViewModel/ContributorChangeViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
@@ -31,10 +32,12 @@ public:
     static constexpr ui::Color fallingColor = ui::Color::rgb255(242, 22, 22);
 };
 
-/// Reads each time it comes into view (no progress overlay); a tile shows its scheme's graph.
-/// FIXME: the period and count filter sheet is not built yet; the page asks for the last year's
-/// top three.
-class ContributorChangeViewController final : public ui::ViewController, public ErrorViewDelegate, public ToastMessage {
+/// Reads each time it comes into view (no progress overlay), but not when the filter sheet
+/// closes; a tile shows its scheme's graph; the filter sheet's Done reads again.
+class ContributorChangeViewController final : public ui::ViewController,
+                                              public ErrorViewDelegate,
+                                              public ToastMessage,
+                                              public ContributorChangeFilterDelegate {
 public:
     ContributorChangeViewController();
     ~ContributorChangeViewController() override;
@@ -45,10 +48,13 @@ public:
     /// The app's data controller unless a test gives another.
     std::shared_ptr<DashboardAPI> API;
     int selectedSchemeIndex = 0;
+    bool isFilterTapped = false;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void retryActionTapped() override;
+    void filterTapped();
+    void didApplyFilter(ContributorFilterModel const& model) override;
 
     /// Draws the graph of the tile at `schemeIndex`; nothing for an index beyond the tiles.
     void showChartView(int schemeIndex);

@@ -11,11 +11,13 @@
 #include "platform/json/Dict.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
 #include "tests/support/NotExpected.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignedInShell.h"
@@ -311,6 +313,41 @@ TEST(ContributorChangeScreen, asksForTheLastYearsTopThreeAndShowsTheChosenTilesG
     page->showChartView(2);
     EXPECT_EQ(page->selectedSchemeIndex, 2) << "a tile beyond the list does nothing";
     EXPECT_FALSE(page->lineChartView->data());
+}
+
+TEST(ContributorChangeScreen, theFilterSheetsDoneAsksOnceAndItsCloseAsksNothing)
+{
+    test::SignedInShell app;
+    auto api = std::make_shared<FakeDashboard>();
+    for (int reply = 0; reply < 2; ++reply)
+        api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+    auto page = instantiate<ContributorChangeViewController>(AppStoryboard::dashboard);
+    page->API = api;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+    app.shell.clock.runUntilIdle();
+    ui::testing::Driver driver(*app.window);
+
+    // Close: nothing is asked, not even by the page coming back into view.
+    ASSERT_TRUE(driver.tap("filterButton"));
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(driver.tap("closeButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked.size(), 1u);
+
+    // "3 Months" and "Top 5 Contributors", then Done: one request with both.
+    ASSERT_TRUE(driver.tap("filterButton"));
+    app.shell.clock.runUntilIdle();
+    auto* sheet = driver.visible<ContributorChangeFilterViewController>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(driver.selectRow(sheet->tableView, { 1, 0 }));
+    ASSERT_TRUE(driver.selectRow(sheet->tableView, { 1, 1 }));
+    app.shell.clock.runUntilIdle();
+    auto* chosen = dynamic_cast<ContributorFilterTableViewCell*>(sheet->tableView->cellForRow({ 1, 0 }));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->radioButton->isSelected());
+    ASSERT_TRUE(driver.tap("doneButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked, (std::vector<std::pair<std::string, int>> { { "LAST_ONE_YEAR", 3 }, { "LAST_90_DAYS", 5 } }));
 }
 
 }
