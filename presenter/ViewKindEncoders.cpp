@@ -1,7 +1,11 @@
 #include "presenter/ViewKindEncoders.h"
 
+#include "presenter/ChartSvg.h"
+
 #include "platform/json/Dict.h"
 #include "platform/store/Bundle.h"
+#include "platform/services/LineChartView.h"
+#include "platform/services/PieChartView.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/BarButtonItem.h"
@@ -250,6 +254,20 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
 
     if (dynamic_cast<services::Toast*>(&view)) {
         object["toast"] = true;
+        return;
+    }
+    if (auto* chart = dynamic_cast<services::LineChartView*>(&view)) {
+        if (auto svg = lineChartSvg(*chart); !svg.empty())
+            object["chartSvg"] = std::move(svg);
+        else
+            object["chartEmpty"] = chart->noDataText;
+        return;
+    }
+    if (auto* chart = dynamic_cast<services::PieChartView*>(&view)) {
+        if (auto svg = pieChartSvg(*chart); !svg.empty())
+            object["chartSvg"] = std::move(svg);
+        else
+            object["chartEmpty"] = chart->noDataText;
         return;
     }
     if (auto* field = dynamic_cast<ui::TextField*>(&view)) {

@@ -1,13 +1,222 @@
-// The "Dashboard" storyboard: its scenes and their outlets.
+// The "Dashboard" storyboard: the dashboard's pages and the asset-class details.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CardView.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+#include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
+#include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
+#include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
+#include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
+#include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
+#include "platform/services/LineChartView.h"
+#include "platform/services/PieChartView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
 
+namespace {
+
+// The pages fill the pager's area: below the dashboard's header, above the dots.
+constexpr double pageHeight = 600;
+
+ui::Label* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* made = b.add<ui::Label>(std::move(name), frame, parent);
+    made->setText(std::move(text));
+    return made;
+}
+
+std::shared_ptr<ui::CollectionViewCell> makeTile()
+{
+    auto cell = std::make_shared<InvestmentOverviewCollectionViewCell>(ui::Coder { "InvestmentOverviewCollectionViewCell" });
+    cell->setFrame({ 0, 0, 172.5, 52 });
+    ui::SceneBuilder b(*cell, nullptr);
+    auto* card = b.add<CardView>("cardView", { 2, 2, 168.5, 48 }, cell->contentView());
+    cell->titleLabel = b.add<ui::Label>("titleLabel", { 8, 4, 152, 20 }, card);
+    cell->amountLabel = b.add<ui::Label>("amountLabel", { 8, 24, 152, 20 }, card);
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setFrame({ 0, 0, 375, pageHeight });
+    b.root().setBackgroundColor(ui::Color::white());
+    label(b, "totalCostCaption", "Total Cost Value", { 16, 8, 165, 18 })->setTextColor(AppColors::grey);
+    vc.totalCostValueLabel = b.add<ui::Label>("totalCostValueLabel", { 16, 26, 165, 26 });
+    label(b, "totalMarketCaption", "Total Market Value", { 194, 8, 165, 18 })->setTextColor(AppColors::grey);
+    vc.totalMarketValueLabel = b.add<ui::Label>("totalMarketValueLabel", { 194, 26, 165, 26 });
+    for (auto* total : { vc.totalCostValueLabel, vc.totalMarketValueLabel }) {
+        total->setFont(AppFonts::medium(18));
+        total->setTextColor(AppColors::darkBlue);
+    }
+    vc.chartView = b.add<services::PieChartView>("chartView", { 62, 64, 250, 250 });
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 10, 330, 355, 260 });
+    vc.collectionView->registerCell("InvestmentOverviewCollectionViewCell", makeTile);
+}
+
+std::shared_ptr<ui::TableViewCell> makeTopScheme()
+{
+    auto cell = std::make_shared<TopSchemeTableViewCell>(ui::Coder { "TopSchemeTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 58 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->titleLabel = b.add<PageHeadingLabel>("titleLabel", { 16, 6, 343, 22 }, cell->contentView());
+    cell->amountLabel = b.add<ui::Label>("amountLabel", { 16, 30, 343, 20 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutDetails(AumDetailsViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.statusView = b.add<ui::View>("statusView", { 0, 0, 375, 44 });
+    vc.navBarView = b.add<ui::View>("navBarView", { 0, 44, 375, 44 });
+    auto* back = b.add<ui::Button>("backButton", { 8, 0, 72, 44 }, vc.navBarView);
+    back->setTitle("Back", ui::ControlState::Normal);
+    back->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
+    vc.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 0, 199, 44 }, vc.navBarView);
+    vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
+    vc.headerView = b.add<ui::View>("headerView", { 0, 88, 375, 80 });
+    vc.percentLabel = b.add<ui::Label>("percentLabel", { 16, 10, 160, 30 }, vc.headerView);
+    vc.amountLabel = b.add<ui::Label>("amountLabel", { 184, 10, 175, 30 }, vc.headerView);
+    for (auto* figure : { vc.percentLabel, vc.amountLabel }) {
+        figure->setFont(AppFonts::medium(20));
+        figure->setTextColor(ui::Color::white());
+    }
+    vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 16, 176, 343, 28 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 208, 375, 604 });
+    vc.tableView->registerCell("TopSchemeTableViewCell", makeTopScheme);
+}
+
+void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setFrame({ 0, 0, 375, pageHeight });
+    b.root().setBackgroundColor(ui::Color::white());
+    label(b, "statusTitle", "Last 15 days", { 16, 8, 343, 24 })->setFont(AppFonts::medium(16));
+    struct Tile {
+        char const* name;
+        char const* title;
+        ui::Color color;
+        ui::View** view;
+        ui::Label** count;
+    };
+    Tile const tiles[] = {
+        { "processedView", "Processed", ui::Color::rgb255(39, 174, 96), &vc.processedView, &vc.processedCountLabel },
+        { "pendingView", "Pending", ui::Color::rgb255(242, 153, 74), &vc.pendingView, &vc.pendingCountLabel },
+        { "reversedView", "Reversed", AppColors::blue, &vc.reversedView, &vc.reversedCountLabel },
+        { "rejectedView", "Rejected", ui::Color::rgb255(242, 22, 22), &vc.rejectedView, &vc.rejectedCountLabel },
+    };
+    for (int index = 0; index < 4; ++index) {
+        auto const& tile = tiles[index];
+        double x = index % 2 == 0 ? 16 : 195.5;
+        double y = 44 + (index / 2) * 132;
+        auto* card = b.add<CardView>(tile.name, { x, y, 163.5, 116 });
+        *tile.view = card;
+        auto* count = b.add<ui::Label>(std::string(tile.name) + "Count", { 12, 16, 139.5, 44 }, card);
+        count->setFont(AppFonts::medium(32));
+        count->setTextColor(tile.color);
+        *tile.count = count;
+        label(b, std::string(tile.name) + "Title", tile.title, { 12, 68, 139.5, 24 }, card)->setTextColor(AppColors::darkBlue);
+    }
+    vc.processedCountLabel->name = "processedCountLabel";
+    vc.pendingCountLabel->name = "pendingCountLabel";
+    vc.reversedCountLabel->name = "reversedCountLabel";
+    vc.rejectedCountLabel->name = "rejectedCountLabel";
+    auto* viewAll = b.add<ui::Button>("viewAllButton", { 16, 320, 343, 44 });
+    viewAll->setTitle("View All Transactions", ui::ControlState::Normal);
+    viewAll->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    viewAll->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.viewAllTransactionsTapped(); });
+}
+
+std::shared_ptr<ui::CollectionViewCell> makeContributorTile()
+{
+    auto cell = std::make_shared<ContributorCollectionViewCell>(ui::Coder { "ContributorCollectionViewCell" });
+    cell->setFrame({ 0, 0, 365, 52 });
+    ui::SceneBuilder b(*cell, nullptr);
+    auto* card = b.add<CardView>("cardView", { 2, 2, 361, 48 }, cell->contentView());
+    cell->schemeNameLabel = b.add<ui::Label>("schemeNameLabel", { 8, 4, 345, 20 }, card);
+    cell->schemeAmountLabel = b.add<ui::Label>("schemeAmountLabel", { 8, 24, 160, 20 }, card);
+    cell->schemePercentLabel = b.add<ui::Label>("schemePercentLabel", { 180, 24, 173, 20 }, card);
+    cell->schemePercentLabel->setTextAlignment(ui::TextAlignment::Right);
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutContributors(ContributorChangeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setFrame({ 0, 0, 375, pageHeight });
+    b.root().setBackgroundColor(ui::Color::white());
+    label(b, "contributorTitle", "Top Contributors", { 16, 8, 263, 24 })->setFont(AppFonts::medium(16));
+    auto* filter = b.add<ui::Button>("filterButton", { 287, 4, 80, 32 });
+    filter->setTitle("Filter", ui::ControlState::Normal);
+    filter->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 5, 36, 365, 290 });
+    vc.collectionView->registerCell("ContributorCollectionViewCell", makeContributorTile);
+    vc.lineChartView = b.add<services::LineChartView>("lineChartView", { 10, 334, 355, 250 });
+}
+
+std::shared_ptr<ui::TableViewCell> makeFilterRow()
+{
+    auto cell = std::make_shared<ContributorFilterTableViewCell>(ui::Coder { "ContributorFilterTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 48 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->radioButton = b.add<ui::Button>("radioButton", { 16, 10, 28, 28 }, cell->contentView());
+    cell->radioButton->setTitle("○", ui::ControlState::Normal);
+    cell->radioButton->setTitle("●", ui::ControlState::Selected);
+    cell->radioButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    cell->radioButton->setUserInteractionEnabled(false); // the row takes the tap
+    cell->titleLabe = b.add<DarkContentLabel>("titleLabe", { 56, 7, 303, 34 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutFilter(ContributorChangeFilterViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    title->setText("Filter");
+    title->setTextAlignment(ui::TextAlignment::Center);
+    auto* close = b.add<ui::Button>("closeButton", { 295, 44, 72, 44 }, header);
+    close->setTitle("Close", ui::ControlState::Normal);
+    close->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    close->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 620 }, nullptr);
+    vc.tableView->rowHeight = 48;
+    vc.tableView->registerCell("ContributorFilterTableViewCell", makeFilterRow);
+    auto* done = b.add<BlueButton>("doneButton", { 24, 730, 327, 48 });
+    done->setTitle("Done", ui::ControlState::Normal);
+    done->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneTapped(); });
+}
+
+}
+
 void registerDashboardStoryboard()
 {
-    ui::Storyboard::define("Dashboard");
+    auto& board = ui::Storyboard::define("Dashboard");
+    board.scene<InvestorOverviewViewController>("InvestorOverviewViewController", layoutOverview);
+    board.scene<AumDetailsViewController>("AumDetailsViewController", layoutDetails);
+    board.scene<TransactionStatusViewController>("TransactionStatusViewController", layoutStatus);
+    board.scene<ContributorChangeViewController>("ContributorChangeViewController", layoutContributors);
+    board.scene<ContributorChangeFilterViewController>("ContributorChangeFilterViewController", layoutFilter);
 }
 
 }

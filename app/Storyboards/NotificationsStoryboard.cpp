@@ -1,16 +1,44 @@
 // The "Notifications" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/CardHeadingLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/Notifications/View/NotificationsTableCell.h"
 #include "app/Modules/Notifications/View/NotificationsViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
+
+namespace {
+
+std::shared_ptr<ui::TableViewCell> makeNotificationCell()
+{
+    auto cell = std::make_shared<NotificationsTableCell>(ui::Coder { "NotificationsTableCell" });
+    cell->setFrame({ 0, 0, 375, 120 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->titleLabel = b.add<CardHeadingLabel>("titleLabel", { 16, 10, 343, 22 }, cell->contentView());
+    cell->descriptionLabel = b.add<PageHeadingLabel>("descriptionLabel", { 16, 36, 343, 52 }, cell->contentView());
+    cell->descriptionLabel->setNumberOfLines(0);
+    cell->createdDateLabel = b.add<ui::Label>("createdDateLabel", { 16, 92, 343, 20 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+}
 
 void registerNotificationsStoryboard()
 {
     auto& board = ui::Storyboard::define("Notifications");
-    board.scene<NotificationsViewController>("NotificationsViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Notifications"); });
+    board.scene<NotificationsViewController>("NotificationsViewController", [](NotificationsViewController& vc, ui::SceneBuilder& b) {
+        layoutMinimalScreen(vc, b, "Notifications");
+        vc.notificationsTableView = b.add<ui::TableView>("notificationsTableView", { 0, 88, 375, 724 });
+        vc.notificationsTableView->registerCell("NotificationsTableCell", makeNotificationCell);
+    });
 }
 
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarItem.h"
@@ -139,7 +140,17 @@ void registerTabBarStoryboard()
     tab(board, "ProfileNavigationController", "ProfileViewController", "Profile", "ic_tab_profile");
     board.scene<HomeViewController>("HomeViewController", layoutHome);
     board.scene<DashboardViewController>("DashboardViewController",
-        [](DashboardViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Dashboard"); });
+        [](DashboardViewController& vc, ui::SceneBuilder& b) {
+            layoutTabRoot(vc, b, "Dashboard");
+            auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
+            notifications->setTitle("Alerts", ui::ControlState::Normal);
+            notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+            notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+            vc.pageControllerView = b.add<ui::View>("pageControllerView", { 0, 88, 375, 600 });
+            vc.pageControl = b.add<ui::PageControl>("pageControl", { 137.5, 692, 100, 30 });
+            vc.pageControl->pageIndicatorTintColor = AppColors::grey;
+            vc.pageControl->currentPageIndicatorTintColor = AppColors::darkBlue;
+        });
     board.scene<TransactionsViewController>("TransactionsViewController",
         [](TransactionsViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Transactions"); });
     board.scene<ProfileViewController>("ProfileViewController",

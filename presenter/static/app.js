@@ -242,6 +242,10 @@ function content(element, className, tag = "div") {
 }
 
 function drawContent(element, view, screen, parentView) {
+  if (view.chartSvg !== undefined || view.chartEmpty !== undefined) {
+    drawChart(element, view);
+    return;
+  }
   switch (view.type) {
   case "Label": drawLabel(element, view, parentView); break;
   case "TextField": drawTextField(element, view); break;
@@ -399,6 +403,19 @@ function focusFirstResponder(screen) {
   const input = element && element.querySelector(":scope > .field");
   if (input && document.activeElement !== input) input.focus({ preventScroll: true });
   if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
+}
+
+// A chart stand-in: the SVG the app side drew, or its no-data text.
+function drawChart(element, view) {
+  const part = content(element, "chart");
+  const markup = view.chartSvg || "";
+  if (part.dataset.markup === markup && markup) return;
+  part.dataset.markup = markup;
+  if (markup) {
+    part.innerHTML = markup;
+  } else {
+    part.textContent = view.chartEmpty || "";
+  }
 }
 
 function drawImage(element, image, mode) {

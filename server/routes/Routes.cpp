@@ -15,6 +15,7 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
+    addPortfolioRoutes(server);
     addPublicPageRoutes(server);
 }
 

@@ -43,6 +43,11 @@ void addPublicPageRoutes(StandInServer& server);
 /// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
 /// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.
 void addPurchaseRoutes(StandInServer& server);
+/// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
+/// latest notifications ("/notification/latest"), and the dashboard's investment and
+/// transaction snapshots.
+void addPortfolioRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 

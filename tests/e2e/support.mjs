@@ -267,8 +267,12 @@ export async function enterPasswordAndOtp(page, { userId, password, otp }) {
   await waitForView(page, "skipButton");
 }
 
-// Signs in as `investor` with password and OTP from the landing screen, skipping the PIN.
-export async function signIn(page, url, investor) {
+// The demo investor of the stand-in server's fixtures.
+export const demoInvestor = readFixture("investor");
+
+// Signs in as `investor` (the demo investor by default) with password and OTP from the landing
+// screen, skipping the PIN. The profile fetch then opens the tabs.
+export async function signIn(page, url, investor = demoInvestor) {
   await openLogin(page, url);
   await enterPasswordAndOtp(page, investor);
   await view(page, "skipButton").click();

@@ -1,8 +1,115 @@
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
 
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
+#include "app/Modules/MyFolio/View/MyFolioDetailViewController.h"
+#include "app/Modules/MyFolio/View/MyFolioTableViewCell.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
 namespace plenwick {
 
-MyFolioViewController::MyFolioViewController() = default;
-MyFolioViewController::~MyFolioViewController() = default;
+MyFolioViewController::MyFolioViewController()
+    : API(std::make_shared<MyFolioDataController>())
+{
+}
+
+MyFolioViewController::~MyFolioViewController()
+{
+    request_.dispose();
+}
+
+void MyFolioViewController::viewDidLoad()
+{
+    NoTabbarViewController::viewDidLoad();
+    if (folioListTableView) {
+        folioListTableView->rx()
+            .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
+                [](int, MyFolioCellViewModel const& row, MyFolioTableViewCell& cell) {
+                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                    cell.configCell(row);
+                })
+            .disposed(disposeBag);
+        folioListTableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
+        folioListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    }
+    listFolios();
+}
+
+void MyFolioViewController::listFolios()
+{
+    removeNoRecordView();
+    services::ProgressHUD::show();
+    request_.setDisposable(viewModel.myFolioList(API).subscribe(
+        [this](MyFolioRowsReply const& reply) {
+            services::ProgressHUD::flash(0);
+            auto const& [success, message, rows] = reply;
+            if (!success) {
+                showFailure(message);
+                return;
+            }
+            if (rows) {
+                dataSource.setValue(*rows);
+                return;
+            }
+            auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+            noRecord->descriptionLbl->setText("No Folios found");
+            noRecord->titleLbl->setText("");
+            view()->addSubview(noRecord);
+        },
+        [this](std::exception_ptr error) {
+            services::ProgressHUD::flash(0);
+            showFailure(rx::localizedDescription(error));
+        }));
+}
+
+void MyFolioViewController::showFailure(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void MyFolioViewController::selectedView(int index)
+{
+    auto const rows = dataSource.value();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return;
+    auto holdings = instantiate<MyFolioDetailViewController>(AppStoryboard::myFolio);
+    auto* navigation = navigationController();
+    if (!holdings || !navigation)
+        return;
+    holdings->viewModel.selectedFolioNumber = rows[static_cast<size_t>(index)].folioNumber;
+    navigation->pushViewController(holdings, true);
+}
+
+void MyFolioViewController::removeNoConnectionView()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+}
+
+void MyFolioViewController::retryActionTapped()
+{
+    removeNoConnectionView();
+    listFolios();
+}
+
+void MyFolioViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
 
 }

@@ -1,8 +1,98 @@
 #include "app/Modules/Notifications/View/NotificationsViewController.h"
 
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/Notifications/DataController/NotificationsDataController.h"
+#include "app/Modules/Notifications/View/NotificationsTableCell.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
 namespace plenwick {
 
-NotificationsViewController::NotificationsViewController() = default;
-NotificationsViewController::~NotificationsViewController() = default;
+NotificationsViewController::NotificationsViewController()
+    : API(std::make_shared<NotificationsDataController>())
+{
+}
+
+NotificationsViewController::~NotificationsViewController()
+{
+    request_.dispose();
+}
+
+void NotificationsViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (notificationsTableView) {
+        notificationsTableView->estimatedRowHeight = 120;
+        notificationsTableView->rowHeight = ui::TableView::automaticDimension;
+        notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
+        notificationsTableView->rx()
+            .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
+                [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
+                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                    cell.configCell(row);
+                    cell.layoutIfNeeded();
+                })
+            .disposed(disposeBag);
+    }
+    notificationsListAPI();
+}
+
+void NotificationsViewController::notificationsListAPI()
+{
+    removeNoRecordView();
+    services::ProgressHUD::show();
+    request_.setDisposable(viewModel.notificationsListAPI(API).subscribe(
+        [this](NotificationRowsReply const& reply) {
+            services::ProgressHUD::flash(0);
+            auto const& [success, message, rows] = reply;
+            if (!success) {
+                showFailure(message);
+                return;
+            }
+            if (!rows)
+                return; // no list: the screen stays as it was
+            dataSource.setValue(*rows);
+            if (!rows->empty())
+                return;
+            auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+            noRecord->descriptionLbl->setText("No Records Found");
+            noRecord->titleLbl->setText("");
+            view()->addSubview(noRecord);
+        },
+        [this](std::exception_ptr error) {
+            services::ProgressHUD::flash(0);
+            showFailure(rx::localizedDescription(error));
+        }));
+}
+
+void NotificationsViewController::showFailure(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void NotificationsViewController::retryActionTapped()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+    notificationsListAPI();
+}
+
+void NotificationsViewController::backButtonTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
 
 }

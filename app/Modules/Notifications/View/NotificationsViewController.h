@@ -1,16 +1,45 @@
 // NotificationsViewController.h - the notifications list.
 #pragma once
 
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/CustomViews/NoRecordViewProtocol.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Notifications/ViewModel/NotificationsViewModel.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <vector>
 
 namespace plenwick {
 
-/// The investor's notifications; opened by the home screen's notifications button with nothing
-/// set on it.
-class NotificationsViewController : public ui::ViewController {
+/// The investor's latest notifications, asked for once per visit (and on Retry); rows do
+/// nothing when tapped. Opened by the notifications buttons with nothing set on it.
+class NotificationsViewController : public ui::ViewController, public ErrorViewDelegate, public NoRecordViewProtocol, public ToastMessage {
 public:
     NotificationsViewController();
     ~NotificationsViewController() override;
+
+    ui::TableView* notificationsTableView = nullptr;
+    rx::Variable<std::vector<NotificationsTableCellViewModel>> dataSource { {} };
+    NotificationsViewModel viewModel;
+    /// The app's data controller unless a test gives another.
+    std::shared_ptr<NotificationsAPI> API;
+
+    void viewDidLoad() override;
+    void backButtonTapped();
+    void retryActionTapped() override;
+
+private:
+    void notificationsListAPI();
+    void showFailure(std::string const& message);
+
+    rx::SerialDisposable request_; // a Retry replaces a request still on its way
+
+public:
+    rx::DisposeBag disposeBag;
 };
 
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/services/ProgressHUD.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ TEST_F(HomeViewControllerTest, eachTileOpensItsScreenOnTheHomeTab)
         ASSERT_TRUE(app.driver.tap(c.tile));
         ASSERT_EQ(app.tab(0)->viewControllers().size(), 2u);
         EXPECT_TRUE(c.opened(app.tab(0)->topViewController()));
+        // A screen that loads covers itself with the progress overlay until its request ends.
+        ASSERT_TRUE(app.shell.runUntil([] { return !services::ProgressHUD::isVisible(); }));
         ASSERT_TRUE(app.driver.tap("backButton"));
         app.shell.clock.runUntilIdle();
         EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);

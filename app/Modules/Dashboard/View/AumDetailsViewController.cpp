@@ -1,0 +1,65 @@
+#include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+TopSchemeTableViewCell::~TopSchemeTableViewCell() = default;
+
+void TopSchemeTableViewCell::configureCell(TopSchemeCellViewModel const& cellVM)
+{
+    if (titleLabel)
+        titleLabel->setText(cellVM.topSchemeModelObj.schemeName.value_or(""));
+    if (amountLabel)
+        amountLabel->setText(rupeesShortest(cellVM.topSchemeModelObj.totalAmount));
+}
+
+AumDetailsViewController::AumDetailsViewController() = default;
+AumDetailsViewController::~AumDetailsViewController() = default;
+
+void AumDetailsViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (tableView) {
+        tableView->rx()
+            .items<TopSchemeTableViewCell>(dataSource.asObservable(), "TopSchemeTableViewCell",
+                [](int, TopSchemeCellViewModel const& row, TopSchemeTableViewCell& cell) { cell.configureCell(row); })
+            .disposed(disposeBag);
+    }
+    setupView();
+}
+
+void AumDetailsViewController::setupView()
+{
+    if (tableView) {
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->estimatedRowHeight = 58;
+        tableView->setTableFooterView(std::make_shared<ui::View>());
+    }
+    if (!viewModel)
+        return;
+    if (amountLabel)
+        amountLabel->setText(rupeesShortest(viewModel->aumModel.amount));
+    if (percentLabel)
+        percentLabel->setText(viewModel->percentStr());
+    if (titleLabel)
+        titleLabel->setText(aumClassName(viewModel->aumType()));
+    for (auto* band : { headerView, navBarView, statusView })
+        if (band)
+            band->setBackgroundColor(color(viewModel->aumType()));
+    dataSource.setValue(viewModel->cellVMs());
+    if (headerLabel)
+        headerLabel->setText(viewModel->titleWithCount());
+}
+
+void AumDetailsViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+}

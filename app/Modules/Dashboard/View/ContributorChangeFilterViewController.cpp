@@ -1,0 +1,84 @@
+#include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+ContributorChangeFilterDelegate::~ContributorChangeFilterDelegate() = default;
+ContributorFilterTableViewCell::~ContributorFilterTableViewCell() = default;
+ContributorChangeFilterViewController::ContributorChangeFilterViewController() = default;
+ContributorChangeFilterViewController::~ContributorChangeFilterViewController() = default;
+
+void ContributorChangeFilterViewController::initializeViewModel(FrequencyFilter frequencyFilter, NumberOfContributors numberOfContributors)
+{
+    viewModel = ContributorChangeFilterViewModel {};
+    viewModel->choose(frequencyFilter);
+    viewModel->choose(numberOfContributors);
+}
+
+void ContributorChangeFilterViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    reloadRows();
+    if (!tableView)
+        return;
+    tableView->setTableFooterView(std::make_shared<ui::View>());
+    tableView->rx()
+        .sections<ContributorFilterTableViewCell>(sections_.asObservable(), "ContributorFilterTableViewCell",
+            [this](ui::IndexPath, ContributionChangeFilterType const& row, ContributorFilterTableViewCell& cell) {
+                if (cell.titleLabe)
+                    cell.titleLabe->setText(row.name.value_or(""));
+                if (cell.radioButton)
+                    cell.radioButton->setSelected(viewModel && viewModel->isChosen(row));
+            })
+        .disposed(disposeBag);
+    tableView->rx()
+        .modelSelected<ContributionChangeFilterType>()
+        .subscribe([this](ContributionChangeFilterType const& row) {
+            if (!viewModel)
+                return;
+            if (auto const* period = std::get_if<FrequencyFilter>(&row.value))
+                viewModel->choose(*period);
+            else if (auto const* count = std::get_if<NumberOfContributors>(&row.value))
+                viewModel->choose(*count);
+            reloadRows();
+        })
+        .disposed(disposeBag);
+}
+
+void ContributorChangeFilterViewController::reloadRows()
+{
+    std::vector<ui::SectionModel<ContributionChangeFilterType>> sections;
+    for (auto const& section : ContributorChangeFilterViewModel::populateSections())
+        sections.push_back({ section.name, section.items.value_or(std::vector<ContributionChangeFilterType> {}) });
+    sections_.setValue(std::move(sections));
+    if (tableView)
+        tableView->reloadData();
+}
+
+void ContributorChangeFilterViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* app = dynamic_cast<AppDelegate*>(ui::Application::shared().delegate()))
+        app->hideFabIcon();
+}
+
+void ContributorChangeFilterViewController::doneTapped()
+{
+    if (viewModel && viewModel->contributorChangefilterModel)
+        if (auto page = delegate.lock())
+            page->didApplyFilter(*viewModel->contributorChangefilterModel);
+    dismiss(true);
+}
+
+void ContributorChangeFilterViewController::dissmissTapped()
+{
+    dismiss(true);
+}
+
+}

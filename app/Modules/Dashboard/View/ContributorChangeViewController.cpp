@@ -1,0 +1,148 @@
+#include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/ErrorView.h"
+#include "app/Helper/Constants.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "app/Modules/Dashboard/DataController/DashboardDataController.h"
+#include "app/Modules/Dashboard/ViewModel/AumCellViewModel.h"
+#include "platform/rx/Error.h"
+#include "platform/services/LineChartView.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+ContributorCollectionViewCell::~ContributorCollectionViewCell() = default;
+
+void ContributorCollectionViewCell::configureCell(ContributorCellViewModel const& contributorVm, bool isCellSelected)
+{
+    auto const& scheme = contributorVm.contributorModelObj;
+    if (schemeNameLabel) {
+        schemeNameLabel->setText(scheme.schemeName.value_or(""));
+        schemeNameLabel->setTextColor(isCellSelected ? AppColors::blue : AppColors::grey);
+    }
+    if (schemeAmountLabel)
+        schemeAmountLabel->setText(rupeesFixedTwo(scheme.changeInNav));
+    if (schemePercentLabel) {
+        schemePercentLabel->setText(contributorVm.percentChangeInNav());
+        schemePercentLabel->setTextColor(contributorVm.isFalling() ? fallingColor : risingColor);
+    }
+}
+
+ContributorChangeViewController::ContributorChangeViewController()
+    : API(std::make_shared<DashboardDataController>())
+{
+}
+
+ContributorChangeViewController::~ContributorChangeViewController() = default;
+
+void ContributorChangeViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    setUpLineChartView();
+    if (!collectionView)
+        return;
+    collectionView->collectionViewLayout().itemSize = { view()->bounds().width() - 10, 52 };
+    using Tile = std::pair<ContributorCellViewModel, bool>;
+    collectionView->rx()
+        .items<ContributorCollectionViewCell>(tiles_.asObservable(), "ContributorCollectionViewCell",
+            [](int, Tile const& tile, ContributorCollectionViewCell& cell) { cell.configureCell(tile.first, tile.second); })
+        .disposed(disposeBag);
+    collectionView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { showChartView(indexPath.item()); }).disposed(disposeBag);
+}
+
+void ContributorChangeViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (!isFilterTapped)
+        contributorChangeData();
+    isFilterTapped = false;
+}
+
+void ContributorChangeViewController::filterTapped()
+{
+    isFilterTapped = true;
+    auto filter = instantiate<ContributorChangeFilterViewController>(AppStoryboard::dashboard);
+    if (!filter)
+        return;
+    filter->initializeViewModel(viewModel.frequencyFilter, viewModel.numberOfContributors);
+    filter->delegate = std::dynamic_pointer_cast<ContributorChangeFilterDelegate>(shared_from_this());
+    present(filter, true);
+}
+
+void ContributorChangeViewController::didApplyFilter(ContributorFilterModel const& model)
+{
+    viewModel.frequencyFilter = model.frequencyFilter.value_or(viewModel.frequencyFilter);
+    viewModel.numberOfContributors = model.numberOfContributors.value_or(viewModel.numberOfContributors);
+    contributorChangeData();
+}
+
+void ContributorChangeViewController::setUpLineChartView()
+{
+    if (!lineChartView)
+        return;
+    lineChartView->setHidden(true);
+    lineChartView->dragEnabled = true;
+    lineChartView->rightAxisEnabled = false;
+    lineChartView->xAxisValueFormatter = dateValueText;
+}
+
+void ContributorChangeViewController::contributorChangeData()
+{
+    viewModel.contributorChange(API)
+        .subscribe(
+            [this](ContributorChangeReply const& reply) {
+                if (!reply.success) {
+                    showFailure(reply.message);
+                    return;
+                }
+                if (viewModel.contributorsVMs().empty()) {
+                    // An empty list leaves no tile to tap and no graph of an old scheme.
+                    tiles_.setValue({});
+                    if (lineChartView)
+                        lineChartView->setData(std::nullopt);
+                } else {
+                    showChartView(0);
+                }
+                if (lineChartView)
+                    lineChartView->setHidden(false);
+            },
+            [this](std::exception_ptr error) { showFailure(rx::localizedDescription(error)); })
+        .disposed(disposeBag);
+}
+
+void ContributorChangeViewController::showChartView(int schemeIndex)
+{
+    auto contributors = viewModel.contributorsVMs();
+    if (schemeIndex < 0 || schemeIndex >= static_cast<int>(contributors.size()))
+        return;
+    if (lineChartView)
+        lineChartView->setData(ContributorChangeViewModel::chartData(contributors[static_cast<size_t>(schemeIndex)]));
+    selectedSchemeIndex = schemeIndex;
+    std::vector<std::pair<ContributorCellViewModel, bool>> tiles;
+    for (size_t index = 0; index < contributors.size(); ++index)
+        tiles.emplace_back(contributors[index], static_cast<int>(index) == schemeIndex);
+    tiles_.setValue(std::move(tiles));
+}
+
+void ContributorChangeViewController::showFailure(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void ContributorChangeViewController::retryActionTapped()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+    contributorChangeData();
+}
+
+}

@@ -1,0 +1,73 @@
+// ContributorChangeViewController.h - the dashboard's third page: the schemes that moved most,
+// a tile each, and the chosen one's NAV graph.
+#pragma once
+
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
+#include "app/Modules/Dashboard/ViewModel/ContributorChangeViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/ViewController.h"
+
+namespace services {
+class LineChartView;
+}
+
+namespace plenwick {
+
+class ContributorCollectionViewCell final : public ui::CollectionViewCell {
+public:
+    using ui::CollectionViewCell::CollectionViewCell;
+    ~ContributorCollectionViewCell() override;
+
+    ui::Label* schemeNameLabel = nullptr;
+    ui::Label* schemeAmountLabel = nullptr;
+    ui::Label* schemePercentLabel = nullptr;
+
+    void configureCell(ContributorCellViewModel const& contributorVm, bool isCellSelected);
+
+    static constexpr ui::Color risingColor = ui::Color::rgb255(57, 181, 74);
+    static constexpr ui::Color fallingColor = ui::Color::rgb255(242, 22, 22);
+};
+
+/// Reads each time it comes into view (no progress overlay), but not when the filter sheet
+/// closes; a tile shows its scheme's graph; the filter sheet's Done reads again.
+class ContributorChangeViewController final : public ui::ViewController,
+                                              public ErrorViewDelegate,
+                                              public ToastMessage,
+                                              public ContributorChangeFilterDelegate {
+public:
+    ContributorChangeViewController();
+    ~ContributorChangeViewController() override;
+
+    ui::CollectionView* collectionView = nullptr;
+    services::LineChartView* lineChartView = nullptr;
+    ContributorChangeViewModel viewModel;
+    /// The app's data controller unless a test gives another.
+    std::shared_ptr<DashboardAPI> API;
+    int selectedSchemeIndex = 0;
+    bool isFilterTapped = false;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void retryActionTapped() override;
+    void filterTapped();
+    void didApplyFilter(ContributorFilterModel const& model) override;
+
+    /// Draws the graph of the tile at `schemeIndex`; nothing for an index beyond the tiles.
+    void showChartView(int schemeIndex);
+    void setUpLineChartView();
+
+private:
+    void contributorChangeData();
+    void showFailure(std::string const& message);
+
+    rx::Variable<std::vector<std::pair<ContributorCellViewModel, bool>>> tiles_ { {} };
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,145 @@
+#include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
+
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/ErrorView.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/Dashboard/DataController/DashboardDataController.h"
+#include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+#include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/PieChartView.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+InvestorOverviewViewController::InvestorOverviewViewController()
+    : API(std::make_shared<DashboardDataController>())
+{
+}
+
+InvestorOverviewViewController::~InvestorOverviewViewController() = default;
+
+void InvestorOverviewViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    setupPieChart();
+    if (!collectionView)
+        return;
+    collectionView->collectionViewLayout().itemSize = { (view()->bounds().width() - 30) * 0.5, 52 };
+    collectionView->rx()
+        .items<InvestmentOverviewCollectionViewCell>(tiles_.asObservable(), "InvestmentOverviewCollectionViewCell",
+            [](int, AumCellViewModel const& tile, InvestmentOverviewCollectionViewCell& cell) { cell.configureCell(tile); })
+        .disposed(disposeBag);
+    collectionView->rx().modelSelected<AumCellViewModel>().subscribe([this](AumCellViewModel const& tile) { tileTapped(tile); }).disposed(disposeBag);
+}
+
+void InvestorOverviewViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    snapshotData();
+}
+
+void InvestorOverviewViewController::snapshotData()
+{
+    viewModel.investorSnapshot(API)
+        .subscribe(
+            [weak = weak_from_this()](InvestmentSnapshotReply const& reply) {
+                auto self = std::static_pointer_cast<InvestorOverviewViewController>(weak.lock());
+                if (!self)
+                    return;
+                if (reply.success)
+                    self->setupView();
+                else
+                    self->showFailure(reply.message);
+            },
+            [weak = weak_from_this()](std::exception_ptr error) {
+                if (auto self = std::static_pointer_cast<InvestorOverviewViewController>(weak.lock()))
+                    self->showFailure(rx::localizedDescription(error));
+            })
+        .disposed(disposeBag);
+}
+
+void InvestorOverviewViewController::showFailure(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void InvestorOverviewViewController::retryActionTapped()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+    snapshotData();
+}
+
+void InvestorOverviewViewController::setupPieChart()
+{
+    if (!chartView)
+        return;
+    chartView->setHidden(true);
+    chartView->setUserInteractionEnabled(false);
+    chartView->drawEntryLabelsEnabled = false;
+    chartView->entryLabelFont = AppFonts::regular(14);
+    chartView->usePercentValuesEnabled = false;
+    chartView->drawSlicesUnderHoleEnabled = false;
+    chartView->drawHoleEnabled = true;
+    chartView->holeRadiusPercent = 0.5;
+    chartView->transparentCircleRadiusPercent = 0.5;
+    chartView->descriptionText = "";
+    chartView->centerText = "";
+    chartView->rotationAngle = 270;
+    chartView->rotationEnabled = false;
+    chartView->highlightPerTapEnabled = true;
+}
+
+void InvestorOverviewViewController::setData(std::vector<services::PieChartDataEntry> values, std::vector<ui::Color> colors)
+{
+    if (!chartView)
+        return;
+    services::PieChartDataSet dataSet;
+    dataSet.entries = std::move(values);
+    dataSet.sliceSpace = 2;
+    dataSet.colors = std::move(colors);
+    dataSet.valueFont = AppFonts::regular(11);
+    dataSet.valueFormatter = percentText;
+    chartView->setData(std::move(dataSet));
+}
+
+void InvestorOverviewViewController::setupView()
+{
+    auto const& snapshot = viewModel.snapshotVM;
+    if (snapshot) {
+        auto entries = snapshot->chartData();
+        if (!entries.empty())
+            setData(std::move(entries), snapshot->chartColor());
+    }
+    if (chartView)
+        chartView->setHidden(false);
+    auto const* model = snapshot ? &snapshot->investmentSnapshotModel : nullptr;
+    if (totalCostValueLabel)
+        totalCostValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalPurchaseValue)) : std::nullopt);
+    if (totalMarketValueLabel)
+        totalMarketValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalCurrentValue)) : std::nullopt);
+    tiles_.setValue(snapshot ? snapshot->aumVMs() : std::vector<AumCellViewModel> {});
+}
+
+void InvestorOverviewViewController::tileTapped(AumCellViewModel const& tile)
+{
+    auto details = instantiate<AumDetailsViewController>(AppStoryboard::dashboard);
+    auto* navigation = navigationController();
+    if (!details || !navigation)
+        return;
+    details->viewModel = AumDetailsViewModel { tile.aumModelObj };
+    navigation->pushViewController(details, true);
+}
+
+}

@@ -1,0 +1,52 @@
+// InvestorOverviewViewController.h - the dashboard's first page: the asset-class pie, the totals
+// and a tile per class.
+#pragma once
+
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Dashboard/ViewModel/InvestorOverviewViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
+#include "platform/ui/ViewController.h"
+
+namespace services {
+class PieChartView;
+}
+
+namespace plenwick {
+
+/// Reads the snapshot each time it comes into view (no progress overlay); a tile opens that
+/// class's details.
+class InvestorOverviewViewController final : public ui::ViewController, public ErrorViewDelegate, public ToastMessage {
+public:
+    InvestorOverviewViewController();
+    ~InvestorOverviewViewController() override;
+
+    ui::Label* totalCostValueLabel = nullptr;
+    ui::Label* totalMarketValueLabel = nullptr;
+    services::PieChartView* chartView = nullptr;
+    ui::CollectionView* collectionView = nullptr;
+    InvestorOverviewViewModel viewModel;
+    /// The app's data controller unless a test gives another.
+    std::shared_ptr<DashboardAPI> API;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void retryActionTapped() override;
+
+    void setupView();
+    void setupPieChart();
+    void setData(std::vector<services::PieChartDataEntry> values, std::vector<ui::Color> colors);
+
+private:
+    void snapshotData();
+    void showFailure(std::string const& message);
+    void tileTapped(AumCellViewModel const& tile);
+
+    rx::Variable<std::vector<AumCellViewModel>> tiles_ { {} };
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

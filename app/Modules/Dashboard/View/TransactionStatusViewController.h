@@ -1,0 +1,53 @@
+// TransactionStatusViewController.h - the dashboard's second page: recent transactions by
+// status; a tile opens the history filtered to its status and the last 15 days.
+#pragma once
+
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/Helper/Enums/TransactionStatus.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Dashboard/ViewModel/TransactionStatusViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/ViewController.h"
+
+namespace plenwick {
+
+class TransactionStatusViewController final : public ui::ViewController, public ErrorViewDelegate, public ToastMessage {
+public:
+    TransactionStatusViewController();
+    ~TransactionStatusViewController() override;
+
+    ui::Label* processedCountLabel = nullptr;
+    ui::Label* pendingCountLabel = nullptr;
+    ui::Label* reversedCountLabel = nullptr;
+    ui::Label* rejectedCountLabel = nullptr;
+    ui::View* reversedView = nullptr;
+    ui::View* rejectedView = nullptr;
+    ui::View* pendingView = nullptr;
+    ui::View* processedView = nullptr;
+    TransactionStatusViewModel viewModel;
+    /// The app's data controller unless a test gives another.
+    std::shared_ptr<DashboardAPI> API;
+
+    /// Adds the taps, then reads the counts.
+    void viewDidLoad() override;
+    /// Reads the counts again.
+    void viewWillAppear(bool animated) override;
+    void retryActionTapped() override;
+
+    void addGestureToLabel();
+    /// Filters the history (tab 2) to the status and the last 15 days, and selects that tab.
+    void transactionView(TransactionStatus transactionStatus);
+    /// The history of processed transactions, any date.
+    void viewAllTransactionsTapped();
+    void setupView();
+
+private:
+    void snapshotData();
+    void openHistory(TransactionStatus status, std::string const& fromDate, std::string const& toDate);
+    void showFailure(std::string const& message);
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

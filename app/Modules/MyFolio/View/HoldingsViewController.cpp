@@ -1,0 +1,151 @@
+#include "app/Modules/MyFolio/View/HoldingsViewController.h"
+
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
+#include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
+#include "app/Modules/MyFolio/ViewModel/HoldingsViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+HoldingsViewController::HoldingsViewController()
+    : API(std::make_shared<MyFolioDataController>())
+{
+}
+
+HoldingsViewController::~HoldingsViewController() = default;
+
+void HoldingsViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    setupUI();
+    auto& viewModel = holdingsViewModel();
+    rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
+    viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
+    auto* pages = viewModel.pages();
+    pages->isLoading()
+        .subscribe([this](bool loading) {
+            if (loading) {
+                removeNoRecordView();
+                services::ProgressHUD::show();
+            } else
+                services::ProgressHUD::flash(0);
+        })
+        .disposed(disposeBag);
+    pages->replies()
+        .subscribe([this](HoldingsPages::PageEvent const& event) {
+            auto const& payload = event.reply.payload;
+            received(event.reply.success, payload.has_value(), payload && payload->info.hasList);
+        })
+        .disposed(disposeBag);
+    pages->failures().subscribe([this](std::string const& message) { showFailure(message); }).disposed(disposeBag);
+    bindRows();
+}
+
+void HoldingsViewController::setupUI()
+{
+    if (constantDataView)
+        constantDataView->setHidden(true);
+    if (tableView) {
+        tableView->estimatedRowHeight = estimatedRowHeight();
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    }
+    for (auto* caption : { totalCostValueLabel, totalMarketValueLabel })
+        if (caption)
+            caption->setFont(AppFonts::regular(14));
+    for (auto* total : { totalCostValueRupeesLabel, totalMarketValueRupeesLabel })
+        if (total)
+            total->setFont(AppFonts::medium(21));
+    if (navigationTitleLabel)
+        navigationTitleLabel->setText(title());
+}
+
+void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
+{
+    if (!success)
+        return; // failures() shows it
+    if (hasPage) {
+        updateCostAndMarketValue();
+        if (totalTransactionsLabel) {
+            totalTransactionsLabel->setText(holdingsViewModel().totalCountValue());
+            totalTransactionsLabel->setHidden(false);
+        }
+    }
+    if (!hasList) {
+        auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+        noRecord->descriptionLbl->setText("No Records Found");
+        noRecord->titleLbl->setText("");
+        view()->addSubview(noRecord);
+    }
+}
+
+void HoldingsViewController::showFailure(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void HoldingsViewController::updateCostAndMarketValue()
+{
+    if (constantDataView)
+        constantDataView->setHidden(false);
+    if (totalMarketValueRupeesLabel)
+        totalMarketValueRupeesLabel->setText(holdingsViewModel().totalCurrentValue());
+    if (totalCostValueRupeesLabel)
+        totalCostValueRupeesLabel->setText(holdingsViewModel().totalPurchaseValue());
+}
+
+void HoldingsViewController::removeNoConnectionView()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+}
+
+void HoldingsViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void HoldingsViewController::filterButtonTapped()
+{
+    auto filter = instantiate<SchemeFilterViewController>(AppStoryboard::switchStory);
+    if (!filter)
+        return;
+    filter->selectedType = holdingsViewModel().schemeType();
+    filter->delegate = std::dynamic_pointer_cast<SchemeFilterProtocol>(shared_from_this());
+    present(filter, true);
+}
+
+void HoldingsViewController::didApplyFilter(std::string const& schemeType)
+{
+    removeNoConnectionView();
+    if (totalTransactionsLabel)
+        totalTransactionsLabel->setHidden(true);
+    holdingsViewModel().applySchemeType(schemeType);
+}
+
+void HoldingsViewController::retryActionTapped()
+{
+    removeNoConnectionView();
+    retryTaps_.onNext({});
+}
+
+}

@@ -1,0 +1,76 @@
+// HoldingsViewController.h - what both holdings screens do alike: a header with the totals
+// and the count over pages of holdings, the scheme-type filter, and failures shown with Retry.
+#pragma once
+
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/CustomViews/NoRecordViewProtocol.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <string>
+
+namespace plenwick {
+
+class HoldingsViewModel;
+class MyFolioAPI;
+class NavHeaderView;
+class NavTitleLabel;
+class PageHeadingLabel;
+
+class HoldingsViewController : public ui::ViewController,
+                               public ErrorViewDelegate,
+                               public NoRecordViewProtocol,
+                               public ToastMessage,
+                               public SchemeFilterProtocol {
+public:
+    HoldingsViewController();
+    ~HoldingsViewController() override;
+
+    ui::TableView* tableView = nullptr;
+    ui::Label* totalCostValueLabel = nullptr;
+    ui::Label* totalCostValueRupeesLabel = nullptr;
+    ui::Label* totalMarketValueLabel = nullptr;
+    ui::Label* totalMarketValueRupeesLabel = nullptr;
+    NavTitleLabel* navigationTitleLabel = nullptr;
+    NavHeaderView* constantDataView = nullptr;
+    PageHeadingLabel* totalTransactionsLabel = nullptr;
+
+    /// Where the pages come from; the app's data controller unless a test gives another.
+    std::shared_ptr<MyFolioAPI> API;
+
+    /// Binds the rows and asks for page 0 of "ALL".
+    void viewDidLoad() override;
+
+    virtual void setupUI();
+    void backTapped();
+    /// Presents the scheme-type filter with the type in force marked.
+    void filterButtonTapped();
+    /// Clears the rows, hides the count and any error view, and asks for page 0 of the type.
+    void didApplyFilter(std::string const& schemeType) override;
+    /// Asks again for the page that failed.
+    void retryActionTapped() override;
+
+protected:
+    virtual HoldingsViewModel& holdingsViewModel() = 0;
+    virtual std::string title() const = 0;
+    virtual double estimatedRowHeight() const = 0;
+    /// Binds the rows to the table with the screen's own cell.
+    virtual void bindRows() = 0;
+
+private:
+    void received(bool success, bool hasPage, bool hasList);
+    void showFailure(std::string const& message);
+    void updateCostAndMarketValue();
+    void removeNoConnectionView();
+
+    rx::PublishSubject<rx::Unit> retryTaps_;
+
+public:
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,23 @@
+#include "app/Modules/MyFolio/View/MyFolioTableViewCell.h"
+
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/MappedFolios/ViewModel/MappedFolioCellViewModel.h"
+#include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
+
+namespace plenwick {
+
+MyFolioTableViewCell::~MyFolioTableViewCell() = default;
+
+void MyFolioTableViewCell::configCell(MyFolioCellViewModel const& cellViewModel)
+{
+    if (folioNumberLabel)
+        folioNumberLabel->setText(cellViewModel.folioNumber);
+}
+
+void MyFolioTableViewCell::configCell(MappedFolioCellViewModel const& cellViewModel)
+{
+    if (folioNumberLabel)
+        folioNumberLabel->setText(cellViewModel.folioNumber);
+}
+
+}

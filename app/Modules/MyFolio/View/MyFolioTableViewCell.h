@@ -1,0 +1,26 @@
+// MyFolioTableViewCell.h - a row with one folio number.
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace plenwick {
+
+class CardView;
+class LightContentLabel;
+struct MyFolioCellViewModel;
+struct MappedFolioCellViewModel;
+
+/// Shared by the folio list and the profile's folios.
+class MyFolioTableViewCell final : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ~MyFolioTableViewCell() override;
+
+    CardView* cardView = nullptr;
+    LightContentLabel* folioNumberLabel = nullptr;
+
+    void configCell(MyFolioCellViewModel const& cellViewModel);
+    void configCell(MappedFolioCellViewModel const& cellViewModel);
+};
+
+}

@@ -1,0 +1,16 @@
+// NotificationsDataController.h - GET "/notification/latest" over the pipeline.
+#pragma once
+
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/Notifications/DataController/NotificationsAPI.h"
+
+namespace plenwick {
+
+class NotificationsDataController final : public NotificationsAPI, public DataControllerProtocol {
+public:
+    rx::Observable<NotificationsListReply> notificationsListAPI() override;
+
+    BaseDataController const baseDataController {};
+};
+
+}

@@ -1,0 +1,34 @@
+#include "app/Modules/Notifications/View/NotificationsTableCell.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/CardHeadingLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/Notifications/ViewModel/NotificationsViewModel.h"
+
+namespace plenwick {
+
+NotificationsTableCell::~NotificationsTableCell() = default;
+
+void NotificationsTableCell::awakeFromNib()
+{
+    ui::TableViewCell::awakeFromNib();
+    if (!createdDateLabel)
+        return;
+    createdDateLabel->setFont(AppFonts::medium(14));
+    createdDateLabel->setTextColor(AppColors::darkBlue);
+}
+
+void NotificationsTableCell::configCell(NotificationsTableCellViewModel const& cellViewModel)
+{
+    NotificationsModel const none;
+    auto const& notification = cellViewModel.modelObj ? *cellViewModel.modelObj : none;
+    if (titleLabel)
+        titleLabel->setText(notification.title.value_or(""));
+    if (descriptionLabel)
+        descriptionLabel->setText(notification.description.value_or(""));
+    if (createdDateLabel)
+        createdDateLabel->setText(notification.createdDate.value_or(""));
+}
+
+}

@@ -1,0 +1,7 @@
+#include "app/Modules/Portfolio/View/PortfolioTableCell.h"
+
+namespace plenwick {
+
+PortfolioTableCell::~PortfolioTableCell() = default;
+
+}

@@ -1,0 +1,170 @@
+// PortfolioRoutes.cpp - the investor's folio numbers, pages of holdings, latest notifications
+// and the dashboard's snapshots.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace server {
+
+namespace {
+
+double cents(double value) { return std::round(value * 100) / 100; }
+
+/// A NAV as the server writes it: four decimals.
+std::string navText(double nav)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", nav);
+    return text;
+}
+
+/// The holdings of the investor fixture's user as the portfolio reply sends them: the
+/// portfolio fixture's records, with units and value from the investor's own holdings where
+/// the folio has one, and the scheme's name and type from the scheme list.
+class Holdings {
+public:
+    explicit Holdings(StandInServer& server)
+        : server_(server)
+    {
+    }
+
+    std::vector<Dict> of(std::string const& userId) const
+    {
+        auto investor = server_.fixture("investor.json");
+        if (dict::string(investor, "userId") != userId)
+            return {};
+        auto portfolio = server_.fixture("portfolio.json");
+        std::vector<Dict> records;
+        for (auto const& entry : dict::array(portfolio, "holdings")) {
+            auto folioNumber = dict::string(entry, "folioNumber").value_or("");
+            auto code = dict::string(entry, "schemeCode").value_or("");
+            auto scheme = find(dict::array(investor, "schemes"), "schemeCode", code);
+            auto own = find(dict::array(find(dict::array(investor, "folios"), "folioNumber", folioNumber), "holdings"), "schemeCode", code);
+            double units = dict::number(own, "totalCurrentValueUnits").value_or(dict::number(entry, "totalUnit").value_or(0));
+            double nav = dict::number(own, "currentNavValue").value_or(dict::number(entry, "nav").value_or(0));
+            double averageNav = dict::number(entry, "navAverage").value_or(nav);
+            Dict record {
+                { "scheme", dict::string(scheme, "schemeName").value_or(code) },
+                { "schemeCode", code },
+                { "schemeType", dict::string(scheme, "schemeType").value_or("") },
+                { "folioNumber", folioNumber },
+                { "purchaseValue", cents(units * averageNav) },
+                { "currentValue", dict::number(own, "totalCurrentValueAmount").value_or(cents(units * nav)) },
+                { "totalUnit", units },
+                { "nav", navText(nav) },
+                { "navAverage", navText(averageNav) },
+                { "irr", dict::number(entry, "irr").value_or(0) },
+                { "navDate", dict::string(portfolio, "navDate").value_or("") },
+                { "action", entry.contains("action") ? entry["action"] : Dict::array() },
+            };
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+    std::string message(char const* key) const { return dict::string(server_.fixture("portfolio.json"), key).value_or(key); }
+
+private:
+    static Dict find(std::vector<Dict> const& records, char const* key, std::string const& value)
+    {
+        for (auto const& record : records) {
+            if (dict::string(record, key) == value)
+                return record;
+        }
+        return Dict::object();
+    }
+
+    StandInServer& server_;
+};
+
+}
+
+void addPortfolioRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto holdings = std::make_shared<Holdings>(server);
+
+    // The app sends one empty pair ("?="); any query is accepted.
+    server.router().add("GET", paths.data("/folio/list"), server.requireBearer([holdings, &server](Request const&, std::string const& userId) {
+        auto investor = server.fixture("investor.json");
+        if (dict::string(investor, "userId") != userId)
+            return failure(holdings->message("noFolios"));
+        auto folios = Dict::array();
+        for (auto const& folio : dict::array(investor, "folios"))
+            if (auto number = dict::string(folio, "folioNumber"))
+                folios.push_back(*number);
+        return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
+    }));
+
+    server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const&) {
+        auto fixture = server.fixture("notifications.json");
+        auto const* list = dict::member(fixture, "notificationList");
+        return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
+    }));
+
+    // The dashboard's snapshots, as the fixture has them.
+    auto dashboard = [&server](char const* key) {
+        return server.requireBearer([&server, key](Request const&, std::string const&) {
+            auto fixture = server.fixture("dashboard.json");
+            auto const* data = dict::member(fixture, key);
+            return success(data ? *data : Dict::object(), dict::string(fixture, "message").value_or("Success"));
+        });
+    };
+    server.router().add("POST", paths.data("/dashboard/widgets/investment"), dashboard("investmentSnapshot"));
+    server.router().add("GET", paths.data("/transaction/recentSnapshot"), dashboard("transactionSnapshot"));
+
+    // The schemes that moved most over the period, as many as asked for (at most five).
+    server.router().add("POST", paths.data("/dashboard/contributorChange"), server.requireBearer([&server](Request const& request, std::string const&) {
+        auto fixture = server.fixture("contributors.json");
+        auto period = dict::array(dict::object(fixture, "periods"), request.param("frequencyFilter").value_or(""));
+        auto wanted = std::clamp(dict::integer(request.params, "numberOfContributors").value_or(3), 0LL, 5LL);
+        auto list = Dict::array();
+        for (size_t index = 0; index < period.size() && static_cast<long long>(index) < wanted; ++index)
+            list.push_back(period[index]);
+        return success(Dict { { "contributorList", list } }, dict::string(fixture, "message").value_or("Success"));
+    }));
+
+    // Pages of holdings: of one folio when the body names one, of every folio otherwise,
+    // narrowed to a scheme type unless it is "ALL".
+    server.router().add("POST", paths.data("/folio/portfolio"), server.requireBearer([holdings](Request const& request, std::string const& userId) {
+        auto const* folio = dict::member(request.params, "folioNumber");
+        auto schemeType = request.param("schemeType").value_or("ALL");
+        long long pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
+        long long pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        std::vector<Dict> chosen;
+        double cost = 0;
+        double market = 0;
+        for (auto& record : holdings->of(userId)) {
+            if (folio && (!folio->is_string() || dict::string(record, "folioNumber") != folio->get<std::string>()))
+                continue;
+            if (schemeType != "ALL" && dict::string(record, "schemeType") != schemeType)
+                continue;
+            cost += dict::number(record, "purchaseValue").value_or(0);
+            market += dict::number(record, "currentValue").value_or(0);
+            record.erase("schemeType");
+            chosen.push_back(std::move(record));
+        }
+        auto page = Dict::array();
+        for (long long index = pageIndex * pageLimit; index < static_cast<long long>(chosen.size()) && index < (pageIndex + 1) * pageLimit; ++index)
+            page.push_back(chosen[static_cast<size_t>(index)]);
+        return success(
+            Dict {
+                { "count", chosen.size() },
+                { "portfolioConstantDataDTO", { { "totalCurrentValue", cents(market) }, { "totalPurchaseValue", cents(cost) } } },
+                { "portfolioDTOs", page },
+            },
+            holdings->message("message"));
+    }));
+}
+
+}

@@ -1,0 +1,353 @@
+// The dashboard: the snapshot models, the pie's entries and colours, the tiles and details, the
+// status page's history filter, the pager and the requests.
+#include "app/Modules/Dashboard/DataController/DashboardDataController.h"
+#include "app/Modules/Dashboard/View/AumDetailsViewController.h"
+#include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
+#include "app/Modules/Dashboard/View/DashboardViewController.h"
+#include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
+#include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
+#include "app/Modules/Dashboard/ViewModel/AumDetailsViewModel.h"
+#include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "platform/json/Dict.h"
+#include "platform/services/LineChartView.h"
+#include "platform/services/PieChartView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/NotExpected.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace plenwick;
+
+namespace {
+
+Dict aum(char const* type, std::optional<double> percentage, double amount)
+{
+    Dict record { { "aumType", type }, { "amount", amount } };
+    if (percentage)
+        record["percentage"] = *percentage;
+    return record;
+}
+
+TEST(InvestmentSnapshotModel, readsTotalsAndClassesOnlyFromObjectsAndLists)
+{
+    auto model = InvestmentSnapshotModel::fromDict(Dict { { "schemeCount", 3.5 }, { "constantDataDTO", "x" },
+        { "schemesResponseDTO", { { "aumAndSchemesStatsList", { aum("EQUITY", 60, 10) } } } } });
+    EXPECT_EQ(model.schemeCount, std::nullopt);
+    EXPECT_EQ(model.totalCurrentValue, std::nullopt);
+    ASSERT_TRUE(model.aumAndSchemesStatsList);
+    EXPECT_EQ(model.aumAndSchemesStatsList->size(), 1u);
+    EXPECT_FALSE(InvestmentSnapshotModel::fromDict(Dict { { "schemesResponseDTO", { { "aumAndSchemesStatsList", { aum("EQUITY", 1, 1), 5 } } } } })
+                     .aumAndSchemesStatsList)
+        << "one element that is no object spoils the list";
+    EXPECT_EQ(AumModel::fromDict(Dict { { "amount", "100" }, { "topSchemesList", { Dict::object(), "x" } } }), AumModel {});
+    EXPECT_EQ(TransactionSnapshotModel::fromDict(Dict { { "pendingCount", 3 }, { "processedCount", "12" } }),
+        (TransactionSnapshotModel { .pendingCount = 3 }));
+}
+
+TEST(InvestorSnapshotViewModel, slicesLeaveOutTheTotalRowAndEmptyClassesButTilesKeepThem)
+{
+    InvestorSnapshotViewModel snapshot { InvestmentSnapshotModel::fromDict(Dict { { "schemesResponseDTO",
+        { { "aumAndSchemesStatsList",
+            { aum("EQUITY", 60, 1), aum("DEBT", 0, 2), aum("GOLD", 5, 3), aum("LIQUID", std::nullopt, 4), aum("Total", 100, 10) } } } } }) };
+    auto entries = snapshot.chartData();
+    std::vector<std::string> labels;
+    for (auto const& entry : entries)
+        labels.push_back(entry.label);
+    EXPECT_EQ(labels, (std::vector<std::string> { "Equity", "Gold", "Liquid" }));
+    EXPECT_EQ(entries[2].value, 0) << "a class without a percentage keeps a slice of 0";
+    EXPECT_EQ(entries[0].data, 1);
+    EXPECT_EQ(snapshot.chartColor(), (std::vector<ui::Color> { color(AUMType::equity), ui::Color::white(), color(AUMType::liquid) }));
+    std::vector<AUMType> tiles;
+    for (auto const& tile : snapshot.aumVMs())
+        tiles.push_back(tile.aumType());
+    EXPECT_EQ(tiles, (std::vector<AUMType> { AUMType::equity, AUMType::debt, AUMType::total, AUMType::liquid }));
+}
+
+TEST(DashboardTexts, percentsAndAmounts)
+{
+    struct Case {
+        double value;
+        char const* slice;
+        char const* details;
+    };
+    Case const cases[] = { { 45.678, "45.68 %", "45.68 %" }, { 20, "20 %", "20.0 %" }, { 7.5, "7.5 %", "7.5 %" }, { 0, "0 %", "0.0 %" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.slice);
+        EXPECT_EQ(percentText(c.value), c.slice);
+        EXPECT_EQ((AumDetailsViewModel { AumModel { .percentage = c.value } }.percentStr()), c.details);
+    }
+    EXPECT_EQ(AumDetailsViewModel {}.percentStr(), "0.0 %");
+    EXPECT_EQ(rupeesShortest(500), "₹ 500.0");
+    EXPECT_EQ(rupeesShortest(250.75), "₹ 250.75");
+    EXPECT_EQ(rupeesFixedTwo(1234567.891), "₹ 1234567.89");
+    EXPECT_EQ(rupeesFixedTwo(std::nullopt), "₹ 0.00");
+}
+
+class FakeDashboard final : public DashboardAPI {
+public:
+    rx::Observable<InvestmentSnapshotReply> investmentSnapshot() override
+    {
+        ++snapshotsAsked;
+        if (snapshots.empty())
+            return test::notExpected<InvestmentSnapshotReply>("investmentSnapshot");
+        auto reply = snapshots.front();
+        snapshots.pop_front();
+        return rx::just(reply);
+    }
+    rx::Observable<TransactionSnapshotReply> transactionSnapshot() override
+    {
+        return rx::just(TransactionSnapshotReply { true, "OK", TransactionSnapshotModel { .pendingCount = 3 } });
+    }
+
+    rx::Observable<ContributorChangeReply> contributorChange(std::string const& frequencyFilter, int numberOfContributors) override
+    {
+        asked.emplace_back(frequencyFilter, numberOfContributors);
+        if (contributors.empty())
+            return test::notExpected<ContributorChangeReply>("contributorChange");
+        auto reply = contributors.front();
+        contributors.pop_front();
+        return rx::just(reply);
+    }
+
+    std::deque<InvestmentSnapshotReply> snapshots;
+    std::deque<ContributorChangeReply> contributors;
+    std::vector<std::pair<std::string, int>> asked;
+    int snapshotsAsked = 0;
+};
+
+InvestmentSnapshotModel demoSnapshot()
+{
+    return InvestmentSnapshotModel::fromDict(Dict { { "constantDataDTO", { { "totalCurrentValue", 1234567.89 }, { "totalPurchaseValue", 1000 } } },
+        { "schemesResponseDTO",
+            { { "aumAndSchemesStatsList",
+                { { { "aumType", "EQUITY" }, { "amount", 1234567.891 }, { "percentage", 60 },
+                      { "topSchemesList", { { { "schemeName", "A" }, { "totalAmount", 1 } }, { { "schemeName", "B" } }, Dict::object() } } },
+                    aum("Total", 100, 2) } } } } });
+}
+
+TEST(InvestorOverviewScreen, showsTheTotalsAndATileOpensItsClassDetails)
+{
+    test::SignedInShell app;
+    auto api = std::make_shared<FakeDashboard>();
+    api->snapshots.push_back({ true, "OK", demoSnapshot() });
+    auto overview = instantiate<InvestorOverviewViewController>(AppStoryboard::dashboard);
+    overview->API = api;
+    auto stack = std::make_shared<ui::NavigationController>(overview);
+    app.window->setRootViewController(stack);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(overview->totalCostValueLabel->text(), "₹ 1000.00");
+    EXPECT_EQ(overview->totalMarketValueLabel->text(), "₹ 1234567.89");
+    EXPECT_FALSE(overview->chartView->isHidden());
+    ASSERT_TRUE(overview->chartView->data());
+    EXPECT_EQ(overview->chartView->data()->entries.size(), 1u);
+    EXPECT_EQ(overview->collectionView->numberOfItems(0), 1) << "no tile for the Total row";
+    EXPECT_DOUBLE_EQ(overview->collectionView->collectionViewLayout().itemSize.width, (375 - 30) * 0.5);
+
+    ui::testing::Driver driver(*app.window);
+    ASSERT_TRUE(driver.selectItem(overview->collectionView, { 0, 0 }));
+    app.shell.clock.runUntilIdle();
+    auto* details = dynamic_cast<AumDetailsViewController*>(stack->topViewController());
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->titleLabel->text(), "Equity");
+    EXPECT_EQ(details->percentLabel->text(), "60.0 %");
+    EXPECT_EQ(details->amountLabel->text(), "₹ 1234567.891");
+    EXPECT_EQ(details->headerLabel->text(), "Top 3 Performing Scheme for Equity");
+    EXPECT_EQ(details->headerView->backgroundColor(), color(AUMType::equity));
+
+    // A failed reload keeps what was shown and adds an error view with the message.
+    api->snapshots.push_back({ false, "No internet connection!!!", std::nullopt });
+    stack->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->snapshotsAsked, 2) << "each appearance reads again";
+    EXPECT_EQ(overview->totalMarketValueLabel->text(), "₹ 1234567.89");
+    EXPECT_TRUE(driver.isTextShown("No internet connection!!!"));
+}
+
+TEST(TransactionStatusScreen, aTileFiltersTheHistoryToItsStatusAndTheLastFifteenDays)
+{
+    for (char const* zone : { "Asia/Kolkata", "UTC" }) {
+        SCOPED_TRACE(zone);
+        test::SignedInShell app;
+        app.shell.clock.setTimeZone(zone);
+        app.installTabs();
+        auto* tabs = app.tabs();
+        ASSERT_NE(tabs, nullptr);
+        auto* history = dynamic_cast<TransactionsViewController*>(app.tab(2)->viewControllers().front().get());
+        ASSERT_NE(history, nullptr);
+        auto status = instantiate<TransactionStatusViewController>(AppStoryboard::dashboard);
+        status->API = std::make_shared<FakeDashboard>();
+        tabs->setSelectedIndex(1);
+        app.tab(1)->pushViewController(status, false);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(status->isViewLoaded());
+        EXPECT_EQ(status->pendingCountLabel->text(), "3");
+        EXPECT_EQ(status->processedCountLabel->text(), "0");
+
+        // 10-Mar-2020, noon in the device's zone.
+        auto noon = test::ManualClockScope::utc(2020, 3, 10, 12) - (std::string(zone) == "UTC" ? std::chrono::minutes(0) : std::chrono::minutes(330));
+        app.shell.clock.advance(std::chrono::duration<double>(noon - app.shell.clock.now()).count());
+        status->transactionView(TransactionStatus::pendingAproval);
+        ASSERT_TRUE(history->viewModel.transactionFilterModel);
+        EXPECT_EQ(history->viewModel.transactionFilterModel->transactionStatus, "PENDING");
+        EXPECT_EQ(history->viewModel.transactionFilterModel->fromDate, "24-Feb-2020");
+        EXPECT_EQ(history->viewModel.transactionFilterModel->toDate, "10-Mar-2020");
+        EXPECT_EQ(history->viewModel.transactionFilterModel->sortKey, "transactionDateTime") << "the default filter first";
+        EXPECT_EQ(tabs->selectedIndex(), 2);
+    }
+}
+
+TEST(DashboardScreen, pagesThroughThreePagesWithoutWrapping)
+{
+    test::SignedInShell app;
+    auto dashboard = instantiate<DashboardViewController>(AppStoryboard::tabBar);
+    ASSERT_NE(dashboard, nullptr);
+    auto stack = std::make_shared<ui::NavigationController>(dashboard);
+    app.window->setRootViewController(stack);
+    app.shell.clock.advance(0.01);
+    ASSERT_TRUE(dashboard->orderedViewControllers);
+    ASSERT_EQ(dashboard->orderedViewControllers->size(), 3u);
+    EXPECT_EQ(dashboard->pageControl->numberOfPages(), 3);
+    auto& pages = *dashboard->orderedViewControllers;
+    ui::PageViewController pager;
+    EXPECT_EQ(dashboard->viewControllerBefore(pager, *pages[0]), nullptr);
+    EXPECT_EQ(dashboard->viewControllerAfter(pager, *pages[2]), nullptr);
+    EXPECT_EQ(dashboard->viewControllerAfter(pager, *pages[0]), pages[1]);
+    EXPECT_EQ(pages[1]->view()->tag, 1);
+}
+
+TEST(DashboardDataController, sendsTheSnapshotsAsTheServerExpects)
+{
+    test::SignedInShell app;
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"schemeCount":2}})"));
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK"})"));
+    DashboardDataController controller;
+    test::Recorder<InvestmentSnapshotReply> investment(controller.investmentSnapshot());
+    ASSERT_TRUE(app.shell.runUntil([&] { return investment.values().size() == 1; }));
+    test::Recorder<TransactionSnapshotReply> transactions(controller.transactionSnapshot());
+    ASSERT_TRUE(app.shell.runUntil([&] { return transactions.values().size() == 1; }));
+    auto requests = app.shell.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].url, "https://localhost:8443/api/v1/dashboard/widgets/investment");
+    EXPECT_EQ(requests[0].body, "{}");
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].url, "https://localhost:8443/api/v1/transaction/recentSnapshot");
+    EXPECT_EQ(investment.values()[0].payload, (InvestmentSnapshotModel { .schemeCount = 2 }));
+    EXPECT_EQ(transactions.values()[0], (TransactionSnapshotReply { true, "OK", std::nullopt }));
+}
+
+TEST(ContributorChangeViewModel, theGraphTakesOnlyDatesThatReadAndHaveAValue)
+{
+    test::ManualClockScope clock(test::ManualClockScope::utc(2020, 3, 20), "Asia/Kolkata");
+    struct Case {
+        char const* why;
+        Dict scheme;
+        size_t points;
+    };
+    Case const cases[] = {
+        { "a value for every date", Dict { { "navDateList", { "01-Mar-2020", "02-Mar-2020" } }, { "navDataList", { 10.5, 11 } } }, 2 },
+        { "fewer values than dates", Dict { { "navDateList", { "01-Mar-2020", "02-Mar-2020", "03-Mar-2020" } }, { "navDataList", { 10.5 } } }, 1 },
+        { "a date that does not read", Dict { { "navDateList", { "2020-03-01", "02-Mar-2020" } }, { "navDataList", { 10.5, 11 } } }, 1 },
+        { "the open end date", Dict { { "navDateList", { "31-Dec-9999" } }, { "navDataList", { 1 } } }, 0 },
+        { "no dates", Dict { { "navDataList", { 1, 2 } } }, 0 },
+        { "a value that is text spoils the values", Dict { { "navDateList", { "01-Mar-2020" } }, { "navDataList", { "1" } } }, 0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto graph = ContributorChangeViewModel::chartData({ ContributorModel::fromDict(c.scheme) });
+        EXPECT_EQ(graph.entries.size(), c.points);
+    }
+    auto graph = ContributorChangeViewModel::chartData({ ContributorModel::fromDict(Dict { { "schemeName", "A" },
+        { "navDateList", { "05-Mar-2020" } }, { "navDataList", { 12.5 } } }) });
+    ASSERT_EQ(graph.entries.size(), 1u);
+    EXPECT_EQ(graph.label, "A");
+    EXPECT_EQ(graph.entries[0].y, 12.5);
+    EXPECT_EQ(dateValueText(graph.entries[0].x), "05Mar2020") << "the local midnight reads back as its own day";
+}
+
+TEST(ContributorChangeScreen, asksForTheLastYearsTopThreeAndShowsTheChosenTilesGraph)
+{
+    test::SignedInShell app;
+    auto api = std::make_shared<FakeDashboard>();
+    auto scheme = [](char const* name, double percent) {
+        return ContributorModel::fromDict(Dict { { "schemeName", name }, { "percentChangeInNav", percent }, { "changeInNav", 12.5 },
+            { "navDateList", { "01-Mar-2020" } }, { "navDataList", { 1 } } });
+    };
+    api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> { scheme("A", 0), scheme("B", -1.5), scheme("C", 2) } } });
+    api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+    auto page = instantiate<ContributorChangeViewController>(AppStoryboard::dashboard);
+    page->API = api;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked, (std::vector<std::pair<std::string, int>> { { "LAST_ONE_YEAR", 3 } }));
+    ASSERT_EQ(page->collectionView->numberOfItems(0), 3);
+    EXPECT_FALSE(page->lineChartView->isHidden());
+    EXPECT_EQ(page->lineChartView->data()->label, "A");
+    auto* falling = dynamic_cast<ContributorCollectionViewCell*>(page->collectionView->cellForItem({ 1, 0 }));
+    ASSERT_NE(falling, nullptr);
+    EXPECT_EQ(falling->schemePercentLabel->text(), "(-1.50) ▾");
+    EXPECT_EQ(falling->schemePercentLabel->textColor(), ui::Color::rgb255(242, 22, 22));
+    EXPECT_EQ(falling->schemeAmountLabel->text(), "₹ 12.50");
+
+    ui::testing::Driver driver(*app.window);
+    ASSERT_TRUE(driver.selectItem(page->collectionView, { 2, 0 }));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(page->selectedSchemeIndex, 2);
+    EXPECT_EQ(page->lineChartView->data()->label, "C");
+
+    // A later empty list leaves neither tiles to tap nor the old scheme's graph.
+    page->viewWillAppear(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(page->collectionView->numberOfItems(0), 0);
+    EXPECT_FALSE(page->lineChartView->data());
+    page->showChartView(2);
+    EXPECT_EQ(page->selectedSchemeIndex, 2) << "a tile beyond the list does nothing";
+    EXPECT_FALSE(page->lineChartView->data());
+}
+
+TEST(ContributorChangeScreen, theFilterSheetsDoneAsksOnceAndItsCloseAsksNothing)
+{
+    test::SignedInShell app;
+    auto api = std::make_shared<FakeDashboard>();
+    for (int reply = 0; reply < 2; ++reply)
+        api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+    auto page = instantiate<ContributorChangeViewController>(AppStoryboard::dashboard);
+    page->API = api;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+    app.shell.clock.runUntilIdle();
+    ui::testing::Driver driver(*app.window);
+
+    // Close: nothing is asked, not even by the page coming back into view.
+    ASSERT_TRUE(driver.tap("filterButton"));
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(driver.tap("closeButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked.size(), 1u);
+
+    // "3 Months" and "Top 5 Contributors", then Done: one request with both.
+    ASSERT_TRUE(driver.tap("filterButton"));
+    app.shell.clock.runUntilIdle();
+    auto* sheet = driver.visible<ContributorChangeFilterViewController>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(driver.selectRow(sheet->tableView, { 1, 0 }));
+    ASSERT_TRUE(driver.selectRow(sheet->tableView, { 1, 1 }));
+    app.shell.clock.runUntilIdle();
+    auto* chosen = dynamic_cast<ContributorFilterTableViewCell*>(sheet->tableView->cellForRow({ 1, 0 }));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->radioButton->isSelected());
+    ASSERT_TRUE(driver.tap("doneButton"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(api->asked, (std::vector<std::pair<std::string, int>> { { "LAST_ONE_YEAR", 3 }, { "LAST_90_DAYS", 5 } }));
+}
+
+}

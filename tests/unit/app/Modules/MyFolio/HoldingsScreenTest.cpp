@@ -1,0 +1,283 @@
+// The holdings of one folio and of all folios: pages of twenty as the last row shows, the
+// header, failures with Retry, the scheme-type filter, and Transact into the chooser.
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
+#include "app/Modules/MyFolio/View/MyFolioDetailTableCell.h"
+#include "app/Modules/MyFolio/View/MyFolioDetailViewController.h"
+#include "app/Modules/Portfolio/View/PortfoliosListViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Subjects.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/NotExpected.h"
+#include "tests/support/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace plenwick;
+
+namespace {
+
+/// Records each page asked for and answers when the test says so.
+class FakeFolioAPI final : public MyFolioAPI {
+public:
+    struct Pending {
+        Dict body;
+        rx::PublishSubject<PortfolioListReply> reply;
+    };
+
+    rx::Observable<MyFolioListReply> myFoliosList(Dict const&) override { return test::notExpected<MyFolioListReply>("myFoliosList"); }
+    rx::Observable<PortfolioListReply> portfoliosListAPI(Dict const& parameters) override
+    {
+        pages.push_back({ parameters, {} });
+        return pages.back().reply.asObservable();
+    }
+
+    void answer(size_t request, PortfolioListReply const& reply)
+    {
+        ASSERT_LT(request, pages.size());
+        pages[request].reply.onNext(reply);
+        pages[request].reply.onCompleted();
+    }
+    std::vector<std::pair<std::string, int>> asked() const
+    {
+        std::vector<std::pair<std::string, int>> list;
+        for (auto const& page : pages)
+            list.emplace_back(dict::string(page.body, "schemeType").value_or("?"), static_cast<int>(dict::integer(page.body, "pageIndex").value_or(-1)));
+        return list;
+    }
+
+    std::deque<Pending> pages; // a deque: the subjects stay where the requests put them
+};
+
+PortfolioModel holding(int number)
+{
+    PortfolioModel model;
+    model.schemeName = "Scheme " + std::to_string(number);
+    model.schemeCode = "S" + std::to_string(number);
+    model.folioNumber = "OTHER";
+    model.costValue = 1234.567;
+    model.closingUnits = 12;
+    model.actionsArray = std::vector<std::string> { "Redeem", "REDEMPTION", "X" };
+    return model;
+}
+
+/// Holdings `first` to `first + count - 1` with the server's count and totals.
+PortfolioListReply page(int first, int count, std::optional<int> totalCount, std::optional<MyFolioConstantDataModel> totals = std::nullopt)
+{
+    PortfolioListModel model;
+    model.totalCount = totalCount;
+    model.folioConstantDataModel = totals;
+    model.portfolioModels.emplace();
+    for (int number = first; number < first + count; ++number)
+        model.portfolioModels->push_back(holding(number));
+    return { true, "OK", model };
+}
+
+using Asked = std::vector<std::pair<std::string, int>>;
+
+class HoldingsScreenTest : public ::testing::Test {
+protected:
+    template<class Screen>
+    Screen* show(std::shared_ptr<Screen> screen)
+    {
+        screen->API = api;
+        stack = std::make_shared<ui::NavigationController>(screen);
+        stack->setNavigationBarHidden(true);
+        app.window->setRootViewController(stack);
+        settle();
+        return screen.get();
+    }
+    MyFolioDetailViewController* showFolio(std::optional<std::string> folio)
+    {
+        auto screen = instantiate<MyFolioDetailViewController>(AppStoryboard::myFolio);
+        screen->viewModel.selectedFolioNumber = std::move(folio);
+        return show(screen);
+    }
+
+    void settle() { app.shell.clock.runUntilIdle(); }
+    void scrollToEnd(ui::TableView* table)
+    {
+        driver.scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });
+        settle();
+    }
+    int errorViews(ui::ViewController& screen) const { return count<ErrorView>(screen); }
+    int noRecordViews(ui::ViewController& screen) const { return count<NoRecordView>(screen); }
+    template<class V>
+    int count(ui::ViewController& screen) const
+    {
+        int found = 0;
+        for (auto const& view : screen.view()->subviews())
+            found += dynamic_cast<V*>(view.get()) && !view->isHidden() ? 1 : 0;
+        return found;
+    }
+
+    test::SignedInShell app;
+    ui::testing::Driver driver { *app.window };
+    std::shared_ptr<FakeFolioAPI> api = std::make_shared<FakeFolioAPI>();
+    std::shared_ptr<ui::NavigationController> stack;
+};
+
+TEST_F(HoldingsScreenTest, pagesThroughFortyFiveHoldingsOfAFolio)
+{
+    auto* screen = showFolio("F1");
+    EXPECT_EQ(screen->navigationTitleLabel->text(), "Folio No. F1");
+    ASSERT_EQ(api->pages.size(), 1u);
+    EXPECT_EQ(api->pages[0].body, (Dict { { "folioNumber", "F1" }, { "pageIndex", 0 }, { "pageLimit", 20 }, { "schemeType", "ALL" } }));
+    EXPECT_TRUE(screen->constantDataView->isHidden()) << "no header before the first page";
+
+    api->answer(0, page(0, 20, 45, MyFolioConstantDataModel { 1234567.891, 1000 }));
+    settle();
+    EXPECT_FALSE(screen->constantDataView->isHidden());
+    EXPECT_EQ(screen->totalMarketValueRupeesLabel->text(), "₹ 1234567.89");
+    EXPECT_EQ(screen->totalCostValueRupeesLabel->text(), "₹ 1000.00");
+    EXPECT_EQ(screen->totalTransactionsLabel->text(), "45");
+    EXPECT_FALSE(screen->totalTransactionsLabel->isHidden());
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
+    auto* first = dynamic_cast<MyFolioDetailTableCell*>(screen->tableView->cellForRow({ 0, 0 }));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->costValueLabel->text(), "₹ 1,234.57");
+    EXPECT_EQ(first->marketValueLabel->text(), "₹ 0");
+    EXPECT_EQ(first->closingUnitsLabel->text(), "12.0");
+    EXPECT_EQ(first->navLabel->text(), "0.0");
+    EXPECT_EQ(first->asOnDateLabel->text(), "");
+    EXPECT_EQ(api->pages.size(), 1u) << "row 19 has not shown yet";
+
+    scrollToEnd(screen->tableView);
+    scrollToEnd(screen->tableView);
+    EXPECT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 } })) << "one request while the page loads";
+    api->answer(1, page(20, 20, 45));
+    settle();
+    scrollToEnd(screen->tableView);
+    EXPECT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 }, { "ALL", 2 } }));
+    api->answer(2, page(40, 5, 45));
+    settle();
+    scrollToEnd(screen->tableView);
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 45);
+    EXPECT_EQ(api->pages.size(), 3u) << "nothing after 45 rows";
+    EXPECT_EQ(screen->totalMarketValueRupeesLabel->text(), "₹ 1234567.89") << "pages without totals keep them";
+}
+
+TEST_F(HoldingsScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAsksForThatPageOnce)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, page(0, 20, 45));
+    settle();
+    scrollToEnd(screen->tableView);
+    api->answer(1, page(20, 20, 45));
+    settle();
+    scrollToEnd(screen->tableView);
+    api->answer(2, { false, "No internet connection!!!", std::nullopt });
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 40);
+    EXPECT_EQ(errorViews(*screen), 1);
+    EXPECT_TRUE(driver.isTextShown("No internet connection!!!"));
+    auto overlays = driver.overlayTexts();
+    EXPECT_NE(std::find(overlays.begin(), overlays.end(), "No internet connection!!!"), overlays.end()) << "and a toast";
+
+    ASSERT_TRUE(driver.tap("Retry"));
+    settle();
+    EXPECT_EQ(errorViews(*screen), 0);
+    EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "ALL", 2 }));
+    api->answer(3, page(40, 5, 45));
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 45) << "the failed page's rows, once";
+}
+
+TEST_F(HoldingsScreenTest, aFilterStartsAgainAndDropsTheOldTypesLateReply)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, page(0, 20, 45, MyFolioConstantDataModel { 10, 20 }));
+    settle();
+    scrollToEnd(screen->tableView);
+    ASSERT_EQ(api->pages.size(), 2u);
+    screen->didApplyFilter("EQUITY");
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 0) << "the rows go at once";
+    EXPECT_TRUE(screen->totalTransactionsLabel->isHidden());
+    EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "EQUITY", 0 }));
+
+    api->answer(1, page(20, 20, 45)); // the "ALL" page 1, late
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
+    api->answer(2, page(100, 3, 3));
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 3);
+    EXPECT_EQ(screen->totalTransactionsLabel->text(), "3");
+    EXPECT_EQ(screen->totalMarketValueRupeesLabel->text(), "₹ 10.00") << "a page without totals keeps the earlier ones";
+
+    ASSERT_TRUE(driver.tap("filterButton"));
+    settle();
+    auto* filter = driver.visible<SchemeFilterViewController>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->selectedType, "EQUITY") << "opened with the type in force";
+}
+
+TEST_F(HoldingsScreenTest, aReplyWithoutAListShowsNoRecordsAndAMissingCountStopsPaging)
+{
+    auto* screen = showFolio(std::nullopt);
+    EXPECT_EQ(screen->navigationTitleLabel->text(), "Folio No. ");
+    EXPECT_EQ(dict::string(api->pages[0].body, "folioNumber"), "");
+    api->answer(0, { true, "OK", PortfolioListModel {} });
+    settle();
+    EXPECT_EQ(noRecordViews(*screen), 1);
+    EXPECT_TRUE(driver.isTextShown("No Records Found"));
+
+    screen->didApplyFilter("DEBT");
+    settle();
+    EXPECT_EQ(noRecordViews(*screen), 0) << "gone when the next request starts";
+    api->answer(1, page(0, 20, std::nullopt));
+    settle();
+    EXPECT_EQ(screen->totalTransactionsLabel->text(), "0");
+    scrollToEnd(screen->tableView);
+    EXPECT_EQ(api->pages.size(), 2u) << "a count of 0 asks for no further page";
+}
+
+TEST_F(HoldingsScreenTest, transactOpensTheChooserWithTheHoldingsActionsThisFolioAndTheScheme)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, page(0, 3, 3));
+    settle();
+    auto* cell = dynamic_cast<MyFolioDetailTableCell*>(screen->tableView->cellForRow({ 1, 0 }));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(driver.tap(cell->transactButton));
+    settle();
+    auto* chooser = driver.visible<SelectTransactionViewController>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->folioNumber, "F1") << "the screen's folio, not the holding's";
+    EXPECT_EQ(chooser->schemeCode, "S1");
+    ASSERT_TRUE(chooser->dataSource.has_value());
+    EXPECT_EQ(chooser->dataSource->value(), (std::vector<TransactType> { TransactType::redeem, TransactType::instantRedeem }));
+    EXPECT_TRUE(driver.isTextShown("Redemption"));
+    EXPECT_TRUE(driver.isTextShown("Instant Access Facility"));
+
+    screen->transactButtonTapped(3); // a tag beyond the rows
+    settle();
+}
+
+TEST_F(HoldingsScreenTest, theAllHoldingsScreenAsksWithoutAFolio)
+{
+    auto* screen = show(instantiate<PortfoliosListViewController>(AppStoryboard::portfolio));
+    EXPECT_EQ(screen->navigationTitleLabel->text(), "Portfolio");
+    ASSERT_EQ(api->pages.size(), 1u);
+    EXPECT_EQ(api->pages[0].body, (Dict { { "pageIndex", 0 }, { "pageLimit", 20 }, { "schemeType", "ALL" } }));
+    api->answer(0, page(0, 20, 21));
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
+    scrollToEnd(screen->tableView);
+    EXPECT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 } }));
+    EXPECT_EQ(dict::member(api->pages[1].body, "folioNumber"), nullptr);
+}
+
+}
