@@ -66,6 +66,11 @@ bool containsNonAlphanumeric(std::string_view text)
     });
 }
 
+bool containsNonLetter(std::string_view text)
+{
+    return anyCodePoint(text, [](UChar32 c) { return (U_MASK(u_charType(c)) & (U_GC_L_MASK | U_GC_M_MASK)) == 0; });
+}
+
 bool patternFound(std::string_view pattern, std::string_view text, bool caseInsensitive)
 {
     UErrorCode status = U_ZERO_ERROR;

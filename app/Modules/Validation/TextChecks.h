@@ -16,6 +16,8 @@ bool containsWhitespace(std::string_view text);
 bool containsNonDigit(std::string_view text);
 /// Any character outside Unicode letters, marks and decimal digits.
 bool containsNonAlphanumeric(std::string_view text);
+/// Any character outside Unicode letters and marks.
+bool containsNonLetter(std::string_view text);
 /// Whether the ICU regular expression matches anywhere in the text; false when it does not
 /// compile.
 bool patternFound(std::string_view pattern, std::string_view text, bool caseInsensitive);

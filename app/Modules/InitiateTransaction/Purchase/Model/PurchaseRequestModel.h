@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PaymentInfoModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
 #include "platform/json/DictFwd.h"
 
@@ -15,9 +16,12 @@ namespace plenwick {
 struct PurchaseRequestModel {
     std::optional<DistributorModel> distributorModel;
     std::optional<PurchaseSchemeModel> purchaseSchemeModel;
+    /// Absent until a payment screen opens; never read back from a saved record.
+    std::optional<PaymentInfoModel> paymentInfoModel;
     std::optional<std::string> transactionId; // "id"
     std::optional<std::string> folioId; // "folioNumber"
     bool isFromFavorite = false;
+    /// The TPV account chosen on the net-banking page; sent at the top level.
     std::optional<std::string> accountNumber;
 
     /// Always a model, though declared to refuse a record.
