@@ -40,8 +40,12 @@ void PurchaseSchemeViewController::viewDidLoad()
     }
     if (dividendView)
         dividendView->setHidden(true);
-    if (amountTextField)
+    if (amountTextField) {
         amountTextField->setText(viewModel->amount.value());
+        // Placed now, so that the field's first drawing (when the amount section first shows)
+        // does not wipe a message the rules gave a pre-filled amount.
+        amountTextField->showWarningLabelWithString("");
+    }
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
