@@ -6,7 +6,9 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/CustomViews/WhiteButton.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -89,6 +91,8 @@ void registerFolioStoryboard()
         pages.setNavigationOrientation(ui::PageViewControllerNavigationOrientation::Horizontal);
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
+    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController",
+        [](FolioCreationPageViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "New Folio"); });
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
 }
 

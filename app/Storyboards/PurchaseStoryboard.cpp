@@ -16,7 +16,6 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseSchemeViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -126,16 +125,44 @@ void layoutPaymentMode(PaymentModeViewController& vc, ui::SceneBuilder& b)
     vc.tableView->registerCell("PaymentModeTableViewCell", makePaymentModeCell);
 }
 
+void layoutFolioOption(FolioOptionViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    headerButton(b, header, "cancelButton", "Cancel", { 8, 44, 72, 44 })
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
+    headerButton(b, header, "homeButton", "Home", { 295, 44, 72, 44 })
+        ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeAction(); });
+    vc.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    vc.titleLabel->setText("Make Purchase");
+    vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
+    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 120, 327, 44 });
+    vc.proceedButton = b.add<BlueButton>("proceedButton", { 24, 200, 327, 48 });
+    vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
+    vc.proceedButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
+    vc.orView = b.add<ui::View>("orView", { 24, 270, 327, 30 });
+    auto* orLabel = b.add<DarkContentLabel>("orLabel", { 0, 0, 327, 30 }, vc.orView);
+    orLabel->setText("OR");
+    orLabel->setTextAlignment(ui::TextAlignment::Center);
+    vc.newFolioCreationView = b.add<ui::View>("newFolioCreationView", { 0, 310, 375, 160 });
+    auto* caption = b.add<DarkContentLabel>("newFolioLabel", { 24, 0, 327, 30 }, vc.newFolioCreationView);
+    caption->setText("Open a new folio for");
+    vc.selfButton = choiceButton(b, "selfButton", "Self", { 24, 36, 150, 40 }, vc.newFolioCreationView);
+    vc.selfButton->setSelected(true);
+    vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.selfButton); });
+    vc.minorButton = choiceButton(b, "minorButton", "Minor", { 201, 36, 150, 40 }, vc.newFolioCreationView);
+    vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.minorButton); });
+    auto* create = b.add<BluishTextButton>("newFolioButton", { 24, 100, 327, 48 }, vc.newFolioCreationView);
+    create->setTitle("Create New Folio", ui::ControlState::Normal);
+    create->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedWithNewFolioAction(); });
+}
+
 }
 
 void registerPurchaseStoryboard()
 {
     auto& board = ui::Storyboard::define("Purchase");
-    board.scene<FolioOptionViewController>("FolioOptionViewController", [](FolioOptionViewController& vc, ui::SceneBuilder& b) {
-        auto outlets = layoutFlowEntry(b, "Purchase", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); });
-        vc.titleLabel = outlets.titleLabel;
-        vc.holdingLabel = outlets.holdingLabel;
-    });
+    board.scene<FolioOptionViewController>("FolioOptionViewController", layoutFolioOption);
     board.scene<MakePurchaseViewController>("MakePurchaseViewController", [](MakePurchaseViewController& vc, ui::SceneBuilder& b) {
         layoutWizardScene(vc, b, "Make Purchase");
     });
