@@ -34,6 +34,11 @@ std::string appStorePageAddress()
     return setting("AppStoreURL", "https://apps.zorvmf.example/plenwick-investors");
 }
 
+std::string paymentGatewayAddress()
+{
+    return setting("PaymentGatewayURL", "https://pgi.zorvmf.example");
+}
+
 std::string groupWebSiteAddress()
 {
     return setting("WebSiteURL", "https://www.zorvmf.example");

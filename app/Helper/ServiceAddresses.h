@@ -26,6 +26,10 @@ std::string navAddendumDocumentAddress();
 /// else "WebSiteURL").
 std::string onlineTermsPageAddress();
 
+/// The payment gateway's host ("PaymentGatewayURL", without a trailing "/"); the gateway's
+/// form addresses are paths on it.
+std::string paymentGatewayAddress();
+
 /// Whether `address` reads as an address: a scheme ("tel", "https"…) and ':', then at least one
 /// character, and no blank, control character or other character an address never holds.
 bool formsURL(std::string_view address);

@@ -8,6 +8,7 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/NetbankingPopupViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/WebViewController.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 
 #include <functional>
@@ -92,6 +94,23 @@ void layoutTermsPopUp(TermsPopUpViewController& vc, ui::SceneBuilder& b)
     agree->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.agreeBtnAction(); });
 }
 
+void layoutNetbankingPopup(NetbankingPopupViewController& vc, ui::SceneBuilder& b)
+{
+    dimBackground(vc, b);
+    auto* card = b.add<CardView>("cardView", { 16, 250, 343, 300 });
+    card->setBackgroundColor(ui::Color::white());
+    vc.headerView = b.add<ui::View>("headerView", { 0, 0, 343, 52 }, card);
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 311, 24 }, vc.headerView);
+    heading->setText("Payment by RTGS");
+    heading->setFont(AppFonts::medium(16));
+    vc.clickHereTextView = b.add<ui::TextView>("clickHereTextView", { 16, 60, 311, 150 }, card);
+    vc.clickHereTextView->isEditable = false;
+    vc.footerView = b.add<ui::View>("footerView", { 0, 220, 343, 80 }, card);
+    auto* ok = b.add<BlueButton>("okButton", { 16, 16, 311, 48 }, vc.footerView);
+    ok->setTitle("OK", ui::ControlState::Normal);
+    ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
+}
+
 /// A dark header with a back button and the title, then the page and its spinner.
 template<class Screen>
 void layoutPage(Screen& vc, ui::SceneBuilder& b, std::function<void()> back)
@@ -117,6 +136,7 @@ void registerCommonStoryboard()
     auto& board = ui::Storyboard::define("Common");
     board.scene<CutOffPopUpViewController>("CutOffPopUpViewController", layoutCutOffPopUp);
     board.scene<TermsPopUpViewController>("TermsPopUpViewController", layoutTermsPopUp);
+    board.scene<NetbankingPopupViewController>("NetbankingPopupViewController", layoutNetbankingPopup);
     board.scene<TermsWebViewController>("TermsWebViewController", [](TermsWebViewController& vc, ui::SceneBuilder& b) {
         layoutPage(vc, b, [&vc] { vc.backBtnAction(); });
     });

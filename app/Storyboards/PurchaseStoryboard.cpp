@@ -169,6 +169,7 @@ void registerPurchaseStoryboard()
     board.scene<PurchaseSchemeViewController>("PurchaseSchemeViewController", layoutPurchaseScheme);
     board.scene<PurchaseReviewViewController>("PurchaseReviewViewController", layoutPurchaseReview);
     board.scene<PaymentModeViewController>("PaymentModeViewController", layoutPaymentMode);
+    registerPurchasePaymentScenes(board);
 }
 
 }

@@ -1,6 +1,10 @@
 // Storyboards.h - one registration function per storyboard, each in its own file.
 #pragma once
 
+namespace ui {
+class Storyboard;
+}
+
 namespace plenwick {
 
 void registerMainStoryboard();
@@ -19,6 +23,8 @@ void registerInstantRedeemStoryboard();
 void registerSWPStoryboard();
 void registerMyFolioStoryboard();
 void registerPurchaseStoryboard();
+/// The payment screens of the "Purchase" storyboard.
+void registerPurchasePaymentScenes(ui::Storyboard& board);
 void registerDTPStoryboard();
 void registerPortfolioStoryboard();
 void registerRolloverStoryboard();

@@ -12,6 +12,7 @@ void addFeatureRoutes(StandInServer& server)
     addProfileRoutes(server);
     addTransactionLookupRoutes(server);
     addTransactionRoutes(server);
+    addPurchaseRoutes(server);
     addPublicPageRoutes(server);
 }
 

@@ -31,6 +31,9 @@ void addTransactionRoutes(StandInServer& server);
 /// redemption and the NAV addendum.
 void addPublicPageRoutes(StandInServer& server);
 
+/// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
+/// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.
+void addPurchaseRoutes(StandInServer& server);
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 

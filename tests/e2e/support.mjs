@@ -79,6 +79,7 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   const bundle = JSON.parse(fs.readFileSync(path.join(sourceDir, "config", "bundle.json"), "utf8"));
   bundle.HostURI = `localhost:${serverPort}`;
   bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
+  bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
   bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), serverDataDir];
   const file = path.join(folder, "bundle.json");
   fs.writeFileSync(file, JSON.stringify(bundle, null, 2));

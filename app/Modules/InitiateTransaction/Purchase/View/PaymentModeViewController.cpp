@@ -4,7 +4,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentScreenFor.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -63,16 +63,12 @@ void PaymentModeViewController::backAction()
 
 void PaymentModeViewController::cancelAction()
 {
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    confirmCancelTransaction(*this, [weak] {
-        if (auto shown = std::dynamic_pointer_cast<PaymentModeViewController>(weak.lock()))
-            shown->cancel();
-    });
+    askToLeavePurchaseFlow(shared_from_this());
 }
 
 void PaymentModeViewController::cancel()
 {
-    leaveTransactionFlow(*this);
+    leavePurchaseFlow(*this);
 }
 
 void PaymentModeViewController::openPaymentView(int row)

@@ -1,23 +1,19 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Helper/CancelAction.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSchemeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentModeViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/ProgressHUD.h"
-#include "platform/store/LocalizationTable.h"
-#include "platform/ui/AlertAction.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -122,40 +118,12 @@ void PurchaseReviewViewController::agreeButtonClicked()
 
 void PurchaseReviewViewController::cancelTaped()
 {
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    confirmCancelTransaction(*this, [weak] {
-        if (auto shown = std::dynamic_pointer_cast<PurchaseReviewViewController>(weak.lock()))
-            shown->cancel();
-    });
+    askToLeavePurchaseFlow(shared_from_this());
 }
 
 void PurchaseReviewViewController::cancel()
 {
-    leaveTransactionFlow(*this);
-}
-
-void leaveTransactionFlow(ui::ViewController& screen)
-{
-    auto* navigation = screen.navigationController();
-    if (!navigation)
-        return;
-    if (isModal(screen)) {
-        navigation->dismiss(true);
-        return;
-    }
-    if (auto* app = AppDelegate::shared())
-        app->showFabIcon();
-    navigation->popToRootViewController(true);
-}
-
-void confirmCancelTransaction(ui::ViewController& screen, std::function<void()> leave)
-{
-    auto alert = std::make_shared<ui::AlertController>("", store::localizedString(cancelTransactionMessage),
-        ui::AlertControllerStyle::Alert);
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default,
-        [leave = std::move(leave)](ui::AlertAction&) { leave(); }));
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
-    screen.present(alert, true);
+    leavePurchaseFlow(*this);
 }
 
 }

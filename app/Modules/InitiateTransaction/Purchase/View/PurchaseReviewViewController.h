@@ -48,10 +48,4 @@ private:
     void dataBinding();
 };
 
-/// Leaves a whole transaction flow from one of its later screens: a modal flow is dismissed,
-/// otherwise the floating button shows again and the stack returns to its root.
-void leaveTransactionFlow(ui::ViewController& screen);
-/// Asks "Are you sure you want to cancel the Transaction?"; YES runs `leave`.
-void confirmCancelTransaction(ui::ViewController& screen, std::function<void()> leave);
-
 }

@@ -1,0 +1,246 @@
+// PurchaseRoutes.cpp - the purchase flow: scheme rules, save and approve over the transaction
+// store, the payment banks and mandates, the TPV accounts, the UPI check, and the stand-in
+// payment gateway the approved online payments go to.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+#include <cstdio>
+#include <string>
+
+namespace server {
+
+namespace {
+
+Dict purchase(StandInServer const& server)
+{
+    return server.fixture("purchase.json");
+}
+
+std::string message(StandInServer const& server, char const* key)
+{
+    return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
+}
+
+bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return false;
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") == folioNumber)
+            return true;
+    }
+    return false;
+}
+
+Dict scheme(StandInServer const& server, std::string const& schemeCode)
+{
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        if (dict::string(scheme, "schemeCode") == schemeCode)
+            return scheme;
+    }
+    return Dict::object();
+}
+
+bool holds(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
+{
+    for (auto const& folio : dict::array(server.fixture("investor.json"), "folios")) {
+        if (dict::string(folio, "folioNumber") != folioNumber)
+            continue;
+        for (auto const& holding : dict::array(folio, "holdings")) {
+            if (dict::string(holding, "schemeCode") == schemeCode)
+                return true;
+        }
+    }
+    return false;
+}
+
+Response schemeRules(StandInServer const& server, Request const& request, std::string const& userId)
+{
+    auto code = request.param("schemeCode").value_or("");
+    auto folio = request.param("folioNo").value_or("");
+    auto found = scheme(server, code);
+    if (found.empty())
+        return failure(message(server, "unknownScheme"));
+    if (!folio.empty() && !ownsFolio(server, userId, folio))
+        return failure(message(server, "unknownFolio"));
+    Dict rules = dict::object(purchase(server), "purchaseRules");
+    bool growth = !code.empty() && code.back() == 'G';
+    rules["addlPurchase"] = holds(server, folio, code);
+    rules["isGrowth"] = growth;
+    rules["schemeType"] = dict::string(found, "schemeType").value_or("");
+    rules["dividendReinvestmentApplicable"] = !growth;
+    rules["dividendPayoutApplicable"] = !growth;
+    return success(rules);
+}
+
+/// Keeps the body under its id: a new id on the first save, the same record after.
+std::optional<std::string> keep(StandInServer& server, std::string const& userId, Dict const& body)
+{
+    if (auto id = dict::string(body, "id")) {
+        if (!server.transactions().update(userId, *id, body))
+            return std::nullopt;
+        return id;
+    }
+    return server.transactions().save(userId, body);
+}
+
+std::string amountText(Dict const& body)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", dict::number(body, "amount").value_or(0));
+    return text;
+}
+
+Response approve(StandInServer& server, Request const& request, std::string const& userId)
+{
+    auto const& body = request.params;
+    if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+        return failure(message(server, "unknownFolio"));
+    if (scheme(server, dict::string(body, "schemeCode").value_or("")).empty())
+        return failure(message(server, "unknownScheme"));
+    auto payment = dict::object(body, "paymentInfo");
+    auto mode = dict::string(payment, "paymentMode").value_or("");
+    if (mode.empty())
+        return failure(message(server, "noPaymentMode"));
+    if (mode == "WEB" && dict::string(payment, "bankCode").value_or("").empty())
+        return failure(message(server, "noBank"));
+    if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && dict::string(body, "accountNumber").value_or("").empty())
+        return failure(message(server, "noAccount"));
+    if (mode == "OTM") {
+        auto payoutId = dict::string(payment, "payoutId").value_or("");
+        bool known = false;
+        for (auto const& mandate : dict::array(dict::object(purchase(server), "mandates"), dict::string(body, "folioNumber").value_or("")))
+            known = known || (!payoutId.empty() && dict::string(mandate, "payoutId") == payoutId);
+        if (!known)
+            return failure(message(server, "noMandate"));
+    }
+    auto id = keep(server, userId, body);
+    if (!id)
+        return failure(message(server, "unknownTransaction"));
+    server.transactions().approve(userId, *id);
+    Dict data { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true },
+        { "transactionInitiateDate", "12-Dec-2026" } };
+    if (mode == "WEB") {
+        // A direct-fetch vendor takes a page address; the posting vendors a message, whose
+        // "&", "=", "+" and "%" must reach the gateway as they are.
+        if (dict::string(payment, "webMode") == "BILLJUNCTION")
+            data["data"] = "https://" + request.header("Host").value_or("localhost") + "/pgidsk/PGIDirectPay?ref=" + *id;
+        else
+            data["data"] = "ref=" + *id + "&amt=" + amountText(body) + "&sig=zorv+demo%";
+    }
+    return success(data, message(server, "approved"));
+}
+
+Response bankList(Dict const& banks)
+{
+    return success(Dict { { "bankList", banks.is_array() ? banks : Dict::array() } });
+}
+
+std::string escapeHtml(std::string const& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '&': escaped += "&amp;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// The gateway's page: what it received, and a "Pay" link to the app's return path.
+Response gatewayPage(StandInServer const& server, std::string const& reference)
+{
+    auto gateway = dict::object(purchase(server), "gateway");
+    // The app's "HomePath": reaching it ends the app's gateway page.
+    auto homePath = dict::string(gateway, "homePath").value_or("/payment/home");
+    std::string page = "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=device-width\"><title>"
+        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</title></head><body><h1>"
+        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</h1><p>Payment reference: "
+        + escapeHtml(reference) + "</p><p>" + escapeHtml(dict::string(gateway, "note").value_or("")) + "</p><p><a href=\""
+        + homePath + "?status=success\">Pay</a></p></body></html>";
+    return Response::text(200, page, "text/html;charset=UTF-8");
+}
+
+}
+
+void addPurchaseRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    router.add("POST", paths.data("/schemeValidation/purchase"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            return schemeRules(server, request, userId);
+        }));
+    router.add("POST", paths.data("/transaction/purchase/save"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
+                return failure(message(server, "unknownFolio"));
+            auto id = keep(server, userId, request.params);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+        }));
+    router.add("POST", paths.data("/transaction/purchase/approve"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) { return approve(server, request, userId); }));
+    router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const&) {
+        bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
+        auto fixture = purchase(server);
+        auto const* banks = dict::member(fixture, liquid ? "liquidNetBankingBanks" : "netBankingBanks");
+        return bankList(banks ? *banks : Dict::array());
+    }));
+    router.add("GET", paths.data("/bank/list/*"), server.requireBearer([&server](Request const& request, std::string const&) {
+        auto remainder = request.pathRemainder;
+        auto card = remainder.substr(0, remainder.find('/'));
+        auto debit = dict::object(purchase(server), "debitBanks");
+        auto const* banks = dict::member(debit, card);
+        return bankList(banks ? *banks : Dict::array());
+    }));
+    router.add("POST", paths.data("/bank/account"), server.requireBearer([&server](Request const& request, std::string const& userId) {
+        if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
+            return failure(message(server, "unknownFolio"));
+        auto accounts = dict::object(purchase(server), "tpvAccounts");
+        auto const* list = dict::member(accounts, request.param("bankCode").value_or(""));
+        if (!list)
+            return failure(message(server, "noAccounts"));
+        return success(Dict { { "accountNumbers", *list } });
+    }));
+    router.add("POST", paths.data("/folio/otm"), server.requireBearer([&server](Request const& request, std::string const& userId) {
+        auto folio = request.param("folioNo").value_or("");
+        if (!ownsFolio(server, userId, folio))
+            return failure(message(server, "unknownFolio"));
+        auto all = dict::object(purchase(server), "mandates");
+        auto const* mandates = dict::member(all, folio);
+        return bankList(mandates ? *mandates : Dict::array());
+    }));
+    router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
+        auto name = dict::string(dict::object(purchase(server), "virtualAddresses"), request.param("virtualAddress").value_or(""));
+        if (!name)
+            return success(Dict { { "valid", false } }, message(server, "unknownAddress"));
+        return success(Dict { { "valid", true }, { "name", *name } });
+    }));
+
+    auto posted = [&server](Request const& request) {
+        return gatewayPage(server, request.param("msg").value_or(""));
+    };
+    router.add("POST", "/pgidsk/PGICommonGateway", posted);
+    router.add("POST", "/pgidsk/PGIMerchantRequestHandler", posted);
+    router.add("GET", "/pgidsk/PGIDirectPay", [&server](Request const& request) {
+        return gatewayPage(server, request.queryItem("ref").value_or(""));
+    });
+    router.add("GET", "/payment/home", [](Request const&) {
+        return Response::text(200, "<!DOCTYPE html><html><body><p>Payment complete.</p></body></html>", "text/html;charset=UTF-8");
+    });
+}
+
+}

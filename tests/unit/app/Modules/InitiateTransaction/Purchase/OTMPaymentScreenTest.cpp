@@ -1,0 +1,131 @@
+// The one-time-mandate payment driven as a person would.
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/OTMPaymentViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StackView.h"
+#include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr char const* notCovered = "You can not proceed with this bank, Please choose other bank/payment option";
+
+class OTMPaymentScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<OTMPaymentViewController> showScreen(PurchaseRequestModel const& request)
+    {
+        showRoot(std::make_shared<ui::ViewController>());
+        auto screen = instantiate<OTMPaymentViewController>(AppStoryboard::purchase);
+        screen->initViewModel(request);
+        stack->pushViewController(screen, false);
+        settle();
+        return screen;
+    }
+
+    void chooseMandate(OTMPaymentViewController& screen, int row)
+    {
+        ASSERT_TRUE(driver.tap(screen.bankTextField));
+        ASSERT_TRUE(driver.selectPickerRow(screen.pickerView.get(), row));
+        screen.bankSelected();
+        settle();
+    }
+
+    static net::FakeReply mandates()
+    {
+        return test::envelope(true, "OK", Dict::parse(R"({"bankList":[
+            {"bankName":"Grouped Bank","maxAmount":"50,000","omUmrn":"U1","omExpiryDate":"31-Dec-2030","payoutId":"P6"},
+            {"bankName":"Covering Bank","maxAmount":"50000","omUmrn":"U2","omExpiryDate":"31-Dec-2031","payoutId":"P7"},
+            {"maxAmount":"90000","payoutId":"P8"}]})"));
+    }
+};
+
+TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesTheFlow)
+{
+    script("/folio/otm", mandates());
+    auto screen = showScreen(test::purchaseOf(50000, "EQUITY"));
+    EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"transactionType":"purchase","folioNo":"F1"})"));
+    EXPECT_EQ(screen->amountLabel->text(), "\u20B9  50000.0");
+    EXPECT_TRUE(screen->bankInfoView->isHidden());
+    EXPECT_EQ(screen->maxAmountValidationLabel->text(), notCovered) << "before any choice";
+    driver.tap(screen->checkButton);
+    EXPECT_FALSE(screen->proceedButton->isEnabled());
+
+    chooseMandate(*screen, 0);
+    EXPECT_EQ(screen->bankTextField->text(), "Grouped Bank");
+    EXPECT_FALSE(screen->bankInfoView->isHidden());
+    EXPECT_EQ(screen->maxAmountLabel->text(), "50,000");
+    EXPECT_EQ(screen->maxAmountValidationLabel->text(), notCovered) << "a grouped limit reads as 0";
+    EXPECT_FALSE(screen->proceedButton->isEnabled());
+
+    chooseMandate(*screen, 2);
+    EXPECT_EQ(screen->bankTextField->text(), "");
+    EXPECT_FALSE(screen->proceedButton->isEnabled()) << "a mandate without a bank name";
+
+    chooseMandate(*screen, 1);
+    EXPECT_EQ(screen->maxAmountValidationLabel->text(), "");
+    EXPECT_EQ(screen->umrnNoLabel->text(), "U2");
+    EXPECT_EQ(screen->expiryDateLabel->text(), "31-Dec-2031");
+    ASSERT_TRUE(screen->proceedButton->isEnabled()) << "an equal limit covers";
+
+    script("/transaction/purchase/approve", test::envelope(false, "Mandate expired"));
+    driver.tap(screen->proceedButton);
+    settle();
+    EXPECT_TRUE(driver.isTextShown("Mandate expired"));
+    EXPECT_EQ(Dict::parse(lastRequest().body)["paymentInfo"],
+        Dict::parse(R"({"paymentMode":"OTM","amount":50000.0,"payoutId":"P7"})"));
+
+    script("/transaction/purchase/approve", test::envelope(true, "OK", Dict::object()));
+    driver.tap(screen->proceedButton);
+    settle();
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), "You have successfully completed a Transaction.");
+    ASSERT_TRUE(driver.tapAlertAction("OK"));
+    settle();
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+TEST_F(OTMPaymentScreenTest, aRefusedListIsAskedForAgainWhenTheBankFieldOpens)
+{
+    script("/folio/otm", test::envelope(false, "No mandates"));
+    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
+    EXPECT_TRUE(driver.isTextShown("No mandates"));
+    EXPECT_EQ(screen->numberOfRowsInComponent(), 0);
+    script("/folio/otm", mandates());
+    driver.tap(screen->bankTextField);
+    settle();
+    EXPECT_EQ(screen->numberOfRowsInComponent(), 3);
+    EXPECT_EQ(screen->titleForRow(1), "Covering Bank");
+}
+
+TEST(MandateCoverTest, theLimitMustBePlainAndAtLeastTheAmount)
+{
+    struct Case {
+        std::optional<std::string> max;
+        std::optional<double> amount;
+        bool covers;
+    };
+    Case const cases[] = {
+        { "50000", 50000, true },
+        { "49999.99", 50000, false },
+        { "50,000", 50000, false },
+        { std::nullopt, 50000, false },
+        { "50000", std::nullopt, false },
+        { "abc", 0.01, false },
+    };
+    for (auto const& item : cases)
+        EXPECT_EQ(mandateCovers(item.max, item.amount), item.covers) << item.max.value_or("none");
+}
+
+}

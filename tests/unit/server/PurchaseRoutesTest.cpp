@@ -1,0 +1,118 @@
+// The stand-in server's purchase routes over real sockets: save and approve over the
+// transaction store, the payment lists, and the stand-in gateway.
+#include "server/StandInServer.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+class PurchaseRoutesTest : public ::testing::Test {
+protected:
+    PurchaseRoutesTest()
+        : server({ .https = false })
+    {
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+        token = server.tokens().issue("demo.investor").accessToken;
+    }
+
+    Dict post(std::string const& path, Dict const& body)
+    {
+        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
+            "application/json;charset=UTF-8");
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+
+    static Dict purchase(Dict payment)
+    {
+        return { { "formType", "PURCHASE" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 5000.0 },
+            { "paymentInfo", std::move(payment) } };
+    }
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+    std::string token;
+};
+
+TEST_F(PurchaseRoutesTest, aSavedPurchaseIsUpdatedAndApprovedUnderOneId)
+{
+    auto saved = post("/transaction/purchase/save", { { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" } });
+    ASSERT_EQ(saved["status"], true);
+    auto id = dict::string(saved["data"], "transactionId").value_or("");
+    ASSERT_FALSE(id.empty());
+
+    auto body = purchase({ { "paymentMode", "RTGS" }, { "utr", "U1" } });
+    body["id"] = id;
+    auto approved = post("/transaction/purchase/approve", body);
+    ASSERT_EQ(approved["status"], true);
+    EXPECT_EQ(approved["data"]["transactionId"], id);
+    EXPECT_FALSE(approved["data"].contains("data")) << "no link for a transfer";
+    auto stored = server.transactions().find("demo.investor", id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->approved);
+    EXPECT_EQ(stored->body["paymentInfo"]["utr"], "U1");
+
+    auto web = post("/transaction/purchase/approve", purchase({ { "paymentMode", "WEB" }, { "bankCode", "KVB" }, { "webMode", "BILLDESK" } }));
+    ASSERT_EQ(web["status"], true);
+    EXPECT_NE(web["data"]["transactionId"], id) << "without an id, a new record";
+    EXPECT_TRUE(dict::string(web["data"], "data").value_or("").find('&') != std::string::npos);
+}
+
+TEST_F(PurchaseRoutesTest, approvalsMissingWhatTheirModeNeedsAreRefused)
+{
+    struct Case {
+        char const* why;
+        Dict payment;
+        Dict extra;
+    };
+    Case const cases[] = {
+        { "no payment mode", Dict::object(), Dict::object() },
+        { "net banking without a bank", { { "paymentMode", "WEB" } }, Dict::object() },
+        { "a TPV bank without the account", { { "paymentMode", "WEB" }, { "bankCode", "HDF" }, { "tpvEnableFlag", "Y" } },
+            Dict::object() },
+        { "a mandate the folio does not hold", { { "paymentMode", "OTM" }, { "payoutId", "P9" } }, Dict::object() },
+        { "an id never issued", { { "paymentMode", "RTGS" } }, { { "id", "T404" } } },
+    };
+    for (auto const& item : cases) {
+        SCOPED_TRACE(item.why);
+        auto body = purchase(item.payment);
+        for (auto const& [key, value] : item.extra.items())
+            body[key] = value;
+        auto reply = post("/transaction/purchase/approve", body);
+        EXPECT_EQ(reply["status"], false);
+        EXPECT_FALSE(dict::string(reply, "message").value_or("").empty());
+    }
+}
+
+TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
+{
+    auto banks = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", false } });
+    EXPECT_EQ(banks["data"]["bankList"].size(), 4u);
+    auto liquid = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", true } });
+    EXPECT_EQ(liquid["data"]["bankList"].size(), 2u);
+    auto accounts = post("/bank/account", { { "folioNumber", "1029384756" }, { "bankCode", "HDF" } });
+    EXPECT_EQ(accounts["data"]["accountNumbers"].size(), 2u);
+    auto mandates = post("/folio/otm", { { "transactionType", "purchase" }, { "folioNo", "1029384756" } });
+    EXPECT_EQ(mandates["data"]["bankList"][0]["payoutId"], "P7");
+    EXPECT_EQ(post("/folio/otm", { { "folioNo", "999" } })["status"], false);
+    auto visa = client->Get(server.paths().data("/bank/list/visa/debit"), { { "Authorization", "bearer " + token } });
+    ASSERT_TRUE(visa);
+    EXPECT_EQ(dict::parse(visa->body).value_or(Dict())["data"]["bankList"].size(), 2u);
+    auto upi = post("/upi/check/virtualAddress", { { "virtualAddress", "asha@harbour" } });
+    EXPECT_EQ(upi["data"]["valid"], true);
+
+    auto page = client->Post("/pgidsk/PGIMerchantRequestHandler", "msg=ref%3DT1%26amt%3D5&hidRequestId=PGIME1000&hidOperation=ME100",
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("ref=T1&amp;amt=5"), std::string::npos) << "the message arrives decoded";
+    EXPECT_NE(page->body.find("href=\"/payment/home?status=success\""), std::string::npos);
+}
+
+}
