@@ -8,7 +8,11 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/CardTypeSelctionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/MakePurchaseViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/OTMPaymentViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/CardTypeSelectionViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseSchemeViewController.h"
@@ -295,6 +299,39 @@ TEST_F(PurchaseWizardScreenTest, theChooserOffersTheMandateForNonLiquidSchemesOn
         EXPECT_EQ(titles, expected);
         EXPECT_EQ(chooser->amountLabel->text(), "₹  5000.0");
     }
+}
+
+TEST_F(PurchaseWizardScreenTest, aTappedModeOpensItsPaymentScreenOverACopyOfTheRequest)
+{
+    PurchaseRequestModel request;
+    request.folioId = "F1";
+    request.transactionId = "T-1";
+    request.purchaseSchemeModel = PurchaseSchemeModel {};
+    request.purchaseSchemeModel->amount = 5000;
+    auto chooser = instantiate<PaymentModeViewController>(AppStoryboard::purchase);
+    chooser->viewModel = PaymentModeViewModel { request, false };
+    script("/folio/otm", test::envelope(true, "OK", Dict { { "bankList", Dict::array({ Dict { { "payoutId", "P7" } } }) } }));
+    showRoot(chooser);
+    settle();
+    ASSERT_EQ(chooser->paymentDataSource.size(), 5u);
+
+    ASSERT_TRUE(driver.selectRow(chooser->tableView, { 0, 0 }));
+    EXPECT_EQ(stack->topViewController(), chooser.get()) << "the heading opens nothing";
+
+    script("/bank/list", test::envelope(true, "OK", Dict { { "bankList", Dict::array() } }));
+    ASSERT_TRUE(driver.selectRow(chooser->tableView, { 1, 0 }));
+    settle();
+    auto* netBanking = dynamic_cast<CardTypeSelctionViewController*>(stack->topViewController());
+    ASSERT_NE(netBanking, nullptr);
+    EXPECT_EQ(netBanking->paymentType, PaymentType::netbanking);
+    EXPECT_EQ(netBanking->viewModel->requestModel.transactionId, "T-1");
+    stack->popViewController(false);
+    settle();
+
+    ASSERT_TRUE(driver.selectRow(chooser->tableView, { 4, 0 }));
+    auto* mandate = dynamic_cast<OTMPaymentViewController*>(stack->topViewController());
+    ASSERT_NE(mandate, nullptr);
+    EXPECT_EQ(mandate->viewModel->transactionType, TransactType::purchase);
 }
 
 }
