@@ -158,3 +158,38 @@ export async function boxOnScreen(page, locator) {
   const box = await locator.boundingBox();
   return box && { x: box.x - phone.x, y: box.y - phone.y, width: box.width, height: box.height };
 }
+
+// The shared steps of a signed-in walk: wait for a view, type as a person would, sign in as the
+// demo investor (password, OTP, skip the PIN) and the floating transact button.
+export async function waitForView(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+export async function typeInto(page, name, text) {
+  await view(page, name).locator("input").click();
+  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
+    [name, text]);
+}
+
+export const demoInvestor = () => JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+
+export async function signIn(page, url) {
+  const investor = demoInvestor();
+  await page.goto(url);
+  await waitForDrawn(page, 1);
+  await waitForView(page, "loginButton");
+  await view(page, "loginButton").click();
+  await waitForView(page, "userNameTextField");
+  await typeInto(page, "userNameTextField", investor.userId);
+  await typeInto(page, "passwordTextField", investor.password);
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", investor.otp);
+  await view(page, "submitButton").click();
+  await waitForView(page, "skipButton");
+  await view(page, "skipButton").click();
+}
+
+export const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();

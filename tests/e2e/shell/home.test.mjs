@@ -5,11 +5,9 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, view, waitForDrawn,
-  writeAppConfig,
+  floatingButton, openBrowser, screenshotter, signIn as signInAs, startApp, startServer, stopProcess, temporaryFolder, view,
+  waitForView, writeAppConfig,
 } from "../support.mjs";
-
-const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
 
 let server;
 let browser;
@@ -37,40 +35,10 @@ after(async () => {
   if (folder) fs.rmSync(folder, { recursive: true, force: true });
 });
 
-const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
-
-async function waitForView(page, name, timeout = 15000) {
-  await view(page, name).waitFor({ state: "visible", timeout });
-}
-
-async function typeInto(page, name, text) {
-  await view(page, name).locator("input").click();
-  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.type(text, { delay: 30 });
-  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
-    [name, text]);
-}
-
-async function signIn(page) {
-  await page.goto(app.url);
-  await waitForDrawn(page, 1);
-  await waitForView(page, "loginButton");
-  await view(page, "loginButton").click();
-  await waitForView(page, "userNameTextField");
-  await typeInto(page, "userNameTextField", investor.userId);
-  await typeInto(page, "passwordTextField", investor.password);
-  await view(page, "loginButton").click();
-  await waitForView(page, "optTextField");
-  await typeInto(page, "optTextField", investor.otp);
-  await view(page, "submitButton").click();
-  await waitForView(page, "skipButton");
-  await view(page, "skipButton").click();
-}
-
 test("the demo investor lands on home and opens the chooser", async () => {
   const { page } = browser;
   const shoot = screenshotter(page, "home");
-  await signIn(page);
+  await signInAs(page, app.url);
 
   // The profile fetch routes a returning investor to the tabs.
   await waitForView(page, "nameLabel", 20000);
