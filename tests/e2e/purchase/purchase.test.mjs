@@ -72,6 +72,7 @@ test("a purchase by net banking ends back home", async () => {
   await typeInto(page, "amountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   await shoot("scheme");
+  await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the bar
   await view(page, "nextButton").click();
 
   // Inside the NAV window the notice comes first.
@@ -99,9 +100,10 @@ test("a purchase by net banking ends back home", async () => {
   await view(page, "proceedButton").click();
 
   // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
-  await waitForView(page, "webView", 20000);
-  const gateway = page.frameLocator('#phone [data-name="webView"] iframe');
-  await gateway.getByText("Pay").first().click();
+  const gateway = page.frameLocator("#phone iframe").first();
+  await gateway.getByText("ZORV Payment Gateway").waitFor({ timeout: 20000 });
+  await shoot("gateway");
+  await gateway.getByText("Pay", { exact: true }).click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
   await shoot("home");
