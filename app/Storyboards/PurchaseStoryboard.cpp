@@ -16,6 +16,9 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseSchemeViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/UPIPaymentViewController.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "platform/ui/StackView.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -157,6 +160,30 @@ void layoutFolioOption(FolioOptionViewController& vc, ui::SceneBuilder& b)
     create->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedWithNewFolioAction(); });
 }
 
+void layoutUPIPayment(UPIPaymentViewController& vc, ui::SceneBuilder& b)
+{
+    backCancelHeader(b, "UPI", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
+    auto* caption = b.add<DarkContentLabel>("amountCaptionLabel", { 24, 104, 150, 30 });
+    caption->setText("Amount");
+    vc.amountLabel = b.add<BlueContentLabel>("amountLabel", { 180, 104, 171, 30 });
+    vc.paymentAddressTextField = field(b, "paymentAddressTextField", "Virtual Payment Address", { 24, 150, 230, 44 });
+    vc.verifyButton = b.add<BluishTextButton>("verifyButton", { 262, 150, 89, 44 });
+    vc.verifyButton->setTitle("Verify", ui::ControlState::Normal);
+    vc.verifiedInfoView = b.add<ui::StackView>("verifiedInfoView", { 24, 214, 327, 60 });
+    vc.nameLabel = b.add<LightContentLabel>("nameLabel", { 0, 0, 327, 28 }, vc.verifiedInfoView);
+    vc.verifiedLabel = b.add<LightContentLabel>("verifiedLabel", { 0, 30, 327, 28 }, vc.verifiedInfoView);
+    vc.checkButton = b.add<ui::Button>("checkButton", { 24, 300, 32, 32 });
+    vc.checkButton->setTitle("☐", ui::ControlState::Normal);
+    vc.checkButton->setTitle("☑", ui::ControlState::Selected);
+    vc.checkButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    vc.checkButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.declarationButtonChecked(); });
+    auto* declaration = b.add<DarkContentLabel>("declarationLabel", { 64, 296, 287, 60 });
+    declaration->setNumberOfLines(0);
+    declaration->setText("I confirm that the payment is made from my own bank account.");
+    vc.proceedButton = b.add<BluishTextButton>("proceedButton", { 24, 380, 327, 48 });
+    vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
+}
+
 }
 
 void registerPurchaseStoryboard()
@@ -169,6 +196,7 @@ void registerPurchaseStoryboard()
     board.scene<PurchaseSchemeViewController>("PurchaseSchemeViewController", layoutPurchaseScheme);
     board.scene<PurchaseReviewViewController>("PurchaseReviewViewController", layoutPurchaseReview);
     board.scene<PaymentModeViewController>("PaymentModeViewController", layoutPaymentMode);
+    board.scene<UPIPaymentViewController>("UPIPaymentViewController", layoutUPIPayment);
     registerPurchasePaymentScenes(board);
 }
 
