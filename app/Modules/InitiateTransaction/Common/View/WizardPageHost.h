@@ -35,7 +35,8 @@ class TurquoiseBlueTextButton;
 ///      the save toast, and turns pages on Next and Previous;
 ///   3. overrides `nextViewController()` (prepare the page at the new index) and
 ///      `popUpConditon()` (what Next on the last page does: its cut-off test and review).
-/// Pages report their validity through `nextButtonEnable(status:)`.
+/// Pages report their validity through `nextButtonEnable(status:)`. A wizard that owns its view
+/// model empties `disposeBag` in its destructor, since the bindings outlive its own members.
 class WizardPageHost : public ui::ViewController,
                        public NextValidationProtocol,
                        public ui::PageViewControllerDataSource,

@@ -22,7 +22,11 @@ MakePurchaseViewController::MakePurchaseViewController()
 {
 }
 
-MakePurchaseViewController::~MakePurchaseViewController() = default;
+MakePurchaseViewController::~MakePurchaseViewController()
+{
+    // The host's bindings call into the view model, which goes first as a member of this class.
+    disposeBag = rx::DisposeBag();
+}
 
 void MakePurchaseViewController::viewDidLoad()
 {
