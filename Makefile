@@ -8,7 +8,7 @@ CMAKE_FLAGS += -DPW_SANITIZE=ON
 export UBSAN_OPTIONS ?= print_stacktrace=1
 endif
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench check-headers clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,10 @@ bench: configure
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD)-bench
+
+# Every header compiled on its own (not part of the build or CI).
+check-headers: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target check-headers
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize

@@ -23,11 +23,12 @@ namespace {
 void usage(char const* program)
 {
     std::fprintf(stderr,
-        "usage: %s [--config FILE] [--data-dir DIR] [--port N]\n"
+        "usage: %s [--config FILE] [--data-dir DIR] [--port N] [--screen WxH]\n"
         "  --config FILE   the bundle settings (protocol, host, base paths, certificate...);\n"
         "                  default: $PLENWICK_CONFIG or config/bundle.json of the source tree\n"
         "  --data-dir DIR  where the settings store lives; default: $XDG_DATA_HOME/plenwick\n"
-        "  --port N        the presenter's port on 127.0.0.1 (0: any free port); default 8080\n",
+        "  --port N        the presenter's port on 127.0.0.1 (0: any free port); default 8080\n"
+        "  --screen WxH    the phone's screen in points; default 375x812\n",
         program);
 }
 
@@ -57,7 +58,8 @@ int main(int argc, char** argv)
             usage(argv[0]);
             return 0;
         }
-        if (i + 1 >= argc || (argument != "--config" && argument != "--data-dir" && argument != "--port")) {
+        if (i + 1 >= argc
+            || (argument != "--config" && argument != "--data-dir" && argument != "--port" && argument != "--screen")) {
             usage(argv[0]);
             return 2;
         }
@@ -66,7 +68,16 @@ int main(int argc, char** argv)
             config = value;
         else if (argument == "--data-dir")
             dataDirectory = value;
-        else
+        else if (argument == "--screen") {
+            int width = 0;
+            int height = 0;
+            if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2 || width < 200 || height < 400 || width > 2000
+                || height > 4000) {
+                usage(argv[0]);
+                return 2;
+            }
+            ui::Window::setMainScreenSize({ static_cast<double>(width), static_cast<double>(height) });
+        } else
             port = std::atoi(value.c_str());
     }
     if (port < 0 || port > 65535) {

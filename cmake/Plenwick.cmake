@@ -1,5 +1,45 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
+# One precompiled header (cmake/precompiled/Precompiled.h: the standard library, the JSON
+# library, streams and views) for the app library and the presenter, and the same with GoogleTest
+# for every test (PrecompiledTests.h). Each is built once (pw_precompiled, pw_precompiled_tests)
+# and reused. The platform layers and the server go without: their files are small, and loading
+# a precompiled header costs more than parsing what they include. GCC accepts a header in files
+# built at another optimisation level, so -O2 and -Og files could share one.
+option(PW_PRECOMPILED_HEADER "Build the app, the presenter and the tests with precompiled headers" ON)
+
+function(pw_add_precompiled_headers)
+  if(NOT PW_PRECOMPILED_HEADER)
+    return()
+  endif()
+  # A header is used only where the macros it reads are set as when it was built: GoogleTest's
+  # one macro (set by its CMake target on the tests) is set on every file instead.
+  add_compile_definitions(GTEST_HAS_PTHREAD=1)
+  add_library(pw_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.cpp)
+  target_include_directories(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(pw_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.h)
+  add_library(pw_precompiled_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled/Precompiled.cpp)
+  target_include_directories(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(pw_precompiled_tests PRIVATE -Og)
+  target_precompile_headers(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/PrecompiledTests.h)
+endfunction()
+
+# The app's precompiled header on `target`.
+function(pw_use_precompiled_header target)
+  if(PW_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM pw_precompiled)
+  endif()
+endfunction()
+
+# Tests and their support: the tests' precompiled header, and -Og, which compiles much faster
+# than the build type's -O2 and still debugs well.
+function(pw_test_build_options target)
+  target_compile_options(${target} PRIVATE -Og)
+  if(PW_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM pw_precompiled_tests)
+  endif()
+endfunction()
+
 # pw_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # A static library whose headers are included from the repository root
 # ("platform/rx/Observable.h").
@@ -16,6 +56,7 @@ function(pw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pw_test_support GTest::gmock GTest::gtest)
+  pw_test_build_options(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

@@ -90,6 +90,11 @@ Dict ScreenEncoder::encode()
             { "actions", std::move(actions) },
             { "textFields", std::move(fields) },
         };
+        // The styled runs are on the message label's view.
+        if (auto const& styled = alert->attributedMessage())
+            screen["alert"]["attributedMessage"] = styled->string();
+        else
+            screen["alert"]["attributedMessage"] = nullptr;
     }
 
     screen["firstResponder"] = nullptr;

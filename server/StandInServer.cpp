@@ -1,17 +1,20 @@
-// StandInServer.cpp - the HTTP(S) front: request conversion, faults, log, token and control routes.
+// StandInServer.cpp - the server's life (listening, restarts), faults, the log and the realtime stream.
 #include "server/StandInServer.h"
 
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Certificate.h"
 #include "server/Control.h"
+#include "server/HttpExchange.h"
 #include "server/HttpFront.h"
 #include "server/RealtimeRoot.h"
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "server/UserStore.h"
 #include "server/routes/Routes.h"
+#include "server/routes/ServerRoutes.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -59,145 +62,9 @@ void widenListenBacklog(int port)
             ::listen(descriptor, SOMAXCONN);
     }
 }
-constexpr char const* controlPrefix = "/__control/";
 // Event streams and held (slow) replies keep a worker each; leave room for several apps and
 // tests, and for 40 concurrent requests of one app.
 constexpr size_t workerThreads = 64;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecode(std::string_view text, bool plusIsSpace)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+' && plusIsSpace) {
-            result += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-std::vector<std::pair<std::string, std::string>> parseForm(std::string_view text)
-{
-    std::vector<std::pair<std::string, std::string>> items;
-    size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('&', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        auto field = text.substr(start, end - start);
-        if (!field.empty()) {
-            auto equals = field.find('=');
-            if (equals == std::string_view::npos)
-                items.emplace_back(percentDecode(field, true), "");
-            else
-                items.emplace_back(percentDecode(field.substr(0, equals), true), percentDecode(field.substr(equals + 1), true));
-        }
-        start = end + 1;
-    }
-    return items;
-}
-
-Dict formToDict(std::vector<std::pair<std::string, std::string>> const& items)
-{
-    auto result = Dict::object();
-    for (auto const& [name, value] : items)
-        result[name] = value;
-    return result;
-}
-
-bool isFormType(std::string const& contentType)
-{
-    return contentType.starts_with("application/x-www-form-urlencoded");
-}
-
-bool isJsonType(std::string const& contentType)
-{
-    return contentType.find("json") != std::string::npos;
-}
-
-Request convert(httplib::Request const& from)
-{
-    Request request;
-    request.method = from.method;
-    if (from.has_header(HttpFront::originalMethodHeader))
-        request.method = from.get_header_value(HttpFront::originalMethodHeader);
-    request.path = from.path;
-    auto questionMark = from.target.find('?');
-    if (questionMark != std::string::npos)
-        request.query = parseForm(std::string_view(from.target).substr(questionMark + 1));
-    for (auto const& [name, value] : from.headers) {
-        // httplib adds the socket's addresses as pseudo-headers.
-        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT"
-            || name == HttpFront::originalMethodHeader)
-            continue;
-        request.headers.emplace_back(name, value);
-    }
-    request.body = from.body;
-    for (auto const& [name, part] : from.files)
-        request.files.push_back({ part.name, part.filename, part.content_type, part.content });
-
-    auto contentType = request.header("Content-Type").value_or("");
-    if (isFormType(contentType))
-        request.params = formToDict(parseForm(request.body));
-    else if (isJsonType(contentType) || (!request.body.empty() && (request.body[0] == '{')))
-        request.params = dict::parse(request.body).value_or(Dict());
-    if (request.params.is_null() && !request.query.empty())
-        request.params = formToDict(request.query);
-    return request;
-}
-
-void apply(Response const& from, httplib::Response& to)
-{
-    to.status = from.status;
-    for (auto const& [name, value] : from.headers)
-        to.set_header(name, value);
-    to.set_content(from.body, from.contentType.c_str());
-}
-
-bool truthy(Dict const& params, std::string_view key)
-{
-    if (auto flag = dict::boolean(params, key))
-        return *flag;
-    auto text = dict::string(params, key).value_or("");
-    return text == "true" || text == "1" || text == "yes";
-}
-
-std::optional<Fault> faultNamed(std::string const& name)
-{
-    if (name == "401" || name == "unauthorized")
-        return Fault::Unauthorized;
-    if (name == "503" || name == "unavailable")
-        return Fault::Unavailable;
-    if (name == "503json")
-        return Fault::UnavailableEnvelope;
-    if (name == "malformed")
-        return Fault::Malformed;
-    if (name == "slow")
-        return Fault::Slow;
-    return std::nullopt;
-}
-
-Response done()
-{
-    return Response::json(200, Dict { { "status", true }, { "message", "ok" } });
-}
 
 }
 
@@ -208,11 +75,11 @@ struct StandInServer::Impl {
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
+    UserStore users;
     Control control { realtime, tokens };
+    TokenGrants grants;
     Router router;
     Router controlRouter;
-    std::map<std::string, std::function<Response(Request const&)>> grants;
-    std::mutex grantsMutex;
     CertificateFiles certificate;
     mutable std::mutex fixturesMutex;
     mutable std::map<std::string, Dict> fixtures;
@@ -239,12 +106,13 @@ struct StandInServer::Impl {
             options.fixturesDir = PW_SERVER_FIXTURES_DIR;
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
+        users.seed(investor, loadFixture("profiles.json"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
             certificate = ensureCertificate(options.dataDir, settings.certificateName);
-        addTokenRoute();
-        addControlRoutes();
+        addTokenRoute(router, paths, tokens, grants);
+        addControlRoutes(controlRouter, control, tokens);
     }
 
     Dict loadFixture(std::string const& fileName) const
@@ -263,105 +131,13 @@ struct StandInServer::Impl {
         return value;
     }
 
-    void addTokenRoute()
-    {
-        router.add("POST", paths.token("/oauth/token"), [this](Request const& request) {
-            if (!tokens.hasClientCredential(request))
-                return Response::json(401, Dict { { "error", "unauthorized" }, { "error_description", "Bad client credentials" } });
-            auto grantType = request.param("grant_type").value_or("");
-            if (grantType == "refresh_token") {
-                auto refreshed = tokens.refresh(request.param("refresh_token").value_or(""));
-                if (!refreshed)
-                    return Response::json(400, Dict { { "error", "invalid_grant" }, { "error_description", "Invalid refresh token" } });
-                return Response::json(200, refreshed->toDict());
-            }
-            std::function<Response(Request const&)> grant;
-            {
-                std::lock_guard lock(grantsMutex);
-                if (auto found = grants.find(grantType); found != grants.end())
-                    grant = found->second;
-            }
-            if (!grant)
-                return Response::json(400, Dict { { "error", "unsupported_grant_type" }, { "error_description", "Unsupported grant type: " + grantType } });
-            return grant(request);
-        });
-    }
-
-    void addControlRoutes()
-    {
-        auto path = [](char const* rest) { return std::string(controlPrefix) + rest; };
-        controlRouter.add("POST", path("maintenance"), [this](Request const& request) {
-            auto on = truthy(request.params, "is_under_maintenance_iOS") || truthy(request.params, "on");
-            control.setMaintenance(on, request.param("title").value_or(""), request.param("message").value_or(""));
-            return done();
-        });
-        controlRouter.add("PUT", path("realtime"), [this](Request const& request) {
-            auto root = dict::parse(request.body);
-            if (!root)
-                return Response::json(400, Dict { { "status", false }, { "message", "The body is no JSON" } });
-            control.setRealtimeRoot(*root);
-            return done();
-        });
-        controlRouter.add("GET", path("realtime"), [this](Request const&) {
-            return Response::json(200, control.realtimeRoot());
-        });
-        controlRouter.add("POST", path("fail"), [this](Request const& request) {
-            auto fault = faultNamed(request.param("fault").value_or(""));
-            if (!fault)
-                return Response::json(400, Dict { { "status", false }, { "message", "fault: 401, 503, 503json, malformed or slow" } });
-            auto count = dict::integer(request.params, "count").value_or(0);
-            if (count == 0)
-                count = std::atoll(request.param("count").value_or("1").c_str());
-            auto delay = dict::integer(request.params, "delayMs").value_or(0);
-            if (delay == 0)
-                delay = std::atoll(request.param("delayMs").value_or("0").c_str());
-            control.failNext(*fault, static_cast<int>(count), request.param("path").value_or(""), std::chrono::milliseconds(delay));
-            return done();
-        });
-        controlRouter.add("POST", path("faults/clear"), [this](Request const&) {
-            control.clearFaults();
-            return done();
-        });
-        controlRouter.add("POST", path("tokens/expire"), [this](Request const& request) {
-            auto which = request.param("which").value_or("access");
-            if (which == "access" || which == "all")
-                control.expireAccessTokens();
-            if (which == "refresh" || which == "all")
-                control.expireRefreshTokens();
-            return done();
-        });
-        controlRouter.add("GET", path("tokens/grants"), [this](Request const&) {
-            return Response::json(200, Dict { { "refreshGrants", tokens.refreshGrantCount() } });
-        });
-        controlRouter.add("GET", path("requests"), [this](Request const&) {
-            auto list = Dict::array();
-            for (auto const& entry : control.requests())
-                list.push_back(entry.toDict());
-            return Response::json(200, Dict { { "requests", list } });
-        });
-        controlRouter.add("DELETE", path("requests"), [this](Request const&) {
-            control.clearRequests();
-            return done();
-        });
-        controlRouter.add("POST", path("version"), [this](Request const& request) {
-            auto version = request.param("currentVersion");
-            if (!version)
-                return Response::json(400, Dict { { "status", false }, { "message", "currentVersion: the store's version" } });
-            control.setAppVersion(*version, truthy(request.params, "forceUpdate"));
-            return done();
-        });
-        controlRouter.add("GET", path("otp"), [this](Request const&) {
-            return Response::json(200, Dict { { "otp", control.demoOtp() } });
-        });
-    }
-
     void handle(httplib::Request const& from, httplib::Response& to)
     {
-        auto request = convert(from);
+        auto request = fromHttp(from);
         if (options.printRequests)
             std::printf("%s %s\n", request.method.c_str(), request.path.c_str());
         if (request.path.starts_with(controlPrefix)) {
-            apply(controlRouter.dispatch(std::move(request)).value_or(Response::notFound()), to);
+            toHttp(controlRouter.dispatch(std::move(request)).value_or(Response::notFound()), to);
             return;
         }
         if (request.path == realtimePath && request.method == "GET") {
@@ -372,23 +148,23 @@ struct StandInServer::Impl {
         if (auto fault = control.takeFault(request.path)) {
             switch (fault->first) {
             case Fault::Unauthorized:
-                apply(Response::unauthorized("Access token expired"), to);
+                toHttp(Response::unauthorized("Access token expired"), to);
                 return;
             case Fault::Unavailable:
-                apply(Response::text(503, "", "text/plain"), to);
+                toHttp(Response::text(503, "", "text/plain"), to);
                 return;
             case Fault::UnavailableEnvelope:
-                apply(Response::json(503, Dict { { "status", false }, { "message", "Service unavailable" } }), to);
+                toHttp(Response::json(503, Dict { { "status", false }, { "message", "Service unavailable" } }), to);
                 return;
             case Fault::Malformed:
-                apply(Response::text(200, "{\"status\": true, \"message\": ", "application/json"), to);
+                toHttp(Response::text(200, "{\"status\": true, \"message\": ", "application/json"), to);
                 return;
             case Fault::Slow:
                 std::this_thread::sleep_for(fault->second);
                 break;
             }
         }
-        apply(router.dispatch(std::move(request)).value_or(Response::notFound()), to);
+        toHttp(router.dispatch(std::move(request)).value_or(Response::notFound()), to);
     }
 
     void streamRealtimeRoot(httplib::Response& to)
@@ -554,6 +330,11 @@ Router& StandInServer::router()
     return impl_->router;
 }
 
+UserStore& StandInServer::users()
+{
+    return impl_->users;
+}
+
 TokenStore& StandInServer::tokens()
 {
     return impl_->tokens;
@@ -571,8 +352,7 @@ ApiPaths const& StandInServer::paths() const
 
 void StandInServer::addTokenGrant(std::string grantType, std::function<Response(Request const&)> handler)
 {
-    std::lock_guard lock(impl_->grantsMutex);
-    impl_->grants[std::move(grantType)] = std::move(handler);
+    impl_->grants.add(std::move(grantType), std::move(handler));
 }
 
 std::function<Response(Request const&)> StandInServer::requireBearer(

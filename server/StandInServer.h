@@ -15,6 +15,7 @@ class Control;
 class Router;
 class TokenStore;
 class TransactionStore;
+class UserStore;
 struct ApiPaths;
 struct Request;
 struct Response;
@@ -72,6 +73,8 @@ public:
     TokenStore& tokens();
     /// The investors' transactions: saved, approved, favourites.
     TransactionStore& transactions();
+    /// The investors with a user ID, seeded from the fixtures when the server is made.
+    UserStore& users();
     ApiPaths const& paths() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked

@@ -3,6 +3,8 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 CustomTextField::CustomTextField(ui::Rect frame)
@@ -77,9 +79,11 @@ void CustomTextField::applyFloatingPlaceholder()
     placeholderLabel->setFont(AppFonts::regular(12));
     placeholderLabel->setTextColor(AppColors::grey);
     placeholderLabel->setText(placeholder());
-    ui::Rect current = placeholderLabel->frame();
-    placeholderLabel->setFrame({ 0, -12, current.width(), current.height() });
-    placeholderLabel->sizeToFit();
+    // The fixed text metric measures some captions narrower than the face draws them; the
+    // field's width keeps a short caption whole instead of cutting it off. The frame is set
+    // once, so a pass that finds it right changes nothing.
+    ui::Size fitted = placeholderLabel->sizeThatFits(placeholderLabel->frame().size);
+    placeholderLabel->setFrame({ 0, -12, std::max(fitted.width, bounds().width()), fitted.height });
     // On top of the field's other subviews. Moving a label that is already ours asks for no
     // layout, so the pass that runs this does not schedule another.
     if (placeholderLabel->superview() == this)

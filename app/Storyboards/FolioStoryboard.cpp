@@ -9,6 +9,18 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/GreyButton.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
+#include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
+#include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
+#include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
+#include "platform/ui/StoryboardSegue.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -81,6 +93,120 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
 }
 
+CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
+{
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, 327, 40 });
+    field->setPlaceholder(std::move(placeholder));
+    return field;
+}
+
+void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.taxStatusField = formField(b, "taxStatusField", "Tax Status", 30);
+    vc.occupationField = formField(b, "occupationField", "Occupation", 110);
+    vc.grossAnnualIncomeField = formField(b, "grossAnnualIncomeField", "Gross Annual Income", 190);
+    auto* either = b.add<ui::Label>("orLabel", { 24, 250, 327, 24 });
+    either->setText("OR");
+    either->setTextColor(AppColors::grey);
+    vc.netWorthField = formField(b, "netWorthField", "Net Worth (in Rupees)", 290);
+    vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370);
+}
+
+void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* question = b.add<ui::Label>("pepLabel", { 24, 20, 327, 44 });
+    question->setText("Are you a politically exposed person?");
+    question->setNumberOfLines(2);
+    auto pep = [&b, &vc](std::string name, std::string title, double y) {
+        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, 327, 36 });
+        button->setTitle(std::move(title), ui::ControlState::Normal);
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
+        return button;
+    };
+    vc.politicallyExposedButton = pep("politicallyExposedButton", "Politically exposed person", 70);
+    vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", 110);
+    vc.noneButton = pep("noneButton", "None of these", 150);
+    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", 220);
+    vc.cityTextField = formField(b, "cityTextField", "City of Birth", 300);
+    vc.addressTextField = formField(b, "addressTextField", "Address Type", 380);
+}
+
+// The tax residency list's prototype row "TaxResidencyCell".
+std::shared_ptr<ui::TableViewCell> makeTaxResidencyCell()
+{
+    auto cell = std::make_shared<TaxResidencyTableViewCell>(ui::Coder { "TaxResidencyCell" });
+    cell->setFrame({ 0, 0, 375, 68 });
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 14, 227, 40 }, cell->contentView());
+    auto* edit = b.add<ui::Button>("editButton", { 259, 14, 44, 40 }, cell->contentView());
+    edit->setTitle("Edit", ui::ControlState::Normal);
+    edit->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    edit->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->editAction(); });
+    auto* remove = b.add<ui::Button>("deleteButton", { 307, 14, 44, 40 }, cell->contentView());
+    remove->setTitle("Delete", ui::ControlState::Normal);
+    remove->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    remove->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->deleteAction(); });
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutTaxResidency(TaxResidencyViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, 327, 44 });
+    question->setText("Are you a tax resident of any country other than India?");
+    question->setNumberOfLines(2);
+    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, 155, 44 });
+    vc.yesButton->setTitle("Yes", ui::ControlState::Normal);
+    vc.yesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
+    vc.noButton = b.add<BlueButton>("noButton", { 196, 76, 155, 44 });
+    vc.noButton->setTitle("No", ui::ControlState::Normal);
+    vc.noButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notPayingAction(); });
+    vc.addTaxContainerView = b.add<ui::View>("addTaxContainerView", { 24, 140, 327, 120 });
+    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, 327, 60 }, vc.addTaxContainerView);
+    empty->setText("No tax residency added yet.");
+    empty->setTextColor(AppColors::grey);
+    auto* addFirst = b.add<ui::Button>("addFirstButton", { 0, 64, 327, 44 }, vc.addTaxContainerView);
+    addFirst->setTitle("+ Add Tax Residency", ui::ControlState::Normal);
+    addFirst->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, 375, 420 });
+    vc.tableView->registerCell("TaxResidencyCell", makeTaxResidencyCell);
+    // The footer belongs to the table, not the scene: built apart and held by the page.
+    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, 375, 85 });
+    vc.footerView->name = "footerView";
+    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, 327, 44 });
+    addMore->name = "addMoreButton";
+    addMore->setTitle("+ Add Another", ui::ControlState::Normal);
+    addMore->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    addMore->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
+    vc.footerView->addSubview(addMore);
+    b.segue({ .identifier = "AddTaxResidency",
+        .destination = "AddTaxResidencyViewController",
+        .kind = ui::SegueKind::Present,
+        .presentationStyle = ui::ModalPresentationStyle::FullScreen });
+}
+
+void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, 375, 64 });
+    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 60, 20, 255, 40 }, header);
+    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 52, 40 }, header);
+    cancel->setTitle("Cancel", ui::ControlState::Normal);
+    cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
+    vc.doneButton = b.add<BluishTextButton>("doneButton", { 315, 20, 52, 40 }, header);
+    vc.doneButton->setTitle("Done", ui::ControlState::Normal);
+    vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
+    vc.countryTextField = formField(b, "countryTextField", "Country", 100);
+    vc.taxIdTypeTextField = formField(b, "taxIdTypeTextField", "Tax Identification Type", 180);
+    vc.taxIdNumberTextField = formField(b, "taxIdNumberTextField", "Tax Identification Number", 260);
+}
+
 }
 
 void registerFolioStoryboard()
@@ -93,6 +219,10 @@ void registerFolioStoryboard()
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
     board.scene<FolioCreationPageViewController>("FolioCreationPageViewController",
         [](FolioCreationPageViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "New Folio"); });
+    board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
+    board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
+    board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
+    board.scene<AddTaxResidencyViewController>("AddTaxResidencyViewController", layoutAddTaxResidency);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
 }
 

@@ -9,16 +9,15 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
-#include "app/Modules/LoginAndRegistration/View/CreateUserVerifyViewController.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotPasswordViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
-#include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
 #include "app/Modules/LoginAndRegistration/View/SignInSceneParts.h"
 #include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
+#include "app/Storyboards/RegistrationScenes.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -183,14 +182,6 @@ void layoutFetchProfileInfo(FetchProfileInfoViewController& vc, ui::SceneBuilder
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
 }
 
-template<class Screen>
-void registrationScene(ui::Storyboard& board, std::string const& identifier, std::string const& title)
-{
-    board.scene<Screen>(identifier, [title](Screen& vc, ui::SceneBuilder& b) {
-        layoutPlaceholder(b, title, "Home", [&vc] { vc.homeTapped(); });
-    });
-}
-
 }
 
 void registerLoginAndRegistrationStoryboard()
@@ -207,8 +198,7 @@ void registerLoginAndRegistrationStoryboard()
     recoveryFlow<ForgotUserIdViewController>(board, "ForgotUserId", "Forgot User ID");
     recoveryFlow<ForgotPasswordViewController>(board, "ForgotPassword", "Forgot Password");
     recoveryFlow<UnlockUserIDViewController>(board, "UnlockUserID", "Unlock User ID");
-    registrationScene<RegistrationViewController>(board, "RegistrationViewController", "Register");
-    registrationScene<CreateUserVerifyViewController>(board, "CreateUserVerifyViewController", "Create User ID");
+    addRegistrationScenes(board);
 
     board.scene<FetchProfileInfoViewController>("FetchProfileInfoViewController", layoutFetchProfileInfo);
 }

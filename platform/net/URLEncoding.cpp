@@ -118,4 +118,54 @@ std::string appendingQuery(std::string_view url, std::string_view query)
     return result;
 }
 
+static int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecode(std::string_view text, bool plusIsSpace)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+' && plusIsSpace) {
+            result += ' ';
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::vector<std::pair<std::string, std::string>> formDecode(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('&', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        auto field = text.substr(start, end - start);
+        if (!field.empty()) {
+            auto equals = field.find('=');
+            if (equals == std::string_view::npos)
+                fields.emplace_back(percentDecode(field, true), "");
+            else
+                fields.emplace_back(percentDecode(field.substr(0, equals), true), percentDecode(field.substr(equals + 1), true));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
 }

@@ -1,10 +1,12 @@
-// URLEncoding.h - percent-encoding of URL pieces and form encoding of parameters.
+// URLEncoding.h - percent-encoding of URL pieces and form encoding of parameters, and back.
 #pragma once
 
 #include "platform/json/DictFwd.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace net {
 
@@ -25,5 +27,13 @@ std::string formEncode(Dict const& parameters);
 /// `url` with `query` appended: after "?", or "&" when it has a query already; before any
 /// "#fragment". An empty query leaves the URL as it is.
 std::string appendingQuery(std::string_view url, std::string_view query);
+
+/// Reverses percent-encoding: "%XX" becomes its byte, and "+" a space when `plusIsSpace`
+/// (form bodies and query strings). A "%" without two hex digits after it stays as it is.
+std::string percentDecode(std::string_view text, bool plusIsSpace = false);
+
+/// The fields of a form body or query string ("a=1&b=x+y"), in order, names and values decoded
+/// with "+" as a space. A field without "=" has an empty value; empty fields are skipped.
+std::vector<std::pair<std::string, std::string>> formDecode(std::string_view text);
 
 }

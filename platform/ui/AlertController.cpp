@@ -39,6 +39,18 @@ void AlertController::setMessage(std::string message)
     rebuild();
 }
 
+void AlertController::setAttributedMessage(std::optional<AttributedString> attributedMessage)
+{
+    attributedMessage_ = std::move(attributedMessage);
+    rebuild();
+}
+
+void AlertController::setValue(AttributedString value, std::string_view forKey)
+{
+    if (forKey == attributedMessageKey)
+        setAttributedMessage(std::move(value));
+}
+
 void AlertController::addAction(std::shared_ptr<AlertAction> action)
 {
     if (!action)
@@ -157,7 +169,15 @@ void AlertController::rebuild()
         return raw;
     };
     titleLabel_ = title().empty() ? nullptr : addLabel(title(), "alertTitle", Font::boldSystemFont(17));
-    messageLabel_ = message_.empty() ? nullptr : addLabel(message_, "alertMessage", Font::systemFont(13));
+    messageLabel_ = nullptr;
+    if (attributedMessage_ && !attributedMessage_->empty()) {
+        // Sized with the larger face styled messages use; the runs then bring their own.
+        messageLabel_ = addLabel(attributedMessage_->string(), "alertMessage", Font::systemFont(16));
+        messageLabel_->setTextAlignment(TextAlignment::Left);
+        messageLabel_->setAttributedText(attributedMessage_);
+    } else if (!message_.empty()) {
+        messageLabel_ = addLabel(message_, "alertMessage", Font::systemFont(13));
+    }
     y += 8;
     for (auto const& field : textFields_) {
         field->setFrame({ 16, y, width - 32, 28 });

@@ -1,11 +1,14 @@
 // AlertController.h - alerts and action sheets.
 #pragma once
 
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -23,6 +26,12 @@ public:
 
     std::string const& message() const { return message_; }
     void setMessage(std::string message);
+    /// Styled text shown in place of `message` (left-aligned, as styled messages are) while set.
+    std::optional<AttributedString> const& attributedMessage() const { return attributedMessage_; }
+    void setAttributedMessage(std::optional<AttributedString> attributedMessage);
+    /// The platform's key-value setter; "attributedMessage" is the one key it knows.
+    static constexpr std::string_view attributedMessageKey = "attributedMessage";
+    void setValue(AttributedString value, std::string_view forKey);
     AlertControllerStyle preferredStyle() const { return preferredStyle_; }
 
     void addAction(std::shared_ptr<AlertAction> action);
@@ -51,6 +60,7 @@ private:
     void refreshButtons();
 
     std::string message_;
+    std::optional<AttributedString> attributedMessage_;
     AlertControllerStyle preferredStyle_;
     std::vector<std::shared_ptr<AlertAction>> actions_;
     std::shared_ptr<AlertAction> preferredAction_;

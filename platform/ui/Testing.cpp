@@ -75,6 +75,16 @@ std::vector<std::string> Driver::alertActionTitles() const
     return titles;
 }
 
+std::string Driver::alertMessage() const
+{
+    auto* shown = alert();
+    if (!shown)
+        return {};
+    if (auto const& styled = shown->attributedMessage(); styled && !styled->empty())
+        return styled->string();
+    return shown->message();
+}
+
 std::optional<std::string> Driver::textOf(View const& view)
 {
     if (auto* label = dynamic_cast<Label const*>(&view))

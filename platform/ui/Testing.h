@@ -46,6 +46,8 @@ public:
     /// The alert on top, if the top controller is one.
     AlertController* alert() const;
     std::vector<std::string> alertActionTitles() const;
+    /// The alert's message as shown: its styled message when it has one, else its plain one.
+    std::string alertMessage() const;
     /// The visible texts (labels, button titles, field texts or placeholders, text views),
     /// top of the window first.
     std::vector<std::string> texts() const;

@@ -8,6 +8,23 @@
 
 namespace ui {
 
+namespace {
+
+Size mainScreenSize { 375, 812 };
+
+}
+
+Rect Window::mainScreenBounds()
+{
+    return { 0, 0, mainScreenSize.width, mainScreenSize.height };
+}
+
+void Window::setMainScreenSize(Size size)
+{
+    if (size.width > 0 && size.height > 0)
+        mainScreenSize = size;
+}
+
 Window::Window()
     : Window(mainScreenBounds())
 {

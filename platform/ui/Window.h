@@ -38,8 +38,10 @@ public:
     explicit Window(Rect frame);
     ~Window() override;
 
-    /// The phone screen the app is laid out for: 375 × 812 points.
-    static Rect mainScreenBounds() { return { 0, 0, 375, 812 }; }
+    /// The phone screen the app is laid out for: 375 × 812 points unless set before any
+    /// window or screen is made (a smaller phone, for trying layouts).
+    static Rect mainScreenBounds();
+    static void setMainScreenSize(Size size);
 
     Window* asWindow() const override { return const_cast<Window*>(this); }
 

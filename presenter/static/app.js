@@ -97,9 +97,19 @@ function withAlpha(color, factor) {
   return `rgba(${match[1]},${match[2]},${match[3]},${parseFloat(match[4]) * factor})`;
 }
 
+// The phone takes the size of the app's screen (375 × 812 unless the app was started smaller).
+function sizePhone(size) {
+  if (!size) return;
+  for (const element of [document.getElementById("phone"), screenElement, keyboardElement]) {
+    element.style.width = `${size.width}px`;
+    element.style.height = `${size.height}px`;
+  }
+}
+
 function draw(screen) {
   current = screen;
   revision = screen.revision;
+  sizePhone(screen.screen);
   const seen = new Set();
   const layers = screen.layers || [];
   const roots = layers.map((layer) => drawView(layer.view, [0, 0], seen, screen, null));
@@ -626,7 +636,7 @@ function drawKeyboard(screen, seen) {
         bar.innerHTML = '<span></span><button type="button">Done</button>';
         onOwnClick(bar.querySelector("button"), () => act({ action: "dismissKeyboard" }));
       }
-      const top = keyboard.inputView ? keyboard.inputView.frame[1] - 44 : 812 - 44;
+      const top = keyboard.inputView ? keyboard.inputView.frame[1] - 44 : (screen.screen?.height || 812) - 44;
       bar.style.top = `${top}px`;
       bar.querySelector("span").textContent = keyboard.autoToolbar.placeholder || "";
       applyFont(bar.querySelector("span"), keyboard.autoToolbar.font);

@@ -1,4 +1,5 @@
-// ProfileRoutes.cpp - the signed-in investor's profile and the folios mapped to the user ID.
+// ProfileRoutes.cpp - the signed-in investor's profile and the folios mapped to the user ID, from
+// the user store (a returning investor, first-time new and existing investors, and whoever registered).
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -6,17 +7,11 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/UserStore.h"
 
 namespace server {
 
 namespace {
-
-// The fixture entry of a user ID: a returning investor, a first-time new investor and a
-// first-time existing investor (one whose "firstTimeLogin" is absent).
-Dict investorEntry(StandInServer const& server, std::string const& userId)
-{
-    return dict::object(dict::object(server.fixture("profiles.json"), "investors"), userId);
-}
 
 std::string message(StandInServer const& server, char const* key)
 {
@@ -30,18 +25,17 @@ void addProfileRoutes(StandInServer& server)
     auto const& paths = server.paths();
     server.router().add("POST", paths.data("/profile"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
-            auto entry = investorEntry(server, userId);
-            auto const* profile = dict::member(entry, "profile");
-            if (!profile || !profile->is_object())
+            auto user = server.users().find(userId);
+            if (!user || user->profile.empty())
                 return failure(message(server, "notFound"));
-            return success(*profile, message(server, "message"));
+            return success(user->profile, message(server, "message"));
         }));
     server.router().add("GET", paths.data("/folio/getInvestorFolioMap"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
-            auto entry = investorEntry(server, userId);
-            if (entry.empty())
+            auto user = server.users().find(userId);
+            if (!user)
                 return failure(message(server, "notFound"));
-            return success(Dict { { "folioMap", dict::object(entry, "folioMap") } }, message(server, "foliosMessage"));
+            return success(Dict { { "folioMap", user->folioMap } }, message(server, "foliosMessage"));
         }));
 }
 

@@ -13,6 +13,7 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionLookupRoutes(server);
     addTransactionRoutes(server);
     addPurchaseRoutes(server);
+    addFolioCreationRoutes(server);
     addPublicPageRoutes(server);
 }
 

@@ -27,6 +27,11 @@ void addTransactionLookupRoutes(StandInServer& server);
 /// and the exit-load report "/statement/exitLoad" (a PDF, or an HTML error page).
 void addTransactionRoutes(StandInServer& server);
 
+/// A new investor's first folio: the unfinished folio ("/folio/newInvestorFolio",
+/// "/folio/saveFolio"), its submission ("/folio/createNewFolio"), the reference lists and the
+/// cheque-leaf upload, served back under "/folio/chequeLeaf/files/".
+void addFolioCreationRoutes(StandInServer& server);
+
 /// Pages of the group's public web and file hosts the app opens: the online terms of instant
 /// redemption and the NAV addendum.
 void addPublicPageRoutes(StandInServer& server);

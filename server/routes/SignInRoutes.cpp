@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
+#include "server/UserStore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,26 +46,23 @@ struct Link {
 
 constexpr auto linkLifetime = std::chrono::minutes(10);
 
-struct Investor {
-    std::string userId;
-    std::string password;
-    std::string pan;
-};
-
 class SignIn {
 public:
     explicit SignIn(StandInServer& server)
         : server_(server)
     {
-        auto investor = server.fixture("investor.json");
-        investor_ = { dict::string(investor, "userId").value_or(""), dict::string(investor, "password").value_or(""),
-            dict::string(investor, "pan").value_or("") };
     }
 
     std::string message(char const* key) const { return dict::string(server_.fixture("signin.json"), key).value_or(key); }
 
-    bool isInvestor(std::string const& userId) const { return !userId.empty() && userId == investor_.userId; }
-    Investor const& investor() const { return investor_; }
+    /// A user who may sign in: known, with a password, and not locked.
+    std::optional<User> investor(std::string const& userId) const
+    {
+        auto user = server_.users().find(userId);
+        if (!user || user->password.empty() || user->locked)
+            return std::nullopt;
+        return user;
+    }
     std::string otp() const { return server_.control().demoOtp(); }
 
     std::string issueLink(std::string const& userId, Pending pending)
@@ -159,7 +157,6 @@ private:
     }
 
     StandInServer& server_;
-    Investor investor_;
     mutable std::mutex mutex_;
     std::map<std::string, Link> links_;
     // Device ("User-Agent") → (user, PIN).
@@ -170,12 +167,6 @@ private:
 bool isFourDigits(std::string const& pin)
 {
     return pin.size() == 4 && std::all_of(pin.begin(), pin.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 
 // The first sign-in's reply: the link of the next step.
@@ -215,7 +206,8 @@ Response firstLogin(SignIn& signIn, Request const& request)
     }
 
     auto plain = signIn.decrypt(password);
-    if (!signIn.isInvestor(userId) || !plain || *plain != signIn.investor().password)
+    auto investor = signIn.investor(userId);
+    if (!investor || !plain || *plain != investor->password)
         return failure(signIn.message("invalidCredentials"));
     return nextStep(signIn, userId, Pending::SecondFactorOtp, "otpSent");
 }
@@ -247,7 +239,8 @@ Response secondFactorGrant(StandInServer& server, SignIn& signIn, Request const&
         refusal = "invalidOtp";
     } else {
         link = signIn.link(linkText, Pending::Pan);
-        accepted = !password.empty() && upper(password) == upper(signIn.investor().pan);
+        auto investor = signIn.investor(userId);
+        accepted = investor && !password.empty() && upperCased(password) == upperCased(investor->pan);
         refusal = "invalidPan";
     }
     if (!link || link->userId != userId)
@@ -280,7 +273,7 @@ void addSignInRoutes(StandInServer& server)
 
     server.router().add("POST", paths.data("/login/otp/generate"), withClient([signIn](Request const& request) {
         auto userId = request.param("userId").value_or("");
-        if (!signIn->isInvestor(userId))
+        if (!signIn->investor(userId))
             return failure(signIn->message("invalidUser"));
         auto link = signIn->issueLink(userId, Pending::LoginOtp);
         auto message = signIn->message("loginOtpSent");

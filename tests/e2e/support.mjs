@@ -90,10 +90,12 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   return file;
 }
 
-export async function startApp({ config, dataDir }) {
+// `screen` ("320x568") starts the app on a phone of that size.
+export async function startApp({ config, dataDir, screen }) {
   const program = path.join(buildDir, "app", "plenwick-investors");
   const args = ["--port", "0", "--data-dir", dataDir];
   if (config) args.push("--config", config);
+  if (screen) args.push("--screen", screen);
   const { child, match } = await startProcess(program, args, /open (http:\/\/127\.0\.0\.1:\d+\/)/);
   return { child, url: match[1] };
 }
@@ -150,6 +152,19 @@ export async function waitForDrawn(page, revision = 0) {
 // The element of the view with this outlet name.
 export function view(page, name) {
   return page.locator(`#phone [data-name="${name}"]`).first();
+}
+
+export async function waitForView(page, name, timeout = 15000) {
+  await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+// Clicks into the field with this outlet name and types `text` on the keyboard.
+export async function typeInto(page, name, text) {
+  await view(page, name).locator("input").click();
+  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
+    [name, text]);
 }
 
 // A view's box relative to the phone's screen, in points.

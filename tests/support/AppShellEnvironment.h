@@ -23,6 +23,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -32,61 +33,17 @@ namespace test {
 /// empty, from `handler`. Requests of all those sessions are kept in `requests()`, in order.
 class AppShellEnvironment {
 public:
-    AppShellEnvironment()
-    {
-        plenwick::ZORVUserDefault::setUserDefault(defaults.get());
-        previousReachability = net::Reachability::install(reachability);
-        services::RealtimeDatabase::setDatabase(database);
-        ui::Application::shared().reset();
-        plenwick::registerAllStoryboards();
-        delegate->transportFactory = [this](net::Configuration const&) {
-            auto transport = std::make_shared<net::FakeTransport>();
-            transport->setHandler([this](net::FakeTransport::Recorded const& request) {
-                if (!replies.empty()) {
-                    auto reply = replies.front();
-                    replies.pop_front();
-                    return reply;
-                }
-                if (handler)
-                    return handler(request);
-                return net::FakeReply::failure(net::Error::Kind::Other, "not scripted");
-            });
-            transports.push_back(transport);
-            return transport;
-        };
-        ui::Application::shared().setDelegate(delegate);
-    }
-
-    ~AppShellEnvironment()
-    {
-        services::ProgressHUD::hide();
-        ui::Application::shared().reset();
-        delegate.reset();
-        clock.runUntilIdle();
-        services::RealtimeDatabase::setDatabase(nullptr);
-        net::Reachability::install(previousReachability);
-        services::KeyboardManager::shared().reset();
-        services::SideMenuOptions::contentViewScale = 0.96;
-        plenwick::ZORVUserDefault::setUserDefault(nullptr);
-    }
+    AppShellEnvironment();
+    ~AppShellEnvironment();
 
     AppShellEnvironment(AppShellEnvironment const&) = delete;
     AppShellEnvironment& operator=(AppShellEnvironment const&) = delete;
 
     /// Every request sent so far, over every session.
-    std::vector<net::FakeTransport::Recorded> requests() const
-    {
-        std::vector<net::FakeTransport::Recorded> all;
-        for (auto const& transport : transports)
-            all.insert(all.end(), transport->requests().begin(), transport->requests().end());
-        return all;
-    }
+    std::vector<net::FakeTransport::Recorded> requests() const;
 
     /// The handler of the current pinned session, if one was made.
-    plenwick::OAuthHandler* oAuthHandler() const
-    {
-        return delegate->sessionManager ? delegate->sessionManager->oAuthHandler().get() : nullptr;
-    }
+    plenwick::OAuthHandler* oAuthHandler() const;
 
     /// Runs the main queue (real time passes for the session's retry thread) until `done`.
     template<class Condition>
@@ -96,22 +53,18 @@ public:
     }
 
     /// Stores a signed-in token.
-    void signIn(std::string accessToken = "OLD", std::string refreshToken = "R1")
-    {
-        Dict tokens = { { "access_token", accessToken }, { "refresh_token", refreshToken }, { "token_type", "bearer" } };
-        plenwick::ZORVUserDefault::authenticatedTokens(&tokens);
-    }
+    void signIn(std::string accessToken = "OLD", std::string refreshToken = "R1");
 
     ManualClockScope clock;
     TemporaryFolder folder;
-    std::unique_ptr<store::UserDefaults> defaults = std::make_unique<store::UserDefaults>(folder.path().string());
-    std::shared_ptr<net::FakeReachability> reachability = std::make_shared<net::FakeReachability>(true);
+    std::unique_ptr<store::UserDefaults> defaults;
+    std::shared_ptr<net::FakeReachability> reachability;
     std::shared_ptr<net::Reachability> previousReachability;
-    std::shared_ptr<services::FakeRealtimeDatabase> database = std::make_shared<services::FakeRealtimeDatabase>();
+    std::shared_ptr<services::FakeRealtimeDatabase> database;
     std::deque<net::FakeReply> replies;
     std::function<net::FakeReply(net::FakeTransport::Recorded const&)> handler;
     std::vector<std::shared_ptr<net::FakeTransport>> transports;
-    std::shared_ptr<plenwick::AppDelegate> delegate = std::make_shared<plenwick::AppDelegate>();
+    std::shared_ptr<plenwick::AppDelegate> delegate;
 };
 
 }

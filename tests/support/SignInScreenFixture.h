@@ -7,36 +7,24 @@
 #include "platform/json/Dict.h"
 #include "platform/net/FakeTransport.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppShellEnvironment.h"
 #include "tests/support/SignInTestSupport.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
 
 class SignInScreenFixture {
 public:
-    SignInScreenFixture()
-    {
-        plenwick::ZORVUserDefault::resetTokens();
-        shell.handler = [this](net::FakeTransport::Recorded const& request) {
-            for (auto& [path, replies] : byPath) {
-                if (request.url.ends_with(path) && !replies.empty()) {
-                    auto reply = replies.front();
-                    replies.pop_front();
-                    return reply;
-                }
-            }
-            return net::FakeReply::failure(net::Error::Kind::Other, "not scripted");
-        };
-        shell.delegate->window = window;
-        window->makeKeyAndVisible();
-    }
+    SignInScreenFixture();
 
     /// Makes `Screen` from its storyboard the root of a navigation stack in the window.
     template<class Screen>
@@ -48,37 +36,44 @@ public:
     }
 
     /// Makes `screen` the root of a navigation stack in the window.
-    void showRoot(std::shared_ptr<ui::ViewController> const& screen)
-    {
-        stack = std::make_shared<ui::NavigationController>(screen);
-        stack->setNavigationBarHidden(true);
-        window->setRootViewController(stack);
-        shell.clock.runUntilIdle();
-    }
+    void showRoot(std::shared_ptr<ui::ViewController> const& screen);
 
     /// The next reply to a request whose URL ends with `path`.
-    void script(std::string const& path, net::FakeReply reply) { byPath[path].push_back(std::move(reply)); }
+    void script(std::string const& path, net::FakeReply reply);
 
     /// Runs the queue until no exchange is waiting for its answer (answers delayed on the
     /// manual clock come only once the test advances it).
-    void settle()
+    void settle();
+
+    /// Every request sent whose URL holds `path`, in order.
+    std::vector<net::FakeTransport::Recorded> requestsTo(std::string const& path) const
     {
-        shell.runUntil([this] {
-            for (auto const& transport : shell.transports) {
-                if (transport->pendingCount() > 0)
-                    return false;
-            }
-            return true;
-        });
-        driver.settle();
+        std::vector<net::FakeTransport::Recorded> found;
+        for (auto const& request : shell.requests()) {
+            if (request.url.find(path) != std::string::npos)
+                found.push_back(request);
+        }
+        return found;
+    }
+
+    /// Whether a toast (or another overlay) shows exactly `text`.
+    bool isToastShown(std::string const& text) const
+    {
+        auto texts = driver.overlayTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    /// Types into a field as a person would: a tap, the old text deleted, the new one typed.
+    void replaceText(ui::TextField* field, std::string const& text)
+    {
+        driver.tap(field);
+        driver.clear(field);
+        driver.type(field, text);
+        settle();
     }
 
     /// The last request sent.
-    net::FakeTransport::Recorded lastRequest() const
-    {
-        auto requests = shell.requests();
-        return requests.empty() ? net::FakeTransport::Recorded() : requests.back();
-    }
+    net::FakeTransport::Recorded lastRequest() const;
 
     ServerKeyScope key;
     AppShellEnvironment shell;

@@ -21,54 +21,18 @@ namespace test {
 /// shown and key; `installTabs()` puts the tabbed root in it as the profile fetch would.
 class SignedInShell {
 public:
-    SignedInShell()
-    {
-        plenwick::ProfileSharedManager::shared().clear();
-        plenwick::ZORVUserDefault::saveOnBoardingState();
-        plenwick::ZORVUserDefault::saveAppState("sessionActive");
-        shell.signIn("TOKEN", "REFRESH");
-        shell.delegate->window = window;
-        window->makeKeyAndVisible();
-    }
+    SignedInShell();
+    ~SignedInShell();
 
-    ~SignedInShell() { plenwick::ProfileSharedManager::shared().clear(); }
+    void installTabs();
 
-    void installTabs()
-    {
-        plenwick::installTabbedRoot();
-        shell.clock.runUntilIdle();
-    }
-
-    services::SideMenuController* drawer() const
-    {
-        return dynamic_cast<services::SideMenuController*>(window->rootViewController());
-    }
-    plenwick::BaseNavigationViewController* base() const { return shell.delegate->baseNavController.get(); }
-    plenwick::TabBarViewController* tabs() const
-    {
-        auto* stack = base();
-        return stack && !stack->viewControllers().empty()
-            ? dynamic_cast<plenwick::TabBarViewController*>(stack->viewControllers().front().get())
-            : nullptr;
-    }
-    plenwick::TabbarNavigationViewController* tab(size_t index) const
-    {
-        auto* bar = tabs();
-        return bar && index < bar->viewControllers().size()
-            ? dynamic_cast<plenwick::TabbarNavigationViewController*>(bar->viewControllers()[index].get())
-            : nullptr;
-    }
-    double fabAlpha() const
-    {
-        auto* bar = tabs();
-        return bar && bar->fab ? bar->fab->alpha() : -1;
-    }
+    services::SideMenuController* drawer() const;
+    plenwick::BaseNavigationViewController* base() const;
+    plenwick::TabBarViewController* tabs() const;
+    plenwick::TabbarNavigationViewController* tab(size_t index) const;
+    double fabAlpha() const;
     /// Pushes on a tab's stack and lets the transition end.
-    void push(size_t tabIndex, std::shared_ptr<ui::ViewController> screen)
-    {
-        tab(tabIndex)->pushViewController(std::move(screen), true);
-        shell.clock.runUntilIdle();
-    }
+    void push(size_t tabIndex, std::shared_ptr<ui::ViewController> screen);
 
     AppShellEnvironment shell;
     std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());

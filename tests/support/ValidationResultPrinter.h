@@ -3,14 +3,10 @@
 
 #include "app/Modules/Validation/ValidationResult.h"
 
-#include <ostream>
+#include <iosfwd>
 
 namespace plenwick {
 
-inline void PrintTo(ValidationResult const& result, std::ostream* out)
-{
-    static char const* const kinds[] = { "success", "failed", "empty", "validating" };
-    *out << kinds[static_cast<int>(result.kind())] << "(\"" << result.message() << "\")";
-}
+void PrintTo(ValidationResult const& result, std::ostream* out);
 
 }

@@ -69,6 +69,24 @@ TEST(URLEncoding, appendsAQueryWhereItBelongs)
     EXPECT_EQ(net::appendingQuery("https://h/p", ""), "https://h/p");
 }
 
+TEST(URLEncoding, decodesWhatItEncodesAndSurvivesBrokenEscapes)
+{
+    std::string text = "a b/c?d&e=f%g+h\xC3\xA9";
+    EXPECT_EQ(net::percentDecode(net::percentEncodeQueryComponent(text)), text);
+    EXPECT_EQ(net::percentDecode(net::percentEncodePathSegment(text)), text);
+    EXPECT_EQ(net::percentDecode("a+b%2B"), "a+b+");
+    EXPECT_EQ(net::percentDecode("a+b%2B", true), "a b+");
+    EXPECT_EQ(net::percentDecode("100%"), "100%");
+    EXPECT_EQ(net::percentDecode("%4"), "%4");
+    EXPECT_EQ(net::percentDecode("%zz%41"), "%zzA");
+
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(net::formDecode("b=2&a=x+y%26z&&flag&=v"), (Fields { { "b", "2" }, { "a", "x y&z" }, { "flag", "" }, { "", "v" } }));
+    EXPECT_EQ(net::formDecode(net::formEncode(Dict { { "pin", "12 34" }, { "id", "a&b=c" } })),
+        (Fields { { "id", "a&b=c" }, { "pin", "12 34" } }));
+    EXPECT_TRUE(net::formDecode("").empty());
+}
+
 TEST(ParameterEncoding, placesParametersByMethodAndEncoding)
 {
     Dict const parameters = { { "folio", "12/3" }, { "units", 5 } };

@@ -6,6 +6,7 @@
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/Testing.h"
@@ -64,6 +65,28 @@ TEST_F(Sheets, anActionsHandlerRunsAfterTheAlertIsDismissed)
     EXPECT_FALSE(presentedWhenHandled);
     EXPECT_EQ(log->front(), "handler:OK");
     EXPECT_EQ(driver.visible<RecordingScreen>()->name, "Next") << "the handler could present";
+}
+
+TEST_F(Sheets, aStyledMessageSetUnderItsKeyIsWhatTheAlertShows)
+{
+    auto alert = std::make_shared<ui::AlertController>("", "", ui::AlertControllerStyle::Alert);
+    ui::TextAttributes red;
+    red.foregroundColor = ui::Color::rgb255(242, 22, 22);
+    ui::AttributedString styled("KYC: ");
+    styled.append(ui::AttributedString("Not Available", red));
+    alert->setValue(ui::AttributedString("ignored"), "someOtherKey");
+    alert->setValue(styled, ui::AlertController::attributedMessageKey);
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default));
+    screen->present(alert, true);
+    driver.settle();
+
+    EXPECT_EQ(alert->message(), "");
+    EXPECT_EQ(driver.alertMessage(), "KYC: Not Available");
+    auto* label = driver.find<ui::Label>("alertMessage");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->attributedText(), styled) << "the runs keep their colours";
+    EXPECT_EQ(label->textAlignment(), ui::TextAlignment::Left);
+    EXPECT_FALSE(driver.isTextShown("ignored"));
 }
 
 TEST_F(Sheets, aDisabledActionOrAScreenUnderTheAlertTakesNoTap)

@@ -4,12 +4,14 @@
 #include "app/Helper/Protocol/VerifyPan.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/LoginAndRegistration/DataController/CrouselAPI.h"
+#include "app/Modules/LoginAndRegistration/DataController/RegistrationAPI.h"
 
 namespace plenwick {
 
 /// Sends each request to the data API with the common headers taken when it is built (while
 /// signed out, the client credential). Keeps no state: callers make one wherever they need it.
-class RegistrationDataController final : public DataControllerProtocol, public CrouselAPI, public VerifyPan {
+class RegistrationDataController final : public DataControllerProtocol, public CrouselAPI, public VerifyPan,
+                                         public RegistrationAPI {
 public:
     /// GETs "/carousel/images" with no parameters. The pictures are one model per element of
     /// the reply data's "imageUrls", in order (an element that is not text gives a model without
@@ -18,6 +20,20 @@ public:
     /// POSTs {"panNumber": pan} as JSON to "/registration/verifyPan", the PAN as given; the
     /// reply's data is handed on as received, whatever the success flag.
     rx::Observable<VerifyPanReply> verifyPan(std::string const& pan) override;
+
+    rx::Observable<KYCReply> verifyKYC(std::string const& pan, std::string const& dob) override;
+    rx::Observable<RegistrationDataReply> checkUseridAvailibilty(std::string const& userId) override;
+    rx::Observable<RegistrationDataReply> generateOTP(std::string const& registrationId, std::string const& pan,
+        std::string const& userId, std::string const& password) override;
+    rx::Observable<StatusReply> resendOTP(std::string const& pan) override;
+    rx::Observable<StatusReply> verifyOTP(std::string const& registrationId, std::string const& pan,
+        std::string const& otp) override;
+    rx::Observable<RegistrationDataReply> generateUserId(Dict const& parameters) override;
+    rx::Observable<VerifyFolioReply> verifyFolio(std::string const& bankAccountNo, std::string const& folioNo,
+        std::string const& pan) override;
+
+    /// The availability check's URL, without its query: the user ID is one encoded path segment.
+    std::string userIdAvailabilityURL(std::string const& userId) const;
 
     BaseDataController const baseDataController {};
 };

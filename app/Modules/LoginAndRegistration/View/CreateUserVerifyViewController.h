@@ -1,18 +1,61 @@
-// CreateUserVerifyViewController.h - the user-ID creation for an existing investor.
+// CreateUserVerifyViewController.h - an existing investor proves folio, bank account and PAN.
 #pragma once
 
+#include "app/Helper/ToastMessage.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
+
+#include <memory>
+
+namespace ui {
+class ActivityIndicatorView;
+class Button;
+}
 
 namespace plenwick {
 
-/// The user-ID creation of an existing investor, pushed on the signed-out stack. For now it only leads back.
-class CreateUserVerifyViewController : public ui::ViewController {
+class BlueButton;
+class CustomTextField;
+class CreateUserVerifyViewModel;
+struct CreateUserVerifyOutcome;
+
+/// The existing investor's way to a user ID, pushed on the signed-out stack by the login
+/// screen's "Create User ID". Verify checks the folio with the server, asks for a suggested user
+/// ID and pushes the user ID screen with the PAN that was sent, the suggestion and the folio's
+/// details.
+class CreateUserVerifyViewController : public ui::ViewController, public ToastMessage, public ui::TextFieldDelegate {
 public:
     CreateUserVerifyViewController();
     ~CreateUserVerifyViewController() override;
 
-    /// Back to the screen below.
-    void homeTapped();
+    // Outlets, into the screen's own view tree.
+    CustomTextField* folioNoTextField = nullptr;
+    CustomTextField* accNoTextField = nullptr;
+    CustomTextField* panTextField = nullptr;
+    BlueButton* verifyButton = nullptr;
+    ui::Button* homeButton = nullptr;
+    ui::Button* cancelButton = nullptr;
+    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Button* termsButton = nullptr;
+
+    std::unique_ptr<CreateUserVerifyViewModel> viewModel;
+
+    void viewDidLoad() override;
+
+    void homeAction();
+    void cancelTapped();
+    void termsButtonTapped();
+    void termsLinkClicked();
+    bool textFieldShouldReturn(ui::TextField& textField) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void dataBinding();
+    void bindProperties();
+    void subscribeProperties();
+    void verified(CreateUserVerifyOutcome const& outcome);
 };
 
 }

@@ -1,18 +1,75 @@
 // RegistrationViewController.h - the new-investor registration container.
 #pragma once
 
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/LoginAndRegistration/View/ConfirmationViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateAccountViewController.h"
+#include "app/Modules/LoginAndRegistration/View/KYCStatusViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationStepState.h"
 #include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class View;
+}
 
 namespace plenwick {
 
-/// The new-investor registration, pushed on the signed-out stack. For now it only leads back.
-class RegistrationViewController : public ui::ViewController {
+/// Carries a new investor through the KYC, create-account and confirmation steps, one step
+/// screen at a time in its page area, with a step indicator and Home. The steps move only
+/// forward, each when its screen reports it. Pushed on the signed-out stack by the login
+/// screen's "Register".
+class RegistrationViewController : public ui::ViewController,
+                                   public KYCStatusViewControllerDelegate,
+                                   public CreateAccountViewControllerDelegate,
+                                   public ConfirmationViewControllerDelegate,
+                                   public ToastMessage {
 public:
     RegistrationViewController();
     ~RegistrationViewController() override;
 
-    /// Back to the screen below.
-    void homeTapped();
+    // Outlets, into the screen's own view tree.
+    ui::Button* homeButton = nullptr;
+    ui::View* pageView = nullptr;
+    ui::Label* kycStatusLabel = nullptr;
+    ui::Label* createAccountLabel = nullptr;
+    ui::Label* confirmationLabel = nullptr;
+    ui::ImageView* kycStatusStepImage = nullptr;
+    ui::ImageView* createAccountStepImage = nullptr;
+    ui::ImageView* confirmationStepImage = nullptr;
+
+    RegistrationStepState registrationStep = RegistrationStepState::kycStatusStep;
+
+    void viewDidLoad() override;
+
+    /// Back to the first signed-out screen.
+    void homeAction();
+
+    void updateRegistrationView(RegistrationStepState step, std::optional<RegistrationViewModel> const& viewModel,
+        std::optional<std::string> const& userId, std::optional<std::string> const& panNumber) override;
+    void updateRegistrationView(RegistrationStepState step, std::optional<std::string> const& panNumber,
+        std::optional<std::string> const& registrationId) override;
+    void verifyKYCInProgress(bool status) override;
+
+    /// The step's screen with what it needs, or none (with a toast when a value is missing).
+    std::shared_ptr<ui::ViewController> childVCForState(RegistrationStepState step,
+        std::optional<RegistrationViewModel> const& viewModel, std::optional<std::string> const& userId,
+        std::optional<std::string> const& panNumber, std::optional<std::string> const& registrationId);
+    /// Redraws the step indicator for `registrationStep`.
+    void updateLabelFonts();
+    /// Puts a step screen into the page area in place of the previous one.
+    void addInPageView(std::shared_ptr<ui::ViewController> const& childVC);
+
+private:
+    void show(RegistrationStepState step, std::optional<RegistrationViewModel> const& viewModel,
+        std::optional<std::string> const& userId, std::optional<std::string> const& panNumber,
+        std::optional<std::string> const& registrationId);
 };
 
 }

@@ -283,7 +283,7 @@ TEST_F(LoginScreenTest, returningClearsTheFormButKeepsTheMode)
     ASSERT_TRUE(driver.tap(screen->loginOptionButton));
     ASSERT_TRUE(driver.tap(screen->registerButton));
     ASSERT_NE(dynamic_cast<RegistrationViewController*>(stack->topViewController()), nullptr);
-    ASSERT_TRUE(driver.tap("backButton"));
+    ASSERT_TRUE(driver.tap("cancelButton"));
 
     EXPECT_EQ(stack->topViewController(), screen.get());
     EXPECT_EQ(screen->userNameTextField->text(), "");

@@ -16,6 +16,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppShellEnvironment.h"
+#include "tests/support/FloatingButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(MaintenanceSwitchTest, theFloatingButtonLeavesWithTheTabs)
     shell.clock.runUntilIdle();
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(fab.expired() || fab.lock()->superview() == nullptr) << "off the window at once";
-    EXPECT_TRUE(window().overlays().empty());
+    EXPECT_TRUE(test::floatingButtons(window()).empty());
     EXPECT_EQ(app().baseNavController, nullptr);
     EXPECT_EQ(app().drawerController, nullptr) << "the drawer that held the signed-in stack goes too";
     shell.clock.runUntilIdle();
@@ -173,7 +174,7 @@ TEST_F(MaintenanceSwitchTest, theFloatingButtonLeavesWithTheTabs)
     app().logOutFromApp();
     publish(maintenanceRoot(false, "", ""));
     EXPECT_NE(dynamic_cast<ValidatePinViewController*>(signedOutScreen()), nullptr);
-    EXPECT_TRUE(window().overlays().empty());
+    EXPECT_TRUE(test::floatingButtons(window()).empty());
 }
 
 TEST_F(MaintenanceSwitchTest, clearingTheFlagShowsThePinCheckOrTheLoginWithTheTokensReset)

@@ -9,6 +9,7 @@
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
+#include "tests/support/FloatingButtons.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,6 @@ class TabbedRootTest : public ::testing::Test {
 protected:
     test::SignedInShell app;
 };
-
-// The floating buttons over the window. Toasts are overlays too: the signed-out screens' own
-// requests fail here, and under load their toast may come up before the tabs are installed.
-std::vector<services::FloatingActionButton*> floatingButtons(ui::Window const& window)
-{
-    std::vector<services::FloatingActionButton*> buttons;
-    for (auto* overlay : window.overlays()) {
-        if (auto* button = dynamic_cast<services::FloatingActionButton*>(overlay))
-            buttons.push_back(button);
-    }
-    return buttons;
-}
 
 template<class Root>
 bool tabShows(test::SignedInShell const& app, size_t index)
@@ -74,7 +63,7 @@ TEST_F(TabbedRootTest, tabViewInstallsTheDrawerTheSignedInStackTheFourTabsAndThe
     EXPECT_EQ(app.tabs()->selectedIndex(), 0);
 
     EXPECT_EQ(app.fabAlpha(), 1.0);
-    auto buttons = floatingButtons(*app.window);
+    auto buttons = test::floatingButtons(*app.window);
     ASSERT_EQ(buttons.size(), 1u) << "one floating button, over the window";
     EXPECT_EQ(buttons.front(), app.tabs()->fab.get());
 }
@@ -84,10 +73,10 @@ TEST_F(TabbedRootTest, aNewRootReplacesTheOldTabsAndTheirButton)
     app.installTabs();
     std::weak_ptr<ui::View> firstButton = app.tabs()->fab;
     plenwick::installTabbedRoot();
-    EXPECT_EQ(floatingButtons(*app.window).size(), 1u) << "the old button is off the window at once";
+    EXPECT_EQ(test::floatingButtons(*app.window).size(), 1u) << "the old button is off the window at once";
     app.shell.clock.runUntilIdle();
     EXPECT_TRUE(firstButton.expired());
-    EXPECT_EQ(floatingButtons(*app.window).size(), 1u);
+    EXPECT_EQ(test::floatingButtons(*app.window).size(), 1u);
     EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 

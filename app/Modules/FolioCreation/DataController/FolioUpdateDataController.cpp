@@ -1,0 +1,33 @@
+#include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+UpdateFolioAPI::~UpdateFolioAPI() = default;
+
+rx::Observable<SavedFolioReply> FolioUpdateDataController::savedFolioDetail(Dict const& parameters)
+{
+    return baseDataController.request<CreateFolioModel>({ .endPoint = EndPointUrl::savedFolio,
+                                                            .method = RequestMethod::get,
+                                                            .parameters = parameters,
+                                                            .encoding = RequestEncoding::URLEncoding },
+        readModel<CreateFolioModel>);
+}
+
+rx::Observable<SaveFolioReply> FolioUpdateDataController::saveFolio(Dict const& parameters)
+{
+    return baseDataController.request<SaveFolioResponseModel>(
+        { .endPoint = EndPointUrl::saveFolio, .method = RequestMethod::post, .parameters = parameters },
+        readModel<SaveFolioResponseModel>);
+}
+
+rx::Observable<SaveFolioReply> FolioUpdateDataController::approveFolio(Dict const& parameters)
+{
+    return baseDataController.request<SaveFolioResponseModel>(
+        { .endPoint = EndPointUrl::createFolio, .method = RequestMethod::post, .parameters = parameters },
+        readModel<SaveFolioResponseModel>);
+}
+
+}

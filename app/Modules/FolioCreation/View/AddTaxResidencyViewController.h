@@ -1,0 +1,73 @@
+// AddTaxResidencyViewController.h - the modal form of one tax residency outside India.
+#pragma once
+
+#include "app/Helper/Enums/AddTaxResidencyPickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/View/AddTaxResidency.h"
+#include "app/Modules/FolioCreation/ViewModel/AddTaxResidencyViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plenwick {
+
+class BluishTextButton;
+class CreateFolioAPI;
+class CustomTextField;
+class NavTitleLabel;
+
+/// The page sets `addTaxResidencyViewModel`, `isEditTaxResidency` and `addTaxResidencyDelegate`
+/// before the view loads. Country and type come from server lists (never "US" or "CA"), taken
+/// when their field ends editing; the number when its field ends editing. Done is enabled while
+/// all three are given.
+class AddTaxResidencyViewController : public ui::ViewController,
+                                      public ui::TextFieldDelegate,
+                                      public ui::PickerViewDataSource,
+                                      public ui::PickerViewDelegate,
+                                      public ToastMessage {
+public:
+    AddTaxResidencyViewController();
+    ~AddTaxResidencyViewController() override;
+
+    NavTitleLabel* headerLabel = nullptr;
+    BluishTextButton* doneButton = nullptr;
+    CustomTextField* countryTextField = nullptr;
+    CustomTextField* taxIdTypeTextField = nullptr;
+    CustomTextField* taxIdNumberTextField = nullptr;
+    std::shared_ptr<AddTaxResidencyViewModel> addTaxResidencyViewModel;
+    std::shared_ptr<ui::PickerView> const pickerView;
+    AddTaxResidencyPickerType pickerType = AddTaxResidencyPickerType::none;
+    std::weak_ptr<AddTaxResidency> addTaxResidencyDelegate;
+    bool isEditTaxResidency = false;
+    std::optional<std::vector<CountryViewModel>> countryViewModels;
+    std::optional<std::vector<TaxIdTypeViewModel>> taxIdTypeViewModels;
+    /// The lists' source; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void doneAction();
+    void cancelAction();
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+    int numberOfComponents(ui::PickerView&) override;
+    int numberOfRowsInComponent(ui::PickerView&, int component) override;
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void countryList();
+    void taxIdTypeList();
+    void pickerViewDidSelectRow();
+    void updateSubViews();
+};
+
+}

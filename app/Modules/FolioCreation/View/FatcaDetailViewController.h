@@ -1,0 +1,72 @@
+// FatcaDetailViewController.h - the folio wizard's second page: PEP declaration, country and
+// city of birth, address type.
+#pragma once
+
+#include "app/Helper/Enums/FatcaPickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/ViewModel/FatcaDetailsViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plenwick {
+
+class BalckTextButton;
+class CreateFolioAPI;
+class CustomTextField;
+class NextValidationProtocol;
+
+/// The container sets `delegate` and (once) `fatcaDetailViewModel` before the view loads. The
+/// city takes letters and single spaces only; country and address type come from server lists,
+/// taken when their field ends editing.
+class FatcaDetailViewController : public ui::ViewController,
+                                  public ui::TextFieldDelegate,
+                                  public ui::PickerViewDataSource,
+                                  public ui::PickerViewDelegate,
+                                  public ToastMessage {
+public:
+    FatcaDetailViewController();
+    ~FatcaDetailViewController() override;
+
+    BalckTextButton* politicallyExposedButton = nullptr;
+    BalckTextButton* relatedToPoliticallyExposedButton = nullptr;
+    BalckTextButton* noneButton = nullptr;
+    CustomTextField* countryTextField = nullptr;
+    CustomTextField* cityTextField = nullptr;
+    CustomTextField* addressTextField = nullptr;
+    std::shared_ptr<ui::PickerView> const pickerView;
+    FatcaPickerType pickerType = FatcaPickerType::none;
+    std::shared_ptr<FatcaDetailsViewModel> fatcaDetailViewModel;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::optional<std::vector<CountryViewModel>> countryViewModels;
+    std::optional<std::vector<AddressTypeViewModel>> addressTypeViewModels;
+    /// The lists' source; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void updateSubViews();
+    void pepAction(ui::Button* sender);
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+    bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
+    int numberOfComponents(ui::PickerView&) override;
+    int numberOfRowsInComponent(ui::PickerView&, int component) override;
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void countryList();
+    void addressTypeList();
+    void pickerViewDidSelectRow();
+};
+
+}

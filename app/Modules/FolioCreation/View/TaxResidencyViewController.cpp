@@ -1,0 +1,202 @@
+#include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/GreyButton.h"
+#include "app/CustomViews/TitleLabel.h"
+#include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/StoryboardSegue.h"
+
+namespace plenwick {
+
+namespace {
+
+constexpr double estimatedRowHeight = 68;
+constexpr double footerHeight = 85;
+constexpr size_t mostEntries = 3;
+constexpr ui::Color chosenColor = ui::Color::rgb255(36, 133, 189);
+constexpr ui::Color otherColor = ui::Color::white(96.0 / 255.0, 1);
+
+}
+
+TaxResidencyViewController::TaxResidencyViewController()
+    : API(std::make_shared<CreateFolioDataController>())
+{
+}
+
+TaxResidencyViewController::~TaxResidencyViewController() = default;
+
+std::vector<AddTaxResidencyModel> TaxResidencyViewController::savedTaxResidencyModels() const
+{
+    // A No answer with entries listed would declare a foreign residency and deny it at once.
+    if (!taxResidencyViewModel || (noButton && noButton->isSelected()))
+        return {};
+    return taxResidencyViewModel->addTaxResidencyModels();
+}
+
+void TaxResidencyViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    if (tableView) {
+        tableView->dataSource = self;
+        tableView->delegate = self;
+        tableView->setHidden(true);
+        tableView->estimatedRowHeight = estimatedRowHeight;
+    }
+    if (!taxResidencyViewModel)
+        return;
+    std::weak_ptr<TaxResidencyViewController> weak = self;
+    taxResidencyViewModel->taxResidencyValueUpdated = [weak](bool hasEntries) {
+        if (auto page = weak.lock())
+            page->updateViews(hasEntries);
+    };
+}
+
+void TaxResidencyViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (!isAddTaxResidencyView)
+        updateOptionUI(!(taxStatusCode == "01" || !taxStatusCode));
+    isAddTaxResidencyView = false;
+    updateViews(taxResidencyViewModel && !taxResidencyViewModel->addTaxResidencyModels().empty());
+}
+
+void TaxResidencyViewController::updateOptionUI(bool isAddEnable)
+{
+    if (yesButton) {
+        yesButton->bgColor = isAddEnable ? chosenColor : otherColor;
+        yesButton->setNeedsLayout();
+        yesButton->layoutIfNeeded();
+    }
+    if (noButton) {
+        noButton->bgColor = isAddEnable ? otherColor : chosenColor;
+        noButton->setSelected(!isAddEnable);
+        noButton->setNeedsLayout();
+        noButton->layoutIfNeeded();
+    }
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(!isAddEnable);
+}
+
+void TaxResidencyViewController::updateViews(bool isHideContainerView)
+{
+    if (addTaxContainerView)
+        addTaxContainerView->setHidden(isHideContainerView);
+    if (tableView) {
+        tableView->setHidden(!isHideContainerView);
+        tableView->reloadData();
+    }
+    bool noChosen = noButton && noButton->isSelected();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isHideContainerView || noChosen);
+}
+
+void TaxResidencyViewController::addTaxResidencyAction()
+{
+    performSegue("AddTaxResidency");
+}
+
+void TaxResidencyViewController::notPayingAction()
+{
+    updateOptionUI(false);
+}
+
+void TaxResidencyViewController::editTaxResidency(int index)
+{
+    if (!taxResidencyViewModel || index < 0 || static_cast<size_t>(index) >= taxResidencyViewModel->addTaxResidencyModels().size())
+        return;
+    isEditTaxResidency = true;
+    indexToEditedResidency = index;
+    performSegue("AddTaxResidency", taxResidencyViewModel->addTaxResidencyModels()[static_cast<size_t>(index)]);
+}
+
+void TaxResidencyViewController::prepare(ui::StoryboardSegue& segue, std::any const& sender)
+{
+    ui::ViewController::prepare(segue, sender);
+    auto* form = dynamic_cast<AddTaxResidencyViewController*>(segue.destination());
+    if (segue.identifier() != "AddTaxResidency" || !form)
+        return;
+    updateOptionUI(true);
+    isAddTaxResidencyView = true;
+    std::optional<AddTaxResidencyModel> entry;
+    if (auto const* given = std::any_cast<AddTaxResidencyModel>(&sender))
+        entry = *given;
+    if (entry) {
+        isEditTaxResidency = true;
+    } else {
+        isEditTaxResidency = false;
+        indexToEditedResidency = 0;
+    }
+    form->isEditTaxResidency = isEditTaxResidency;
+    form->API = API;
+    form->addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(entry);
+    form->addTaxResidencyDelegate = std::dynamic_pointer_cast<AddTaxResidency>(shared_from_this());
+}
+
+void TaxResidencyViewController::taxResidencyAdded(AddTaxResidencyModel const& addTaxResidencyModel)
+{
+    if (taxResidencyViewModel)
+        taxResidencyViewModel->updateTaxResidencyModel(isEditTaxResidency, indexToEditedResidency, addTaxResidencyModel);
+}
+
+void TaxResidencyViewController::deleteTaxResidency(int index)
+{
+    auto alert = std::make_shared<ui::AlertController>("", store::localizedString("Are you sure you want to delete?"),
+        ui::AlertControllerStyle::Alert);
+    std::weak_ptr<TaxResidencyViewController> weak = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default, [weak, index](ui::AlertAction&) {
+        auto page = weak.lock();
+        if (page && page->taxResidencyViewModel)
+            page->taxResidencyViewModel->removeAddTaxResidencyModel(index);
+    }));
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
+    present(alert, true);
+}
+
+int TaxResidencyViewController::numberOfRowsInSection(ui::TableView&, int)
+{
+    return taxResidencyViewModel ? static_cast<int>(taxResidencyViewModel->addTaxResidencyModels().size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> TaxResidencyViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto cell = table.dequeue<TaxResidencyTableViewCell>("TaxResidencyCell", indexPath);
+    if (!cell)
+        return std::make_shared<ui::TableViewCell>();
+    cell->tag = indexPath.row;
+    auto const& entries = taxResidencyViewModel->addTaxResidencyModels();
+    auto row = static_cast<size_t>(indexPath.row);
+    if (cell->titleLabel)
+        cell->titleLabel->setText(row < entries.size() ? entries[row].countryName.value_or("") : "");
+    std::weak_ptr<TaxResidencyViewController> weak = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    cell->deleteButtonTapped = [weak](int index) {
+        if (auto page = weak.lock())
+            page->deleteTaxResidency(index);
+    };
+    cell->editButtonTapped = [weak](int index) {
+        if (auto page = weak.lock())
+            page->editTaxResidency(index);
+    };
+    return cell;
+}
+
+double TaxResidencyViewController::heightForFooterInSection(ui::TableView&, int)
+{
+    // At three entries the add control in the footer is out of reach.
+    auto count = taxResidencyViewModel ? taxResidencyViewModel->addTaxResidencyModels().size() : 0;
+    return count < mostEntries ? footerHeight : 0;
+}
+
+std::shared_ptr<ui::View> TaxResidencyViewController::viewForFooterInSection(ui::TableView&, int)
+{
+    return footerView;
+}
+
+}

@@ -1,0 +1,70 @@
+// TaxResidencyViewController.h - the folio wizard's third page: countries outside India in
+// which the investor pays tax, at most three.
+#pragma once
+
+#include "app/Modules/FolioCreation/View/AddTaxResidency.h"
+#include "app/Modules/FolioCreation/ViewModel/TaxResidencyViewModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plenwick {
+
+class BlueButton;
+class CreateFolioAPI;
+class GreyButton;
+class NextValidationProtocol;
+
+/// The container sets `delegate`, `taxStatusCode` and (once) `taxResidencyViewModel` before the
+/// page shows. Yes/No is preset from the tax status at every showing but the return from the
+/// add/edit screen; Next is enabled while an entry exists or No is chosen. While No is chosen the
+/// listed entries stay on screen but are not part of the folio (`savedTaxResidencyModels`).
+class TaxResidencyViewController : public ui::ViewController,
+                                   public ui::TableViewDataSource,
+                                   public ui::TableViewDelegate,
+                                   public AddTaxResidency {
+public:
+    TaxResidencyViewController();
+    ~TaxResidencyViewController() override;
+
+    GreyButton* yesButton = nullptr;
+    BlueButton* noButton = nullptr;
+    ui::View* addTaxContainerView = nullptr;
+    std::shared_ptr<ui::View> footerView;
+    ui::TableView* tableView = nullptr;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::shared_ptr<TaxResidencyViewModel> taxResidencyViewModel;
+    bool isEditTaxResidency = false;
+    bool isAddTaxResidencyView = false;
+    int indexToEditedResidency = 0;
+    std::optional<std::string> taxStatusCode;
+    /// Handed to the add/edit screen for its lists; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
+
+    /// What the folio is saved with: the entries while Yes is chosen, none while No is.
+    std::vector<AddTaxResidencyModel> savedTaxResidencyModels() const;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void prepare(ui::StoryboardSegue& segue, std::any const& sender) override;
+
+    void addTaxResidencyAction();
+    void notPayingAction();
+    void updateViews(bool isHideContainerView);
+    void taxResidencyAdded(AddTaxResidencyModel const& addTaxResidencyModel) override;
+
+    int numberOfRowsInSection(ui::TableView&, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    double heightForFooterInSection(ui::TableView&, int section) override;
+    std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int section) override;
+
+private:
+    void updateOptionUI(bool isAddEnable);
+    void deleteTaxResidency(int index);
+    void editTaxResidency(int index);
+};
+
+}

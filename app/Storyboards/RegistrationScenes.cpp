@@ -1,0 +1,306 @@
+// The self-registration scenes of the "LoginAndRegistration" storyboard. Frames follow the
+// width of the scene's root, and every screen fits a 568-point-high phone.
+#include "app/Storyboards/RegistrationScenes.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/LoginAndRegistration/View/ConfirmationViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateAccountViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateUserIdOtpViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateUserIdViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateUserVerifyViewController.h"
+#include "app/Modules/LoginAndRegistration/View/KYCStatusViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationSuccessViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/Storyboard.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plenwick {
+
+namespace {
+
+constexpr double margin = 24;
+
+double widthOf(ui::SceneBuilder& b)
+{
+    return b.root().bounds().width();
+}
+
+ui::Button* headerButton(ui::SceneBuilder& b, std::string name, std::string title, double x, std::function<void()> action)
+{
+    auto* button = b.add<ui::Button>(std::move(name), { x, 44, 72, 44 });
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
+    return button;
+}
+
+void heading(ui::SceneBuilder& b, std::string const& text, double y)
+{
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { margin, y, widthOf(b) - 2 * margin, 36 });
+    title->setText(text);
+}
+
+// The title centred in the header row, between the header buttons.
+void headerTitle(ui::SceneBuilder& b, std::string const& text)
+{
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
+    title->setText(text);
+    title->setTextAlignment(ui::TextAlignment::Center);
+}
+
+template<class Delegate>
+CustomTextField* field(ui::SceneBuilder& b, Delegate& owner, std::string name, std::string placeholder, double y,
+    double width = 0, ui::View* parent = nullptr)
+{
+    double full = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
+    auto* text = b.add<CustomTextField>(std::move(name), { margin, y, width > 0 ? width : full, 40 }, parent);
+    text->setPlaceholder(std::move(placeholder));
+    text->autocorrectionType = ui::AutocorrectionType::No;
+    text->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(owner.shared_from_this());
+    return text;
+}
+
+BlueButton* mainButton(ui::SceneBuilder& b, std::string name, std::string title, double y, ui::View* parent = nullptr)
+{
+    double width = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
+    auto* button = b.add<BlueButton>(std::move(name), { margin, y, width, 48 }, parent);
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    return button;
+}
+
+ui::Button* link(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* button = b.add<TurquoiseBlueTextButton>(std::move(name), frame, parent);
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    return button;
+}
+
+ui::ActivityIndicatorView* spinner(ui::SceneBuilder& b, std::string name, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* indicator = b.add<ui::ActivityIndicatorView>(std::move(name), frame, parent);
+    indicator->setHidden(true);
+    return indicator;
+}
+
+// A check box and the terms link beside it.
+ui::Button* termsRow(ui::SceneBuilder& b, double y, std::function<void()> toggle, std::function<void()> openTerms)
+{
+    auto* box = b.add<ui::Button>("termsButton", { margin, y, 32, 32 });
+    box->setTitle("\u2610", ui::ControlState::Normal);
+    box->setTitle("\u2611", ui::ControlState::Selected);
+    box->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    box->addTarget(ui::ControlEvent::TouchUpInside, std::move(toggle));
+    auto* accept = b.add<ui::Label>("acceptLabel", { margin + 36, y + 6, 80, 20 });
+    accept->setText("I accept the");
+    accept->setFont(AppFonts::regular(14));
+    auto* terms = link(b, "termsLinkButton", "Terms and Conditions", { margin + 116, y, 160, 32 });
+    terms->addTarget(ui::ControlEvent::TouchUpInside, std::move(openTerms));
+    return box;
+}
+
+ui::Label* line(ui::SceneBuilder& b, std::string name, ui::Rect frame, double size = 14)
+{
+    auto* label = b.add<ui::Label>(std::move(name), frame);
+    label->setFont(AppFonts::regular(size));
+    label->setTextColor(AppColors::darkGrey);
+    label->setNumberOfLines(0);
+    return label;
+}
+
+void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.homeButton = headerButton(b, "homeButton", "Home", 16, [&vc] { vc.homeAction(); });
+    headerTitle(b, "Register");
+
+    double third = (width - 2 * 16) / 3;
+    auto step = [&](std::string name, std::string text, int index, std::string marker) {
+        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 96, third, 20 });
+        label->setText(text);
+        label->setFont(AppFonts::medium(13));
+        label->setTextAlignment(ui::TextAlignment::Center);
+        label->setTextColor(ui::Color::white(115.0 / 255, 1));
+        auto* image = b.add<ui::ImageView>(std::move(marker), { 16 + index * third + 8, 120, third - 16, 3 });
+        image->setBackgroundColor(AppColors::darkBlue);
+        image->setHidden(true);
+        return std::make_pair(label, image);
+    };
+    std::tie(vc.kycStatusLabel, vc.kycStatusStepImage) = step("kycStatusLabel", "KYC Status", 0, "kycStatusStepImage");
+    std::tie(vc.createAccountLabel, vc.createAccountStepImage)
+        = step("createAccountLabel", "Create Account", 1, "createAccountStepImage");
+    std::tie(vc.confirmationLabel, vc.confirmationStepImage)
+        = step("confirmationLabel", "Confirmation", 2, "confirmationStepImage");
+
+    // The page starts high enough that the date field stays above the date picker on a small phone.
+    double top = 132;
+    vc.pageView = b.add<ui::View>("pageView", { 0, top, width, b.root().bounds().height() - top });
+}
+
+void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 24);
+    vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
+
+    vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", 112, width - 2 * margin - 44);
+    vc.dobTextField->addTarget(ui::ControlEvent::EditingDidBegin, [&vc] { vc.dobDidBeginEditing(); });
+    auto* dob = vc.dobTextField;
+    vc.dobTextField->addTarget(ui::ControlEvent::EditingDidEnd, [&vc, dob] { vc.dobDidEndEditing(*dob); });
+    vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, 112, 40, 40 });
+    vc.calenderButton->setTitle("\u25BE", ui::ControlState::Normal);
+    vc.calenderButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    // The calendar only marks the field; a tap on it opens the field's picker.
+    vc.calenderButton->addTarget(ui::ControlEvent::TouchUpInside, [dob] { dob->becomeFirstResponder(); });
+
+    vc.termsButton = termsRow(b, 192, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+
+    vc.verifyKYCButton = mainButton(b, "verifyKYCButton", "Verify", 240);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 292, 32, 32 });
+    vc.cancelButton = link(b, "cancelButton", "Cancel", { width / 2 - 60, 324, 120, 32 });
+    vc.cancelButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelButtonAction(); });
+
+    // Shown once the KYC check has verified a new investor; it covers Verify and Cancel.
+    vc.successView = b.add<ui::View>("successView", { 0, 232, width, 150 });
+    vc.successView->setBackgroundColor(ui::Color::white());
+    vc.successView->setHidden(true);
+    auto* verified = b.add<ui::Label>("kycVerifiedLabel", { margin, 4, width - 2 * margin, 40 }, vc.successView);
+    verified->setText("Your KYC is verified. Create your account to continue.");
+    verified->setFont(AppFonts::regular(14));
+    verified->setTextColor(ui::Color::rgb255(57, 181, 74));
+    verified->setNumberOfLines(0);
+    vc.createAccountButton = mainButton(b, "createAccountButton", "Create Account", 52, vc.successView);
+    vc.createAccountButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.createAccountTapped(); });
+    vc.createAccountActivityIndicator = spinner(b, "createAccountActivityIndicator", { width / 2 - 16, 104, 32, 32 }, vc.successView);
+}
+
+template<class Screen>
+void userIdForm(Screen& vc, ui::SceneBuilder& b, double top)
+{
+    double width = widthOf(b);
+    vc.mobileNumberLabel = line(b, "mobileNumberLabel", { margin, top, width - 2 * margin, 20 });
+    vc.emailLabel = line(b, "emailLabel", { margin, top + 22, width - 2 * margin, 20 });
+
+    vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", top + 76, width - 2 * margin - 52);
+    vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;
+    // The suggestion is taken as it is until the investor asks to edit it.
+    vc.userIdTextField->setEnabled(false);
+    auto* edit = link(b, "editButton", "Edit", { width - margin - 48, top + 76, 48, 40 });
+    edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editTapped(); });
+
+    vc.passwordTextField = field(b, vc, "passwordTextField", "Password", top + 156, width - 2 * margin - 52);
+    vc.passwordTextField->isSecureTextEntry = true;
+    vc.passwordHintButton = link(b, "passwordHintButton", "Rules", { width - margin - 48, top + 156, 48, 40 });
+    vc.passwordHintButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.passwordHintTapped(); });
+    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", top + 236);
+    vc.confirmPasswordTextField->isSecureTextEntry = true;
+
+    vc.submitButton = mainButton(b, "submitButton", "Submit", top + 316);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, top + 368, 32, 32 });
+}
+
+void layoutCreateAccount(CreateAccountViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    userIdForm(vc, b, 8);
+}
+
+void layoutCreateUserId(CreateUserIdViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    headerButton(b, "cancelButton", "Cancel", 16, [&vc] { vc.cancelTapped(); });
+    vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
+    headerTitle(b, "Create User ID");
+    userIdForm(vc, b, 96);
+}
+
+template<class Screen>
+void otpForm(Screen& vc, ui::SceneBuilder& b, double top)
+{
+    double width = widthOf(b);
+    auto* info = line(b, "otpInfoLabel", { margin, top, width - 2 * margin, 40 });
+    info->setText("Enter the OTP sent to your registered mobile number and e-mail ID.");
+    vc.optTextField = field(b, vc, "optTextField", "Enter OTP", top + 64);
+    vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.resendButton = link(b, "resendButton", "Resend OTP", { margin, top + 140, 110, 32 });
+    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, top + 140, 32, 32 });
+    vc.submitButton = mainButton(b, "submitButton", "Submit", top + 188);
+    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, top + 240, 32, 32 });
+}
+
+void layoutConfirmation(ConfirmationViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    otpForm(vc, b, 16);
+}
+
+void layoutCreateUserIdOtp(CreateUserIdOtpViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
+    headerTitle(b, "Verify OTP");
+    otpForm(vc, b, 100);
+}
+
+void layoutRegistrationSuccess(RegistrationSuccessViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    heading(b, "Registration Successful", 100);
+    auto* message = line(b, "successMessageLabel", { margin, 148, width - 2 * margin, 60 }, 16);
+    message->setText("Your user ID has been created. Login with your user ID and password.");
+    auto* login = mainButton(b, "proceedToLoginButton", "Proceed to Login", 236);
+    login->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedToLoginAction(); });
+}
+
+void layoutCreateUserVerify(CreateUserVerifyViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.cancelButton = headerButton(b, "cancelButton", "Cancel", 16, [&vc] { vc.cancelTapped(); });
+    vc.homeButton = headerButton(b, "homeButton", "Home", width - 88, [&vc] { vc.homeAction(); });
+    headerTitle(b, "Create User ID");
+
+    vc.folioNoTextField = field(b, vc, "folioNoTextField", "Folio Number", 120);
+    vc.folioNoTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.accNoTextField = field(b, vc, "accNoTextField", "Bank Account No.", 200);
+    vc.accNoTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 280);
+    vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
+
+    vc.termsButton = termsRow(b, 356, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+    vc.verifyButton = mainButton(b, "verifyButton", "Verify", 404);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 458, 32, 32 });
+}
+
+}
+
+void addRegistrationScenes(ui::Storyboard& board)
+{
+    board.scene<RegistrationViewController>("RegistrationViewController", layoutContainer);
+    board.scene<KYCStatusViewController>("KYCStatusViewController", layoutKYCStatus);
+    board.scene<CreateAccountViewController>("CreateAccountViewController", layoutCreateAccount);
+    board.scene<ConfirmationViewController>("ConfirmationViewController", layoutConfirmation);
+    board.scene<RegistrationSuccessViewController>("RegistrationSuccessViewController", layoutRegistrationSuccess);
+    board.scene<CreateUserVerifyViewController>("CreateUserVerifyViewController", layoutCreateUserVerify);
+    board.scene<CreateUserIdViewController>("CreateUserIdViewController", layoutCreateUserId);
+    board.scene<CreateUserIdOtpViewController>("CreateUserIdOtpViewController", layoutCreateUserIdOtp);
+}
+
+}

@@ -1,0 +1,1 @@
+// Precompiled.cpp - the target that builds the shared precompiled header.

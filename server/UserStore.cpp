@@ -1,0 +1,98 @@
+#include "server/UserStore.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace server {
+
+std::string upperCased(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+void UserStore::seed(Dict const& investor, Dict const& profiles)
+{
+    std::lock_guard lock(mutex_);
+    users_.clear();
+    auto investors = dict::object(profiles, "investors");
+    for (auto const& [userId, entry] : investors.items()) {
+        User user;
+        user.userId = userId;
+        user.profile = dict::object(entry, "profile");
+        user.folioMap = dict::object(entry, "folioMap");
+        user.pan = dict::string(user.profile, "panNumber").value_or("");
+        users_.push_back(std::move(user));
+    }
+    auto demoId = dict::string(investor, "userId").value_or("");
+    if (demoId.empty())
+        return;
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == demoId; });
+    if (found == users_.end()) {
+        users_.push_back({ .userId = demoId });
+        found = users_.end() - 1;
+    }
+    found->password = dict::string(investor, "password").value_or("");
+    found->pan = dict::string(investor, "pan").value_or(found->pan);
+    found->email = dict::string(investor, "email").value_or("");
+    found->mobile = dict::string(investor, "mobile").value_or("");
+}
+
+std::optional<User> UserStore::find(std::string const& userId) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == userId; });
+    if (userId.empty() || found == users_.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<User> UserStore::findByPan(std::string const& pan) const
+{
+    std::lock_guard lock(mutex_);
+    auto wanted = upperCased(pan);
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return upperCased(user.pan) == wanted; });
+    if (pan.empty() || found == users_.end())
+        return std::nullopt;
+    return *found;
+}
+
+bool UserStore::contains(std::string const& userId) const
+{
+    return find(userId).has_value();
+}
+
+bool UserStore::add(User user)
+{
+    std::lock_guard lock(mutex_);
+    if (user.userId.empty())
+        return false;
+    if (std::any_of(users_.begin(), users_.end(), [&](User const& known) { return known.userId == user.userId; }))
+        return false;
+    users_.push_back(std::move(user));
+    return true;
+}
+
+bool UserStore::setUnfinishedFolio(std::string const& userId, Dict folio)
+{
+    std::lock_guard lock(mutex_);
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == userId; });
+    if (userId.empty() || found == users_.end())
+        return false;
+    found->unfinishedFolio = std::move(folio);
+    return true;
+}
+
+bool UserStore::mapFolio(std::string const& userId, std::string const& folioNumber)
+{
+    std::lock_guard lock(mutex_);
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == userId; });
+    if (userId.empty() || found == users_.end())
+        return false;
+    if (!found->folioMap.is_object())
+        found->folioMap = Dict::object();
+    found->folioMap[folioNumber] = folioNumber;
+    return true;
+}
+
+}

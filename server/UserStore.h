@@ -1,0 +1,56 @@
+// UserStore.h - the investors the stand-in server knows, by user ID.
+#pragma once
+
+#include "platform/json/Dict.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// One investor with a user ID. `profile` is what "/profile" serves; `folioMap` the folios
+/// mapped to the user ID. A user without a password cannot sign in with one.
+struct User {
+    std::string userId;
+    std::string password;
+    std::string pan;
+    std::string email;
+    std::string mobile;
+    bool locked = false;
+    Dict profile = Dict::object();
+    Dict folioMap = Dict::object();
+    /// The new folio being applied for ("/folio/saveFolio"), null while there is none.
+    Dict unfinishedFolio;
+};
+
+/// Seeded from the fixtures (investor.json's investor, profiles.json's investors) and grown by
+/// registrations. Sign-in, the profile and registration read and write it; it takes its own
+/// lock, since the token endpoint does not run under the router's.
+class UserStore {
+public:
+    UserStore() = default;
+    /// `investor` is investor.json, `profiles` profiles.json.
+    void seed(Dict const& investor, Dict const& profiles);
+
+    std::optional<User> find(std::string const& userId) const;
+    /// The user whose PAN this is, in any letter case.
+    std::optional<User> findByPan(std::string const& pan) const;
+    bool contains(std::string const& userId) const;
+    /// Adds a user; false (and nothing changes) when the user ID is taken or empty.
+    bool add(User user);
+    /// Replaces the user's unfinished folio (null clears it); false for an unknown user.
+    bool setUnfinishedFolio(std::string const& userId, Dict folio);
+    /// Maps a folio to the user ID; false for an unknown user.
+    bool mapFolio(std::string const& userId, std::string const& folioNumber);
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<User> users_;
+};
+
+/// The text in upper case (PANs compare so).
+std::string upperCased(std::string text);
+
+}

@@ -1,0 +1,229 @@
+// A new investor registers from the login screen: PAN and KYC, a suggested user ID and a
+// password, the demo OTP, the success page; then signs in with the new user ID and the demo OTP
+// and reaches folio creation's first screen.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import {
+  boxOnScreen, openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
+  waitForDrawn, waitForView, writeAppConfig,
+} from "../support.mjs";
+
+const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+const registry = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "registration.json"), "utf8"));
+const newInvestor = registry.kyc.find((entry) => entry.kycVerified);
+const folioHolder = registry.existingInvestors[0];
+const password = "Abcd@123";
+
+let browser;
+const stacks = [];
+
+// A stand-in server and the app against it, on a phone of `screen` size; a fresh install that
+// has seen the introduction, so it opens signed out.
+async function startStack(screen) {
+  const folder = temporaryFolder("pw-e2e-registration");
+  const serverData = path.join(folder, "server");
+  fs.mkdirSync(serverData);
+  const server = await startServer(serverData);
+  const config = writeAppConfig(folder, server.port, serverData);
+  const dataDir = path.join(folder, "app");
+  fs.mkdirSync(dataDir, { mode: 0o700 });
+  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
+  const app = await startApp({ config, dataDir, screen });
+  const stack = { folder, server, app };
+  stacks.push(stack);
+  return stack;
+}
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  for (const { folder, server, app } of stacks) {
+    await stopProcess(app && app.child);
+    await stopProcess(server && server.child);
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// A label takes no touch: the tap lands on the screen's view under it, which ends editing.
+const tapBeside = (page, name) => view(page, name).click({ force: true });
+
+const shown = (page, text) => page.locator("#phone").getByText(text, { exact: true }).first().waitFor();
+
+// No two of these views overlap, and each lies on the screen.
+async function assertLaidOut(page, names, screen = { width: 375, height: 812 }) {
+  const boxes = [];
+  for (const name of names) {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box, `${name} is drawn`);
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width + 0.5 && box.y + box.height <= screen.height + 0.5,
+      `${name} lies on the screen`);
+    boxes.push([name, box]);
+  }
+  for (let i = 0; i < boxes.length; i += 1) {
+    for (let j = i + 1; j < boxes.length; j += 1) {
+      const [a, p] = boxes[i];
+      const [b, q] = boxes[j];
+      const apart = p.x + p.width <= q.x + 0.5 || q.x + q.width <= p.x + 0.5 || p.y + p.height <= q.y + 0.5 || q.y + q.height <= p.y + 0.5;
+      assert.ok(apart, `${a} and ${b} do not overlap`);
+    }
+  }
+}
+
+// Taps a view through the presenter's protocol, as the page does: on the small phone the landing
+// and login screens, laid out for the larger one, put their buttons below its bottom edge.
+async function tapThroughProtocol(page, name) {
+  const id = await view(page, name).getAttribute("data-id");
+  const reply = await page.evaluate(async (viewId) => {
+    const response = await fetch("/api/action", {
+      method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ action: "tap", view: viewId }),
+    });
+    return response.json();
+  }, id);
+  assert.equal(reply.status, "done", `${name} was tapped`);
+}
+
+// From the landing screen through the three steps to the success page; returns the user ID.
+async function register(page, shoot, screen) {
+  const small = screen.height < 812;
+  await waitForDrawn(page, 1);
+  await view(page, "loginButton").waitFor({ state: "attached" });
+  if (small) await tapThroughProtocol(page, "loginButton");
+  else await view(page, "loginButton").click();
+  await view(page, "registerButton").waitFor({ state: "attached" });
+  if (small) await tapThroughProtocol(page, "registerButton");
+  else await view(page, "registerButton").click();
+
+  // Step 1: the PAN is checked while it is typed; the date comes from the picker.
+  await waitForView(page, "panTextField");
+  await typeInto(page, "panTextField", newInvestor.pan);
+  await shown(page, "Pan is valid");
+  await view(page, "dobTextField").locator("input").click();
+  const picker = view(page, "dobDatePicker").locator("input");
+  await picker.waitFor({ state: "visible" });
+  await picker.fill("1990-01-01");
+  await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
+  await shoot("date-picker");
+  await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
+  await view(page, "dobDatePicker").waitFor({ state: "detached" });
+  await view(page, "termsButton").click();
+  await assertLaidOut(page, ["homeButton", "kycStatusLabel", "createAccountLabel", "confirmationLabel", "panTextField",
+    "dobTextField", "calenderButton", "termsButton", "acceptLabel", "termsLinkButton", "verifyKYCButton", "cancelButton"], screen);
+  await shoot("kyc");
+  await view(page, "verifyKYCButton").click();
+  await waitForView(page, "createAccountButton");
+  await shoot("kyc-verified");
+
+  // Step 2: the suggested user ID and a password.
+  await assertLaidOut(page, ["createAccountButton", "termsLinkButton"], screen);
+  await view(page, "createAccountButton").click();
+  await waitForView(page, "userIdTextField");
+  const suggested = await view(page, "userIdTextField").locator("input").inputValue();
+  assert.match(suggested, /^priya\.nair/);
+  await shown(page, newInvestor.emailId);
+  await typeInto(page, "passwordTextField", password);
+  await typeInto(page, "confirmPasswordTextField", password);
+  await tapBeside(page, "mobileNumberLabel"); // closes the keyboard
+  await shoot("create-account");
+  await assertLaidOut(page, ["homeButton", "mobileNumberLabel", "emailLabel", "userIdTextField", "editButton",
+    "passwordTextField", "passwordHintButton", "confirmPasswordTextField", "submitButton"], screen);
+  await view(page, "passwordHintButton").click();
+  await page.locator("#phone").getByText("number and symbol out @, $, _, !.", { exact: false }).first().waitFor();
+  await shoot("password-rules");
+  await page.locator('#phone [data-identifier="OK"]').first().click();
+  await view(page, "submitButton").click();
+
+  // Step 3: the demo OTP.
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", investor.otp);
+  await tapBeside(page, "otpInfoLabel");
+  await assertLaidOut(page, ["homeButton", "otpInfoLabel", "optTextField", "resendButton", "submitButton"], screen);
+  await shoot("otp");
+  await view(page, "submitButton").click();
+  await waitForView(page, "proceedToLoginButton");
+  await assertLaidOut(page, ["titleLabel", "successMessageLabel", "proceedToLoginButton"], screen);
+  await shoot("success");
+  await view(page, "proceedToLoginButton").click();
+  await view(page, "loginButton").waitFor({ state: "attached" });
+  return suggested;
+}
+
+test("a new investor registers from the login screen and signs in to folio creation", async () => {
+  const { page } = browser;
+  const { app } = await startStack();
+  await page.goto(app.url);
+  const suggested = await register(page, screenshotter(page, "registration"), { width: 375, height: 812 });
+
+  // Back on the landing screen: the new user ID signs in, and a first-time new investor is
+  // taken to folio creation.
+  const shoot = screenshotter(page, "registration-signin");
+  await waitForView(page, "loginButton");
+  await view(page, "loginButton").click();
+  await waitForView(page, "userNameTextField");
+  await typeInto(page, "userNameTextField", suggested);
+  await typeInto(page, "passwordTextField", password);
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", investor.otp);
+  await view(page, "submitButton").click();
+  await waitForView(page, "skipButton");
+  await view(page, "skipButton").click();
+  await waitForView(page, "selfButton", 20000);
+  await shown(page, "Create a Folio");
+  await shoot("folio-creation");
+});
+
+test("the registration screens fit a 320 × 568 phone", async () => {
+  const { page } = browser;
+  const { app } = await startStack("320x568");
+  await page.goto(app.url);
+  await register(page, screenshotter(page, "registration-320x568"), { width: 320, height: 568 });
+});
+
+test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
+  const { page } = browser;
+  const screen = { width: 320, height: 568 };
+  const shoot = screenshotter(page, "create-user-id-320x568");
+  const { app } = await startStack("320x568");
+  await page.goto(app.url);
+  await waitForDrawn(page, 1);
+  await view(page, "loginButton").waitFor({ state: "attached" });
+  await tapThroughProtocol(page, "loginButton");
+  await view(page, "createUserIdButton").waitFor({ state: "attached" });
+  await tapThroughProtocol(page, "createUserIdButton");
+
+  await waitForView(page, "folioNoTextField");
+  await typeInto(page, "folioNoTextField", folioHolder.folioNo);
+  await typeInto(page, "accNoTextField", folioHolder.bankAccountNo);
+  await typeInto(page, "panTextField", folioHolder.pan.toLowerCase());
+  await tapBeside(page, "acceptLabel");
+  await view(page, "termsButton").click();
+  await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "folioNoTextField", "accNoTextField", "panTextField",
+    "termsButton", "acceptLabel", "termsLinkButton", "verifyButton"], screen);
+  await shoot("verify");
+  await view(page, "verifyButton").click();
+
+  await waitForView(page, "userIdTextField");
+  await page.waitForFunction(() => document.querySelector('[data-name="userIdTextField"] input')?.value === "vikram.singh");
+  await typeInto(page, "passwordTextField", password);
+  await typeInto(page, "confirmPasswordTextField", password);
+  await tapBeside(page, "mobileNumberLabel");
+  await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "mobileNumberLabel", "emailLabel", "userIdTextField",
+    "editButton", "passwordTextField", "passwordHintButton", "confirmPasswordTextField", "submitButton"], screen);
+  await shoot("user-id");
+  await view(page, "submitButton").click();
+
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", investor.otp);
+  await tapBeside(page, "otpInfoLabel");
+  await assertLaidOut(page, ["titleLabel", "homeButton", "otpInfoLabel", "optTextField", "resendButton", "submitButton"], screen);
+  await shoot("otp");
+  await view(page, "submitButton").click();
+  await waitForView(page, "proceedToLoginButton");
+  await view(page, "proceedToLoginButton").click();
+  await view(page, "loginButton").waitFor({ state: "attached" });
+});

@@ -1,0 +1,96 @@
+// The FATCA and PEP page driven as a finger would: defaults from the lists, the PEP choice and
+// what the city field takes.
+#include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
+
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+using test::FakeCreateFolioAPI;
+
+namespace {
+
+class FatcaDetailScreenTest : public ::testing::Test {
+protected:
+    FatcaDetailScreenTest()
+    {
+        registerAllStoryboards();
+        api->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "OK",
+            std::vector<CountryModel> { { "GB", "United Kingdom" }, { "IN", "India" } } });
+        api->onAddressType = FakeCreateFolioAPI::reply(AddressTypeListReply { true, "OK",
+            std::vector<AddressTypeModel> { { "Business", "BUSINESS" }, { "Residential", "RESIDENTIAL" } } });
+    }
+
+    FatcaDetailViewController& open(std::optional<FatcaDetailsModel> saved = std::nullopt)
+    {
+        page = instantiate<FatcaDetailViewController>(AppStoryboard::folio);
+        page->API = api;
+        page->fatcaDetailViewModel = std::make_shared<FatcaDetailsViewModel>(std::move(saved));
+        page->delegate = container;
+        shown = std::make_unique<test::FolioPageWindow>(page);
+        return *page;
+    }
+
+    test::ManualClockScope clock;
+    std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
+    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    std::shared_ptr<FatcaDetailViewController> page;
+    std::unique_ptr<test::FolioPageWindow> shown;
+};
+
+TEST_F(FatcaDetailScreenTest, aNewFolioTakesTheDefaultsAndIsValidOnceACityIsGiven)
+{
+    auto& screen = open();
+    auto const& model = screen.fatcaDetailViewModel->fatcaDetailsModel;
+    EXPECT_TRUE(screen.noneButton->isSelected());
+    EXPECT_EQ(model.politicalStatus, "NONE");
+    EXPECT_EQ(model.birthCountryCode, "IN");
+    EXPECT_EQ(model.birthCountryName, "India");
+    EXPECT_EQ(model.addressTypeCode, "RESIDENTIAL");
+    EXPECT_EQ(screen.addressTextField->text(), "Residential");
+    EXPECT_FALSE(container->told.back());
+
+    auto& driver = shown->driver;
+    driver.tap(screen.cityTextField);
+    driver.type(screen.cityTextField, "Pune-1 City");
+    EXPECT_EQ(screen.cityTextField->text(), "Pune City") << "digits and hyphens are refused, single spaces taken";
+    driver.dismissKeyboard();
+    EXPECT_EQ(model.birthPlaceName, "Pune City");
+    EXPECT_TRUE(container->told.back());
+
+    driver.tap(screen.relatedToPoliticallyExposedButton);
+    EXPECT_EQ(model.politicalStatus, "POLITICALLY_RELATED");
+    EXPECT_TRUE(screen.relatedToPoliticallyExposedButton->isSelected());
+    EXPECT_FALSE(screen.noneButton->isSelected());
+
+    driver.tap(screen.cityTextField);
+    driver.clear(screen.cityTextField);
+    driver.dismissKeyboard();
+    EXPECT_FALSE(container->told.back());
+}
+
+TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
+{
+    FatcaDetailsModel saved;
+    saved.birthCountryCode = "GB";
+    saved.addressTypeCode = "BUSINESS";
+    saved.politicalStatus = "POLITICAL";
+    saved.birthPlaceName = "London";
+    auto& screen = open(saved);
+    EXPECT_EQ(screen.countryTextField->text(), "United Kingdom");
+    EXPECT_EQ(screen.addressTextField->text(), "Business");
+    EXPECT_TRUE(screen.politicallyExposedButton->isSelected());
+    EXPECT_TRUE(container->told.back());
+
+    auto& driver = shown->driver;
+    driver.tap(screen.countryTextField);
+    driver.selectPickerRow(screen.pickerView.get(), 1);
+    driver.dismissKeyboard();
+    EXPECT_EQ(screen.fatcaDetailViewModel->fatcaDetailsModel.birthCountryCode, "IN");
+    EXPECT_EQ(screen.countryTextField->text(), "India");
+}
+
+}

@@ -1,0 +1,118 @@
+// FolioTestSupport.h - a fake of the folio lists, a recording wizard container, and a window to
+// show one folio page in.
+#pragma once
+
+#include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Observable.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/Window.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/support/NotExpected.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// Answers each list from its member (a call without one fails the test); records the calls.
+class FakeCreateFolioAPI final : public plenwick::CreateFolioAPI {
+public:
+    template<class Reply>
+    using Answer = std::function<rx::Observable<Reply>()>;
+
+    Answer<plenwick::TaxStatusListReply> onTaxStatus;
+    Answer<plenwick::OccupationListReply> onOccupation;
+    Answer<plenwick::IncomeSlabListReply> onIncomeSlab;
+    Answer<plenwick::CountryListReply> onCountry;
+    Answer<plenwick::AddressTypeListReply> onAddressType;
+    Answer<plenwick::TaxIdTypeListReply> onTaxIdType;
+    std::vector<std::string> calls;
+
+    template<class Reply>
+    static Answer<Reply> reply(Reply value)
+    {
+        return [value] { return rx::just(value); };
+    }
+
+    rx::Observable<plenwick::TaxStatusListReply> taxStatusList(Dict const& parameters) override
+    {
+        calls.push_back("taxStatus " + parameters.dump());
+        return answer(onTaxStatus, "taxStatusList");
+    }
+    rx::Observable<plenwick::OccupationListReply> occupationList(Dict const&) override
+    {
+        calls.push_back("occupation");
+        return answer(onOccupation, "occupationList");
+    }
+    rx::Observable<plenwick::IncomeSlabListReply> annualIncomeList(Dict const&) override
+    {
+        calls.push_back("incomeSlab");
+        return answer(onIncomeSlab, "annualIncomeList");
+    }
+    rx::Observable<plenwick::CountryListReply> countryList(Dict const&) override
+    {
+        calls.push_back("country");
+        return answer(onCountry, "countryList");
+    }
+    rx::Observable<plenwick::AddressTypeListReply> addressTypeList(Dict const&) override
+    {
+        calls.push_back("addressType");
+        return answer(onAddressType, "addressTypeList");
+    }
+    rx::Observable<plenwick::TaxIdTypeListReply> taxIdTypeList(Dict const&) override
+    {
+        calls.push_back("taxIdType");
+        return answer(onTaxIdType, "taxIdTypeList");
+    }
+    rx::Observable<plenwick::BankNameListReply> bankNameList(Dict const&) override
+    {
+        return notExpected<plenwick::BankNameListReply>("bankNameList");
+    }
+    rx::Observable<plenwick::PayoutMechanismListReply> payoutMechanismList(Dict const&) override
+    {
+        return notExpected<plenwick::PayoutMechanismListReply>("payoutMechanismList");
+    }
+    rx::Observable<plenwick::AccountTypeListReply> accountTypeListWithTaxStatus(std::string const&) override
+    {
+        return notExpected<plenwick::AccountTypeListReply>("accountTypeListWithTaxStatus");
+    }
+    void uploadChequeLeafForFolio(ui::Image const&, std::string const&, UploadResponseBlock) override
+    {
+        ADD_FAILURE() << "call not expected by this test: uploadChequeLeafForFolio";
+    }
+
+private:
+    template<class Reply>
+    static rx::Observable<Reply> answer(Answer<Reply> const& given, std::string const& name)
+    {
+        return given ? given() : notExpected<Reply>(name);
+    }
+};
+
+/// The wizard container as a page sees it: every validity it was told.
+class RecordingContainer final : public plenwick::NextValidationProtocol {
+public:
+    void nextButtonEnable(bool status) override { told.push_back(status); }
+    std::vector<bool> told;
+};
+
+/// A window holding one screen of the "Folio" storyboard, and a driver over it.
+class FolioPageWindow {
+public:
+    explicit FolioPageWindow(std::shared_ptr<ui::ViewController> screen)
+    {
+        window->setRootViewController(std::move(screen));
+        window->makeKeyAndVisible();
+        driver.settle();
+    }
+
+    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
+    ui::testing::Driver driver { *window };
+};
+
+}

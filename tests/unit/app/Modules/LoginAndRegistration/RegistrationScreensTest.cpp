@@ -1,0 +1,325 @@
+// The new investor's registration driven as a person would, from the container's KYC step to the
+// success page, against a scripted server; the container's guards and indicator.
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
+#include "app/Modules/LoginAndRegistration/View/ConfirmationViewController.h"
+#include "app/Modules/LoginAndRegistration/View/CreateAccountViewController.h"
+#include "app/Modules/LoginAndRegistration/View/KYCStatusViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationSuccessViewController.h"
+#include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "platform/json/Dict.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "tests/support/SignInScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+Dict const verifiedKyc = { { "registrationType", "NEW" }, { "kycVerifiedFlag", true }, { "panHolderName", "Priya Nair" },
+    { "emailId", "priya.nair@example.com" }, { "contactNumber", "9123456780" }, { "id", "REG-1" } };
+
+class RegistrationScreensTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    /// The container pushed over a first screen, as the login screen's "Register" does.
+    void open()
+    {
+        root = std::make_shared<ui::ViewController>();
+        showRoot(root);
+        container = instantiate<RegistrationViewController>(AppStoryboard::loginAndRegistration);
+        stack->pushViewController(container, false);
+        settle();
+    }
+
+    template<class Step>
+    Step* step() const
+    {
+        return container->children().empty() ? nullptr : dynamic_cast<Step*>(container->children().front().get());
+    }
+    KYCStatusViewController* kyc() const { return step<KYCStatusViewController>(); }
+
+    /// Picks a date of birth in the field's picker and leaves the field.
+    void pickBirthDate(int year, unsigned month, unsigned day)
+    {
+        ASSERT_TRUE(driver.tap(kyc()->dobTextField));
+        auto* picker = dynamic_cast<ui::DatePicker*>(kyc()->dobTextField->inputView.get());
+        ASSERT_NE(picker, nullptr);
+        driver.setDate(picker, test::ManualClockScope::utc(year, month, day));
+        driver.dismissKeyboard();
+    }
+
+    /// A verified PAN, an adult, the terms ticked.
+    void fillKycStep(std::string const& pan = "ABCDE1234F")
+    {
+        script("/registration/verifyPan", test::envelope(true, "ok", Dict { { "panVerifiedFlag", true } }));
+        replaceText(kyc()->panTextField, pan);
+        pickBirthDate(1990, 1, 1);
+        driver.tap(kyc()->termsButton);
+    }
+
+    std::shared_ptr<ui::ViewController> root;
+    std::shared_ptr<RegistrationViewController> container;
+};
+
+TEST_F(RegistrationScreensTest, thePanIsCheckedWhileTypedAndTheDateAgainstTheAgeRule)
+{
+    test::ManualClockScope day(test::ManualClockScope::utc(2024, 3, 15, 9), "UTC");
+    open();
+    auto* screen = kyc();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->verifyKYCButton->isEnabled());
+    EXPECT_EQ(screen->verifyKYCButton->alpha(), 0.5);
+    EXPECT_EQ(screen->verifyKYCButton->bgColor, ui::Color::lightGray());
+    EXPECT_TRUE(screen->successView->isHidden());
+
+    auto slow = test::envelope(true, "ok", Dict { { "panVerifiedFlag", true } });
+    slow.delay = 1;
+    script("/registration/verifyPan", slow);
+    driver.tap(screen->panTextField);
+    driver.type(screen->panTextField, "ABCDE1234F");
+    EXPECT_EQ(screen->panTextField->warningLabel->text(), "validating ...");
+    driver.advance(1);
+    settle();
+    EXPECT_EQ(requestsTo("/registration/verifyPan").size(), 1u) << "only the whole PAN is looked up";
+    EXPECT_EQ(screen->panTextField->warningLabel->text(), "Pan is valid");
+    EXPECT_EQ(screen->panTextField->warningLabel->textColor(), ValidationColors::okColor);
+
+    ASSERT_TRUE(driver.tap(screen->dobTextField));
+    EXPECT_EQ(screen->dobTextField->text(), "15-Mar-2024") << "an empty field opens on today";
+    auto* picker = dynamic_cast<ui::DatePicker*>(screen->dobTextField->inputView.get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->maximumDate(), day.now());
+    driver.setDate(picker, test::ManualClockScope::utc(2006, 3, 16));
+    EXPECT_EQ(screen->dobTextField->text(), "16-Mar-2006");
+    EXPECT_EQ(screen->dobTextField->warningLabel->text(), "") << "the rule judges when editing ends";
+    driver.dismissKeyboard();
+    EXPECT_EQ(screen->dobTextField->warningLabel->text(), "Registration is not allowed for minor");
+
+    pickBirthDate(2006, 3, 15);
+    EXPECT_EQ(screen->dobTextField->text(), "15-Mar-2006") << "18 years to the day";
+    EXPECT_EQ(screen->dobTextField->warningLabel->text(), "");
+    EXPECT_FALSE(screen->verifyKYCButton->isEnabled()) << "the terms are not ticked";
+    ASSERT_TRUE(driver.tap(screen->termsButton));
+    EXPECT_TRUE(screen->termsButton->isSelected());
+    EXPECT_TRUE(screen->verifyKYCButton->isEnabled());
+    EXPECT_EQ(screen->verifyKYCButton->bgColor, AppColors::blue);
+    ASSERT_TRUE(driver.tap(screen->termsButton));
+    EXPECT_FALSE(screen->verifyKYCButton->isEnabled());
+}
+
+TEST_F(RegistrationScreensTest, aPanThatCannotRegisterIsSentAwayByAnAlert)
+{
+    struct Case {
+        char const* why;
+        Dict data;
+        std::string message;
+    };
+    Case const cases[] = {
+        { "new, without KYC: the styled alert", Dict { { "registrationType", "NEW" }, { "kycVerifiedFlag", false } },
+            "PAN: abcde1234f\nKYC: Not Available/Verified\n\nPlease get your KYC Updated/Verified from respective KRA." },
+        { "registered already: the server's message",
+            Dict { { "registrationType", "NEW_REGISTERED" }, { "message", "Please login with your user ID." } },
+            "Please login with your user ID." },
+        { "no type at all", Dict { { "message", "Not possible." } }, "Not possible." },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open();
+        fillKycStep("abcde1234f");
+        script("/registration/verifyKYC", test::envelope(true, "ok", c.data));
+        ASSERT_TRUE(driver.tap(kyc()->verifyKYCButton));
+        settle();
+        ASSERT_NE(driver.alert(), nullptr);
+        EXPECT_EQ(driver.alertMessage(), c.message);
+        if (auto const& styled = driver.alert()->attributedMessage()) {
+            auto red = styled->string().find("Not Available/Verified");
+            EXPECT_EQ(styled->attributesAt(red).foregroundColor, ui::Color::rgb255(242, 22, 22));
+            EXPECT_EQ(styled->attributesAt(styled->length() - 1).foregroundColor, AppColors::grey);
+        }
+        EXPECT_EQ(dict::parse(requestsTo("/registration/verifyKYC").back().body),
+            (Dict { { "panNumber", "ABCDE1234F" }, { "dob", "01-Jan-1990" } }));
+        ASSERT_TRUE(driver.tapAlertAction("OK"));
+        settle();
+        EXPECT_EQ(stack->topViewController(), root.get()) << "OK ends the registration";
+    }
+}
+
+TEST_F(RegistrationScreensTest, aRefusedCheckToastsAndTheFormStays)
+{
+    open();
+    fillKycStep();
+    script("/registration/verifyKYC", test::envelope(false, "KYC service unavailable."));
+    ASSERT_TRUE(driver.tap(kyc()->verifyKYCButton));
+    settle();
+    EXPECT_TRUE(isToastShown("KYC service unavailable."));
+    EXPECT_TRUE(kyc()->verifyKYCButton->isEnabled());
+    EXPECT_TRUE(kyc()->successView->isHidden());
+
+    script("/registration/verifyKYC", test::envelope(true, "ok"));
+    ASSERT_TRUE(driver.tap(kyc()->verifyKYCButton));
+    settle();
+    EXPECT_TRUE(kyc()->successView->isHidden()) << "a reply without data changes nothing";
+    EXPECT_EQ(driver.alert(), nullptr);
+}
+
+TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
+{
+    open();
+    EXPECT_EQ(container->kycStatusLabel->textColor(), AppColors::darkBlue);
+    EXPECT_EQ(container->createAccountLabel->textColor(), AppColors::grey);
+    EXPECT_FALSE(container->kycStatusStepImage->isHidden());
+
+    fillKycStep();
+    auto slowKyc = test::envelope(true, "KYC verified successfully.", verifiedKyc);
+    slowKyc.delay = 1;
+    script("/registration/verifyKYC", slowKyc);
+    ASSERT_TRUE(driver.tap(kyc()->verifyKYCButton));
+    EXPECT_FALSE(container->homeButton->isEnabled()) << "Home rests while the check runs";
+    EXPECT_FALSE(kyc()->calenderButton->isEnabled());
+    EXPECT_TRUE(kyc()->cancelButton->isEnabled());
+    driver.advance(1);
+    settle();
+    EXPECT_TRUE(container->homeButton->isEnabled());
+    EXPECT_FALSE(kyc()->successView->isHidden());
+    EXPECT_TRUE(kyc()->verifyKYCButton->isHidden());
+    EXPECT_TRUE(kyc()->cancelButton->isHidden());
+    EXPECT_FALSE(kyc()->panTextField->isEnabled());
+
+    script("/registration/generateUserId", test::envelope(false, ""));
+    ASSERT_TRUE(driver.tap(kyc()->createAccountButton));
+    settle();
+    EXPECT_TRUE(isToastShown("Some error occurred, Please try again.")) << "a refusal without words still says so";
+    EXPECT_TRUE(kyc()->createAccountButton->isEnabled());
+    EXPECT_TRUE(kyc()->createAccountActivityIndicator->isHidden());
+
+    script("/registration/generateUserId", test::envelope(true, "ok", Dict { { "userId", "priya.nair" } }));
+    ASSERT_TRUE(driver.tap(kyc()->createAccountButton));
+    settle();
+    ASSERT_EQ(requestsTo("/registration/generateUserId").size(), 2u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/generateUserId").back().body),
+        (Dict { { "dob", "01-Jan-1990" }, { "emailId", "priya.nair@example.com" }, { "pan", "ABCDE1234F" }, { "userName", "Priya Nair" } }));
+    auto* account = step<CreateAccountViewController>();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(container->children().size(), 1u) << "the KYC step has left";
+    EXPECT_EQ(container->registrationStep, RegistrationStepState::createAccountStep);
+    EXPECT_EQ(container->kycStatusLabel->text(), std::string(ui::AttributedString::attachmentCharacter) + " KYC Status");
+    EXPECT_EQ(container->kycStatusLabel->textColor(), ui::Color::rgb255(57, 181, 74));
+    EXPECT_TRUE(container->kycStatusStepImage->isHidden());
+    EXPECT_EQ(account->userIdTextField->text(), "priya.nair");
+    EXPECT_EQ(account->emailLabel->text(), "priya.nair@example.com");
+    EXPECT_EQ(account->mobileNumberLabel->text(), "9123456780");
+
+    ASSERT_TRUE(driver.tap("editButton"));
+    replaceText(account->userIdTextField, "inv01x");
+    replaceText(account->passwordTextField, "Abcd@123");
+    replaceText(account->confirmPasswordTextField, "Abcd@124");
+    EXPECT_EQ(account->confirmPasswordTextField->warningLabel->text(), "Password mismatch");
+    EXPECT_FALSE(account->submitButton->isEnabled());
+    replaceText(account->confirmPasswordTextField, "Abcd@123");
+    ASSERT_TRUE(account->submitButton->isEnabled());
+
+    script("/registration/userId/availability/inv01x?userId=inv01x",
+        test::envelope(true, "ok", Dict { { "userIdAvailableFlag", true } }));
+    script("/registration/otp/generate", test::envelope(true, "OTP sent"));
+    ASSERT_TRUE(driver.tap(account->submitButton));
+    settle();
+    ASSERT_EQ(requestsTo("/registration/otp/generate").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/generate").back().body),
+        (Dict { { "panNumber", "ABCDE1234F" }, { "userId", "inv01x" }, { "password", "Abcd@123" }, { "id", "REG-1" } }));
+
+    auto* confirmation = step<ConfirmationViewController>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(container->createAccountLabel->textColor(), ui::Color::rgb255(57, 181, 74));
+    EXPECT_EQ(container->confirmationLabel->textColor(), AppColors::darkBlue);
+    EXPECT_FALSE(container->confirmationStepImage->isHidden());
+    EXPECT_TRUE(container->createAccountStepImage->isHidden());
+
+    replaceText(confirmation->optTextField, "1234567");
+    EXPECT_EQ(confirmation->optTextField->warningLabel->text(), "OTP  must be of 6 digits");
+    replaceText(confirmation->optTextField, "123456");
+    auto slowOtp = test::envelope(true, "Registered");
+    slowOtp.delay = 1;
+    script("/registration/otp/verify", slowOtp);
+    ASSERT_TRUE(driver.tap(confirmation->submitButton));
+    EXPECT_FALSE(container->homeButton->isEnabled());
+    EXPECT_FALSE(confirmation->resendButton->isEnabled());
+    driver.advance(1);
+    settle();
+    ASSERT_EQ(requestsTo("/registration/otp/verify").size(), 1u);
+    EXPECT_EQ(dict::parse(requestsTo("/registration/otp/verify").back().body),
+        (Dict { { "panNumber", "ABCDE1234F" }, { "otp", "123456" }, { "id", "REG-1" } }));
+    ASSERT_NE(dynamic_cast<RegistrationSuccessViewController*>(stack->topViewController()), nullptr);
+
+    ASSERT_TRUE(driver.tap("proceedToLoginButton"));
+    EXPECT_EQ(stack->topViewController(), root.get());
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+TEST_F(RegistrationScreensTest, theContainerStaysOnItsStepWhenAValueIsMissing)
+{
+    struct Case {
+        char const* why;
+        RegistrationStepState step;
+        std::optional<std::string> pan;
+        std::optional<std::string> registrationId;
+        std::string toast;
+    };
+    Case const cases[] = {
+        { "create account without a PAN", RegistrationStepState::createAccountStep, std::nullopt, std::nullopt, "Pan is not available" },
+        { "confirmation without either: the PAN is named", RegistrationStepState::confirmationStep, std::nullopt, std::nullopt,
+            "Pan is not available" },
+        { "confirmation with an empty registration id", RegistrationStepState::confirmationStep, "ABCDE1234F", "",
+            "Registration id is not available" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open();
+        container->updateRegistrationView(c.step, c.pan, c.registrationId);
+        settle();
+        EXPECT_NE(kyc(), nullptr);
+        EXPECT_EQ(driver.overlayTexts(), std::vector<std::string> { c.toast });
+        EXPECT_EQ(container->kycStatusLabel->textColor(), AppColors::darkBlue);
+        driver.advance(3);
+    }
+
+    open();
+    container->updateRegistrationView(RegistrationStepState::createAccountStep, std::nullopt, std::nullopt, "ABCDE1234F");
+    settle();
+    auto* account = step<CreateAccountViewController>();
+    ASSERT_NE(account, nullptr) << "a PAN is enough";
+    EXPECT_EQ(account->userIdTextField->text(), "");
+}
+
+TEST_F(RegistrationScreensTest, theTermsLinkOpensTheTermsPageOverTheStep)
+{
+    open();
+    ASSERT_TRUE(driver.tap("termsLinkButton"));
+    settle();
+    auto* terms = dynamic_cast<TermsWebViewController*>(container->presentedViewController());
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->termsFileName, "termcondition-init-transaction");
+    EXPECT_FALSE(terms->transactionType.has_value());
+    EXPECT_FALSE(kyc()->termsButton->isSelected()) << "reading the terms accepts nothing";
+}
+
+TEST_F(RegistrationScreensTest, homeLeavesForTheFirstScreen)
+{
+    open();
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack->pushViewController(instantiate<RegistrationViewController>(AppStoryboard::loginAndRegistration), false);
+    settle();
+    ASSERT_TRUE(driver.tap("homeButton"));
+    settle();
+    EXPECT_EQ(stack->topViewController(), root.get());
+}
+
+}
