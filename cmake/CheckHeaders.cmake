@@ -1,7 +1,7 @@
 # check-headers: compiles every header of ours on its own, without the precompiled header, so a
 # header that misses an include of its own (or that nothing includes yet) fails here. Not part
 # of `all`; `make check-headers` runs it.
-set(pw_header_roots app platform presenter server tests/support)
+set(pw_header_roots app platform presenter server tools tests/support)
 set(pw_header_sources)
 foreach(root ${pw_header_roots})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.h)

@@ -2,6 +2,7 @@
 // them again. Every process listens on a free loopback port; every test gets fresh folders.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import https from "node:https";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -174,37 +175,101 @@ export async function boxOnScreen(page, locator) {
   return box && { x: box.x - phone.x, y: box.y - phone.y, width: box.width, height: box.height };
 }
 
-// The shared steps of a signed-in walk: wait for a view, type as a person would, sign in as the
-// demo investor (password, OTP, skip the PIN) and the floating transact button.
-export async function waitForView(page, name, timeout = 15000) {
-  await view(page, name).waitFor({ state: "visible", timeout });
+// A fixture of the stand-in server, such as "investor" (the demo investor's credentials).
+export function readFixture(name) {
+  return JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", `${name}.json`), "utf8"));
 }
 
-export async function typeInto(page, name, text) {
-  await view(page, name).locator("input").click();
-  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.type(text, { delay: 30 });
-  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
-    [name, text]);
+// A device that has seen the introduction: it opens signed out, on the landing screen.
+export const pastIntroduction = { OnBoarding: "OnBoardingCompleted" };
+
+// The app's data folder `folder/name`, with these saved settings (none: a clean install).
+export function appDataDir(folder, name = "app", settings = undefined) {
+  const dataDir = path.join(folder, name);
+  fs.mkdirSync(dataDir, { mode: 0o700 });
+  if (settings) fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify(settings), { mode: 0o600 });
+  return dataDir;
 }
 
-export const demoInvestor = () => JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+// A fresh folder with the stand-in server running from `folder/server` and the app's settings
+// pointed at it; `stop()` ends the server and every app started with `startApp`, and removes it.
+export async function startStack(prefix) {
+  const folder = temporaryFolder(prefix);
+  const serverData = path.join(folder, "server");
+  fs.mkdirSync(serverData);
+  const apps = [];
+  const stack = { folder, serverData, server: undefined, config: undefined, apps };
+  // Set before the server starts, so that a server that fails to start still leaves a stack to stop.
+  stack.stop = async () => {
+    for (const app of apps) await stopProcess(app.child);
+    await stopProcess(stack.server && stack.server.child);
+    fs.rmSync(folder, { recursive: true, force: true });
+  };
+  try {
+    stack.server = await startServer(serverData);
+  } catch (error) {
+    await stack.stop();
+    throw error;
+  }
+  stack.config = writeAppConfig(folder, stack.server.port, serverData);
+  // The app on `folder/name` with these saved settings, on a phone of `screen` size.
+  stack.startApp = async ({ name = "app", settings, screen } = {}) => {
+    const dataDir = appDataDir(folder, name, settings);
+    const app = await startApp({ config: stack.config, dataDir, screen });
+    apps.push(app);
+    return { ...app, dataDir };
+  };
+  return stack;
+}
 
-export async function signIn(page, url) {
-  const investor = demoInvestor();
+// POSTs JSON to the stand-in server's control endpoint, trusting its own certificate.
+export function controlServer(server, pathName, body) {
+  const data = JSON.stringify(body);
+  return new Promise((resolve, reject) => {
+    const request = https.request({
+      host: "localhost",
+      port: server.port,
+      path: pathName,
+      method: "POST",
+      ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
+      headers: { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(data) },
+    }, (response) => {
+      response.resume();
+      response.on("end", () => (response.statusCode === 200 ? resolve() : reject(new Error(`control: ${response.statusCode}`))));
+    });
+    request.on("error", reject);
+    request.end(data);
+  });
+}
+
+// The first element on the phone showing exactly this text.
+export function shown(page, text) {
+  return page.locator("#phone").getByText(text, { exact: true }).first();
+}
+
+// From the landing screen at `url` to the login screen's fields.
+export async function openLogin(page, url) {
   await page.goto(url);
   await waitForDrawn(page, 1);
   await waitForView(page, "loginButton");
   await view(page, "loginButton").click();
   await waitForView(page, "userNameTextField");
-  await typeInto(page, "userNameTextField", investor.userId);
-  await typeInto(page, "passwordTextField", investor.password);
-  await view(page, "loginButton").click();
-  await waitForView(page, "optTextField");
-  await typeInto(page, "optTextField", investor.otp);
-  await view(page, "submitButton").click();
-  await waitForView(page, "skipButton");
-  await view(page, "skipButton").click();
 }
 
-export const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
+// On the login screen: the password and then the OTP, which leads to the PIN offer.
+export async function enterPasswordAndOtp(page, { userId, password, otp }) {
+  await typeInto(page, "userNameTextField", userId);
+  await typeInto(page, "passwordTextField", password);
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await typeInto(page, "optTextField", otp);
+  await view(page, "submitButton").click();
+  await waitForView(page, "skipButton");
+}
+
+// Signs in as `investor` with password and OTP from the landing screen, skipping the PIN.
+export async function signIn(page, url, investor) {
+  await openLogin(page, url);
+  await enterPasswordAndOtp(page, investor);
+  await view(page, "skipButton").click();
+}

@@ -1,65 +1,28 @@
 // The operators' maintenance switch, seen in the browser: the stand-in server's control endpoint
 // takes the running app out of service and back, over the realtime database's event stream.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import https from "node:https";
-import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, startApp, startServer, stopProcess, temporaryFolder, waitForDrawn, writeAppConfig,
+  controlServer, openBrowser, pastIntroduction, screenshotter, shown, startStack, waitForDrawn,
 } from "../support.mjs";
 
-let server;
+let stack;
 let app;
 let browser;
-let folder;
-let serverData;
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-maintenance");
-  serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  const config = writeAppConfig(folder, server.port, serverData);
+  stack = await startStack("pw-e2e-maintenance");
   // A device past the introduction, signed out and without a PIN: the landing screen.
-  const appData = path.join(folder, "app");
-  fs.mkdirSync(appData, { mode: 0o700 });
-  fs.writeFileSync(path.join(appData, "UserDefaults.json"),
-    JSON.stringify({ OnBoarding: "OnBoardingCompleted", AppState: "loggedOut" }), { mode: 0o600 });
-  app = await startApp({ config, dataDir: appData });
+  app = await stack.startApp({ settings: { ...pastIntroduction, AppState: "loggedOut" } });
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  await stopProcess(app && app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
 
-// POSTs JSON to the stand-in server's control endpoint, trusting its own certificate.
-function control(pathName, body) {
-  const data = JSON.stringify(body);
-  return new Promise((resolve, reject) => {
-    const request = https.request({
-      host: "localhost",
-      port: server.port,
-      path: pathName,
-      method: "POST",
-      ca: fs.readFileSync(path.join(serverData, "server-certificate.pem")),
-      headers: { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(data) },
-    }, (response) => {
-      response.resume();
-      response.on("end", () => (response.statusCode === 200 ? resolve() : reject(new Error(`control: ${response.statusCode}`))));
-    });
-    request.on("error", reject);
-    request.end(data);
-  });
-}
-
-function shown(page, text) {
-  return page.locator("#phone").getByText(text, { exact: true }).first();
-}
+const control = (pathName, body) => controlServer(stack.server, pathName, body);
 
 test("maintenance replaces the screen with the operator's texts and clearing it brings the login back", async () => {
   const { page } = browser;

@@ -1,32 +1,21 @@
 // The real app against the stand-in server: its first screen in the browser.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
-import {
-  openBrowser, screenshotter, startApp, startServer, stopProcess, temporaryFolder, waitForDrawn, writeAppConfig,
-} from "../support.mjs";
+import { openBrowser, screenshotter, startStack, waitForDrawn } from "../support.mjs";
 
-let server;
+let stack;
 let app;
 let browser;
-let folder;
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-app");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  const config = writeAppConfig(folder, server.port, serverData);
-  app = await startApp({ config, dataDir: path.join(folder, "app") });
+  stack = await startStack("pw-e2e-app");
+  app = await stack.startApp();
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  await stopProcess(app && app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
 
 // Every text of the screen's labels, buttons and fields, as the protocol reports them.

@@ -6,32 +6,25 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, startApp, startServer, stopProcess, temporaryFolder, view, waitForDrawn, writeAppConfig,
+  openBrowser, screenshotter, startApp, startStack, stopProcess, view, waitForDrawn,
 } from "../support.mjs";
 
-let server;
+let stack;
 let app;
 let browser;
-let folder;
-let config;
 let dataDir;
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-onboarding");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  config = writeAppConfig(folder, server.port, serverData);
-  dataDir = path.join(folder, "app");
-  app = await startApp({ config, dataDir });
+  stack = await startStack("pw-e2e-onboarding");
+  app = await stack.startApp();
+  dataDir = app.dataDir;
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
   await stopProcess(app && app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
 
 async function screenOf(url) {
@@ -117,7 +110,7 @@ test("a first launch opens on the tutorial, and finishing it shows the landing s
 
   // Stored for good: a new launch on the same data folder skips the introduction.
   await stopProcess(app.child);
-  app = await startApp({ config, dataDir });
+  app = await startApp({ config: stack.config, dataDir });
   await page.goto(app.url);
   await waitForDrawn(page, 1);
   screen = await screenOf(app.url);

@@ -5,43 +5,26 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, view, waitForDrawn,
-  writeAppConfig,
+  openBrowser, pastIntroduction, readFixture, screenshotter, startStack, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
-const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+const investor = readFixture("investor");
 
-let server;
-let config;
+let stack;
 let browser;
-let folder;
-const apps = [];
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-signin");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  config = writeAppConfig(folder, server.port, serverData);
+  stack = await startStack("pw-e2e-signin");
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  for (const app of apps) await stopProcess(app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
 
 // A fresh install that has seen the introduction: it opens signed out, on the landing screen.
-async function startSignedOutApp(name) {
-  const dataDir = path.join(folder, name);
-  fs.mkdirSync(dataDir, { mode: 0o700 });
-  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
-  const app = await startApp({ config, dataDir });
-  apps.push(app);
-  return { ...app, dataDir };
-}
+const startSignedOutApp = (name) => stack.startApp({ name, settings: pastIntroduction });
 
 function settings(app) {
   return JSON.parse(fs.readFileSync(path.join(app.dataDir, "UserDefaults.json"), "utf8"));
@@ -49,10 +32,6 @@ function settings(app) {
 
 // The screens are told apart by a view of their own: the drawer at the window's root shows
 // the signed-out stack's top screen.
-async function waitForView(page, name, timeout = 15000) {
-  await view(page, name).waitFor({ state: "visible", timeout });
-}
-
 async function waitForGone(page, name, timeout = 15000) {
   await view(page, name).waitFor({ state: "detached", timeout });
 }

@@ -1,39 +1,29 @@
 // The demo investor buys a scheme by net banking: from the floating button through the folio,
 // the distributor and scheme pages, the review and the terms, to the gateway's Pay and home.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  demoInvestor, floatingButton, openBrowser, screenshotter, signIn, startApp, startServer, stopProcess, temporaryFolder,
-  typeInto, view, waitForView, writeAppConfig,
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
-let server;
+const investor = readFixture("investor");
+
+let stack;
 let browser;
-let folder;
 let app;
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-purchase");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  const config = writeAppConfig(folder, server.port, serverData);
-  const dataDir = path.join(folder, "app");
-  fs.mkdirSync(dataDir, { mode: 0o700 });
-  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
-  app = await startApp({ config, dataDir });
+  stack = await startStack("pw-e2e-purchase");
+  app = await stack.startApp({ settings: pastIntroduction });
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  await stopProcess(app && app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
 
+const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
@@ -45,8 +35,8 @@ async function buttonTitled(page, name, title) {
 test("a purchase by net banking ends back home", async () => {
   const { page } = browser;
   const shoot = screenshotter(page, "purchase");
-  const scheme = demoInvestor().schemes.find((entry) => entry.schemeType === "EQUITY");
-  await signIn(page, app.url);
+  const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
+  await signIn(page, app.url, investor);
   await waitForView(page, "nameLabel", 20000);
 
   await floatingButton(page).click();

@@ -2,16 +2,13 @@
 // password, the demo OTP, the success page; then signs in with the new user ID and the demo OTP
 // and reaches folio creation's first screen.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
-  waitForDrawn, waitForView, writeAppConfig,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
-const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
-const registry = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "registration.json"), "utf8"));
+const investor = readFixture("investor");
+const registry = readFixture("registration");
 const newInvestor = registry.kyc.find((entry) => entry.kycVerified);
 const folioHolder = registry.existingInvestors[0];
 const password = "Abcd@123";
@@ -21,19 +18,11 @@ const stacks = [];
 
 // A stand-in server and the app against it, on a phone of `screen` size; a fresh install that
 // has seen the introduction, so it opens signed out.
-async function startStack(screen) {
-  const folder = temporaryFolder("pw-e2e-registration");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  const server = await startServer(serverData);
-  const config = writeAppConfig(folder, server.port, serverData);
-  const dataDir = path.join(folder, "app");
-  fs.mkdirSync(dataDir, { mode: 0o700 });
-  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
-  const app = await startApp({ config, dataDir, screen });
-  const stack = { folder, server, app };
+async function startStackOn(screen) {
+  const stack = await startStack("pw-e2e-registration");
   stacks.push(stack);
-  return stack;
+  const app = await stack.startApp({ settings: pastIntroduction, screen });
+  return { ...stack, app };
 }
 
 before(async () => {
@@ -42,11 +31,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  for (const { folder, server, app } of stacks) {
-    await stopProcess(app && app.child);
-    await stopProcess(server && server.child);
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
+  for (const stack of stacks) await stack.stop();
 });
 
 // A label takes no touch: the tap lands on the screen's view under it, which ends editing.
@@ -154,7 +139,7 @@ async function register(page, shoot, screen) {
 
 test("a new investor registers from the login screen and signs in to folio creation", async () => {
   const { page } = browser;
-  const { app } = await startStack();
+  const { app } = await startStackOn();
   await page.goto(app.url);
   const suggested = await register(page, screenshotter(page, "registration"), { width: 375, height: 812 });
 
@@ -179,7 +164,7 @@ test("a new investor registers from the login screen and signs in to folio creat
 
 test("the registration screens fit a 320 × 568 phone", async () => {
   const { page } = browser;
-  const { app } = await startStack("320x568");
+  const { app } = await startStackOn("320x568");
   await page.goto(app.url);
   await register(page, screenshotter(page, "registration-320x568"), { width: 320, height: 568 });
 });
@@ -188,7 +173,7 @@ test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
   const { page } = browser;
   const screen = { width: 320, height: 568 };
   const shoot = screenshotter(page, "create-user-id-320x568");
-  const { app } = await startStack("320x568");
+  const { app } = await startStackOn("320x568");
   await page.goto(app.url);
   await waitForDrawn(page, 1);
   await view(page, "loginButton").waitFor({ state: "attached" });

@@ -1,44 +1,34 @@
 // After signing in as the demo investor, a person lands on the home screen, greeted by name,
 // opens the transaction-type chooser from the floating button, starts a flow and comes home.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  floatingButton, openBrowser, screenshotter, signIn as signInAs, startApp, startServer, stopProcess, temporaryFolder, view,
-  waitForView, writeAppConfig,
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
 } from "../support.mjs";
 
-let server;
+const investor = readFixture("investor");
+
+let stack;
 let browser;
-let folder;
 let app;
 
 before(async () => {
-  folder = temporaryFolder("pw-e2e-home");
-  const serverData = path.join(folder, "server");
-  fs.mkdirSync(serverData);
-  server = await startServer(serverData);
-  const config = writeAppConfig(folder, server.port, serverData);
-  // A fresh install that has seen the introduction: it opens signed out.
-  const dataDir = path.join(folder, "app");
-  fs.mkdirSync(dataDir, { mode: 0o700 });
-  fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
-  app = await startApp({ config, dataDir });
+  stack = await startStack("pw-e2e-home");
+  app = await stack.startApp({ settings: pastIntroduction });
   browser = await openBrowser();
 });
 
 after(async () => {
   if (browser) await browser.close();
-  await stopProcess(app && app.child);
-  await stopProcess(server && server.child);
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  if (stack) await stack.stop();
 });
+
+const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 
 test("the demo investor lands on home and opens the chooser", async () => {
   const { page } = browser;
   const shoot = screenshotter(page, "home");
-  await signInAs(page, app.url);
+  await signIn(page, app.url, investor);
 
   // The profile fetch routes a returning investor to the tabs.
   await waitForView(page, "nameLabel", 20000);

@@ -327,15 +327,26 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
 
 class MenuViewController final : public ui::ViewController { };
 
-// The drawer's state, and the progress overlay that takes every touch while it is up.
-TEST(PresenterOverlays, drawerAndProgressOverlay)
+namespace {
+
+// The fixture window with its screen moved into a side-menu drawer at the root.
+std::pair<std::shared_ptr<ui::Window>, std::shared_ptr<services::SideMenuController>> fixtureInDrawer()
 {
-    test::ManualClockScope clock;
     auto window = presenter::testing::makeFixtureWindow();
     auto main = window->rootViewController()->shared_from_this();
     window->setRootViewController(nullptr);
     auto drawer = std::make_shared<services::SideMenuController>(main, std::make_shared<MenuViewController>());
     window->setRootViewController(drawer);
+    return { window, drawer };
+}
+
+}
+
+// The drawer's state, and the progress overlay that takes every touch while it is up.
+TEST(PresenterOverlays, drawerAndProgressOverlay)
+{
+    test::ManualClockScope clock;
+    auto [window, drawer] = fixtureInDrawer();
     clock.runUntilIdle();
     presenter::Presenter presenter(*window);
     auto read = [&] { return dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict()); };
@@ -380,11 +391,7 @@ TEST(PresenterOverlays, drawerAndProgressOverlay)
 TEST(PresenterTouchable, agreesWithTheDriverInEveryState)
 {
     test::ManualClockScope clock;
-    auto window = presenter::testing::makeFixtureWindow();
-    auto main = window->rootViewController()->shared_from_this();
-    window->setRootViewController(nullptr);
-    auto drawer = std::make_shared<services::SideMenuController>(main, std::make_shared<MenuViewController>());
-    window->setRootViewController(drawer);
+    auto [window, drawer] = fixtureInDrawer();
     ui::testing::Driver driver(*window);
     driver.settle();
     presenter::ViewIds ids;
