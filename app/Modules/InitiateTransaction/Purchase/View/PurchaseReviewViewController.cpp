@@ -34,6 +34,7 @@ void PurchaseReviewViewController::viewDidLoad()
     registerCell();
     if (tableView) {
         tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
         tableView->setTableFooterView(std::make_shared<ui::View>());
         tableView->estimatedRowHeight = 100;
         tableView->rowHeight = ui::TableView::automaticDimension;
@@ -89,6 +90,23 @@ std::shared_ptr<ui::TableViewCell> PurchaseReviewViewController::cellForRowAt(ui
         }
     }
     return std::make_shared<ui::TableViewCell>();
+}
+
+double PurchaseReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    static double const distributorHeight = [] {
+        auto cell = ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
+        return cell ? cell->frame().height() : 100.0;
+    }();
+    static double const schemeHeight = [] {
+        auto cell = ui::Nib::load<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell");
+        return cell ? cell->frame().height() : 100.0;
+    }();
+    if (indexPath.row == 0)
+        return distributorHeight;
+    if (indexPath.row == 1)
+        return schemeHeight;
+    return table.estimatedRowHeight;
 }
 
 void PurchaseReviewViewController::backAction()

@@ -20,6 +20,7 @@ class TurquoiseBlueTextButton;
 /// stores the review's copy; proceeding asks for the terms, then opens the payment-mode chooser.
 class PurchaseReviewViewController : public ui::ViewController,
                                      public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate,
                                      public TermsPopupDelegate,
                                      public ToastMessage {
 public:
@@ -37,6 +38,8 @@ public:
     void registerCell();
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    /// The cards at their laid-out height (nothing measures content here), the rest at the estimate.
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
 
     void backAction();
     void proceedToPayAction();
