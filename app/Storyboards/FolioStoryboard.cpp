@@ -6,8 +6,10 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/CustomViews/WhiteButton.h"
-#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Storyboards/MinimalScenes.h"
+#include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/GreyButton.h"
@@ -215,6 +217,8 @@ void registerFolioStoryboard()
         pages.setNavigationOrientation(ui::PageViewControllerNavigationOrientation::Horizontal);
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
+    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController",
+        [](FolioCreationPageViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "New Folio"); });
     board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
     board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
     board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);

@@ -86,6 +86,11 @@ std::optional<SchemeModel> SwitchSourceSchemeViewModel::filterSchemeWithSchemeCo
 
 rx::Observable<FolioRowsReply> SwitchSourceSchemeViewModel::folioList(std::shared_ptr<MakeTransactionAPI> const& API) const
 {
+    return folioRows(API);
+}
+
+rx::Observable<FolioRowsReply> folioRows(std::shared_ptr<MakeTransactionAPI> const& API)
+{
     return API->folioList()
         .observeOn(rx::MainScheduler::instance)
         .map([](FolioListReply const& reply) {

@@ -35,6 +35,10 @@ struct SchemeValueViewMode {
 };
 
 using FolioRowsReply = Reply<std::vector<FolioViewModel>>;
+
+/// The investor's folios as picker rows, on the main queue, shared with a replay of the latest;
+/// never an error. Every folio picker of the flows reads them through here.
+rx::Observable<FolioRowsReply> folioRows(std::shared_ptr<MakeTransactionAPI> const& API);
 using SchemeValueViewReply = Reply<SchemeValueViewMode>;
 
 /// What an STP's source must hold free, strictly more than this.

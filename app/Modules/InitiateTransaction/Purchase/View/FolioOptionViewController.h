@@ -1,37 +1,88 @@
 // FolioOptionViewController.h - the first screen of a purchase or a SIP: which folio.
 #pragma once
 
+#include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/CancelAction.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/HomeAction.h"
 #include "app/Helper/TabInitializer.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+namespace ui {
+class Button;
+class Label;
+class View;
+}
 
 namespace plenwick {
 
+class BlueButton;
+class CustomPickerView;
+class CustomTextField;
 class FolioOptionViewModel;
+class MakeTransactionAPI;
+struct CreateFolioModel;
 
-/// Asks for the folio before the purchase or SIP wizard starts; shows the folio of its view
-/// model when there is one. The chooser sets both properties before the push.
-class FolioOptionViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The investor picks one of their folios (or starts a new folio), then Proceed opens the
+/// purchase or the SIP wizard with the request, its folio set to the field's. When the folio
+/// list arrives its first row replaces a preset folio, unless the transaction is a saved one.
+class FolioOptionViewController : public ui::ViewController,
+                                  public CustomPickerViewDelegate,
+                                  public ui::TextFieldDelegate,
+                                  public CancelAction,
+                                  public HomeAction,
+                                  public TabInitializer,
+                                  public ToastMessage {
 public:
     FolioOptionViewController();
     ~FolioOptionViewController() override;
 
-    /// purchase or sip.
-    std::optional<TransactType> transactType;
-    std::shared_ptr<FolioOptionViewModel> viewModel;
-
+    BlueButton* proceedButton = nullptr;
+    CustomTextField* folioTextField = nullptr;
+    ui::Button* selfButton = nullptr;
+    ui::Button* minorButton = nullptr;
     ui::Label* titleLabel = nullptr;
-    /// The chosen folio and, for a holding's pre-fill, its scheme.
-    ui::Label* holdingLabel = nullptr;
+    ui::View* orView = nullptr;
+    ui::View* newFolioCreationView = nullptr;
+    std::shared_ptr<FolioOptionViewModel> viewModel;
+    std::vector<FolioViewModel> folioViewModels;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    rx::DisposeBag disposeBag;
+    bool isMinor = false;
+    /// purchase or sip, set by the opener.
+    std::optional<TransactType> transactType;
+    bool isSavedTransaction = false;
+    /// Where the folio list comes from.
+    std::shared_ptr<MakeTransactionAPI> API;
 
     void viewDidLoad() override;
+
+    void proceedAction();
+    void proceedWithNewFolioAction();
+    void selfMinorAction(ui::Button* sender);
     void cancelAction();
     void homeAction();
+    /// The picker's Done.
+    void folioSelected();
+
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+
+    void setUpView();
+    void setupTitle();
+    void dataBinding();
+    void fetchFolioList();
+    void folioSelection();
+    void folioCreaionView(std::optional<CreateFolioModel> createFolio);
 };
 
 }

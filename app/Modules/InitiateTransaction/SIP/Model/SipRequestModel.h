@@ -17,6 +17,8 @@ struct SipRequestModel {
     std::optional<TargetSchemeModel> schemeModel;
     std::optional<std::string> transactionId; // "id"
     std::optional<std::string> folioId; // "folioNumber"
+    /// The investor named on the chosen folio; set by the folio choice, not read from a record.
+    std::optional<std::string> investorNameBasedOnFolio;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<SipRequestModel> fromDict(Dict const& dictValues);

@@ -24,6 +24,7 @@
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
 #include "app/Modules/Rollover/View/RolloverViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -93,6 +94,9 @@ protected:
 
     void backToChooser()
     {
+        // The test leaves a screen that may still be loading under its overlay, which a person
+        // could not; the overlay goes with it.
+        services::ProgressHUD::hide();
         stack->popToRootViewController(false);
         app.shell.clock.runUntilIdle();
     }
@@ -167,6 +171,14 @@ struct Flow {
     std::function<Start(ui::ViewController*)> start; // fails the test when the screen is another
 };
 
+/// The folio option screen's folio; its field starts empty when the opener gave none.
+std::optional<std::string> chosenFolio(FolioOptionViewModel const& viewModel)
+{
+    if (!viewModel.folioNumber || viewModel.folioNumber->value().empty())
+        return std::nullopt;
+    return viewModel.folioNumber->value();
+}
+
 std::vector<Flow> flows()
 {
     return {
@@ -179,7 +191,7 @@ std::vector<Flow> flows()
              EXPECT_FALSE(screen->viewModel->sipRequestModel);
              auto const& request = screen->viewModel->purchaseRequestModel;
              if (!request)
-                 return { screen->viewModel->folioNumber ? std::optional(screen->viewModel->folioNumber->value()) : std::nullopt, {} };
+                 return { chosenFolio(*screen->viewModel), {} };
              EXPECT_EQ(screen->viewModel->folioNumber->value(), request->folioId.value_or(""));
              return { request->folioId, request->purchaseSchemeModel->schemeCode };
          } },
@@ -192,7 +204,7 @@ std::vector<Flow> flows()
              EXPECT_FALSE(screen->viewModel->purchaseRequestModel);
              auto const& request = screen->viewModel->sipRequestModel;
              if (!request)
-                 return { screen->viewModel->folioNumber ? std::optional(screen->viewModel->folioNumber->value()) : std::nullopt, {} };
+                 return { chosenFolio(*screen->viewModel), {} };
              return { request->folioId, request->schemeModel->schemeCode };
          } },
         { "Switch", [](ui::ViewController* top) -> Start {
@@ -288,7 +300,9 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             auto start = flow.start(top);
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
-            if (expected.folio) {
+            // The folio option screen shows the folio in its field; the others a summary line.
+            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr;
+            if (expected.folio && !folioOption) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }
             backToChooser();

@@ -1,0 +1,136 @@
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/BottomView.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/Constants.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/PageContainer/View/PageViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+WizardPageHost::WizardPageHost() = default;
+WizardPageHost::~WizardPageHost() = default;
+
+void WizardPageHost::nextButtonEnable(bool status)
+{
+    if (nextButton)
+        setEnabledLook(*nextButton, status);
+}
+
+std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerBefore(ui::PageViewController&, ui::ViewController&)
+{
+    return nullptr;
+}
+
+std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerAfter(ui::PageViewController&, ui::ViewController&)
+{
+    return nullptr;
+}
+
+void WizardPageHost::cancelAction()
+{
+    cancelTapped(cancelTransactionMessage);
+}
+
+void WizardPageHost::homeAction()
+{
+    homeTapped();
+}
+
+void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage)
+{
+    pageViewController = instantiate<PageViewController>(AppStoryboard::folio);
+    if (!pageViewController)
+        return;
+    auto self = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
+    pageViewController->dataSource = self;
+    pageViewController->delegate = self;
+    pageViewController->isDoubleSided = true;
+    auto bounds = view()->bounds();
+    double top = navHeaderView ? navHeaderView->frame().height() : 0;
+    double bottom = bottomView ? bottomView->frame().height() : 0;
+    pageViewController->view()->setFrame({ 0, top, bounds.width(), bounds.height() - top - bottom });
+    if (firstPage)
+        pageViewController->setViewControllers({ firstPage }, ui::PageViewControllerNavigationDirection::Forward, true);
+    addChild(pageViewController);
+    view()->addSubview(pageViewController->view()->shared_from_this());
+    pageViewController->didMove(this);
+    if (bottomView)
+        view()->bringSubviewToFront(bottomView);
+    if (navHeaderView)
+        view()->bringSubviewToFront(navHeaderView);
+}
+
+void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
+{
+    wizard_ = &wizard;
+    wizard.nextObserverable
+        ->subscribe([this](bool wasLast) {
+            if (wasLast) {
+                popUpConditon();
+                return;
+            }
+            if (auto page = nextViewController())
+                showPage(page, ui::PageViewControllerNavigationDirection::Forward);
+        })
+        .disposed(disposeBag);
+    wizard.previousObserverable->subscribe([this](bool) { previousView(); }).disposed(disposeBag);
+    wizard.saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
+    wizard.previousButtonEnabled.asObservable().subscribe([this](bool enabled) { applyPreviousEnabled(enabled); }).disposed(disposeBag);
+    wizard.nextButtonTitle.asObservable()
+        .subscribe([this](std::string const& title) {
+            if (nextButton)
+                nextButton->setTitle(title, ui::ControlState::Normal);
+        })
+        .disposed(disposeBag);
+    wizard.inProgress
+        ->subscribe([](bool busy) {
+            if (busy)
+                services::ProgressHUD::show();
+            else
+                services::ProgressHUD::flash(0);
+        })
+        .disposed(disposeBag);
+}
+
+void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction)
+{
+    if (pageViewController && page)
+        pageViewController->setViewControllers({ page }, direction, false);
+}
+
+void WizardPageHost::previousView()
+{
+    if (wizard_)
+        showPage(wizard_->currentVC(), ui::PageViewControllerNavigationDirection::Reverse);
+}
+
+void WizardPageHost::applyPreviousEnabled(bool enabled)
+{
+    if (previousButton) {
+        previousButton->setHidden(!enabled);
+        previousButton->setAlpha(enabled ? 1.0 : 0.5);
+    }
+    if (nextLeadingWithBottomViewConstraint)
+        nextLeadingWithBottomViewConstraint->setActive(!enabled);
+    if (nextLeadingWithSeparatorConstraint)
+        nextLeadingWithSeparatorConstraint->setActive(enabled);
+    if (separatorImageView)
+        separatorImageView->setHidden(!enabled);
+    // Nothing solves constraints here: Next takes the frame the active one stands for.
+    if (nextButton && bottomView) {
+        auto bar = bottomView->bounds();
+        double left = enabled ? bar.width() / 2 : 0;
+        nextButton->setFrame({ left, nextButton->frame().origin.y, bar.width() - left, nextButton->frame().height() });
+    }
+}
+
+}

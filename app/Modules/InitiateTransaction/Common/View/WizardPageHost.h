@@ -1,0 +1,96 @@
+// WizardPageHost.h - the screen half every transaction wizard shares: header, pages, bottom bar.
+#pragma once
+
+#include "app/Helper/CancelAction.h"
+#include "app/Helper/HomeAction.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/PageViewController.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+
+namespace ui {
+class ImageView;
+class LayoutConstraint;
+}
+
+namespace plenwick {
+
+class BluishTextButton;
+class BottomView;
+class NavHeaderView;
+class PageViewController;
+class TransactionWizardViewModel;
+class TurquoiseBlueTextButton;
+
+/// Base of every wizard screen (`MakePurchaseViewController` and the later `Make…ViewController`s),
+/// laid out by `layoutWizardScene`. It shows one page at a time in the "Folio" storyboard's
+/// `PageViewController` between the header and the bottom bar; a swipe finds no page before or
+/// after, so pages change only through Next and Previous, without animation. A wizard:
+///   1. makes its pages into its view model's `orderedViewControllers` and prepares the first;
+///   2. calls `initializePageViewController(first)`, then binds its view model and calls
+///      `bindWizard(viewModel)`, which applies Previous's state, Next's title, the overlay and
+///      the save toast, and turns pages on Next and Previous;
+///   3. overrides `nextViewController()` (prepare the page at the new index) and
+///      `popUpConditon()` (what Next on the last page does: its cut-off test and review).
+/// Pages report their validity through `nextButtonEnable(status:)`. A wizard that owns its view
+/// model empties `disposeBag` in its destructor, since the bindings outlive its own members.
+class WizardPageHost : public ui::ViewController,
+                       public NextValidationProtocol,
+                       public ui::PageViewControllerDataSource,
+                       public ui::PageViewControllerDelegate,
+                       public CancelAction,
+                       public HomeAction,
+                       public ToastMessage {
+public:
+    WizardPageHost();
+    ~WizardPageHost() override;
+
+    TurquoiseBlueTextButton* saveButton = nullptr;
+    BluishTextButton* nextButton = nullptr;
+    BluishTextButton* previousButton = nullptr;
+    NavHeaderView* navHeaderView = nullptr;
+    BottomView* bottomView = nullptr;
+    /// Next alone across the bar (first page).
+    ui::LayoutConstraint* nextLeadingWithBottomViewConstraint = nullptr;
+    /// Next beside Previous, after the separator.
+    ui::LayoutConstraint* nextLeadingWithSeparatorConstraint = nullptr;
+    ui::ImageView* separatorImageView = nullptr;
+    std::shared_ptr<PageViewController> pageViewController;
+    rx::DisposeBag disposeBag;
+
+    /// Next enabled as the page says, alpha 1.0 or 0.5; the wizard itself never changes it.
+    void nextButtonEnable(bool status) override;
+
+    std::shared_ptr<ui::ViewController> viewControllerBefore(ui::PageViewController&, ui::ViewController&) override;
+    std::shared_ptr<ui::ViewController> viewControllerAfter(ui::PageViewController&, ui::ViewController&) override;
+
+    /// "Are you sure you want to cancel the Transaction?", YES goes back one screen.
+    void cancelAction();
+    void homeAction();
+
+protected:
+    /// Makes the page container, shows `firstPage` forward, and places the container between
+    /// header and bottom bar, both kept in front.
+    void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
+    /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`).
+    void bindWizard(TransactionWizardViewModel& wizard);
+    /// Shows `page` without animation.
+    void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);
+
+    /// The page at the view model's new index, prepared; nullptr shows nothing new.
+    virtual std::shared_ptr<ui::ViewController> nextViewController() = 0;
+    /// Shows the page at the new index, backwards.
+    virtual void previousView();
+    /// Next on the last page.
+    virtual void popUpConditon() = 0;
+
+private:
+    void applyPreviousEnabled(bool enabled);
+
+    TransactionWizardViewModel* wizard_ = nullptr; // not owning: the subclass owns its view model
+};
+
+}

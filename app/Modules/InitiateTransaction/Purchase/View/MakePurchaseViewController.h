@@ -1,0 +1,38 @@
+// MakePurchaseViewController.h - the purchase wizard's screen.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+
+#include <memory>
+
+namespace plenwick {
+
+class MakePurchaseTransactionAPI;
+class MakePurchaseViewModel;
+
+/// The distributor page, then the scheme page; after the scheme page the cut-off notice when it
+/// applies, then the review with a copy of the request.
+class MakePurchaseViewController : public WizardPageHost, public CutOffDelegate {
+public:
+    MakePurchaseViewController();
+    ~MakePurchaseViewController() override;
+
+    std::shared_ptr<MakePurchaseViewModel> viewModel;
+    TransactType transactionType = TransactType::purchase;
+    bool isSavedTransaction = false;
+    /// Where saves go.
+    std::shared_ptr<MakePurchaseTransactionAPI> API;
+
+    void viewDidLoad() override;
+    void okButtonClicked() override;
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
+    void summaryView();
+};
+
+}

@@ -1,0 +1,147 @@
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewSchemeTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentModeViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableViewCell.h"
+
+namespace plenwick {
+
+PurchaseReviewViewController::PurchaseReviewViewController()
+    : API(std::make_shared<PurchaseDataController>())
+{
+}
+
+PurchaseReviewViewController::~PurchaseReviewViewController() = default;
+
+void PurchaseReviewViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    registerCell();
+    if (tableView) {
+        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
+        tableView->setTableFooterView(std::make_shared<ui::View>());
+        tableView->estimatedRowHeight = 100;
+        tableView->rowHeight = ui::TableView::automaticDimension;
+    }
+    dataBinding();
+}
+
+void PurchaseReviewViewController::registerCell()
+{
+    if (!tableView)
+        return;
+    tableView->registerCell("ReviewDistributorTableViewCell",
+        [] { return ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell"); });
+    tableView->registerCell("ReviewSchemeTableViewCell",
+        [] { return ui::Nib::load<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell"); });
+}
+
+void PurchaseReviewViewController::dataBinding()
+{
+    if (!viewModel)
+        return;
+    viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
+    viewModel->saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
+    viewModel->inProgress
+        ->subscribe([](bool busy) {
+            if (busy)
+                services::ProgressHUD::show();
+            else
+                services::ProgressHUD::flash(0);
+        })
+        .disposed(disposeBag);
+}
+
+int PurchaseReviewViewController::numberOfRowsInSection(ui::TableView&, int)
+{
+    return 4;
+}
+
+std::shared_ptr<ui::TableViewCell> PurchaseReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto const request = viewModel ? std::optional<PurchaseRequestModel>(viewModel->requestModel) : std::nullopt;
+    if (indexPath.row == 0) {
+        if (auto cell = table.dequeue<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell", indexPath)) {
+            if (request && request->distributorModel)
+                cell->configureCellFor(DistributorViewModel { *request->distributorModel });
+            return cell;
+        }
+    } else if (indexPath.row == 1) {
+        if (auto cell = table.dequeue<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell", indexPath)) {
+            if (request && request->purchaseSchemeModel)
+                cell->configureCellFor(PurchaseSchemeCellViewModel { *request->purchaseSchemeModel, request->folioId.value_or("") });
+            return cell;
+        }
+    }
+    return std::make_shared<ui::TableViewCell>();
+}
+
+double PurchaseReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    static double const distributorHeight = [] {
+        auto cell = ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
+        return cell ? cell->frame().height() : 100.0;
+    }();
+    static double const schemeHeight = [] {
+        auto cell = ui::Nib::load<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell");
+        return cell ? cell->frame().height() : 100.0;
+    }();
+    if (indexPath.row == 0)
+        return distributorHeight;
+    if (indexPath.row == 1)
+        return schemeHeight;
+    return table.estimatedRowHeight;
+}
+
+void PurchaseReviewViewController::backAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void PurchaseReviewViewController::proceedToPayAction()
+{
+    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
+    if (!popUp)
+        return;
+    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
+    present(popUp, true);
+}
+
+void PurchaseReviewViewController::agreeButtonClicked()
+{
+    auto chooser = instantiate<PaymentModeViewController>(AppStoryboard::purchase);
+    if (!chooser || !viewModel)
+        return;
+    chooser->viewModel = PaymentModeViewModel { viewModel->requestModel, false };
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(chooser, true);
+}
+
+void PurchaseReviewViewController::cancelTaped()
+{
+    askToLeavePurchaseFlow(shared_from_this());
+}
+
+void PurchaseReviewViewController::cancel()
+{
+    leavePurchaseFlow(*this);
+}
+
+}

@@ -1,0 +1,225 @@
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseSchemeViewController.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+PurchaseSchemeViewController::PurchaseSchemeViewController()
+    : API(std::make_shared<PurchaseDataController>())
+    , transactionAPI(std::make_shared<TransactionDataController>())
+{
+}
+
+PurchaseSchemeViewController::~PurchaseSchemeViewController() = default;
+
+void PurchaseSchemeViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (!viewModel)
+        viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
+    auto self = std::dynamic_pointer_cast<PurchaseSchemeViewController>(shared_from_this());
+    if (amountTextField)
+        amountTextField->delegate = self;
+    if (schemeTextField) {
+        schemeTextField->delegate = self;
+        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
+    }
+    if (dividendView)
+        dividendView->setHidden(true);
+    if (amountTextField) {
+        amountTextField->setText(viewModel->amount.value());
+        // Placed now, so that the field's first drawing (when the amount section first shows)
+        // does not wipe a message the rules gave a pre-filled amount.
+        amountTextField->showWarningLabelWithString("");
+    }
+    dataBinding();
+    if (!viewModel->schemeCode.value().empty())
+        listTargetScheme();
+}
+
+void PurchaseSchemeViewController::dataBinding()
+{
+    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
+    PurchaseSchemeViewModel::Input input {
+        .amount = amountTextField ? amountTextField->rx().text().asObservable() : rx::just(std::string()),
+        .schemeName = rx::Variable<std::string>(schemeTextField ? schemeTextField->text() : std::string()),
+        .reinvestTape = tap(reinveestButton),
+        .payoutTaps = tap(payoutButton),
+    };
+    viewModel->bind(input);
+    if (amountTextField)
+        viewModel->validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
+    else
+        viewModel->validatedAmountObservable->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    subscribeProperties();
+    subscribeValidationProperties();
+}
+
+void PurchaseSchemeViewController::subscribeProperties()
+{
+    auto& vm = *viewModel;
+    vm.spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (amountsLabel)
+                amountsLabel->setText(words);
+        })
+        .disposed(disposeBag);
+    auto select = [this](bool payout) {
+        if (payoutButton)
+            payoutButton->setSelected(payout);
+        if (reinveestButton)
+            reinveestButton->setSelected(!payout);
+    };
+    vm.payoutObserverable->subscribe([select](bool b) { select(b); }).disposed(disposeBag);
+    vm.reinvestObserverable->subscribe([select](bool b) { select(!b); }).disposed(disposeBag);
+    vm.dividendViewShowObservable.asObservable()
+        .subscribe([this](bool show) {
+            if (dividendView)
+                dividendView->setHidden(!show);
+        })
+        .disposed(disposeBag);
+    auto property = [this](rx::Variable<bool> const& source, ui::Button* button, void (ui::Button::*set)(bool)) {
+        source.asObservable()
+            .subscribe([button, set](bool value) {
+                if (button)
+                    (button->*set)(value);
+            })
+            .disposed(disposeBag);
+    };
+    property(vm.dividendPayoutApplicable, payoutButton, &ui::Button::setEnabled);
+    property(vm.dividendReinvestmentApplicable, reinveestButton, &ui::Button::setEnabled);
+    property(vm.isPayoutObservable, payoutButton, &ui::Button::setSelected);
+    property(vm.isReinvestObservable, reinveestButton, &ui::Button::setSelected);
+    vm.schemeName.asObservable()
+        .subscribe([this](std::string const& name) {
+            if (schemeTextField)
+                schemeTextField->setText(name);
+            if (schemeNameLabel)
+                schemeNameLabel->setText(name);
+        })
+        .disposed(disposeBag);
+}
+
+void PurchaseSchemeViewController::subscribeValidationProperties()
+{
+    viewModel->allFieldValid
+        ->subscribe([this](bool valid) {
+            isValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(isValid);
+        })
+        .disposed(disposeBag);
+    viewModel->isValidationModelValid.asObservable()
+        .subscribe([this](bool valid) {
+            if (amountView)
+                amountView->setHidden(!valid);
+        })
+        .disposed(disposeBag);
+}
+
+void PurchaseSchemeViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+void PurchaseSchemeViewController::listButtonTapped()
+{
+    openSchemeList();
+}
+
+void PurchaseSchemeViewController::openSchemeList()
+{
+    if (amountTextField)
+        amountTextField->resignFirstResponder();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(false);
+    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
+    if (!list)
+        return;
+    list->isDistributor = isDistributor;
+    list->isSource = false;
+    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
+    list->transactionType = transactionType;
+    list->API = transactionAPI;
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(list, true);
+}
+
+void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
+{
+    viewModel->updateSchemeData(scheme);
+    if (amountTextField)
+        amountTextField->setText("");
+    if (amountsLabel)
+        amountsLabel->setText("");
+    viewModel->amount.setValue("");
+    schemeValidations();
+}
+
+void PurchaseSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == schemeTextField)
+        textField.resignFirstResponder();
+}
+
+void PurchaseSchemeViewController::schemeValidations()
+{
+    if (viewModel->schemeCode.value().empty())
+        return;
+    services::ProgressHUD::show();
+    viewModel->schemeValidations(API, transactionType.value_or(TransactType::purchase), folioNumber.value_or(""))
+        .subscribe([](PurchaseSchemeValidationReply const&) { },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void PurchaseSchemeViewController::listTargetScheme()
+{
+    services::ProgressHUD::show();
+    SwitchListViewModel lookup;
+    lookup.targetSchemeList(transactionAPI, false, transactionType.value_or(TransactType::purchase))
+        .subscribe(
+            [this](SchemeRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                if (!reply.payload)
+                    return;
+                if (auto scheme = PurchaseSchemeViewModel::filterSchemeWithSchemeCode(*reply.payload, viewModel->schemeCode.value())) {
+                    viewModel->updateSchemeData(*scheme);
+                    schemeValidations();
+                }
+            },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+}

@@ -1,0 +1,106 @@
+#include "app/Modules/InitiateTransaction/Purchase/View/UPIPaymentViewController.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/UPIPaymentViewModel.h"
+#include "app/Modules/Validation/Validation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/StackView.h"
+
+namespace plenwick {
+
+UPIPaymentViewController::UPIPaymentViewController()
+    : API(std::make_shared<PurchaseDataController>())
+{
+}
+
+UPIPaymentViewController::~UPIPaymentViewController() = default;
+
+void UPIPaymentViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (paymentAddressTextField)
+        paymentAddressTextField->delegate = std::dynamic_pointer_cast<UPIPaymentViewController>(shared_from_this());
+    if (verifiedInfoView)
+        verifiedInfoView->setHidden(true);
+    setProceedEnabled(false);
+    if (!viewModel)
+        return;
+    if (amountLabel)
+        amountLabel->setText(viewModel->amount());
+    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
+    viewModel->bind({ paymentAddressTextField ? paymentAddressTextField->rx().text().asObservable() : rx::just(std::string()),
+                        tap(proceedButton), tap(verifyButton) },
+        API, Validation::sharedValidationService());
+    viewModel->allFieldValid
+        ->subscribe([this](bool valid) {
+            viewModel->isValid = valid;
+            setProceedEnabled(valid && checkButton && checkButton->isSelected());
+        })
+        .disposed(disposeBag);
+    viewModel->verifyObserverable
+        ->subscribe([this](VerifyAddressViewReply const& reply) {
+            if (!verifiedInfoView)
+                return;
+            if (!reply.success || !reply.payload) {
+                verifiedInfoView->setHidden(true);
+                return;
+            }
+            verifiedInfoView->setHidden(false);
+            auto const& model = reply.payload->modelObj;
+            if (nameLabel)
+                nameLabel->setText(model.payeeName.value_or(""));
+            if (verifiedLabel)
+                verifiedLabel->setText(model.isValid == true ? "Verified" : "Not Verified");
+        })
+        .disposed(disposeBag);
+    viewModel->proceedObserverable
+        ->subscribe([this](UPIApproveReply const& reply) {
+            if (!reply.success) {
+                showToastMessage(reply.message);
+                return;
+            }
+            showToastMessage("You have successfully completed a Transaction.");
+            dismiss(true);
+        })
+        .disposed(disposeBag);
+}
+
+void UPIPaymentViewController::setProceedEnabled(bool enabled)
+{
+    if (proceedButton)
+        setEnabledLook(*proceedButton, enabled);
+}
+
+void UPIPaymentViewController::declarationButtonChecked()
+{
+    if (!checkButton)
+        return;
+    checkButton->setSelected(!checkButton->isSelected());
+    setProceedEnabled(checkButton->isSelected() && viewModel && viewModel->isValid);
+}
+
+void UPIPaymentViewController::backAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(false);
+}
+
+void UPIPaymentViewController::cancelAction()
+{
+    askToLeavePurchaseFlow(shared_from_this());
+}
+
+void UPIPaymentViewController::cancel()
+{
+    leavePurchaseFlow(*this);
+}
+
+}

@@ -1,0 +1,169 @@
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeViewModel.h"
+
+#include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
+#include "platform/rx/Schedulers.h"
+#include "platform/store/LocalizationTable.h"
+
+#include <cctype>
+
+namespace plenwick {
+
+PurchaseSchemeViewModel::PurchaseSchemeViewModel(std::optional<PurchaseSchemeModel> model)
+    : purchaseSchemeModel(model.value_or(PurchaseSchemeModel {}))
+{
+    if (purchaseSchemeModel.amount)
+        amount.setValue(doubleText(*purchaseSchemeModel.amount));
+    schemeModelChanged();
+}
+
+void PurchaseSchemeViewModel::schemeModelChanged()
+{
+    schemeName.setValue(purchaseSchemeModel.schemeName.value_or(""));
+    schemeCode.setValue(purchaseSchemeModel.schemeCode.value_or(""));
+}
+
+void PurchaseSchemeViewModel::bind(Input const& input)
+{
+    schemeName = input.schemeName;
+    payoutObserverable = input.payoutTaps
+                             .map([this](rx::Unit) {
+                                 purchaseSchemeModel.dividendOption = "N";
+                                 return true;
+                             })
+                             .share();
+    reinvestObserverable = input.reinvestTape
+                               .map([this](rx::Unit) {
+                                   purchaseSchemeModel.dividendOption = "Y";
+                                   return true;
+                               })
+                               .share();
+    input.amount.subscribe([this](std::string const& text) { amountText_.setValue(text); }).disposed(disposeBag_);
+    validatedAmountObservable = rx::combineLatest(amountText_.asObservable(), validationCount_.asObservable(),
+        [this](std::string const& text, int) {
+            auto result = validateAmount(text);
+            auto value = readDecimal(text);
+            // Only a number above 0 is an amount; anything else leaves "amount" out of the request.
+            if (result.isValid() && value && *value > 0) {
+                amount.setValue(text);
+                purchaseSchemeModel.amount = *value;
+            } else {
+                amount.setValue("");
+            }
+            return result;
+        })
+                                    .shareReplay(1);
+    allFieldValid = rx::combineLatest(schemeName.asObservable(), schemeCode.asObservable(),
+        isValidationModelValid.asObservable(), amount.asObservable(), isDividendSelected.asObservable(),
+        [](std::string const& name, std::string const& code, bool validated, std::string const& amountText, bool selected) {
+            return !name.empty() && !code.empty() && !amountText.empty() && validated && selected;
+        })
+                        .distinctUntilChanged()
+                        .shareReplay(1);
+}
+
+void PurchaseSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
+{
+    purchaseSchemeModel.schemeName = schemeModel.schemeName;
+    purchaseSchemeModel.schemeCode = schemeModel.schemeCode;
+    purchaseSchemeModel.schemeType = schemeModel.schemeType;
+    schemeModelChanged();
+    isValidationModelValid.setValue(false);
+}
+
+rx::Observable<PurchaseSchemeValidationReply> PurchaseSchemeViewModel::schemeValidations(
+    std::shared_ptr<MakePurchaseTransactionAPI> const& API, TransactType transactionType, std::string const& folioNumber)
+{
+    return API->schemeValidation(schemeCode.value(), transactionType, folioNumber)
+        .observeOn(rx::MainScheduler::instance)
+        .map([this](PurchaseSchemeValidationReply const& reply) {
+            if (reply.success) {
+                schemeValidationModel = reply.payload;
+                validate();
+                // A typed or pre-filled amount meets this scheme's minimum now.
+                validationCount_.setValue(validationCount_.value() + 1);
+            }
+            return reply;
+        });
+}
+
+void PurchaseSchemeViewModel::validate()
+{
+    isDividendSelected.setValue(false);
+    if (!schemeValidationModel) {
+        isValidationModelValid.setValue(false);
+        return;
+    }
+    auto const& rules = *schemeValidationModel;
+    bool growth = rules.isGrowth.value_or(false);
+    purchaseSchemeModel.investmentOption = growth ? "GROWTH" : "DIVIDEND";
+    if (growth) {
+        dividendViewShowObservable.setValue(false);
+        purchaseSchemeModel.dividendOption = "Z";
+        isDividendSelected.setValue(true);
+    } else {
+        dividendViewShowObservable.setValue(true);
+        bool payout = rules.dividendPayoutApplicable.value_or(true);
+        bool reinvest = rules.dividendReinvestmentApplicable.value_or(true);
+        dividendPayoutApplicable.setValue(payout);
+        dividendReinvestmentApplicable.setValue(reinvest);
+        isPayoutObservable.setValue(false);
+        isReinvestObservable.setValue(false);
+        purchaseSchemeModel.dividendOption = "";
+        if (reinvest) {
+            isReinvestObservable.setValue(true);
+            purchaseSchemeModel.dividendOption = "Y";
+            isDividendSelected.setValue(true);
+        } else if (payout) {
+            isPayoutObservable.setValue(true);
+            purchaseSchemeModel.dividendOption = "N";
+            isDividendSelected.setValue(true);
+        }
+    }
+    isValidationModelValid.setValue(true);
+}
+
+double PurchaseSchemeViewModel::minimumAmount() const
+{
+    if (!schemeValidationModel)
+        return 0;
+    if (schemeValidationModel->addlPurchase.value_or(false))
+        return schemeValidationModel->minAddlPurchaseAmt.value_or(0);
+    return schemeValidationModel->minFirstPurchaseAmt.value_or(0);
+}
+
+ValidationResult PurchaseSchemeViewModel::validateAmount(std::string const& text)
+{
+    spelledOut.setValue(spellOutStyle(text));
+    if (text.empty())
+        return ValidationResult::empty();
+    for (unsigned char c : text) {
+        if (std::isspace(c))
+            return ValidationResult::failed(store::localizedString("Spaces are not allowed"));
+    }
+    auto value = readDecimal(text);
+    bool hasLetter = false;
+    for (unsigned char c : text)
+        hasLetter = hasLetter || std::isalpha(c);
+    if (hasLetter || !value)
+        return ValidationResult::failed(store::localizedString("Only numbers are allowed"));
+    double minimum = minimumAmount();
+    if (*value >= minimum)
+        return ValidationResult::success();
+    return ValidationResult::failed(store::localizedString("Minimum amount should be ₹ " + doubleText(minimum)));
+}
+
+std::optional<SchemeModel> PurchaseSchemeViewModel::filterSchemeWithSchemeCode(
+    std::vector<SchemeCellViewModel> const& schemeCellVMs, std::string const& schemeCode)
+{
+    for (auto const& row : schemeCellVMs) {
+        if (row.schemeModel.schemeCode.value_or("") == schemeCode)
+            return row.schemeModel;
+    }
+    return std::nullopt;
+}
+
+}

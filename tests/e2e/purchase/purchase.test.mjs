@@ -1,0 +1,100 @@
+// The demo investor buys a scheme by net banking: from the floating button through the folio,
+// the distributor and scheme pages, the review and the terms, to the gateway's Pay and home.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+
+let stack;
+let browser;
+let app;
+
+before(async () => {
+  stack = await startStack("pw-e2e-purchase");
+  app = await stack.startApp({ settings: pastIntroduction });
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
+const phone = (page) => page.locator("#phone");
+const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+
+async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+test("a purchase by net banking ends back home", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "purchase");
+  const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
+  await signIn(page, app.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Purchase").click();
+
+  // The first active folio is chosen as the list arrives.
+  await waitForView(page, "folioTextField");
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="folioTextField"] input')?.value.length > 0);
+  await shoot("folio");
+  await view(page, "proceedButton").click();
+
+  await buttonTitled(page, "nextButton", "Proceed");
+  // The folio's previous distributor fills the page; this purchase goes direct.
+  await waitForView(page, "arnTextField");
+  await view(page, "distributorNoButton").click();
+  await shoot("distributor");
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Review");
+  await view(page, "listButton").click();
+  await row(page, scheme.schemeName).click();
+  await waitForView(page, "amountTextField");
+  await typeInto(page, "amountTextField", "5000");
+  await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  await shoot("scheme");
+  await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the bar
+  await view(page, "nextButton").click();
+
+  // Inside the NAV window the notice comes first.
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText(scheme.schemeName).first().waitFor());
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+
+  await row(page, "Netbanking").waitFor();
+  await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
+  await shoot("chooser");
+  await row(page, "Netbanking").click();
+
+  await waitForView(page, "bankTextField");
+  await view(page, "bankTextField").locator("input").click();
+  await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
+  await page.locator("#phone").getByText("Done", { exact: true }).first().click();
+  await view(page, "checkButton").click();
+  await shoot("netbanking");
+  await view(page, "proceedButton").click();
+
+  // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
+  const gateway = page.frameLocator("#phone iframe").first();
+  await gateway.getByText("ZORV Payment Gateway").waitFor({ timeout: 20000 });
+  await shoot("gateway");
+  await gateway.getByText("Pay", { exact: true }).click();
+  await waitForView(page, "nameLabel", 20000);
+  await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
+  await shoot("home");
+});
