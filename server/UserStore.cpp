@@ -73,4 +73,14 @@ bool UserStore::add(User user)
     return true;
 }
 
+bool UserStore::update(std::string const& userId, std::function<void(User&)> const& change)
+{
+    std::lock_guard lock(mutex_);
+    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == userId; });
+    if (userId.empty() || found == users_.end())
+        return false;
+    change(*found);
+    return true;
+}
+
 }

@@ -3,6 +3,7 @@
 
 #include "platform/json/Dict.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     bool contains(std::string const& userId) const;
     /// Adds a user; false (and nothing changes) when the user ID is taken or empty.
     bool add(User user);
+    /// Changes the user in place; false when there is no such user.
+    bool update(std::string const& userId, std::function<void(User&)> const& change);
 
 private:
     mutable std::mutex mutex_;

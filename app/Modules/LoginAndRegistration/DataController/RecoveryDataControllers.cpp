@@ -1,0 +1,112 @@
+#include "app/Modules/LoginAndRegistration/DataController/RecoveryDataControllers.h"
+
+#include "app/Helper/Extension/Encrypt.h"
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "platform/json/Dict.h"
+
+#include <iostream>
+
+namespace plenwick {
+
+ForgotAPI::~ForgotAPI() = default;
+UnlockUserAPI::~UnlockUserAPI() = default;
+ForgetFolioAPI::~ForgetFolioAPI() = default;
+
+std::optional<std::string> readText(Dict const& data, char const* key)
+{
+    return dict::string(data, key);
+}
+
+namespace {
+
+std::optional<Dict> readObject(Dict const& data)
+{
+    if (!data.is_object())
+        return std::nullopt;
+    return data;
+}
+
+APIRequest post(EndPointUrl endPoint, Dict parameters)
+{
+    return { .endPoint = endPoint, .parameters = std::move(parameters) };
+}
+
+}
+
+rx::Observable<ForgotDataReply> ForgotDataController::forgotUserId(std::string const& emailId, std::string const& pan)
+{
+    return baseDataController.request<Dict>(
+        post(EndPointUrl::forgotUserId, { { "emailID", emailId }, { "panNumber", pan } }), readObject);
+}
+
+rx::Observable<ForgotDataReply> ForgotDataController::forgotPassword(std::string const& userId, std::string const& pan)
+{
+    return baseDataController.request<Dict>(
+        post(EndPointUrl::forgotPassword, { { "userID", userId }, { "panNumber", pan } }), readObject);
+}
+
+rx::Observable<StatusReply> ForgotDataController::resetPasswordVerifyOtp(std::string const& userId,
+    std::string const& otp, std::string const& secretKey)
+{
+    return baseDataController.request(post(EndPointUrl::resetPasswordVerifyOtp,
+        { { "otp", otp }, { "secretKey", secretKey }, { "userName", userId } }));
+}
+
+rx::Observable<StatusReply> ForgotDataController::resetPasswordRegenerateOtp(std::string const& secretKey)
+{
+    return baseDataController.request(post(EndPointUrl::resetPasswordRegenerateOtp, { { "secretKey", secretKey } }));
+}
+
+rx::Observable<StatusReply> ForgotDataController::resetPassword(std::string const& newPassword,
+    std::string const& secretKey, std::string const& userId)
+{
+    auto encrypted = encrypt(newPassword);
+    if (!encrypted) {
+        // An empty password would reach the server as if chosen: nothing is sent. Only the fact is logged.
+        std::clog << "The new password could not be encrypted; the reset was not sent.\n";
+        return rx::just(StatusReply { false, "Some error occurred, Please try again.", std::nullopt });
+    }
+    return baseDataController.request(post(EndPointUrl::resetPassword,
+        { { "newPassword", *encrypted }, { "urlKey", secretKey }, { "userName", userId } }));
+}
+
+rx::Observable<UnlockReply> UnlockUserDataController::requestUnlock(std::string const& userId,
+    std::string const& emailId, std::string const& mobileNumber)
+{
+    return baseDataController.request<std::string>(post(EndPointUrl::unlockUser,
+        { { "userId", userId }, { "email", emailId }, { "mobileNumber", mobileNumber } }),
+        [](Dict const& data) { return readText(data, "id"); });
+}
+
+rx::Observable<StatusReply> UnlockUserDataController::requestUnlockVerifyOtp(std::string const& idStr,
+    std::string const& otp)
+{
+    return baseDataController.request(post(EndPointUrl::unlockUserVerifyOtp, { { "otp", otp }, { "id", idStr } }));
+}
+
+rx::Observable<StatusReply> UnlockUserDataController::requestUnlockRegenerateOtp(std::string const& idStr)
+{
+    return baseDataController.request(post(EndPointUrl::unlockUserResendOtp, { { "id", idStr } }));
+}
+
+rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::string const&,
+    std::string const& emailId, std::string const&)
+{
+    return baseDataController.request<std::string>(
+        post(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
+        [](Dict const& data) { return readText(data, "requestId"); });
+}
+
+rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioVerifyOtp(std::string const& idStr,
+    std::string const& otp)
+{
+    return baseDataController.request(
+        post(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
+}
+
+rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioRegenerateOtp(std::string const& idStr)
+{
+    return baseDataController.request(post(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
+}
+
+}
