@@ -14,6 +14,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "tests/support/ManualClockScope.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ protected:
         return reply;
     }
 
+    test::ManualClockScope clock;
     std::shared_ptr<LoginViewController> login;
 };
 
@@ -68,7 +70,7 @@ TEST_F(RecoveryScreensTest, forgotUserIdConfirmsTheAddressInAStyledAlertAndOkClo
 
     script("/forgot/userid", slow(test::envelope(true, "sent", Dict { { "email", "as***@example.com" } })));
     ASSERT_TRUE(driver.tap(screen->submitButton));
-    settle();
+    driver.settle();
     EXPECT_FALSE(screen->submitButton->isEnabled());
     EXPECT_EQ(screen->submitButton->alpha(), 0.5);
     EXPECT_FALSE(screen->cancelButton->isEnabled());
@@ -128,7 +130,7 @@ TEST_F(RecoveryScreensTest, thePasswordResetRunsFromTheLinkToTheSuccessScreen)
     replaceText(screen->panTextField, "ABCDE1234F");
     script("/forgot/password", slow(test::envelope(true, "OTP sent", Dict { { "secretKey", "S-1" }, { "urlKey", "U-9" }, { "email", "a@b.in" } })));
     ASSERT_TRUE(driver.tap(screen->submitButton));
-    settle();
+    driver.settle();
     EXPECT_EQ(lastBody("/forgot/password"), (Dict { { "userID", "inv01" }, { "panNumber", "ABCDE1234F" } }));
     // Typed while the reply is on its way: the keys belong to the user ID that was sent.
     screen->userIdTextField->setText("other");
@@ -244,7 +246,7 @@ TEST_F(RecoveryScreensTest, theOtpTemplateJudgesTheCodeAndShowsOnlyTheLatestRese
     script("/folio/forgot/otp-request/resend", slow(test::envelope(true, "first")));
     script("/folio/forgot/otp-request/resend", slow(test::envelope(true, "second")));
     ASSERT_TRUE(driver.tap(otp->resendButton));
-    settle();
+    driver.settle();
     EXPECT_TRUE(otp->resendButton->isEnabled()) << "a resend does not rest Resend";
     ASSERT_TRUE(driver.tap(otp->resendButton));
     driver.advance(1);
