@@ -105,10 +105,10 @@ public:
         return true;
     }
 
-    std::string open(std::map<std::string, std::string>& pending, std::string const& value)
+    std::string open(std::map<std::string, std::string>& pending, std::string const& value, std::string const& prefix = {})
     {
         std::lock_guard lock(mutex_);
-        auto id = std::to_string(++count_);
+        auto id = prefix + std::to_string(++count_);
         pending[id] = value;
         return id;
     }
@@ -283,7 +283,7 @@ void addUnlockAndFolioRoutes(StandInServer& server, std::shared_ptr<Recoveries> 
         });
         if (!known)
             return failure(recoveries->message("folioNotFoundMessage"));
-        auto id = "R" + recoveries->open(recoveries->folios, email);
+        auto id = recoveries->open(recoveries->folios, email, "R");
         return success(Dict { { "requestId", id } }, recoveries->message("otpSentMessage"));
     }));
 
