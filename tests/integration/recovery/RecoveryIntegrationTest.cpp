@@ -3,7 +3,9 @@
 // request, each confirmed with the demo OTP.
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"
-#include "app/Modules/LoginAndRegistration/DataController/RecoveryDataControllers.h"
+#include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
+#include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
+#include "app/Modules/LoginAndRegistration/DataController/UnlockUserDataController.h"
 #include "app/Modules/LoginAndRegistration/Model/LoginResponseModel.h"
 #include "platform/json/Dict.h"
 #include "server/Control.h"

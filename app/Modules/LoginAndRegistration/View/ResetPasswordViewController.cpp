@@ -3,7 +3,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/LoginAndRegistration/DataController/RecoveryDataControllers.h"
+#include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/RecoveryFormViewModels.h"
 #include "app/Modules/Validation/Validation.h"

@@ -1,4 +1,4 @@
-#include "app/Modules/LoginAndRegistration/DataController/RecoveryDataControllers.h"
+#include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
 
 #include "app/Helper/Extension/Encrypt.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
@@ -9,26 +9,20 @@
 namespace plenwick {
 
 ForgotAPI::~ForgotAPI() = default;
-UnlockUserAPI::~UnlockUserAPI() = default;
-ForgetFolioAPI::~ForgetFolioAPI() = default;
-
-std::optional<std::string> readText(Dict const& data, char const* key)
-{
-    return dict::string(data, key);
-}
 
 namespace {
 
+APIRequest post(EndPointUrl endPoint, Dict parameters)
+{
+    return { .endPoint = endPoint, .parameters = std::move(parameters) };
+}
+
+// The data as received, when it is an object.
 std::optional<Dict> readObject(Dict const& data)
 {
     if (!data.is_object())
         return std::nullopt;
     return data;
-}
-
-APIRequest post(EndPointUrl endPoint, Dict parameters)
-{
-    return { .endPoint = endPoint, .parameters = std::move(parameters) };
 }
 
 }
@@ -68,45 +62,6 @@ rx::Observable<StatusReply> ForgotDataController::resetPassword(std::string cons
     }
     return baseDataController.request(post(EndPointUrl::resetPassword,
         { { "newPassword", *encrypted }, { "urlKey", secretKey }, { "userName", userId } }));
-}
-
-rx::Observable<UnlockReply> UnlockUserDataController::requestUnlock(std::string const& userId,
-    std::string const& emailId, std::string const& mobileNumber)
-{
-    return baseDataController.request<std::string>(post(EndPointUrl::unlockUser,
-        { { "userId", userId }, { "email", emailId }, { "mobileNumber", mobileNumber } }),
-        [](Dict const& data) { return readText(data, "id"); });
-}
-
-rx::Observable<StatusReply> UnlockUserDataController::requestUnlockVerifyOtp(std::string const& idStr,
-    std::string const& otp)
-{
-    return baseDataController.request(post(EndPointUrl::unlockUserVerifyOtp, { { "otp", otp }, { "id", idStr } }));
-}
-
-rx::Observable<StatusReply> UnlockUserDataController::requestUnlockRegenerateOtp(std::string const& idStr)
-{
-    return baseDataController.request(post(EndPointUrl::unlockUserResendOtp, { { "id", idStr } }));
-}
-
-rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::string const&,
-    std::string const& emailId, std::string const&)
-{
-    return baseDataController.request<std::string>(
-        post(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
-        [](Dict const& data) { return readText(data, "requestId"); });
-}
-
-rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioVerifyOtp(std::string const& idStr,
-    std::string const& otp)
-{
-    return baseDataController.request(
-        post(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
-}
-
-rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioRegenerateOtp(std::string const& idStr)
-{
-    return baseDataController.request(post(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
 }
 
 }
