@@ -6,7 +6,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/View/RecoveryOtpViewControllers.h"
-#include "app/Modules/LoginAndRegistration/ViewModel/RecoveryFormViewModels.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/ForgetFolioViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/ActivityIndicatorView.h"

@@ -5,7 +5,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
-#include "app/Modules/LoginAndRegistration/ViewModel/RecoveryFormViewModels.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/ForgotUserIdViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/ActivityIndicatorView.h"

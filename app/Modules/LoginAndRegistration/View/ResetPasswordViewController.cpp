@@ -5,7 +5,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
-#include "app/Modules/LoginAndRegistration/ViewModel/RecoveryFormViewModels.h"
+#include "app/Modules/LoginAndRegistration/ViewModel/ResetPasswordViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/ActivityIndicatorView.h"
