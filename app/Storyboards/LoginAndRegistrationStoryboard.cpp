@@ -10,13 +10,11 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"
-#include "app/Modules/LoginAndRegistration/View/ForgotPasswordViewController.h"
-#include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
 #include "app/Modules/LoginAndRegistration/View/SignInSceneParts.h"
-#include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
+#include "app/Storyboards/RecoveryScenes.h"
 #include "app/Storyboards/RegistrationScenes.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -123,6 +121,7 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
 
     vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", { 24, 528, 150, 32 });
     vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", { 201, 528, 150, 32 });
+    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", { 24, 564, 150, 32 });
     vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", { 24, 720, 150, 32 });
     vc.registerButton = textLink(b, "registerButton", "Register", { 201, 720, 150, 32 });
 
@@ -131,40 +130,19 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     b.segue("showForgotUserId", "ForgotUserIdNavigationController", ui::SegueKind::Present);
     b.segue("showForgotPassword", "ForgotPasswordNavigationController", ui::SegueKind::Present);
     b.segue("showUnlockUserId", "UnlockUserIDNavigationController", ui::SegueKind::Present);
+    b.segue("showForgetFolio", "ForgetFolioNavigationController", ui::SegueKind::Present);
     b.segue("showRegistration", "RegistrationViewController", ui::SegueKind::Show);
     b.segue("showCreateUserId", "CreateUserVerifyViewController", ui::SegueKind::Show);
     b.trigger(vc.forgotIDButton, "showForgotUserId");
     b.trigger(vc.forgotPasswordButton, "showForgotPassword");
     b.trigger(vc.unlockIdButton, "showUnlockUserId");
+    b.trigger(vc.forgotFolioButton, "showForgetFolio");
     b.trigger(vc.registerButton, "showRegistration");
     b.trigger(vc.createUserIdButton, "showCreateUserId");
 
     auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
     vc.userNameTextField->delegate = self;
     vc.passwordTextField->delegate = self;
-}
-
-// A screen still to be built: its title and the way back.
-void layoutPlaceholder(ui::SceneBuilder& b, std::string const& title, std::string const& backTitle, std::function<void()> back)
-{
-    b.root().setBackgroundColor(ui::Color::white());
-    auto* backButton = b.add<ui::Button>("backButton", { 16, 44, 80, 44 });
-    backButton->setTitle(backTitle, ui::ControlState::Normal);
-    backButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    backButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
-    heading->setText(title);
-}
-
-template<class Screen>
-void recoveryFlow(ui::Storyboard& board, std::string const& identifier, std::string const& title)
-{
-    board.scene<ui::NavigationController>(identifier + "NavigationController")
-        .rootViewController(identifier + "ViewController")
-        .configure<ui::NavigationController>([](ui::NavigationController& stack) { stack.setNavigationBarHidden(true); });
-    board.scene<Screen>(identifier + "ViewController", [title](Screen& vc, ui::SceneBuilder& b) {
-        layoutPlaceholder(b, title, "Cancel", [&vc] { vc.cancelTapped(); });
-    });
 }
 
 void layoutFetchProfileInfo(FetchProfileInfoViewController& vc, ui::SceneBuilder& b)
@@ -195,9 +173,7 @@ void registerLoginAndRegistrationStoryboard()
     board.scene<LoginViewController>("LoginViewController", layoutLogin);
     board.scene<ChatViewController>("ChatViewController", layoutChat);
 
-    recoveryFlow<ForgotUserIdViewController>(board, "ForgotUserId", "Forgot User ID");
-    recoveryFlow<ForgotPasswordViewController>(board, "ForgotPassword", "Forgot Password");
-    recoveryFlow<UnlockUserIDViewController>(board, "UnlockUserID", "Unlock User ID");
+    addRecoveryScenes(board);
     addRegistrationScenes(board);
 
     board.scene<FetchProfileInfoViewController>("FetchProfileInfoViewController", layoutFetchProfileInfo);

@@ -2,6 +2,8 @@
 // width of the scene's root, and every screen fits a 568-point-high phone.
 #include "app/Storyboards/RegistrationScenes.h"
 
+#include "app/Storyboards/FormSceneParts.h"
+
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/BlueButton.h"
@@ -31,69 +33,7 @@ namespace plenwick {
 
 namespace {
 
-constexpr double margin = 24;
-
-double widthOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width();
-}
-
-ui::Button* headerButton(ui::SceneBuilder& b, std::string name, std::string title, double x, std::function<void()> action)
-{
-    auto* button = b.add<ui::Button>(std::move(name), { x, 44, 72, 44 });
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
-    return button;
-}
-
-void heading(ui::SceneBuilder& b, std::string const& text, double y)
-{
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { margin, y, widthOf(b) - 2 * margin, 36 });
-    title->setText(text);
-}
-
-// The title centred in the header row, between the header buttons.
-void headerTitle(ui::SceneBuilder& b, std::string const& text)
-{
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
-    title->setText(text);
-    title->setTextAlignment(ui::TextAlignment::Center);
-}
-
-template<class Delegate>
-CustomTextField* field(ui::SceneBuilder& b, Delegate& owner, std::string name, std::string placeholder, double y,
-    double width = 0, ui::View* parent = nullptr)
-{
-    double full = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
-    auto* text = b.add<CustomTextField>(std::move(name), { margin, y, width > 0 ? width : full, 40 }, parent);
-    text->setPlaceholder(std::move(placeholder));
-    text->autocorrectionType = ui::AutocorrectionType::No;
-    text->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(owner.shared_from_this());
-    return text;
-}
-
-BlueButton* mainButton(ui::SceneBuilder& b, std::string name, std::string title, double y, ui::View* parent = nullptr)
-{
-    double width = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
-    auto* button = b.add<BlueButton>(std::move(name), { margin, y, width, 48 }, parent);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    return button;
-}
-
-ui::Button* link(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* button = b.add<TurquoiseBlueTextButton>(std::move(name), frame, parent);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    return button;
-}
-
-ui::ActivityIndicatorView* spinner(ui::SceneBuilder& b, std::string name, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* indicator = b.add<ui::ActivityIndicatorView>(std::move(name), frame, parent);
-    indicator->setHidden(true);
-    return indicator;
-}
+using namespace scenes;
 
 // A check box and the terms link beside it.
 ui::Button* termsRow(ui::SceneBuilder& b, double y, std::function<void()> toggle, std::function<void()> openTerms)
@@ -109,15 +49,6 @@ ui::Button* termsRow(ui::SceneBuilder& b, double y, std::function<void()> toggle
     auto* terms = link(b, "termsLinkButton", "Terms and Conditions", { margin + 116, y, 160, 32 });
     terms->addTarget(ui::ControlEvent::TouchUpInside, std::move(openTerms));
     return box;
-}
-
-ui::Label* line(ui::SceneBuilder& b, std::string name, ui::Rect frame, double size = 14)
-{
-    auto* label = b.add<ui::Label>(std::move(name), frame);
-    label->setFont(AppFonts::regular(size));
-    label->setTextColor(AppColors::darkGrey);
-    label->setNumberOfLines(0);
-    return label;
 }
 
 void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)

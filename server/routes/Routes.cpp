@@ -9,6 +9,7 @@ void addFeatureRoutes(StandInServer& server)
     addRegistrationRoutes(server);
     addVersionRoutes(server);
     addSignInRoutes(server);
+    addRecoveryRoutes(server);
     addProfileRoutes(server);
     addProfileServicingRoutes(server);
     addTransactionLookupRoutes(server);

@@ -14,6 +14,10 @@ void addSessionRoutes(StandInServer& server);
 /// Self-registration: the carousel's pictures ("/carousel/images") and the PAN check.
 void addRegistrationRoutes(StandInServer& server);
 
+/// Account recovery over the user store: forgotten user ID and password (with the reset),
+/// unlocking a user ID, forgotten folios; and the control request that locks a user.
+void addRecoveryRoutes(StandInServer& server);
+
 /// The sign-in road: first sign-in, login OTPs, the second factor and the device PIN.
 void addSignInRoutes(StandInServer& server);
 

@@ -64,6 +64,11 @@ public:
         return user;
     }
     std::string otp() const { return server_.control().demoOtp(); }
+    bool isLocked(std::string const& userId) const
+    {
+        auto user = server_.users().find(userId);
+        return user && user->locked;
+    }
 
     std::string issueLink(std::string const& userId, Pending pending)
     {
@@ -205,6 +210,9 @@ Response firstLogin(SignIn& signIn, Request const& request)
         return nextStep(signIn, userId, Pending::Pan, "verifyPan");
     }
 
+    // A locked user learns why, until the unlock flow clears the lock.
+    if (signIn.isLocked(userId))
+        return failure(signIn.message("userLocked"));
     auto plain = signIn.decrypt(password);
     auto investor = signIn.investor(userId);
     if (!investor || !plain || *plain != investor->password)

@@ -97,7 +97,7 @@ void LoginViewController::bindViewModel()
     viewModel->generateOtpEnabled.bind(enabledLook(*sendOtpButton, EnabledColors { AppColors::blue, ui::Color::lightGray() }))
         .disposed(disposeBag);
     // Forgot-password stays as the mode left it: it is hidden in OTP mode.
-    viewModel->otherBtnEnabled.bind(enabledLook({ registerButton, createUserIdButton, forgotIDButton, loginOptionButton, unlockIdButton }))
+    viewModel->otherBtnEnabled.bind(enabledLook({ registerButton, createUserIdButton, forgotIDButton, loginOptionButton, unlockIdButton, forgotFolioButton }))
         .disposed(disposeBag);
 
     auto showError = [this](std::exception_ptr error) { showToastMessage(rx::localizedDescription(error)); };

@@ -44,6 +44,7 @@ public:
     ui::Button* forgotIDButton = nullptr;
     ui::Button* forgotPasswordButton = nullptr;
     ui::Button* unlockIdButton = nullptr;
+    ui::Button* forgotFolioButton = nullptr;
     ui::Button* sendOtpButton = nullptr;
     ui::Button* createUserIdButton = nullptr;
     ui::Button* registerButton = nullptr;

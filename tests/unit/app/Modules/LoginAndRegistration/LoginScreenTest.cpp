@@ -32,11 +32,11 @@ protected:
         driver.type(field, text);
     }
 
-    /// Login, Send OTP, the mode button and the four links: enabled, and at full alpha.
+    /// Login, Send OTP, the mode button and the five links: enabled, and at full alpha.
     bool isIdle() const
     {
         for (ui::Button* button : { screen->registerButton, screen->createUserIdButton, screen->forgotIDButton,
-                 static_cast<ui::Button*>(screen->loginOptionButton), screen->unlockIdButton }) {
+                 static_cast<ui::Button*>(screen->loginOptionButton), screen->unlockIdButton, screen->forgotFolioButton }) {
             if (!button->isEnabled() || button->alpha() != 1.0)
                 return false;
         }
@@ -298,7 +298,7 @@ TEST_F(LoginScreenTest, recoveryLinksOpenTheirFlowOverTheScreenAndCancelReturns)
     auto* flow = dynamic_cast<ui::NavigationController*>(screen->presentedViewController());
     ASSERT_NE(flow, nullptr);
     EXPECT_NE(dynamic_cast<ForgotUserIdViewController*>(flow->topViewController()), nullptr);
-    ASSERT_TRUE(driver.tap("backButton"));
+    ASSERT_TRUE(driver.tap("cancelButton"));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 

@@ -1,0 +1,39 @@
+#include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+ForgetFolioAPI::~ForgetFolioAPI() = default;
+
+namespace {
+
+APIRequest post(EndPointUrl endPoint, Dict parameters)
+{
+    return { .endPoint = endPoint, .parameters = std::move(parameters) };
+}
+
+}
+
+rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::string const&,
+    std::string const& emailId, std::string const&)
+{
+    return baseDataController.request<std::string>(
+        post(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
+        [](Dict const& data) { return dict::string(data, "requestId"); });
+}
+
+rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioVerifyOtp(std::string const& idStr,
+    std::string const& otp)
+{
+    return baseDataController.request(
+        post(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
+}
+
+rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioRegenerateOtp(std::string const& idStr)
+{
+    return baseDataController.request(post(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
+}
+
+}

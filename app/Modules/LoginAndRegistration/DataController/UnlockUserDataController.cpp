@@ -1,0 +1,38 @@
+#include "app/Modules/LoginAndRegistration/DataController/UnlockUserDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+UnlockUserAPI::~UnlockUserAPI() = default;
+
+namespace {
+
+APIRequest post(EndPointUrl endPoint, Dict parameters)
+{
+    return { .endPoint = endPoint, .parameters = std::move(parameters) };
+}
+
+}
+
+rx::Observable<UnlockReply> UnlockUserDataController::requestUnlock(std::string const& userId,
+    std::string const& emailId, std::string const& mobileNumber)
+{
+    return baseDataController.request<std::string>(post(EndPointUrl::unlockUser,
+        { { "userId", userId }, { "email", emailId }, { "mobileNumber", mobileNumber } }),
+        [](Dict const& data) { return dict::string(data, "id"); });
+}
+
+rx::Observable<StatusReply> UnlockUserDataController::requestUnlockVerifyOtp(std::string const& idStr,
+    std::string const& otp)
+{
+    return baseDataController.request(post(EndPointUrl::unlockUserVerifyOtp, { { "otp", otp }, { "id", idStr } }));
+}
+
+rx::Observable<StatusReply> UnlockUserDataController::requestUnlockRegenerateOtp(std::string const& idStr)
+{
+    return baseDataController.request(post(EndPointUrl::unlockUserResendOtp, { { "id", idStr } }));
+}
+
+}
