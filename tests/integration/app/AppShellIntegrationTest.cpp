@@ -178,7 +178,8 @@ TEST_F(AppShellIntegrationTest, aPinThatCannotBeReadOrDoesNotMatchRefusesEveryRe
         for (auto* recorder : { &first, &second })
             EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
         EXPECT_LT(took, std::chrono::seconds(2)) << "the failure is told at once";
-        EXPECT_TRUE(stand->control().requests().empty()) << "nothing reaches the server";
+        // Requests the fixture's own screens sent before may still land in the log: count ours.
+        EXPECT_EQ(logged(stand->paths().data(endPointPath(EndPointUrl::userProfile))), 0u) << "nothing reaches the server";
         size_t said = 0;
         std::string const text = "\"" + std::string(c.certificateName) + ".cer\" cannot be read";
         for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
