@@ -56,18 +56,6 @@ ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name
     return button;
 }
 
-/// A header with Back on the left, `title`, and Cancel on the right.
-void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel)
-{
-    b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    headerButton(b, header, "cancelButton", "Cancel", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
-    heading->setText(title);
-    heading->setTextAlignment(ui::TextAlignment::Center);
-}
-
 void layoutPurchaseScheme(PurchaseSchemeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());

@@ -35,6 +35,17 @@ ui::LayoutConstraint* leading(ui::View* bar, ui::View* next, ui::View* to, ui::L
 
 }
 
+void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    headerButton(b, header, "cancelButton", "Cancel", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    heading->setText(title);
+    heading->setTextAlignment(ui::TextAlignment::Center);
+}
+
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());

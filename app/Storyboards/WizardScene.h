@@ -1,6 +1,7 @@
 // WizardScene.h - the layout every transaction wizard's scene shares.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -18,5 +19,9 @@ class WizardPageHost;
 /// Previous | Next on the right (Previous hidden and Next across the bar until the host binds).
 /// Sets every outlet of `WizardPageHost`; returns the title label.
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title);
+
+/// The header of the screens after a wizard (reviews, payment): Back on the left, `title`, and
+/// Cancel on the right, over a white scene.
+void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel);
 
 }

@@ -249,7 +249,7 @@ std::vector<Flow> flows()
         { "Flex Index", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeFlexIndexViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->flexIndexRequestModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->flexIndexRequestModel)) : Start {};
          } },
         { "Systematic Withdrawal Advantage Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSWPViewController*>(top);
