@@ -77,8 +77,6 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     vc.flexibleButton = choiceButton(b, "flexibleButton", "Flexible", { 201, 40, 150, 40 });
     caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 });
     vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, 219, 24 });
-    caption<LightContentLabel>(b, "percentCaption", "Installment %", { 24, 116, 120, 24 });
-    caption<LightContentLabel>(b, "levelCaption", "Index Level", { 160, 116, 191, 24 });
     CustomTextField** shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
         &vc.fourthPercentTextField };
     CustomTextField** levels[] = { &vc.firstValueTextField, &vc.secondValueTextField, &vc.thirdValueTextField,
