@@ -27,22 +27,6 @@ namespace plenwick {
 
 namespace {
 
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
-    textField->setPlaceholder(std::move(placeholder));
-    return textField;
-}
-
-ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame);
-    button->setTitle("○  " + title, ui::ControlState::Normal);
-    button->setTitle("●  " + title, ui::ControlState::Selected);
-    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    return button;
-}
-
 template<class Label>
 Label* caption(ui::SceneBuilder& b, std::string name, std::string const& text, ui::Rect frame, ui::View* parent = nullptr)
 {
@@ -54,7 +38,7 @@ Label* caption(ui::SceneBuilder& b, std::string name, std::string const& text, u
 void layoutTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.schemeTextField = field(b, "schemeTextField", "Select Target Scheme", { 24, 16, 287, 44 });
+    vc.schemeTextField = pageField(b, "schemeTextField", "Select Target Scheme", { 24, 16, 287, 44 });
     vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
     vc.listButton->setTitle("▾", ui::ControlState::Normal);
     vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -63,7 +47,7 @@ void layoutTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
     vc.schemeNameLabel->setNumberOfLines(2);
     vc.amountView = b.add<ui::View>("amountView", { 0, 132, 375, 160 });
     vc.amountView->setHidden(true);
-    vc.amountTextField = field(b, "amountTextField", "Registration Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
+    vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
     vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     vc.spellAmountLabel = b.add<DarkContentLabel>("spellAmountLabel", { 24, 80, 327, 60 }, vc.amountView);
     vc.spellAmountLabel->setNumberOfLines(0);
@@ -73,8 +57,8 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
 {
     b.root().setBackgroundColor(ui::Color::white());
     caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, 327, 24 });
-    vc.fixedButton = choiceButton(b, "fixedButton", "Fixed", { 24, 40, 150, 40 });
-    vc.flexibleButton = choiceButton(b, "flexibleButton", "Flexible", { 201, 40, 150, 40 });
+    vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", { 24, 40, 150, 40 });
+    vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", { 201, 40, 150, 40 });
     caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 });
     vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, 219, 24 });
     CustomTextField** shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
@@ -85,10 +69,10 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     for (int index = 0; index < 4; ++index) {
         double y = 144 + index * 76;
         std::string name = names[index];
-        auto* share = field(b, name + "PercentTextField", "Share %", { 24, y, 120, 44 });
+        auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, 120, 44 });
         share->keyboardType = ui::KeyboardType::DecimalPad;
         *shares[index] = share;
-        auto* level = field(b, name + "ValueTextField", "Level " + std::to_string(index + 1), { 160, y, 191, 44 });
+        auto* level = pageField(b, name + "ValueTextField", "Level " + std::to_string(index + 1), { 160, y, 191, 44 });
         level->keyboardType = ui::KeyboardType::DecimalPad;
         *levels[index] = level;
     }

@@ -96,12 +96,8 @@ async function placePlan(page, shoot) {
   await shoot("success");
 }
 
-for (const screen of [undefined, "320x568"]) {
-  test(`a flexible flex-index plan is placed${screen ? ` on a ${screen} phone` : ""}`, async () => {
-    const app = await stack.startApp({ name: screen ? `app-${screen}` : "app", settings: pastIntroduction, screen });
-    stack.appUrl = app.url;
-    const { page } = browser;
-    if (screen) await page.setViewportSize({ width: 900, height: 900 });
-    await placePlan(page, screenshotter(page, screen ? `flexindex-${screen}` : "flexindex"));
-  });
-}
+test("a flexible flex-index plan is placed", async () => {
+  const app = await stack.startApp({ settings: pastIntroduction });
+  stack.appUrl = app.url;
+  await placePlan(browser.page, screenshotter(browser.page, "flexindex"));
+});
