@@ -249,7 +249,7 @@ std::vector<Flow> flows()
         { "Flex Index", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeFlexIndexViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->flexIndexRequestModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->flexIndexRequestModel)) : Start {};
          } },
         { "Systematic Withdrawal Advantage Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSWPViewController*>(top);
@@ -300,8 +300,10 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             auto start = flow.start(top);
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
-            // The folio option screen shows the folio in its field; the others a summary line.
-            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr;
+            // The folio option screen shows the folio in its field, the flex-index wizard on its
+            // source page; the others a summary line.
+            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
+                || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr;
             if (expected.folio && !folioOption) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }
