@@ -1,12 +1,10 @@
 #include "app/Modules/MyFolio/View/HoldingsViewController.h"
 
 #include "app/CustomViews/AppFonts.h"
-#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
-#include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/PageHeadingLabel.h"
-#include "app/Helper/Constants.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "app/Modules/MyFolio/ViewModel/HoldingsViewModel.h"
@@ -83,20 +81,13 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
             totalTransactionsLabel->setHidden(false);
         }
     }
-    if (!hasList) {
-        auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
-        noRecord->descriptionLbl->setText("No Records Found");
-        noRecord->titleLbl->setText("");
-        view()->addSubview(noRecord);
-    }
+    if (!hasList)
+        addNoRecordsFoundView(*this);
 }
 
 void HoldingsViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message);
     showToastMessage(message);
 }
 
@@ -112,10 +103,7 @@ void HoldingsViewController::updateCostAndMarketValue()
 
 void HoldingsViewController::removeNoConnectionView()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
 }
 
 void HoldingsViewController::backTapped()
