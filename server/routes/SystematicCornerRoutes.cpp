@@ -12,6 +12,7 @@
 #include "server/StandInServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ namespace server {
 
 namespace {
 
-/// The plans of the fixture, changed by cancellations. Handlers run one at a time under the
-/// router's lock, so no lock of its own.
+/// The plans of the fixture, changed by cancellations. Their handlers run one at a time under
+/// the router's lock, so the plans need no lock of their own.
 class Plans {
 public:
     explicit Plans(StandInServer& server)
@@ -48,7 +49,8 @@ public:
         return dict::string(server_.fixture("systematicCorner.json"), key).value_or(key);
     }
 
-    bool inflateCount = false;
+    /// Set by the control router, which does not run under the feature routes' lock.
+    std::atomic<bool> inflateCount = false;
 
 private:
     StandInServer& server_;
@@ -132,7 +134,7 @@ void addSystematicCornerRoutes(StandInServer& server)
         return success(Dict { { "trnxActionMsg", plans->message("cancelledMessage") } }, plans->message("cancelMessage"));
     }));
 
-    server.router().add("POST", std::string(controlPrefix) + "systematic-corner", [plans](Request const& request) {
+    server.controlRouter().add("POST", std::string(controlPrefix) + "systematic-corner", [plans](Request const& request) {
         plans->inflateCount = dict::boolean(request.params, "inflateCount").value_or(false);
         return Response::json(200, Dict { { "status", true }, { "message", plans->inflateCount ? "count inflated" : "count true" } });
     });

@@ -26,6 +26,8 @@ after(async () => {
 
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 const rows = (page) => page.locator('#phone [data-type="TableViewCell"]');
+// A status row of the filter sheet (the plan rows behind it show statuses too).
+const status = (page, text) => rows(page).filter({ has: page.locator('[data-name="titleLabe"]', { hasText: text }) }).first();
 
 async function waitForText(page, name, expected) {
   await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"]`)?.textContent.trim() === value,
@@ -58,7 +60,7 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   await view(page, "filterButton").click();
   await waitForView(page, "doneButton");
   await shoot("filter");
-  await row(page, "CANCELLED").click();
+  await status(page, "CANCELLED").click();
   await view(page, "doneButton").click();
   await view(page, "doneButton").waitFor({ state: "detached" });
   await waitForText(page, "registrationLabel", "Cancelled Registrations:");
@@ -68,7 +70,7 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   // Back to the running SIPs, and the first one cancelled from its summary.
   await view(page, "filterButton").click();
   await waitForView(page, "doneButton");
-  await row(page, "ACTIVE").click();
+  await status(page, "ACTIVE").click();
   await view(page, "doneButton").click();
   await waitForText(page, "registrationLabel", "Active Registrations:");
   const target = activeSIPs[1];
@@ -86,7 +88,7 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   // Cancelled now: it is among the cancelled SIPs.
   await view(page, "filterButton").click();
   await waitForView(page, "doneButton");
-  await row(page, "CANCELLED").click();
+  await status(page, "CANCELLED").click();
   await view(page, "doneButton").click();
   await waitForText(page, "totalTransactionCountLabel", String(cancelledSIPs.length + 1));
 });

@@ -430,6 +430,7 @@ TEST_F(SystematicCornerScreenTest, cancelShowsTheSummaryConfirmCancelsAndTheList
     };
     EXPECT_EQ(row(0), (std::pair<std::string, std::string> { "SIP Registration Number", "SR1" }));
     EXPECT_EQ(row(7), (std::pair<std::string, std::string> { "Number of Installment", "" }));
+    scrollToEnd(cancellation->tableView);
     EXPECT_EQ(row(9), (std::pair<std::string, std::string> { "Installment Amount(INR)", "1,234.57" }));
 
     ASSERT_TRUE(driver.tap("confirmButton"));
