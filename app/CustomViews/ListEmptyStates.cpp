@@ -3,11 +3,24 @@
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordView.h"
+#include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Constants.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 
 namespace plenwick {
+
+rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen)
+{
+    return loading.subscribe([&screen](bool isLoading) {
+        if (isLoading) {
+            screen.removeNoRecordView();
+            services::ProgressHUD::show();
+        } else
+            services::ProgressHUD::flash(0);
+    });
+}
 
 void addErrorView(ui::ViewController& screen, std::string const& message)
 {

@@ -1,6 +1,8 @@
 // ListEmptyStates.h - how a list screen lays its error and no-record views over itself.
 #pragma once
 
+#include "platform/rx/Observable.h"
+
 #include <string>
 
 namespace ui {
@@ -8,6 +10,12 @@ class ViewController;
 }
 
 namespace plenwick {
+
+class NoRecordViewProtocol;
+
+/// While `loading` is true the no-record view of an earlier load goes and the progress overlay
+/// shows; it is flashed away when loading ends. The screen keeps the subscription.
+rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen);
 
 /// Adds an ErrorView in `emptyViewFrame()` on top of the screen's view, `message` as its
 /// description; the screen is its delegate when it adopts ErrorViewDelegate. Shows no toast.

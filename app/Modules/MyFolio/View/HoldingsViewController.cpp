@@ -9,7 +9,6 @@
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "app/Modules/MyFolio/ViewModel/HoldingsViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -32,15 +31,7 @@ void HoldingsViewController::viewDidLoad()
     rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
     viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
     auto* pages = viewModel.pages();
-    pages->isLoading()
-        .subscribe([this](bool loading) {
-            if (loading) {
-                removeNoRecordView();
-                services::ProgressHUD::show();
-            } else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    showProgressWhileLoading(pages->isLoading(), *this).disposed(disposeBag);
     pages->replies()
         .subscribe([this](HoldingsPages::PageEvent const& event) {
             auto const& payload = event.reply.payload;

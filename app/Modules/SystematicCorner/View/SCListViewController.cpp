@@ -9,7 +9,6 @@
 #include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
 #include "app/Modules/SystematicCorner/View/SystematicCancellationDetailsVC.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -36,15 +35,7 @@ void SCListViewController::viewDidLoad()
     rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
     viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
     auto* pages = viewModel.pages();
-    pages->isLoading()
-        .subscribe([this](bool loading) {
-            if (loading) {
-                removeNoRecordView();
-                services::ProgressHUD::show();
-            } else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    showProgressWhileLoading(pages->isLoading(), *this).disposed(disposeBag);
     pages->replies()
         .subscribe([this](SCListPages::PageEvent const& event) { received(event.reply.success, event.reply.payload.has_value()); })
         .disposed(disposeBag);
