@@ -18,6 +18,7 @@ void addFeatureRoutes(StandInServer& server)
     addPurchaseRoutes(server);
     addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
+    addSystematicCornerRoutes(server);
     addPublicPageRoutes(server);
 }
 

@@ -55,6 +55,10 @@ void addFlexIndexRoutes(StandInServer& server);
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
 
+/// The systematic corner: pages of plans by type and status, a plan's cancellation summary and
+/// its cancellation; "/__control/systematic-corner" inflates the count.
+void addSystematicCornerRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 

@@ -31,12 +31,6 @@
 
 namespace plenwick {
 
-namespace {
-
-constexpr char const* cellIdentifier = "SelectTransactionTableViewCell";
-
-}
-
 SelectTransactionViewController::SelectTransactionViewController() = default;
 SelectTransactionViewController::~SelectTransactionViewController() = default;
 
@@ -59,18 +53,7 @@ void SelectTransactionViewController::viewDidLoad()
     }
     if (!tableView)
         return;
-    tableView->registerCell(cellIdentifier, []() -> std::shared_ptr<ui::TableViewCell> {
-        if (auto cell = getView<SelectTransactionTableViewCell>())
-            return cell;
-        return std::make_shared<SelectTransactionTableViewCell>();
-    });
-    tableView->rx()
-        .items<SelectTransactionTableViewCell>(dataSource->asObservable(), cellIdentifier,
-            [](int, TransactType kind, SelectTransactionTableViewCell& cell) {
-                if (cell.titleLabel)
-                    cell.titleLabel->setText(std::string(description(kind)));
-            })
-        .disposed(disposeBag);
+    bindTransactTypes(*tableView, dataSource->asObservable()).disposed(disposeBag);
     tableSelectionBinding();
 }
 
