@@ -52,6 +52,11 @@ void addPurchaseRoutes(StandInServer& server);
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
 
+/// The change of a scheme's dividend option ("/folio/reinvest/folio/list",
+/// "/<folio>/scheme/reinvest", "/transaction/reinvest") and rollovers ("/rollover/applicable",
+/// "/rollover/get/all", "/rollover/create"), over "dividendRollover.json".
+void addDividendRolloverRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 
