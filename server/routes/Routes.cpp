@@ -20,6 +20,7 @@ void addFeatureRoutes(StandInServer& server)
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
     addPublicPageRoutes(server);
+    addDividendRolloverRoutes(server);
 }
 
 }

@@ -58,6 +58,10 @@ void addPortfolioRoutes(StandInServer& server);
 /// The systematic corner: pages of plans by type and status, a plan's cancellation summary and
 /// its cancellation; "/__control/systematic-corner" inflates the count.
 void addSystematicCornerRoutes(StandInServer& server);
+/// The change of a scheme's dividend option ("/folio/reinvest/folio/list",
+/// "/<folio>/scheme/reinvest", "/transaction/reinvest") and rollovers ("/rollover/applicable",
+/// "/rollover/get/all", "/rollover/create"), over "dividendRollover.json".
+void addDividendRolloverRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);

@@ -2,7 +2,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/Modules/ChangeDividend/View/ChangeDividendViewController.h"
-#include "app/Modules/ChangeDividend/ViewModel/ChangeDividendViewModel.h"
 #include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
 #include "app/Modules/FAB/ViewModel/SelectTransactionViewModel.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
@@ -123,7 +122,7 @@ void SelectTransactionViewController::selectedView(int index)
     case TransactType::changeDivident:
         if (auto screen = instantiate<ChangeDividendViewController>(AppStoryboard::changeDivident)) {
             if (auto dict = requestDict())
-                screen->viewModel = std::make_shared<ChangeDividendViewModel>(dict);
+                screen->initViewModel(dict);
             push(screen);
         }
         break;
