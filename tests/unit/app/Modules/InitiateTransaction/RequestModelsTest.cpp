@@ -93,8 +93,8 @@ TEST(RequestModels, eachFlowReadsItsOwnIdKey)
 TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
 {
     MakeRedemptionViewModel redemption(std::nullopt);
-    ASSERT_TRUE(redemption.redeemModel.sourceSchemeModel);
-    EXPECT_FALSE(redemption.redeemModel.sourceSchemeModel->folioNumber);
+    ASSERT_TRUE(redemption.redeemRequestModel.sourceSchemeModel);
+    EXPECT_FALSE(redemption.redeemRequestModel.sourceSchemeModel->folioNumber);
 
     MakeSWPViewModel swp(std::nullopt);
     EXPECT_TRUE(swp.swpRequestModel.sourceSchemeModel);
