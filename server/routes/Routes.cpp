@@ -17,6 +17,7 @@ void addFeatureRoutes(StandInServer& server)
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
     addRedemptionRoutes(server);
+    addInstantRedemptionRoutes(server);
     addPortfolioRoutes(server);
     addPublicPageRoutes(server);
 }

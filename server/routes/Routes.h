@@ -49,6 +49,8 @@ void addPublicPageRoutes(StandInServer& server);
 void addPurchaseRoutes(StandInServer& server);
 /// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
 void addRedemptionRoutes(StandInServer& server);
+/// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
+void addInstantRedemptionRoutes(StandInServer& server);
 /// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
 /// latest notifications ("/notification/latest"), and the dashboard's investment and
 /// transaction snapshots.

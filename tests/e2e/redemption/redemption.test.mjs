@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, typeInto, view, waitForView,
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
+  waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -24,19 +25,6 @@ after(async () => {
 });
 
 const phone = (page) => page.locator("#phone");
-const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
-
-async function buttonTitled(page, name, title) {
-  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
-    [name, title]);
-}
-
-async function enabled(page, name) {
-  await page.waitForFunction((button) => {
-    const element = document.querySelector(`#phone [data-name="${button}"]`);
-    return element && !element.classList.contains("swallows");
-  }, name);
-}
 
 for (const screen of ["375x812", "320x568"]) {
   test(`a redemption by amount from a holding, on a ${screen} phone`, async () => {
@@ -49,20 +37,20 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForView(page, "myFoliosTile", 20000);
 
     await view(page, "myFoliosTile").click();
-    await row(page, folio).click();
-    await row(page, scheme.schemeName).waitFor();
-    await row(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
+    await tableRow(page, folio).click();
+    await tableRow(page, scheme.schemeName).waitFor();
+    await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
     await waitForView(page, "dismissButton");
-    await row(page, "Redemption").click();
+    await tableRow(page, "Redemption").click();
 
     // The holding's folio and scheme are filled in; its figures allow a redemption.
-    await buttonTitled(page, "nextButton", "Proceed");
+    await waitForTitle(page, "nextButton", "Proceed");
     await assert.doesNotReject(shown(page, scheme.schemeName).waitFor());
-    await enabled(page, "nextButton");
+    await waitForEnabled(page, "nextButton");
     await shoot("source");
     await view(page, "nextButton").click();
 
-    await buttonTitled(page, "nextButton", "Next");
+    await waitForTitle(page, "nextButton", "Next");
     await waitForView(page, "valueTextField");
     await typeInto(page, "valueTextField", "1050");
     await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
@@ -71,11 +59,11 @@ for (const screen of ["375x812", "320x568"]) {
     await assert.doesNotReject(shown(page, "One Thousand One Hundred Rupees Only").waitFor());
     await shoot("value");
     await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
-    await enabled(page, "nextButton");
+    await waitForEnabled(page, "nextButton");
     await view(page, "nextButton").click();
 
     // The folio's payout banks open in the picker.
-    await buttonTitled(page, "nextButton", "Review");
+    await waitForTitle(page, "nextButton", "Review");
     await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
     await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
     await phone(page).getByText("Done", { exact: true }).first().click();

@@ -1,21 +1,14 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemReviewViewController.h"
 
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
-#include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
-#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
-#include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
-#include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
-#include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewSupport.h"
-#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
-#include "app/Storyboards/AppStoryboard.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
 #include "platform/store/LocalizationTable.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -26,25 +19,6 @@ RedeemReviewViewController::RedeemReviewViewController()
 }
 
 RedeemReviewViewController::~RedeemReviewViewController() = default;
-
-void RedeemReviewViewController::viewDidLoad()
-{
-    ui::ViewController::viewDidLoad();
-    registerCell();
-    if (tableView)
-        setUpReviewTable(*tableView, std::dynamic_pointer_cast<RedeemReviewViewController>(shared_from_this()));
-}
-
-void RedeemReviewViewController::registerCell()
-{
-    if (tableView)
-        registerRedemptionReviewCells(*tableView);
-}
-
-int RedeemReviewViewController::numberOfRowsInSection(ui::TableView&, int)
-{
-    return 3;
-}
 
 std::shared_ptr<ui::TableViewCell> RedeemReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
@@ -75,74 +49,22 @@ std::shared_ptr<ui::TableViewCell> RedeemReviewViewController::cellForRowAt(ui::
     return std::make_shared<ui::TableViewCell>();
 }
 
-double RedeemReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+std::optional<rx::Observable<StatusReply>> RedeemReviewViewController::saveRequest()
 {
-    return redemptionReviewRowHeight(table, indexPath.row);
+    return viewModel ? std::optional(viewModel->saveTransaction(API)) : std::nullopt;
 }
 
-void RedeemReviewViewController::backAction()
+std::optional<rx::Observable<StatusReply>> RedeemReviewViewController::approveRequest()
 {
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    return viewModel ? std::optional(viewModel->approveTransaction(API)) : std::nullopt;
 }
 
-void RedeemReviewViewController::saveTapped()
-{
-    save();
-}
-
-void RedeemReviewViewController::save()
+std::optional<RedemptionReviewScreen::Outcome> RedeemReviewViewController::outcome() const
 {
     if (!viewModel)
-        return;
-    runReviewRequest(*this, viewModel->saveTransaction(API), disposeBag, [this](StatusReply const& reply) { showToastMessage(reply.message); });
-}
-
-void RedeemReviewViewController::submitTapped()
-{
-    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
-    if (!popUp)
-        return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
-    present(popUp, true);
-}
-
-void RedeemReviewViewController::agreeButtonClicked()
-{
-    submit();
-}
-
-void RedeemReviewViewController::submit()
-{
-    if (!viewModel)
-        return;
-    runReviewRequest(*this, viewModel->approveTransaction(API), disposeBag, [this](StatusReply const& reply) {
-        if (reply.success)
-            showSuccessView();
-        else
-            showToastMessage(reply.message);
-    });
-}
-
-void RedeemReviewViewController::showSuccessView()
-{
-    auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
-    if (!success || !viewModel)
-        return;
+        return std::nullopt;
     auto const& request = viewModel->redeemRequestModel;
-    success->initilazeViewModel(request.transactionId.value_or(""), TransactType::redeem, request.isFromFavorite);
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(success, true);
-}
-
-void RedeemReviewViewController::cancelTaped()
-{
-    askToLeavePurchaseFlow(shared_from_this());
-}
-
-void RedeemReviewViewController::cancel()
-{
-    leavePurchaseFlow(*this);
+    return Outcome { request.transactionId.value_or(""), TransactType::redeem, request.isFromFavorite };
 }
 
 }

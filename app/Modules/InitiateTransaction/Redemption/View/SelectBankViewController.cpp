@@ -82,7 +82,9 @@ void SelectBankViewController::viewWillAppear(bool animated)
         return;
     viewModel->validateBank(isFromInstantRedeem);
     if (isFromInstantRedeem) {
-        if (viewModel->isValid.value())
+        // What `validateBank` just decided; read from the record, since a Boolean variable's
+        // value() hands back a reference into the packed storage of its buffer.
+        if (viewModel->bankModel.bankName && viewModel->bankModel.bankEligible.value_or("") != "N")
             bankDetailView(viewModel->bankModel);
         return;
     }

@@ -226,7 +226,7 @@ std::vector<Flow> flows()
         { "Instant Access Facility", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeInstantRedeemViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->instantRedeemModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->redeemRequestModel)) : Start {};
          } },
         { "Systematic Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
@@ -300,13 +300,14 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             auto start = flow.start(top);
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
-            // The folio option screen and the redemption wizard show the folio in their field;
+            // The folio option screen and the redemption wizards show the folio in their field;
             // the others a summary line.
-            bool folioField = dynamic_cast<FolioOptionViewController*>(top) || dynamic_cast<MakeRedemptionViewController*>(top);
+            bool folioField = dynamic_cast<FolioOptionViewController*>(top) || dynamic_cast<MakeRedemptionViewController*>(top)
+                || dynamic_cast<MakeInstantRedeemViewController*>(top);
             if (expected.folio && !folioField) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }
-            if (expected.folio && dynamic_cast<MakeRedemptionViewController*>(top)) {
+            if (expected.folio && (dynamic_cast<MakeRedemptionViewController*>(top) || dynamic_cast<MakeInstantRedeemViewController*>(top))) {
                 EXPECT_TRUE(app.driver.isTextShown("1234567/89"));
             }
             backToChooser();

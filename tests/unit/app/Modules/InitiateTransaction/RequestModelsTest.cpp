@@ -86,7 +86,7 @@ TEST(RequestModels, eachFlowReadsItsOwnIdKey)
     EXPECT_EQ(stp->targetSchemeModel->schemeCode, "TG");
     auto instant = InstantRedeemModel::fromDict(dict);
     EXPECT_EQ(instant->transactionId, "by-id");
-    EXPECT_EQ(instant->sourceSchemeModel->maxAmount, "25000");
+    EXPECT_FALSE(instant->sourceSchemeModel->maxAmount) << "a saved amount is no maximum: the scheme list gives it";
     EXPECT_EQ(RedeemModel::fromDict(dict)->transactionId, "by-transactionId");
 }
 
