@@ -18,8 +18,11 @@ void addFeatureRoutes(StandInServer& server)
     addPurchaseRoutes(server);
     addRedemptionRoutes(server);
     addInstantRedemptionRoutes(server);
+    addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
+    addSystematicCornerRoutes(server);
     addPublicPageRoutes(server);
+    addDividendRolloverRoutes(server);
 }
 
 }
