@@ -48,6 +48,14 @@ TEST(Subjects, relayAndVariableEmitTheCurrentValueThenEverySetEqualOnesIncluded)
     }
     EXPECT_EQ(fromVariable->values(), (std::vector { 1, 1 }));
     EXPECT_TRUE(fromVariable->completed()) << "a variable completes when it goes";
+
+    // A bool is kept in a vector<bool>, whose elements are no objects: read back by value.
+    rx::Variable<bool> flag { false };
+    flag.setValue(true);
+    bool const read = flag.value();
+    EXPECT_TRUE(read);
+    rx::BehaviorSubject<bool> subject { true };
+    EXPECT_TRUE(subject.value());
 }
 
 TEST(Subjects, whatANewObserverGetsFirst)
