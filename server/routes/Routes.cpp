@@ -17,6 +17,7 @@ void addFeatureRoutes(StandInServer& server)
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
     addPortfolioRoutes(server);
+    addSTPRoutes(server);
     addPublicPageRoutes(server);
 }
 

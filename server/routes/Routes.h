@@ -52,6 +52,9 @@ void addPurchaseRoutes(StandInServer& server);
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
 
+/// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
+void addSTPRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 

@@ -69,6 +69,19 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
         view()->bringSubviewToFront(navHeaderView);
 }
 
+TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
+{
+    auto tap = [](ui::Button* button) {
+        return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
+    };
+    return {
+        .currentIndex = rx::Variable<int>(0),
+        .nextTaps = tap(nextButton),
+        .previousTaps = tap(previousButton),
+        .saveTaps = tap(saveButton),
+    };
+}
+
 void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
 {
     wizard_ = &wizard;

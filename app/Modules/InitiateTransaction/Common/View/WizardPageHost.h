@@ -5,6 +5,7 @@
 #include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"
@@ -75,6 +76,8 @@ protected:
     /// Makes the page container, shows `firstPage` forward, and places the container between
     /// header and bottom bar, both kept in front.
     void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
+    /// The input of a wizard's `bind`: the page index from 0 and the taps of Next, Previous and Save.
+    TransactionWizardViewModel::Input wizardInput() const;
     /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`).
     void bindWizard(TransactionWizardViewModel& wizard);
     /// Shows `page` without animation.

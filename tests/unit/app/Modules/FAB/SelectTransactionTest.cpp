@@ -230,21 +230,21 @@ std::vector<Flow> flows()
          } },
         { "Systematic Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
-             EXPECT_TRUE(screen && screen->viewModel && screen->viewModel->stpRequestModel);
-             if (!screen || !screen->viewModel || !screen->viewModel->stpRequestModel)
+             EXPECT_TRUE(screen && screen->viewModel);
+             if (!screen || !screen->viewModel)
                  return {};
              EXPECT_EQ(screen->transactionType, TransactType::stp);
-             EXPECT_EQ(screen->viewModel->stpRequestModel->transactionType, TransactType::stp);
-             return sourceOf(screen->viewModel->stpRequestModel);
+             EXPECT_EQ(screen->viewModel->stpRequestModel.transactionType, TransactType::stp);
+             return sourceOf(std::optional(screen->viewModel->stpRequestModel));
          } },
         { "Flex STP", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
-             EXPECT_TRUE(screen && screen->viewModel && screen->viewModel->stpRequestModel);
-             if (!screen || !screen->viewModel || !screen->viewModel->stpRequestModel)
+             EXPECT_TRUE(screen && screen->viewModel);
+             if (!screen || !screen->viewModel)
                  return {};
              EXPECT_EQ(screen->transactionType, TransactType::flexSTP);
-             EXPECT_EQ(screen->viewModel->stpRequestModel->transactionType, TransactType::flexSTP);
-             return sourceOf(screen->viewModel->stpRequestModel);
+             EXPECT_EQ(screen->viewModel->stpRequestModel.transactionType, TransactType::flexSTP);
+             return sourceOf(std::optional(screen->viewModel->stpRequestModel));
          } },
         { "Flex Index", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeFlexIndexViewController*>(top);
@@ -300,9 +300,10 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             auto start = flow.start(top);
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
-            // The folio option screen shows the folio in its field; the others a summary line.
-            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr;
-            if (expected.folio && !folioOption) {
+            // The folio option screen shows the folio in its field, a wizard on its source page;
+            // the others a summary line.
+            bool ownPage = dynamic_cast<FolioOptionViewController*>(top) || dynamic_cast<MakeSTPViewController*>(top);
+            if (expected.folio && !ownPage) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }
             backToChooser();
