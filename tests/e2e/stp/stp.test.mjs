@@ -8,8 +8,6 @@ import {
 } from "../support.mjs";
 
 const investor = readFixture("investor");
-const months = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-  "November", "December"];
 
 let stack;
 let browser;
@@ -29,6 +27,17 @@ const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
 const done = (page) => phone(page).getByText("Done", { exact: true }).first();
+
+// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
+async function next(page) {
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) {
+    await keyboardDone.first().click();
+    await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  }
+  await enabled(page, "nextButton");
+  await view(page, "nextButton").click();
+}
 
 async function buttonTitled(page, name, title) {
   await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
@@ -51,23 +60,24 @@ async function pickRow(page, field, title) {
     [field, title]);
 }
 
-// The month picker offers only the months of the window: tap each in turn (a greyed one does
-// nothing) and go on to the next year until one is taken and the picker closes.
+// The month picker offers only the months of the window, white among grey ones: take the first
+// white month, going on to the next year while a year has none.
 async function pickFirstOfferedMonth(page) {
   const picker = view(page, "yearLabel");
   await picker.waitFor();
+  const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
   for (let year = 0; year < 4; year += 1) {
-    for (let month = 0; month < months.length; month += 1) {
-      // A month's cell: its background takes the touch.
-      await page.locator('#phone [data-name="collectionView"] [data-name="bgView"]').nth(month).click();
-      try {
-        await picker.waitFor({ state: "hidden", timeout: 600 });
-        return;
-      } catch {
-        // not offered: the picker stays
-      }
+    await cells.first().waitFor();
+    const offered = await cells.evaluateAll((views) => views.findIndex(
+      (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
+    if (offered >= 0) {
+      await cells.nth(offered).click();
+      await picker.waitFor({ state: "hidden" });
+      return;
     }
+    const shownYear = await picker.textContent();
     await page.locator('#phone [data-name="nextButton"]').filter({ hasText: /^>$/ }).first().click();
+    await page.waitForFunction((year) => document.querySelector('#phone [data-name="yearLabel"]')?.textContent !== year, shownYear);
   }
   throw new Error("no month offered");
 }
@@ -92,7 +102,7 @@ async function registerMonthlySTP(name, screen) {
   await waitForView(page, "distributorNoButton");
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
-  await view(page, "nextButton").click();
+  await next(page);
 
   await waitForView(page, "folioTextField");
   await pickRow(page, "folioTextField", held.folioNumber);
@@ -101,7 +111,7 @@ async function registerMonthlySTP(name, screen) {
   await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
   await enabled(page, "nextButton");
   await shoot("source");
-  await view(page, "nextButton").click();
+  await next(page);
 
   await buttonTitled(page, "nextButton", "Next");
   await page.locator('#phone [data-name="listButton"]').last().click();
@@ -109,7 +119,7 @@ async function registerMonthlySTP(name, screen) {
   await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
   await enabled(page, "nextButton");
   await shoot("target");
-  await view(page, "nextButton").click();
+  await next(page);
 
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
@@ -124,9 +134,7 @@ async function registerMonthlySTP(name, screen) {
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   await shoot("transfer");
-  await done(page).click().catch(() => {}); // the keyboard covers the bar
-  await enabled(page, "nextButton");
-  await view(page, "nextButton").click();
+  await next(page);
 
   await waitForView(page, "submitButton");
   await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
