@@ -31,6 +31,11 @@ public:
     Answer<plenwick::CountryListReply> onCountry;
     Answer<plenwick::AddressTypeListReply> onAddressType;
     Answer<plenwick::TaxIdTypeListReply> onTaxIdType;
+    Answer<plenwick::BankNameListReply> onBankName;
+    Answer<plenwick::PayoutMechanismListReply> onPayoutMechanism;
+    Answer<plenwick::AccountTypeListReply> onAccountType;
+    /// Answers an upload; called with the folio id. Without it an upload fails the test.
+    std::function<plenwick::ChequeLeafUploadReply(std::string const&)> onUpload;
     std::vector<std::string> calls;
 
     template<class Reply>
@@ -71,19 +76,27 @@ public:
     }
     rx::Observable<plenwick::BankNameListReply> bankNameList(Dict const&) override
     {
-        return notExpected<plenwick::BankNameListReply>("bankNameList");
+        calls.push_back("bankName");
+        return answer(onBankName, "bankNameList");
     }
     rx::Observable<plenwick::PayoutMechanismListReply> payoutMechanismList(Dict const&) override
     {
-        return notExpected<plenwick::PayoutMechanismListReply>("payoutMechanismList");
+        calls.push_back("payoutMechanism");
+        return answer(onPayoutMechanism, "payoutMechanismList");
     }
-    rx::Observable<plenwick::AccountTypeListReply> accountTypeListWithTaxStatus(std::string const&) override
+    rx::Observable<plenwick::AccountTypeListReply> accountTypeListWithTaxStatus(std::string const& taxStatusCode) override
     {
-        return notExpected<plenwick::AccountTypeListReply>("accountTypeListWithTaxStatus");
+        calls.push_back("accountType " + taxStatusCode);
+        return answer(onAccountType, "accountTypeListWithTaxStatus");
     }
-    void uploadChequeLeafForFolio(ui::Image const&, std::string const&, UploadResponseBlock) override
+    void uploadChequeLeafForFolio(ui::Image const&, std::string const& folioNumber, UploadResponseBlock responseBlock) override
     {
-        ADD_FAILURE() << "call not expected by this test: uploadChequeLeafForFolio";
+        calls.push_back("upload " + folioNumber);
+        if (!onUpload) {
+            ADD_FAILURE() << "call not expected by this test: uploadChequeLeafForFolio";
+            return;
+        }
+        responseBlock(onUpload(folioNumber));
     }
 
 private:
