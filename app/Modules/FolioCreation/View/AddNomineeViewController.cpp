@@ -7,9 +7,9 @@
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
 #include "app/Modules/Validation/TextChecks.h"
@@ -152,18 +152,14 @@ void AddNomineeViewController::dataBinding()
 void AddNomineeViewController::bindProperties()
 {
     auto& vm = *addNomineeViewModel;
-    auto show = [this](std::optional<rx::Observable<ValidationResult>> const& results, CustomTextField* field) {
-        if (results && field)
-            results->bind(validationResult(field->warningLabel)).disposed(disposeBag);
-    };
-    show(vm.validatedNomineeName, nomineeNameField);
-    show(vm.validatedProportion, proportionField);
-    show(vm.validatedAddressLine1, addressLine1Field);
-    show(vm.validatedState, stateField);
-    show(vm.validatedCity, cityField);
-    show(vm.validatedPinCode, postalCodeField);
-    show(vm.validatedGuardianName, guardianNameField);
-    show(vm.validatedRelationship, relationshipInputField);
+    showRuleResults(vm.validatedNomineeName, nomineeNameField, disposeBag);
+    showRuleResults(vm.validatedProportion, proportionField, disposeBag);
+    showRuleResults(vm.validatedAddressLine1, addressLine1Field, disposeBag);
+    showRuleResults(vm.validatedState, stateField, disposeBag);
+    showRuleResults(vm.validatedCity, cityField, disposeBag);
+    showRuleResults(vm.validatedPinCode, postalCodeField, disposeBag);
+    showRuleResults(vm.validatedGuardianName, guardianNameField, disposeBag);
+    showRuleResults(vm.validatedRelationship, relationshipInputField, disposeBag);
 }
 
 void AddNomineeViewController::subscribeProperties()

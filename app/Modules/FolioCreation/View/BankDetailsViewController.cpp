@@ -2,8 +2,8 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
@@ -122,16 +122,12 @@ void BankDetailsViewController::dataBinding(std::string const& withImageUrl)
 void BankDetailsViewController::bindProperties()
 {
     auto& vm = *bankDetailsVM;
-    auto show = [this](std::optional<rx::Observable<ValidationResult>> const& results, CustomTextField* field) {
-        if (results && field)
-            results->bind(validationResult(field->warningLabel)).disposed(disposeBag);
-    };
-    show(vm.validatedMICRNumber, micrNumberField);
-    show(vm.validatedAccountNumber, accountNumberField);
-    show(vm.validatedVerifyAccNumber, verifyAccountNumberField);
-    show(vm.validatedIFSCCode, ifscCodeField);
-    show(vm.validatedBranchLocation, branchLocationField);
-    show(vm.validatedBranchName, branchNameField);
+    showRuleResults(vm.validatedMICRNumber, micrNumberField, disposeBag);
+    showRuleResults(vm.validatedAccountNumber, accountNumberField, disposeBag);
+    showRuleResults(vm.validatedVerifyAccNumber, verifyAccountNumberField, disposeBag);
+    showRuleResults(vm.validatedIFSCCode, ifscCodeField, disposeBag);
+    showRuleResults(vm.validatedBranchLocation, branchLocationField, disposeBag);
+    showRuleResults(vm.validatedBranchName, branchNameField, disposeBag);
 }
 
 void BankDetailsViewController::subscribeProperties()

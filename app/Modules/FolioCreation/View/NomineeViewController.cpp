@@ -9,6 +9,7 @@
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/store/LocalizationTable.h"
@@ -26,8 +27,6 @@ constexpr double estimatedRowHeight = 96;
 constexpr double footerHeight = 85;
 constexpr size_t mostNominees = 3;
 constexpr long long wholeShare = 100;
-constexpr ui::Color chosenColor = ui::Color::rgb255(36, 133, 189);
-constexpr ui::Color otherColor = ui::Color::white(96.0 / 255.0, 1);
 
 }
 
@@ -92,17 +91,7 @@ void NomineeViewController::viewWillAppear(bool animated)
 
 void NomineeViewController::updateOptionUI(bool isAddEnable)
 {
-    if (yesButton) {
-        yesButton->bgColor = isAddEnable ? chosenColor : otherColor;
-        yesButton->setNeedsLayout();
-        yesButton->layoutIfNeeded();
-    }
-    if (noButton) {
-        noButton->bgColor = isAddEnable ? otherColor : chosenColor;
-        noButton->setSelected(!isAddEnable);
-        noButton->setNeedsLayout();
-        noButton->layoutIfNeeded();
-    }
+    showYesNoChoice(yesButton, noButton, isAddEnable);
     if (auto container = delegate.lock())
         container->nextButtonEnable(!isAddEnable);
 }
@@ -184,16 +173,12 @@ void NomineeViewController::nomineeAdded(NomineeDetailsModel const& modelObj, in
 
 void NomineeViewController::deleteNominee(int index)
 {
-    auto alert = std::make_shared<ui::AlertController>("", store::localizedString("Are you sure you want to delete?"),
-        ui::AlertControllerStyle::Alert);
     std::weak_ptr<NomineeViewController> weak = std::dynamic_pointer_cast<NomineeViewController>(shared_from_this());
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default, [weak, index](ui::AlertAction&) {
+    confirmDelete(*this, [weak, index] {
         auto page = weak.lock();
         if (page && page->nomineeViewModel)
             page->nomineeViewModel->removeAddNomineeModel(index);
-    }));
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
-    present(alert, true);
+    });
 }
 
 int NomineeViewController::numberOfRowsInSection(ui::TableView&, int)

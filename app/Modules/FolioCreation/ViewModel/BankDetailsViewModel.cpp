@@ -38,6 +38,14 @@ void BankDetailsViewModel::store(std::optional<std::string> BankDetailsModel::*m
         (*bankDetailsModel).*member = std::move(value);
 }
 
+void BankDetailsViewModel::show(std::optional<rx::Variable<std::string>> const& value,
+    std::optional<std::string> BankDetailsModel::*member, std::string const& text)
+{
+    store(member, text);
+    if (value)
+        value->setValue(text);
+}
+
 std::string BankDetailsViewModel::bankNameCode() const { return field(&BankDetailsModel::bankNameCode); }
 void BankDetailsViewModel::setBankNameCode(std::string code) { store(&BankDetailsModel::bankNameCode, std::move(code)); }
 std::string BankDetailsViewModel::accountTypeCode() const { return field(&BankDetailsModel::accountTypeCode); }
@@ -138,11 +146,8 @@ void BankDetailsViewModel::updateAccountType(std::vector<AccountTypeViewModel> c
         if (row.accountTypeModel.accountTypeCode.value_or("") == code)
             shown = row.accountTypeModel.accountType.value_or("");
     }
-    if (!shown)
-        return;
-    store(&BankDetailsModel::accountType, *shown);
-    if (accountType)
-        accountType->setValue(*shown);
+    if (shown)
+        show(accountType, &BankDetailsModel::accountType, *shown);
 }
 
 void BankDetailsViewModel::updatePayoutMechanism(std::vector<PayoutMechanismViewModel> const& payoutMechanismVMs)
@@ -153,46 +158,32 @@ void BankDetailsViewModel::updatePayoutMechanism(std::vector<PayoutMechanismView
         if (row.payoutMechanismModel.payoutCode.value_or("") == code)
             shown = row.payoutMechanismModel.payoutDescription.value_or("");
     }
-    if (!shown)
-        return;
-    store(&BankDetailsModel::payoutMechanism, *shown);
-    if (payoutMechanism)
-        payoutMechanism->setValue(*shown);
+    if (shown)
+        show(payoutMechanism, &BankDetailsModel::payoutMechanism, *shown);
 }
 
 void BankDetailsViewModel::updateSelectedBankDetail(BankNameViewModel const& bankNameVM)
 {
-    auto name = bankNameVM.bankNameModel.bankName.value_or("");
     setBankNameCode(bankNameVM.bankNameModel.bankCode.value_or(""));
-    store(&BankDetailsModel::bankName, name);
-    if (bankName)
-        bankName->setValue(name);
+    show(bankName, &BankDetailsModel::bankName, bankNameVM.bankNameModel.bankName.value_or(""));
 }
 
 void BankDetailsViewModel::updateSelectedAccountDetail(AccountTypeViewModel const& accountTypeVM)
 {
-    auto text = accountTypeVM.accountTypeModel.accountType.value_or("");
     setAccountTypeCode(accountTypeVM.accountTypeModel.accountTypeCode.value_or(""));
-    store(&BankDetailsModel::accountType, text);
-    if (accountType)
-        accountType->setValue(text);
+    show(accountType, &BankDetailsModel::accountType, accountTypeVM.accountTypeModel.accountType.value_or(""));
 }
 
 void BankDetailsViewModel::updateSelectedPayoutMechanismDetail(PayoutMechanismViewModel const& payoutMechanismVM)
 {
-    auto text = payoutMechanismVM.payoutMechanismModel.payoutDescription.value_or("");
     setPayoutMechanismCode(payoutMechanismVM.payoutMechanismModel.payoutCode.value_or(""));
-    store(&BankDetailsModel::payoutMechanism, text);
-    if (payoutMechanism)
-        payoutMechanism->setValue(text);
+    show(payoutMechanism, &BankDetailsModel::payoutMechanism, payoutMechanismVM.payoutMechanismModel.payoutDescription.value_or(""));
 }
 
 void BankDetailsViewModel::resetAccountTypeValue()
 {
     setAccountTypeCode("");
-    store(&BankDetailsModel::accountType, "");
-    if (accountType)
-        accountType->setValue("");
+    show(accountType, &BankDetailsModel::accountType, "");
 }
 
 rx::Observable<BankNameRowsReply> BankDetailsViewModel::bankNameList(std::shared_ptr<CreateFolioAPI> const& API)

@@ -109,6 +109,9 @@ public:
 private:
     std::string field(std::optional<std::string> BankDetailsModel::*member) const;
     void store(std::optional<std::string> BankDetailsModel::*member, std::string value);
+    /// The text stored in the model and shown in its field.
+    void show(std::optional<rx::Variable<std::string>> const& value, std::optional<std::string> BankDetailsModel::*member,
+        std::string const& text);
 };
 
 }

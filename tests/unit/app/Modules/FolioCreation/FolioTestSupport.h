@@ -7,11 +7,14 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Testing.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/NotExpected.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +116,23 @@ public:
     void nextButtonEnable(bool status) override { told.push_back(status); }
     std::vector<bool> told;
 };
+
+/// Brings a field of a scrolling form into view with no keyboard over it, then starts editing it.
+inline bool focusField(ui::testing::Driver& driver, ui::TextField* field)
+{
+    driver.dismissKeyboard();
+    if (auto* form = dynamic_cast<ui::ScrollView*>(field->superview()))
+        driver.scroll(form, { 0, std::max(0.0, field->frame().origin.y - 120) });
+    return driver.tap(field);
+}
+
+/// Replaces the field's text as a person would: focus, select all and delete, type.
+inline void enterText(ui::testing::Driver& driver, ui::TextField* field, std::string const& text)
+{
+    EXPECT_TRUE(focusField(driver, field));
+    driver.clear(field);
+    driver.type(field, text);
+}
 
 /// A window holding one screen of the "Folio" storyboard, and a driver over it.
 class FolioPageWindow {

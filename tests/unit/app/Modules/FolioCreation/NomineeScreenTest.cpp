@@ -94,20 +94,11 @@ protected:
         return driver().visible<AddNomineeViewController>();
     }
 
-    /// Brings the field into view with no keyboard over it, then starts editing it.
-    void focus(ui::TextField* field)
-    {
-        driver().dismissKeyboard();
-        if (auto* form = dynamic_cast<ui::ScrollView*>(field->superview()))
-            driver().scroll(form, { 0, std::max(0.0, field->frame().origin.y - 120) });
-        ASSERT_TRUE(driver().tap(field));
-    }
+    void focus(ui::TextField* field) { ASSERT_TRUE(test::focusField(driver(), field)); }
 
     void enter(ui::TextField* field, std::string const& text)
     {
-        focus(field);
-        driver().clear(field);
-        driver().type(field, text);
+        test::enterText(driver(), field, text);
     }
 
     void pickDate(AddNomineeViewController& form, char const* date)
