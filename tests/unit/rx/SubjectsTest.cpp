@@ -48,14 +48,22 @@ TEST(Subjects, relayAndVariableEmitTheCurrentValueThenEverySetEqualOnesIncluded)
     }
     EXPECT_EQ(fromVariable->values(), (std::vector { 1, 1 }));
     EXPECT_TRUE(fromVariable->completed()) << "a variable completes when it goes";
+}
 
-    // A bool is kept in a vector<bool>, whose elements are no objects: read back by value.
-    rx::Variable<bool> flag { false };
-    flag.setValue(true);
-    bool const read = flag.value();
-    EXPECT_TRUE(read);
-    rx::BehaviorSubject<bool> subject { true };
-    EXPECT_TRUE(subject.value());
+TEST(Subjects, aFlagsCurrentValueReadsAfterItIsSet)
+{
+    // Flags are kept in a vector of bool, whose elements are handed out by value.
+    rx::Variable<bool> minor { false };
+    rx::BehaviorRelay<bool> valid { true };
+    rx::BehaviorSubject<bool> shown { false };
+    for (bool value : { true, false, true }) {
+        minor.setValue(value);
+        valid.accept(!value);
+        shown.onNext(value);
+        EXPECT_EQ(minor.value(), value);
+        EXPECT_EQ(valid.value(), !value);
+        EXPECT_EQ(shown.value(), value);
+    }
 }
 
 TEST(Subjects, whatANewObserverGetsFirst)
