@@ -3,6 +3,10 @@
 
 #include "platform/ui/Font.h"
 
+namespace ui {
+class View;
+}
+
 namespace services {
 
 /// Stands in for the keyboard manager component. Nothing here moves views or builds toolbars:
@@ -20,6 +24,11 @@ public:
     bool enableAutoToolbar = true;
     /// The font of the field's placeholder shown in that toolbar.
     ui::Font placeholderFont = ui::Font::boldSystemFont(12);
+
+    /// How high the keyboard's parts stand over the screen's foot while `responder` edits, as the
+    /// presenter places them: the field's input view (its natural height, else 216), then its
+    /// accessory view (44 unless sized), else this manager's toolbar (44) when it shows one.
+    double coveredHeight(ui::View& responder) const;
 
     /// Back to the defaults (a test's fresh start).
     void reset() { *this = KeyboardManager(); }

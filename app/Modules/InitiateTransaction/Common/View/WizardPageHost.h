@@ -10,6 +10,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <set>
 
 namespace ui {
 class ImageView;
@@ -89,8 +90,13 @@ protected:
 
 private:
     void applyPreviousEnabled(bool enabled);
+    /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
+    /// Previous and Next stay in reach.
+    void keepBarOverKeyboard(ui::ViewController& page);
+    void placeBar(double keyboardHeight);
 
     TransactionWizardViewModel* wizard_ = nullptr; // not owning: the subclass owns its view model
+    std::set<ui::View const*> watchedFields_;
 };
 
 }
