@@ -66,7 +66,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     double width = scenes::widthOf(b);
     double inner = width - 2 * scenes::margin;
     // Four rows of fields: on a short phone the page scrolls, so the last ones clear the keyboard.
-    auto* page = wizardPageScrollView(b, 500);
+    auto* page = wizardPageScrollView(b, 496);
     caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, inner, 24 }, page);
     vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", pageColumn(b, 40, 0, 2, page, 40), page);
     vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", pageColumn(b, 40, 1, 2, page, 40), page);
@@ -79,7 +79,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     char const* names[] = { "first", "second", "third", "fourth" };
     double shareWidth = std::floor(inner * 0.37);
     for (int index = 0; index < 4; ++index) {
-        double y = 124 + index * 76;
+        double y = 144 + index * 76;
         std::string name = names[index];
         auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, shareWidth, 44 }, page);
         share->keyboardType = ui::KeyboardType::DecimalPad;
@@ -89,7 +89,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
         level->keyboardType = ui::KeyboardType::DecimalPad;
         *levels[index] = level;
     }
-    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 428, inner, 48 }, page);
+    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, inner, 40 }, page);
     vc.warningLabel->setNumberOfLines(2);
     vc.warningLabel->setTextColor(ValidationColors::errorColor);
 }
