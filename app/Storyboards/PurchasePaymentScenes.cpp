@@ -105,21 +105,27 @@ void layoutPaymentWeb(PaymentWebViewController& vc, ui::SceneBuilder& b)
     vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 20, height / 2 + 24, 40, 40 });
 }
 
-/// Fields one under another from the top of `page`, each 70 apart.
-void fieldColumn(ui::SceneBuilder& b, ui::View* page, std::initializer_list<std::tuple<CustomTextField**, char const*, char const*>> fields)
+using FieldSpec = std::tuple<CustomTextField**, char const*, char const*>;
+
+/// A transfer's screen: its fields one under another, 70 apart, then the declaration and
+/// Proceed, scrolling where the phone is short.
+template<class Screen>
+void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, std::initializer_list<FieldSpec> fields)
 {
+    backCancelHeader(b, title, [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
+    double declarationTop = 22 + 70 * static_cast<double>(fields.size()) + 10;
+    auto* page = body(b, declarationTop + declarationHeight + 16);
     double y = 22;
     for (auto [outlet, name, placeholder] : fields) {
         *outlet = field(b, name, placeholder, y, page);
         y += 70;
     }
+    declarationAndProceed(vc, b, declarationTop, page);
 }
 
 void layoutNEFTPayment(NEFTPaymentViewController& vc, ui::SceneBuilder& b)
 {
-    backCancelHeader(b, "NEFT/RTGS", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
-    auto* page = body(b, 7 * 70 + 32 + declarationHeight + 16);
-    fieldColumn(b, page, {
+    layoutTransfer(vc, b, "NEFT/RTGS", {
         { &vc.bankNameField, "bankNameField", "Bank Name" },
         { &vc.branchNameField, "branchNameField", "Branch Name" },
         { &vc.accountNumberField, "accountNumberField", "Account Number" },
@@ -128,14 +134,11 @@ void layoutNEFTPayment(NEFTPaymentViewController& vc, ui::SceneBuilder& b)
         { &vc.utrNoField, "utrNoField", "UTR Number" },
         { &vc.verifyUTRNoField, "verifyUTRNoField", "Confirm UTR Number" },
     });
-    declarationAndProceed(vc, b, 7 * 70 + 32, page);
 }
 
 void layoutZORVFundsPayment(ZORVFundsPaymentViewController& vc, ui::SceneBuilder& b)
 {
-    backCancelHeader(b, "ZORV Fund Transfer", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
-    auto* page = body(b, 7 * 70 + 32 + declarationHeight + 16);
-    fieldColumn(b, page, {
+    layoutTransfer(vc, b, "ZORV Fund Transfer", {
         { &vc.schemeAccNoField, "schemeAccNoField", "Scheme Account Number" },
         { &vc.investorAccNoField, "investorAccNoField", "Investor Account Number" },
         { &vc.cnfInvestorAccNoField, "cnfInvestorAccNoField", "Confirm Investor Account Number" },
@@ -144,7 +147,6 @@ void layoutZORVFundsPayment(ZORVFundsPaymentViewController& vc, ui::SceneBuilder
         { &vc.accHolderNameField, "accHolderNameField", "Account Holder Name" },
         { &vc.bankBranchNameField, "bankBranchNameField", "Bank Branch Name" },
     });
-    declarationAndProceed(vc, b, 7 * 70 + 32, page);
 }
 
 LightContentLabel* detailRow(ui::SceneBuilder& b, ui::StackView* stack, std::string name, std::string caption, double y)

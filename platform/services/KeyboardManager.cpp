@@ -11,19 +11,20 @@ KeyboardManager& KeyboardManager::shared()
     return manager;
 }
 
+KeyboardViews keyboardViewsOf(ui::View& responder)
+{
+    if (auto* field = dynamic_cast<ui::TextField*>(&responder))
+        return { field->inputView, field->inputAccessoryView };
+    if (auto* textView = dynamic_cast<ui::TextView*>(&responder))
+        return { textView->inputView, textView->inputAccessoryView };
+    return {};
+}
+
 double KeyboardManager::coveredHeight(ui::View& responder) const
 {
-    std::shared_ptr<ui::View> inputView;
-    std::shared_ptr<ui::View> accessoryView;
-    if (auto* field = dynamic_cast<ui::TextField*>(&responder)) {
-        inputView = field->inputView;
-        accessoryView = field->inputAccessoryView;
-    } else if (auto* textView = dynamic_cast<ui::TextView*>(&responder)) {
-        inputView = textView->inputView;
-        accessoryView = textView->inputAccessoryView;
-    } else {
+    if (!dynamic_cast<ui::TextField*>(&responder) && !dynamic_cast<ui::TextView*>(&responder))
         return 0;
-    }
+    auto [inputView, accessoryView] = keyboardViewsOf(responder);
     double height = 0;
     if (inputView) {
         double natural = inputView->intrinsicContentSize().height;

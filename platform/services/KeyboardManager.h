@@ -3,11 +3,21 @@
 
 #include "platform/ui/Font.h"
 
+#include <memory>
+
 namespace ui {
 class View;
 }
 
 namespace services {
+
+/// What stands in place of the keyboard for an edited field or text view: its input view (a
+/// picker) and its accessory view; both empty for other views.
+struct KeyboardViews {
+    std::shared_ptr<ui::View> inputView;
+    std::shared_ptr<ui::View> accessoryView;
+};
+KeyboardViews keyboardViewsOf(ui::View& responder);
 
 /// Stands in for the keyboard manager component. Nothing here moves views or builds toolbars:
 /// the keyboard is not drawn, so the manager only keeps the settings the app gives it, for the
