@@ -81,8 +81,10 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await onScreen(page, size, "folioTextField", "listButton", "freeAmount", "freeValue", "nextButton");
   await view(page, "nextButton").click();
 
-  // The target, then an amount within the source's limits.
-  await waitForView(page, "schemeTextField");
+  // The target, then an amount within the source's limits (the source page has a scheme field too).
+  await buttonTitled(page, "nextButton", "Next");
+  await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
+    .some((input) => input.placeholder === "Select Target Scheme"));
   await view(page, "listButton").click();
   await row(page, target.schemeName).click();
   await waitForView(page, "amountTextField");
