@@ -2,6 +2,8 @@
 // scene's root, and every screen fits a 568-point-high phone.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/Storyboards/FormSceneParts.h"
+
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
@@ -26,12 +28,8 @@ namespace plenwick {
 
 namespace {
 
-constexpr double margin = 24;
-
-double widthOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width();
-}
+using scenes::margin;
+using scenes::widthOf;
 
 // The back button at the top left and the title beside it.
 ui::Button* header(ui::SceneBuilder& b, std::string const& text, std::function<void()> back)

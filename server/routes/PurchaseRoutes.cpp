@@ -155,7 +155,7 @@ Response gatewayPage(StandInServer const& server, std::string const& reference)
     auto homePath = dict::string(gateway, "homePath").value_or("/payment/home");
     std::string page = "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=device-width\"><title>"
         + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</title></head><body><h1>"
-        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</h1><p>Payment reference: "
+        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</h1><p style=\"overflow-wrap:anywhere\">Payment reference: "
         + escapeHtml(reference) + "</p><p>" + escapeHtml(dict::string(gateway, "note").value_or("")) + "</p><p><a href=\""
         + homePath + "?status=success\">Pay</a></p></body></html>";
     return Response::text(200, page, "text/html;charset=UTF-8");

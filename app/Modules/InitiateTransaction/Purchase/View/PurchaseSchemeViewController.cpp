@@ -38,8 +38,7 @@ void PurchaseSchemeViewController::viewDidLoad()
         schemeTextField->delegate = self;
         schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
     }
-    if (dividendView)
-        dividendView->setHidden(true);
+    showDividendOptions(false);
     if (amountTextField) {
         amountTextField->setText(viewModel->amount.value());
         // Placed now, so that the field's first drawing (when the amount section first shows)
@@ -87,10 +86,7 @@ void PurchaseSchemeViewController::subscribeProperties()
     vm.payoutObserverable->subscribe([select](bool b) { select(b); }).disposed(disposeBag);
     vm.reinvestObserverable->subscribe([select](bool b) { select(!b); }).disposed(disposeBag);
     vm.dividendViewShowObservable.asObservable()
-        .subscribe([this](bool show) {
-            if (dividendView)
-                dividendView->setHidden(!show);
-        })
+        .subscribe([this](bool show) { showDividendOptions(show); })
         .disposed(disposeBag);
     auto property = [this](rx::Variable<bool> const& source, ui::Button* button, void (ui::Button::*set)(bool)) {
         source.asObservable()
@@ -220,6 +216,20 @@ void PurchaseSchemeViewController::listTargetScheme()
             },
             [] { services::ProgressHUD::flash(0); })
         .disposed(disposeBag);
+}
+
+void PurchaseSchemeViewController::showDividendOptions(bool show)
+{
+    if (!dividendView)
+        return;
+    dividendView->setHidden(!show);
+    // The amount moves up into the options' place, so a growth scheme leaves no blank band.
+    if (amountView) {
+        auto frame = amountView->frame();
+        auto options = dividendView->frame();
+        frame.origin.y = show ? options.maxY() + 8 : options.minY();
+        amountView->setFrame(frame);
+    }
 }
 
 }
