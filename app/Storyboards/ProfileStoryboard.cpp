@@ -8,6 +8,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
 #include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
 #include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
 #include "app/Modules/Profile/View/ProfileEditAccDetailViewController.h"
@@ -140,6 +141,12 @@ void registerProfileStoryboard()
             layoutResetOtp(vc, b, "Verify Mobile", "Enter the OTP sent to confirm your new mobile number");
         });
     board.scene<ProfileEditAccDetailViewController>("ProfileEditAccDetailViewController", layoutEditAccDetail);
+    board.scene<FolioResetDetailsViewController>("FolioResetDetailsViewController",
+        [](FolioResetDetailsViewController& vc, ui::SceneBuilder& b) {
+            layoutResetOtp(vc, b, "Verify Contact Details", "Enter the OTP sent to confirm the folio's new contact details");
+        });
+    registerProfileFolioScenes(board);
+    registerFolioDetailCellNibs();
 }
 
 }

@@ -13,6 +13,10 @@ void registerLeftMenuStoryboard();
 void registerFolioStoryboard();
 void registerTabBarStoryboard();
 void registerProfileStoryboard();
+/// The folio servicing scenes of the "Profile" storyboard.
+void registerProfileFolioScenes(ui::Storyboard& board);
+/// The folio sub-list rows, kept as nibs.
+void registerFolioDetailCellNibs();
 void registerDashboardStoryboard();
 void registerTransactionsStoryboard();
 void registerFabStoryboard();
