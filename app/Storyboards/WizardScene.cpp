@@ -1,6 +1,8 @@
 #include "app/Storyboards/WizardScene.h"
 
+#include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -33,6 +35,33 @@ ui::LayoutConstraint* leading(ui::View* bar, ui::View* next, ui::View* to, ui::L
     return raw;
 }
 
+}
+
+CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent)
+{
+    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
+    textField->setPlaceholder(std::move(placeholder));
+    return textField;
+}
+
+ui::Button* pageChoiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    button->setTitle("○  " + title, ui::ControlState::Normal);
+    button->setTitle("●  " + title, ui::ControlState::Selected);
+    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    return button;
+}
+
+void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    headerButton(b, header, "cancelButton", "Cancel", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    heading->setText(title);
+    heading->setTextAlignment(ui::TextAlignment::Center);
 }
 
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title)

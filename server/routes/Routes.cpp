@@ -16,8 +16,11 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
+    addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
+    addSystematicCornerRoutes(server);
     addPublicPageRoutes(server);
+    addDividendRolloverRoutes(server);
 }
 
 }

@@ -117,6 +117,7 @@ void WizardPageHost::applyPreviousEnabled(bool enabled)
 {
     if (previousButton) {
         previousButton->setHidden(!enabled);
+        previousButton->setEnabled(enabled);
         previousButton->setAlpha(enabled ? 1.0 : 0.5);
     }
     if (nextLeadingWithBottomViewConstraint)

@@ -249,7 +249,7 @@ std::vector<Flow> flows()
         { "Flex Index", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeFlexIndexViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->flexIndexRequestModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->flexIndexRequestModel)) : Start {};
          } },
         { "Systematic Withdrawal Advantage Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSWPViewController*>(top);
@@ -268,7 +268,7 @@ std::vector<Flow> flows()
         { "Change Dividend Option", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<ChangeDividendViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             if (!screen || !screen->viewModel || !screen->viewModel->schemeCodeAvailable)
+             if (!screen || !screen->viewModel || !screen->viewModel->isRedirectFromMyFolioList())
                  return {};
              return { screen->viewModel->folioNumber.value(), screen->viewModel->schemeCode.value() };
          } },
@@ -300,8 +300,11 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             auto start = flow.start(top);
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
-            // The folio option screen shows the folio in its field; the others a summary line.
-            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr;
+            // The folio option and change-of-dividend screens show the folio in their fields, the
+            // flex-index wizard on its source page; the others a summary line.
+            bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
+                || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
+                || dynamic_cast<ChangeDividendViewController*>(top) != nullptr;
             if (expected.folio && !folioOption) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }

@@ -103,10 +103,10 @@ TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
     EXPECT_EQ(swp.index, 0);
 
     ChangeDividendViewModel none(std::nullopt);
-    EXPECT_FALSE(none.schemeCodeAvailable);
+    EXPECT_EQ(none.schemeCodeAvailable, SchemeCodeAvailable::notAvailable);
     EXPECT_EQ(none.schemeCode.value(), "");
     ChangeDividendViewModel holding(Dict { { "folioNumber", "F1" }, { "schemeCode", 7 } });
-    EXPECT_TRUE(holding.schemeCodeAvailable);
+    EXPECT_EQ(holding.schemeCodeAvailable, SchemeCodeAvailable::available);
     EXPECT_EQ(holding.folioNumber.value(), "F1");
     EXPECT_EQ(holding.schemeCode.value(), "") << "a number is no code";
 }
