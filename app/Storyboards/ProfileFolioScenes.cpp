@@ -1,16 +1,22 @@
-// The folio servicing scenes of the "Profile" storyboard: a folio's sub-list with its payout
-// picker panel, the IFSC update and the folio contact edit.
+// The folio servicing scenes of the "Profile" storyboard: a folio's details, its sub-list with
+// the payout picker panel, the IFSC update, the folio contact edit and the KYC update.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/Profile/View/DetailsViewController.h"
+#include "app/Modules/Profile/View/FolioDetailsViewController.h"
 #include "app/Modules/Profile/View/FolioEditContactViewController.h"
+#include "app/Modules/Profile/View/FolioUpdateKycViewController.h"
 #include "app/Modules/Profile/View/UpdateIFSCCodeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
@@ -155,6 +161,114 @@ void layoutFolioEditContact(FolioEditContactViewController& vc, ui::SceneBuilder
     mobile.cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelMobileTapped(); });
 }
 
+/// A caption over its value label, in `parent`; returns the value.
+ui::Label* captioned(ui::SceneBuilder& b, ui::View* parent, std::string const& caption, std::string name, double x, double y,
+    double width)
+{
+    auto* title = b.add<LightContentLabel>(name + "Caption", { x, y, width, 18 }, parent);
+    title->setText(caption);
+    // A plain label: a styled one would take back the colour the screen gives the KYC status.
+    auto* value = b.add<ui::Label>(std::move(name), { x, y + 20, width, 22 }, parent);
+    value->setFont(AppFonts::regular(14));
+    value->setTextColor(AppColors::nearBlack);
+    value->setNumberOfLines(0);
+    return value;
+}
+
+ui::Button* listButton(ui::SceneBuilder& b, ui::View* parent, std::string name, std::string title, ui::Rect frame,
+    std::function<void()> action)
+{
+    auto* button = link(b, std::move(name), std::move(title), frame, parent);
+    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
+    return button;
+}
+
+void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
+{
+    auto bounds = b.root().bounds();
+    double width = bounds.width();
+    double column = (width - 3 * margin) / 2;
+    double right = 2 * margin + column;
+    b.root().setBackgroundColor(ui::Color::white());
+    navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Folio Details");
+    auto* page = b.add<ui::ScrollView>("contentScrollView", { 0, headerHeight, width, bounds.height() - headerHeight });
+
+    vc.folioNumberLabel = captioned(b, page, "Folio Number", "folioNumberLabel", margin, 16, column);
+    vc.holdingModeLabel = captioned(b, page, "Holding Mode", "holdingModeLabel", right, 16, column);
+    vc.taxStatusLabel = captioned(b, page, "Tax Status", "taxStatusLabel", margin, 64, column);
+    vc.aadharStatusLabel = captioned(b, page, "Aadhaar Status", "aadharStatusLabel", right, 64, column);
+    vc.emailLabel = captioned(b, page, "Email ID", "emailLabel", margin, 112, width - 2 * margin - 72);
+    vc.mobileLabel = captioned(b, page, "Mobile", "mobileLabel", margin, 160, width - 2 * margin - 72);
+    listButton(b, page, "editContactButton", "Edit", { width - margin - 64, 132, 64, 32 }, [&vc] { vc.editContactDetailsTapped(); });
+    vc.kycStatusLabel = captioned(b, page, "Supplementary KYC", "kycStatusLabel", margin, 208, column);
+    listButton(b, page, "updateKycButton", "Update KYC", { right, 220, column, 32 }, [&vc] { vc.updateKYC(); });
+    vc.fatcaLabel = captioned(b, page, "FATCA Status", "fatcaLabel", margin, 256, width - 2 * margin - 48);
+    listButton(b, page, "fatcaInfoButton", "(i)", { width - margin - 40, 268, 40, 32 }, [&vc] { vc.fatcaInfoAction(); });
+
+    double y = 316;
+    double half = (width - 3 * margin) / 2;
+    listButton(b, page, "payoutBankButton", "Payout Banks", { margin, y, half, 36 }, [&vc] { vc.payoutBankDetails(); });
+    listButton(b, page, "nomineeButton", "Nominees", { right, y, half, 36 }, [&vc] { vc.nomineeDetails(); });
+    listButton(b, page, "rudButton", "Unclaimed Amounts", { margin, y + 44, half, 36 }, [&vc] { vc.rudAction(); });
+    listButton(b, page, "otmButton", "OTM Details", { right, y + 44, half, 36 }, [&vc] { vc.otmDetails(); });
+    listButton(b, page, "jointHolderButton", "Joint Holders", { margin, y + 88, half, 36 }, [&vc] { vc.jointHolders(); });
+
+    // The guardian's block last, so that showing it only lengthens the page.
+    auto* guardian = b.add<ui::View>("guardianDetailsView", { 0, y + 140, width, FolioDetailsViewController::guardianBlockHeight }, page);
+    auto* heading = b.add<CardHeadingLabel>("guardianHeadingLabel", { margin, 8, width - 2 * margin, 24 }, guardian);
+    heading->setText("Guardian Details");
+    vc.guardianDetailsView = guardian;
+    vc.guardianName = captioned(b, guardian, "Name", "guardianName", margin, 44, width - 2 * margin);
+    vc.guardianPan = captioned(b, guardian, "PAN", "guardianPan", margin, 92, column);
+    vc.guardianRelationship = captioned(b, guardian, "Relationship", "guardianRelationship", right, 92, column);
+    vc.guardianDOB = captioned(b, guardian, "Date of Birth", "guardianDOB", margin, 140, column);
+    vc.guardianKYCStatus = captioned(b, guardian, "KYC Status", "guardianKYCStatus", right, 140, column);
+    vc.guardianAadhaarStatus = captioned(b, guardian, "Aadhaar Status", "guardianAadhaarStatus", margin, 188, column);
+    auto height = std::make_shared<ui::LayoutConstraint>(guardian, ui::LayoutAttribute::Height, ui::LayoutRelation::Equal,
+        nullptr, ui::LayoutAttribute::NotAnAttribute, 1, FolioDetailsViewController::guardianBlockHeight);
+    vc.guardianHeightConstraint = height.get();
+    guardian->addConstraint(std::move(height));
+    page->setContentSize({ width, y + 140 + FolioDetailsViewController::guardianBlockHeight + 24 });
+}
+
+/// A caption and a field, 72 points in all.
+CustomTextField* kycField(ui::SceneBuilder& b, FolioUpdateKycViewController& vc, std::string const& caption, std::string name,
+    std::string placeholder, double y)
+{
+    auto* title = line(b, name + "Caption", { margin, y, widthOf(b) - 2 * margin, 20 });
+    title->setText(caption);
+    return field(b, vc, std::move(name), std::move(placeholder), y + 24);
+}
+
+void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Update KYC");
+    vc.occupationField = kycField(b, vc, "Occupation", "occupationField", "Select occupation", 100);
+    vc.grossAnnualIncomeField = kycField(b, vc, "Gross Annual Income", "grossAnnualIncomeField", "Select income slab", 172);
+    auto* orLabel = line(b, "orLabel", { margin, 244, width - 2 * margin, 20 });
+    orLabel->setText("or");
+    orLabel->setTextAlignment(ui::TextAlignment::Center);
+    vc.netWorthField = kycField(b, vc, "Net Worth", "netWorthField", "Net worth in rupees", 264);
+    vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.netWorthDateField = kycField(b, vc, "Net Worth as on", "netWorthDateField", "dd-MMM-yyyy", 336);
+    auto* pepTitle = line(b, "pepCaptionLabel", { margin, 412, width - 2 * margin, 20 });
+    pepTitle->setText("Political Exposure");
+    double third = (width - 2 * margin - 16) / 3;
+    auto pep = [&](std::string name, std::string title, double x) {
+        auto* button = b.add<BalckTextButton>(std::move(name), { x, 436, third, 36 });
+        button->setTitle(std::move(title), ui::ControlState::Normal);
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
+        return button;
+    };
+    vc.politicallyExposedButton = pep("politicallyExposedButton", "Exposed", margin);
+    vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related", margin + third + 8);
+    vc.noneButton = pep("noneButton", "None", margin + 2 * (third + 8));
+    auto* save = mainButton(b, "saveButton", "Save", 492);
+    save->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.saveAction(); });
+}
+
 }
 
 void registerProfileFolioScenes(ui::Storyboard& board)
@@ -162,6 +276,8 @@ void registerProfileFolioScenes(ui::Storyboard& board)
     board.scene<DetailsViewController>("DetailsViewController", layoutDetails);
     board.scene<UpdateIFSCCodeViewController>("UpdateIFSCCodeViewController", layoutUpdateIFSC);
     board.scene<FolioEditContactViewController>("FolioEditContactViewController", layoutFolioEditContact);
+    board.scene<FolioDetailsViewController>("FolioDetailsViewController", layoutFolioDetails);
+    board.scene<FolioUpdateKycViewController>("FolioUpdateKycViewController", layoutUpdateKyc);
 }
 
 }

@@ -1,8 +1,11 @@
 // Storyboards.h - one registration function per storyboard, each in its own file.
 #pragma once
 
+#include <memory>
+
 namespace ui {
 class Storyboard;
+class TableViewCell;
 }
 
 namespace plenwick {
@@ -26,6 +29,8 @@ void registerRedemptionStoryboard();
 void registerInstantRedeemStoryboard();
 void registerSWPStoryboard();
 void registerMyFolioStoryboard();
+/// The folio row of the "MyFolio" storyboard, also the profile's folio tab.
+std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell();
 void registerPurchaseStoryboard();
 /// The payment screens of the "Purchase" storyboard.
 void registerPurchasePaymentScenes(ui::Storyboard& board);

@@ -6,6 +6,7 @@
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/Model/ProfileFolioDetailModel.h"
+#include "app/Modules/Profile/View/FormBindings.h"
 #include "app/Modules/Profile/ViewModel/UpdateIFSCCodeViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/store/LocalizationTable.h"
@@ -37,14 +38,8 @@ void UpdateIFSCCodeViewController::dataBinding()
         { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
 
     viewModel.validatedIFSCCode.bind(validationResult(ifscCodeField->warningLabel)).disposed(disposeBag);
-    viewModel.submiting
-        .subscribe([this](bool busy) {
-            showActivity(*submitActivityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel.submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*submitButton, enabled); }).disposed(disposeBag);
-    viewModel.otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*backButton, enabled); }).disposed(disposeBag);
+    bindFormState(*this, disposeBag, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled },
+        *submitActivityIndicator, *submitButton, *backButton);
     viewModel.submited
         .subscribe(
             [this](IFSCUpdateReply const& reply) {
