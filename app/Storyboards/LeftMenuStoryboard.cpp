@@ -7,6 +7,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 #include "app/Modules/LeftMenu/View/LearnViewController.h"
+#include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 #include "app/Modules/LeftMenu/View/RUDViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
@@ -41,6 +42,8 @@ void registerLeftMenuStoryboard()
 {
     auto& board = ui::Storyboard::define("LeftMenu");
     board.scene<RUDViewController>("RUDViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "RUD Details"); });
+    board.scene<RUDDetailViewController>("RUDDetailViewController",
+        [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Unclaimed Amounts"); });
     board.scene<LearnViewController>("LearnViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Learn"); });
     board.scene<FAQsViewController>("FAQsViewController", layoutFAQs);
 }
