@@ -9,6 +9,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdio>
 #include <string>
@@ -25,18 +26,6 @@ Dict purchase(StandInServer const& server)
 std::string message(StandInServer const& server, char const* key)
 {
     return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
-}
-
-bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return false;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return true;
-    }
-    return false;
 }
 
 Dict scheme(StandInServer const& server, std::string const& schemeCode)
@@ -80,17 +69,6 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     return success(rules);
 }
 
-/// Keeps the body under its id: a new id on the first save, the same record after.
-std::optional<std::string> keep(StandInServer& server, std::string const& userId, Dict const& body)
-{
-    if (auto id = dict::string(body, "id")) {
-        if (!server.transactions().update(userId, *id, body))
-            return std::nullopt;
-        return id;
-    }
-    return server.transactions().save(userId, body);
-}
-
 std::string amountText(Dict const& body)
 {
     char text[32];
@@ -121,7 +99,7 @@ Response approve(StandInServer& server, Request const& request, std::string cons
         if (!known)
             return failure(message(server, "noMandate"));
     }
-    auto id = keep(server, userId, body);
+    auto id = keepTransaction(server, userId, body);
     if (!id)
         return failure(message(server, "unknownTransaction"));
     server.transactions().approve(userId, *id);
@@ -186,7 +164,7 @@ void addPurchaseRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(message(server, "unknownFolio"));
-            auto id = keep(server, userId, request.params);
+            auto id = keepTransaction(server, userId, request.params);
             if (!id)
                 return failure(message(server, "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));

@@ -16,6 +16,7 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
+    addSipRoutes(server);
     addPortfolioRoutes(server);
     addPublicPageRoutes(server);
 }

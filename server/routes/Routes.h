@@ -47,6 +47,9 @@ void addPublicPageRoutes(StandInServer& server);
 /// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
 /// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.
 void addPurchaseRoutes(StandInServer& server);
+/// The SIP flow: the scheme's SIP rules, save and approve, the e-mandate banks
+/// ("/bank/list/sip") and the scheme's non-business dates ("/nonBusinessDate?schemeCode=").
+void addSipRoutes(StandInServer& server);
 /// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
 /// latest notifications ("/notification/latest"), and the dashboard's investment and
 /// transaction snapshots.

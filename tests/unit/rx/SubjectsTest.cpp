@@ -50,6 +50,18 @@ TEST(Subjects, relayAndVariableEmitTheCurrentValueThenEverySetEqualOnesIncluded)
     EXPECT_TRUE(fromVariable->completed()) << "a variable completes when it goes";
 }
 
+TEST(Subjects, aFlagsCurrentValueReadsBack)
+{
+    // Flags are kept in a vector<bool>, whose elements no reference can bind to.
+    rx::Variable<bool> flag { true };
+    EXPECT_TRUE(flag.value());
+    flag.setValue(false);
+    EXPECT_FALSE(flag.value());
+    rx::BehaviorSubject<bool> subject { false };
+    subject.onNext(true);
+    EXPECT_TRUE(subject.value());
+}
+
 TEST(Subjects, whatANewObserverGetsFirst)
 {
     rx::PublishSubject<int> publish;
