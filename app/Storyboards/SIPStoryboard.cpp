@@ -52,6 +52,7 @@ void registerSIPStoryboard()
         vc.holdingLabel = layoutFlowEntry(b, "Make SIP", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
     });
     board.scene<SipSchemeViewController>("SipSchemeViewController", layoutSipScheme);
+    registerSIPInstallmentScenes(board);
 }
 
 }

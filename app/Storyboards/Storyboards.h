@@ -33,6 +33,8 @@ void registerFlexIndexStoryboard();
 void registerFavouritesStoryboard();
 void registerSystematicCornerStoryboard();
 void registerSIPStoryboard();
+/// The instalment page of the "SIP" storyboard and the top-up form's nib.
+void registerSIPInstallmentScenes(ui::Storyboard& board);
 void registerStatementsStoryboard();
 void registerNotificationsStoryboard();
 void registerUserPinStoryboard();
