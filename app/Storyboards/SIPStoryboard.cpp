@@ -7,7 +7,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
@@ -49,10 +49,11 @@ void registerSIPStoryboard()
 {
     auto& board = ui::Storyboard::define("SIP");
     board.scene<MakeSipViewController>("MakeSipViewController", [](MakeSipViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Make SIP", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Make SIP");
     });
     board.scene<SipSchemeViewController>("SipSchemeViewController", layoutSipScheme);
     registerSIPInstallmentScenes(board);
+    registerSIPEndScenes(board);
 }
 
 }
