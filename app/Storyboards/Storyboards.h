@@ -42,6 +42,10 @@ void registerFlexIndexStoryboard();
 void registerFavouritesStoryboard();
 void registerSystematicCornerStoryboard();
 void registerSIPStoryboard();
+/// The instalment page of the "SIP" storyboard and the top-up form's nib.
+void registerSIPInstallmentScenes(ui::Storyboard& board);
+/// The review, confirmation and biller-instruction screens of the "SIP" storyboard.
+void registerSIPEndScenes(ui::Storyboard& board);
 void registerStatementsStoryboard();
 void registerNotificationsStoryboard();
 void registerUserPinStoryboard();

@@ -9,6 +9,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdio>
 #include <string>
@@ -25,18 +26,6 @@ Dict purchase(StandInServer const& server)
 std::string message(StandInServer const& server, char const* key)
 {
     return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
-}
-
-bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return false;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return true;
-    }
-    return false;
 }
 
 Dict scheme(StandInServer const& server, std::string const& schemeCode)
