@@ -18,6 +18,7 @@ void addFeatureRoutes(StandInServer& server)
     addPurchaseRoutes(server);
     addPortfolioRoutes(server);
     addSTPRoutes(server);
+    addDTPRoutes(server);
     addPublicPageRoutes(server);
 }
 

@@ -4,6 +4,9 @@
 #include "app/Helper/CancelAction.h"
 #include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/rx/DisposeBag.h"
@@ -23,6 +26,7 @@ class BluishTextButton;
 class BottomView;
 class NavHeaderView;
 class PageViewController;
+class SourceSchemeViewController;
 class TransactionWizardViewModel;
 class TurquoiseBlueTextButton;
 
@@ -76,6 +80,13 @@ protected:
     /// Makes the page container, shows `firstPage` forward, and places the container between
     /// header and bottom bar, both kept in front.
     void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
+    /// Whether a request with this distributor part goes through a distributor: only a page's
+    /// "N" is direct; no answer yet counts as through one.
+    static bool isThroughDistributor(std::optional<DistributorModel> const& distributor);
+    /// The source page as a wizard shows it: this screen its delegate, the flow's type, the
+    /// distributor flag, and (once) its view model over the request's source part.
+    void prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
+        std::optional<SourceSchemeModel> const& source);
     /// The input of a wizard's `bind`: the page index from 0 and the taps of Next, Previous and Save.
     TransactionWizardViewModel::Input wizardInput() const;
     /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`).

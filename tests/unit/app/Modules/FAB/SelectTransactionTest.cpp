@@ -259,7 +259,7 @@ std::vector<Flow> flows()
         { "Dividend Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeDTPViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->dtpRequestModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->dtpRequestModel)) : Start {};
          } },
         { "Roll Over", [](ui::ViewController* top) -> Start {
              EXPECT_NE(dynamic_cast<RolloverViewController*>(top), nullptr);
@@ -302,7 +302,8 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             EXPECT_EQ(start, expected);
             // The folio option screen shows the folio in its field, a wizard on its source page;
             // the others a summary line.
-            bool ownPage = dynamic_cast<FolioOptionViewController*>(top) || dynamic_cast<MakeSTPViewController*>(top);
+            bool ownPage = dynamic_cast<FolioOptionViewController*>(top) || dynamic_cast<MakeSTPViewController*>(top)
+                || dynamic_cast<MakeDTPViewController*>(top);
             if (expected.folio && !ownPage) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
             }
