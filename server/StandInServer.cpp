@@ -330,6 +330,11 @@ Router& StandInServer::router()
     return impl_->router;
 }
 
+Router& StandInServer::controlRouter()
+{
+    return impl_->controlRouter;
+}
+
 UserStore& StandInServer::users()
 {
     return impl_->users;

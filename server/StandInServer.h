@@ -70,6 +70,8 @@ public:
 
     Control& control();
     Router& router();
+    /// The routes under "/__control/" (no token, and not recorded in the request log).
+    Router& controlRouter();
     TokenStore& tokens();
     /// The investors' transactions: saved, approved, favourites.
     TransactionStore& transactions();

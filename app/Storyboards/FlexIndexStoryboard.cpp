@@ -1,18 +1,142 @@
-// The "FlexIndex" storyboard: its scenes and their outlets.
+// The "FlexIndex" storyboard: its scenes and their outlets, and the review's investment row.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/Cell/InvestmentDetailTableViewCell.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexInvestmentViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexReviewViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
+
+namespace {
+
+template<class Label>
+Label* caption(ui::SceneBuilder& b, std::string name, std::string const& text, ui::Rect frame, ui::View* parent = nullptr)
+{
+    auto* label = b.add<Label>(std::move(name), frame, parent);
+    label->setText(text);
+    return label;
+}
+
+void layoutTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.schemeTextField = pageField(b, "schemeTextField", "Select Target Scheme", { 24, 16, 287, 44 });
+    vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
+    vc.listButton->setTitle("▾", ui::ControlState::Normal);
+    vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, 327, 40 });
+    vc.schemeNameLabel->setNumberOfLines(2);
+    vc.amountView = b.add<ui::View>("amountView", { 0, 132, 375, 160 });
+    vc.amountView->setHidden(true);
+    vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
+    vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.spellAmountLabel = b.add<DarkContentLabel>("spellAmountLabel", { 24, 80, 327, 60 }, vc.amountView);
+    vc.spellAmountLabel->setNumberOfLines(0);
+}
+
+void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, 327, 24 });
+    vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", { 24, 40, 150, 40 });
+    vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", { 201, 40, 150, 40 });
+    caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 });
+    vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, 219, 24 });
+    CustomTextField** shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
+        &vc.fourthPercentTextField };
+    CustomTextField** levels[] = { &vc.firstValueTextField, &vc.secondValueTextField, &vc.thirdValueTextField,
+        &vc.fourthValueTextField };
+    char const* names[] = { "first", "second", "third", "fourth" };
+    for (int index = 0; index < 4; ++index) {
+        double y = 144 + index * 76;
+        std::string name = names[index];
+        auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, 120, 44 });
+        share->keyboardType = ui::KeyboardType::DecimalPad;
+        *shares[index] = share;
+        auto* level = pageField(b, name + "ValueTextField", "Level " + std::to_string(index + 1), { 160, y, 191, 44 });
+        level->keyboardType = ui::KeyboardType::DecimalPad;
+        *levels[index] = level;
+    }
+    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, 327, 40 });
+    vc.warningLabel->setNumberOfLines(2);
+    vc.warningLabel->setTextColor(ValidationColors::errorColor);
+}
+
+void layoutReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)
+{
+    backCancelHeader(b, "Review", [&vc] { vc.backAction(); }, [&vc] { vc.cancelTaped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 635 });
+    vc.tableView->allowsSelection = false;
+    auto* bar = b.add<ui::View>("bottomView", { 0, 723, 375, 89 });
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, bar);
+    vc.saveButton->setTitle("Save", ui::ControlState::Normal);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, 375, 48 }, bar);
+    vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
+    vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
+}
+
+void layoutInvestmentDetail(InvestmentDetailTableViewCell& cell, ui::SceneBuilder& b)
+{
+    cell.setFrame({ 0, 0, 375, 316 });
+    auto* content = cell.contentView();
+    caption<GridHeadingLabel>(b, "investmentHeader", "Investment Details", { 16, 8, 343, 24 }, content);
+    auto row = [&](std::string const& name, std::string const& text, double y) {
+        caption<LightContentLabel>(b, name + "Caption", text, { 16, y, 167, 24 }, content);
+        return b.add<DarkContentLabel>(name + "Label", { 191, y, 168, 24 }, content);
+    };
+    cell.typeLabel = row("type", "Investment Type", 40);
+    cell.amountLabel = row("amount", "Registration Amount", 68);
+    cell.investmentModeLabel = row("investmentMode", "Investment Mode", 96);
+    caption<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, 150, 24 }, content);
+    caption<LightContentLabel>(b, "levelCaption", "Index Level", { 191, 128, 168, 24 }, content);
+    CustomTextField** shares[] = { &cell.firstPercentTextField, &cell.secondPercentTextField, &cell.thirdPercentTextField,
+        &cell.fourthPercentTextField };
+    CustomTextField** levels[] = { &cell.firstValueTextField, &cell.secondValueTextField, &cell.thirdValueTextField,
+        &cell.fourthValueTextField };
+    char const* names[] = { "first", "second", "third", "fourth" };
+    for (int index = 0; index < 4; ++index) {
+        double y = 156 + index * 38;
+        std::string name = names[index];
+        for (auto [outlet, suffix, frame] : { std::tuple { shares[index], "PercentTextField", ui::Rect { 16, y, 150, 32 } },
+                 std::tuple { levels[index], "ValueTextField", ui::Rect { 191, y, 168, 32 } } }) {
+            auto* display = b.add<CustomTextField>(name + suffix, frame, content);
+            display->setUserInteractionEnabled(false);
+            *outlet = display;
+        }
+    }
+}
+
+}
 
 void registerFlexIndexStoryboard()
 {
     auto& board = ui::Storyboard::define("FlexIndex");
     board.scene<MakeFlexIndexViewController>("MakeFlexIndexViewController", [](MakeFlexIndexViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Flex Index", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Flex Index");
     });
+    board.scene<FlexIndexTargetViewController>("FlexIndexTargetViewController", layoutTarget);
+    board.scene<FlexIndexInvestmentViewController>("FlexIndexInvestmentViewController", layoutInvestment);
+    board.scene<FlexIndexReviewViewController>("FlexIndexReviewViewController", layoutReview);
+    ui::Nib::registerView<InvestmentDetailTableViewCell>("InvestmentDetailTableViewCell", layoutInvestmentDetail);
 }
 
 }

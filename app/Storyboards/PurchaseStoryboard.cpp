@@ -32,22 +32,6 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
-    button->setTitle("○  " + title, ui::ControlState::Normal);
-    button->setTitle("●  " + title, ui::ControlState::Selected);
-    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    return button;
-}
-
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
-    textField->setPlaceholder(std::move(placeholder));
-    return textField;
-}
-
 ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
 {
     auto* button = b.add<ui::Button>(std::move(name), frame, header);
@@ -56,22 +40,10 @@ ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name
     return button;
 }
 
-/// A header with Back on the left, `title`, and Cancel on the right.
-void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel)
-{
-    b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    headerButton(b, header, "cancelButton", "Cancel", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
-    heading->setText(title);
-    heading->setTextAlignment(ui::TextAlignment::Center);
-}
-
 void layoutPurchaseScheme(PurchaseSchemeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", { 24, 16, 287, 44 });
+    vc.schemeTextField = pageField(b, "schemeTextField", "Select Scheme", { 24, 16, 287, 44 });
     vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
     vc.listButton->setTitle("▾", ui::ControlState::Normal);
     vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -81,10 +53,10 @@ void layoutPurchaseScheme(PurchaseSchemeViewController& vc, ui::SceneBuilder& b)
     vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, 375, 90 });
     auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, 327, 30 }, vc.dividendView);
     option->setText("Dividend Option");
-    vc.reinveestButton = choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
-    vc.payoutButton = choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
+    vc.reinveestButton = pageChoiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
+    vc.payoutButton = pageChoiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
     vc.amountView = b.add<ui::View>("amountView", { 0, 222, 375, 160 });
-    vc.amountTextField = field(b, "amountTextField", "Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
+    vc.amountTextField = pageField(b, "amountTextField", "Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
     vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     vc.amountsLabel = b.add<DarkContentLabel>("amountsLabel", { 24, 80, 327, 60 }, vc.amountView);
     vc.amountsLabel->setNumberOfLines(0);
@@ -139,7 +111,7 @@ void layoutFolioOption(FolioOptionViewController& vc, ui::SceneBuilder& b)
     vc.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
     vc.titleLabel->setText("Make Purchase");
     vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 120, 327, 44 });
+    vc.folioTextField = pageField(b, "folioTextField", "Select Folio", { 24, 120, 327, 44 });
     vc.proceedButton = b.add<BlueButton>("proceedButton", { 24, 200, 327, 48 });
     vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
     vc.proceedButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
@@ -150,10 +122,10 @@ void layoutFolioOption(FolioOptionViewController& vc, ui::SceneBuilder& b)
     vc.newFolioCreationView = b.add<ui::View>("newFolioCreationView", { 0, 310, 375, 160 });
     auto* caption = b.add<DarkContentLabel>("newFolioLabel", { 24, 0, 327, 30 }, vc.newFolioCreationView);
     caption->setText("Open a new folio for");
-    vc.selfButton = choiceButton(b, "selfButton", "Self", { 24, 36, 150, 40 }, vc.newFolioCreationView);
+    vc.selfButton = pageChoiceButton(b, "selfButton", "Self", { 24, 36, 150, 40 }, vc.newFolioCreationView);
     vc.selfButton->setSelected(true);
     vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.selfButton); });
-    vc.minorButton = choiceButton(b, "minorButton", "Minor", { 201, 36, 150, 40 }, vc.newFolioCreationView);
+    vc.minorButton = pageChoiceButton(b, "minorButton", "Minor", { 201, 36, 150, 40 }, vc.newFolioCreationView);
     vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.minorButton); });
     auto* create = b.add<BluishTextButton>("newFolioButton", { 24, 100, 327, 48 }, vc.newFolioCreationView);
     create->setTitle("Create New Folio", ui::ControlState::Normal);
@@ -166,7 +138,7 @@ void layoutUPIPayment(UPIPaymentViewController& vc, ui::SceneBuilder& b)
     auto* caption = b.add<DarkContentLabel>("amountCaptionLabel", { 24, 104, 150, 30 });
     caption->setText("Amount");
     vc.amountLabel = b.add<BlueContentLabel>("amountLabel", { 180, 104, 171, 30 });
-    vc.paymentAddressTextField = field(b, "paymentAddressTextField", "Virtual Payment Address", { 24, 150, 230, 44 });
+    vc.paymentAddressTextField = pageField(b, "paymentAddressTextField", "Virtual Payment Address", { 24, 150, 230, 44 });
     vc.verifyButton = b.add<BluishTextButton>("verifyButton", { 262, 150, 89, 44 });
     vc.verifyButton->setTitle("Verify", ui::ControlState::Normal);
     vc.verifiedInfoView = b.add<ui::StackView>("verifiedInfoView", { 24, 214, 327, 60 });

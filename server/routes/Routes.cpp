@@ -16,10 +16,15 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
+    addRedemptionRoutes(server);
+    addInstantRedemptionRoutes(server);
+    addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
+    addSystematicCornerRoutes(server);
     addSTPRoutes(server);
     addDTPRoutes(server);
     addPublicPageRoutes(server);
+    addDividendRolloverRoutes(server);
 }
 
 }

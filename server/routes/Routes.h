@@ -47,10 +47,25 @@ void addPublicPageRoutes(StandInServer& server);
 /// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
 /// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.
 void addPurchaseRoutes(StandInServer& server);
+/// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
+void addRedemptionRoutes(StandInServer& server);
+/// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
+void addInstantRedemptionRoutes(StandInServer& server);
+/// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save
+/// and its registration over the transaction store.
+void addFlexIndexRoutes(StandInServer& server);
 /// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and
 /// latest notifications ("/notification/latest"), and the dashboard's investment and
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
+
+/// The systematic corner: pages of plans by type and status, a plan's cancellation summary and
+/// its cancellation; "/__control/systematic-corner" inflates the count.
+void addSystematicCornerRoutes(StandInServer& server);
+/// The change of a scheme's dividend option ("/folio/reinvest/folio/list",
+/// "/<folio>/scheme/reinvest", "/transaction/reinvest") and rollovers ("/rollover/applicable",
+/// "/rollover/get/all", "/rollover/create"), over "dividendRollover.json".
+void addDividendRolloverRoutes(StandInServer& server);
 
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);

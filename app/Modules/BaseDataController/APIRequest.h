@@ -24,6 +24,9 @@ struct APIRequest {
     RequestEncoding encoding = RequestEncoding::JSONEncoding;
     HTTPHeaders extraHeaders;
     std::vector<std::string> pathSegments;
+    /// Segments between the base and the endpoint's path ("/<folio>/scheme/reinvest"), each
+    /// percent-encoded as one segment.
+    std::vector<std::string> leadingPathSegments;
 };
 
 /// Readers for `BaseDataController::request`: they run on the HTTP client's worker with the

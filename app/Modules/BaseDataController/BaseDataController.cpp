@@ -239,7 +239,8 @@ void BaseDataController::uploadImageRequest(ui::Image const& image, std::string 
     });
 }
 
-std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments) const
+std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments,
+    std::vector<std::string> const& leadingPathSegments) const
 {
     std::string base;
     switch (endPoint) {
@@ -253,8 +254,13 @@ std::string BaseDataController::url(EndPointUrl endPoint, std::vector<std::strin
         base = internetProtocol() + hostURI() + baseEndPoint() + apiVersion();
         break;
     }
-    auto result = base + endPointPath(endPoint);
+    auto result = base;
     // Appended in two steps: GCC 12 at -O3 warns (wrongly) about `"/" + text`.
+    for (auto const& segment : leadingPathSegments) {
+        result += '/';
+        result += net::percentEncodePathSegment(segment);
+    }
+    result += endPointPath(endPoint);
     for (auto const& segment : pathSegments) {
         result += '/';
         result += net::percentEncodePathSegment(segment);
@@ -268,7 +274,7 @@ rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest
     auto headers = headerParams();
     for (auto const& [name, value] : request.extraHeaders)
         headers[name] = value;
-    auto const address = url(request.endPoint, request.pathSegments);
+    auto const address = url(request.endPoint, request.pathSegments, request.leadingPathSegments);
     if (!isConnected())
         return rx::just(EnvelopeReply { false, noInternetConnectionMessage, std::nullopt });
     auto session = pinnedSession();
@@ -330,7 +336,7 @@ rx::Observable<RawReply> BaseDataController::rawRequest(APIRequest const& reques
     auto session = isConnected() ? pinnedSession() : nullptr;
     if (!session)
         return rx::just(RawReply {});
-    auto netRequest = makeRequest(request.method, url(request.endPoint, request.pathSegments), request.parameters,
+    auto netRequest = makeRequest(request.method, url(request.endPoint, request.pathSegments, request.leadingPathSegments), request.parameters,
         request.encoding, headers);
     netRequest.timeout = timeoutSeconds;
     return rx::Observable<RawReply>::create([session, netRequest](rx::Observer<RawReply> const& observer) {

@@ -94,9 +94,11 @@ public:
     /// A request whose reply carries only its status and message (the payload is set on success).
     rx::Observable<StatusReply> request(APIRequest const& request) const;
 
-    /// The full URL of an endpoint: its base (data, token or login) and path, then each of
-    /// `pathSegments` percent-encoded as one path segment.
-    std::string url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments = {}) const;
+    /// The full URL of an endpoint: its base (data, token or login), each of
+    /// `leadingPathSegments`, its path, then each of `pathSegments`; every segment
+    /// percent-encoded as one path segment.
+    std::string url(EndPointUrl endPoint, std::vector<std::string> const& pathSegments = {},
+        std::vector<std::string> const& leadingPathSegments = {}) const;
 
     /// A token request: every status reaches here (a 401 starts no refresh). Success needs HTTP
     /// 200 with "access_token" and "token_type" as non-empty texts, which are then stored with

@@ -342,7 +342,9 @@ ValidationResult Validation::validateSensexValue(std::string const& text) const
 {
     if (text.empty())
         return ValidationResult::empty();
-    auto whole = truncated(readDecimalFloat(text).value_or(0));
+    // A level that reads as no number is no level: it must not let the tranche through without one.
+    auto value = readDecimalFloat(text);
+    auto whole = value ? truncated(*value) : std::nullopt;
     if (whole && *whole % 100 == 0)
         return ValidationResult::success();
     return failedLocalized("Stage amount should be multiples of hundred");
@@ -351,10 +353,12 @@ ValidationResult Validation::validateSensexValue(std::string const& text) const
 ValidationResult Validation::validatePercentSum(std::string const& text, std::string const& value2,
     std::string const& value3, std::string const& value4) const
 {
-    double sum = 0;
+    // Summed in whole hundredths: shares such as 45.36 + 11.7 + 28.46 + 14.48 are 100, though
+    // their binary sum is not.
+    double hundredths = 0;
     for (auto const* value : { &text, &value2, &value3, &value4 })
-        sum += readDecimal(*value).value_or(0);
-    if (sum == 100)
+        hundredths += std::round(readDecimal(*value).value_or(0) * 100);
+    if (hundredths == 10000)
         return ValidationResult::success();
     return failedLocalized("Sum of all installments should be 100");
 }

@@ -69,9 +69,9 @@ public:
     virtual ValidationResult validateUnits(std::string const& text, double min, double max) const = 0;
     /// A number from 10 to 70, read in single precision; text that is no number fails.
     virtual ValidationResult validatePercent(std::string const& text) const = 0;
-    /// A whole part divisible by 100, read in single precision; text that is no number counts as 0 and passes.
+    /// A whole part divisible by 100, read in single precision; text that is no number fails.
     virtual ValidationResult validateSensexValue(std::string const& text) const = 0;
-    /// The four numbers (no number or empty counts as 0) add up to exactly 100; no empty case.
+    /// The four numbers (no number or empty counts as 0), each to the hundredth, add up to 100; no empty case.
     virtual ValidationResult validatePercentSum(std::string const& text, std::string const& value2, std::string const& value3, std::string const& value4) const = 0;
     /// Letters and digits only, any length.
     virtual ValidationResult validateBankReferenceNo(std::string const& text) const = 0;

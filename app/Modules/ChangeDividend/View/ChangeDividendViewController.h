@@ -1,27 +1,96 @@
-// ChangeDividendViewController.h - the change of a holding's dividend option.
+// ChangeDividendViewController.h - the change of a scheme's dividend option.
 #pragma once
 
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/InstantPickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
+#include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
+#include "app/Modules/Statements/Model/FoliosSchemesModel.h"
+#include "platform/json/DictFwd.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace plenwick {
 
+class BlueContentLabel;
+class BluishTextButton;
 class ChangeDividendViewModel;
+class ChangeDividentAPI;
+class CustomPickerView;
+class CustomTextField;
 
-/// Opened from the transaction-type chooser; shows the holding's folio and scheme when it came
-/// with them.
-class ChangeDividendViewController : public ui::ViewController {
+/// The investor picks a folio and one of its schemes; the screen shows the scheme's current
+/// option and selects the other one, which Submit asks for after the terms and a
+/// confirmation. The radios only show the choice: no tap changes them.
+class ChangeDividendViewController : public ui::ViewController,
+                                     public ui::TextFieldDelegate,
+                                     public CustomPickerViewDelegate,
+                                     public TermsPopupDelegate,
+                                     public ToastMessage {
 public:
     ChangeDividendViewController();
     ~ChangeDividendViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view
-    /// loads without one.
+    CustomTextField* folioTextField = nullptr;
+    BlueContentLabel* schemeNameLabel = nullptr;
+    CustomTextField* schemeTextField = nullptr;
+    ui::Button* reinvestButton = nullptr;
+    ui::Button* payoutButton = nullptr;
+    BluishTextButton* submitButton = nullptr;
+    ui::Label* currentDividendInfoLabel = nullptr;
+
+    /// Set by `initViewModel` before the screen loads, or made without a pre-fill when it loads.
     std::shared_ptr<ChangeDividendViewModel> viewModel;
-    ui::Label* holdingLabel = nullptr;
+    std::vector<MyFolioCellViewModel> folioViewModels;
+    std::vector<FoliosSchemesModel> schemeListModel;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    InstantPickerType pickerType = InstantPickerType::folio;
+    /// Where the three calls go.
+    std::shared_ptr<ChangeDividentAPI> API;
+
+    /// The chooser's pre-fill: {"folioNumber", "schemeCode"}.
+    void initViewModel(std::optional<Dict> const& modelObj);
+    void setupFolioPicker();
+    /// The folio field's Done.
+    void folioSelected();
+    /// Takes the picker's row as the folio and loads its schemes.
+    void folioSelection();
+    /// The scheme field's Done; with a pre-fill, the scheme of the pre-filled code.
+    void schemeSelected();
+    void resignKeyBoard();
+    void openSchemeList();
+    void listButtonTapped();
+    void textFielfNextTapped();
+    void updateValidationView(std::optional<std::vector<FoliosSchemesModel>> const& schemeValueViewMode);
+    void submitConfermationAlert();
+    void transactionSuccessfullAlert();
+    void backButtonClicked();
+    void submitButtonClicked();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    double rowHeightForComponent() override;
+    void agreeButtonClicked() override;
+
+private:
+    void dataBinding();
+    void fetchFolioList();
+    void schemeValues();
+    void submitToServer();
+    void setRadioButtons();
+
+public:
+    rx::DisposeBag disposeBag;
 };
 
 }

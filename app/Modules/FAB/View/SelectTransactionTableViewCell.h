@@ -1,7 +1,11 @@
 // SelectTransactionTableViewCell.h - a row with one title, from its nib.
 #pragma once
 
+#include "app/Helper/Enums/TransactType.h"
+#include "platform/rx/Observable.h"
 #include "platform/ui/TableViewCell.h"
+
+#include <vector>
 
 namespace plenwick {
 
@@ -13,5 +17,9 @@ public:
 
     ui::Label* titleLabel = nullptr;
 };
+
+/// Registers the row's nib on `tableView` and binds `kinds` to its rows, each titled with the
+/// kind's display name; the binding lasts until the returned subscription is disposed.
+rx::Disposable bindTransactTypes(ui::TableView& tableView, rx::Observable<std::vector<TransactType>> const& kinds);
 
 }

@@ -2,7 +2,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/Modules/ChangeDividend/View/ChangeDividendViewController.h"
-#include "app/Modules/ChangeDividend/ViewModel/ChangeDividendViewModel.h"
 #include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
 #include "app/Modules/FAB/ViewModel/SelectTransactionViewModel.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
@@ -31,12 +30,6 @@
 
 namespace plenwick {
 
-namespace {
-
-constexpr char const* cellIdentifier = "SelectTransactionTableViewCell";
-
-}
-
 SelectTransactionViewController::SelectTransactionViewController() = default;
 SelectTransactionViewController::~SelectTransactionViewController() = default;
 
@@ -59,18 +52,7 @@ void SelectTransactionViewController::viewDidLoad()
     }
     if (!tableView)
         return;
-    tableView->registerCell(cellIdentifier, []() -> std::shared_ptr<ui::TableViewCell> {
-        if (auto cell = getView<SelectTransactionTableViewCell>())
-            return cell;
-        return std::make_shared<SelectTransactionTableViewCell>();
-    });
-    tableView->rx()
-        .items<SelectTransactionTableViewCell>(dataSource->asObservable(), cellIdentifier,
-            [](int, TransactType kind, SelectTransactionTableViewCell& cell) {
-                if (cell.titleLabel)
-                    cell.titleLabel->setText(std::string(description(kind)));
-            })
-        .disposed(disposeBag);
+    bindTransactTypes(*tableView, dataSource->asObservable()).disposed(disposeBag);
     tableSelectionBinding();
 }
 
@@ -140,7 +122,7 @@ void SelectTransactionViewController::selectedView(int index)
     case TransactType::changeDivident:
         if (auto screen = instantiate<ChangeDividendViewController>(AppStoryboard::changeDivident)) {
             if (auto dict = requestDict())
-                screen->viewModel = std::make_shared<ChangeDividendViewModel>(dict);
+                screen->initViewModel(dict);
             push(screen);
         }
         break;

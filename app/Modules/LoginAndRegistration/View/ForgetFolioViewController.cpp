@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
+#include "app/Modules/LoginAndRegistration/View/FormBinding.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/View/RecoveryOtpViewControllers.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ForgetFolioViewModel.h"
@@ -41,32 +42,10 @@ void ForgetFolioViewController::bindProperties()
 
 void ForgetFolioViewController::subscribeProperties()
 {
-    viewModel->submiting
-        .subscribe([this](bool busy) {
-            showActivity(*activityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel->submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*submitButton, enabled); }).disposed(disposeBag);
-    viewModel->otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*cancelButton, enabled); }).disposed(disposeBag);
+    bindFormButtons(*viewModel, *this, *activityIndicator, *submitButton, *cancelButton, disposeBag);
     viewModel->submited
         .subscribe(
-            [this](ForgetFolioReply const& reply) {
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                if (!reply.payload) {
-                    showToastMessage("Secret key is not found");
-                    return;
-                }
-                auto otp = instantiate<ForgetFolioOtpViewController>(AppStoryboard::loginAndRegistration);
-                auto* navigation = navigationController();
-                if (!otp || !navigation)
-                    return;
-                otp->secretKey = reply.payload;
-                navigation->pushViewController(otp, true);
-            },
+            [this](ForgetFolioReply const& reply) { pushOtpWithSecretKey<ForgetFolioOtpViewController>(*this, reply); },
             toastError(*this))
         .disposed(disposeBag);
 }

@@ -1,4 +1,5 @@
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
+#include "app/Modules/LoginAndRegistration/View/FormBinding.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
@@ -49,6 +50,16 @@ void endEditingOnTap(ui::ViewController& screen)
 std::function<void(std::exception_ptr)> toastError(ToastMessage& screen)
 {
     return [&screen](std::exception_ptr error) { screen.showToastMessage(rx::localizedDescription(error)); };
+}
+
+void bindBusy(rx::Observable<bool> const& busy, ui::ViewController& screen, ui::ActivityIndicatorView& indicator,
+    rx::DisposeBag& bag)
+{
+    busy.subscribe([&screen, &indicator](bool on) {
+            showActivity(indicator, on);
+            screen.view()->endEditing(true);
+        })
+        .disposed(bag);
 }
 
 }

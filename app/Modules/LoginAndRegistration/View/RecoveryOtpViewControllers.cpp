@@ -6,6 +6,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
 #include "app/Modules/LoginAndRegistration/DataController/UnlockUserDataController.h"
+#include "app/Modules/LoginAndRegistration/View/FormBinding.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/View/ResetPasswordViewController.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/RecoveryOtpViewModels.h"
@@ -43,18 +44,8 @@ void RecoveryOtpViewController::bindProperties()
 
 void RecoveryOtpViewController::subscribeProperties()
 {
-    viewModel->submiting
-        .subscribe([this](bool busy) {
-            showActivity(*submitActivityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel->resending
-        .subscribe([this](bool busy) {
-            showActivity(*resendActivityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
+    bindBusy(viewModel->submiting, *this, *submitActivityIndicator, disposeBag);
+    bindBusy(viewModel->resending, *this, *resendActivityIndicator, disposeBag);
     viewModel->submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*submitButton, enabled); }).disposed(disposeBag);
     viewModel->otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*resendButton, enabled); }).disposed(disposeBag);
     viewModel->submited

@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgotDataController.h"
+#include "app/Modules/LoginAndRegistration/View/FormBinding.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ResetPasswordViewModel.h"
 #include "app/Modules/Validation/Validation.h"
@@ -44,14 +45,7 @@ void ResetPasswordViewController::bindProperties()
 
 void ResetPasswordViewController::subscribeProperties()
 {
-    viewModel->submiting
-        .subscribe([this](bool busy) {
-            showActivity(*activityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel->submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*resetPasswordButton, enabled); }).disposed(disposeBag);
-    viewModel->otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*cancelButton, enabled); }).disposed(disposeBag);
+    bindFormButtons(*viewModel, *this, *activityIndicator, *resetPasswordButton, *cancelButton, disposeBag);
     viewModel->submited
         .subscribe(
             [this](StatusReply const& reply) {

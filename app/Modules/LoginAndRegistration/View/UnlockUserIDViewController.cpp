@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/DataController/UnlockUserDataController.h"
+#include "app/Modules/LoginAndRegistration/View/FormBinding.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/View/RecoveryOtpViewControllers.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/UnlockUserIdViewModel.h"
@@ -45,32 +46,10 @@ void UnlockUserIDViewController::bindProperties()
 
 void UnlockUserIDViewController::subscribeProperties()
 {
-    viewModel->submiting
-        .subscribe([this](bool busy) {
-            showActivity(*activityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel->submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*submitButton, enabled); }).disposed(disposeBag);
-    viewModel->otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*cancelButton, enabled); }).disposed(disposeBag);
+    bindFormButtons(*viewModel, *this, *activityIndicator, *submitButton, *cancelButton, disposeBag);
     viewModel->submited
         .subscribe(
-            [this](UnlockReply const& reply) {
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                if (!reply.payload) {
-                    showToastMessage("Secret key is not found");
-                    return;
-                }
-                auto otp = instantiate<UnlockUserIdOtpViewController>(AppStoryboard::loginAndRegistration);
-                auto* navigation = navigationController();
-                if (!otp || !navigation)
-                    return;
-                otp->secretKey = reply.payload;
-                navigation->pushViewController(otp, true);
-            },
+            [this](UnlockReply const& reply) { pushOtpWithSecretKey<UnlockUserIdOtpViewController>(*this, reply); },
             toastError(*this))
         .disposed(disposeBag);
 }

@@ -1,17 +1,14 @@
 #include "app/Modules/MyFolio/View/HoldingsViewController.h"
 
 #include "app/CustomViews/AppFonts.h"
-#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
-#include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/PageHeadingLabel.h"
-#include "app/Helper/Constants.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "app/Modules/MyFolio/ViewModel/HoldingsViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -34,15 +31,7 @@ void HoldingsViewController::viewDidLoad()
     rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
     viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
     auto* pages = viewModel.pages();
-    pages->isLoading()
-        .subscribe([this](bool loading) {
-            if (loading) {
-                removeNoRecordView();
-                services::ProgressHUD::show();
-            } else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    showProgressWhileLoading(pages->isLoading(), *this).disposed(disposeBag);
     pages->replies()
         .subscribe([this](HoldingsPages::PageEvent const& event) {
             auto const& payload = event.reply.payload;
@@ -83,20 +72,13 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
             totalTransactionsLabel->setHidden(false);
         }
     }
-    if (!hasList) {
-        auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
-        noRecord->descriptionLbl->setText("No Records Found");
-        noRecord->titleLbl->setText("");
-        view()->addSubview(noRecord);
-    }
+    if (!hasList)
+        addNoRecordsFoundView(*this);
 }
 
 void HoldingsViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message);
     showToastMessage(message);
 }
 
@@ -112,10 +94,7 @@ void HoldingsViewController::updateCostAndMarketValue()
 
 void HoldingsViewController::removeNoConnectionView()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
 }
 
 void HoldingsViewController::backTapped()

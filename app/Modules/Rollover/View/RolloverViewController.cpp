@@ -1,8 +1,293 @@
 #include "app/Modules/Rollover/View/RolloverViewController.h"
 
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/Rollover/DataController/RolloverDataController.h"
+#include "app/Modules/Rollover/View/Cell/RolloverHistoryTableViewCell.h"
+#include "app/Modules/Rollover/View/Cell/RolloverSchemeTableViewCell.h"
+#include "app/Modules/Rollover/View/RolloverValueViewController.h"
+#include "app/Modules/Rollover/ViewModel/RolloverValueViewModel.h"
+#include "app/Modules/Rollover/ViewModel/RolloverViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Toolbar.h"
+
 namespace plenwick {
 
-RolloverViewController::RolloverViewController() = default;
-RolloverViewController::~RolloverViewController() = default;
+RolloverViewController::RolloverViewController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , API(std::make_shared<RolloverDataController>())
+    , transactionAPI(std::make_shared<TransactionDataController>())
+{
+}
+
+RolloverViewController::~RolloverViewController()
+{
+    historyRequest_.dispose();
+}
+
+void RolloverViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<RolloverViewController>(shared_from_this());
+    if (tableView) {
+        tableView->setTableFooterView(std::make_shared<ui::View>());
+        tableView->estimatedRowHeight = 66;
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->dataSource = self;
+        tableView->delegate = self;
+    }
+    if (folioTextField) {
+        folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
+        folioTextField->inputView = pickerView;
+    }
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    placeTable();
+    bind();
+    schemeList();
+}
+
+void RolloverViewController::placeTable()
+{
+    if (!tableView || !folioView)
+        return;
+    auto const folio = folioView->frame();
+    double const top = folioView->isHidden() ? folio.minY() : folio.maxY();
+    auto const table = tableView->frame();
+    tableView->setFrame({ table.minX(), top, table.width(), table.maxY() - top });
+}
+
+void RolloverViewController::bind()
+{
+    viewModel = std::make_shared<RolloverViewModel>();
+    viewModel->folioNumber.asObservable()
+        .subscribe([this](std::string const& folio) {
+            if (folioTextField)
+                folioTextField->setText(folio);
+        })
+        .disposed(disposeBag);
+}
+
+bool RolloverViewController::isRequestTab() const
+{
+    return requestButton && requestButton->isSelected();
+}
+
+void RolloverViewController::showErrorView(std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    view()->addSubview(errorView);
+    showToastMessage(message);
+}
+
+void RolloverViewController::showNoRecordView(std::string const& message)
+{
+    auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+    noRecord->descriptionLbl->setText(message);
+    noRecord->titleLbl->setText("");
+    view()->addSubview(noRecord);
+}
+
+void RolloverViewController::schemeList()
+{
+    removeNoRecordView();
+    services::ProgressHUD::show();
+    subscribeOverlaid<RolloverSchemesListReply>(
+        viewModel->rolloverSchemes(API),
+        [this](RolloverSchemesListReply const& reply) {
+            if (!reply.success) {
+                showErrorView(reply.message);
+                return;
+            }
+            if (!reply.payload)
+                return;
+            std::vector<RolloverSchemeViewModel> rows;
+            rows.reserve(reply.payload->size());
+            for (auto const& scheme : *reply.payload)
+                rows.push_back({ scheme });
+            dataSource.setValue(rows);
+            if (rows.empty())
+                showNoRecordView("No Schemes Found");
+            if (tableView)
+                tableView->reloadData();
+        },
+        [this](std::string const& message) { showErrorView(message); })
+        .disposed(disposeBag);
+}
+
+void RolloverViewController::requestTapped(ui::Button* sender)
+{
+    removeNoRecordView();
+    if (requestButton)
+        requestButton->setSelected(false);
+    if (historyButton)
+        historyButton->setSelected(false);
+    if (sender)
+        sender->setSelected(true);
+    bool const request = isRequestTab();
+    if (folioView)
+        folioView->setHidden(request);
+    placeTable();
+    if (requestSelectedView)
+        requestSelectedView->setAlpha(request ? 1 : 0);
+    if (historySelectedView)
+        historySelectedView->setAlpha(historyButton && historyButton->isSelected() ? 1 : 0);
+    if (tableView)
+        tableView->reloadData();
+    if (sender && sender == requestButton)
+        schemeList();
+    else
+        fetchFolioList();
+}
+
+void RolloverViewController::fetchFolioList()
+{
+    services::ProgressHUD::show();
+    if (folioTextField)
+        folioTextField->resignFirstResponder();
+    subscribeOverlaid<FolioRowsReply>(
+        viewModel->folioList(transactionAPI),
+        [this](FolioRowsReply const& reply) {
+            if (!reply.success) {
+                showToastMessage(reply.message);
+                return;
+            }
+            if (!reply.payload)
+                return;
+            folioViewModels = *reply.payload;
+            pickerView->reloadAllComponents();
+            if (historyButton && historyButton->isSelected() && folioTextField)
+                folioTextField->becomeFirstResponder();
+        },
+        [this](std::string const& message) { showToastMessage(message); })
+        .disposed(disposeBag);
+}
+
+void RolloverViewController::folioSelected()
+{
+    view()->endEditing(true);
+    int const row = pickerView->selectedRow(0);
+    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
+        return;
+    viewModel->updateFolioNumber(folioViewModels[static_cast<size_t>(row)]);
+    historyDataSource.setValue({});
+    if (tableView)
+        tableView->reloadData();
+    history();
+}
+
+void RolloverViewController::history()
+{
+    removeNoRecordView();
+    services::ProgressHUD::show();
+    historyRequest_.setDisposable(subscribeOverlaid<RolloverHistoryRowsReply>(
+        viewModel->rolloverHistory(API),
+        [this](RolloverHistoryRowsReply const& reply) {
+            if (!reply.success) {
+                showErrorView(reply.message);
+                return;
+            }
+            if (!reply.payload)
+                return;
+            historyDataSource.setValue(*reply.payload);
+            if (reply.payload->empty())
+                showNoRecordView("No Records Found");
+            if (tableView)
+                tableView->reloadData();
+        },
+        [this](std::string const& message) { showErrorView(message); }));
+}
+
+void RolloverViewController::removeNoConnectionView()
+{
+    auto subviews = view()->subviews();
+    for (auto const& subview : subviews) {
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+    }
+}
+
+void RolloverViewController::retryActionTapped()
+{
+    removeNoConnectionView();
+    if (isRequestTab())
+        schemeList();
+    else
+        history();
+}
+
+void RolloverViewController::backTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popToRootViewController(true);
+}
+
+int RolloverViewController::numberOfRowsInComponent()
+{
+    return static_cast<int>(folioViewModels.size());
+}
+
+std::string RolloverViewController::titleForRow(int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
+        return "";
+    return folioViewModels[static_cast<size_t>(row)].folioModel.folioNumber.value_or("");
+}
+
+int RolloverViewController::numberOfRowsInSection(ui::TableView&, int)
+{
+    return static_cast<int>(isRequestTab() ? dataSource.value().size() : historyDataSource.value().size());
+}
+
+std::shared_ptr<ui::TableViewCell> RolloverViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto const row = static_cast<size_t>(indexPath.row);
+    if (isRequestTab()) {
+        auto cell = table.dequeue<RolloverSchemeTableViewCell>("RolloverSchemeTableViewCell", indexPath);
+        auto rows = dataSource.value();
+        if (cell && row < rows.size())
+            cell->configureCell(rows[row]);
+        return cell;
+    }
+    auto cell = table.dequeue<RolloverHistoryTableViewCell>("RolloverHistoryTableViewCell", indexPath);
+    auto rows = historyDataSource.value();
+    if (cell && row < rows.size())
+        cell->configureCell(rows[row]);
+    return cell;
+}
+
+double RolloverViewController::heightForRowAt(ui::TableView&, ui::IndexPath)
+{
+    return isRequestTab() ? RolloverSchemeTableViewCell::contentHeight : RolloverHistoryTableViewCell::contentHeight;
+}
+
+void RolloverViewController::didSelectRowAt(ui::TableView&, ui::IndexPath indexPath)
+{
+    if (!isRequestTab())
+        return;
+    auto rows = dataSource.value();
+    auto const row = static_cast<size_t>(indexPath.row);
+    if (indexPath.row < 0 || row >= rows.size())
+        return;
+    auto page = instantiate<RolloverValueViewController>(AppStoryboard::rollover);
+    auto* navigation = navigationController();
+    if (!page || !navigation)
+        return;
+    page->initializeViewModel(rows[row].rolloverSchemeModel);
+    navigation->pushViewController(page, true);
+}
 
 }

@@ -6,6 +6,8 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -98,7 +100,22 @@ TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
     };
 }
 
-void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
+void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary)
+{
+    if (!notice) {
+        if (summary)
+            summary();
+        return;
+    }
+    auto popUp = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
+    if (!popUp)
+        return;
+    popUp->isNoNLiquidPopup = *notice;
+    popUp->delegate = std::dynamic_pointer_cast<CutOffDelegate>(shared_from_this());
+    present(popUp, true);
+}
+
+void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress)
 {
     wizard_ = &wizard;
     wizard.nextObserverable
@@ -120,6 +137,8 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
                 nextButton->setTitle(title, ui::ControlState::Normal);
         })
         .disposed(disposeBag);
+    if (!showsSaveProgress)
+        return;
     wizard.inProgress
         ->subscribe([](bool busy) {
             if (busy)
@@ -146,6 +165,7 @@ void WizardPageHost::applyPreviousEnabled(bool enabled)
 {
     if (previousButton) {
         previousButton->setHidden(!enabled);
+        previousButton->setEnabled(enabled);
         previousButton->setAlpha(enabled ? 1.0 : 0.5);
     }
     if (nextLeadingWithBottomViewConstraint)

@@ -13,7 +13,9 @@
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class ImageView;
@@ -27,7 +29,6 @@ class BottomView;
 class NavHeaderView;
 class PageViewController;
 class SourceSchemeViewController;
-class TransactionWizardViewModel;
 class TurquoiseBlueTextButton;
 
 /// Base of every wizard screen (`MakePurchaseViewController` and the later `Make…ViewController`s),
@@ -87,10 +88,14 @@ protected:
     /// distributor flag, and (once) its view model over the request's source part.
     void prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
         std::optional<SourceSchemeModel> const& source);
-    /// The input of a wizard's `bind`: the page index from 0 and the taps of Next, Previous and Save.
+    /// The input a wizard binds its view model with: the index at 0 and the bar's three taps.
     TransactionWizardViewModel::Input wizardInput() const;
-    /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`).
-    void bindWizard(TransactionWizardViewModel& wizard);
+    /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`); the
+    /// progress overlay covers each save unless `showsSaveProgress` is false.
+    void bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress = true);
+    /// Next on the last page of a flow with a cut-off notice (`cutOffNotice`): presents the notice
+    /// when there is one, this screen (a `CutOffDelegate`) hearing its OK; else runs `summary`.
+    void presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary);
     /// Shows `page` without animation.
     void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);
 

@@ -9,7 +9,8 @@ std::optional<FlexIndexRequestModel> FlexIndexRequestModel::fromDict(Dict const&
     FlexIndexRequestModel model;
     model.distributorModel = DistributorModel::fromDict(dictValues);
     model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
-    model.targetSchemeModel = PurchaseSchemeModel::fromDict(dictValues);
+    model.purchaseSchemeModel = PurchaseSchemeModel::fromDict(dictValues);
+    model.flexIndexInvestmentModel = FlexIndexInvestmentModel::fromDict(dictValues);
     model.transactionId = dict::string(dictValues, "id");
     return model;
 }

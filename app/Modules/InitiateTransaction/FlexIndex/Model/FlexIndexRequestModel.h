@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexInvestmentModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
 #include "platform/json/DictFwd.h"
 
@@ -11,12 +12,18 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: distributor, source and target parts always present.
+/// Rebuilt from a flat dictionary (a holding's folio and scheme, or a stored record): the
+/// distributor, source, target and investment parts are always present, empty where the
+/// dictionary has nothing for them.
 struct FlexIndexRequestModel {
     std::optional<DistributorModel> distributorModel;
     std::optional<SourceSchemeModel> sourceSchemeModel;
-    std::optional<PurchaseSchemeModel> targetSchemeModel;
+    /// The target scheme; its amount is the registration amount.
+    std::optional<PurchaseSchemeModel> purchaseSchemeModel;
+    std::optional<FlexIndexInvestmentModel> flexIndexInvestmentModel;
     std::optional<std::string> transactionId; // "id"
+    /// Reopened from the favourites; never sent.
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<FlexIndexRequestModel> fromDict(Dict const& dictValues);

@@ -1,33 +1,36 @@
-// MakeFlexIndexViewController.h - the first screen of the flex-index flow.
+// MakeFlexIndexViewController.h - the flex-index wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
-#include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 
 #include <memory>
 
 namespace plenwick {
 
+class MakeFlexIndexTransactionAPI;
 class MakeFlexIndexViewModel;
 
-/// The flex-index wizard, opened from the transaction-type chooser in its modal stack. It starts
-/// from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeFlexIndexViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The distributor, source, target and investment pages; after the last, the review with a
+/// copy of the request. Opened from the transaction-type chooser (with the holding's folio and
+/// scheme when it has them) or from a saved item.
+class MakeFlexIndexViewController : public WizardPageHost {
 public:
     MakeFlexIndexViewController();
     ~MakeFlexIndexViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view loads without one.
+    /// Set by the opener before the view loads; a fresh plan when none is set.
     std::shared_ptr<MakeFlexIndexViewModel> viewModel;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    TransactType const transactionType = TransactType::flexIndex;
+    /// Where saves go.
+    std::shared_ptr<MakeFlexIndexTransactionAPI> API;
 
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
 };
 
 }

@@ -4,7 +4,9 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSchemeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
@@ -32,13 +34,8 @@ void PurchaseReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView) {
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    if (tableView)
+        setUpReviewTable(*tableView, std::dynamic_pointer_cast<PurchaseReviewViewController>(shared_from_this()));
     dataBinding();
 }
 
@@ -75,38 +72,38 @@ int PurchaseReviewViewController::numberOfRowsInSection(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> PurchaseReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto const request = viewModel ? std::optional<PurchaseRequestModel>(viewModel->requestModel) : std::nullopt;
-    if (indexPath.row == 0) {
-        if (auto cell = table.dequeue<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell", indexPath)) {
-            if (request && request->distributorModel)
-                cell->configureCellFor(DistributorViewModel { *request->distributorModel });
-            return cell;
-        }
-    } else if (indexPath.row == 1) {
-        if (auto cell = table.dequeue<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell", indexPath)) {
-            if (request && request->purchaseSchemeModel)
-                cell->configureCellFor(PurchaseSchemeCellViewModel { *request->purchaseSchemeModel, request->folioId.value_or("") });
-            return cell;
-        }
-    }
+    if (auto cell = reviewCell(&table, indexPath))
+        return cell;
     return std::make_shared<ui::TableViewCell>();
 }
 
-double PurchaseReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+std::shared_ptr<ui::TableViewCell> PurchaseReviewViewController::reviewCell(ui::TableView* table, ui::IndexPath indexPath)
 {
-    static double const distributorHeight = [] {
-        auto cell = ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
-        return cell ? cell->frame().height() : 100.0;
-    }();
-    static double const schemeHeight = [] {
-        auto cell = ui::Nib::load<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell");
-        return cell ? cell->frame().height() : 100.0;
-    }();
-    if (indexPath.row == 0)
-        return distributorHeight;
-    if (indexPath.row == 1)
-        return schemeHeight;
-    return table.estimatedRowHeight;
+    // Without a table, a cell of its own to measure.
+    auto make = [&]<class Cell>(char const* identifier) {
+        return table ? table->dequeue<Cell>(identifier, indexPath) : ui::Nib::load<Cell>(identifier);
+    };
+    auto const request = viewModel ? std::optional<PurchaseRequestModel>(viewModel->requestModel) : std::nullopt;
+    if (indexPath.row == 0) {
+        auto cell = make.template operator()<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
+        if (cell && request && request->distributorModel)
+            cell->configureCellFor(DistributorViewModel { *request->distributorModel });
+        return cell;
+    }
+    if (indexPath.row == 1) {
+        auto cell = make.template operator()<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell");
+        if (cell && request && request->purchaseSchemeModel)
+            cell->configureCellFor(PurchaseSchemeCellViewModel { *request->purchaseSchemeModel, request->folioId.value_or("") });
+        return cell;
+    }
+    return nullptr;
+}
+
+double PurchaseReviewViewController::heightForRowAt(ui::TableView&, ui::IndexPath indexPath)
+{
+    // The two rows after the distributor and the scheme show nothing.
+    auto cell = reviewCell(nullptr, indexPath);
+    return cell ? reviewCellHeight(*cell) : 0;
 }
 
 void PurchaseReviewViewController::backAction()

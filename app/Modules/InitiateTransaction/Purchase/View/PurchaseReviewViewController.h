@@ -48,6 +48,9 @@ public:
     void cancel();
 
 private:
+    /// The configured cell of a row, dequeued from `table`, or loaded on its own without one;
+    /// none for the rows that show nothing.
+    std::shared_ptr<ui::TableViewCell> reviewCell(ui::TableView* table, ui::IndexPath indexPath);
     void dataBinding();
 };
 

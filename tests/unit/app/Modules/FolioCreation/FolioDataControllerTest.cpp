@@ -4,8 +4,8 @@
 
 #include "platform/json/Dict.h"
 #include "platform/ui/Image.h"
-#include "tests/support/AppShellEnvironment.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/WireTest.h"
 #include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +17,8 @@ using test::Recorder;
 
 namespace {
 
-class FolioDataControllerTest : public ::testing::Test {
+class FolioDataControllerTest : public test::WireTest {
 protected:
-    FolioDataControllerTest() { shell.signIn("TOKEN"); }
-
-    template<class Reply>
-    std::vector<net::FakeTransport::Recorded> send(rx::Observable<Reply> const& request, std::vector<Reply>* replies = nullptr)
-    {
-        auto before = shell.requests().size();
-        Recorder<Reply> recorder(request);
-        EXPECT_TRUE(shell.runUntil([&] { return recorder.completed(); }));
-        if (replies)
-            *replies = recorder.values();
-        auto all = shell.requests();
-        return { all.begin() + static_cast<long>(before), all.end() };
-    }
-
-    static std::string base()
-    {
-        DataControllerProtocol pieces;
-        return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion();
-    }
-
-    test::AppShellEnvironment shell;
     CreateFolioDataController lists;
     FolioUpdateDataController folios;
 };

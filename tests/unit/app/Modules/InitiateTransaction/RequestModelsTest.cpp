@@ -86,15 +86,15 @@ TEST(RequestModels, eachFlowReadsItsOwnIdKey)
     EXPECT_EQ(stp->targetSchemeModel->schemeCode, "TG");
     auto instant = InstantRedeemModel::fromDict(dict);
     EXPECT_EQ(instant->transactionId, "by-id");
-    EXPECT_EQ(instant->sourceSchemeModel->maxAmount, "25000");
+    EXPECT_FALSE(instant->sourceSchemeModel->maxAmount) << "a saved amount is no maximum: the scheme list gives it";
     EXPECT_EQ(RedeemModel::fromDict(dict)->transactionId, "by-transactionId");
 }
 
 TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
 {
     MakeRedemptionViewModel redemption(std::nullopt);
-    ASSERT_TRUE(redemption.redeemModel.sourceSchemeModel);
-    EXPECT_FALSE(redemption.redeemModel.sourceSchemeModel->folioNumber);
+    ASSERT_TRUE(redemption.redeemRequestModel.sourceSchemeModel);
+    EXPECT_FALSE(redemption.redeemRequestModel.sourceSchemeModel->folioNumber);
 
     MakeSWPViewModel swp(std::nullopt);
     EXPECT_TRUE(swp.swpRequestModel.sourceSchemeModel);
@@ -103,10 +103,10 @@ TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
     EXPECT_EQ(swp.index, 0);
 
     ChangeDividendViewModel none(std::nullopt);
-    EXPECT_FALSE(none.schemeCodeAvailable);
+    EXPECT_EQ(none.schemeCodeAvailable, SchemeCodeAvailable::notAvailable);
     EXPECT_EQ(none.schemeCode.value(), "");
     ChangeDividendViewModel holding(Dict { { "folioNumber", "F1" }, { "schemeCode", 7 } });
-    EXPECT_TRUE(holding.schemeCodeAvailable);
+    EXPECT_EQ(holding.schemeCodeAvailable, SchemeCodeAvailable::available);
     EXPECT_EQ(holding.folioNumber.value(), "F1");
     EXPECT_EQ(holding.schemeCode.value(), "") << "a number is no code";
 }

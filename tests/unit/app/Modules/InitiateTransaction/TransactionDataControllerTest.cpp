@@ -2,8 +2,8 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 
 #include "platform/json/Dict.h"
-#include "tests/support/AppShellEnvironment.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/WireTest.h"
 #include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,30 +15,8 @@ using test::Recorder;
 
 namespace {
 
-class TransactionDataControllerTest : public ::testing::Test {
+class TransactionDataControllerTest : public test::WireTest {
 protected:
-    TransactionDataControllerTest() { shell.signIn("TOKEN"); }
-
-    /// Subscribes, waits for the reply and gives the requests sent for it.
-    template<class Reply>
-    std::vector<net::FakeTransport::Recorded> send(rx::Observable<Reply> const& lookup, std::vector<Reply>* replies = nullptr)
-    {
-        auto before = shell.requests().size();
-        Recorder<Reply> recorder(lookup);
-        EXPECT_TRUE(shell.runUntil([&] { return recorder.completed(); }));
-        if (replies)
-            *replies = recorder.values();
-        auto all = shell.requests();
-        return { all.begin() + static_cast<long>(before), all.end() };
-    }
-
-    static std::string base()
-    {
-        DataControllerProtocol pieces;
-        return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion();
-    }
-
-    test::AppShellEnvironment shell;
     TransactionDataController controller;
 };
 

@@ -331,7 +331,7 @@ TEST_F(ValidationTest, sensexValueIsAWholeMultipleOfHundred)
     check([&](auto const& t) { return rules.validateSensexValue(t); },
         {
             { "empty", "", empty() },
-            { "no number counts as 0 and passes", "abc", success() },
+            { "no number fails", "abc", hundreds },
             { "hundreds", "200", success() },
             { "the fraction is dropped", "200.9", success() },
             { "not hundreds", "150", hundreds },
@@ -351,6 +351,7 @@ TEST_F(ValidationTest, percentSumIsExactlyHundred)
     check(four("", "", "", ""), { { "four empty texts fail", "", sum } });
     check(four("50", "abc", "nan", "50"), { { "no number counts as 0", "", success() } });
     check(four("30", "30", "30", "9.99"), { { "short", "", sum } });
+    check(four("45.36", "11.7", "28.46", "14.48"), { { "decimal shares whose binary sum is not 100", "", success() } });
 }
 
 TEST_F(ValidationTest, freeTextFieldsHaveTheirLimits)

@@ -3,8 +3,8 @@
 
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "platform/json/Dict.h"
-#include "tests/support/AppShellEnvironment.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/WireTest.h"
 #include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,29 +16,8 @@ using test::Recorder;
 
 namespace {
 
-class PurchaseDataControllerTest : public ::testing::Test {
+class PurchaseDataControllerTest : public test::WireTest {
 protected:
-    PurchaseDataControllerTest() { shell.signIn("TOKEN"); }
-
-    template<class Reply>
-    std::vector<net::FakeTransport::Recorded> send(rx::Observable<Reply> const& call, std::vector<Reply>* replies = nullptr)
-    {
-        auto before = shell.requests().size();
-        Recorder<Reply> recorder(call);
-        EXPECT_TRUE(shell.runUntil([&] { return recorder.completed(); }));
-        if (replies)
-            *replies = recorder.values();
-        auto all = shell.requests();
-        return { all.begin() + static_cast<long>(before), all.end() };
-    }
-
-    static std::string base()
-    {
-        DataControllerProtocol pieces;
-        return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion();
-    }
-
-    test::AppShellEnvironment shell;
     PurchaseDataController controller;
 };
 

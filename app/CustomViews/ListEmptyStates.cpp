@@ -1,0 +1,49 @@
+#include "app/CustomViews/ListEmptyStates.h"
+
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/CustomViews/NoRecordViewProtocol.h"
+#include "app/Helper/Constants.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+
+namespace plenwick {
+
+rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen)
+{
+    return loading.subscribe([&screen](bool isLoading) {
+        if (isLoading) {
+            screen.removeNoRecordView();
+            services::ProgressHUD::show();
+        } else
+            services::ProgressHUD::flash(0);
+    });
+}
+
+void addErrorView(ui::ViewController& screen, std::string const& message)
+{
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(screen.shared_from_this());
+    errorView->descriptionLbl->setText(message);
+    screen.view()->addSubview(errorView);
+}
+
+void removeErrorViews(ui::ViewController& screen)
+{
+    auto subviews = screen.view()->subviews();
+    for (auto const& subview : subviews)
+        if (std::dynamic_pointer_cast<ErrorView>(subview))
+            subview->removeFromSuperview();
+}
+
+void addNoRecordsFoundView(ui::ViewController& screen)
+{
+    auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+    noRecord->descriptionLbl->setText("No Records Found");
+    noRecord->titleLbl->setText("");
+    screen.view()->addSubview(noRecord);
+}
+
+}

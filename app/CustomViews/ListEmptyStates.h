@@ -1,0 +1,28 @@
+// ListEmptyStates.h - how a list screen lays its error and no-record views over itself.
+#pragma once
+
+#include "platform/rx/Observable.h"
+
+#include <string>
+
+namespace ui {
+class ViewController;
+}
+
+namespace plenwick {
+
+class NoRecordViewProtocol;
+
+/// While `loading` is true the no-record view of an earlier load goes and the progress overlay
+/// shows; it is flashed away when loading ends. The screen keeps the subscription.
+rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen);
+
+/// Adds an ErrorView in `emptyViewFrame()` on top of the screen's view, `message` as its
+/// description; the screen is its delegate when it adopts ErrorViewDelegate. Shows no toast.
+void addErrorView(ui::ViewController& screen, std::string const& message);
+/// Removes every ErrorView among the direct subviews of the screen's view.
+void removeErrorViews(ui::ViewController& screen);
+/// Adds a NoRecordView in `mainScreenFrame()` with an empty title and "No Records Found".
+void addNoRecordsFoundView(ui::ViewController& screen);
+
+}

@@ -1,0 +1,57 @@
+// FlexIndexInvestmentViewController.h - the flex-index wizard's investment page.
+#pragma once
+
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+
+namespace ui {
+class Button;
+class Label;
+}
+
+namespace plenwick {
+
+class CustomTextField;
+class DarkContentLabel;
+class FlexIndexInvestmentViewModel;
+class NextValidationProtocol;
+
+/// Fixed or Flexible, four shares and four index levels. Tells `delegate` whether Next may be
+/// enabled. The wizard sets `viewModel` and `delegate` before the view loads.
+class FlexIndexInvestmentViewController : public ui::ViewController {
+public:
+    FlexIndexInvestmentViewController();
+    ~FlexIndexInvestmentViewController() override;
+
+    ui::Button* fixedButton = nullptr;
+    ui::Button* flexibleButton = nullptr;
+    CustomTextField* firstPercentTextField = nullptr;
+    CustomTextField* secondPercentTextField = nullptr;
+    CustomTextField* thirdPercentTextField = nullptr;
+    CustomTextField* fourthPercentTextField = nullptr;
+    CustomTextField* firstValueTextField = nullptr;
+    CustomTextField* secondValueTextField = nullptr;
+    CustomTextField* thirdValueTextField = nullptr;
+    CustomTextField* fourthValueTextField = nullptr;
+    DarkContentLabel* typeLabel = nullptr;
+    ui::Label* warningLabel = nullptr;
+    rx::DisposeBag disposeBag;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    bool isValid = false;
+    std::shared_ptr<FlexIndexInvestmentViewModel> viewModel;
+
+    /// The choice buttons, "Fixed" or "Flexible", and the share fields: "25" and disabled, or
+    /// emptied and enabled. Set texts are no edits, so the share rules do not run on them.
+    void updateUIBasedOnInvestmentMode(bool isFixed);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void dataBinding();
+    void subscribe();
+};
+
+}

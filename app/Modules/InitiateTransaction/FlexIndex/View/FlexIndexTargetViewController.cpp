@@ -1,0 +1,189 @@
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
+
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+FlexIndexTargetViewController::FlexIndexTargetViewController()
+    : API(std::make_shared<FlexIndexDataController>())
+    , transactionAPI(std::make_shared<TransactionDataController>())
+{
+}
+
+FlexIndexTargetViewController::~FlexIndexTargetViewController() = default;
+
+void FlexIndexTargetViewController::initViewModel(std::optional<PurchaseSchemeModel> const& modelObj)
+{
+    viewModel = std::make_shared<FlexIndexTargetViewModel>(modelObj);
+}
+
+void FlexIndexTargetViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<FlexIndexTargetViewController>(shared_from_this());
+    if (amountTextField)
+        amountTextField->delegate = self;
+    if (schemeTextField) {
+        schemeTextField->delegate = self;
+        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
+    }
+    if (!viewModel)
+        return;
+    if (amountTextField)
+        amountTextField->setText(viewModel->amount.value());
+    dataBinding();
+    if (!viewModel->schemeCode.value().empty())
+        listTargetScheme();
+}
+
+void FlexIndexTargetViewController::dataBinding()
+{
+    auto& vm = *viewModel;
+    vm.bind({
+        .amount = amountTextField ? amountTextField->rx().text().asObservable() : rx::just(std::string()),
+        .schemeName = rx::Variable<std::string>(schemeTextField ? schemeTextField->text() : std::string()),
+    });
+    if (amountTextField)
+        vm.validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
+    vm.spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (spellAmountLabel)
+                spellAmountLabel->setText(words);
+        })
+        .disposed(disposeBag);
+    vm.schemeName.asObservable()
+        .subscribe([this](std::string const& name) {
+            if (schemeTextField)
+                schemeTextField->setText(name);
+            if (schemeNameLabel)
+                schemeNameLabel->setText(name);
+        })
+        .disposed(disposeBag);
+    vm.allFieldValid
+        ->subscribe([this](bool valid) {
+            isValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(isValid);
+        })
+        .disposed(disposeBag);
+    vm.isValidationModelValid.asObservable()
+        .subscribe([this](bool valid) {
+            if (amountView)
+                amountView->setHidden(!valid);
+        })
+        .disposed(disposeBag);
+}
+
+void FlexIndexTargetViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+void FlexIndexTargetViewController::listButtonTapped()
+{
+    openSchemeList();
+}
+
+void FlexIndexTargetViewController::openSchemeList()
+{
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(false);
+    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
+    if (!list)
+        return;
+    list->isDistributor = isDistributor;
+    list->isSource = false;
+    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
+    list->transactionType = transactionType;
+    list->API = transactionAPI;
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(list, true);
+}
+
+void FlexIndexTargetViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == schemeTextField)
+        textField.resignFirstResponder();
+}
+
+void FlexIndexTargetViewController::didSelectScheme(SchemeModel const& scheme)
+{
+    if (!viewModel)
+        return;
+    viewModel->updateSchemeData(scheme);
+    schemeValidations();
+    if (amountTextField)
+        amountTextField->setText("");
+    if (spellAmountLabel)
+        spellAmountLabel->setText("");
+}
+
+void FlexIndexTargetViewController::schemeValidations()
+{
+    if (!viewModel || viewModel->schemeCode.value().empty())
+        return;
+    services::ProgressHUD::show();
+    viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or(""))
+        .subscribe([](FlexIndexValidationReply const&) { },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void FlexIndexTargetViewController::listTargetScheme()
+{
+    services::ProgressHUD::show();
+    SwitchListViewModel lookup;
+    lookup.targetSchemeList(transactionAPI, false, transactionType.value_or(TransactType::flexIndex))
+        .subscribe(
+            [this](SchemeRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                if (reply.payload)
+                    filterSchemeViewModel(*reply.payload);
+            },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void FlexIndexTargetViewController::filterSchemeViewModel(std::vector<SchemeCellViewModel> const& schemeCellVMs)
+{
+    auto scheme = FlexIndexTargetViewModel::filterSchemeWithSchemeCode(schemeCellVMs, viewModel->schemeCode.value());
+    if (!scheme)
+        return;
+    viewModel->updateSchemeData(*scheme);
+    schemeValidations();
+}
+
+}

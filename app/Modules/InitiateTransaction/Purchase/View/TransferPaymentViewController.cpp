@@ -1,0 +1,110 @@
+#include "app/Modules/InitiateTransaction/Purchase/View/TransferPaymentViewController.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PaymentSuccess.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/TransferPaymentViewModel.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+#include <algorithm>
+
+namespace plenwick {
+
+TransferPaymentViewController::TransferPaymentViewController()
+    : API(std::make_shared<PurchaseDataController>())
+{
+}
+
+TransferPaymentViewController::~TransferPaymentViewController() = default;
+
+void TransferPaymentViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    for (auto* field : nameFields())
+        field->delegate = self;
+    setProceedEnabled(false);
+    if (transferViewModel()) {
+        bindFields();
+        subscribeProperties();
+    }
+    view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) {
+        view()->endEditing(true);
+    }));
+}
+
+void TransferPaymentViewController::subscribeProperties()
+{
+    auto* model = transferViewModel();
+    model->proceedEnabled->subscribe([this, model](bool valid) {
+        model->isValid = valid;
+        setProceedEnabled(valid && checkButton->isSelected());
+    }).disposed(disposeBag);
+    model->approving->skip(1).subscribe([](bool busy) {
+        if (busy)
+            services::ProgressHUD::show();
+        else
+            services::ProgressHUD::flash(0);
+    }).disposed(disposeBag);
+    model->apiSucceeded->subscribe(
+        [this](PaymentOutcome const& outcome) {
+            if (outcome.success)
+                successView(outcome.value);
+            else
+                showToastMessage(outcome.message);
+        },
+        [this](std::exception_ptr error) { showToastMessage(rx::localizedDescription(error)); })
+        .disposed(disposeBag);
+}
+
+void TransferPaymentViewController::setProceedEnabled(bool enabled)
+{
+    setEnabledLook(*proceedButton, enabled);
+}
+
+void TransferPaymentViewController::declarationButtonChecked()
+{
+    checkButton->setSelected(!checkButton->isSelected());
+    auto* model = transferViewModel();
+    setProceedEnabled(checkButton->isSelected() && model && model->isValid);
+}
+
+void TransferPaymentViewController::backAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(false);
+}
+
+void TransferPaymentViewController::cancelAction()
+{
+    askToLeavePurchaseFlow(shared_from_this());
+}
+
+void TransferPaymentViewController::cancel()
+{
+    leavePurchaseFlow(*this);
+}
+
+void TransferPaymentViewController::successView(std::optional<std::string> const& transactionId)
+{
+    auto* model = transferViewModel();
+    pushPurchaseSuccess(*this, transactionId.value_or(""), model && model->requestModel.isFromFavorite);
+}
+
+bool TransferPaymentViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range,
+    std::string const& replacementString)
+{
+    auto names = nameFields();
+    if (std::ranges::find(names, &textField) == names.end())
+        return true;
+    return acceptsNameReplacement(replacementString);
+}
+
+}

@@ -1,0 +1,24 @@
+// SystematicSummaryTableViewCell.h - one row of a plan's cancellation summary.
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+#include <string>
+
+namespace plenwick {
+
+class DarkContentLabel;
+class LightContentLabel;
+
+class SystematicSummaryTableViewCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ~SystematicSummaryTableViewCell() override;
+
+    LightContentLabel* titleLabel = nullptr;
+    DarkContentLabel* detailLabel = nullptr;
+
+    void configureCell(std::string const& title, std::string const& detail);
+};
+
+}

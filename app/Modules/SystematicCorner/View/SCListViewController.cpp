@@ -1,0 +1,187 @@
+#include "app/Modules/SystematicCorner/View/SCListViewController.h"
+
+#include "app/CustomViews/ListEmptyStates.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/SystematicCorner/DataController/SCDataController.h"
+#include "app/Modules/SystematicCorner/View/Cell/SCListTableCell.h"
+#include "app/Modules/SystematicCorner/View/SCListFilterViewController.h"
+#include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "app/Modules/SystematicCorner/View/SystematicCancellationDetailsVC.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+SCFilterDelegate::~SCFilterDelegate() = default;
+
+SCListViewController::SCListViewController()
+    : API(std::make_shared<SCDataController>())
+{
+}
+
+SCListViewController::~SCListViewController() = default;
+
+void SCListViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    viewModel.transactionType = transactType ? std::optional(std::string(type(*transactType))) : std::nullopt;
+    viewModel.initializeFilterModel();
+    setupUI();
+    rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
+    viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
+    auto* pages = viewModel.pages();
+    showProgressWhileLoading(pages->isLoading(), *this).disposed(disposeBag);
+    pages->replies()
+        .subscribe([this](SCListPages::PageEvent const& event) { received(event.reply.success, event.reply.payload.has_value()); })
+        .disposed(disposeBag);
+    pages->failures().subscribe([this](std::string const& message) { showFailure(message); }).disposed(disposeBag);
+    cellBinding();
+}
+
+void SCListViewController::setupUI()
+{
+    if (tableView) {
+        tableView->estimatedRowHeight = 120;
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    }
+    if (navigationTitleLabel)
+        navigationTitleLabel->setText(transactType ? std::string(description(*transactType)) : "");
+}
+
+void SCListViewController::cellBinding()
+{
+    if (!tableView)
+        return;
+    auto self = std::weak_ptr(std::dynamic_pointer_cast<MyFolioDetailCellDelegate>(shared_from_this()));
+    tableView->rx()
+        .items<SCListTableCell>(viewModel.pages()->rows(), "SCListTableCell",
+            [self](int row, SCListTableCellViewModel const& plan, SCListTableCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                if (cell.transactButton)
+                    cell.transactButton->tag = row;
+                if (cell.topUpButton)
+                    cell.topUpButton->tag = row;
+                cell.delegate = self;
+                cell.configCell(plan);
+                cell.layoutIfNeeded();
+            })
+        .disposed(disposeBag);
+}
+
+void SCListViewController::received(bool success, bool hasPage)
+{
+    if (!success)
+        return; // failures() shows it
+    if (hasPage) {
+        updateCount();
+        return;
+    }
+    addNoRecordsFoundView(*this);
+}
+
+void SCListViewController::showFailure(std::string const& message)
+{
+    addErrorView(*this, message);
+    showToastMessage(message);
+}
+
+void SCListViewController::updateCount()
+{
+    if (totalTransactionCountLabel) {
+        totalTransactionCountLabel->setHidden(false);
+        totalTransactionCountLabel->setText(viewModel.totalSchemeCount());
+    }
+    if (registrationLabel)
+        registrationLabel->setText(viewModel.schemeTitle());
+}
+
+void SCListViewController::removeNoConnectionView()
+{
+    removeErrorViews(*this);
+}
+
+void SCListViewController::filterTapped()
+{
+    auto filter = instantiate<SCListFilterViewController>(AppStoryboard::systematicCorner);
+    if (!filter)
+        return;
+    filter->intializeViewModel(viewModel.scFilterModel.value_or(SCFilterModel {}));
+    filter->delegate = std::dynamic_pointer_cast<SCFilterDelegate>(shared_from_this());
+    present(filter, true);
+}
+
+void SCListViewController::backButtonTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void SCListViewController::applyFilter(SCFilterModel const& filterModel)
+{
+    removeNoConnectionView();
+    viewModel.applyFilter(filterModel);
+}
+
+void SCListViewController::retryActionTapped()
+{
+    removeNoConnectionView();
+    retryTaps_.onNext({});
+}
+
+std::optional<SCListTableCellViewModel> SCListViewController::row(int index)
+{
+    auto const* pages = viewModel.pages();
+    if (!pages || index < 0 || static_cast<size_t>(index) >= pages->currentRows().size())
+        return std::nullopt;
+    return pages->currentRows()[static_cast<size_t>(index)];
+}
+
+void SCListViewController::transactButtonTapped(int index)
+{
+    if (auto plan = row(index))
+        systematicCancellationView(*plan);
+}
+
+void SCListViewController::topUpButtonClicked(int index)
+{
+    if (auto plan = row(index))
+        sipTopUpView(*plan);
+}
+
+void SCListViewController::systematicCancellationView(SCListTableCellViewModel const& row)
+{
+    auto* navigation = navigationController();
+    auto cancellation = instantiate<SystematicCancellationDetailsVC>(AppStoryboard::systematicCorner);
+    if (!cancellation || !navigation)
+        return;
+    auto const& plan = row.modelObj;
+    cancellation->updateTransactionData(plan ? plan->type.value_or("") : "", plan ? plan->identifier.value_or("") : "");
+    cancellation->API = API;
+    // The cancelled plan would still offer Cancel: the list asks for its page 0 again.
+    cancellation->cancelled = [weak = weak_from_this()] {
+        if (auto self = std::dynamic_pointer_cast<SCListViewController>(weak.lock())) {
+            self->removeNoConnectionView();
+            self->viewModel.reload();
+        }
+    };
+    navigation->pushViewController(cancellation, true);
+}
+
+void SCListViewController::sipTopUpView(SCListTableCellViewModel const& row)
+{
+    if (!row.modelObj || row.modelObj->type != "SIP")
+        return;
+    auto* navigation = navigationController();
+    auto topUp = makeSIPTopUpScreen(row);
+    if (!topUp || !navigation)
+        return;
+    navigation->pushViewController(topUp, true);
+}
+
+}

@@ -1,0 +1,116 @@
+#include "app/Modules/SystematicCorner/View/SystematicCancellationDetailsVC.h"
+
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/SystematicCorner/DataController/SCDataController.h"
+#include "app/Modules/SystematicCorner/View/Cell/SystematicSummaryTableViewCell.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/NavigationController.h"
+
+namespace plenwick {
+
+SystematicCancellationDetailsVC::SystematicCancellationDetailsVC()
+    : API(std::make_shared<SCDataController>())
+{
+}
+
+SystematicCancellationDetailsVC::~SystematicCancellationDetailsVC() = default;
+
+void SystematicCancellationDetailsVC::updateTransactionData(std::string const& transactionType, std::string const& transactonId)
+{
+    viewModel.transactionType = transactionType;
+    viewModel.transactionId = transactonId;
+}
+
+void SystematicCancellationDetailsVC::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (tableView) {
+        tableView->estimatedRowHeight = 60;
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->setTableHeaderView(noticeView);
+        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+    }
+    if (navTitleLabel)
+        navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));
+}
+
+void SystematicCancellationDetailsVC::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    systematicCornersList();
+}
+
+void SystematicCancellationDetailsVC::systematicCornersList()
+{
+    services::ProgressHUD::show();
+    viewModel.transactionSummary(*API)
+        .subscribe(
+            [this](SystematicSummaryReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                viewModel.transactionSummaryModel = reply.payload;
+                if (tableView)
+                    tableView->reloadData();
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            })
+        .disposed(disposeBag);
+}
+
+void SystematicCancellationDetailsVC::confirmAction()
+{
+    cancelTransaction();
+}
+
+void SystematicCancellationDetailsVC::cancelTransaction()
+{
+    services::ProgressHUD::show();
+    viewModel.cancelActiveTransactionAPI(*API)
+        .subscribe(
+            [this](CancelTransactionReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                if (cancelled)
+                    cancelled();
+                if (auto* navigation = navigationController())
+                    navigation->popViewController(true);
+            },
+            [this](std::exception_ptr error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            })
+        .disposed(disposeBag);
+}
+
+void SystematicCancellationDetailsVC::cancelAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+int SystematicCancellationDetailsVC::numberOfRowsInSection(ui::TableView&, int)
+{
+    return viewModel.transactionSummaryModel ? SystematicCancellationViewModel::numberOfRows : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> SystematicCancellationDetailsVC::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto cell = table.dequeueReusableCell("SystematicSummaryTableViewCell", indexPath);
+    if (auto* summary = dynamic_cast<SystematicSummaryTableViewCell*>(cell.get())) {
+        auto [title, detail] = viewModel.cellContent(indexPath.row);
+        summary->configureCell(title, detail);
+    }
+    return cell;
+}
+
+}

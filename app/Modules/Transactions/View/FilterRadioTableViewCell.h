@@ -1,0 +1,34 @@
+// FilterRadioTableViewCell.h - the radio row of the filter sheets.
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <string>
+
+namespace ui {
+class Button;
+class ImageView;
+}
+
+namespace plenwick {
+
+class DarkContentLabel;
+struct SCFilterViewModel;
+
+/// A title, a radio button whose selected state is the mark, and the row's card background.
+class FilterRadioTableViewCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ~FilterRadioTableViewCell() override;
+
+    DarkContentLabel* titleLabe = nullptr;
+    ui::Button* radioButton = nullptr;
+    ui::ImageView* bgImage = nullptr;
+
+    /// The systematic plan filter's row: the title shown; the mark exactly when `value` is the
+    /// view model's `statusType`.
+    void configureCell(SCFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
+};
+
+}

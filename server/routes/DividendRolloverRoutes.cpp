@@ -1,0 +1,238 @@
+// DividendRolloverRoutes.cpp - the change of a scheme's dividend option and rollover requests.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "platform/net/URLEncoding.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+
+namespace server {
+
+namespace {
+
+/// What the investor changed since the server started: options set and rollovers created.
+/// Handlers run one at a time under the router's lock.
+class DividendRolloverState {
+public:
+    explicit DividendRolloverState(StandInServer& server)
+        : server_(server)
+    {
+    }
+
+    Dict fixture() const { return server_.fixture("dividendRollover.json"); }
+
+    std::string message(char const* key) const
+    {
+        return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
+    }
+
+    bool isDemoInvestor(std::string const& userId) const { return dict::string(fixture(), "userId") == userId; }
+
+    /// The folio's schemes with their names and current options, or nothing for an unknown folio.
+    std::optional<Dict> schemesOf(std::string const& folio) const
+    {
+        auto const all = dict::object(fixture(), "reinvestSchemes");
+        auto const* listed = dict::member(all, folio);
+        if (!listed || !listed->is_array())
+            return std::nullopt;
+        auto schemes = Dict::array();
+        for (auto const& entry : *listed) {
+            auto code = dict::string(entry, "schemeCode").value_or("");
+            auto changed = options_.find(folio + "|" + code);
+            schemes.push_back(Dict { { "schemeName", schemeName(code) }, { "schemeCode", code },
+                { "reinvest", changed != options_.end() ? changed->second : dict::string(entry, "reinvest").value_or("N") } });
+        }
+        return schemes;
+    }
+
+    void setOption(std::string const& folio, std::string const& code, std::string const& option)
+    {
+        options_[folio + "|" + code] = option;
+    }
+
+    Dict history(std::string const& folio) const
+    {
+        auto record = dict::object(dict::object(fixture(), "rolloverHistory"), folio);
+        auto registered = dict::member(record, "registered") ? record["registered"] : Dict::array();
+        if (auto created = created_.find(folio); created != created_.end()) {
+            for (auto const& entry : created->second)
+                registered.insert(registered.begin(), entry);
+        }
+        return Dict { { "cancelled", dict::member(record, "cancelled") ? record["cancelled"] : Dict::array() },
+            { "registered", registered } };
+    }
+
+    std::string addRollover(std::string const& folio, Dict record)
+    {
+        char id[32];
+        std::snprintf(id, sizeof id, "RO%08d", 27000000 + ++count_);
+        record["cams_ref_no"] = id;
+        created_[folio].push_back(std::move(record));
+        return id;
+    }
+
+private:
+    std::string schemeName(std::string const& code) const
+    {
+        for (auto const& scheme : dict::array(server_.fixture("investor.json"), "schemes")) {
+            if (dict::string(scheme, "schemeCode") == code)
+                return dict::string(scheme, "schemeName").value_or(code);
+        }
+        return code;
+    }
+
+    StandInServer& server_;
+    std::map<std::string, std::string> options_;
+    std::map<std::string, std::vector<Dict>> created_;
+    int count_ = 0;
+};
+
+std::string today()
+{
+    static char const* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    auto now = std::time(nullptr);
+    std::tm parts {};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%s-%04d", parts.tm_mday, months[parts.tm_mon % 12], parts.tm_year + 1900);
+    return text;
+}
+
+/// The shortest text of a number, as the history lists values ("2500", "15.5").
+std::string valueText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+Response createRollover(DividendRolloverState& state, Dict const& body)
+{
+    auto code = dict::string(body, "schemeCode").value_or("");
+    auto folio = dict::string(body, "folioNumber").value_or("");
+    auto mode = dict::string(body, "rolloverMode").value_or("");
+    Dict scheme;
+    for (auto const& entry : dict::array(state.fixture(), "rolloverSchemes")) {
+        if (dict::string(entry, "schemeCode") == code)
+            scheme = entry;
+    }
+    if (scheme.is_null())
+        return failure(state.message("rolloverUnknownScheme"));
+    Dict holding;
+    for (auto const& entry : dict::array(scheme, "folioDetails")) {
+        if (dict::string(entry, "folioNumber") == folio)
+            holding = dict::object(entry, "currentValue");
+    }
+    if (holding.is_null())
+        return failure(state.message("rolloverUnknownFolio"));
+    double const amount = dict::number(body, "amount").value_or(0);
+    double const units = dict::number(body, "units").value_or(0);
+    double value = 0;
+    if (mode == "Amount") {
+        value = amount;
+        if (amount < 1 || amount > dict::number(holding, "freeValueAmount").value_or(0))
+            return failure(state.message("rolloverBadValue"));
+    } else if (mode == "NoOfUnits" || mode == "AllUnits") {
+        value = units;
+        if (units < 1 || units > dict::number(holding, "freeValueUnits").value_or(0))
+            return failure(state.message("rolloverBadValue"));
+    } else {
+        return failure(state.message("rolloverBadMode"));
+    }
+    auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", today() },
+                                           { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
+                                           { "rolloverMode", mode }, { "schemeCode", code },
+                                           { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });
+    return success(Dict { { "transactionId", id }, { "status", "Registered" } }, state.message("rolloverCreated"));
+}
+
+}
+
+void addDividendRolloverRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto state = std::make_shared<DividendRolloverState>(server);
+
+    // The app sends one empty pair ("?="); any query is accepted.
+    server.router().add("GET", paths.data("/folio/reinvest/folio/list"),
+        server.requireBearer([state](Request const&, std::string const& userId) {
+            if (!state->isDemoInvestor(userId))
+                return failure(state->message("noFolios"));
+            auto folios = Dict::array();
+            auto const listed = dict::object(state->fixture(), "reinvestSchemes");
+            for (auto const& entry : listed.items())
+                folios.push_back(entry.key());
+            return success(Dict { { "folioMap", folios } }, state->message("folioList"));
+        }));
+
+    // "/<folio>/scheme/reinvest": the folio leads the path, so the route is a prefix of the
+    // whole data root that serves only that shape. The GET's JSON body ({"": ""}) is ignored.
+    auto schemes = server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto folio = net::percentDecode(request.pathRemainder.substr(0, request.pathRemainder.size() - std::string("/scheme/reinvest").size()));
+        auto list = state->isDemoInvestor(userId) ? state->schemesOf(folio) : std::nullopt;
+        if (!list)
+            return failure(state->message("unknownFolio"));
+        return success(Dict { { "reinvestSchemeDTOs", *list } }, state->message("schemeList"));
+    });
+    server.router().add("GET", paths.data("/*"), [schemes](Request const& request) {
+        auto const& rest = request.pathRemainder;
+        auto const suffix = std::string("/scheme/reinvest");
+        // The front may hand over an encoded "/" decoded: all before the suffix is the folio.
+        return rest.size() > suffix.size() && rest.ends_with(suffix) ? schemes(request) : Response::notFound();
+    });
+
+    server.router().add("POST", paths.data("/transaction/reinvest"),
+        server.requireBearer([state](Request const& request, std::string const& userId) {
+            auto folio = request.param("folioNo").value_or("");
+            auto code = request.param("schemeCode").value_or("");
+            auto option = request.param("reInvestOpt").value_or("");
+            auto list = state->isDemoInvestor(userId) ? state->schemesOf(folio) : std::nullopt;
+            if (!list)
+                return failure(state->message("unknownFolio"));
+            if (option != "Y" && option != "N")
+                return failure(state->message("badOption"));
+            Dict const* found = nullptr;
+            for (auto const& scheme : *list) {
+                if (dict::string(scheme, "schemeCode") == code)
+                    found = &scheme;
+            }
+            if (!found)
+                return failure(state->message("unknownScheme"));
+            if (dict::string(*found, "reinvest") == option)
+                return failure(state->message("sameOption"));
+            state->setOption(folio, code, option);
+            return success(Dict { { "reinvestSchemeDTOs", *state->schemesOf(folio) } }, state->message("reinvestDone"));
+        }));
+
+    server.router().add("GET", paths.data("/rollover/applicable"),
+        server.requireBearer([state](Request const&, std::string const& userId) {
+            auto const fixture = state->fixture();
+            auto const* schemes = dict::member(fixture, "rolloverSchemes");
+            bool const known = state->isDemoInvestor(userId) && schemes;
+            return success(Dict { { "schemes", known ? *schemes : Dict::array() } }, state->message("rolloverSchemes"));
+        }));
+
+    server.router().add("POST", paths.data("/rollover/get/all"),
+        server.requireBearer([state](Request const& request, std::string const& userId) {
+            auto folio = request.param("folioNo").value_or("");
+            if (!state->isDemoInvestor(userId))
+                return success(Dict { { "cancelled", Dict::array() }, { "registered", Dict::array() } }, state->message("rolloverHistory"));
+            return success(state->history(folio), state->message("rolloverHistory"));
+        }));
+
+    server.router().add("POST", paths.data("/rollover/create"),
+        server.requireBearer([state](Request const& request, std::string const& userId) {
+            if (!state->isDemoInvestor(userId))
+                return failure(state->message("rolloverUnknownScheme"));
+            return createRollover(*state, request.params.is_object() ? request.params : Dict::object());
+        }));
+}
+
+}

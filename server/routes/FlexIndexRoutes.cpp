@@ -1,0 +1,142 @@
+// FlexIndexRoutes.cpp - the flex-index plan: the registration limits of a folio's source
+// scheme, the save and the registration over the transaction store.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+#include <cmath>
+#include <string>
+
+namespace server {
+
+namespace {
+
+Dict flexIndex(StandInServer const& server)
+{
+    return server.fixture("flexIndex.json");
+}
+
+std::string message(StandInServer const& server, char const* key)
+{
+    return dict::string(dict::object(flexIndex(server), "messages"), key).value_or(key);
+}
+
+bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return false;
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") == folioNumber)
+            return true;
+    }
+    return false;
+}
+
+/// The limits of a source scheme in a folio; empty when it has none.
+Dict limits(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
+{
+    return dict::object(dict::object(dict::object(flexIndex(server), "limits"), folioNumber), schemeCode);
+}
+
+bool isTarget(StandInServer const& server, std::string const& schemeCode)
+{
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        if (dict::string(scheme, "schemeCode") != schemeCode)
+            continue;
+        for (auto const& kind : dict::array(scheme, "enabled")) {
+            if (kind.is_string() && kind.get<std::string>() == "flexIndex")
+                return true;
+        }
+    }
+    return false;
+}
+
+/// What a registration must hold: a target open for flex index, an amount within the source's
+/// limits, a mode, and four tranches with levels (and shares adding up to 100 when flexible).
+std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
+{
+    auto folio = dict::string(body, "folioNumber").value_or("");
+    auto rules = limits(server, folio, dict::string(body, "sourceScheme").value_or(""));
+    if (rules.empty())
+        return message(server, "noLimits");
+    if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
+        return message(server, "unknownTarget");
+    double amount = dict::number(body, "amountForRegistration").value_or(0);
+    double minimum = std::stod(dict::string(rules, "minAmount").value_or("0"));
+    double multiple = std::stod(dict::string(rules, "multiples").value_or("1"));
+    if (amount < minimum || (multiple >= 1 && std::fmod(std::trunc(amount), std::trunc(multiple)) != 0))
+        return message(server, "belowMinimum");
+    auto mode = dict::string(body, "investmentMode").value_or("");
+    auto details = dict::object(body, "switchExecutionDetails");
+    double shares = 0;
+    for (char const* key : { "firstSwitchExecutionEntry", "secondSwitchExecutionEntry", "thirdSwitchExecutionEntry",
+             "fourthSwitchExecutionEntry" }) {
+        auto entry = dict::object(details, key);
+        if (!dict::number(entry, "sensexLevelForSwitch"))
+            return message(server, "incomplete");
+        shares += std::round(dict::number(entry, "switchPercentage").value_or(0) * 100);
+    }
+    if ((mode != "F" && mode != "V") || (mode == "V" && shares != 10000))
+        return message(server, "incomplete");
+    return std::nullopt;
+}
+
+/// Keeps the body under its id: a new id on the first save, the same record after.
+std::optional<std::string> keep(StandInServer& server, std::string const& userId, Dict const& body)
+{
+    if (auto id = dict::string(body, "id")) {
+        if (!server.transactions().update(userId, *id, body))
+            return std::nullopt;
+        return id;
+    }
+    return server.transactions().save(userId, body);
+}
+
+}
+
+void addFlexIndexRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    router.add("POST", paths.data("/validation/flexIndex"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            auto folio = request.param("folioNo").value_or("");
+            if (!ownsFolio(server, userId, folio))
+                return failure(message(server, "unknownFolio"));
+            auto rules = limits(server, folio, request.param("schemeCode").value_or(""));
+            if (rules.empty())
+                return failure(message(server, "noLimits"));
+            return success(rules, message(server, "success"));
+        }));
+    router.add("POST", paths.data("/transaction/flex-index/save"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            auto const& body = request.params;
+            if (auto folio = dict::string(body, "folioNumber"); folio && !ownsFolio(server, userId, *folio))
+                return failure(message(server, "unknownFolio"));
+            auto id = keep(server, userId, body);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+        }));
+    router.add("POST", paths.data("/transaction/flex-index/registration"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            auto const& body = request.params;
+            if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+                return failure(message(server, "unknownFolio"));
+            if (auto refused = refusal(server, body))
+                return failure(*refused);
+            auto id = keep(server, userId, body);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            server.transactions().approve(userId, *id);
+            return success(Dict { { "data", *id } }, message(server, "registered"));
+        }));
+}
+
+}

@@ -1,0 +1,143 @@
+// SystematicCornerRoutes.cpp - the demo investor's systematic plans: pages by type and status,
+// a plan's cancellation summary, and its cancellation (the plan then reads "CANCELLED" and
+// offers no action). "/__control/systematic-corner" {"inflateCount": true} makes "count"
+// exceed the plans served, as a server that miscounts would.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/routes/ServerRoutes.h"
+#include "server/StandInServer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server {
+
+namespace {
+
+/// The plans of the fixture, changed by cancellations. Their handlers run one at a time under
+/// the router's lock, so the plans need no lock of their own.
+class Plans {
+public:
+    explicit Plans(StandInServer& server)
+        : server_(server)
+    {
+    }
+
+    std::vector<Dict>& of(std::string const& userId)
+    {
+        if (dict::string(server_.fixture("investor.json"), "userId") != userId) {
+            static std::vector<Dict> none;
+            none.clear();
+            return none;
+        }
+        if (!loaded_) {
+            plans_ = dict::array(server_.fixture("systematicCorner.json"), "plans");
+            loaded_ = true;
+        }
+        return plans_;
+    }
+
+    std::string message(char const* key) const
+    {
+        return dict::string(server_.fixture("systematicCorner.json"), key).value_or(key);
+    }
+
+    /// Set by the control router, which does not run under the feature routes' lock.
+    std::atomic<bool> inflateCount = false;
+
+private:
+    StandInServer& server_;
+    bool loaded_ = false;
+    std::vector<Dict> plans_;
+};
+
+/// A plan as the list sends it.
+Dict overview(Dict const& plan)
+{
+    Dict record = Dict::object();
+    for (char const* key : { "id", "type", "folioNumber", "schemeCode", "sourceScheme", "toScheme", "startDate", "endDate", "amount",
+             "units", "status", "actions", "investmentOption", "frequency" })
+        if (auto const* value = dict::member(plan, key))
+            record[key] = *value;
+    return record;
+}
+
+Dict summary(Dict const& plan)
+{
+    Dict record = Dict::object();
+    for (char const* key : { "folioNumber", "type", "amount", "camsTransactionNumber", "distributor", "mode", "sipRegistrationNumber",
+             "noOfInstallment", "frequency" })
+        if (auto const* value = dict::member(plan, key))
+            record[key] = *value;
+    record["schemeName"] = dict::string(plan, "sourceScheme").value_or("");
+    record["fromDate"] = dict::string(plan, "startDate").value_or("");
+    record["toDate"] = dict::string(plan, "endDate").value_or("");
+    return record;
+}
+
+Dict* find(std::vector<Dict>& plans, Request const& request)
+{
+    auto id = dict::string(request.params, "transactionId");
+    auto type = dict::string(request.params, "transactionType");
+    for (auto& plan : plans)
+        if (id && dict::string(plan, "id") == id && dict::string(plan, "type") == type)
+            return &plan;
+    return nullptr;
+}
+
+}
+
+void addSystematicCornerRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto plans = std::make_shared<Plans>(server);
+
+    server.router().add("POST", paths.data("/portfolio/systematic-corner"), server.requireBearer([plans](Request const& request, std::string const& userId) {
+        auto type = dict::string(request.params, "type").value_or("ALL");
+        auto status = dict::string(request.params, "status").value_or("ALL");
+        auto pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
+        auto pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        std::vector<Dict const*> matching;
+        for (auto const& plan : plans->of(userId))
+            if ((type == "ALL" || dict::string(plan, "type") == type) && (status == "ALL" || dict::string(plan, "status") == status))
+                matching.push_back(&plan);
+        auto page = Dict::array();
+        for (auto index = pageIndex * pageLimit; index < static_cast<long long>(matching.size()) && index < (pageIndex + 1) * pageLimit; ++index)
+            page.push_back(overview(*matching[static_cast<size_t>(index)]));
+        auto count = static_cast<long long>(matching.size()) + (plans->inflateCount ? 25 : 0);
+        return success(Dict { { "count", count }, { "schemeOverviewDTOs", page } }, plans->message("message"));
+    }));
+
+    server.router().add("POST", paths.data("/transaction/cancel/summary"), server.requireBearer([plans](Request const& request, std::string const& userId) {
+        auto* plan = find(plans->of(userId), request);
+        if (!plan)
+            return failure(plans->message("notFoundMessage"));
+        return success(Dict { { "summary", summary(*plan) } }, plans->message("summaryMessage"));
+    }));
+
+    server.router().add("POST", paths.data("/transaction/cancel"), server.requireBearer([plans](Request const& request, std::string const& userId) {
+        auto* plan = find(plans->of(userId), request);
+        if (!plan)
+            return failure(plans->message("notFoundMessage"));
+        auto actions = dict::array(*plan, "actions");
+        if (std::none_of(actions.begin(), actions.end(), [](Dict const& action) { return action == "Cancel"; }))
+            return failure(plans->message("notAllowedMessage"));
+        (*plan)["status"] = "CANCELLED";
+        (*plan)["actions"] = Dict::array();
+        return success(Dict { { "trnxActionMsg", plans->message("cancelledMessage") } }, plans->message("cancelMessage"));
+    }));
+
+    server.controlRouter().add("POST", std::string(controlPrefix) + "systematic-corner", [plans](Request const& request) {
+        plans->inflateCount = dict::boolean(request.params, "inflateCount").value_or(false);
+        return Response::json(200, Dict { { "status", true }, { "message", plans->inflateCount ? "count inflated" : "count true" } });
+    });
+}
+
+}

@@ -1,0 +1,103 @@
+// The demo investor places a flexible flex-index plan: from the floating button through the
+// distributor, source, target and investment pages, the review and the terms, to the success screen.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+const folio = investor.folios[0];
+const source = investor.schemes.find((scheme) => scheme.schemeCode === folio.holdings[0].schemeCode);
+const target = investor.schemes.find((scheme) => scheme.schemeType === "DEBT" && scheme.enabled.includes("flexIndex"));
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-flexindex");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+const done = (page) => phone(page).getByText("Done", { exact: true }).first();
+
+async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+async function placePlan(page, shoot) {
+  await signIn(page, stack.appUrl, investor);
+  await waitForView(page, "nameLabel", 20000);
+  await page.locator('#phone [data-identifier="floatingActionButton"]').first().click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Flex Index").click();
+
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await shoot("distributor");
+  await view(page, "nextButton").click();
+
+  // The source: the first folio from the picker, then its scheme from the list.
+  await buttonTitled(page, "nextButton", "Next");
+  await waitForView(page, "folioTextField");
+  await view(page, "folioTextField").locator("input").click();
+  await page.locator('#phone [data-type="PickerView"] .row').filter({ hasText: folio.folioNumber }).first().click();
+  await done(page).click();
+  await view(page, "listButton").click();
+  await row(page, source.schemeName).click();
+  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
+  await waitForView(page, "freeAmount");
+  await shoot("source");
+  await view(page, "nextButton").click();
+
+  // The target, then an amount within the source's limits.
+  await waitForView(page, "schemeTextField");
+  await view(page, "listButton").click();
+  await row(page, target.schemeName).click();
+  await waitForView(page, "amountTextField");
+  await typeInto(page, "amountTextField", "25000");
+  await assert.doesNotReject(phone(page).getByText("Twenty-Five Thousand Rupees Only").first().waitFor());
+  await shoot("target");
+  await done(page).click();
+  await view(page, "nextButton").click();
+
+  await buttonTitled(page, "nextButton", "Review");
+  await waitForView(page, "flexibleButton");
+  await view(page, "flexibleButton").click();
+  const shares = ["40", "30", "20", "10"];
+  const levels = ["30000", "31000", "32000", "33000"];
+  for (const [index, name] of ["first", "second", "third", "fourth"].entries()) {
+    await typeInto(page, `${name}PercentTextField`, shares[index]);
+    await typeInto(page, `${name}ValueTextField`, levels[index]);
+  }
+  await done(page).click();
+  await shoot("investment");
+  await view(page, "nextButton").click();
+
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
+  await assert.doesNotReject(phone(page).getByText("₹ 25000.0").first().waitFor());
+  await shoot("review");
+  await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="firstPercentTextField"] input')]
+    .some((input) => input.value === "40%"));
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(phone(page).getByText("You have successfully initiated a Flex Index Transaction.").first().waitFor());
+  await shoot("success");
+}
+
+test("a flexible flex-index plan is placed", async () => {
+  const app = await stack.startApp({ settings: pastIntroduction });
+  stack.appUrl = app.url;
+  await placePlan(browser.page, screenshotter(browser.page, "flexindex"));
+});

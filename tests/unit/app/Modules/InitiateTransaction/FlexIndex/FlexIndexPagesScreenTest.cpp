@@ -1,0 +1,214 @@
+// The flex-index target and investment pages driven as a person would, against a scripted server.
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexInvestmentViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentViewModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class FlexIndexPagesScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<FlexIndexTargetViewController> showTarget()
+    {
+        auto page = instantiate<FlexIndexTargetViewController>(AppStoryboard::flexIndex);
+        page->delegate = wizard;
+        page->transactionType = TransactType::flexIndex;
+        page->isDistributor = false;
+        page->folioNumber = "F1";
+        page->initViewModel(std::nullopt);
+        page->viewModel->sourceSchemeCode = "S1";
+        showRoot(page);
+        settle();
+        return page;
+    }
+
+    void chooseTarget(FlexIndexTargetViewController& page, std::string const& code, Dict const& limits)
+    {
+        script("/scheme/ALL/flex-index-enabled/false/false",
+            test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme(code, code + " Fund", "EQUITY") }) } }));
+        ASSERT_TRUE(driver.tap(page.listButton));
+        settle();
+        auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+        ASSERT_NE(list, nullptr);
+        script("/validation/flexIndex", test::envelope(true, "OK", limits));
+        driver.selectRow(list->tableView, { 0, 0 });
+        settle();
+    }
+
+    std::shared_ptr<FlexIndexInvestmentViewController> showInvestment(std::optional<FlexIndexInvestmentModel> model = std::nullopt)
+    {
+        auto page = instantiate<FlexIndexInvestmentViewController>(AppStoryboard::flexIndex);
+        page->delegate = wizard;
+        page->viewModel = std::make_shared<FlexIndexInvestmentViewModel>(std::move(model));
+        showRoot(page);
+        settle();
+        return page;
+    }
+
+    void typeFour(std::array<CustomTextField*, 4> const& fields, std::array<char const*, 4> const& texts)
+    {
+        for (size_t index = 0; index < 4; ++index)
+            replaceText(fields[index], texts[index]);
+    }
+
+    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+};
+
+TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetThem)
+{
+    auto page = showTarget();
+    EXPECT_TRUE(page->amountView->isHidden());
+    chooseTarget(*page, "T1", Dict { { "minAmount", "1000" }, { "multiples", "100" } });
+    auto sent = requestsTo("/validation/flexIndex");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Dict::parse(sent[0].body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1"})"));
+    EXPECT_FALSE(page->amountView->isHidden());
+    EXPECT_EQ(page->schemeNameLabel->text().value_or(""), "T1 Fund");
+    EXPECT_FALSE(wizard->lastReport());
+
+    struct Case {
+        char const* text;
+        char const* message;
+    };
+    for (auto const& [text, message] : std::initializer_list<Case> {
+             { "10 00", "Spaces are not allowed" },
+             { "12a", "Only numbers are allowed" },
+             { "1,000", "Only numbers are allowed" },
+             { "950", "Minimum amount should be ₹ 1000.0" },
+             { "1050", "Please provide amount in multiple of ₹ 100.0" },
+             { "1100.75", "" },
+         }) {
+        SCOPED_TRACE(text);
+        replaceText(page->amountTextField, text);
+        EXPECT_EQ(page->amountTextField->warningLabel->text().value_or(""), message);
+        EXPECT_EQ(wizard->lastReport(), std::string(message).empty());
+    }
+    EXPECT_EQ(page->viewModel->purchaseSchemeModel.amount, 1100.75);
+    EXPECT_EQ(page->viewModel->purchaseSchemeModel.schemeCode, "T1");
+    EXPECT_FALSE(page->spellAmountLabel->text().value_or("").empty());
+
+    chooseTarget(*page, "T2", Dict { { "minAmount", "1000" } });
+    EXPECT_EQ(page->amountTextField->text(), "") << "another target empties the amount";
+    EXPECT_EQ(page->spellAmountLabel->text().value_or(""), "");
+    EXPECT_EQ(page->amountTextField->warningLabel->text().value_or(""), "");
+    EXPECT_FALSE(wizard->lastReport());
+    replaceText(page->amountTextField, "1001");
+    EXPECT_TRUE(wizard->lastReport()) << "without a multiple any whole amount from the minimum passes";
+}
+
+TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)
+{
+    auto page = showTarget();
+    script("/scheme/ALL/flex-index-enabled/false/false",
+        test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("T1", "T1 Fund", "EQUITY") }) } }));
+    driver.tap(page->listButton);
+    settle();
+    auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+    ASSERT_NE(list, nullptr);
+    script("/validation/flexIndex", test::envelope(true, "OK"));
+    driver.selectRow(list->tableView, { 0, 0 });
+    settle();
+    EXPECT_TRUE(page->amountView->isHidden()) << "a reply without data is no limit";
+    EXPECT_FALSE(wizard->lastReport());
+}
+
+TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
+{
+    auto page = showInvestment();
+    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
+        page->thirdPercentTextField, page->fourthPercentTextField };
+    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
+        page->thirdValueTextField, page->fourthValueTextField };
+    EXPECT_TRUE(page->fixedButton->isSelected());
+    EXPECT_EQ(page->typeLabel->text().value_or(""), "Fixed");
+    for (auto* share : shares) {
+        EXPECT_EQ(share->text(), "25");
+        EXPECT_FALSE(share->isEnabled());
+    }
+    EXPECT_FALSE(wizard->lastReport());
+    typeFour(levels, { "30000", "31000", "32000", "33000" });
+    EXPECT_TRUE(wizard->lastReport());
+    auto const& model = *page->viewModel->flexIndexInvestmentModel;
+    EXPECT_EQ(model.investmentMode, "F");
+    EXPECT_EQ(model.fourthSwitchExecutionEntry->sensexLevelForSwitch, 33000);
+    EXPECT_EQ(model.fourthSwitchExecutionEntry->switchPercentage, 25);
+
+    for (auto const* text : { "150", "abc" }) {
+        SCOPED_TRACE(text);
+        replaceText(levels[1], text);
+        EXPECT_EQ(levels[1]->warningLabel->text().value_or(""), "Stage amount should be multiples of hundred");
+        EXPECT_FALSE(wizard->lastReport());
+    }
+    replaceText(levels[1], "100.7");
+    EXPECT_TRUE(wizard->lastReport()) << "the fraction is dropped";
+}
+
+TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddUpToHundred)
+{
+    auto page = showInvestment();
+    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
+        page->thirdPercentTextField, page->fourthPercentTextField };
+    typeFour({ page->firstValueTextField, page->secondValueTextField, page->thirdValueTextField, page->fourthValueTextField },
+        { "30000", "31000", "32000", "33000" });
+    ASSERT_TRUE(driver.tap(page->flexibleButton));
+    settle();
+    EXPECT_EQ(page->typeLabel->text().value_or(""), "Flexible");
+    EXPECT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
+    EXPECT_TRUE(shares[0]->isEnabled());
+    EXPECT_EQ(shares[0]->text(), "");
+    EXPECT_FALSE(wizard->lastReport());
+
+    struct Case {
+        std::array<char const*, 4> shares;
+        bool valid;
+    };
+    for (auto const& [texts, valid] : std::initializer_list<Case> {
+             { { "40", "30", "20", "10" }, true },
+             { { "45.36", "11.7", "28.46", "14.48" }, true },
+             { { "80", "10", "5", "5" }, false },
+             { { "40", "30", "20", "9" }, false },
+         }) {
+        SCOPED_TRACE(texts[0]);
+        typeFour(shares, texts);
+        EXPECT_EQ(wizard->lastReport(), valid);
+    }
+    replaceText(shares[0], "80");
+    EXPECT_EQ(shares[0]->warningLabel->text().value_or(""), "Installment % should be of two digit") << "80 is over 70";
+    EXPECT_EQ(page->viewModel->flexIndexInvestmentModel->investmentMode, "V");
+
+    ASSERT_TRUE(driver.tap(page->fixedButton));
+    settle();
+    EXPECT_TRUE(wizard->lastReport()) << "fixed shares make the plan depend on the levels alone";
+    EXPECT_EQ(page->warningLabel->text().value_or(""), "");
+    EXPECT_EQ(page->viewModel->flexIndexInvestmentModel->firstSwitchExecutionEntry->switchPercentage, 25);
+}
+
+TEST_F(FlexIndexPagesScreenTest, aSavedFlexiblePlanReopensWithItsSharesAndIsValid)
+{
+    auto model = FlexIndexInvestmentModel::fromDict(Dict::parse(R"({"investmentMode":"V","switchExecutionDetails":{
+        "firstSwitchExecutionEntry":{"sensexLevelForSwitch":30000,"switchPercentage":40},
+        "secondSwitchExecutionEntry":{"sensexLevelForSwitch":31000,"switchPercentage":30},
+        "thirdSwitchExecutionEntry":{"sensexLevelForSwitch":32000,"switchPercentage":20},
+        "fourthSwitchExecutionEntry":{"sensexLevelForSwitch":33000,"switchPercentage":10}}})"));
+    auto page = showInvestment(model);
+    EXPECT_TRUE(page->flexibleButton->isSelected());
+    EXPECT_EQ(page->firstPercentTextField->text(), "40.0");
+    EXPECT_EQ(page->fourthValueTextField->text(), "33000.0");
+    EXPECT_TRUE(wizard->lastReport());
+}
+
+}
