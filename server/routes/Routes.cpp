@@ -23,6 +23,7 @@ void addFeatureRoutes(StandInServer& server)
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
     addSTPRoutes(server);
+    addDTPRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
 }

@@ -72,6 +72,12 @@ void addDividendRolloverRoutes(StandInServer& server);
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);
 
+/// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
+void addSTPRoutes(StandInServer& server);
+
+/// DTP: target properties, save and approve (`fixtures/dtp.json`).
+void addDTPRoutes(StandInServer& server);
+
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
 
