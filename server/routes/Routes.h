@@ -49,6 +49,8 @@ void addPublicPageRoutes(StandInServer& server);
 void addPurchaseRoutes(StandInServer& server);
 /// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
 void addRedemptionRoutes(StandInServer& server);
+/// The switch flow: limits in a folio ("/schemeValidation/switch"), save and approve.
+void addSwitchRoutes(StandInServer& server);
 /// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
 void addInstantRedemptionRoutes(StandInServer& server);
 /// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save

@@ -212,11 +212,9 @@ std::vector<Flow> flows()
              EXPECT_TRUE(screen && screen->viewModel);
              if (!screen || !screen->viewModel)
                  return {};
-             auto const& request = screen->viewModel->switchModel;
-             if (request) {
-                 EXPECT_EQ(request->targetSchemeModel->schemeCode, request->sourceSchemeModel->schemeCode);
-             }
-             return sourceOf(request);
+             auto const& request = screen->viewModel->switchRequestModel;
+             EXPECT_EQ(request.targetSchemeModel->schemeCode, request.sourceSchemeModel->schemeCode);
+             return sourceOf(std::optional(request));
          } },
         { "Redemption", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeRedemptionViewController*>(top);
