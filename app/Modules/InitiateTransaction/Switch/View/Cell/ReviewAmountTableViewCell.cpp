@@ -1,8 +1,6 @@
 #include "app/Modules/InitiateTransaction/Switch/View/Cell/ReviewAmountTableViewCell.h"
 
-#include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
-#include "platform/ui/StackView.h"
 
 namespace plenwick {
 
@@ -17,14 +15,7 @@ ReviewAmountTableViewCell::~ReviewAmountTableViewCell() = default;
 
 void ReviewAmountTableViewCell::configureCell(SelectAmountModel const& model)
 {
-    if (amountView)
-        amountView->setHidden(!model.isAmount);
-    if (unitsView)
-        unitsView->setHidden(model.isAmount);
-    if (unitLabel)
-        unitLabel->setText(model.isAllFreeUnits ? "All Free Units" : wholePartText(model.units) + " Units");
-    if (amountLabel)
-        amountLabel->setText("₹ " + wholePartText(model.amount));
+    showValueRow(amountView, unitsView, amountLabel, unitLabel, model.amount, model.units, model.isAmount, model.isAllFreeUnits);
 }
 
 }
