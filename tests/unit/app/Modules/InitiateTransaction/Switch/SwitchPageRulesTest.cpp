@@ -36,8 +36,11 @@ std::unique_ptr<SelectAmountViewModel> page(SchemeValidationModel target, Scheme
 
 TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
 {
-    auto const elss = record(R"({"schemeType":"ELSS","switchAmtMultiples":500,"switchInMinAmt":1000,"switchInMaxAmt":100000})");
+    auto const elss = record(R"({"schemeType":"ELSS","switchAmtMultiples":500,"switchInMinAmt":1000,"switchInMaxAmt":100000,
+        "navValue":10,"switchInMaxUnit":1000000})");
+    auto const uncapped = record(R"({"schemeType":"ELSS","switchAmtMultiples":500,"switchInMinAmt":1000,"switchInMaxAmt":100000})");
     auto const equity = record(R"({"schemeType":"EQUITY","switchAmtMultiples":500,"switchInMinAmt":1000})");
+    auto const source = record(R"({"navValue":10,"switchOutMaxUnit":1000000,"switchOutMaxAmt":1000000})");
     struct Case {
         char const* text;
         SchemeValidationModel target;
@@ -50,8 +53,8 @@ TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
         { "999", elss, 150000, ValidationResult::failed("Amount cannot be less than the minimum required amount in the target scheme") },
         { "1000", equity, 150000, ValidationResult::success() },
         { "1200", equity, 150000, ValidationResult::success() }, // the multiple binds ELSS targets only
-        // A cap term at 0 leaves the free value alone as the maximum.
         { "100000.01", elss, 150000, ValidationResult::failed("Amount cannot exceed value of clear units available to switch") },
+        { "100500", uncapped, 150000, ValidationResult::success() }, // a cap term at 0 leaves the free value alone
         { "100000.01", elss, 100000, ValidationResult::failed("Amount cannot exceed value of clear units available to switch") },
         { "100000", elss, 100000, ValidationResult::success() },
         { "abc", elss, 150000, ValidationResult::failed("Amount cannot be less than the minimum required amount in the target scheme") },
@@ -59,7 +62,7 @@ TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
         { "", elss, 150000, ValidationResult::empty() },
     };
     for (auto const& c : cases) {
-        auto vm = page(c.target, {}, c.freeValue, 100);
+        auto vm = page(c.target, source, c.freeValue, 100);
         vm->validateValue(c.text);
         EXPECT_EQ(vm->validValue.value(), c.expected) << c.text;
     }
