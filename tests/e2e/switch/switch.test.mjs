@@ -1,6 +1,6 @@
-// The demo investor switches a holding from its Transact into an ELSS scheme: direct, the folio
-// and scheme filled in, the target from the switch-enabled list, an amount in multiples of 500,
-// the review, the terms and the success screen; on a phone of each size.
+// The demo investor switches a holding from its Transact into another scheme: direct, the folio
+// and scheme filled in, the target from the switch-enabled list, an amount checked against the
+// target's minimum, the review, the terms and the success screen; on a phone of each size.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
@@ -34,13 +34,13 @@ async function next(page) {
 }
 
 for (const screen of ["375x812", "320x568"]) {
-  test(`a switch by amount from a holding into an ELSS scheme, on a ${screen} phone`, async () => {
+  test(`a switch by amount from a holding into another scheme, on a ${screen} phone`, async () => {
     const { page } = browser;
     const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `switch-${screen}`);
     const folio = investor.folios[0].folioNumber;
     const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
-    const target = investor.schemes.find((entry) => entry.schemeCode === "TX02G");
+    const target = investor.schemes.find((entry) => entry.schemeCode === "EQ02G");
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
@@ -76,9 +76,9 @@ for (const screen of ["375x812", "320x568"]) {
 
     await waitForTitle(page, "nextButton", "Review");
     await waitForView(page, "valueTextField");
-    await typeInto(page, "valueTextField", "1200");
-    await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 500.0").waitFor());
-    for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");
+    await typeInto(page, "valueTextField", "999");
+    await assert.doesNotReject(shown(page, "Amount cannot be less than the minimum required amount in the target scheme").waitFor());
+    for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
     await page.keyboard.type("1500", { delay: 30 });
     await assert.doesNotReject(shown(page, "One Thousand Five Hundred Rupees Only").waitFor());
     await shoot("amount");
