@@ -17,6 +17,7 @@ void addFeatureRoutes(StandInServer& server)
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
     addRedemptionRoutes(server);
+    addSwitchRoutes(server);
     addInstantRedemptionRoutes(server);
     addFlexIndexRoutes(server);
     addSipRoutes(server);

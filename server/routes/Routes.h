@@ -49,6 +49,8 @@ void addPublicPageRoutes(StandInServer& server);
 void addPurchaseRoutes(StandInServer& server);
 /// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
 void addRedemptionRoutes(StandInServer& server);
+/// The switch flow: limits in a folio ("/schemeValidation/switch"), save and approve.
+void addSwitchRoutes(StandInServer& server);
 /// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
 void addInstantRedemptionRoutes(StandInServer& server);
 /// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save
@@ -69,9 +71,6 @@ void addSystematicCornerRoutes(StandInServer& server);
 /// "/<folio>/scheme/reinvest", "/transaction/reinvest") and rollovers ("/rollover/applicable",
 /// "/rollover/get/all", "/rollover/create"), over "dividendRollover.json".
 void addDividendRolloverRoutes(StandInServer& server);
-/// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
-void addSTPRoutes(StandInServer& server);
-
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);
 

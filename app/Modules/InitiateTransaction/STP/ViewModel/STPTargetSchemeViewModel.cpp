@@ -1,6 +1,9 @@
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeViewModel.h"
 
 #include "app/Helper/Enums/InvestmentOption.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/DividendOptionRule.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "platform/rx/Schedulers.h"
 
 namespace plenwick {
@@ -42,30 +45,7 @@ void STPTargetSchemeViewModel::validate(std::optional<STPSchemeValidationViewMod
     }
     isValidationModelValid.setValue(true);
     auto const& limits = schemeValidation->schemeValidationModel;
-    auto option = limits.investmentOption ? fromRawValue<InvestmentOption>(*limits.investmentOption) : std::nullopt;
-    bool isDividend = option == InvestmentOption::dividend;
-    targetSchemeModel_.investmentOption = std::string(rawValue(option.value_or(InvestmentOption::none)));
-    if (!isDividend) {
-        dividendViewShowObservable.setValue(false);
-        targetSchemeModel_.dividendOption = "Z";
-        targetSchemeModelChanged();
-        return;
-    }
-    dividendViewShowObservable.setValue(true);
-    bool payout = limits.dividendPayoutApplicable.value_or(true);
-    bool reinvest = limits.dividendReinvestmentApplicable.value_or(true);
-    dividendPayoutApplicable.setValue(payout);
-    dividendReinvestmentApplicable.setValue(reinvest);
-    isPayoutObservable.setValue(false);
-    isReinvestObservable.setValue(false);
-    targetSchemeModel_.dividendOption = "";
-    if (reinvest) {
-        isReinvestObservable.setValue(true);
-        targetSchemeModel_.dividendOption = "Y";
-    } else if (payout) {
-        isPayoutObservable.setValue(true);
-        targetSchemeModel_.dividendOption = "N";
-    }
+    applyDividendOptionRule(*this, targetSchemeModel_, limits);
     targetSchemeModelChanged();
 }
 

@@ -212,11 +212,9 @@ std::vector<Flow> flows()
              EXPECT_TRUE(screen && screen->viewModel);
              if (!screen || !screen->viewModel)
                  return {};
-             auto const& request = screen->viewModel->switchModel;
-             if (request) {
-                 EXPECT_EQ(request->targetSchemeModel->schemeCode, request->sourceSchemeModel->schemeCode);
-             }
-             return sourceOf(request);
+             auto const& request = screen->viewModel->switchRequestModel;
+             EXPECT_EQ(request.targetSchemeModel->schemeCode, request.sourceSchemeModel->schemeCode);
+             return sourceOf(std::optional(request));
          } },
         { "Redemption", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeRedemptionViewController*>(top);
@@ -301,12 +299,13 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
             // The folio option and change-of-dividend screens show the folio in their fields, the
-            // flex-index, STP and DTP wizards on their source pages, the redemption wizards in their
-            // folio field; the others a summary line.
+            // flex-index, STP, DTP and switch wizards on their source pages, the redemption wizards in
+            // their folio field; the others a summary line.
             bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
                 || dynamic_cast<MakeSTPViewController*>(top) != nullptr
                 || dynamic_cast<MakeDTPViewController*>(top) != nullptr
+                || dynamic_cast<MakeSwitchViewController*>(top) != nullptr
                 || dynamic_cast<ChangeDividendViewController*>(top) != nullptr
                 || dynamic_cast<MakeRedemptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeInstantRedeemViewController*>(top) != nullptr;
