@@ -22,6 +22,7 @@ void addFeatureRoutes(StandInServer& server)
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
     addSTPRoutes(server);
+    addSWPRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
 }

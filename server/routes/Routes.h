@@ -68,6 +68,8 @@ void addSystematicCornerRoutes(StandInServer& server);
 void addDividendRolloverRoutes(StandInServer& server);
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);
+/// SWP: scheme limits, save and approve (`fixtures/swp.json`).
+void addSWPRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
