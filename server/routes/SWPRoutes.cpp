@@ -26,24 +26,6 @@ bool allowsSWP(Dict const& scheme)
     return false;
 }
 
-/// The fixture's limits with the scheme's own overrides; growth or dividend from the code's last
-/// letter.
-Response limits(StandInServer const& server, Request const& request)
-{
-    auto code = request.param("schemeCode").value_or("");
-    auto found = planScheme(server, code);
-    if (found.empty() || !allowsSWP(found))
-        return failure(messages.text(server, "unknownScheme"));
-    auto fixture = server.fixture("swp.json");
-    Dict reply = dict::object(fixture, "limits");
-    auto const overrides = dict::object(dict::object(fixture, "schemeLimits"), code);
-    for (auto it = overrides.begin(); it != overrides.end(); ++it)
-        reply[it.key()] = it.value();
-    reply["investmentOption"] = !code.empty() && code.back() == 'D' ? "DIVIDEND" : "GROWTH";
-    reply["schemeType"] = dict::string(found, "schemeType").value_or("");
-    return success(reply, messages.text(server, "limits"));
-}
-
 }
 
 void addSWPRoutes(StandInServer& server)
@@ -51,7 +33,7 @@ void addSWPRoutes(StandInServer& server)
     auto const& paths = server.paths();
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/swp"),
-        server.requireBearer([&server](Request const& request, std::string const&) { return limits(server, request); }));
+        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, messages, allowsSWP); }));
     router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         return savePlan(server, request, userId, messages);
     }));

@@ -5,58 +5,21 @@
 #include "app/Helper/Extension/DeviceCalendar.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/MakeSWPTransactionAPI.h"
-#include "platform/dispatch/MainQueue.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/store/LocalizationTable.h"
 
-#include <cctype>
 #include <climits>
-#include <cmath>
 
 namespace plenwick {
 
 namespace {
-
-dispatch::Time currentMoment()
-{
-    return dispatch::MainQueue::main().clock().now();
-}
-
-dispatch::Time today()
-{
-    auto now = currentMoment();
-    return DeviceCalendar::startOfDay(now).value_or(now);
-}
 
 std::optional<dispatch::Time> addingMonths(long long months, dispatch::Time date)
 {
     if (months < INT_MIN || months > INT_MAX)
         return std::nullopt;
     return DateUtils::dateByAddingNumberOfMonths(static_cast<int>(months), date);
-}
-
-bool hasSpace(std::string const& text)
-{
-    for (unsigned char c : text) {
-        if (std::isspace(c))
-            return true;
-    }
-    return false;
-}
-
-bool hasLetter(std::string const& text)
-{
-    for (unsigned char c : text) {
-        if (std::isalpha(c))
-            return true;
-    }
-    return false;
-}
-
-ValidationResult failed(std::string const& message)
-{
-    return ValidationResult::failed(store::localizedString(message));
 }
 
 bool isPlanFrequency(FrequencyType frequency)
@@ -249,7 +212,7 @@ void SWPTransferOptionViewModel::updateAmountValue()
 
 DateWindow SWPTransferOptionViewModel::startDateBasedOnValidation() const
 {
-    auto start = today();
+    auto start = planToday();
     if (isPlanFrequency(frequencyType))
         return { DateUtils::dateByAddingNumberOfDays(10, start), DateUtils::dateByAddingNumberOfDays(120, start) };
     return { start, start };
@@ -259,7 +222,7 @@ DateWindow SWPTransferOptionViewModel::endDateBasedOnValidation() const
 {
     auto start = DateUtils().convertStringToDate(startDate.value());
     if (!schemeValidationModel || !start || !isPlanFrequency(frequencyType))
-        return { currentMoment(), currentMoment() };
+        return { planNow(), planNow() };
     auto const& limits = *schemeValidationModel;
     int monthsPerStep = 1;
     std::optional<long long> min = limits.monMinInstallmentNumber;
@@ -307,22 +270,7 @@ SWPTransferOptionViewModel::AmountLimits SWPTransferOptionViewModel::amountValid
 ValidationResult SWPTransferOptionViewModel::validateAmount(std::string const& text)
 {
     spelledOut.setValue(spellOutStyle(text));
-    if (text.empty())
-        return ValidationResult::empty();
-    if (hasSpace(text))
-        return failed("Spaces are not allowed");
-    auto value = readDecimal(text);
-    // Text that is no plain number ("1,000") never becomes an amount.
-    if (hasLetter(text) || !value)
-        return failed("Only numbers are allowed");
-    auto limits = amountValidation();
-    if (*value < limits.minAmount)
-        return failed("Minimum amount should be ₹ " + doubleText(limits.minAmount));
-    if (limits.maxAmount != 0 && *value > limits.maxAmount)
-        return failed("Maximum amount should be ₹ " + doubleText(limits.maxAmount));
-    if (std::fmod(*value, limits.multiples) == 0)
-        return ValidationResult::success();
-    return failed("Amount should be multiple of " + doubleText(limits.multiples));
+    return checkPlanAmount(text, [this] { return amountValidation(); });
 }
 
 void SWPTransferOptionViewModel::limitsArrived()

@@ -5,6 +5,7 @@
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPTransferOptionModel.h"
@@ -90,11 +91,8 @@ public:
     DateWindow startDateBasedOnValidation() const;
     DateWindow endDateBasedOnValidation() const;
 
-    struct AmountLimits {
-        double minAmount = 0;
-        double maxAmount = 0;
-        double multiples = 1;
-    };
+    using AmountLimits = PlanAmountLimits;
+    /// (0, 0, 1) without limits, and for any frequency but monthly, quarterly and half-yearly.
     AmountLimits amountValidation() const;
     ValidationResult validateAmount(std::string const& text);
     /// The scheme's limits on the main queue, shared with a replay of the latest; a limits

@@ -4,6 +4,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
