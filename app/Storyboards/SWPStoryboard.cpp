@@ -27,20 +27,21 @@ void layoutTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuilder&
     double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (width - 60) / 2;
-    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 10, half, 40 }, nullptr);
+    // Rows close enough for the page between the header and the bar of a 568-point phone.
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 40 }, nullptr);
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
-        b, "capitalAppreciationButton", "Capital Appreciation", { 24 + half, 10, width - 32 - half, 40 }, nullptr);
-    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 70, inner, 40 });
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 130, inner, 40 });
-    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 190, half, 40 });
-    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 190, half, 40 });
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 256, inner, 24 });
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 40 }, nullptr);
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 108, inner, 40 });
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 160, half, 40 });
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 160, half, 40 });
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
     vc.investmentLabelOption->setText("Amount per Withdrawal");
-    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 290, 16, 40 });
+    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 244, 16, 40 });
     vc.rupeeIconImgaeView->setImage(ui::Image::named("ic_rupee"));
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 290, inner - 20, 40 });
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 244, inner - 20, 40 });
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 356, inner, 44 });
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 306, inner, 40 });
     vc.amountSpellLabel->setNumberOfLines(2);
 }
 
