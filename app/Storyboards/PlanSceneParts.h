@@ -72,12 +72,15 @@ template<class Review>
 NavTitleLabel* layoutPlanReview(Review& vc, ui::SceneBuilder& b, std::string const& title)
 {
     auto* heading = planHeader(b, title, "Back", [&vc] { vc.backAction(); }, "Cancel", [&vc] { vc.cancelTaped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 635 });
+    // The phone's size: the bar stays at the bottom of a short screen too.
+    double width = b.root().bounds().width();
+    double height = b.root().bounds().height();
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 177 });
     vc.tableView->allowsSelection = false;
-    auto* bar = b.add<ui::View>("bottomView", { 0, 723, 375, 89 });
-    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, bar);
+    auto* bar = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, 375, 48 }, bar);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bar);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
     return heading;

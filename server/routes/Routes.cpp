@@ -25,6 +25,7 @@ void addFeatureRoutes(StandInServer& server)
     addSystematicCornerRoutes(server);
     addSTPRoutes(server);
     addDTPRoutes(server);
+    addSWPRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
 }

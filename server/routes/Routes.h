@@ -73,6 +73,8 @@ void addSystematicCornerRoutes(StandInServer& server);
 void addDividendRolloverRoutes(StandInServer& server);
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);
+/// SWP: scheme limits, save and approve (`fixtures/swp.json`).
+void addSWPRoutes(StandInServer& server);
 
 /// DTP: target properties, save and approve (`fixtures/dtp.json`).
 void addDTPRoutes(StandInServer& server);

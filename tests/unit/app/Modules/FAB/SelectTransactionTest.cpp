@@ -299,13 +299,14 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
             // The folio option and change-of-dividend screens show the folio in their fields, the
-            // flex-index, STP, DTP and switch wizards on their source pages, the redemption wizards in
-            // their folio field; the others a summary line.
+            // flex-index, STP, DTP, switch and SWP wizards on their source pages, the redemption
+            // wizards in their folio field; the others a summary line.
             bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
                 || dynamic_cast<MakeSTPViewController*>(top) != nullptr
                 || dynamic_cast<MakeDTPViewController*>(top) != nullptr
                 || dynamic_cast<MakeSwitchViewController*>(top) != nullptr
+                || dynamic_cast<MakeSWPViewController*>(top) != nullptr
                 || dynamic_cast<ChangeDividendViewController*>(top) != nullptr
                 || dynamic_cast<MakeRedemptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeInstantRedeemViewController*>(top) != nullptr;
