@@ -19,6 +19,7 @@ void addFeatureRoutes(StandInServer& server)
     addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
+    addHistoryRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
 }
