@@ -125,6 +125,8 @@ void TransactionsViewController::filterTapped()
         viewModel.initializeFilterModel();
     filter->viewModel = TransactionFilterViewModel(*viewModel.transactionFilterModel);
     filter->delegate = std::dynamic_pointer_cast<TransactionFilterProtocol>(shared_from_this());
+    // Over the history, which stays in place: closing the sheet sends nothing.
+    filter->modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
     present(filter, true);
 }
 
