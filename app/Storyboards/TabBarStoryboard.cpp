@@ -119,11 +119,14 @@ void layoutTransactions(TransactionsViewController& vc, ui::SceneBuilder& b)
     layoutTabRoot(vc, b, "Transactions");
     double width = b.root().bounds().width();
     auto* bar = b.find("headerView");
-    auto* filter = b.add<ui::Button>("filterButton", { width - 144, 44, 64, 44 }, bar);
+    // The title between the menu and the two buttons on the right, at any width.
+    if (auto* title = b.find("titleLabel"))
+        title->setFrame({ 72, 44, width - 188, 44 });
+    auto* filter = b.add<ui::Button>("filterButton", { width - 116, 44, 56, 44 }, bar);
     filter->setTitle("Filter", ui::ControlState::Normal);
     filter->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { width - 80, 44, 72, 44 }, bar);
+    auto* notifications = b.add<ui::Button>("notificationsButton", { width - 60, 44, 56, 44 }, bar);
     notifications->setTitle("Alerts", ui::ControlState::Normal);
     notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });

@@ -94,7 +94,8 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
     auto* bar = header(b, "Transaction Detail");
     headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
     double width = widthOf(b);
-    // The floating transact button stays over a pushed screen: the bottom bar sits above it.
+    // The floating transact button stays over a pushed screen, at the bottom right: the bar
+    // sits above the tab bar's place and its button leaves the corner free.
     double bottom = b.root().bounds().height() - ui::TabBar::height;
     vc.schemeLabel = b.add<CardHeadingLabel>("schemeLabel", { 16, 96, width - 32, 40 });
     vc.schemeLabel->setNumberOfLines(2);
@@ -103,7 +104,7 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     vc.tableView->registerCell("TrnxDetailTableViewCell", makeDetailCell);
     vc.bottomView = b.add<BottomView>("bottomView", { 0, bottom - 72, width, 72 });
-    auto* initiate = b.add<BlueButton>("initiateButton", { 24, 12, width - 48, 48 }, vc.bottomView);
+    auto* initiate = b.add<BlueButton>("initiateButton", { 24, 12, width - 120, 48 }, vc.bottomView);
     initiate->setTitle("Initiate Again", ui::ControlState::Normal);
     initiate->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.initiateTransactionAction(); });
 }

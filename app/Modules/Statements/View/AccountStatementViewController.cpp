@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/DateFormatter.h"
@@ -81,6 +82,19 @@ void AccountStatementViewController::configureUI()
         schemeNamesView->setHidden(!hasSchemes());
     if (periodStackView)
         periodStackView->setHidden(true);
+    // Rows below a hidden one move up into its place.
+    auto raise = [](ui::View* view, double by) {
+        if (view && by > 0) {
+            auto frame = view->frame();
+            frame.origin.y -= by;
+            view->setFrame(frame);
+        }
+    };
+    double schemeGap = schemeNamesView && schemeNamesView->isHidden() ? schemeNamesView->frame().height() : 0;
+    double optionsGap = statementOptionsView && statementOptionsView->isHidden() ? statementOptionsView->frame().height() : 0;
+    raise(statementOptionsView, schemeGap);
+    raise(periodStackView, schemeGap + optionsGap);
+    raise(sendEmailButton, schemeGap + optionsGap);
 }
 
 void AccountStatementViewController::setupPicker()

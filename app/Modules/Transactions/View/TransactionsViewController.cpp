@@ -37,7 +37,8 @@ void TransactionsViewController::viewDidLoad()
         .disposed(disposeBag);
     pages->replies().subscribe([this](TransactionPages::PageEvent const& event) { received(event); }).disposed(disposeBag);
     if (tableView) {
-        tableView->estimatedRowHeight = 100;
+        // Automatic heights take the estimate: it is the row's own height.
+        tableView->estimatedRowHeight = 132;
         tableView->rowHeight = ui::TableView::automaticDimension;
         tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
         auto self = std::weak_ptr(std::dynamic_pointer_cast<TransactionCellProtocol>(shared_from_this()));
