@@ -18,6 +18,16 @@ StoredTransaction* TransactionStore::mine(std::string const& userId, std::string
     return found == transactions_.end() || found->second.userId != userId ? nullptr : &found->second;
 }
 
+std::optional<std::string> TransactionStore::keep(std::string const& userId, Dict const& body)
+{
+    if (auto id = dict::string(body, "id")) {
+        if (!update(userId, *id, body))
+            return std::nullopt;
+        return id;
+    }
+    return save(userId, body);
+}
+
 bool TransactionStore::update(std::string const& userId, std::string const& id, Dict body)
 {
     std::lock_guard lock(mutex_);

@@ -29,6 +29,9 @@ public:
     std::string save(std::string const& userId, Dict body);
     /// Replaces the saved body of one of the investor's transactions; false for an unknown id.
     bool update(std::string const& userId, std::string const& id, Dict body);
+    /// A flow's save: a body without "id" is kept under a new id; one with "id" replaces that
+    /// record (none for an unknown id). Returns the id.
+    std::optional<std::string> keep(std::string const& userId, Dict const& body);
     bool approve(std::string const& userId, std::string const& id);
     bool markFavourite(std::string const& userId, std::string const& id);
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;

@@ -116,16 +116,19 @@ template<class Screen>
 void layoutPage(Screen& vc, ui::SceneBuilder& b, std::function<void()> back)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    // The page fills the screen it is made on, a small phone's included.
+    double const width = b.root().bounds().width();
+    double const height = b.root().bounds().height();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* backButton = b.add<ui::Button>("backButton", { 8, 44, 72, 44 }, header);
     backButton->setTitle("Back", ui::ControlState::Normal);
     backButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     backButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    auto* title = b.add<NavTitleLabel>("titleLbl", { 88, 44, 199, 44 }, header);
+    auto* title = b.add<NavTitleLabel>("titleLbl", { 88, 44, width - 176, 44 }, header);
     title->setTextAlignment(ui::TextAlignment::Center);
     vc.titleLbl = title;
-    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 88, 375, 724 });
-    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator", { 167, 430, 40, 40 });
+    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 88, width, height - 88 });
+    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator", { width / 2 - 20, height / 2 + 24, 40, 40 });
 }
 
 }

@@ -1,18 +1,99 @@
-// The "InstantRedeem" storyboard: its scenes and their outlets.
+// The "InstantRedeem" storyboard: the wizard, its folio and scheme page and amount page, and the review.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemAmountViewController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemReviewViewController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemSourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
 
+#include <algorithm>
+
 namespace plenwick {
+
+namespace {
+
+/// The width of a page's content: the screen's less its two margins.
+double contentWidth(ui::SceneBuilder& b)
+{
+    return b.root().bounds().width() - 48;
+}
+
+void layoutSourcePage(InstantRedeemSourceSchemeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double const width = contentWidth(b);
+    vc.folioTextField = b.add<CustomTextField>("folioTextField", { 24, 16, width, 44 });
+    vc.folioTextField->setPlaceholder("Select Folio");
+    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 92, width - 40, 44 });
+    vc.schemeTextField->setPlaceholder("Select Scheme");
+    auto* list = b.add<ui::Button>("listButton", { 24 + width - 40, 92, 40, 44 });
+    list->setTitle("▾", ui::ControlState::Normal);
+    list->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    list->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
+    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 168, width, 100 });
+    vc.schemeValueStcakView->setAxis(ui::LayoutAxis::Vertical);
+    vc.schemeValueStcakView->setSpacing(8);
+    vc.schemeValueStcakView->setDistribution(ui::StackViewDistribution::FillEqually);
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 0, 0, width, 28 }, vc.schemeValueStcakView);
+    vc.schemeValueStcakView->addArrangedSubview(vc.schemeNameLabel->shared_from_this());
+    auto* caption = b.add<LightContentLabel>("availableAmountCaption", { 0, 36, width, 28 }, vc.schemeValueStcakView);
+    caption->setText("Maximum amount available (₹)");
+    vc.schemeValueStcakView->addArrangedSubview(caption->shared_from_this());
+    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { 0, 72, width, 28 }, vc.schemeValueStcakView);
+    vc.schemeValueStcakView->addArrangedSubview(vc.availableAmountLabel->shared_from_this());
+    vc.schemeValueStcakView->setHidden(true);
+}
+
+void layoutAmountPage(InstantRedeemAmountViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double const width = contentWidth(b);
+    // The amount first, where a small phone's keyboard leaves it in view; the conditions below
+    // it scroll within the page.
+    vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 16, width, 44 });
+    vc.valueTextField->setPlaceholder("Enter Amount");
+    vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 80, width, 48 });
+    vc.amoutSpellLabel->setNumberOfLines(0);
+    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 132, width, 36 });
+    exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
+    exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });
+    double const top = 184;
+    // The page sits between the wizard's header (88) and bottom bar (89).
+    double const visible = std::max(120.0, b.root().bounds().height() - 88 - 89 - top);
+    auto* conditions = b.add<ui::ScrollView>("conditionsScrollView", { 24, top, width, visible });
+    vc.infoLabel = b.add<DarkContentLabel>("infoLabel", { 0, 0, width, 0 }, conditions);
+    vc.infoLabel->setNumberOfLines(0);
+    vc.infoLabel->setText(InstantRedeemAmountViewController::conditionsText);
+    double const infoHeight = vc.infoLabel->sizeThatFits({ width, 10000 }).height;
+    vc.infoLabel->setFrame({ 0, 0, width, infoHeight });
+    conditions->setContentSize({ width, infoHeight });
+}
+}
 
 void registerInstantRedeemStoryboard()
 {
     auto& board = ui::Storyboard::define("InstantRedeem");
     board.scene<MakeInstantRedeemViewController>("MakeInstantRedeemViewController", [](MakeInstantRedeemViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Instant Access Facility", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Instant Access Facility");
     });
+    board.scene<InstantRedeemSourceSchemeViewController>("InstantRedeemSourceSchemeViewController", layoutSourcePage);
+    board.scene<InstantRedeemAmountViewController>("InstantRedeemAmountViewController", layoutAmountPage);
+    board.scene<InstantRedeemReviewViewController>("InstantRedeemReviewViewController", layoutReviewScene<InstantRedeemReviewViewController>);
 }
 
 }

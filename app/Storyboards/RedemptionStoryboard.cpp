@@ -1,18 +1,115 @@
-// The "Redemption" storyboard: its scenes and their outlets.
+// The "Redemption" storyboard: the wizard, its value and payout bank pages, and the review.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/MakeRedemptionViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/RedeemReviewViewController.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/SelectBankViewController.h"
+#include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
 
+#include <cmath>
+
 namespace plenwick {
+
+namespace {
+
+ui::Button* modeButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame);
+    button->setTitle("○  " + title, ui::ControlState::Normal);
+    button->setTitle("●  " + title, ui::ControlState::Selected);
+    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    return button;
+}
+
+/// The width of a page's content: the screen's less its two margins.
+double contentWidth(ui::SceneBuilder& b)
+{
+    return b.root().bounds().width() - 48;
+}
+
+void layoutValuePage(RedeemSelectValueViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double const width = contentWidth(b);
+    double const third = std::floor(width / 3);
+    auto* caption = b.add<DarkContentLabel>("redeemByLabel", { 24, 16, width, 30 });
+    caption->setText("Redeem by");
+    vc.amountButton = modeButton(b, "amountButton", "Amount", { 24, 52, third, 40 });
+    vc.unitButton = modeButton(b, "unitButton", "Units", { 24 + third, 52, third, 40 });
+    vc.allUnits = modeButton(b, "allUnits", "All Units", { 24 + 2 * third, 52, width - 2 * third, 40 });
+    for (auto* button : { vc.amountButton, vc.unitButton, vc.allUnits })
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.buttonSelectionAction(button); });
+    vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 108, width, 44 });
+    vc.valueTextField->setPlaceholder("Enter Amount");
+    vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 184, width, 60 });
+    vc.amoutSpellLabel->setNumberOfLines(0);
+    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 256, width, 36 });
+    exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
+    exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });
+}
+
+/// One caption-and-value row of the bank details, across `width`.
+DarkContentLabel* detailRow(ui::SceneBuilder& b, ui::StackView* rows, double width, std::string const& name,
+    std::string const& caption, std::string const& valueName)
+{
+    auto* row = b.add<ui::StackView>(name, { 0, 0, width, 28 }, rows);
+    rows->addArrangedSubview(row->shared_from_this());
+    row->setSpacing(8);
+    row->setDistribution(ui::StackViewDistribution::FillEqually);
+    double const half = std::floor((width - 8) / 2);
+    auto* captionLabel = b.add<LightContentLabel>(name + "Caption", { 0, 0, half, 28 }, row);
+    captionLabel->setText(caption);
+    row->addArrangedSubview(captionLabel->shared_from_this());
+    auto* value = b.add<DarkContentLabel>(valueName, { half + 8, 0, width - half - 8, 28 }, row);
+    value->setNumberOfLines(0);
+    row->addArrangedSubview(value->shared_from_this());
+    return value;
+}
+
+void layoutBankPage(SelectBankViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double const width = contentWidth(b);
+    vc.bankTextField = b.add<CustomTextField>("bankTextField", { 24, 16, width, 44 });
+    vc.bankTextField->setPlaceholder("Select Bank");
+    vc.bankDetailsView = b.add<ui::View>("bankDetailsView", { 24, 84, width, 220 });
+    vc.bankDetailStackView = b.add<ui::StackView>("bankDetailStackView", { 0, 0, width, 136 }, vc.bankDetailsView);
+    vc.bankDetailStackView->setAxis(ui::LayoutAxis::Vertical);
+    vc.bankDetailStackView->setSpacing(8);
+    vc.bankNameLabel = detailRow(b, vc.bankDetailStackView, width, "bankNameView", "Bank Name", "bankNameLabel");
+    vc.accNumberLabel = detailRow(b, vc.bankDetailStackView, width, "accNumberView", "Account Number", "accNumberLabel");
+    vc.ifscCodeLabel = detailRow(b, vc.bankDetailStackView, width, "ifscCodeView", "IFSC Code", "ifscCodeLabel");
+    vc.payoutLabel = detailRow(b, vc.bankDetailStackView, width, "payoutStackView", "Payout Mode", "payoutLabel");
+    vc.payoutStackView = dynamic_cast<ui::StackView*>(vc.payoutLabel->superview());
+    vc.warningStackView = b.add<ui::StackView>("warningStackView", { 0, 144, width, 64 }, vc.bankDetailsView);
+    vc.bankWarningLabel = b.add<ui::Label>("bankWarningLabel", { 0, 0, width, 64 }, vc.warningStackView);
+    vc.bankWarningLabel->setNumberOfLines(0);
+    vc.warningStackView->addArrangedSubview(vc.bankWarningLabel->shared_from_this());
+}
+}
 
 void registerRedemptionStoryboard()
 {
     auto& board = ui::Storyboard::define("Redemption");
     board.scene<MakeRedemptionViewController>("MakeRedemptionViewController", [](MakeRedemptionViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Redemption", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Redemption");
     });
+    board.scene<RedeemSelectValueViewController>("RedeemSelectValueViewController", layoutValuePage);
+    board.scene<SelectBankViewController>("SelectBankViewController", layoutBankPage);
+    board.scene<RedeemReviewViewController>("RedeemReviewViewController", layoutReviewScene<RedeemReviewViewController>);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
@@ -208,6 +209,18 @@ void layoutSIPTopUp(ReviewSIPTopUpTableViewCell& cell, ui::SceneBuilder& b)
     endColumn(b, rows);
 }
 
+void layoutRedeemAmount(RedeemAmountTableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = column(cell, b, 1);
+    auto amount = addRow(b, rows, "amountView", "Amount", "amountCaption", "amountLabel");
+    cell.amountView = amount.view;
+    cell.amountLabel = amount.value;
+    auto units = addRow(b, rows, "unitsView", "Units", "unitsCaption", "unitLabel");
+    cell.unitsView = units.view;
+    cell.unitLabel = units.value;
+    endColumn(b, rows);
+}
+
 }
 
 void registerReviewCellNibs()
@@ -221,6 +234,7 @@ void registerReviewCellNibs()
     ui::Nib::registerView<ReviewPaymentInfoTableViewCell>("ReviewPaymentInfoTableViewCell", layoutPaymentInfo);
     ui::Nib::registerView<ReviewFolioTableViewCell>("ReviewFolioTableViewCell", layoutFolio);
     ui::Nib::registerView<ReviewSIPTopUpTableViewCell>("ReviewSIPTopUpTableViewCell", layoutSIPTopUp);
+    ui::Nib::registerView<RedeemAmountTableViewCell>("RedeemAmountTableViewCell", layoutRedeemAmount);
 }
 
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/SceneBuilder.h"
 
+#include <cmath>
+
 namespace plenwick {
 
 namespace {
@@ -67,26 +69,30 @@ void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::functi
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    host.navHeaderView = b.add<NavHeaderView>("navHeaderView", { 0, 0, 375, 88 });
+    // Laid out for the screen the scene is made on, so a small phone shows the whole bar.
+    double const width = b.root().bounds().width();
+    double const height = b.root().bounds().height();
+    double const half = std::floor(width / 2);
+    host.navHeaderView = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 88 });
     headerButton(b, host.navHeaderView, "cancelButton", "Cancel", { 8, 44, 72, 44 })
         ->addTarget(ui::ControlEvent::TouchUpInside, [&host] { host.cancelAction(); });
-    headerButton(b, host.navHeaderView, "homeButton", "Home", { 295, 44, 72, 44 })
+    headerButton(b, host.navHeaderView, "homeButton", "Home", { width - 80, 44, 72, 44 })
         ->addTarget(ui::ControlEvent::TouchUpInside, [&host] { host.homeAction(); });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, host.navHeaderView);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, host.navHeaderView);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
 
-    host.bottomView = b.add<BottomView>("bottomView", { 0, 723, 375, 89 });
+    host.bottomView = b.add<BottomView>("bottomView", { 0, height - 89, width, 89 });
     host.bottomView->setBackgroundColor(ui::Color::white());
-    host.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, host.bottomView);
+    host.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, host.bottomView);
     host.saveButton->setTitle("Save", ui::ControlState::Normal);
-    host.previousButton = b.add<BluishTextButton>("previousButton", { 0, 41, 187, 48 }, host.bottomView);
+    host.previousButton = b.add<BluishTextButton>("previousButton", { 0, 41, half, 48 }, host.bottomView);
     host.previousButton->setTitle("<  Previous", ui::ControlState::Normal);
     host.previousButton->setHidden(true);
-    host.separatorImageView = b.add<ui::ImageView>("separatorImageView", { 187, 49, 1, 32 }, host.bottomView);
+    host.separatorImageView = b.add<ui::ImageView>("separatorImageView", { half, 49, 1, 32 }, host.bottomView);
     host.separatorImageView->setBackgroundColor(ui::Color::lightGray());
     host.separatorImageView->setHidden(true);
-    host.nextButton = b.add<BluishTextButton>("nextButton", { 0, 41, 375, 48 }, host.bottomView);
+    host.nextButton = b.add<BluishTextButton>("nextButton", { 0, 41, width, 48 }, host.bottomView);
     host.nextButton->setTitle("Next  >", ui::ControlState::Normal);
     host.nextLeadingWithBottomViewConstraint = leading(host.bottomView, host.nextButton, host.bottomView,
         ui::LayoutAttribute::Leading, true);

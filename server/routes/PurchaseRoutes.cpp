@@ -80,17 +80,6 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     return success(rules);
 }
 
-/// Keeps the body under its id: a new id on the first save, the same record after.
-std::optional<std::string> keep(StandInServer& server, std::string const& userId, Dict const& body)
-{
-    if (auto id = dict::string(body, "id")) {
-        if (!server.transactions().update(userId, *id, body))
-            return std::nullopt;
-        return id;
-    }
-    return server.transactions().save(userId, body);
-}
-
 std::string amountText(Dict const& body)
 {
     char text[32];
@@ -121,7 +110,7 @@ Response approve(StandInServer& server, Request const& request, std::string cons
         if (!known)
             return failure(message(server, "noMandate"));
     }
-    auto id = keep(server, userId, body);
+    auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(message(server, "unknownTransaction"));
     server.transactions().approve(userId, *id);
@@ -186,7 +175,7 @@ void addPurchaseRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(message(server, "unknownFolio"));
-            auto id = keep(server, userId, request.params);
+            auto id = server.transactions().keep(userId, request.params);
             if (!id)
                 return failure(message(server, "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));

@@ -16,6 +16,8 @@ void addFeatureRoutes(StandInServer& server)
     addTransactionRoutes(server);
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
+    addRedemptionRoutes(server);
+    addInstantRedemptionRoutes(server);
     addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);

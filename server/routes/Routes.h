@@ -51,6 +51,10 @@ void addPublicPageRoutes(StandInServer& server);
 /// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
 /// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.
 void addPurchaseRoutes(StandInServer& server);
+/// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
+void addRedemptionRoutes(StandInServer& server);
+/// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
+void addInstantRedemptionRoutes(StandInServer& server);
 /// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save
 /// and its registration over the transaction store.
 void addFlexIndexRoutes(StandInServer& server);

@@ -81,6 +81,7 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   bundle.HostURI = `localhost:${serverPort}`;
   bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
   bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
+  bundle.TermsWebSiteURL = `https://localhost:${serverPort}`;
   bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), serverDataDir];
   const file = path.join(folder, "bundle.json");
   fs.writeFileSync(file, JSON.stringify(bundle, null, 2));
@@ -157,6 +158,25 @@ export function view(page, name) {
 
 export async function waitForView(page, name, timeout = 15000) {
   await view(page, name).waitFor({ state: "visible", timeout });
+}
+
+// Waits until the view with this outlet name shows `title` (a button's changing title).
+export async function waitForTitle(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+// Waits until the control with this outlet name takes touches (it is enabled).
+export async function waitForEnabled(page, name) {
+  await page.waitForFunction((control) => {
+    const element = document.querySelector(`#phone [data-name="${control}"]`);
+    return element && !element.classList.contains("swallows");
+  }, name);
+}
+
+// The table row on the phone that shows `text`.
+export function tableRow(page, text) {
+  return page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 }
 
 // Clicks into the field with this outlet name and types `text` on the keyboard.

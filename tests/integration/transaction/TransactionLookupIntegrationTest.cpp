@@ -60,8 +60,9 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto instant = await(lookups->sourceSchemes("1029384756", TransactType::instantRedeem));
     ASSERT_TRUE(instant.payload);
-    ASSERT_EQ(instant.payload->size(), 1u);
-    EXPECT_EQ(instant.payload->front().schemeType, "LIQUID");
+    ASSERT_EQ(instant.payload->size(), 2u) << "the instant-redemption list of this folio";
+    for (auto const& scheme : *instant.payload)
+        EXPECT_EQ(scheme.schemeType, "LIQUID");
 
     auto types = await(lookups->schemeType());
     EXPECT_EQ(types.payload, (std::vector<std::string> { "ALL", "EQUITY", "DEBT", "LIQUID", "ELSS" }));

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/ListReader.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
 
@@ -10,28 +11,10 @@ MakeTransactionAPI::~MakeTransactionAPI() = default;
 
 namespace {
 
-/// The list under `key` of the reply's data, each element read by Model; nothing when the key
-/// is missing, holds no array, or any element is no object. Runs on the HTTP client's worker.
-template<class Model>
-std::optional<std::vector<Model>> listUnder(Dict const& data, char const* key)
-{
-    auto const* items = dict::member(data, key);
-    if (!items || !items->is_array())
-        return std::nullopt;
-    std::vector<Model> models;
-    models.reserve(items->size());
-    for (auto const& item : *items) {
-        if (!item.is_object())
-            return std::nullopt;
-        models.push_back(Model::fromDict(item));
-    }
-    return models;
-}
-
 template<class Model>
 PayloadReader<std::vector<Model>> listReader(char const* key)
 {
-    return [key](Dict const& data) { return listUnder<Model>(data, key); };
+    return [key](Dict const& data) { return readListUnder<Model>(data, key); };
 }
 
 APIRequest get(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
@@ -92,7 +75,7 @@ rx::Observable<EuinListReply> TransactionDataController::euinList(std::string co
 {
     return baseDataController.request<EuinListModel>(get(EndPointUrl::listEuin, { "ARN-" + arn }),
         [](Dict const& data) -> std::optional<EuinListModel> {
-            auto euins = listUnder<EuinModel>(data, "euinList");
+            auto euins = readListUnder<EuinModel>(data, "euinList");
             if (!euins)
                 return std::nullopt;
             return EuinListModel { std::move(*euins), dict::string(data, "distributorName") };

@@ -6,7 +6,8 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/ProgressHUD.h"
@@ -69,7 +70,35 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
         view()->bringSubviewToFront(navHeaderView);
 }
 
-void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
+TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
+{
+    auto tap = [](ui::Button* button) {
+        return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
+    };
+    return {
+        .currentIndex = rx::Variable<int>(0),
+        .nextTaps = tap(nextButton),
+        .previousTaps = tap(previousButton),
+        .saveTaps = tap(saveButton),
+    };
+}
+
+void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary)
+{
+    if (!notice) {
+        if (summary)
+            summary();
+        return;
+    }
+    auto popUp = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
+    if (!popUp)
+        return;
+    popUp->isNoNLiquidPopup = *notice;
+    popUp->delegate = std::dynamic_pointer_cast<CutOffDelegate>(shared_from_this());
+    present(popUp, true);
+}
+
+void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress)
 {
     wizard_ = &wizard;
     wizard.nextObserverable
@@ -91,6 +120,8 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard)
                 nextButton->setTitle(title, ui::ControlState::Normal);
         })
         .disposed(disposeBag);
+    if (!showsSaveProgress)
+        return;
     wizard.inProgress
         ->subscribe([](bool busy) {
             if (busy)

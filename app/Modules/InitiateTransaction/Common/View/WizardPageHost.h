@@ -5,11 +5,14 @@
 #include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class ImageView;
@@ -22,7 +25,6 @@ class BluishTextButton;
 class BottomView;
 class NavHeaderView;
 class PageViewController;
-class TransactionWizardViewModel;
 class TurquoiseBlueTextButton;
 
 /// Base of every wizard screen (`MakePurchaseViewController` and the later `Make…ViewController`s),
@@ -75,8 +77,14 @@ protected:
     /// Makes the page container, shows `firstPage` forward, and places the container between
     /// header and bottom bar, both kept in front.
     void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
-    /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`).
-    void bindWizard(TransactionWizardViewModel& wizard);
+    /// The input a wizard binds its view model with: the index at 0 and the bar's three taps.
+    TransactionWizardViewModel::Input wizardInput() const;
+    /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`); the
+    /// progress overlay covers each save unless `showsSaveProgress` is false.
+    void bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress = true);
+    /// Next on the last page of a flow with a cut-off notice (`cutOffNotice`): presents the notice
+    /// when there is one, this screen (a `CutOffDelegate`) hearing its OK; else runs `summary`.
+    void presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary);
     /// Shows `page` without animation.
     void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);
 

@@ -91,7 +91,12 @@ rx::Observable<FolioRowsReply> SwitchSourceSchemeViewModel::folioList(std::share
 
 rx::Observable<FolioRowsReply> folioRows(std::shared_ptr<MakeTransactionAPI> const& API)
 {
-    return API->folioList()
+    return folioRowsOf(API->folioList());
+}
+
+rx::Observable<FolioRowsReply> folioRowsOf(rx::Observable<Reply<std::vector<FolioModel>>> const& folios)
+{
+    return folios
         .observeOn(rx::MainScheduler::instance)
         .map([](FolioListReply const& reply) {
             FolioRowsReply rows { reply.success, reply.message, std::nullopt };

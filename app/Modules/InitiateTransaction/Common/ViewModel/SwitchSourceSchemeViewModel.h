@@ -39,6 +39,8 @@ using FolioRowsReply = Reply<std::vector<FolioViewModel>>;
 /// The investor's folios as picker rows, on the main queue, shared with a replay of the latest;
 /// never an error. Every folio picker of the flows reads them through here.
 rx::Observable<FolioRowsReply> folioRows(std::shared_ptr<MakeTransactionAPI> const& API);
+/// The same rows from any folio-list reply (instant redemption's eligible folios among them).
+rx::Observable<FolioRowsReply> folioRowsOf(rx::Observable<Reply<std::vector<FolioModel>>> const& folios);
 using SchemeValueViewReply = Reply<SchemeValueViewMode>;
 
 /// What an STP's source must hold free, strictly more than this.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemSourceSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -9,10 +11,15 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: the source part always present.
+/// Rebuilt from a flat dictionary: the source, amount and bank parts always present, the id
+/// from "id". A rebuilt source has no maximum: the folio's fresh scheme list gives it.
 struct InstantRedeemModel {
     std::optional<std::string> transactionId; // "id"
     std::optional<InstantRedeemSourceSchemeModel> sourceSchemeModel;
+    std::optional<RedeemAmountModel> selectAmountModel;
+    std::optional<BankModel> bankModel;
+    /// Reopened from the favourites: the success screen offers no second favourite.
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<InstantRedeemModel> fromDict(Dict const& dictValues);

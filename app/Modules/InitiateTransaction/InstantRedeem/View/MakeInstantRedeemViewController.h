@@ -1,33 +1,40 @@
-// MakeInstantRedeemViewController.h - the first screen of the instant redemption flow.
+// MakeInstantRedeemViewController.h - the instant-redemption wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
 #include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 
 #include <memory>
+#include <optional>
 
 namespace plenwick {
 
+class MakeInstanrRedeemTransactionAPI;
 class MakeInstantRedeemViewModel;
+struct InstantRedeemModel;
 
-/// The instant redemption wizard, opened from the transaction-type chooser in its modal stack. It starts
-/// from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeInstantRedeemViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The folio and scheme page, the amount page and the payout bank page in its instant mode;
+/// after the bank page the review at once (no cut-off notice). Opened by the transaction-type
+/// chooser and the saved transactions, with a view model of their request, or none for an
+/// empty one. Save shows no overlay, only its message.
+class MakeInstantRedeemViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeInstantRedeemViewController();
     ~MakeInstantRedeemViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view loads without one.
     std::shared_ptr<MakeInstantRedeemViewModel> viewModel;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    /// Where saves go.
+    std::shared_ptr<MakeInstanrRedeemTransactionAPI> API;
 
+    void initViewModel(std::optional<InstantRedeemModel> model);
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// Next on the bank page: the review.
+    void popUpConditon() override;
+    void summaryView();
 };
 
 }

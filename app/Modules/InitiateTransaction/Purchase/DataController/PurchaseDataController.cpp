@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "platform/json/Dict.h"
 
@@ -16,20 +17,10 @@ APIRequest post(EndPointUrl endPoint, Dict body)
         .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
 }
 
-/// Every element must be of the wanted JSON type, or there is no list at all.
+/// Every element must be an object, or there is no list at all.
 std::optional<std::vector<BankNameModel>> readBankList(Dict const& data)
 {
-    auto const* items = data.is_object() ? dict::member(data, "bankList") : nullptr;
-    if (!items || !items->is_array())
-        return std::nullopt;
-    std::vector<BankNameModel> banks;
-    banks.reserve(items->size());
-    for (auto const& item : *items) {
-        if (!item.is_object())
-            return std::nullopt;
-        banks.push_back(BankNameModel::fromDict(item));
-    }
-    return banks;
+    return readListUnder<BankNameModel>(data, "bankList");
 }
 
 std::optional<std::vector<AccountNumberModel>> readAccountNumbers(Dict const& data)

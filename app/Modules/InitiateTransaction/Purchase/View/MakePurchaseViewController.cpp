@@ -52,16 +52,7 @@ void MakePurchaseViewController::initializePageViewController()
 
 void MakePurchaseViewController::dataBinding()
 {
-    auto tap = [](ui::Button* button) {
-        return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
-    };
-    TransactionWizardViewModel::Input input {
-        .currentIndex = rx::Variable<int>(0),
-        .nextTaps = tap(nextButton),
-        .previousTaps = tap(previousButton),
-        .saveTaps = tap(saveButton),
-    };
-    viewModel->bind(input, API);
+    viewModel->bind(wizardInput(), API);
     bindWizard(*viewModel);
 }
 
@@ -87,16 +78,7 @@ void MakePurchaseViewController::popUpConditon()
     auto notice = cutOffNotice(TransactType::purchase,
         viewModel && viewModel->isLiquidTargetScheme() ? std::optional<std::string>("LIQUID") : std::nullopt,
         NavApplicableDay().isShowNAVApplicabelDayPopUp());
-    if (!notice) {
-        summaryView();
-        return;
-    }
-    auto popUp = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
-    if (!popUp)
-        return;
-    popUp->isNoNLiquidPopup = *notice;
-    popUp->delegate = std::dynamic_pointer_cast<CutOffDelegate>(shared_from_this());
-    present(popUp, true);
+    presentCutOffNoticeOr(notice, [this] { summaryView(); });
 }
 
 void MakePurchaseViewController::okButtonClicked()

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSchemeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
@@ -33,13 +34,8 @@ void PurchaseReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView) {
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    if (tableView)
+        setUpReviewTable(*tableView, std::dynamic_pointer_cast<PurchaseReviewViewController>(shared_from_this()));
     dataBinding();
 }
 

@@ -7,11 +7,15 @@ namespace plenwick {
 BankModel BankModel::fromDict(Dict const& dictValues)
 {
     auto text = [&dictValues](char const* key) { return dict::string(dictValues, key); };
+    // The first key decides whenever it is there, even holding no text.
+    auto either = [&dictValues, &text](char const* first, char const* alternative) {
+        return dict::member(dictValues, first) ? text(first) : text(alternative);
+    };
     BankModel model;
-    model.bankAcNo = text("bankAcNo");
-    model.bankAcType = text("bankAcType");
-    model.bankBranch = text("bankBranch");
-    model.bankCity = text("bankCity");
+    model.bankAcNo = either("accountNo", "bankAcNo");
+    model.bankAcType = either("accountType", "bankAcType");
+    model.bankBranch = either("branchName", "bankBranch");
+    model.bankCity = either("branchCity", "bankCity");
     model.bankName = text("bankName");
     model.ifscCode = text("ifscCode");
     model.payoutId = text("payoutId");

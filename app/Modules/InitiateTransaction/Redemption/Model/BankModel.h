@@ -8,8 +8,11 @@
 
 namespace plenwick {
 
-/// One record of a folio scheme's bank list; each key, named as its property, counts only when
-/// it holds text (a Boolean for `primaryFlag`).
+/// A payout bank of a folio: from the folio's bank list, the instant-redemption list or a saved
+/// transaction. Account number, type, branch and city read "accountNo", "accountType",
+/// "branchName" and "branchCity" when present (whatever they hold), else the key named as the
+/// property; every other key is named as its property. A value counts only when it is text (a
+/// Boolean for `primaryFlag`). A record without `bankName` stands for no bank chosen.
 struct BankModel {
     std::optional<std::string> bankAcNo;
     std::optional<std::string> bankAcType;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -9,10 +11,15 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: the source part always present.
+/// Rebuilt from a flat dictionary: the source and value parts always present, never a bank (the
+/// investor picks it again), the id from "transactionId" alone.
 struct RedeemModel {
     std::optional<std::string> transactionId; // "transactionId"
     std::optional<SourceSchemeModel> sourceSchemeModel;
+    std::optional<RedeemAmountModel> selectAmountModel;
+    std::optional<BankModel> bankModel;
+    /// Reopened from the favourites: the success screen offers no second favourite.
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<RedeemModel> fromDict(Dict const& dictValues);

@@ -221,12 +221,12 @@ std::vector<Flow> flows()
         { "Redemption", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeRedemptionViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->redeemModel)) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->redeemRequestModel)) : Start {};
          } },
         { "Instant Access Facility", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeInstantRedeemViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->instantRedeemModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->redeemRequestModel)) : Start {};
          } },
         { "Systematic Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
@@ -301,12 +301,18 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
             // The folio option and change-of-dividend screens show the folio in their fields, the
-            // flex-index wizard on its source page; the others a summary line.
+            // flex-index wizard on its source page, the redemption wizards in their folio field;
+            // the others a summary line.
             bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
-                || dynamic_cast<ChangeDividendViewController*>(top) != nullptr;
+                || dynamic_cast<ChangeDividendViewController*>(top) != nullptr
+                || dynamic_cast<MakeRedemptionViewController*>(top) != nullptr
+                || dynamic_cast<MakeInstantRedeemViewController*>(top) != nullptr;
             if (expected.folio && !folioOption) {
                 EXPECT_TRUE(app.driver.isTextShown("Folio 1234567/89 · Scheme ZX01"));
+            }
+            if (expected.folio && (dynamic_cast<MakeRedemptionViewController*>(top) || dynamic_cast<MakeInstantRedeemViewController*>(top))) {
+                EXPECT_TRUE(app.driver.isTextShown("1234567/89"));
             }
             backToChooser();
         }

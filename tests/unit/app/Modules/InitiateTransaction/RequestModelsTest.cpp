@@ -86,15 +86,15 @@ TEST(RequestModels, eachFlowReadsItsOwnIdKey)
     EXPECT_EQ(stp->targetSchemeModel->schemeCode, "TG");
     auto instant = InstantRedeemModel::fromDict(dict);
     EXPECT_EQ(instant->transactionId, "by-id");
-    EXPECT_EQ(instant->sourceSchemeModel->maxAmount, "25000");
+    EXPECT_FALSE(instant->sourceSchemeModel->maxAmount) << "a saved amount is no maximum: the scheme list gives it";
     EXPECT_EQ(RedeemModel::fromDict(dict)->transactionId, "by-transactionId");
 }
 
 TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
 {
     MakeRedemptionViewModel redemption(std::nullopt);
-    ASSERT_TRUE(redemption.redeemModel.sourceSchemeModel);
-    EXPECT_FALSE(redemption.redeemModel.sourceSchemeModel->folioNumber);
+    ASSERT_TRUE(redemption.redeemRequestModel.sourceSchemeModel);
+    EXPECT_FALSE(redemption.redeemRequestModel.sourceSchemeModel->folioNumber);
 
     MakeSWPViewModel swp(std::nullopt);
     EXPECT_TRUE(swp.swpRequestModel.sourceSchemeModel);

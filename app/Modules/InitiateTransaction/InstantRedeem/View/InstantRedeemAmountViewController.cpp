@@ -1,0 +1,80 @@
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemAmountViewController.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
+#include "app/Modules/Validation/Validation.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+char const* const InstantRedeemAmountViewController::conditionsText
+    = "■ Status of the investor is Resident Indian Individual or Minor.\n\n"
+      "■ Folio has units available in ZORV Liquid Fund Growth (Regular or Direct plan).\n\n"
+      "■ Investor’s bank is Immediate Payment Service (IMPS) enabled through NPCI.\n\n"
+      "■ CBS (Core Banking System) account number is registered in the folio along with IFSC code.\n\n"
+      "■ No change of bank has been done in the folio for the past 7 days.";
+
+InstantRedeemAmountViewController::InstantRedeemAmountViewController() = default;
+InstantRedeemAmountViewController::~InstantRedeemAmountViewController() = default;
+
+void InstantRedeemAmountViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (infoLabel)
+        infoLabel->setText(conditionsText);
+    if (valueTextField) {
+        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
+        valueTextField->showWarningLabelWithString("");
+    }
+    dataBinding();
+}
+
+void InstantRedeemAmountViewController::dataBinding()
+{
+    if (!viewModel)
+        return;
+    viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::just(std::string()),
+        Validation::sharedValidationService());
+    if (valueTextField)
+        viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->nextEnabled
+        .subscribe([this](bool enabled) {
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(enabled);
+            isValid = enabled;
+        })
+        .disposed(disposeBag);
+    viewModel->spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (amoutSpellLabel)
+                amoutSpellLabel->setText(words);
+        })
+        .disposed(disposeBag);
+}
+
+void InstantRedeemAmountViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    // The scheme, and with it the maximum, may have changed since the amount was checked.
+    if (viewModel)
+        viewModel->validate();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+    if (isOnClickOfNext && valueTextField) {
+        valueTextField->becomeFirstResponder();
+        isOnClickOfNext = false;
+    }
+}
+
+void InstantRedeemAmountViewController::exitLoadClicked()
+{
+    showEstimatedExitLoad(*this, viewModel ? viewModel->folioNumber.value_or("") : "", viewModel ? viewModel->schemeCode.value_or("") : "");
+}
+
+}

@@ -1,0 +1,58 @@
+// InstantRedeemAmountViewController.h - the amount page of an instant redemption.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+class Label;
+}
+
+namespace plenwick {
+
+class CustomTextField;
+class DarkContentLabel;
+class InstantRedeemSelectValueViewModel;
+class NextValidationProtocol;
+
+/// Lists the conditions of instant redemption, takes the amount and tells `delegate` whether
+/// Next may be enabled; the amount is checked again at every appearance. The wizard sets
+/// `viewModel` (with the scheme's maximum), `delegate` and `isOnClickOfNext` before it shows
+/// the page.
+class InstantRedeemAmountViewController : public ui::ViewController, public ui::TextFieldDelegate {
+public:
+    InstantRedeemAmountViewController();
+    ~InstantRedeemAmountViewController() override;
+
+    CustomTextField* valueTextField = nullptr;
+    DarkContentLabel* amoutSpellLabel = nullptr;
+    ui::Label* infoLabel = nullptr;
+    std::shared_ptr<InstantRedeemSelectValueViewModel> viewModel;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    /// The validity last reported.
+    bool isValid = false;
+    /// Raised by the wizard on a forward move: the page then focuses the amount once.
+    bool isOnClickOfNext = false;
+    std::optional<TransactType> transactionType;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    /// Opens the scheme's estimated exit load.
+    void exitLoadClicked();
+    void textFieldDidEndEditing(ui::TextField&) override { }
+
+    /// The conditions shown above the amount.
+    static char const* const conditionsText;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void dataBinding();
+};
+
+}

@@ -1,0 +1,93 @@
+// InstantRedeemSourceSchemeViewController.h - the first page of an instant redemption: an
+// eligible folio and one of its instantly redeemable schemes.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSourceSchemeViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class Label;
+class StackView;
+}
+
+namespace plenwick {
+
+class BlueContentLabel;
+class CustomPickerView;
+class CustomTextField;
+class MakeInstanrRedeemTransactionAPI;
+class NextValidationProtocol;
+
+/// One picker serves the folio field and the scheme field. A new page fetches the eligible
+/// folios, takes the first (when active) and opens the folio picker 0.4 s later; a folio's
+/// schemes and payout banks come in one list, fetched when the scheme field or the list button
+/// is tapped (or at once for a reopened transaction). The wizard reads `viewModel`'s source and
+/// the list's banks.
+class InstantRedeemSourceSchemeViewController : public ui::ViewController,
+                                                public ui::TextFieldDelegate,
+                                                public CustomPickerViewDelegate,
+                                                public ToastMessage {
+public:
+    InstantRedeemSourceSchemeViewController();
+    ~InstantRedeemSourceSchemeViewController() override;
+
+    CustomTextField* folioTextField = nullptr;
+    BlueContentLabel* schemeNameLabel = nullptr;
+    CustomTextField* schemeTextField = nullptr;
+    ui::StackView* schemeValueStcakView = nullptr;
+    ui::Label* availableAmountLabel = nullptr;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::shared_ptr<InstantRedeemSourceSchemeViewModel> viewModel;
+    /// The eligible folios, in the server's order.
+    std::vector<FolioViewModel> folioViewModels;
+    InstantPickerType pickerType = InstantPickerType::folio;
+    /// The validity last reported.
+    bool isValid = false;
+    std::optional<TransactType> transactionType;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    /// Where the folios and lists are asked for.
+    std::shared_ptr<MakeInstanrRedeemTransactionAPI> API;
+
+    /// Gives the page a view model of `modelObj` unless it has one.
+    void initViewModel(std::optional<InstantRedeemSourceSchemeModel> modelObj);
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void setUpView();
+    void setupFolioPicker();
+    void listButtonTapped();
+    /// Shows the schemes in the picker, opening it when there are some.
+    void reloadPicker();
+    void schemeDoneTapped();
+    void schemeCancelTapped();
+    void folioDoneTapped();
+    void folioCancelTapped();
+    /// Takes the picker's row as the folio, when it is an active one.
+    void folioSelection();
+    void didSelectFolio(FolioModel const& folio);
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    double rowHeightForComponent() override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void dataBinding();
+    void fetchFolioList();
+    void fetchSchemeAndBankList();
+    void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData);
+    void setValuesHidden(bool hidden);
+};
+
+}

@@ -1,0 +1,38 @@
+// RedeemAmountTableViewCell.h - the value row of the redemption review.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <optional>
+#include <string>
+
+namespace ui {
+class StackView;
+}
+
+namespace plenwick {
+
+class DarkContentLabel;
+
+/// Shows the amount block for a redemption by amount, the units block otherwise; both show
+/// whole numbers only (the fraction dropped toward zero).
+class RedeemAmountTableViewCell : public ui::TableViewCell {
+public:
+    RedeemAmountTableViewCell();
+    explicit RedeemAmountTableViewCell(ui::Coder const& coder);
+    ~RedeemAmountTableViewCell() override;
+
+    ui::StackView* unitsView = nullptr;
+    ui::StackView* amountView = nullptr;
+    DarkContentLabel* unitLabel = nullptr;
+    DarkContentLabel* amountLabel = nullptr;
+
+    void configureCell(RedeemAmountModel const& model);
+};
+
+/// The whole part of `value` as text ("1500" for 1500.99, "-12" for -12.5); "0" when absent or
+/// not finite. Never converted to an integer type, so no value is out of range.
+std::string wholePartText(std::optional<double> value);
+
+}

@@ -1,0 +1,156 @@
+#include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
+
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Nib.h"
+
+namespace plenwick {
+
+namespace {
+
+template<class Cell>
+double nibHeight(char const* name)
+{
+    auto cell = ui::Nib::load<Cell>(name);
+    return cell ? cell->frame().height() : 100.0;
+}
+
+}
+
+RedemptionReviewScreen::~RedemptionReviewScreen() = default;
+
+void RedemptionReviewScreen::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    registerCell();
+    if (tableView)
+        setUpReviewTable(*tableView, std::dynamic_pointer_cast<RedemptionReviewScreen>(shared_from_this()));
+}
+
+void RedemptionReviewScreen::registerCell()
+{
+    if (!tableView)
+        return;
+    tableView->registerCell("ReviewSourceTableViewCell", [] { return ui::Nib::load<ReviewSourceTableViewCell>("ReviewSourceTableViewCell"); });
+    tableView->registerCell("RedeemAmountTableViewCell", [] { return ui::Nib::load<RedeemAmountTableViewCell>("RedeemAmountTableViewCell"); });
+    tableView->registerCell("ReviewBankTableViewCell", [] { return ui::Nib::load<ReviewBankTableViewCell>("ReviewBankTableViewCell"); });
+}
+
+int RedemptionReviewScreen::numberOfRowsInSection(ui::TableView&, int)
+{
+    return 3;
+}
+
+double RedemptionReviewScreen::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    static double const sourceHeight = nibHeight<ReviewSourceTableViewCell>("ReviewSourceTableViewCell");
+    static double const amountHeight = nibHeight<RedeemAmountTableViewCell>("RedeemAmountTableViewCell");
+    static double const bankHeight = nibHeight<ReviewBankTableViewCell>("ReviewBankTableViewCell");
+    switch (indexPath.row) {
+    case 0:
+        return sourceHeight;
+    case 1:
+        return amountHeight;
+    case 2:
+        return bankHeight;
+    default:
+        return table.estimatedRowHeight;
+    }
+}
+
+void RedemptionReviewScreen::backAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RedemptionReviewScreen::saveTapped()
+{
+    save();
+}
+
+void RedemptionReviewScreen::save()
+{
+    if (auto request = saveRequest())
+        run(*request, [this](StatusReply const& reply) { showToastMessage(reply.message); });
+}
+
+void RedemptionReviewScreen::submitTapped()
+{
+    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
+    if (!popUp)
+        return;
+    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
+    popUp->transactionType = termsTransactionType();
+    present(popUp, true);
+}
+
+void RedemptionReviewScreen::agreeButtonClicked()
+{
+    submit();
+}
+
+void RedemptionReviewScreen::submit()
+{
+    auto request = approveRequest();
+    if (!request)
+        return;
+    run(*request, [this](StatusReply const& reply) {
+        if (reply.success)
+            showSuccessView();
+        else
+            showToastMessage(reply.message);
+    });
+}
+
+void RedemptionReviewScreen::run(rx::Observable<StatusReply> const& request, std::function<void(StatusReply const&)> onReply)
+{
+    services::ProgressHUD::show();
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    request
+        .subscribe(
+            [weak, onReply = std::move(onReply)](StatusReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (weak.lock())
+                    onReply(reply);
+            },
+            [weak](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                if (auto shown = weak.lock())
+                    plenwick::showToastMessage(*shown, rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void RedemptionReviewScreen::showSuccessView()
+{
+    auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
+    auto done = outcome();
+    if (!success || !done)
+        return;
+    success->initilazeViewModel(done->transactionId, done->transactionType, done->isFromFavorite);
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(success, true);
+}
+
+void RedemptionReviewScreen::cancelTaped()
+{
+    askToLeavePurchaseFlow(shared_from_this());
+}
+
+void RedemptionReviewScreen::cancel()
+{
+    leavePurchaseFlow(*this);
+}
+
+}

@@ -1,0 +1,212 @@
+#include "app/Modules/InitiateTransaction/Redemption/View/SelectBankViewController.h"
+
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+SelectBankViewController::SelectBankViewController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , API(std::make_shared<TransactionDataController>())
+{
+}
+
+SelectBankViewController::~SelectBankViewController() = default;
+
+void SelectBankViewController::initViewModel(std::optional<BankModel> bankModel)
+{
+    viewModel = SelectBankViewModel(std::move(bankModel));
+}
+
+void SelectBankViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    setupPicker();
+    if (bankDetailStackView)
+        bankDetailStackView->setHidden(true);
+    if (bankWarningLabel)
+        bankWarningLabel->setTextColor(ui::Color::rgb255(255, 59, 48)); // the system red
+    if (bankTextField) {
+        bankTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { pickerViewCancel(); } },
+            { "Done", [this] { pickerViewDone(); } } });
+    }
+    dataBinding();
+}
+
+void SelectBankViewController::setupPicker()
+{
+    auto self = std::dynamic_pointer_cast<SelectBankViewController>(shared_from_this());
+    if (bankTextField)
+        bankTextField->delegate = self;
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (bankTextField)
+        bankTextField->inputView = pickerView;
+}
+
+void SelectBankViewController::dataBinding()
+{
+    if (!viewModel)
+        return;
+    viewModel->isValid.asObservable()
+        .subscribe([this](bool valid) {
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(valid);
+        })
+        .disposed(disposeBag);
+    viewModel->bankEligibleForTransact.asObservable()
+        .subscribe([this](std::pair<bool, std::string> const& eligibility) {
+            if (warningStackView)
+                warningStackView->setHidden(eligibility.first);
+            if (bankWarningLabel)
+                bankWarningLabel->setText(eligibility.second);
+        })
+        .disposed(disposeBag);
+}
+
+void SelectBankViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (!viewModel)
+        return;
+    viewModel->validateBank(isFromInstantRedeem);
+    if (isFromInstantRedeem) {
+        // What `validateBank` just decided; read from the record, since a Boolean variable's
+        // value() hands back a reference into the packed storage of its buffer.
+        if (viewModel->bankModel.bankName && viewModel->bankModel.bankEligible.value_or("") != "N")
+            bankDetailView(viewModel->bankModel);
+        return;
+    }
+    if (viewModel->isSchemeValueChanged) {
+        viewModel->isSchemeValueChanged = false;
+        viewModel->bankModel = BankModel {};
+        viewModel->validateBank(isFromInstantRedeem);
+        resetBankUI();
+        bankList();
+    }
+}
+
+void SelectBankViewController::bankList()
+{
+    if (!viewModel)
+        return;
+    services::ProgressHUD::show();
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto page = [weak] { return std::dynamic_pointer_cast<SelectBankViewController>(weak.lock()); };
+    viewModel->bankList(API)
+        .subscribe(
+            [page](BankRowsReply const& reply) {
+                services::ProgressHUD::flash(0);
+                auto self = page();
+                if (!self || !reply.success || !reply.payload)
+                    return;
+                self->setBankViewModels(*reply.payload);
+                // Only rows open the picker: a focus with none would ask again, and a folio
+                // without payout banks would ask without end.
+                if (!self->bankViewModels.empty() && self->bankTextField)
+                    self->bankTextField->becomeFirstResponder();
+            },
+            [page](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                if (auto self = page())
+                    self->showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SelectBankViewController::setBankViewModels(std::vector<BankViewModel> rows)
+{
+    bankViewModels = std::move(rows);
+    pickerView->reloadAllComponents();
+}
+
+void SelectBankViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField != bankTextField)
+        return;
+    if (bankViewModels.empty() && !isFromInstantRedeem) {
+        bankTextField->resignFirstResponder();
+        bankList();
+    }
+}
+
+void SelectBankViewController::pickerViewDone()
+{
+    view()->endEditing(true);
+    if (bankViewModels.empty())
+        return;
+    int row = pickerView->selectedRow(0);
+    if (row < 0 || row >= static_cast<int>(bankViewModels.size()))
+        row = 0;
+    auto const& bank = bankViewModels[static_cast<size_t>(row)].bankModel;
+    bankDetailView(bank);
+    if (viewModel) {
+        viewModel->bankModel = bank;
+        viewModel->validateBank(isFromInstantRedeem);
+    }
+}
+
+void SelectBankViewController::pickerViewCancel()
+{
+    view()->endEditing(true);
+}
+
+void SelectBankViewController::bankDetailView(BankModel const& bankVM)
+{
+    if (bankDetailsView)
+        bankDetailsView->setHidden(false);
+    if (bankTextField)
+        bankTextField->setText(bankVM.bankName.value_or(""));
+    if (bankNameLabel)
+        bankNameLabel->setText(bankVM.bankName.value_or(""));
+    if (accNumberLabel)
+        accNumberLabel->setText(bankVM.bankAcNo.value_or(""));
+    if (ifscCodeLabel)
+        ifscCodeLabel->setText(bankVM.ifscCode.value_or(""));
+    // The review shows the payout description in its payout row; the page shows the same.
+    if (payoutLabel)
+        payoutLabel->setText(bankVM.payoutDescription.value_or(""));
+    if (bankDetailStackView)
+        bankDetailStackView->setHidden(false);
+    if (isFromInstantRedeem && payoutStackView)
+        payoutStackView->setHidden(true);
+}
+
+void SelectBankViewController::resetBankUI()
+{
+    for (ui::Label* label : { static_cast<ui::Label*>(bankNameLabel), static_cast<ui::Label*>(accNumberLabel),
+             static_cast<ui::Label*>(ifscCodeLabel), static_cast<ui::Label*>(payoutLabel) }) {
+        if (label)
+            label->setText("");
+    }
+    if (bankTextField)
+        bankTextField->setText("");
+    if (bankDetailStackView)
+        bankDetailStackView->setHidden(true);
+}
+
+int SelectBankViewController::numberOfRowsInComponent()
+{
+    return static_cast<int>(bankViewModels.size());
+}
+
+std::string SelectBankViewController::titleForRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(bankViewModels.size()))
+        return "";
+    return bankViewModels[static_cast<size_t>(row)].bankModel.bankName.value_or("");
+}
+
+}

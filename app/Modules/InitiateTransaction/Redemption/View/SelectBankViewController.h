@@ -1,0 +1,95 @@
+// SelectBankViewController.h - the payout bank page of the redemption, instant-redemption and
+// SWP wizards.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/SelectBankViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class Label;
+class StackView;
+class View;
+}
+
+namespace plenwick {
+
+class CustomPickerView;
+class CustomTextField;
+class DarkContentLabel;
+class MakeTransactionAPI;
+class NextValidationProtocol;
+
+/// The investor picks one of the folio's payout banks from a picker under the bank field and
+/// sees its details. Outside instant redemption the page loads the list itself (on its first
+/// appearance after each change of scheme, and when the field is tapped with no rows), and
+/// opens the picker when rows arrive; a folio without payout banks leaves the field empty until
+/// the investor taps it. In instant redemption (`isFromInstantRedeem`) the wizard hands over
+/// the rows, nothing is asked of the server, and a bank marked "N" shows its `bankInfo` and
+/// keeps Next disabled. The wizard sets `viewModel` and `delegate` before the page shows and
+/// reads `viewModel->bankModel` back.
+class SelectBankViewController : public ui::ViewController,
+                                 public ui::TextFieldDelegate,
+                                 public CustomPickerViewDelegate,
+                                 public ToastMessage {
+public:
+    SelectBankViewController();
+    ~SelectBankViewController() override;
+
+    CustomTextField* bankTextField = nullptr;
+    ui::View* bankDetailsView = nullptr;
+    DarkContentLabel* bankNameLabel = nullptr;
+    DarkContentLabel* accNumberLabel = nullptr;
+    DarkContentLabel* ifscCodeLabel = nullptr;
+    DarkContentLabel* payoutLabel = nullptr;
+    ui::StackView* payoutStackView = nullptr;
+    ui::StackView* warningStackView = nullptr;
+    ui::Label* bankWarningLabel = nullptr;
+    ui::StackView* bankDetailStackView = nullptr;
+    std::optional<SelectBankViewModel> viewModel;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    /// The picker's rows, in the server's order.
+    std::vector<BankViewModel> bankViewModels;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    bool isFromInstantRedeem = false;
+    /// Where the bank list is asked for.
+    std::shared_ptr<MakeTransactionAPI> API;
+
+    /// Gives the page a view model of `bankModel`; the wizards set `viewModel` themselves.
+    void initViewModel(std::optional<BankModel> bankModel);
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void setupPicker();
+    /// Empties the details and hides them.
+    void resetBankUI();
+    /// Shows the bank's name, account number, IFSC code and payout.
+    void bankDetailView(BankModel const& bankVM);
+    /// The toolbar's Done: the picker's row becomes the chosen bank.
+    void pickerViewDone();
+    /// The toolbar's Cancel: only closes the picker.
+    void pickerViewCancel();
+    /// Replaces the picker's rows (the instant-redemption wizard hands over its own).
+    void setBankViewModels(std::vector<BankViewModel> rows);
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField&) override { }
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void dataBinding();
+    void bankList();
+};
+
+}

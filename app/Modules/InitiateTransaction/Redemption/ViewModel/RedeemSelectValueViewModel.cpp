@@ -1,0 +1,125 @@
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
+
+#include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Schedulers.h"
+
+#include <cmath>
+
+namespace plenwick {
+
+namespace {
+
+std::string const onlyNumbers = "Only numbers are allowed";
+
+}
+
+RedeemSelectValueViewModel::RedeemSelectValueViewModel(std::optional<RedeemAmountModel> model)
+    : redeemSelectAmountModel(model ? *model : RedeemAmountModel::fromDict(Dict::object()).value_or(RedeemAmountModel {}))
+{
+    if (!model)
+        return;
+    if (model->amount && *model->amount != 0) {
+        valueString.setValue(doubleText(*model->amount));
+        redeemSelectAmountModel.isAmount = true;
+    }
+    if (model->units && *model->units != 0) {
+        valueString.setValue(doubleText(*model->units));
+        redeemSelectAmountModel.isAmount = false;
+    }
+}
+
+void RedeemSelectValueViewModel::setSchemeCode(std::optional<std::string> code)
+{
+    if (!code)
+        return;
+    isSchemeValueChanged = !schemeCode_ || *schemeCode_ != *code;
+    if (isSchemeValueChanged)
+        validationModel.reset(); // another scheme's limits would judge this one's value
+    schemeCode_ = std::move(code);
+}
+
+void RedeemSelectValueViewModel::bind(rx::Observable<std::string> const& value)
+{
+    validValue.setValue(ValidationResult::empty());
+    value.subscribe([this](std::string const& text) { valueString.setValue(text); }).disposed(disposeBag);
+    valueString.asObservable().subscribe([this](std::string const& text) { validateValue(text); }).disposed(disposeBag);
+}
+
+rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::shared_ptr<MakeRedeemTransactionAPI> const& API,
+    TransactType transactionType)
+{
+    auto asked = schemeCode_.value_or("");
+    std::weak_ptr<RedeemSelectValueViewModel*> alive = self_;
+    return API->redeemValidation(asked, transactionType)
+        .observeOn(rx::MainScheduler::instance)
+        .map([alive, asked](RedeemValidationReply const& reply) {
+            auto self = alive.lock();
+            if (self && reply.success && reply.payload && (*self)->schemeCode_.value_or("") == asked)
+                (*self)->validationModel = reply.payload;
+            return StatusReply { reply.success, reply.message, std::nullopt };
+        })
+        .shareReplay(1);
+}
+
+void RedeemSelectValueViewModel::validateValue(std::string const& value)
+{
+    if (!schemeValueModel || !validationModel) {
+        validValue.setValue(ValidationResult::failed());
+        return;
+    }
+    auto number = readDecimal(value).value_or(0);
+    if (redeemSelectAmountModel.isAmount) {
+        spelledOut.setValue(spellOutStyle(value));
+        redeemSelectAmountModel.amount = number;
+        validValue.setValue(validateAmount(value, *validationModel, schemeValueModel->freeValueAmount.value_or(0)));
+        return;
+    }
+    redeemSelectAmountModel.isAllFreeUnits = isAllFreeUnit;
+    spelledOut.setValue("");
+    redeemSelectAmountModel.units = number;
+    validValue.setValue(validateUnits(value, validationModel->minRedemptionUnit.value_or(0),
+        schemeValueModel->freeValueUnits.value_or(0)));
+}
+
+ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& text, RedeemValidationModel const& validationModel,
+    double max)
+{
+    if (text.empty())
+        return ValidationResult::empty();
+    auto number = readDecimal(text);
+    double amount = number.value_or(0);
+    if (amount > max)
+        return ValidationResult::failed("Amount cannot exceed value of clear units available to redeem");
+    double minimum = validationModel.minRedemptionAmt.value_or(0);
+    if (amount < minimum)
+        return ValidationResult::failed("Amount must be greater or equal to " + doubleText(minimum));
+    // Whole rupees against the multiple's whole part, in doubles: no value is forced into an integer.
+    double multiple = validationModel.redeemAmtMultiples.value_or(1);
+    double wholeMultiple = std::trunc(multiple);
+    if (wholeMultiple != 0 && std::fmod(std::trunc(amount), wholeMultiple) != 0)
+        return ValidationResult::failed("Please provide amount in multiple of ₹ " + doubleText(multiple));
+    if (!number)
+        return ValidationResult::failed(onlyNumbers);
+    return ValidationResult::success();
+}
+
+ValidationResult RedeemSelectValueViewModel::validateUnits(std::string const& text, double min, double max)
+{
+    if (text.empty())
+        return ValidationResult::empty();
+    auto number = readDecimal(text);
+    double units = number.value_or(0);
+    if (units > max)
+        return ValidationResult::failed("Units cannot exceed clear units available to redeem");
+    if (units < min)
+        return ValidationResult::failed("Unit must be greater or equal to " + doubleText(min));
+    if (!number)
+        return ValidationResult::failed(onlyNumbers);
+    return ValidationResult::success();
+}
+
+}

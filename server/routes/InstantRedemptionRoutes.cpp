@@ -1,0 +1,103 @@
+// InstantRedemptionRoutes.cpp - instant redemption: the eligible folios, each folio's schemes
+// and payout banks, and the approval (the save is the redemption's).
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace server {
+
+namespace {
+
+Dict instant(StandInServer const& server)
+{
+    return server.fixture("instantRedemption.json");
+}
+
+std::string message(StandInServer const& server, char const* key)
+{
+    return dict::string(dict::object(instant(server), "messages"), key).value_or(key);
+}
+
+bool isInvestor(StandInServer const& server, std::string const& userId)
+{
+    return dict::string(server.fixture("investor.json"), "userId") == userId;
+}
+
+/// What the approval refuses: a folio or scheme not open for instant redemption, an amount
+/// outside 5000 and the scheme's maximum, or a payout id that is not an eligible bank of the folio.
+std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
+{
+    auto folio = dict::object(dict::object(instant(server), "folios"), dict::string(body, "folioNumber").value_or(""));
+    if (folio.empty())
+        return message(server, "unknownFolio");
+    Dict scheme = Dict::object();
+    for (auto const& entry : dict::array(folio, "schemeList")) {
+        if (dict::string(entry, "schemeCode") == dict::string(body, "schemeCode"))
+            scheme = entry;
+    }
+    if (scheme.empty())
+        return message(server, "notEligible");
+    double amount = dict::number(body, "amount").value_or(0);
+    if (amount < 5000)
+        return message(server, "minimum");
+    if (amount > std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr))
+        return message(server, "maximum");
+    auto payoutId = dict::string(body, "payoutId");
+    for (auto const& bank : dict::array(folio, "bankList")) {
+        if (payoutId && dict::string(bank, "payoutId") == payoutId && dict::string(bank, "bankEligible") != "N")
+            return std::nullopt;
+    }
+    return message(server, "noBank");
+}
+
+}
+
+void addInstantRedemptionRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    router.add("GET", paths.data("/folio/active/instantRedemption"),
+        server.requireBearer([&server](Request const&, std::string const& userId) {
+            auto folios = isInvestor(server, userId) ? dict::array(instant(server), "folioList") : std::vector<Dict> {};
+            auto list = Dict::array();
+            for (auto const& folio : folios)
+                list.push_back(folio);
+            return success(Dict { { "folioList", list } }, message(server, "success"));
+        }));
+    // Exact paths, so they win over the lookups' "/scheme/*" for these folios.
+    auto const folios = dict::object(instant(server), "folios");
+    for (auto const& [folioNumber, lists] : folios.items()) {
+        router.add("GET", paths.data("/scheme/" + folioNumber + "/instantRedemption"),
+            server.requireBearer([&server, lists](Request const&, std::string const& userId) {
+                if (!isInvestor(server, userId))
+                    return failure(message(server, "unknownFolio"));
+                return success(lists, message(server, "success"));
+            }));
+    }
+    router.add("POST", paths.data("/transaction/instant/redemption/approve"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            if (!isInvestor(server, userId))
+                return failure(message(server, "unknownFolio"));
+            if (auto refused = refusal(server, request.params))
+                return failure(*refused);
+            std::optional<std::string> id;
+            if (auto known = dict::string(request.params, "id"))
+                id = server.transactions().update(userId, *known, request.params) ? known : std::nullopt;
+            else
+                id = server.transactions().save(userId, request.params);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            server.transactions().approve(userId, *id);
+            return success(Dict { { "transactionId", *id } }, message(server, "approved"));
+        }));
+}
+
+}

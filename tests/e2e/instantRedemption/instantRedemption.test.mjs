@@ -1,0 +1,101 @@
+// The demo investor redeems instantly from a liquid holding's "Instant Access Facility": the folio
+// and scheme come filled in and the scheme's maximum from the folio's list, then the amount, an
+// eligible payout bank, the review, the online terms and the success screen.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
+  waitForTitle, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+const instant = readFixture("instantRedemption");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-instant-redemption");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`an instant redemption from a liquid holding, on a ${screen} phone`, async () => {
+    const { page } = browser;
+    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `instant-redemption-${screen}`);
+    const folio = investor.folios[0].folioNumber;
+    const [scheme] = instant.folios[folio].schemeList;
+    const [eligible, notEligible] = instant.folios[folio].bankList;
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+
+    await view(page, "myFoliosTile").click();
+    await tableRow(page, folio).click();
+    await tableRow(page, scheme.schemeName).waitFor();
+    await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
+    await waitForView(page, "dismissButton");
+    await tableRow(page, "Instant Access Facility").click();
+
+    // The folio's list confirms the scheme and gives its maximum.
+    await waitForTitle(page, "nextButton", "Proceed");
+    await assert.doesNotReject(shown(page, "50000.0").waitFor());
+    await waitForEnabled(page, "nextButton");
+    await shoot("source");
+    await view(page, "nextButton").click();
+
+    await waitForTitle(page, "nextButton", "Next");
+    await waitForView(page, "valueTextField");
+    await typeInto(page, "valueTextField", "4000");
+    await assert.doesNotReject(shown(page, "Minimum amount should be ₹ 5000.0").waitFor());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("6000", { delay: 30 });
+    await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
+    await shoot("amount");
+    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+
+    // The account that cannot take an instant payout says why.
+    await waitForTitle(page, "nextButton", "Review");
+    await view(page, "bankTextField").locator("input").click();
+    await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await assert.doesNotReject(shown(page, notEligible.bankInfo).waitFor());
+    await shoot("not-eligible");
+    await view(page, "bankTextField").locator("input").click();
+    await page.locator('#phone [data-type="PickerView"] .row').first().click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await assert.doesNotReject(shown(page, eligible.accountNo).waitFor());
+    await waitForEnabled(page, "nextButton");
+    await shoot("bank");
+    await view(page, "nextButton").click();
+
+    await waitForView(page, "submitButton");
+    await assert.doesNotReject(shown(page, "₹ 6000").waitFor());
+    await shoot("review");
+    await view(page, "submitButton").click();
+    await waitForView(page, "agreeButton");
+    // The link of the agreement sentence opens the online terms; Back returns to the pop-up.
+    await view(page, "activeLabel").click({ position: { x: 100, y: 30 } });
+    await waitForView(page, "myWebView");
+    await page.frameLocator("#phone iframe").first().locator("body").filter({ hasText: /\S/ }).waitFor({ timeout: 15000 });
+    await shoot("online-terms");
+    await view(page, "backButton").click();
+    await waitForView(page, "agreeButton");
+    await view(page, "agreeButton").click();
+
+    await assert.doesNotReject(shown(page, "You have successfully initiated a Instant Access Facility Transaction.").waitFor({ timeout: 15000 }));
+    await shoot("success");
+  });
+}

@@ -1,0 +1,96 @@
+// The demo investor redeems from a holding's Transact: the folio and scheme come filled in, an
+// amount on the value page, a payout bank, the review, the terms, the success screen and the
+// favourite; on a phone of each size.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
+  waitForTitle, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+const reports = readFixture("reports");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-redemption");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`a redemption by amount from a holding, on a ${screen} phone`, async () => {
+    const { page } = browser;
+    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `redemption-${screen}`);
+    const folio = investor.folios[0].folioNumber;
+    const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+
+    await view(page, "myFoliosTile").click();
+    await tableRow(page, folio).click();
+    await tableRow(page, scheme.schemeName).waitFor();
+    await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
+    await waitForView(page, "dismissButton");
+    await tableRow(page, "Redemption").click();
+
+    // The holding's folio and scheme are filled in; its figures allow a redemption.
+    await waitForTitle(page, "nextButton", "Proceed");
+    await assert.doesNotReject(shown(page, scheme.schemeName).waitFor());
+    await waitForEnabled(page, "nextButton");
+    await shoot("source");
+    await view(page, "nextButton").click();
+
+    await waitForTitle(page, "nextButton", "Next");
+    await waitForView(page, "valueTextField");
+    await typeInto(page, "valueTextField", "1050");
+    await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
+    for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
+    await page.keyboard.type("100", { delay: 30 });
+    await assert.doesNotReject(shown(page, "One Thousand One Hundred Rupees Only").waitFor());
+    await shoot("value");
+    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+
+    // The folio's payout banks open in the picker.
+    await waitForTitle(page, "nextButton", "Review");
+    await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+    await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    const bank = investor.folios[0].banks[1];
+    await assert.doesNotReject(shown(page, bank.bankAcNo).waitFor());
+    await shoot("bank");
+    await view(page, "nextButton").click();
+
+    // Inside the NAV window the notice comes first.
+    await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+    if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+    await waitForView(page, "submitButton");
+    await assert.doesNotReject(shown(page, "₹ 1100").waitFor());
+    await assert.doesNotReject(shown(page, bank.bankName).first().waitFor());
+    await shoot("review");
+    await view(page, "saveButton").click();
+    await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+
+    await view(page, "submitButton").click();
+    await waitForView(page, "agreeButton");
+    await shoot("terms");
+    await view(page, "agreeButton").click();
+
+    await assert.doesNotReject(shown(page, "You have successfully initiated a Redemption Transaction.").waitFor({ timeout: 15000 }));
+    await shoot("success");
+    await view(page, "markFavButton").click();
+    await assert.doesNotReject(shown(page, reports.favouriteMarked).waitFor());
+    await shoot("favourite");
+  });
+}

@@ -1,0 +1,173 @@
+// The value page's rules: the amount and units checks against the limits and the holding,
+// the pre-fill from a saved redemption, and limits that belong to the scheme chosen now.
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
+
+#include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
+#include "platform/rx/Subjects.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/support/NotExpected.h"
+#include "tests/support/ValidationResultPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace plenwick;
+
+namespace {
+
+/// Answers each scheme's limits when the test says so.
+class FakeRedeemAPI final : public MakeRedeemTransactionAPI {
+public:
+    rx::Observable<RedeemValidationReply> redeemValidation(std::string const& schemeCode, TransactType) override
+    {
+        asked.push_back(schemeCode);
+        return pending[schemeCode].asObservable().take(1);
+    }
+    rx::Observable<SaveRedeemReply> saveRedeem(RedeemModel const&) override { return test::notExpected<SaveRedeemReply>("saveRedeem"); }
+    rx::Observable<ApproveRedeemReply> approveRedeem(RedeemModel const&) override
+    {
+        return test::notExpected<ApproveRedeemReply>("approveRedeem");
+    }
+
+    std::vector<std::string> asked;
+    std::map<std::string, rx::PublishSubject<RedeemValidationReply>> pending;
+};
+
+RedeemValidationModel limits(std::optional<double> minAmount, std::optional<double> multiple, std::optional<double> minUnits = std::nullopt)
+{
+    RedeemValidationModel model;
+    model.minRedemptionAmt = minAmount;
+    model.redeemAmtMultiples = multiple;
+    model.minRedemptionUnit = minUnits;
+    return model;
+}
+
+TEST(RedeemValueRulesTest, amountsAgainstLimitsAndTheFreeValue)
+{
+    struct Case {
+        char const* text;
+        RedeemValidationModel limits;
+        ValidationResult expected;
+    };
+    auto const rules = limits(1000, 100);
+    Case const cases[] = {
+        { "", rules, ValidationResult::empty() },
+        { "1050", rules, ValidationResult::failed("Please provide amount in multiple of ₹ 100.0") },
+        { "999.99", rules, ValidationResult::failed("Amount must be greater or equal to 1000.0") },
+        { "50000.01", rules, ValidationResult::failed("Amount cannot exceed value of clear units available to redeem") },
+        { "50000", rules, ValidationResult::success() },
+        { "1000.50", rules, ValidationResult::success() },
+        { "1000.75", limits(0, 500.5), ValidationResult::success() },
+        { "1200", limits(0, 500.5), ValidationResult::failed("Please provide amount in multiple of ₹ 500.5") },
+        { "1234", limits(std::nullopt, 0.5), ValidationResult::success() },
+        { "1234", limits(std::nullopt, std::nullopt), ValidationResult::success() },
+        { "abc", limits(500, std::nullopt), ValidationResult::failed("Amount must be greater or equal to 500.0") },
+        { "abc", limits(std::nullopt, 100), ValidationResult::failed("Only numbers are allowed") },
+        { "1e3", limits(std::nullopt, 1), ValidationResult::failed("Only numbers are allowed") },
+        { "nan", limits(std::nullopt, 1), ValidationResult::failed("Only numbers are allowed") },
+        { "-100", limits(std::nullopt, 100), ValidationResult::failed("Amount must be greater or equal to 0.0") },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RedeemSelectValueViewModel::validateAmount(c.text, c.limits, 50000), c.expected);
+    }
+    EXPECT_EQ(RedeemSelectValueViewModel::validateAmount("100000000000000000000000", limits(0, 3), 1e30),
+        ValidationResult::failed("Please provide amount in multiple of ₹ 3.0"))
+        << "an amount beyond any integer is still checked";
+}
+
+TEST(RedeemValueRulesTest, unitsAgainstTheMinimumAndTheFreeUnits)
+{
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("0.5", 1, 20), ValidationResult::failed("Unit must be greater or equal to 1.0"));
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("20.001", 1, 20),
+        ValidationResult::failed("Units cannot exceed clear units available to redeem"));
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("12.345", 1, 20), ValidationResult::success());
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 0, 20), ValidationResult::failed("Only numbers are allowed"));
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 1, 20), ValidationResult::failed("Unit must be greater or equal to 1.0"));
+}
+
+TEST(RedeemSelectValueViewModelTest, aSavedRedemptionPrefillsItsModeAndValue)
+{
+    RedeemSelectValueViewModel byUnits(RedeemAmountModel { 0.0, 12.5, true, true });
+    EXPECT_EQ(byUnits.valueString.value(), "12.5");
+    EXPECT_FALSE(byUnits.redeemSelectAmountModel.isAmount);
+    EXPECT_FALSE(byUnits.isAllFreeUnit) << "all free units reopen as units";
+
+    RedeemSelectValueViewModel byAmount(RedeemAmountModel { 5000.0, 0.0, true, false });
+    EXPECT_EQ(byAmount.valueString.value(), "5000.0");
+    EXPECT_TRUE(byAmount.redeemSelectAmountModel.isAmount);
+
+    RedeemSelectValueViewModel fresh(std::nullopt);
+    EXPECT_EQ(fresh.valueString.value(), "");
+    EXPECT_EQ(fresh.redeemSelectAmountModel, (RedeemAmountModel { std::nullopt, std::nullopt, true, false }));
+}
+
+TEST(RedeemSelectValueViewModelTest, checksWaitForHoldingsAndLimitsAndKeepTheNumber)
+{
+    test::ManualClockScope clock;
+    RedeemSelectValueViewModel viewModel(std::nullopt);
+    viewModel.bind(rx::just(std::string("2000")));
+    EXPECT_EQ(viewModel.validValue.value(), ValidationResult::failed()) << "no holdings, no limits: invalid and silent";
+    EXPECT_FALSE(viewModel.redeemSelectAmountModel.amount);
+
+    SchemeValueModel holding;
+    holding.freeValueAmount = 50000;
+    holding.freeValueUnits = 250.125;
+    viewModel.schemeValueModel = holding;
+    viewModel.validationModel = limits(1000, 100, 1);
+    viewModel.validateValue("2000");
+    EXPECT_TRUE(viewModel.validValue.value().isValid());
+    EXPECT_EQ(viewModel.redeemSelectAmountModel.amount, 2000.0);
+    EXPECT_EQ(viewModel.spelledOut.value(), "Two Thousand Rupees Only");
+
+    viewModel.redeemSelectAmountModel.isAmount = false;
+    viewModel.isAllFreeUnit = true;
+    viewModel.validateValue("250.125");
+    EXPECT_TRUE(viewModel.validValue.value().isValid());
+    EXPECT_EQ(viewModel.redeemSelectAmountModel.units, 250.125);
+    EXPECT_TRUE(viewModel.redeemSelectAmountModel.isAllFreeUnits);
+    EXPECT_EQ(viewModel.spelledOut.value(), "");
+    EXPECT_EQ(viewModel.redeemSelectAmountModel.amount, 2000.0) << "the other number stays as it was";
+}
+
+TEST(RedeemSelectValueViewModelTest, aNewSchemeDropsTheOldLimitsAndALateReplyOfTheOldOne)
+{
+    test::ManualClockScope clock;
+    auto API = std::make_shared<FakeRedeemAPI>();
+    RedeemSelectValueViewModel viewModel(std::nullopt);
+    SchemeValueModel holding;
+    holding.freeValueAmount = 50000;
+    viewModel.schemeValueModel = holding;
+
+    viewModel.setSchemeCode("A");
+    EXPECT_TRUE(viewModel.isSchemeValueChanged);
+    auto first = viewModel.redeemValidation(API, TransactType::redeem);
+    first.subscribe([](StatusReply const&) { });
+    viewModel.isSchemeValueChanged = false;
+    viewModel.setSchemeCode("A");
+    EXPECT_FALSE(viewModel.isSchemeValueChanged) << "the same scheme again is no change";
+    viewModel.setSchemeCode(std::nullopt);
+    EXPECT_EQ(viewModel.schemeCode(), "A");
+
+    auto liquid = limits(100, 1);
+    liquid.schemeType = "LIQUID";
+    viewModel.validationModel = liquid;
+    viewModel.setSchemeCode("B");
+    EXPECT_TRUE(viewModel.isSchemeValueChanged);
+    EXPECT_FALSE(viewModel.validationModel) << "scheme A's limits never judge scheme B";
+    viewModel.validateValue("5000");
+    EXPECT_FALSE(viewModel.validValue.value().isValid());
+
+    auto second = viewModel.redeemValidation(API, TransactType::redeem);
+    second.subscribe([](StatusReply const&) { });
+    API->pending["A"].onNext({ true, "OK", limits(0, 1) });
+    clock.runUntilIdle();
+    EXPECT_FALSE(viewModel.validationModel) << "a late reply for scheme A is dropped";
+    API->pending["B"].onNext({ true, "OK", limits(1000, 100) });
+    clock.runUntilIdle();
+    EXPECT_EQ(viewModel.validationModel, limits(1000, 100));
+    EXPECT_EQ(API->asked, (std::vector<std::string> { "A", "B" }));
+}
+
+}
