@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, view, waitForView,
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, swipeForward, view, waitForView,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -43,17 +43,6 @@ async function openHistory(page, url) {
   await waitForView(page, "holdingsTile", 20000);
   await view(page, "tabBarItem2").click();
   await waitForText(page, "countLabel", String(processed.length));
-}
-
-// A person's swipe from right to left across the middle of the phone.
-async function swipeForward(page) {
-  const screen = await page.locator("#screen").boundingBox();
-  const y = screen.y + screen.height / 2;
-  await page.mouse.move(screen.x + screen.width * 0.8, y);
-  await page.mouse.down();
-  await page.mouse.move(screen.x + screen.width * 0.5, y, { steps: 4 });
-  await page.mouse.move(screen.x + screen.width * 0.2, y, { steps: 4 });
-  await page.mouse.up();
 }
 
 test("the demo investor filters the history and starts a purchase again", async () => {

@@ -100,15 +100,7 @@ void AccountStatementViewController::configureUI()
 void AccountStatementViewController::setupPicker()
 {
     auto self = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
-    for (auto* field : { folioNumberTextField, schemeNameTextField }) {
-        if (!field)
-            continue;
-        field->delegate = self;
-        field->inputView = pickerView;
-    }
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
+    attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
     if (schemeNameTextField)
         schemeNameTextField->inputAccessoryView
             = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });

@@ -1,14 +1,12 @@
 #include "app/Modules/Transactions/View/TransactionFilterViewController.h"
 
 #include "app/AppDelegate.h"
-#include "app/CustomViews/AppFonts.h"
 #include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
+#include "app/Modules/Transactions/View/FilterSheetTable.h"
 #include "app/Modules/Transactions/View/FilterTextViewTableViewCell.h"
 #include "app/Modules/Transactions/View/TransactionFilterProtocol.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableViewHeaderFooterView.h"
 
 namespace plenwick {
 
@@ -82,16 +80,6 @@ void TransactionFilterViewController::textFieldDidEndEditing(ui::TextField& text
     }
 }
 
-TransactionFilterType const* TransactionFilterViewController::item(ui::IndexPath indexPath) const
-{
-    if (indexPath.section < 0 || static_cast<size_t>(indexPath.section) >= sections.size())
-        return nullptr;
-    auto const& items = sections[static_cast<size_t>(indexPath.section)].items;
-    if (!items || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= items->size())
-        return nullptr;
-    return &(*items)[static_cast<size_t>(indexPath.row)];
-}
-
 int TransactionFilterViewController::numberOfSections(ui::TableView&)
 {
     return static_cast<int>(sections.size());
@@ -99,17 +87,14 @@ int TransactionFilterViewController::numberOfSections(ui::TableView&)
 
 int TransactionFilterViewController::numberOfRowsInSection(ui::TableView&, int section)
 {
-    if (section < 0 || static_cast<size_t>(section) >= sections.size())
-        return 0;
-    auto const& items = sections[static_cast<size_t>(section)].items;
-    return items ? static_cast<int>(items->size()) : 0;
+    return filterRowCount(sections, section);
 }
 
 std::shared_ptr<ui::TableViewCell> TransactionFilterViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
     bool textRow = indexPath.section < 2;
     auto cell = table.dequeueReusableCell(textRow ? "FilterTextViewTableViewCell" : "FilterRadioTableViewCell", indexPath);
-    auto const* row = item(indexPath);
+    auto const* row = filterItem(sections, indexPath);
     if (!row || !viewModel)
         return cell;
     auto const& model = *viewModel;
@@ -122,19 +107,14 @@ std::shared_ptr<ui::TableViewCell> TransactionFilterViewController::cellForRowAt
         radio->configureCell(model, row->name.value_or(""), row->value.value_or(""), indexPath);
         background = radio->bgImage;
     }
-    if (background) {
-        int rows = numberOfRowsInSection(table, indexPath.section);
-        char const* image = indexPath.row == 0 ? "ic_cardTopShadow" : indexPath.row + 1 == rows ? "ic_cardBottomShadow" : "ic_cardMiddleShadow";
-        background->setImage(ui::Image::named(image));
-    }
+    if (background)
+        background->setImage(ui::Image::named(filterCardImage(indexPath, filterRowCount(sections, indexPath.section))));
     return cell;
 }
 
 std::optional<std::string> TransactionFilterViewController::titleForHeaderInSection(ui::TableView&, int section)
 {
-    if (section < 0 || static_cast<size_t>(section) >= sections.size())
-        return std::nullopt;
-    return sections[static_cast<size_t>(section)].name;
+    return filterSectionTitle(sections, section);
 }
 
 double TransactionFilterViewController::heightForHeaderInSection(ui::TableView&, int)
@@ -144,17 +124,12 @@ double TransactionFilterViewController::heightForHeaderInSection(ui::TableView&,
 
 void TransactionFilterViewController::willDisplayHeaderView(ui::TableView&, ui::View& view, int)
 {
-    auto* header = dynamic_cast<ui::TableViewHeaderFooterView*>(&view);
-    if (!header)
-        return;
-    header->setBackgroundColor(ui::Color::white());
-    header->textLabel()->setTextColor(ui::Color::rgb255(215, 219, 220));
-    header->textLabel()->setFont(AppFonts::regular(14));
+    styleFilterHeader(view);
 }
 
 void TransactionFilterViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto const* row = item(indexPath);
+    auto const* row = filterItem(sections, indexPath);
     if (!row || !viewModel)
         return;
     if (indexPath.section == 2)

@@ -45,9 +45,6 @@ public:
     double heightForHeaderInSection(ui::TableView&, int section) override;
     void willDisplayHeaderView(ui::TableView&, ui::View& view, int section) override;
     void didSelectRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
-
-private:
-    TransactionFilterType const* item(ui::IndexPath indexPath) const;
 };
 
 }
