@@ -22,6 +22,9 @@ function(pw_add_precompiled_headers)
   target_include_directories(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(pw_precompiled_tests PRIVATE -Og)
   target_precompile_headers(pw_precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled/PrecompiledTests.h)
+  # A header holds the absolute paths of the checkout it was built in: one cached from another
+  # checkout of the same sources would include that checkout's files. Each is built here.
+  set_target_properties(pw_precompiled pw_precompiled_tests PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # The app's precompiled header on `target`.

@@ -1,10 +1,12 @@
 #include "presenter/ActionRunner.h"
 
+#include "platform/crypto/Base64.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
@@ -127,6 +129,20 @@ Outcome ActionRunner::run(Dict const& action)
         auto title = dict::string(action, "title");
         return title ? done(driver_.tapAlertAction(*title)) : invalid("\"title\" is needed");
     }
+    if (*name == "pickImage") {
+        auto data = dict::string(action, "data");
+        if (!data)
+            return invalid("\"data\" (the picture's bytes in Base64) is needed");
+        auto bytes = crypto::base64Decode(*data);
+        if (!bytes)
+            return invalid("\"data\" is not Base64");
+        auto image = ui::Image::fromData(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+        if (!image)
+            return invalid("the file is not a JPEG or PNG picture");
+        return done(driver_.pickImage(std::move(image)));
+    }
+    if (*name == "cancelImagePicker")
+        return done(driver_.cancelImagePicker());
     if (*name == "settle") {
         driver_.settle();
         return done(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Testing.h"
@@ -95,6 +96,15 @@ Dict ScreenEncoder::encode()
             screen["alert"]["attributedMessage"] = styled->string();
         else
             screen["alert"]["attributedMessage"] = nullptr;
+    }
+
+    // A picker on top waits for a file the person chooses in the browser, or a cancel.
+    screen["imagePicker"] = nullptr;
+    if (auto* picker = driver_.imagePicker()) {
+        screen["imagePicker"] = {
+            { "sourceType", picker->sourceType == ui::ImagePickerControllerSourceType::Camera ? "camera" : "photoLibrary" },
+            { "allowsEditing", picker->allowsEditing },
+        };
     }
 
     screen["firstResponder"] = nullptr;

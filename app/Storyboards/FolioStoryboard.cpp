@@ -8,6 +8,7 @@
 #include "app/CustomViews/WhiteButton.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Storyboards/FolioNomineeBankScenes.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BalckTextButton.h"
@@ -224,6 +225,7 @@ void registerFolioStoryboard()
     board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
     board.scene<AddTaxResidencyViewController>("AddTaxResidencyViewController", layoutAddTaxResidency);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
+    addFolioNomineeBankScenes(board);
 }
 
 }

@@ -1,19 +1,36 @@
 // The "STP" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TitleLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/CalendarView/View/CalendarView.h"
 #include "app/Modules/InitiateTransaction/STP/View/CalendarCollectionViewCell.h"
+#include "app/Modules/InitiateTransaction/STP/View/CalendarViewController.h"
 #include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPReviewViewController.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTargetSchemeViewController.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
+#include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
 
@@ -69,6 +86,39 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
     vc.collectionView->delegate = self;
 }
 
+void layoutTransferOption(STPTransferOptionViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.transferView = b.add<ui::View>("transferView", { 0, 8, 375, 44 });
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 24, 2, 150, 40 }, vc.transferView);
+    vc.capitalAppreciationButton
+        = scenes::choiceButton<BalckTextButton>(b, "capitalAppreciationButton", "Capital Appreciation", { 180, 2, 190, 40 }, vc.transferView);
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 76, 327, 40 });
+    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 136, 375, 60 });
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 10, 327, 40 }, vc.selectDayView);
+    vc.startDayView = b.add<ui::View>("startDayView", { 0, 196, 187, 60 });
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 10, 151, 40 }, vc.startDayView);
+    vc.endDayView = b.add<ui::View>("endDayView", { 187, 196, 188, 60 });
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 12, 10, 152, 40 }, vc.endDayView);
+    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 196, 375, 60 });
+    vc.installmentTextField = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 10, 327, 40 }, vc.numberOfInstallmentView);
+    vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 282, 327, 24 });
+    vc.investmentLabelOption->setText("Amount per Transfer");
+    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 322, 16, 40 });
+    vc.rupeeIconImgaeView->setImage(ui::Image::named("ic_rupee"));
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 322, 307, 40 });
+    vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 400, 327, 44 });
+    vc.amountSpellLabel->setNumberOfLines(2);
+}
+
+void layoutDayCalendar(CalendarViewController& vc, ui::SceneBuilder& b)
+{
+    vc.headerLabel = scenes::planHeader(b, "Select Start Date", "Cancel", [&vc] { vc.cancelBtnTapped(); }, "", nullptr);
+    vc.calendarView = b.add<CalendarView>("calendarView", { 0, 108, 375, 560 });
+}
+
 }
 
 void registerSTPStoryboard()
@@ -76,9 +126,14 @@ void registerSTPStoryboard()
     auto& board = ui::Storyboard::define("STP");
     board.scene<CustomCalendarViewController>("CustomCalendarViewController", layoutCustomCalendar);
     board.scene<MakeSTPViewController>("MakeSTPViewController", [](MakeSTPViewController& vc, ui::SceneBuilder& b) {
-        auto outlets = layoutFlowEntry(b, "Systematic Transfer Plan", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); });
-        vc.titleLabel = outlets.titleLabel;
-        vc.holdingLabel = outlets.holdingLabel;
+        vc.headerLabel = layoutWizardScene(vc, b, "Make STP");
+    });
+    board.scene<STPTargetSchemeViewController>(
+        "STPTargetSchemeViewController", scenes::layoutDividendTarget<STPTargetSchemeViewController>);
+    board.scene<STPTransferOptionViewController>("STPTransferOptionViewController", layoutTransferOption);
+    board.scene<CalendarViewController>("CalendarViewController", layoutDayCalendar);
+    board.scene<STPReviewViewController>("STPReviewViewController", [](STPReviewViewController& vc, ui::SceneBuilder& b) {
+        vc.headerLabel = scenes::layoutPlanReview(vc, b, "Make STP");
     });
 }
 

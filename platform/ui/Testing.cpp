@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -387,6 +389,24 @@ bool Driver::tapTabItem(TabBarController* tabBarController, int index)
     bool taken = isReachable(button) && tabBarController->userTappedItem(index);
     settle();
     return taken;
+}
+
+ImagePickerController* Driver::imagePicker() const { return dynamic_cast<ImagePickerController*>(topViewController()); }
+
+bool Driver::pickImage(std::shared_ptr<Image> image)
+{
+    auto* picker = imagePicker();
+    bool picked = picker && picker->finishPicking(std::move(image));
+    settle();
+    return picked;
+}
+
+bool Driver::cancelImagePicker()
+{
+    auto* picker = imagePicker();
+    bool cancelled = picker && picker->cancel();
+    settle();
+    return cancelled;
 }
 
 bool Driver::tapAlertAction(std::string const& title)

@@ -7,6 +7,7 @@
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/PageViewController.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,12 @@ public:
     bool swipePage(PageViewController* pageViewController, PageViewControllerNavigationDirection direction);
     bool tapTabItem(TabBarController* tabBarController, int index);
     bool tapAlertAction(std::string const& title);
+    /// The image picker on top, if the top controller is one.
+    ImagePickerController* imagePicker() const;
+    /// A person picked `image` in the picker on top (false without one or without an image).
+    bool pickImage(std::shared_ptr<Image> image);
+    /// A person cancelled the picker on top.
+    bool cancelImagePicker();
     /// An item of a shown navigation bar, or of the toolbar above the keyboard.
     bool tapBarButton(BarButtonItem* item);
     bool tapBackButton();

@@ -128,6 +128,7 @@ function draw(screen) {
   }
   focusFirstResponder(screen);
   showOpenedAddresses(screen.openedURLs);
+  showImagePicker(screen.imagePicker);
   const title = screen.visibleController ? `${screen.visibleController}` : "no screen";
   setStatus(`${title} · revision ${screen.revision}`);
   document.body.dataset.revision = String(screen.revision);
@@ -153,6 +154,32 @@ function showOpenedAddresses(opened) {
     box.append(link, " ");
   }
   box.hidden = false;
+}
+
+// The app's image picker waits for a picture: the person chooses a file here, or cancels.
+function showImagePicker(picker) {
+  const box = document.getElementById("imagePicker");
+  box.hidden = !picker;
+  if (!picker) return;
+  document.getElementById("imagePickerSource").textContent =
+    picker.sourceType === "camera" ? "Take a photo: choose a picture file" : "Choose a picture";
+}
+
+function wireImagePicker() {
+  const input = document.getElementById("imagePickerFile");
+  input.addEventListener("change", () => {
+    const file = input.files && input.files[0];
+    input.value = "";
+    if (!file) return;
+    const reader = new FileReader();
+    reader.onload = () => {
+      // A data URL: the Base64 bytes follow the comma.
+      const data = String(reader.result).split(",")[1] || "";
+      act({ action: "pickImage", data });
+    };
+    reader.readAsDataURL(file);
+  });
+  document.getElementById("imagePickerCancel").addEventListener("click", () => act({ action: "cancelImagePicker" }));
 }
 
 // Puts `children` into `parent` in order after its own content, removing view elements gone.
@@ -752,4 +779,5 @@ document.addEventListener("keydown", (event) => {
   if (event.key === "Escape") act({ action: "dismissKeyboard" });
 });
 
+wireImagePicker();
 fetchScreen().catch(() => setStatus("The app is not answering.")).finally(watchChanges);

@@ -44,7 +44,32 @@ struct FolioState {
         return success(Dict { { key, items && items->is_array() ? *items : Dict::array() } }, message("message"));
     }
 
+    // The fixture's unfinished folios, kept once per server before the first folio request, so
+    // that their cheque leaves are served from this server's own address.
+    void seedSavedFolios()
+    {
+        if (seeded)
+            return;
+        seeded = true;
+        for (auto const& saved : dict::array(server.fixture("savedFolio.json"), "savedFolios")) {
+            auto userId = dict::string(saved, "userId").value_or("");
+            auto user = server.users().find(userId);
+            auto folio = dict::object(saved, "folio");
+            if (!user || user->unfinishedFolio.is_object() || !folio.is_object())
+                continue;
+            auto bank = dict::object(folio, "bankDetails");
+            auto name = dict::string(bank, "chequeLeaf");
+            auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
+            if (name && bytes) {
+                chequeLeaves[*name] = { userId, "image/png", *bytes };
+                folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + *name);
+            }
+            server.users().setUnfinishedFolio(userId, folio);
+        }
+    }
+
     StandInServer& server;
+    bool seeded = false;
     int nextFolioId = 1;
     long long nextFolioNumber = 0;
     int nextFile = 1;
@@ -61,6 +86,7 @@ void addFolioCreationRoutes(StandInServer& server)
     state->nextFolioNumber = dict::integer(state->fixture(), "firstFolioNumber").value_or(91100001);
 
     router.add("GET", paths.data("/folio/newInvestorFolio"), server.requireBearer([state](Request const&, std::string const& userId) {
+        state->seedSavedFolios();
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
@@ -71,6 +97,7 @@ void addFolioCreationRoutes(StandInServer& server)
 
     // The first save of a folio gets an id; a save that names the kept folio's id updates it.
     router.add("POST", paths.data("/folio/saveFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
@@ -87,6 +114,7 @@ void addFolioCreationRoutes(StandInServer& server)
 
     // The submission names the kept folio; it becomes a folio mapped to the user ID.
     router.add("POST", paths.data("/folio/createNewFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
@@ -132,6 +160,7 @@ void addFolioCreationRoutes(StandInServer& server)
 
     // "/folio/<id>/bankDetails/chequeLeaf/upload": the picture of the investor's unfinished folio.
     router.add("POST", paths.data("/folio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
         constexpr std::string_view suffix = "/bankDetails/chequeLeaf/upload";
         auto const& rest = request.pathRemainder;
         if (!rest.ends_with(suffix))
@@ -150,6 +179,7 @@ void addFolioCreationRoutes(StandInServer& server)
     }));
     // The picture goes back to whoever uploaded it.
     router.add("GET", paths.data(std::string(chequeLeafFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
         auto found = state->chequeLeaves.find(request.pathRemainder);
         if (found == state->chequeLeaves.end() || found->second.userId != userId)
             return Response::notFound();

@@ -21,6 +21,7 @@ void addFeatureRoutes(StandInServer& server)
     addFlexIndexRoutes(server);
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
+    addSTPRoutes(server);
     addHistoryRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);

@@ -78,6 +78,8 @@ void addSystematicCornerRoutes(StandInServer& server);
 /// "/<folio>/scheme/reinvest", "/transaction/reinvest") and rollovers ("/rollover/applicable",
 /// "/rollover/get/all", "/rollover/create"), over "dividendRollover.json".
 void addDividendRolloverRoutes(StandInServer& server);
+/// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
+void addSTPRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);

@@ -35,8 +35,9 @@ public:
         head_ = (head_ + 1) % capacity_;
     }
     bool empty() const { return items_.empty(); }
-    /// The newest value; the buffer must not be empty.
-    T const& last() const { return items_[(head_ + items_.size() - 1) % items_.size()]; }
+    /// The newest value, by value: a vector<bool> element is no object to refer to. The buffer
+    /// must not be empty.
+    T last() const { return items_[(head_ + items_.size() - 1) % items_.size()]; }
     std::vector<T> snapshot() const
     {
         std::vector<T> values;

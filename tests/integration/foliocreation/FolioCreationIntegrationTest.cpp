@@ -1,5 +1,6 @@
 // Folio creation over pinned HTTPS against the stand-in server: the unfinished folio saved,
-// updated, fetched and submitted, the reference lists, and the cheque-leaf upload.
+// updated, fetched and submitted, the demo investor's saved folio, the reference lists, and the
+// cheque-leaf upload.
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
@@ -58,6 +59,29 @@ TEST_F(FolioCreationIntegrationTest, aFolioIsSavedUpdatedReadBackAndSubmitted)
     ASSERT_TRUE(submitted.payload && submitted.payload->folioNumber);
     EXPECT_TRUE(stand->users().find("demo.investor")->folioMap.contains(*submitted.payload->folioNumber));
     EXPECT_FALSE(await(folios.savedFolioDetail({ { "", "" } })).payload) << "the submitted folio is no longer unfinished";
+}
+
+TEST_F(FolioCreationIntegrationTest, theDemoInvestorsSavedFolioComesWithItsChequeLeafOnThisServer)
+{
+    auto saved = await(folios.savedFolioDetail({ { "", "" } }));
+    ASSERT_TRUE(saved.success) << saved.message;
+    ASSERT_TRUE(saved.payload);
+    EXPECT_EQ(saved.payload->folioId, "NF-SAVED-1");
+    ASSERT_TRUE(saved.payload->nomineeDetailsModel);
+    EXPECT_EQ(saved.payload->nomineeDetailsModel->size(), 2u);
+    ASSERT_TRUE(saved.payload->bankDetailsModel && saved.payload->bankDetailsModel->chequeLeaf);
+    auto const& leaf = *saved.payload->bankDetailsModel->chequeLeaf;
+    EXPECT_TRUE(leaf.starts_with(stand->baseUrl())) << leaf;
+
+    std::optional<bool> downloaded;
+    std::shared_ptr<ui::Image> served;
+    lists.baseDataController.downloadImageRequest(leaf, lists.headerParams(), [&](bool success, std::shared_ptr<ui::Image> picture) {
+        downloaded = success;
+        served = std::move(picture);
+    });
+    ASSERT_TRUE(runUntil([&] { return downloaded.has_value(); }));
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->size().width, 360);
 }
 
 TEST_F(FolioCreationIntegrationTest, theReferenceListsArrive)

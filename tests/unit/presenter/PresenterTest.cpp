@@ -5,7 +5,10 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/crypto/Base64.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Testing.h"
@@ -293,6 +296,46 @@ TEST_F(PresenterTest, addressesTheAppOpensAreReportedForThePerson)
     EXPECT_EQ(opened["count"], 1);
     EXPECT_EQ(opened["recent"], Dict::array({ "tel:18002000" }));
     ui::Application::shared().reset();
+}
+
+// A picker on top waits for the person's file: a picture is handed over, anything else refused.
+TEST_F(PresenterTest, theImagePickerTakesAChosenFileOrACancel)
+{
+    struct Keeper : ui::ImagePickerControllerDelegate {
+        void didFinishPickingMediaWithInfo(ui::ImagePickerController& picker, ui::ImagePickerMediaInfo const& info) override
+        {
+            picked = info.originalImage;
+            picker.dismiss(true);
+        }
+        std::shared_ptr<ui::Image> picked;
+    };
+    auto keeper = std::make_shared<Keeper>();
+    auto open = [&] {
+        auto picker = std::make_shared<ui::ImagePickerController>();
+        picker->delegate = keeper;
+        window->rootViewController()->present(picker, false);
+        clock.runUntilIdle();
+    };
+    EXPECT_TRUE(screen()["imagePicker"].is_null());
+    open();
+    EXPECT_EQ(screen()["imagePicker"], (Dict { { "sourceType", "photoLibrary" }, { "allowsEditing", false } }));
+
+    auto png = ui::Image::filled({ 6, 3 }, ui::Color::white())->pngData();
+    auto reply = act({ { "action", "pickImage" }, { "data", crypto::base64Encode(std::string_view("not a picture")) } });
+    EXPECT_EQ(reply["status"], "invalid");
+    reply = act({ { "action", "pickImage" }, { "data", "%%%" } });
+    EXPECT_EQ(reply["status"], "invalid");
+    reply = act({ { "action", "pickImage" }, { "data", crypto::base64Encode(std::string_view(reinterpret_cast<char const*>(png.data()), png.size())) } });
+    EXPECT_EQ(reply["status"], "done");
+    ASSERT_TRUE(keeper->picked);
+    EXPECT_EQ(keeper->picked->size().width, 6);
+    EXPECT_TRUE(reply["screen"]["imagePicker"].is_null());
+
+    open();
+    reply = act({ { "action", "cancelImagePicker" } });
+    EXPECT_EQ(reply["status"], "done");
+    EXPECT_TRUE(reply["screen"]["imagePicker"].is_null());
+    EXPECT_EQ(act({ { "action", "cancelImagePicker" } })["status"], "refused");
 }
 
 TEST_F(PresenterTest, badRequestsAreToldApart)

@@ -50,6 +50,22 @@ TEST(Subjects, relayAndVariableEmitTheCurrentValueThenEverySetEqualOnesIncluded)
     EXPECT_TRUE(fromVariable->completed()) << "a variable completes when it goes";
 }
 
+TEST(Subjects, aFlagsCurrentValueReadsAfterItIsSet)
+{
+    // Flags are kept in a vector of bool, whose elements are handed out by value.
+    rx::Variable<bool> minor { false };
+    rx::BehaviorRelay<bool> valid { true };
+    rx::BehaviorSubject<bool> shown { false };
+    for (bool value : { true, false, true }) {
+        minor.setValue(value);
+        valid.accept(!value);
+        shown.onNext(value);
+        EXPECT_EQ(minor.value(), value);
+        EXPECT_EQ(valid.value(), !value);
+        EXPECT_EQ(shown.value(), value);
+    }
+}
+
 TEST(Subjects, whatANewObserverGetsFirst)
 {
     rx::PublishSubject<int> publish;

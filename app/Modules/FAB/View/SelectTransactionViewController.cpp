@@ -200,8 +200,7 @@ void SelectTransactionViewController::stpView(TransactType transactionType)
         return;
     auto request = STPRequestModel::fromDict(requestDict().value_or(Dict::object())).value_or(STPRequestModel {});
     request.transactionType = transactionType;
-    screen->viewModel = std::make_shared<MakeSTPViewModel>(request);
-    screen->transactionType = request.transactionType;
+    screen->initViewModel(request);
     push(screen);
 }
 

@@ -6,6 +6,7 @@
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/store/LocalizationTable.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr double estimatedRowHeight = 68;
 constexpr double footerHeight = 85;
 constexpr size_t mostEntries = 3;
-constexpr ui::Color chosenColor = ui::Color::rgb255(36, 133, 189);
-constexpr ui::Color otherColor = ui::Color::white(96.0 / 255.0, 1);
 
 }
 
@@ -70,17 +69,7 @@ void TaxResidencyViewController::viewWillAppear(bool animated)
 
 void TaxResidencyViewController::updateOptionUI(bool isAddEnable)
 {
-    if (yesButton) {
-        yesButton->bgColor = isAddEnable ? chosenColor : otherColor;
-        yesButton->setNeedsLayout();
-        yesButton->layoutIfNeeded();
-    }
-    if (noButton) {
-        noButton->bgColor = isAddEnable ? otherColor : chosenColor;
-        noButton->setSelected(!isAddEnable);
-        noButton->setNeedsLayout();
-        noButton->layoutIfNeeded();
-    }
+    showYesNoChoice(yesButton, noButton, isAddEnable);
     if (auto container = delegate.lock())
         container->nextButtonEnable(!isAddEnable);
 }
@@ -148,16 +137,12 @@ void TaxResidencyViewController::taxResidencyAdded(AddTaxResidencyModel const& a
 
 void TaxResidencyViewController::deleteTaxResidency(int index)
 {
-    auto alert = std::make_shared<ui::AlertController>("", store::localizedString("Are you sure you want to delete?"),
-        ui::AlertControllerStyle::Alert);
     std::weak_ptr<TaxResidencyViewController> weak = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default, [weak, index](ui::AlertAction&) {
+    confirmDelete(*this, [weak, index] {
         auto page = weak.lock();
         if (page && page->taxResidencyViewModel)
             page->taxResidencyViewModel->removeAddTaxResidencyModel(index);
-    }));
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
-    present(alert, true);
+    });
 }
 
 int TaxResidencyViewController::numberOfRowsInSection(ui::TableView&, int)

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/ViewModel/IncomeDetailViewModel.h"
 
 #include "app/Helper/DateUtils.h"
+#include "app/Modules/FolioCreation/ViewModel/ReferenceRows.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
@@ -164,47 +165,24 @@ void IncomeDetailViewModel::updateGrossAnnualIncomeValue(std::vector<IncomeSlabV
     }
 }
 
-namespace {
-
-// Rows from a reply's records, on the main thread; `update` runs on them first.
-template<class Record, class Row, class Wrap, class Update>
-rx::Observable<Reply<std::vector<Row>>> rows(rx::Observable<Reply<std::vector<Record>>> request, Wrap wrap, Update update)
-{
-    return request.observeOn(rx::MainScheduler::instance)
-        .map([wrap, update](Reply<std::vector<Record>> const& reply) {
-            Reply<std::vector<Row>> result { reply.success, reply.message, std::nullopt };
-            if (reply.payload) {
-                std::vector<Row> list;
-                for (auto const& record : *reply.payload)
-                    list.push_back(wrap(record));
-                update(list);
-                result.payload = std::move(list);
-            }
-            return result;
-        })
-        .shareReplay(1);
-}
-
-}
-
 rx::Observable<TaxStatusRowsReply> IncomeDetailViewModel::taxStatusList(std::shared_ptr<CreateFolioAPI> const& API,
     std::string const& filterType)
 {
-    return rows<TaxStatusModel, TaxStatusViewModel>(API->taxStatusList(Dict { { "taxStatusFilter", filterType } }),
+    return referenceRows<TaxStatusViewModel>(API->taxStatusList(Dict { { "taxStatusFilter", filterType } }),
         [](TaxStatusModel const& record) { return TaxStatusViewModel::from(record); },
         [this](std::vector<TaxStatusViewModel> const& list) { updateSavedTaxValue(list); });
 }
 
 rx::Observable<OccupationRowsReply> IncomeDetailViewModel::occupationList(std::shared_ptr<CreateFolioAPI> const& API)
 {
-    return rows<OccupationModel, OccupationViewModel>(API->occupationList(Dict { { "", "" } }),
+    return referenceRows<OccupationViewModel>(API->occupationList(Dict { { "", "" } }),
         [](OccupationModel const& record) { return OccupationViewModel { record }; },
         [this](std::vector<OccupationViewModel> const& list) { updateOccupationValue(list); });
 }
 
 rx::Observable<IncomeSlabRowsReply> IncomeDetailViewModel::annualIncomeSlabList(std::shared_ptr<CreateFolioAPI> const& API)
 {
-    return rows<IncomeSlabModel, IncomeSlabViewModel>(API->annualIncomeList(Dict { { "", "" } }),
+    return referenceRows<IncomeSlabViewModel>(API->annualIncomeList(Dict { { "", "" } }),
         [](IncomeSlabModel const& record) { return IncomeSlabViewModel { record }; },
         [this](std::vector<IncomeSlabViewModel> const& list) { updateGrossAnnualIncomeValue(list); });
 }

@@ -5,7 +5,6 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
-#include "app/Modules/InitiateTransaction/STP/ViewModel/MakeSTPViewModel.h"
 #include "app/Modules/Transactions/DataController/TransactionsDataController.h"
 #include "app/Modules/Transactions/View/TrnxDetailTableViewCell.h"
 #include "app/Modules/Transactions/ViewModel/TransactionDetailViewModel.h"
@@ -142,7 +141,7 @@ void TransactionDetailViewController::stpView(Dict const& dict, TransactType tra
     auto model = STPRequestModel::fromDict(dict);
     if (model)
         model->transactionType = transactionType;
-    wizard->viewModel = std::make_shared<MakeSTPViewModel>(model);
+    wizard->initViewModel(model);
     wizard->transactionType = transactionType;
     navigation->pushViewController(wizard, true);
 }

@@ -10,6 +10,7 @@ std::optional<STPRequestModel> STPRequestModel::fromDict(Dict const& dictValues)
     model.distributorModel = DistributorModel::fromDict(dictValues);
     model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
     model.targetSchemeModel = STPTargetSchemeModel::fromDict(dictValues);
+    model.transferOptionModel = STPTransferOptionModel::fromDict(dictValues);
     model.transactionId = dict::string(dictValues, "id");
     return model;
 }

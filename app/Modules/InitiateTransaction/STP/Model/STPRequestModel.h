@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPTransferOptionModel.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/json/DictFwd.h"
 
@@ -12,12 +13,13 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: distributor, source and target parts always present; a plain
-/// STP until `transactionType` says otherwise.
+/// Rebuilt from a flat dictionary: all four parts always present; a plain STP until
+/// `transactionType` says otherwise.
 struct STPRequestModel {
     std::optional<DistributorModel> distributorModel;
     std::optional<SourceSchemeModel> sourceSchemeModel;
     std::optional<STPTargetSchemeModel> targetSchemeModel;
+    std::optional<STPTransferOptionModel> transferOptionModel;
     std::optional<std::string> transactionId; // "id"
     bool isFromFavorite = false;
     TransactType transactionType = TransactType::stp; // stp or flexSTP

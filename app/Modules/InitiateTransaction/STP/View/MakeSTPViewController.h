@@ -1,38 +1,50 @@
-// MakeSTPViewController.h - the first screen of the STP and flex STP flow.
+// MakeSTPViewController.h - the STP and flex STP wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Helper/HomeAction.h"
 #include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 
 #include <memory>
+#include <optional>
+
+namespace ui {
+class Label;
+}
 
 namespace plenwick {
 
+class MakeSTPTransactionAPI;
 class MakeSTPViewModel;
 
-/// The STP and flex STP wizard, opened from the transaction-type chooser in its modal stack. It
-/// starts from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeSTPViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The distributor, source, target and transfer-option pages, then the review with a copy of
+/// the request. Openers call `initViewModel` before the push; without it the wizard starts a
+/// fresh plain STP.
+class MakeSTPViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeSTPViewController();
     ~MakeSTPViewController() override;
 
-    /// Set by the chooser before the push; built empty when the view loads without one.
     std::shared_ptr<MakeSTPViewModel> viewModel;
-    /// stp or flexSTP: what the wizard is for; set by the chooser before the push.
+    /// stp or flexSTP.
     TransactType transactionType = TransactType::stp;
-    /// Shows the kind of plan.
-    ui::Label* titleLabel = nullptr;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    /// "Make STP" or "Make Flex STP".
+    ui::Label* headerLabel = nullptr;
+    /// Where saves go.
+    std::shared_ptr<MakeSTPTransactionAPI> API;
+
+    /// The view model over `model` (an empty plan when none), and the model's type (stp when
+    /// none).
+    void initViewModel(std::optional<STPRequestModel> model);
 
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+    void viewWillAppear(bool animated) override;
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
 };
 
 }

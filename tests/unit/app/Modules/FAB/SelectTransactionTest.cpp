@@ -230,21 +230,21 @@ std::vector<Flow> flows()
          } },
         { "Systematic Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
-             EXPECT_TRUE(screen && screen->viewModel && screen->viewModel->stpRequestModel);
-             if (!screen || !screen->viewModel || !screen->viewModel->stpRequestModel)
+             EXPECT_TRUE(screen && screen->viewModel);
+             if (!screen || !screen->viewModel)
                  return {};
              EXPECT_EQ(screen->transactionType, TransactType::stp);
-             EXPECT_EQ(screen->viewModel->stpRequestModel->transactionType, TransactType::stp);
-             return sourceOf(screen->viewModel->stpRequestModel);
+             EXPECT_EQ(screen->viewModel->stpRequestModel.transactionType, TransactType::stp);
+             return sourceOf(std::optional(screen->viewModel->stpRequestModel));
          } },
         { "Flex STP", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeSTPViewController*>(top);
-             EXPECT_TRUE(screen && screen->viewModel && screen->viewModel->stpRequestModel);
-             if (!screen || !screen->viewModel || !screen->viewModel->stpRequestModel)
+             EXPECT_TRUE(screen && screen->viewModel);
+             if (!screen || !screen->viewModel)
                  return {};
              EXPECT_EQ(screen->transactionType, TransactType::flexSTP);
-             EXPECT_EQ(screen->viewModel->stpRequestModel->transactionType, TransactType::flexSTP);
-             return sourceOf(screen->viewModel->stpRequestModel);
+             EXPECT_EQ(screen->viewModel->stpRequestModel.transactionType, TransactType::flexSTP);
+             return sourceOf(std::optional(screen->viewModel->stpRequestModel));
          } },
         { "Flex Index", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeFlexIndexViewController*>(top);
@@ -301,10 +301,11 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
             // The folio option and change-of-dividend screens show the folio in their fields, the
-            // flex-index wizard on its source page, the redemption wizards in their folio field;
-            // the others a summary line.
+            // flex-index and STP wizards on their source page, the redemption wizards in their folio
+            // field; the others a summary line.
             bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
+                || dynamic_cast<MakeSTPViewController*>(top) != nullptr
                 || dynamic_cast<ChangeDividendViewController*>(top) != nullptr
                 || dynamic_cast<MakeRedemptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeInstantRedeemViewController*>(top) != nullptr;

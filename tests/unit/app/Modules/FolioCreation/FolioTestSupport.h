@@ -7,11 +7,14 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Testing.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/NotExpected.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +34,11 @@ public:
     Answer<plenwick::CountryListReply> onCountry;
     Answer<plenwick::AddressTypeListReply> onAddressType;
     Answer<plenwick::TaxIdTypeListReply> onTaxIdType;
+    Answer<plenwick::BankNameListReply> onBankName;
+    Answer<plenwick::PayoutMechanismListReply> onPayoutMechanism;
+    Answer<plenwick::AccountTypeListReply> onAccountType;
+    /// Answers an upload; called with the folio id. Without it an upload fails the test.
+    std::function<plenwick::ChequeLeafUploadReply(std::string const&)> onUpload;
     std::vector<std::string> calls;
 
     template<class Reply>
@@ -71,19 +79,27 @@ public:
     }
     rx::Observable<plenwick::BankNameListReply> bankNameList(Dict const&) override
     {
-        return notExpected<plenwick::BankNameListReply>("bankNameList");
+        calls.push_back("bankName");
+        return answer(onBankName, "bankNameList");
     }
     rx::Observable<plenwick::PayoutMechanismListReply> payoutMechanismList(Dict const&) override
     {
-        return notExpected<plenwick::PayoutMechanismListReply>("payoutMechanismList");
+        calls.push_back("payoutMechanism");
+        return answer(onPayoutMechanism, "payoutMechanismList");
     }
-    rx::Observable<plenwick::AccountTypeListReply> accountTypeListWithTaxStatus(std::string const&) override
+    rx::Observable<plenwick::AccountTypeListReply> accountTypeListWithTaxStatus(std::string const& taxStatusCode) override
     {
-        return notExpected<plenwick::AccountTypeListReply>("accountTypeListWithTaxStatus");
+        calls.push_back("accountType " + taxStatusCode);
+        return answer(onAccountType, "accountTypeListWithTaxStatus");
     }
-    void uploadChequeLeafForFolio(ui::Image const&, std::string const&, UploadResponseBlock) override
+    void uploadChequeLeafForFolio(ui::Image const&, std::string const& folioNumber, UploadResponseBlock responseBlock) override
     {
-        ADD_FAILURE() << "call not expected by this test: uploadChequeLeafForFolio";
+        calls.push_back("upload " + folioNumber);
+        if (!onUpload) {
+            ADD_FAILURE() << "call not expected by this test: uploadChequeLeafForFolio";
+            return;
+        }
+        responseBlock(onUpload(folioNumber));
     }
 
 private:
@@ -100,6 +116,23 @@ public:
     void nextButtonEnable(bool status) override { told.push_back(status); }
     std::vector<bool> told;
 };
+
+/// Brings a field of a scrolling form into view with no keyboard over it, then starts editing it.
+inline bool focusField(ui::testing::Driver& driver, ui::TextField* field)
+{
+    driver.dismissKeyboard();
+    if (auto* form = dynamic_cast<ui::ScrollView*>(field->superview()))
+        driver.scroll(form, { 0, std::max(0.0, field->frame().origin.y - 120) });
+    return driver.tap(field);
+}
+
+/// Replaces the field's text as a person would: focus, select all and delete, type.
+inline void enterText(ui::testing::Driver& driver, ui::TextField* field, std::string const& text)
+{
+    EXPECT_TRUE(focusField(driver, field));
+    driver.clear(field);
+    driver.type(field, text);
+}
 
 /// A window holding one screen of the "Folio" storyboard, and a driver over it.
 class FolioPageWindow {

@@ -424,11 +424,14 @@ TEST_F(TransactionsScreenTest, theDetailShowsItsSummaryAndStartsFourKindsAgain)
             ASSERT_NE(wizard, nullptr);
             auto kind = type == "STP" ? TransactType::stp : TransactType::flexSTP;
             EXPECT_EQ(wizard->transactionType, kind);
-            ASSERT_TRUE(wizard->viewModel && wizard->viewModel->stpRequestModel);
-            auto const& model = *wizard->viewModel->stpRequestModel;
+            ASSERT_TRUE(wizard->viewModel);
+            auto const& model = wizard->viewModel->stpRequestModel;
             EXPECT_EQ(model.transactionType, kind);
             EXPECT_EQ(model.sourceSchemeModel->folioNumber, "F2");
             EXPECT_EQ(model.targetSchemeModel->investmentOption, "Reinvest");
+            ASSERT_TRUE(model.transferOptionModel);
+            EXPECT_EQ(model.transferOptionModel->amount, 1500.0);
+            EXPECT_EQ(model.transferOptionModel->startDate, "05-Feb-2024");
             EXPECT_EQ(model.transactionId, std::nullopt);
         } else {
             auto* folioOption = dynamic_cast<FolioOptionViewController*>(top);

@@ -1,0 +1,100 @@
+// AddNomineeViewController.h - the modal form of one nominee, with a guardian for a minor.
+#pragma once
+
+#include "app/Helper/Enums/NomineePickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/View/AddNominee.h"
+#include "app/Modules/FolioCreation/ViewModel/AddNomineeViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class DatePicker;
+}
+
+namespace plenwick {
+
+class BluishTextButton;
+class CreateFolioAPI;
+class CustomTextField;
+class GridHeadingLabel;
+class NavTitleLabel;
+
+/// The nominee page sets `addNomineeViewModel` (with its share limit), `isEditNominee` and
+/// `addNomineeDelegate` before the view loads. The view model holds the record and its rules;
+/// this screen fills the fields, runs the wheels, filters the name-like fields and, on Done,
+/// hands the record and its share back after it has closed.
+class AddNomineeViewController : public ui::ViewController,
+                                 public ui::TextFieldDelegate,
+                                 public ui::PickerViewDataSource,
+                                 public ui::PickerViewDelegate,
+                                 public ToastMessage {
+public:
+    AddNomineeViewController();
+    ~AddNomineeViewController() override;
+
+    NavTitleLabel* navTitleLabel = nullptr;
+    CustomTextField* nomineeNameField = nullptr;
+    CustomTextField* proportionField = nullptr;
+    CustomTextField* dobField = nullptr;
+    CustomTextField* relationWithApplicantField = nullptr;
+    CustomTextField* relationshipInputField = nullptr;
+    CustomTextField* guardianNameField = nullptr;
+    GridHeadingLabel* addressHeaderLabel = nullptr;
+    CustomTextField* addressLine1Field = nullptr;
+    CustomTextField* addressLine2Field = nullptr;
+    CustomTextField* countryField = nullptr;
+    CustomTextField* stateField = nullptr;
+    CustomTextField* cityField = nullptr;
+    CustomTextField* postalCodeField = nullptr;
+    BluishTextButton* doneButton = nullptr;
+
+    std::weak_ptr<AddNominee> addNomineeDelegate;
+    std::shared_ptr<AddNomineeViewModel> addNomineeViewModel;
+    bool isEditNominee = false;
+    std::shared_ptr<ui::PickerView> const pickerView;
+    std::shared_ptr<ui::DatePicker> const datePicker;
+    NomineePickerType pickerType = NomineePickerType::none;
+    std::optional<std::vector<CountryViewModel>> countryViewModels;
+    static constexpr std::array<char const*, 8> relationshipArray { "Father", "Mother", "Brother", "Sister", "Spouse", "Son",
+        "Daughter", "Other" };
+    /// The country list's source; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
+
+    void viewDidLoad() override;
+
+    void doneAction();
+    void cancelAction();
+
+    bool textFieldShouldBeginEditing(ui::TextField&) override { return true; }
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+    bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
+    int numberOfComponents(ui::PickerView&) override;
+    int numberOfRowsInComponent(ui::PickerView&, int component) override;
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void setUpUI();
+    void setRelationshipInputView(bool showInputView);
+    void setUpUIForGuardianDetails(bool isGuardian);
+    void updateAndBindViews();
+    void dataBinding();
+    void bindProperties();
+    void subscribeProperties();
+    void countryList();
+    void dobDidBeginEditing();
+    void pickerViewDidSelect();
+};
+
+}

@@ -1,0 +1,400 @@
+#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/ImageViewImageFrom.h"
+#include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
+#include "app/Modules/FolioCreation/View/LoadReferenceList.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
+#include "app/Modules/Validation/Validation.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "platform/json/Dict.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+namespace plenwick {
+
+BankDetailsViewController::BankDetailsViewController()
+    : pickerView(std::make_shared<ui::PickerView>())
+    , API(std::make_shared<CreateFolioDataController>())
+{
+}
+
+BankDetailsViewController::~BankDetailsViewController() = default;
+
+void BankDetailsViewController::updateModel(std::optional<BankDetailsModel> modelObj, std::optional<std::string> folioId)
+{
+    this->folioId = std::move(folioId);
+    bankDetailsVM = std::make_shared<BankDetailsViewModel>(modelObj ? std::move(*modelObj) : BankDetailsModel::fromDict(Dict::object()));
+}
+
+void BankDetailsViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    pickerView->dataSource = self;
+    pickerView->delegate = self;
+    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField }) {
+        if (field)
+            field->inputView = pickerView;
+    }
+    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField, branchLocationField, branchNameField }) {
+        if (field)
+            field->delegate = self;
+    }
+    if (chequeLeafImageView) {
+        chequeLeafImageView->setUserInteractionEnabled(true);
+        chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
+    }
+    updateAndBindViews();
+}
+
+void BankDetailsViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    // Coming back from the camera or the gallery keeps the account type picked before.
+    if (!isPickerViewOpen) {
+        if (bankDetailsVM)
+            bankDetailsVM->resetAccountTypeValue();
+        accountTypeList();
+    }
+    isPickerViewOpen = false;
+    if (allFieldValid) {
+        if (auto container = delegate.lock())
+            container->nextButtonEnable(*allFieldValid);
+    }
+}
+
+void BankDetailsViewController::viewDidAppear(bool animated)
+{
+    ui::ViewController::viewDidAppear(animated);
+    // Once per page: a screen can present only once it is on screen.
+    if (isOpeningMessageShown)
+        return;
+    isOpeningMessageShown = true;
+    showAlert();
+}
+
+void BankDetailsViewController::updateAndBindViews()
+{
+    auto fill = [](CustomTextField* field, std::string text) {
+        if (field)
+            field->setText(std::move(text));
+    };
+    auto const* vm = bankDetailsVM.get();
+    fill(bankNameField, vm ? vm->bankNameStr() : "");
+    fill(accountTypeField, vm ? vm->accountTypeStr() : "");
+    fill(payoutMechanismField, vm ? vm->payoutMechanismStr() : "");
+    fill(micrNumberField, vm ? vm->micrNumberStr() : "");
+    fill(accountNumberField, vm ? vm->accountNumberStr() : "");
+    fill(verifyAccountNumberField, vm ? vm->verifyAccNumberStr() : "");
+    fill(ifscCodeField, vm ? vm->ifscCodeStr() : "");
+    fill(branchLocationField, vm ? vm->branchLoactionStr() : "");
+    fill(branchNameField, vm ? vm->branchNameStr() : "");
+    auto imageUrl = vm ? vm->chequeLeafStr() : std::string();
+    if (chequeLeafImageView && !imageUrl.empty())
+        imageFrom(*chequeLeafImageView, imageUrl, nullptr, {});
+    dataBinding(imageUrl);
+}
+
+void BankDetailsViewController::dataBinding(std::string const& withImageUrl)
+{
+    if (!bankDetailsVM)
+        return;
+    auto text = [](CustomTextField* field) { return field ? rx::Observable<std::string>(field->rx().text()) : rx::just(std::string()); };
+    auto current = [](CustomTextField* field) { return rx::Variable<std::string>(field ? field->text() : std::string()); };
+    bankDetailsVM->bind({ current(bankNameField), current(accountTypeField), current(payoutMechanismField), text(micrNumberField),
+                            text(accountNumberField), text(verifyAccountNumberField), text(ifscCodeField), text(branchLocationField),
+                            text(branchNameField), rx::Variable<std::string>(withImageUrl) },
+        Validation::sharedValidationService());
+    bindProperties();
+    subscribeProperties();
+}
+
+void BankDetailsViewController::bindProperties()
+{
+    auto& vm = *bankDetailsVM;
+    showRuleResults(vm.validatedMICRNumber, micrNumberField, disposeBag);
+    showRuleResults(vm.validatedAccountNumber, accountNumberField, disposeBag);
+    showRuleResults(vm.validatedVerifyAccNumber, verifyAccountNumberField, disposeBag);
+    showRuleResults(vm.validatedIFSCCode, ifscCodeField, disposeBag);
+    showRuleResults(vm.validatedBranchLocation, branchLocationField, disposeBag);
+    showRuleResults(vm.validatedBranchName, branchNameField, disposeBag);
+}
+
+void BankDetailsViewController::subscribeProperties()
+{
+    auto& vm = *bankDetailsVM;
+    auto follow = [this](std::optional<rx::Variable<std::string>> const& value, CustomTextField* field) {
+        if (value && field)
+            value->subscribe([field](std::string const& text) { field->setText(text); }).disposed(disposeBag);
+    };
+    follow(vm.bankName, bankNameField);
+    follow(vm.accountType, accountTypeField);
+    follow(vm.payoutMechanism, payoutMechanismField);
+    if (vm.allValuesValid) {
+        vm.allValuesValid->subscribe([this](bool valid) {
+            allFieldValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(valid);
+        }).disposed(disposeBag);
+    }
+}
+
+void BankDetailsViewController::showAlert()
+{
+    auto alert = std::make_shared<ui::AlertController>("", "", ui::AlertControllerStyle::Alert);
+    if (bankDetailsVM)
+        alert->setValue(BankDetailsViewModel::getAttributtedString(), ui::AlertController::attributedMessageKey);
+    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
+        if (auto page = weak.lock()) {
+            page->bankNameList();
+            page->payoutMechanismList();
+        }
+    }));
+    present(alert, true);
+}
+
+void BankDetailsViewController::bankNameList()
+{
+    if (!bankDetailsVM)
+        return;
+    loadReferenceList<BankNameViewModel>(*this, disposeBag, bankDetailsVM->bankNameList(API), [this](std::optional<std::vector<BankNameViewModel>> rows) {
+        bankNameVMs = std::move(rows);
+        if (bankNameField && bankNameField->isFirstResponder())
+            pickerView->reloadAllComponents();
+    });
+}
+
+void BankDetailsViewController::accountTypeList()
+{
+    if (!bankDetailsVM)
+        return;
+    loadReferenceList<AccountTypeViewModel>(*this, disposeBag, bankDetailsVM->accountTypeList(taxStatusCode, API),
+        [this](std::optional<std::vector<AccountTypeViewModel>> rows) {
+            accountTypeVMs = std::move(rows);
+            if (accountTypeField && accountTypeField->isFirstResponder())
+                pickerView->reloadAllComponents();
+        });
+}
+
+void BankDetailsViewController::payoutMechanismList()
+{
+    if (!bankDetailsVM)
+        return;
+    loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, bankDetailsVM->payoutMechanismList(API),
+        [this](std::optional<std::vector<PayoutMechanismViewModel>> rows) {
+            payoutMechanismVMs = std::move(rows);
+            if (payoutMechanismField && payoutMechanismField->isFirstResponder())
+                pickerView->reloadAllComponents();
+        });
+}
+
+void BankDetailsViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == bankNameField) {
+        pickerType = BankDetailPickerType::bankName;
+        if (!bankNameVMs)
+            bankNameList();
+    } else if (&textField == accountTypeField) {
+        pickerType = BankDetailPickerType::accountType;
+        if (!accountTypeVMs)
+            accountTypeList();
+    } else if (&textField == payoutMechanismField) {
+        pickerType = BankDetailPickerType::payoutMechanism;
+        if (!payoutMechanismVMs)
+            payoutMechanismList();
+    } else {
+        pickerType = BankDetailPickerType::none;
+    }
+    pickerView->reloadAllComponents();
+}
+
+void BankDetailsViewController::textFieldDidEndEditing(ui::TextField&)
+{
+    pickerViewDidSelect();
+}
+
+void BankDetailsViewController::pickerViewDidSelect()
+{
+    auto row = pickerView->selectedRow(0);
+    if (row < 0 || !bankDetailsVM)
+        return;
+    auto index = static_cast<size_t>(row);
+    switch (pickerType) {
+    case BankDetailPickerType::bankName:
+        if (bankNameVMs && index < bankNameVMs->size())
+            bankDetailsVM->updateSelectedBankDetail((*bankNameVMs)[index]);
+        break;
+    case BankDetailPickerType::accountType:
+        if (accountTypeVMs && index < accountTypeVMs->size())
+            bankDetailsVM->updateSelectedAccountDetail((*accountTypeVMs)[index]);
+        break;
+    case BankDetailPickerType::payoutMechanism:
+        if (payoutMechanismVMs && index < payoutMechanismVMs->size())
+            bankDetailsVM->updateSelectedPayoutMechanismDetail((*payoutMechanismVMs)[index]);
+        break;
+    case BankDetailPickerType::none:
+        break;
+    }
+}
+
+bool BankDetailsViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range, std::string const& replacementString)
+{
+    if (&textField != branchNameField && &textField != branchLocationField)
+        return true;
+    return acceptsNameReplacement(replacementString);
+}
+
+int BankDetailsViewController::numberOfComponents(ui::PickerView&)
+{
+    return 1;
+}
+
+int BankDetailsViewController::numberOfRowsInComponent(ui::PickerView&, int)
+{
+    switch (pickerType) {
+    case BankDetailPickerType::bankName:
+        return bankNameVMs ? static_cast<int>(bankNameVMs->size()) : 0;
+    case BankDetailPickerType::accountType:
+        return accountTypeVMs ? static_cast<int>(accountTypeVMs->size()) : 0;
+    case BankDetailPickerType::payoutMechanism:
+        return payoutMechanismVMs ? static_cast<int>(payoutMechanismVMs->size()) : 0;
+    case BankDetailPickerType::none:
+        return 0;
+    }
+    return 0;
+}
+
+std::optional<std::string> BankDetailsViewController::titleForRow(ui::PickerView&, int row, int)
+{
+    if (row < 0)
+        return std::nullopt;
+    auto index = static_cast<size_t>(row);
+    switch (pickerType) {
+    case BankDetailPickerType::bankName:
+        if (bankNameVMs && index < bankNameVMs->size())
+            return (*bankNameVMs)[index].bankNameModel.bankName.value_or("");
+        break;
+    case BankDetailPickerType::accountType:
+        if (accountTypeVMs && index < accountTypeVMs->size())
+            return (*accountTypeVMs)[index].accountTypeModel.accountType.value_or("");
+        break;
+    case BankDetailPickerType::payoutMechanism:
+        if (payoutMechanismVMs && index < payoutMechanismVMs->size())
+            return (*payoutMechanismVMs)[index].payoutMechanismModel.payoutDescription.value_or("");
+        break;
+    case BankDetailPickerType::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+void BankDetailsViewController::openActionSheet()
+{
+    auto sheet = std::make_shared<ui::AlertController>("", store::localizedString("Upload Cheque Leaf"), ui::AlertControllerStyle::ActionSheet);
+    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Camera"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
+        if (auto page = weak.lock())
+            page->openPicker(ui::ImagePickerControllerSourceType::Camera);
+    }));
+    sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Gallery"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
+        if (auto page = weak.lock())
+            page->openPicker(ui::ImagePickerControllerSourceType::PhotoLibrary);
+    }));
+    sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Dismiss"), ui::AlertActionStyle::Cancel));
+    if (chequeLeafImageView)
+        sheet->popoverPresentationController()->sourceView = chequeLeafImageView;
+    present(sheet, true);
+}
+
+void BankDetailsViewController::openPicker(ui::ImagePickerControllerSourceType sourceType)
+{
+    if (!ui::ImagePickerController::isSourceTypeAvailable(sourceType)) {
+        showToastMessage(store::localizedString("No Camera Found"));
+        return;
+    }
+    isPickerViewOpen = true;
+    auto picker = std::make_shared<ui::ImagePickerController>();
+    picker->delegate = std::dynamic_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
+    picker->allowsEditing = true;
+    picker->sourceType = sourceType;
+    present(picker, true);
+}
+
+void BankDetailsViewController::didFinishPickingMediaWithInfo(ui::ImagePickerController& picker, ui::ImagePickerMediaInfo const& info)
+{
+    if (info.originalImage && chequeLeafImageView) {
+        chequeLeafImageView->setImage(info.originalImage);
+        updateChequeLeaf();
+    }
+    picker.dismiss(true);
+}
+
+void BankDetailsViewController::imagePickerControllerDidCancel(ui::ImagePickerController& picker)
+{
+    picker.dismiss(true);
+}
+
+void BankDetailsViewController::retryAction()
+{
+    updateChequeLeaf();
+}
+
+void BankDetailsViewController::updateChequeLeaf()
+{
+    auto image = chequeLeafImageView ? chequeLeafImageView->image() : nullptr;
+    if (!image) {
+        showToastMessage(store::localizedString("Upload cheque leaf"));
+        return;
+    }
+    if (!folioId || folioId->empty()) {
+        showToastMessage(store::localizedString("Folio id is not found"));
+        return;
+    }
+    if (!bankDetailsVM)
+        return;
+    services::ProgressHUD::show();
+    if (retryButton)
+        retryButton->setHidden(true);
+    if (imageUploadStatusLabel)
+        imageUploadStatusLabel->setHidden(true);
+    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak](ChequeLeafUploadReply const& reply) {
+        services::ProgressHUD::flash(0);
+        auto page = weak.lock();
+        if (!page)
+            return;
+        if (reply.success && reply.payload) {
+            page->showUploadLabel(true, reply.payload);
+            return;
+        }
+        // A failure is never silent: the red status, Retry and the reason.
+        page->showUploadLabel(false, std::nullopt);
+        page->showToastMessage(reply.message);
+    });
+}
+
+void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<std::string> const& withFileUrl)
+{
+    if (imageUploadStatusLabel) {
+        imageUploadStatusLabel->setHidden(false);
+        imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
+        imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
+    }
+    if (retryButton)
+        retryButton->setHidden(isUploaded);
+    if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
+        bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
+}
+
+}

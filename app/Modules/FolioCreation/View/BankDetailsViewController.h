@@ -1,0 +1,104 @@
+// BankDetailsViewController.h - the folio wizard's fifth page: the payout bank and the photo of a
+// cheque leaf, uploaded at once.
+#pragma once
+
+#include "app/Helper/Enums/BankDetailPickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/ImagePickerController.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plenwick {
+
+class CreateFolioAPI;
+class CustomTextField;
+class NextValidationProtocol;
+
+/// The container sets `delegate` and `taxStatusCode` and, once, `updateModel` before the page
+/// shows. The page reports the view model's validity to the container; the account type is
+/// chosen again at every showing except the return from the image picker. A failed upload
+/// always shows "Failed", Retry and the reason.
+class BankDetailsViewController : public ui::ViewController,
+                                  public ui::ImagePickerControllerDelegate,
+                                  public ui::PickerViewDataSource,
+                                  public ui::PickerViewDelegate,
+                                  public ui::TextFieldDelegate,
+                                  public ToastMessage {
+public:
+    BankDetailsViewController();
+    ~BankDetailsViewController() override;
+
+    CustomTextField* branchNameField = nullptr;
+    CustomTextField* branchLocationField = nullptr;
+    CustomTextField* ifscCodeField = nullptr;
+    CustomTextField* verifyAccountNumberField = nullptr;
+    CustomTextField* accountNumberField = nullptr;
+    CustomTextField* micrNumberField = nullptr;
+    CustomTextField* payoutMechanismField = nullptr;
+    CustomTextField* bankNameField = nullptr;
+    CustomTextField* accountTypeField = nullptr;
+    ui::Button* retryButton = nullptr;
+    ui::Label* imageUploadStatusLabel = nullptr;
+    ui::ImageView* chequeLeafImageView = nullptr;
+    std::optional<std::string> folioId;
+    std::string taxStatusCode;
+    std::shared_ptr<BankDetailsViewModel> bankDetailsVM;
+    std::shared_ptr<ui::PickerView> const pickerView;
+    BankDetailPickerType pickerType = BankDetailPickerType::none;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::optional<bool> allFieldValid;
+    bool isPickerViewOpen = false;
+    std::optional<std::vector<PayoutMechanismViewModel>> payoutMechanismVMs;
+    std::optional<std::vector<AccountTypeViewModel>> accountTypeVMs;
+    std::optional<std::vector<BankNameViewModel>> bankNameVMs;
+    /// The lists' and the upload's source; a new data controller unless a test gives another.
+    std::shared_ptr<CreateFolioAPI> API;
+
+    /// A new view model over `modelObj` (an empty bank part when none) and the folio's id.
+    void updateModel(std::optional<BankDetailsModel> modelObj, std::optional<std::string> folioId);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    /// Shows the opening message the first time the page is on screen.
+    void viewDidAppear(bool animated) override;
+
+    void openActionSheet();
+    void retryAction();
+    void showUploadLabel(bool isUploaded, std::optional<std::string> const& withFileUrl);
+
+    void didFinishPickingMediaWithInfo(ui::ImagePickerController& picker, ui::ImagePickerMediaInfo const& info) override;
+    void imagePickerControllerDidCancel(ui::ImagePickerController& picker) override;
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+    bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
+    int numberOfComponents(ui::PickerView&) override;
+    int numberOfRowsInComponent(ui::PickerView&, int component) override;
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void updateAndBindViews();
+    void dataBinding(std::string const& withImageUrl);
+    void bindProperties();
+    void subscribeProperties();
+    void showAlert();
+    void bankNameList();
+    void accountTypeList();
+    void payoutMechanismList();
+    void pickerViewDidSelect();
+    void updateChequeLeaf();
+    void openPicker(ui::ImagePickerControllerSourceType sourceType);
+
+    bool isOpeningMessageShown = false;
+};
+
+}

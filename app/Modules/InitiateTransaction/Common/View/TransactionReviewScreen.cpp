@@ -1,0 +1,81 @@
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
+
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+void setUpReviewTable(ui::ViewController& screen, ui::TableView* tableView)
+{
+    if (!tableView)
+        return;
+    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(screen.shared_from_this());
+    tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(screen.shared_from_this());
+    tableView->setTableFooterView(std::make_shared<ui::View>());
+    tableView->estimatedRowHeight = 100;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+}
+
+void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> const& saves, rx::Observable<bool> const& inProgress,
+    rx::DisposeBag& bag)
+{
+    saves.subscribe([&screen](StatusReply const& reply) { showToastMessage(screen, reply.message); }).disposed(bag);
+    inProgress
+        .subscribe([](bool busy) {
+            if (busy)
+                services::ProgressHUD::show();
+            else
+                services::ProgressHUD::flash(0);
+        })
+        .disposed(bag);
+}
+
+void presentTermsPopUp(ui::ViewController& screen)
+{
+    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
+    if (!popUp)
+        return;
+    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(screen.shared_from_this());
+    screen.present(popUp, true);
+}
+
+void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
+    rx::DisposeBag& bag)
+{
+    services::ProgressHUD::show();
+    approval
+        .subscribe(
+            [&screen, succeeded = std::move(succeeded)](StatusReply const& reply) {
+                services::ProgressHUD::flash(0);
+                if (reply.success)
+                    succeeded();
+                else
+                    showToastMessage(screen, reply.message);
+            },
+            [&screen](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(screen, rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(bag);
+}
+
+void pushTransactionSuccess(ui::ViewController& screen, std::optional<std::string> const& transactionId, TransactType type,
+    bool isFromFavorite)
+{
+    auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
+    if (!success)
+        return;
+    success->initilazeViewModel(transactionId.value_or(""), type, isFromFavorite);
+    if (auto* navigation = screen.navigationController())
+        navigation->pushViewController(success, true);
+}
+
+}

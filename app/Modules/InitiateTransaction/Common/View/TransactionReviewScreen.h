@@ -1,0 +1,40 @@
+// TransactionReviewScreen.h - what the review screens of the transaction flows share: their
+// table, their Save, the terms, the approval and the success screen.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/Reply.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ui {
+class TableView;
+class ViewController;
+}
+
+namespace plenwick {
+
+/// The screen serves its table: an empty footer, rows of 100 points estimated, automatic heights.
+void setUpReviewTable(ui::ViewController& screen, ui::TableView* tableView);
+
+/// Each save reply's message as a toast whatever its flag; the overlay while a save is in flight.
+void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> const& saves, rx::Observable<bool> const& inProgress,
+    rx::DisposeBag& bag);
+
+/// The terms pop-up over `screen`, which is its delegate (a `TermsPopupDelegate`).
+void presentTermsPopUp(ui::ViewController& screen);
+
+/// Runs an approval under the overlay: success calls `succeeded`, a refusal or an error shows
+/// its message as a toast and keeps the screen.
+void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
+    rx::DisposeBag& bag);
+
+/// Pushes the shared success screen for the transaction.
+void pushTransactionSuccess(ui::ViewController& screen, std::optional<std::string> const& transactionId, TransactType type,
+    bool isFromFavorite);
+
+}

@@ -1,0 +1,80 @@
+#include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+MakeSTPTransactionAPI::~MakeSTPTransactionAPI() = default;
+
+namespace {
+
+APIRequest post(EndPointUrl endPoint, Dict body)
+{
+    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+}
+
+std::optional<std::string> readReference(Dict const& data)
+{
+    return dict::string(data, "data");
+}
+
+}
+
+Dict STPDataController::requestDictionary(STPRequestModel const& stpRequestModel)
+{
+    bool isFlex = stpRequestModel.transactionType == TransactType::flexSTP;
+    Dict body { { "formType", "STP" } };
+    putIfPresent(body, "id", stpRequestModel.transactionId);
+    if (isFlex)
+        body["stpType"] = "T";
+    if (auto const& distributor = stpRequestModel.distributorModel)
+        putDistributor(body, *distributor);
+    if (auto const& source = stpRequestModel.sourceSchemeModel) {
+        putIfPresent(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "sourceSchemeCode", source->schemeCode);
+        putIfPresent(body, "sourceSchemeName", source->schemeName);
+    }
+    if (auto const& target = stpRequestModel.targetSchemeModel) {
+        putIfPresent(body, "targetSchemeCode", target->schemeCode);
+        putIfPresent(body, "targetSchemeName", target->schemeName);
+        putIfPresent(body, "dividendOption", target->dividendOption);
+        putIfPresent(body, "investmentOption", target->investmentOption);
+    }
+    if (auto const& transfer = stpRequestModel.transferOptionModel) {
+        putIfPresent(body, "amount", transfer->amount);
+        putIfPresent(body, "endDate", transfer->endDate);
+        putIfPresent(body, "startDate", transfer->startDate);
+        putIfPresent(body, "stpDay", transfer->stpDay);
+        putIfPresent(body, "frequency", transfer->frequency);
+        putIfPresent(body, "noOfInstallments", transfer->noOfInstallments);
+        if (!isFlex)
+            putIfPresent(body, "stpType", transfer->stpType);
+    }
+    return body;
+}
+
+rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std::string const& schemeCode,
+    TransactType transactionType, std::string const&)
+{
+    auto request = post(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    request.pathSegments = { std::string(value(transactionType)) };
+    return baseDataController.request<STPSchemeValidationModel>(request, readModel<STPSchemeValidationModel>);
+}
+
+rx::Observable<SaveSTPReply> STPDataController::saveSTPTransaction(STPRequestModel const& request)
+{
+    return baseDataController.request<SaveTransactionResponseModel>(
+        post(EndPointUrl::saveSTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+}
+
+rx::Observable<ApproveSTPReply> STPDataController::approveSTPTransaction(STPRequestModel const& request)
+{
+    return baseDataController.request<std::string>(post(EndPointUrl::approveSTPTransaction, requestDictionary(request)),
+        readReference);
+}
+
+}

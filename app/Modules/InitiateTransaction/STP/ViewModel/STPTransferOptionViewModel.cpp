@@ -1,0 +1,544 @@
+#include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
+
+#include "app/Helper/DateUtils.h"
+#include "app/Helper/Enums/DayName.h"
+#include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/DeviceCalendar.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/SpellOut.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/store/LocalizationTable.h"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace plenwick {
+
+namespace {
+
+dispatch::Time currentMoment()
+{
+    return dispatch::MainQueue::main().clock().now();
+}
+
+dispatch::Time today()
+{
+    auto now = currentMoment();
+    return DeviceCalendar::startOfDay(now).value_or(now);
+}
+
+std::optional<dispatch::Time> addingDays(long long days, std::optional<dispatch::Time> date)
+{
+    if (!date || days < INT_MIN || days > INT_MAX)
+        return std::nullopt;
+    return DateUtils::dateByAddingNumberOfDays(static_cast<int>(days), *date);
+}
+
+std::optional<dispatch::Time> addingMonths(long long months, std::optional<dispatch::Time> date)
+{
+    if (!date || months < INT_MIN || months > INT_MAX)
+        return std::nullopt;
+    return DateUtils::dateByAddingNumberOfMonths(static_cast<int>(months), *date);
+}
+
+std::optional<dispatch::Time> planEndLimit()
+{
+    return DateUtils().convertStringToDate(std::string(STPTransferOptionViewModel::latestPlanEnd));
+}
+
+bool hasSpace(std::string const& text)
+{
+    for (unsigned char c : text) {
+        if (std::isspace(c))
+            return true;
+    }
+    return false;
+}
+
+bool hasLetter(std::string const& text)
+{
+    for (unsigned char c : text) {
+        if (std::isalpha(c))
+            return true;
+    }
+    return false;
+}
+
+ValidationResult failed(std::string const& message)
+{
+    return ValidationResult::failed(store::localizedString(message));
+}
+
+/// A count as typed: a whole number, or LLONG_MAX when its digits overflow; nothing for any
+/// other text.
+std::optional<long long> readCount(std::string const& text)
+{
+    std::string_view digits = text;
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    long long value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return digits.starts_with('-') ? LLONG_MIN : LLONG_MAX;
+    if (error != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+std::string weekdayNumber(DayName day)
+{
+    switch (day) {
+    case DayName::monday:
+        return "2";
+    case DayName::tuesday:
+        return "3";
+    case DayName::wednesday:
+        return "4";
+    case DayName::thursday:
+        return "5";
+    case DayName::friday:
+        return "6";
+    case DayName::saturday:
+        return "7";
+    case DayName::sunday:
+        return "1";
+    }
+    return "1";
+}
+
+}
+
+STPTransferOptionViewModel::STPTransferOptionViewModel(std::optional<STPTransferOptionModel> modelObj, TransactType transactType)
+    : transferOptionModel(modelObj.value_or(STPTransferOptionModel {}))
+{
+    if (transactType == TransactType::flexSTP) {
+        transferOptionModel.stpType = "T";
+        setFixedAmount(true);
+    } else if (!transferOptionModel.stpType) {
+        transferOptionModel.stpType = "F";
+        setFixedAmount(true);
+    } else {
+        setFixedAmount(*transferOptionModel.stpType == "F");
+    }
+    startDate.setValue(transferOptionModel.startDate.value_or(""));
+    endDate.setValue(transferOptionModel.endDate.value_or(""));
+    selectedDay.setValue(transferOptionModel.stpDay.value_or(""));
+    auto frequency = transferOptionModel.frequency ? fromRawValue<FrequencyType>(*transferOptionModel.frequency) : std::nullopt;
+    frequencyType = frequency.value_or(FrequencyType::none);
+    selectedFrequency.setValue(std::string(frequencyName(frequencyType)));
+    noOfInstallments.setValue(transferOptionModel.noOfInstallments ? std::to_string(*transferOptionModel.noOfInstallments) : "");
+    amount.setValue(transferOptionModel.amount ? doubleText(*transferOptionModel.amount) : "");
+    savedAmount = amount.value();
+}
+
+std::vector<FrequencyType> STPTransferOptionViewModel::frequencyDataSource() const
+{
+    if (isFixedAmount_)
+        return { FrequencyType::daily, FrequencyType::weekly, FrequencyType::monthly, FrequencyType::quarterly };
+    return { FrequencyType::monthly, FrequencyType::quarterly };
+}
+
+std::vector<std::string> STPTransferOptionViewModel::dayDataSource() const
+{
+    if (frequencyType == FrequencyType::weekly)
+        return { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" };
+    return { "1", "5", "10", "15", "20", "25" };
+}
+
+void STPTransferOptionViewModel::bind(Input const& input)
+{
+    selectedFrequency = input.frequency;
+    selectedDay = input.selectedDay;
+    fixedAmountObservable = input.fixedAmountTapes
+                                .map([this](rx::Unit) {
+                                    typeTapped(true);
+                                    return true;
+                                })
+                                .share();
+    capitalAppreciationObservable = input.capitalAppreciationTapes
+                                        .map([this](rx::Unit) {
+                                            typeTapped(false);
+                                            return true;
+                                        })
+                                        .share();
+    validatedAmountObservable = input.amount
+                                    .map([this](std::string const& text) {
+                                        auto result = validateAmount(text);
+                                        if (result.isValid()) {
+                                            amount.setValue(text);
+                                            transferOptionModel.amount = readDecimal(text);
+                                        } else {
+                                            amount.setValue("");
+                                        }
+                                        return result;
+                                    })
+                                    .share();
+    validatedInstallmentObservable = input.installment
+                                         .map([this](std::string const& text) {
+                                             auto result = validateInstallment(text);
+                                             if (result.isValid())
+                                                 takeInstallments(text);
+                                             else
+                                                 noOfInstallments.setValue("");
+                                             return result;
+                                         })
+                                         .share();
+
+    // observerProperty
+    selectedFrequency.asObservable()
+        .subscribe([this](std::string const& name) { updateFrequecnyType(name); })
+        .disposed(disposeBag_);
+    selectedDay.asObservable()
+        .subscribe([this](std::string const&) {
+            if (!isBound_)
+                return;
+            startDate.setValue("");
+            endDate.setValue("");
+            transferOptionModel.startDate.reset();
+            transferOptionModel.endDate.reset();
+        })
+        .disposed(disposeBag_);
+    daySelectedObservable = selectedDay.asObservable().map([](std::string const& day) { return !day.empty(); });
+    allFieldValidObservable = rx::combineLatest(selectedFrequency.asObservable(), amount.asObservable(), startDate.asObservable(),
+        endDate.asObservable(), noOfInstallments.asObservable(),
+        [](std::string const& frequency, std::string const& amountText, std::string const& start, std::string const& end,
+            std::string const& count) {
+            if (frequency == "Daily")
+                return !amountText.empty() && !count.empty();
+            return !frequency.empty() && !amountText.empty() && !start.empty() && !end.empty();
+        })
+                                  .distinctUntilChanged()
+                                  .shareReplay(1);
+    isBound_ = true;
+}
+
+void STPTransferOptionViewModel::setFixedAmount(bool fixedAmount)
+{
+    isFixedAmount_ = fixedAmount;
+    isFixedAmount.setValue(fixedAmount);
+}
+
+void STPTransferOptionViewModel::typeTapped(bool fixedAmount)
+{
+    if (isFixedAmount_ == fixedAmount)
+        return;
+    setFixedAmount(fixedAmount);
+    selectDayEnabled.setValue(false);
+    dateEnabled.setValue(false);
+    noOfInstallmentEnabled.setValue(false);
+    if (fixedAmount)
+        amount.setValue("");
+    transferOptionModel.stpType = fixedAmount ? "F" : "V";
+    startDate.setValue("");
+    endDate.setValue("");
+    selectedFrequency.setValue("");
+    selectedDay.setValue("");
+    spelledOut.setValue("");
+}
+
+void STPTransferOptionViewModel::resetData()
+{
+    transferOptionModel.amount.reset();
+    transferOptionModel.noOfInstallments.reset();
+    transferOptionModel.stpDay.reset();
+    transferOptionModel.startDate.reset();
+    transferOptionModel.endDate.reset();
+    amount.setValue("");
+    noOfInstallments.setValue("");
+    selectedDay.setValue("");
+    startDate.setValue("");
+    endDate.setValue("");
+    spelledOut.setValue("");
+}
+
+void STPTransferOptionViewModel::updateFrequecnyType(std::string const& name)
+{
+    selectDayEnabled.setValue(true);
+    dateEnabled.setValue(true);
+    noOfInstallmentEnabled.setValue(false);
+    // The page empties its amount field on every frequency; a fixed amount typed for the
+    // earlier frequency is not kept behind it.
+    if (isBound_ && isFixedAmount_) {
+        amount.setValue("");
+        transferOptionModel.amount.reset();
+    }
+    if (name == "Weekly") {
+        frequencyType = FrequencyType::weekly;
+    } else if (name == "Monthly" || name == "Quarterly") {
+        frequencyType = name == "Monthly" ? FrequencyType::monthly : FrequencyType::quarterly;
+        amount.setValue(isFixedAmount_ ? "" : "0.01");
+    } else if (name == "Daily") {
+        frequencyType = FrequencyType::daily;
+        selectDayEnabled.setValue(false);
+        dateEnabled.setValue(false);
+        noOfInstallmentEnabled.setValue(true);
+    } else {
+        frequencyType = FrequencyType::none;
+        selectDayEnabled.setValue(false);
+    }
+    amountFieldEnabled.setValue(!name.empty() && isFixedAmount_);
+    startDate.setValue("");
+    endDate.setValue("");
+    if (frequencyType != FrequencyType::none)
+        transferOptionModel.frequency = std::string(rawValue(frequencyType));
+    if (!amount.value().empty())
+        transferOptionModel.amount = readDecimal(amount.value());
+}
+
+void STPTransferOptionViewModel::updateStartDate(std::optional<dispatch::Time> date)
+{
+    DateUtils dates;
+    if (date) {
+        auto text = dates.convertDateToString(date).value_or("");
+        startDate.setValue(text);
+        transferOptionModel.startDate = text;
+        endDate.setValue("");
+        transferOptionModel.endDate.reset();
+    }
+    if (frequencyType == FrequencyType::weekly) {
+        if (auto day = fromRawValue<DayName>(selectedDay.value()))
+            transferOptionModel.stpDay = weekdayNumber(*day);
+    } else if (date) {
+        transferOptionModel.stpDay = std::to_string(DeviceCalendar::component(CalendarUnit::day, *date));
+    }
+}
+
+void STPTransferOptionViewModel::updateEndDate(std::optional<dispatch::Time> date)
+{
+    endDateErrorMessage.setValue(ValidationResult::success());
+    if (!date)
+        return;
+    auto text = DateUtils().convertDateToString(date).value_or("");
+    auto typed = readDecimal(amount.value());
+    if (frequencyType == FrequencyType::weekly && typed) {
+        int count = getNumberOfInstallment(startDate.value(), text);
+        int required = isELSS() || *typed >= 1000 ? 6 : 12;
+        if (count < required) {
+            endDateErrorMessage.setValue(ValidationResult::failed(
+                store::localizedString("Number of installment should be") + " " + std::to_string(required)));
+            endDate.setValue("");
+            transferOptionModel.endDate = "";
+            return;
+        }
+    }
+    endDate.setValue(text);
+    transferOptionModel.endDate = text;
+}
+
+int STPTransferOptionViewModel::getNumberOfInstallment(std::string const& fromDateStr, std::string const& toDateStr) const
+{
+    DateUtils dates;
+    auto from = dates.convertStringToDate(fromDateStr);
+    auto to = dates.convertStringToDate(toDateStr);
+    if (!from || !to)
+        return 6;
+    return DeviceCalendar::difference(CalendarUnit::day, *from, *to) / 7 + 1;
+}
+
+void STPTransferOptionViewModel::updateAmountValue()
+{
+    auto result = validateAmount(savedAmount);
+    amount.setValue(result.isValid() ? savedAmount : "");
+    if (!amount.value().empty())
+        transferOptionModel.amount = readDecimal(amount.value());
+}
+
+DateWindow STPTransferOptionViewModel::startDateBasedOnValidation() const
+{
+    auto start = today();
+    switch (frequencyType) {
+    case FrequencyType::daily:
+        return { addingDays(3, start), addingDays(12, start) };
+    case FrequencyType::weekly: {
+        auto day = fromRawValue<DayName>(selectedDay.value());
+        auto earliest = addingDays(3, start);
+        if (day) {
+            int wanted = std::stoi(weekdayNumber(*day));
+            for (int offset = 3; offset <= 9; ++offset) {
+                auto candidate = addingDays(offset, start);
+                if (candidate && DeviceCalendar::component(CalendarUnit::weekday, *candidate) == wanted) {
+                    earliest = candidate;
+                    break;
+                }
+            }
+        }
+        return { earliest, addingDays(12, start) };
+    }
+    case FrequencyType::monthly:
+    case FrequencyType::quarterly:
+        return { addingDays(10, start), addingDays(90, start) };
+    case FrequencyType::halfYearly:
+    case FrequencyType::yearly:
+    case FrequencyType::none:
+        break;
+    }
+    return { start, start };
+}
+
+DateWindow STPTransferOptionViewModel::endDateBasedOnValidation() const
+{
+    auto start = DateUtils().convertStringToDate(startDate.value());
+    if (!schemeValidationModel || !start)
+        return { currentMoment(), currentMoment() };
+    auto const& limits = *schemeValidationModel;
+    switch (frequencyType) {
+    case FrequencyType::daily:
+        return dailyEndDate(*start);
+    case FrequencyType::weekly:
+        return weeklyEndDate(*start);
+    case FrequencyType::monthly:
+        return monthlyEndDate(*start, 1, limits.monMinInstallmentNumber, limits.monMaxInstallmentNumber);
+    case FrequencyType::quarterly:
+        return monthlyEndDate(*start, 3, limits.quarterlyMinInstallmentNumber, limits.quarterlyMaxInstallmentNumber);
+    case FrequencyType::halfYearly:
+    case FrequencyType::yearly:
+    case FrequencyType::none:
+        break;
+    }
+    return { currentMoment(), currentMoment() };
+}
+
+DateWindow STPTransferOptionViewModel::dailyEndDate(dispatch::Time start) const
+{
+    auto const& limits = *schemeValidationModel;
+    auto earliest = addingDays(limits.dailyMinInstallmentNumber.value_or(1) - 1, start);
+    auto latest = limits.dailyMaxInstallmentNumber ? addingDays(*limits.dailyMaxInstallmentNumber - 1, start) : planEndLimit();
+    return { earliest, latest };
+}
+
+DateWindow STPTransferOptionViewModel::weeklyEndDate(dispatch::Time start) const
+{
+    auto const& limits = *schemeValidationModel;
+    long long transfers = limits.weeklyMinInstallmentNumber.value_or(1);
+    if (auto typed = readDecimal(amount.value()))
+        transfers = isELSS() || *typed >= 1000 ? 6 : 12;
+    auto earliest = addingDays((transfers - 1) * 7, start);
+    auto latest = limits.weeklyMaxInstallmentNumber ? addingDays((*limits.weeklyMaxInstallmentNumber - 1) * 7, start) : planEndLimit();
+    return { earliest, latest };
+}
+
+DateWindow STPTransferOptionViewModel::monthlyEndDate(dispatch::Time start, int monthsPerStep, std::optional<long long> min,
+    std::optional<long long> max) const
+{
+    auto earliest = addingMonths(monthsPerStep * (min.value_or(1) - 1), start);
+    auto latest = max ? addingMonths(monthsPerStep * (*max - 1), start) : planEndLimit();
+    return { earliest, latest };
+}
+
+bool STPTransferOptionViewModel::isELSS() const
+{
+    return schemeValidationModel && schemeValidationModel->schemeType == std::optional<std::string>("ELSS");
+}
+
+STPTransferOptionViewModel::AmountLimits STPTransferOptionViewModel::amountValidation()
+{
+    if (!schemeValidationModel)
+        return {};
+    auto const& limits = *schemeValidationModel;
+    switch (frequencyType) {
+    case FrequencyType::weekly:
+        endDate.setValue("");
+        transferOptionModel.endDate.reset();
+        return { 500, limits.weeklyMaxAmt.value_or(0), isELSS() ? 500 : limits.weeklyAmtMultiples.value_or(1) };
+    case FrequencyType::monthly:
+        return { limits.monMinAmt.value_or(0), limits.monMaxAmt.value_or(0), limits.monAmtMultiples.value_or(1) };
+    case FrequencyType::quarterly:
+        return { limits.quarterlyMinAmt.value_or(0), limits.quarterlyMaxAmt.value_or(0), limits.quarterlyAmtMultiples.value_or(1) };
+    case FrequencyType::daily:
+    case FrequencyType::halfYearly:
+    case FrequencyType::yearly:
+    case FrequencyType::none:
+        break;
+    }
+    return { limits.dailyMinAmt.value_or(0), limits.dailyMaxAmt.value_or(0), limits.dailyAmtMultiples.value_or(1) };
+}
+
+ValidationResult STPTransferOptionViewModel::validateAmount(std::string const& text)
+{
+    spelledOut.setValue(spellOutStyle(text));
+    if (text.empty())
+        return ValidationResult::empty();
+    if (hasSpace(text))
+        return failed("Spaces are not allowed");
+    auto value = readDecimal(text);
+    // Text that is no plain number ("1,000") never becomes an amount.
+    if (hasLetter(text) || !value)
+        return failed("Only numbers are allowed");
+    auto limits = amountValidation();
+    if (*value < limits.minAmount)
+        return failed("Minimum amount should be ₹ " + doubleText(limits.minAmount));
+    if (limits.maxAmount != 0 && *value > limits.maxAmount)
+        return failed("Maximum amount should be ₹ " + doubleText(limits.maxAmount));
+    if (std::fmod(*value, limits.multiples) == 0)
+        return ValidationResult::success();
+    return failed("Amount should be multiple of " + doubleText(limits.multiples));
+}
+
+STPTransferOptionViewModel::InstallmentLimits STPTransferOptionViewModel::installmentValidation() const
+{
+    if (!schemeValidationModel)
+        return {};
+    auto const& limits = *schemeValidationModel;
+    switch (frequencyType) {
+    case FrequencyType::weekly:
+        return { limits.weeklyMinInstallmentNumber.value_or(0), limits.weeklyMaxInstallmentNumber.value_or(0) };
+    case FrequencyType::monthly:
+        return { limits.monMinInstallmentNumber.value_or(0), limits.monMaxInstallmentNumber.value_or(0) };
+    case FrequencyType::quarterly:
+        return { limits.quarterlyMinInstallmentNumber.value_or(0), limits.quarterlyMaxInstallmentNumber.value_or(0) };
+    case FrequencyType::daily:
+    case FrequencyType::halfYearly:
+    case FrequencyType::yearly:
+    case FrequencyType::none:
+        break;
+    }
+    return { limits.dailyMinInstallmentNumber.value_or(0), limits.dailyMaxInstallmentNumber.value_or(0) };
+}
+
+ValidationResult STPTransferOptionViewModel::validateInstallment(std::string const& text)
+{
+    if (text.empty())
+        return ValidationResult::empty();
+    if (hasSpace(text))
+        return failed("Spaces are not allowed");
+    if (hasLetter(text))
+        return failed("Only numbers are allowed");
+    auto count = readCount(text);
+    long long value = count.value_or(0);
+    auto limits = installmentValidation();
+    if (value < limits.minInstallment)
+        return failed("Minimum Installment should be " + std::to_string(limits.minInstallment));
+    if (limits.maxInstallment != 0 && value > limits.maxInstallment)
+        return failed("Maximum Installment should not be more than " + std::to_string(limits.maxInstallment));
+    // A count that is no whole number gives no dates.
+    if (!count)
+        return failed("Only numbers are allowed");
+    auto first = addingDays(3, today());
+    auto last = planEndLimit();
+    if (first && last) {
+        long long largest = DeviceCalendar::difference(CalendarUnit::day, *first, *last);
+        if (value > largest)
+            return failed("Maximum Installment should not be more than " + std::to_string(std::max(largest, 0LL)));
+    }
+    return ValidationResult::success();
+}
+
+void STPTransferOptionViewModel::takeInstallments(std::string const& text)
+{
+    auto count = readCount(text);
+    if (!count)
+        return;
+    noOfInstallments.setValue(text);
+    transferOptionModel.noOfInstallments = *count;
+    auto first = addingDays(3, today());
+    updateStartDate(first);
+    updateEndDate(addingDays(*count, first));
+}
+
+}

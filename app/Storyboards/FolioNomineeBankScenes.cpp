@@ -1,0 +1,171 @@
+// The nominee page, its add/edit form and the bank page of the "Folio" storyboard.
+#include "app/Storyboards/FolioNomineeBankScenes.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CardHeadingLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/GreyButton.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/TitleLabel.h"
+#include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
+#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
+#include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
+#include "app/Modules/FolioCreation/View/NomineeViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/StoryboardSegue.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+namespace {
+
+CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
+{
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, 327, 40 }, parent);
+    field->setPlaceholder(std::move(placeholder));
+    return field;
+}
+
+ui::Button* linkButton(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    button->setTitle(std::move(title), ui::ControlState::Normal);
+    button->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    return button;
+}
+
+// The nominee list's prototype row "NomineeCell".
+std::shared_ptr<ui::TableViewCell> makeNomineeCell()
+{
+    auto cell = std::make_shared<NomineeTableViewCell>(ui::Coder { "NomineeCell" });
+    cell->setFrame({ 0, 0, 375, 96 });
+    ui::SceneBuilder b(*cell, nullptr);
+    auto* content = cell->contentView();
+    cell->headingLabel = b.add<CardHeadingLabel>("headingLabel", { 24, 8, 227, 24 }, content);
+    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 34, 227, 28 }, content);
+    cell->proportionLabel = b.add<LightContentLabel>("proportionLabel", { 24, 64, 227, 24 }, content);
+    auto* edit = linkButton(b, "editButton", "Edit", { 259, 28, 44, 40 }, content);
+    edit->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->editAction(); });
+    auto* remove = linkButton(b, "deleteButton", "Delete", { 303, 28, 56, 40 }, content);
+    remove->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->deleteAction(); });
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutNominee(NomineeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, 327, 44 });
+    question->setText("Would you like to add a nominee?");
+    question->setNumberOfLines(2);
+    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, 155, 44 });
+    vc.yesButton->setTitle("Yes", ui::ControlState::Normal);
+    vc.yesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.yesAction(); });
+    vc.noButton = b.add<BlueButton>("noButton", { 196, 76, 155, 44 });
+    vc.noButton->setTitle("No", ui::ControlState::Normal);
+    vc.noButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notAddLaterAction(); });
+    vc.addNomineeContainerView = b.add<ui::View>("addNomineeContainerView", { 24, 140, 327, 120 });
+    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, 327, 60 }, vc.addNomineeContainerView);
+    empty->setText("No nominee added yet.");
+    empty->setTextColor(AppColors::grey);
+    auto* addFirst = linkButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, 327, 44 }, vc.addNomineeContainerView);
+    addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addNomineeAction(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, 375, 420 });
+    vc.tableView->registerCell("NomineeCell", makeNomineeCell);
+    // The footer belongs to the table, not the scene: built apart and held by the page.
+    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, 375, 85 });
+    vc.footerView->name = "footerView";
+    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, 327, 44 });
+    addMore->name = "addMoreNomineeButton";
+    addMore->setTitle("+ Add Another Nominee", ui::ControlState::Normal);
+    addMore->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    addMore->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addNomineeAction(); });
+    vc.footerView->addSubview(addMore);
+    b.segue({ .identifier = "AddNominee",
+        .destination = "AddNomineeViewController",
+        .kind = ui::SegueKind::Present,
+        .presentationStyle = ui::ModalPresentationStyle::FullScreen });
+}
+
+void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, 375, 64 });
+    vc.navTitleLabel = b.add<NavTitleLabel>("navTitleLabel", { 64, 20, 247, 40 }, header);
+    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 56, 40 }, header);
+    cancel->setTitle("Cancel", ui::ControlState::Normal);
+    cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
+    vc.doneButton = b.add<BluishTextButton>("doneButton", { 311, 20, 56, 40 }, header);
+    vc.doneButton->setTitle("Done", ui::ControlState::Normal);
+    vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 64, 375, 748 });
+    form->setContentSize({ 375, 1110 });
+    // The free-text relationship and the guardian keep their slots while hidden.
+    vc.nomineeNameField = formField(b, "nomineeNameField", "Nominee Name", 30, form);
+    vc.proportionField = formField(b, "proportionField", "Proportion (%)", 110, form);
+    vc.proportionField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.dobField = formField(b, "dobField", "Date of Birth", 190, form);
+    vc.relationWithApplicantField = formField(b, "relationWithApplicantField", "Relationship with Applicant", 270, form);
+    vc.relationshipInputField = formField(b, "relationshipInputField", "Relationship", 350, form);
+    vc.relationshipInputField->numberOfCharacters = 20;
+    vc.guardianNameField = formField(b, "guardianNameField", "Guardian Name", 430, form);
+    vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, 500, 327, 30 }, form);
+    vc.addressLine1Field = formField(b, "addressLine1Field", "Address Line 1", 560, form);
+    vc.addressLine2Field = formField(b, "addressLine2Field", "Address Line 2 (optional)", 640, form);
+    vc.countryField = formField(b, "countryField", "Country", 720, form);
+    vc.stateField = formField(b, "stateField", "State", 800, form);
+    vc.cityField = formField(b, "cityField", "City", 880, form);
+    vc.postalCodeField = formField(b, "postalCodeField", "Pin Code", 960, form);
+    vc.postalCodeField->keyboardType = ui::KeyboardType::NumberPad;
+}
+
+void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, 375, 600 });
+    form->setContentSize({ 375, 1060 });
+    vc.bankNameField = formField(b, "bankNameField", "Bank Name", 30, form);
+    vc.accountTypeField = formField(b, "accountTypeField", "Account Type", 110, form);
+    vc.payoutMechanismField = formField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
+    vc.micrNumberField = formField(b, "micrNumberField", "MICR Number", 270, form);
+    vc.micrNumberField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.accountNumberField = formField(b, "accountNumberField", "Account Number", 350, form);
+    vc.accountNumberField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.verifyAccountNumberField = formField(b, "verifyAccountNumberField", "Verify Account Number", 430, form);
+    vc.verifyAccountNumberField->keyboardType = ui::KeyboardType::NumberPad;
+    vc.ifscCodeField = formField(b, "ifscCodeField", "IFSC Code", 510, form);
+    vc.branchNameField = formField(b, "branchNameField", "Branch Name", 590, form);
+    vc.branchLocationField = formField(b, "branchLocationField", "Branch Location", 670, form);
+    auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, 740, 327, 30 }, form);
+    heading->setText("Cheque Leaf (tap to add a photo)");
+    vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, 327, 150 }, form);
+    vc.chequeLeafImageView->setBackgroundColor(ui::Color::white(235.0 / 255, 1));
+    vc.chequeLeafImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, 940, 200, 30 }, form);
+    vc.imageUploadStatusLabel->setHidden(true);
+    vc.retryButton = linkButton(b, "retryButton", "Retry", { 271, 936, 80, 38 }, form);
+    vc.retryButton->setHidden(true);
+    vc.retryButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.retryAction(); });
+}
+
+}
+
+void addFolioNomineeBankScenes(ui::Storyboard& board)
+{
+    board.scene<NomineeViewController>("NomineeViewController", layoutNominee);
+    board.scene<AddNomineeViewController>("AddNomineeViewController", layoutAddNominee);
+    board.scene<BankDetailsViewController>("BankDetailsViewController", layoutBankDetails);
+}
+
+}

@@ -1,0 +1,75 @@
+#include "server/routes/PlanRoutes.h"
+
+#include "platform/json/Dict.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+namespace server {
+
+Dict planScheme(StandInServer const& server, std::string const& schemeCode)
+{
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        if (dict::string(scheme, "schemeCode") == schemeCode)
+            return scheme;
+    }
+    return Dict::object();
+}
+
+bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return false;
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") == folioNumber)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> keepPlan(StandInServer& server, std::string const& userId, Dict const& body)
+{
+    if (auto id = dict::string(body, "id")) {
+        if (!server.transactions().update(userId, *id, body))
+            return std::nullopt;
+        return id;
+    }
+    return server.transactions().save(userId, body);
+}
+
+std::string PlanMessages::text(StandInServer const& server, char const* key) const
+{
+    return dict::string(dict::object(server.fixture(fixture), "messages"), key).value_or(key);
+}
+
+Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages)
+{
+    auto folio = dict::string(request.params, "folioNumber");
+    if (folio && !ownsPlanFolio(server, userId, *folio))
+        return failure(messages.text(server, "unknownFolio"));
+    auto id = keepPlan(server, userId, request.params);
+    if (!id)
+        return failure(messages.text(server, "unknownTransaction"));
+    return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, messages.text(server, "saved"));
+}
+
+Response approvePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages,
+    char const* sourceKey, char const* targetKey)
+{
+    auto const& body = request.params;
+    if (!ownsPlanFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+        return failure(messages.text(server, "unknownFolio"));
+    if (planScheme(server, dict::string(body, sourceKey).value_or("")).empty())
+        return failure(messages.text(server, "noSource"));
+    if (planScheme(server, dict::string(body, targetKey).value_or("")).empty())
+        return failure(messages.text(server, "noTarget"));
+    auto id = keepPlan(server, userId, body);
+    if (!id)
+        return failure(messages.text(server, "unknownTransaction"));
+    server.transactions().approve(userId, *id);
+    return success(Dict { { "data", *id }, { "transactionId", *id } }, messages.text(server, "approved"));
+}
+
+}

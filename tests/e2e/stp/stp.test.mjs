@@ -1,0 +1,158 @@
+// The demo investor registers a monthly STP: from the floating button through the distributor,
+// source and target pages, the transfer option with its month pickers, the review and the terms,
+// to the success screen.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-stp");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
+const phone = (page) => page.locator("#phone");
+const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
+const done = (page) => phone(page).getByText("Done", { exact: true }).first();
+
+// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
+async function next(page) {
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) {
+    await keyboardDone.first().click();
+    await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  }
+  await enabled(page, "nextButton");
+  await view(page, "nextButton").click();
+}
+
+async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+async function enabled(page, name) {
+  await page.waitForFunction((button) => {
+    const element = document.querySelector(`#phone [data-name="${button}"]`);
+    return element && !element.querySelector("button:disabled") && getComputedStyle(element).opacity === "1";
+  }, name);
+}
+
+async function pickRow(page, field, title) {
+  await view(page, field).locator("input").click();
+  await pickerRows(page).first().waitFor();
+  await pickerRows(page).filter({ hasText: new RegExp(`^${title}$`) }).first().click();
+  await done(page).click();
+  await page.waitForFunction(([name, text]) => document.querySelector(`#phone [data-name="${name}"] input`)?.value === text,
+    [field, title]);
+}
+
+// The month picker offers only the months of the window, white among grey ones: take the first
+// white month, going on to the next year while a year has none.
+async function pickFirstOfferedMonth(page) {
+  const picker = view(page, "yearLabel");
+  await picker.waitFor();
+  const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
+  for (let year = 0; year < 4; year += 1) {
+    await cells.first().waitFor();
+    const offered = await cells.evaluateAll((views) => views.findIndex(
+      (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
+    if (offered >= 0) {
+      await cells.nth(offered).click();
+      await picker.waitFor({ state: "hidden" });
+      return;
+    }
+    const shownYear = await picker.textContent();
+    await page.locator('#phone [data-name="nextButton"]').filter({ hasText: /^>$/ }).first().click();
+    await page.waitForFunction((year) => document.querySelector('#phone [data-name="yearLabel"]')?.textContent !== year, shownYear);
+  }
+  throw new Error("no month offered");
+}
+
+// The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
+async function registerMonthlySTP(name, screen) {
+  const { page } = browser;
+  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const shoot = screenshotter(page, name);
+  const held = investor.folios[0];
+  const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
+  const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02G");
+  await signIn(page, app.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Systematic Transfer Plan").click();
+
+  await buttonTitled(page, "nextButton", "Proceed");
+  await assert.doesNotReject(phone(page).getByText("Make STP").first().waitFor());
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await shoot("distributor");
+  await next(page);
+
+  await waitForView(page, "folioTextField");
+  await pickRow(page, "folioTextField", held.folioNumber);
+  await view(page, "listButton").click();
+  await row(page, source.schemeName).click();
+  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
+  await enabled(page, "nextButton");
+  await shoot("source");
+  await next(page);
+
+  await buttonTitled(page, "nextButton", "Next");
+  await page.locator('#phone [data-name="listButton"]').last().click();
+  await row(page, target.schemeName).click();
+  await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
+  await enabled(page, "nextButton");
+  await shoot("target");
+  await next(page);
+
+  await buttonTitled(page, "nextButton", "Review");
+  await waitForView(page, "selectFrequencyTextField");
+  await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await pickRow(page, "selectDayTextField", "10");
+  await view(page, "startDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="startDateTextField"] input')?.value ?? ""));
+  await view(page, "endDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
+  await typeInto(page, "stpAmountTextField", "5000");
+  await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  await shoot("transfer");
+  await next(page);
+
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
+  await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+
+  await assert.doesNotReject(
+    phone(page).getByText("You have successfully initiated a Systematic Transfer Plan Transaction.").first().waitFor({ timeout: 20000 }));
+  await shoot("success");
+}
+
+test("a monthly STP is registered from the floating button", async () => {
+  await registerMonthlySTP("stp");
+});
+
+test("the STP pages fit a 320 × 568 phone", async () => {
+  await registerMonthlySTP("stp-320x568", "320x568");
+});

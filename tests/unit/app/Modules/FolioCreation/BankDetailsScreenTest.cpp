@@ -1,0 +1,265 @@
+// The bank page driven as a finger would: its lists, its wheel, the cheque-leaf picker and upload.
+#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImagePickerController.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
+#include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+using test::FakeCreateFolioAPI;
+
+namespace {
+
+constexpr char leafUrl[] = "https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg";
+
+std::vector<BankNameModel> banks()
+{
+    return { BankNameModel::fromDict(Dict { { "bankCode", "AB" }, { "bankName", "Arbor Bank" } }),
+        BankNameModel::fromDict(Dict { { "bankCode", "BB" }, { "bankName", "Bayside Bank" } }) };
+}
+
+class BankDetailsScreenTest : public ::testing::Test {
+protected:
+    BankDetailsScreenTest()
+    {
+        registerAllStoryboards();
+        api->onBankName = FakeCreateFolioAPI::reply(BankNameListReply { true, "", banks() });
+        api->onPayoutMechanism = FakeCreateFolioAPI::reply(PayoutMechanismListReply { true, "",
+            std::vector<PayoutMechanismModel> { { "NEFT", "NEFT", false }, { "CHQ", "Cheque", true } } });
+        api->onAccountType = FakeCreateFolioAPI::reply(AccountTypeListReply { true, "",
+            std::vector<AccountTypeModel> { { "Savings", "SB" }, { "Current", "CA" } } });
+    }
+    ~BankDetailsScreenTest() override { ui::ImagePickerController::setSourceTypeAvailable(ui::ImagePickerControllerSourceType::Camera, false); }
+
+    BankDetailsViewController& open(std::optional<std::string> folioId = "77", std::optional<BankDetailsModel> saved = std::nullopt)
+    {
+        page = instantiate<BankDetailsViewController>(AppStoryboard::folio);
+        page->delegate = container;
+        page->taxStatusCode = "01";
+        page->API = api;
+        page->updateModel(std::move(saved), std::move(folioId));
+        shown = std::make_unique<test::FolioPageWindow>(page);
+        return *page;
+    }
+
+    ui::testing::Driver& driver() { return shown->driver; }
+
+    void focus(ui::TextField* field) { ASSERT_TRUE(test::focusField(driver(), field)); }
+
+    void enter(ui::TextField* field, std::string const& text)
+    {
+        test::enterText(driver(), field, text);
+        driver().dismissKeyboard();
+    }
+
+    void pickRow(ui::TextField* field, int row)
+    {
+        focus(field);
+        driver().selectPickerRow(page->pickerView.get(), row);
+        driver().dismissKeyboard();
+    }
+
+    /// Opens the sheet on the photo and taps one of its actions.
+    void choose(std::string const& action)
+    {
+        auto* form = dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview());
+        driver().scroll(form, { 0, 600 });
+        ASSERT_TRUE(driver().tap(page->chequeLeafImageView));
+        ASSERT_NE(driver().alert(), nullptr);
+        EXPECT_EQ(driver().alertMessage(), "Upload Cheque Leaf");
+        EXPECT_EQ(driver().alertActionTitles(), (std::vector<std::string> { "Camera", "Gallery", "Dismiss" }));
+        driver().tapAlertAction(action);
+    }
+
+    std::shared_ptr<ui::Image> photo() { return ui::Image::filled({ 40, 20 }, ui::Color::white()); }
+
+    test::ManualClockScope clock;
+    std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
+    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    std::shared_ptr<BankDetailsViewController> page;
+    std::unique_ptr<test::FolioPageWindow> shown;
+};
+
+TEST_F(BankDetailsScreenTest, theOpeningMessageLoadsTheListsAndAFullPageEnablesNext)
+{
+    auto& screen = open();
+    ASSERT_NE(driver().alert(), nullptr);
+    EXPECT_EQ(driver().alertMessage(), "You are about to Add Bank Details.This bank details would be used for payout / redeem purposes.");
+    EXPECT_EQ(api->calls, (std::vector<std::string> { "accountType 01" }));
+    EXPECT_EQ(screen.accountTypeField->text(), "") << "emptied on appearance: the type is always picked here";
+    driver().tapAlertAction("OK");
+    EXPECT_EQ(api->calls, (std::vector<std::string> { "accountType 01", "bankName", "payoutMechanism" }));
+    EXPECT_FALSE(container->told.back());
+
+    pickRow(screen.bankNameField, 1);
+    EXPECT_EQ(screen.bankNameField->text(), "Bayside Bank");
+    EXPECT_EQ(screen.bankDetailsVM->bankNameCode(), "BB");
+    pickRow(screen.accountTypeField, 0);
+    EXPECT_EQ(screen.accountTypeField->text(), "Savings");
+    pickRow(screen.payoutMechanismField, 0);
+    EXPECT_EQ(screen.payoutMechanismField->text(), "NEFT");
+    enter(screen.micrNumberField, "400002011");
+    enter(screen.accountNumberField, "123456789012");
+    enter(screen.verifyAccountNumberField, "12345678901");
+    EXPECT_EQ(screen.verifyAccountNumberField->warningLabel->text(), "");
+    enter(screen.verifyAccountNumberField, "123456789012");
+    enter(screen.ifscCodeField, "ABCD1123456");
+    EXPECT_EQ(screen.ifscCodeField->warningLabel->text(), "Please enter 11 alphanumeric characters, Fifth character must be 0(zero).");
+    enter(screen.ifscCodeField, "ABCD0123456");
+    focus(screen.branchNameField);
+    EXPECT_FALSE(screen.branchNameField->replaceCharacters({ 0, 0 }, "Camp Road")) << "a pasted text with a space";
+    EXPECT_FALSE(driver().type(screen.branchNameField, "2"));
+    driver().type(screen.branchNameField, "Camp");
+    driver().type(screen.branchNameField, " ");
+    driver().type(screen.branchNameField, "Road");
+    enter(screen.branchLocationField, "Pune");
+    EXPECT_FALSE(container->told.back()) << "no cheque leaf yet";
+
+    api->onUpload = [](std::string const&) { return ChequeLeafUploadReply { true, "Uploaded", std::string(leafUrl) }; };
+    choose("Gallery");
+    ASSERT_NE(driver().imagePicker(), nullptr);
+    EXPECT_EQ(driver().imagePicker()->sourceType, ui::ImagePickerControllerSourceType::PhotoLibrary);
+    EXPECT_TRUE(driver().imagePicker()->allowsEditing);
+    EXPECT_TRUE(driver().pickImage(photo()));
+    EXPECT_EQ(driver().imagePicker(), nullptr);
+    EXPECT_EQ(screen.accountTypeField->text(), "Savings") << "the return from the picker keeps the account type";
+    EXPECT_EQ(std::count(api->calls.begin(), api->calls.end(), "accountType 01"), 1) << "and does not reload it";
+    EXPECT_EQ(api->calls.back(), "upload 77");
+    EXPECT_FALSE(screen.imageUploadStatusLabel->isHidden());
+    EXPECT_EQ(screen.imageUploadStatusLabel->text(), "Saved");
+    EXPECT_EQ(screen.imageUploadStatusLabel->textColor(), ValidationColors::okColor);
+    EXPECT_TRUE(screen.retryButton->isHidden());
+    EXPECT_EQ(screen.bankDetailsVM->bankDetailsModel->chequeLeaf, leafUrl);
+    EXPECT_TRUE(container->told.back());
+    EXPECT_EQ(screen.bankDetailsVM->bankDetailsModel->branchName, "Camp Road");
+}
+
+TEST_F(BankDetailsScreenTest, aRefusedUploadShowsFailedRetryAndTheReason)
+{
+    auto& screen = open();
+    driver().tapAlertAction("OK");
+    int attempts = 0;
+    api->onUpload = [&](std::string const&) {
+        ++attempts;
+        return attempts == 1 ? ChequeLeafUploadReply { false, "Please upload an image of the cheque leaf.", std::nullopt }
+                             : ChequeLeafUploadReply { true, "", std::string(leafUrl) };
+    };
+    choose("Gallery");
+    driver().pickImage(photo());
+    EXPECT_EQ(screen.imageUploadStatusLabel->text(), "Failed");
+    EXPECT_EQ(screen.imageUploadStatusLabel->textColor(), ValidationColors::errorColor);
+    EXPECT_FALSE(screen.retryButton->isHidden());
+    EXPECT_TRUE(driver().isTextShown("Please upload an image of the cheque leaf."));
+    EXPECT_FALSE(screen.bankDetailsVM->bankDetailsModel->chequeLeaf);
+    EXPECT_NE(screen.chequeLeafImageView->image(), nullptr) << "the photo stays on screen";
+
+    driver().advance(3);
+    ASSERT_TRUE(driver().tap(screen.retryButton));
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(screen.imageUploadStatusLabel->text(), "Saved");
+    EXPECT_TRUE(screen.retryButton->isHidden());
+}
+
+TEST_F(BankDetailsScreenTest, noCameraNoPhotoOrNoFolioSendNothing)
+{
+    auto& screen = open(std::nullopt);
+    driver().tapAlertAction("OK");
+    choose("Camera");
+    EXPECT_EQ(driver().imagePicker(), nullptr);
+    EXPECT_TRUE(driver().isTextShown("No Camera Found"));
+    driver().advance(3);
+
+    screen.retryAction();
+    EXPECT_TRUE(driver().isTextShown("Upload cheque leaf"));
+    driver().advance(3);
+
+    ui::ImagePickerController::setSourceTypeAvailable(ui::ImagePickerControllerSourceType::Camera, true);
+    choose("Camera");
+    ASSERT_NE(driver().imagePicker(), nullptr);
+    EXPECT_EQ(driver().imagePicker()->sourceType, ui::ImagePickerControllerSourceType::Camera);
+    EXPECT_TRUE(driver().cancelImagePicker());
+    EXPECT_EQ(driver().imagePicker(), nullptr);
+    choose("Camera");
+    driver().pickImage(photo());
+    EXPECT_TRUE(driver().isTextShown("Folio id is not found"));
+    EXPECT_EQ(std::count_if(api->calls.begin(), api->calls.end(), [](std::string const& call) { return call.starts_with("upload"); }), 0);
+}
+
+TEST_F(BankDetailsScreenTest, everyShowingButThePickersReturnAsksForTheAccountTypeAgain)
+{
+    auto saved = BankDetailsModel::fromDict(Dict::object());
+    saved.accountTypeCode = "CA";
+    saved.micrNumber = "400002011";
+    auto& screen = open("77", saved);
+    EXPECT_EQ(screen.micrNumberField->text(), "400002011");
+    EXPECT_EQ(screen.accountTypeField->text(), "") << "the saved type is emptied on appearance";
+    EXPECT_EQ(screen.bankDetailsVM->accountTypeCode(), "");
+    driver().tapAlertAction("OK");
+    pickRow(screen.accountTypeField, 1);
+    EXPECT_EQ(screen.accountTypeField->text(), "Current");
+
+    screen.taxStatusCode = "03";
+    screen.beginAppearanceTransition(false, false);
+    screen.endAppearanceTransition();
+    screen.beginAppearanceTransition(true, false);
+    screen.endAppearanceTransition();
+    EXPECT_EQ(api->calls.back(), "accountType 03");
+    EXPECT_EQ(screen.accountTypeField->text(), "");
+}
+
+// The upload over the pipeline: the address under the folio, one multipart part, and the next
+// save sends the stored address.
+TEST(BankDetailsUpload, goesToTheFolioAsOneJpegPart)
+{
+    registerAllStoryboards();
+    test::AppShellEnvironment shell;
+    shell.signIn("TOKEN");
+    shell.handler = [](net::FakeTransport::Recorded const& request) {
+        if (request.url.find("/upload") != std::string::npos)
+            return net::FakeReply::json(R"({"status":true,"message":"Uploaded","data":{"fileUrl":"https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg"}})");
+        if (request.url.find("account-type-list") != std::string::npos)
+            return net::FakeReply::json(R"({"status":true,"message":"","data":{"bankAccountTypes":[{"accountType":"Savings","accountTypeCode":"SB"}]}})");
+        return net::FakeReply::json(R"({"status":true,"message":"","data":{}})");
+    };
+    auto page = instantiate<BankDetailsViewController>(AppStoryboard::folio);
+    page->taxStatusCode = "01";
+    page->updateModel(std::nullopt, "77");
+    test::FolioPageWindow shown(page);
+    ASSERT_TRUE(shell.runUntil([&] { return shown.driver.alert() != nullptr; }));
+    page->chequeLeafImageView->setImage(ui::Image::filled({ 40, 20 }, ui::Color::white()));
+    page->retryAction();
+    ASSERT_TRUE(shell.runUntil([&] { return !page->imageUploadStatusLabel->isHidden(); }));
+    EXPECT_EQ(page->imageUploadStatusLabel->text(), "Saved");
+
+    auto requests = shell.requests();
+    auto upload = std::find_if(requests.begin(), requests.end(), [](auto const& request) { return request.method == "POST"; });
+    ASSERT_NE(upload, requests.end());
+    DataControllerProtocol pieces;
+    EXPECT_EQ(upload->url, pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
+            + "/folio/77/bankDetails/chequeLeaf/upload");
+    auto const& body = upload->body;
+    EXPECT_NE(body.find("Content-Disposition: form-data; name=\"file\"; filename=\"image.jpeg\""), std::string::npos);
+    EXPECT_NE(body.find("Content-Type: image/jpeg"), std::string::npos);
+    EXPECT_EQ(body.find("Content-Disposition", body.find("Content-Disposition") + 1), std::string::npos) << "one part";
+    EXPECT_EQ(page->bankDetailsVM->bankDetailsModel->chequeLeaf, "https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg");
+
+    auto folio = CreateFolioModel::fromDict(Dict::object());
+    folio.bankDetailsModel = page->bankDetailsVM->bankDetailsModel;
+    auto saved = folioRequestDict(folio, {});
+    EXPECT_EQ(dict::string(dict::object(saved, "bankDetails"), "chequeLeaf"), "https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg");
+}
+
+}

@@ -1,0 +1,296 @@
+// The nominee page and its add/edit screen driven as a finger would.
+#include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
+#include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
+#include "app/Modules/FolioCreation/View/NomineeViewController.h"
+
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CardHeadingLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/GreyButton.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/TitleLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+using test::FakeCreateFolioAPI;
+
+namespace {
+
+NomineeDetailsModel nominee(std::string name, long long share, std::string relation = "FATHER")
+{
+    auto model = NomineeDetailsModel::fromDict(Dict::object());
+    model.nomineeName = std::move(name);
+    model.percentage = share;
+    model.nomineeRelation = std::move(relation);
+    model.dob = "01-Jan-1980";
+    model.minor = false;
+    model.nomineeAddress->addressLine1 = "12 Lake Road";
+    model.nomineeAddress->countryCode = "IN";
+    model.nomineeAddress->state = "Maharashtra";
+    model.nomineeAddress->city = "Pune";
+    model.nomineeAddress->pinCode = "411001";
+    return model;
+}
+
+class NomineeScreenTest : public ::testing::Test {
+protected:
+    NomineeScreenTest() { registerAllStoryboards(); }
+
+    NomineeViewController& open(std::vector<NomineeDetailsModel> nominees = {})
+    {
+        page = instantiate<NomineeViewController>(AppStoryboard::folio);
+        page->delegate = container;
+        page->API = api;
+        page->nomineeViewModel = std::make_shared<NomineeViewModel>(std::move(nominees));
+        api->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "OK",
+            std::vector<CountryModel> { { "GB", "United Kingdom" }, { "IN", "India" } } });
+        shown = std::make_unique<test::FolioPageWindow>(page);
+        if (shown->driver.alert())
+            shown->driver.tapAlertAction("OK");
+        return *page;
+    }
+
+    ui::testing::Driver& driver() { return shown->driver; }
+
+    /// The control of that name in the row's cell.
+    ui::View* inRow(std::string const& name, int row)
+    {
+        for (auto* view : driver().findAll(name)) {
+            for (auto* up = view->superview(); up; up = up->superview()) {
+                if (auto* cell = dynamic_cast<NomineeTableViewCell*>(up); cell && cell->tag == row)
+                    return view;
+            }
+        }
+        return nullptr;
+    }
+
+    NomineeTableViewCell* cell(int row)
+    {
+        auto* label = inRow("titleLabel", row);
+        for (auto* up = label ? label->superview() : nullptr; up; up = up->superview()) {
+            if (auto* found = dynamic_cast<NomineeTableViewCell*>(up))
+                return found;
+        }
+        return nullptr;
+    }
+
+    double footerHeight() { return page->heightForFooterInSection(*page->tableView, 0); }
+
+    AddNomineeViewController* openForm(ui::View* control)
+    {
+        driver().tap(control);
+        driver().settle();
+        return driver().visible<AddNomineeViewController>();
+    }
+
+    void focus(ui::TextField* field) { ASSERT_TRUE(test::focusField(driver(), field)); }
+
+    void enter(ui::TextField* field, std::string const& text)
+    {
+        test::enterText(driver(), field, text);
+    }
+
+    void pickDate(AddNomineeViewController& form, char const* date)
+    {
+        focus(form.dobField);
+        ASSERT_TRUE(driver().setDate(form.datePicker.get(), *DateFormatter("dd-MMM-yyyy").dateFrom(date)));
+        driver().dismissKeyboard();
+    }
+
+    void pickRow(AddNomineeViewController& form, ui::TextField* field, int row)
+    {
+        focus(field);
+        driver().selectPickerRow(form.pickerView.get(), row);
+        driver().dismissKeyboard();
+    }
+
+    /// Fills every field an adult needs, but the share.
+    void fillAdult(AddNomineeViewController& form)
+    {
+        enter(form.nomineeNameField, "Asha Verma");
+        pickDate(form, "05-Mar-2006");
+        pickRow(form, form.relationWithApplicantField, 1);
+        enter(form.addressLine1Field, "7 Hill Street");
+        pickRow(form, form.countryField, 1);
+        enter(form.stateField, "Maharashtra");
+        enter(form.cityField, "Pune");
+        enter(form.postalCodeField, "411001");
+        driver().dismissKeyboard();
+    }
+
+    test::ManualClockScope clock { test::ManualClockScope::utc(2024, 3, 5, 6), "Asia/Kolkata" };
+    std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
+    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    std::shared_ptr<NomineeViewController> page;
+    std::unique_ptr<test::FolioPageWindow> shown;
+};
+
+TEST_F(NomineeScreenTest, theRuleShowsOnceAndAnEmptyPageWaits)
+{
+    page = instantiate<NomineeViewController>(AppStoryboard::folio);
+    page->delegate = container;
+    page->nomineeViewModel = std::make_shared<NomineeViewModel>(std::nullopt);
+    shown = std::make_unique<test::FolioPageWindow>(page);
+    ASSERT_NE(driver().alert(), nullptr);
+    EXPECT_EQ(driver().alertMessage(), "You can add maximum upto 3 nominees & their allocated proportion should be equal to 100%");
+    EXPECT_EQ(driver().alertActionTitles(), (std::vector<std::string> { "OK" }));
+    driver().tapAlertAction("OK");
+    EXPECT_FALSE(page->addNomineeContainerView->isHidden());
+    EXPECT_TRUE(page->tableView->isHidden());
+    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(page->noButton->isSelected());
+}
+
+TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
+{
+    open({ nominee("RAVI KUMAR", 60), nominee("Sita", 20) });
+    auto* row = cell(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->titleLabel->text(), "Ravi Kumar");
+    EXPECT_EQ(row->headingLabel->text(), "First Nominee");
+    EXPECT_EQ(row->proportionLabel->text(), "Proportion - 60%");
+    EXPECT_EQ(page->nomineeViewModel->nomineeDetailsModels()[0].nomineeName, "RAVI KUMAR") << "the stored name keeps its capitals";
+    EXPECT_EQ(footerHeight(), 85);
+    EXPECT_FALSE(container->told.back());
+
+    auto* form = openForm(driver().find("addMoreNomineeButton"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->navTitleLabel->text(), "Add Nominee");
+    EXPECT_EQ(form->addNomineeViewModel->maxNomineePercentage, 20);
+    EXPECT_FALSE(form->doneButton->isEnabled());
+    EXPECT_EQ(form->doneButton->alpha(), 0.5);
+
+    fillAdult(*form);
+    enter(form->proportionField, "21");
+    EXPECT_EQ(form->proportionField->warningLabel->text(), "Proportion should not be more than 20%");
+    EXPECT_EQ(form->proportionField->warningLabel->textColor(), ValidationColors::errorColor);
+    EXPECT_FALSE(form->doneButton->isEnabled());
+    enter(form->proportionField, "20");
+    driver().dismissKeyboard();
+    EXPECT_TRUE(form->doneButton->isEnabled());
+    EXPECT_EQ(form->doneButton->alpha(), 1.0);
+    driver().tap(form->doneButton);
+    driver().settle();
+
+    auto const& nominees = page->nomineeViewModel->nomineeDetailsModels();
+    ASSERT_EQ(nominees.size(), 3u);
+    EXPECT_EQ(nominees[2].percentage, 20);
+    EXPECT_EQ(nominees[2].nomineeRelation, "MOTHER");
+    EXPECT_EQ(nominees[2].nomineeAddress->countryCode, "IN");
+    EXPECT_EQ(nominees[2].nomineeAddress->country, "India");
+    EXPECT_EQ(page->nomineeViewModel->totalPercentage, 100);
+    EXPECT_EQ(footerHeight(), 0);
+    EXPECT_TRUE(container->told.back());
+    EXPECT_EQ(page->savedNomineeDetailsModels().size(), 3u);
+}
+
+TEST_F(NomineeScreenTest, theBirthDateDecidesTheGuardianAndTheFieldsFilterWhatIsTyped)
+{
+    open({ nominee("Ravi", 50) });
+    auto* form = openForm(driver().find("addMoreNomineeButton"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->addNomineeViewModel->maxNomineePercentage, 50);
+    EXPECT_TRUE(form->guardianNameField->isHidden());
+    EXPECT_TRUE(form->relationshipInputField->isHidden());
+    EXPECT_EQ(form->addressHeaderLabel->text(), "Address Details of Nominee");
+
+    fillAdult(*form);
+    enter(form->proportionField, "5.5");
+    EXPECT_EQ(form->proportionField->warningLabel->text(), "Only numbers are allowed");
+    enter(form->proportionField, "50");
+    enter(form->postalCodeField, "41100");
+    EXPECT_EQ(form->postalCodeField->warningLabel->text(), "Pin code should be 6 digits");
+    EXPECT_FALSE(form->doneButton->isEnabled());
+    enter(form->postalCodeField, "411001");
+    driver().dismissKeyboard();
+    EXPECT_TRUE(form->doneButton->isEnabled()) << "05-Mar-2006 is eighteen today";
+    EXPECT_EQ(form->dobField->text(), "05-Mar-2006");
+
+    pickDate(*form, "06-Mar-2006");
+    EXPECT_FALSE(form->guardianNameField->isHidden());
+    EXPECT_EQ(form->addressHeaderLabel->text(), "Address Details of Nominee's Guardian");
+    EXPECT_FALSE(form->doneButton->isEnabled()) << "a minor waits for a guardian";
+    EXPECT_EQ(form->datePicker->maximumDate(), clock.now()) << "no birth date after today";
+
+    focus(form->nomineeNameField);
+    EXPECT_FALSE(driver().type(form->nomineeNameField, "-"));
+    EXPECT_FALSE(driver().type(form->nomineeNameField, "7"));
+    EXPECT_TRUE(driver().type(form->nomineeNameField, " K"));
+    EXPECT_EQ(form->nomineeNameField->text(), "Asha Verma K");
+    enter(form->guardianNameField, "Meera Verma");
+    driver().dismissKeyboard();
+    EXPECT_TRUE(form->doneButton->isEnabled());
+
+    driver().tap("cancelButton");
+    driver().settle();
+    EXPECT_EQ(page->nomineeViewModel->nomineeDetailsModels().size(), 1u) << "Cancel hands nothing back";
+}
+
+TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
+{
+    auto minor = nominee("Kiran", 40, "UNCLE");
+    minor.minor = true;
+    minor.dob = "01-Jan-2015";
+    open({ nominee("Ravi", 30), minor });
+    auto* form = openForm(inRow("editButton", 1));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->navTitleLabel->text(), "Edit Nominee");
+    EXPECT_EQ(form->addNomineeViewModel->maxNomineePercentage, 70);
+    EXPECT_EQ(form->relationWithApplicantField->text(), "Other");
+    EXPECT_FALSE(form->relationshipInputField->isHidden());
+    EXPECT_EQ(form->relationshipInputField->text(), "Uncle");
+    EXPECT_FALSE(form->guardianNameField->isHidden());
+    EXPECT_EQ(form->guardianNameField->text(), "");
+    EXPECT_EQ(form->countryField->text(), "India") << "the saved code's name comes with the list";
+    EXPECT_FALSE(form->doneButton->isEnabled());
+
+    enter(form->guardianNameField, "Meera");
+    enter(form->proportionField, "70");
+    driver().dismissKeyboard();
+    ASSERT_TRUE(form->doneButton->isEnabled());
+    driver().tap(form->doneButton);
+    driver().settle();
+    auto const& nominees = page->nomineeViewModel->nomineeDetailsModels();
+    ASSERT_EQ(nominees.size(), 2u);
+    EXPECT_EQ(nominees[1].percentage, 70);
+    EXPECT_EQ(nominees[1].nomineeRelation, "UNCLE");
+    EXPECT_EQ(nominees[1].guardianName, "Meera");
+    EXPECT_EQ(page->nomineeViewModel->totalPercentage, 100);
+    EXPECT_TRUE(container->told.back());
+}
+
+TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsksFirst)
+{
+    open({ nominee("Ravi", 100) });
+    EXPECT_TRUE(container->told.back());
+    EXPECT_EQ(footerHeight(), 0);
+    driver().tap(page->noButton);
+    EXPECT_TRUE(container->told.back());
+    EXPECT_FALSE(page->tableView->isHidden());
+    EXPECT_TRUE(page->savedNomineeDetailsModels().empty());
+    driver().tap(page->yesButton);
+    EXPECT_EQ(page->savedNomineeDetailsModels().size(), 1u);
+
+    driver().tap(inRow("deleteButton", 0));
+    EXPECT_EQ(driver().alertMessage(), "Are you sure you want to delete?");
+    driver().tapAlertAction("NO");
+    EXPECT_EQ(page->nomineeViewModel->nomineeDetailsModels().size(), 1u);
+    driver().tap(inRow("deleteButton", 0));
+    driver().tapAlertAction("YES");
+    EXPECT_TRUE(page->nomineeViewModel->nomineeDetailsModels().empty());
+    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(page->addNomineeContainerView->isHidden());
+}
+
+}

@@ -1,0 +1,76 @@
+// The stand-in server's STP routes over real sockets: a target's limits, and save and approve
+// over the transaction store.
+#include "server/StandInServer.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+class STPRoutesTest : public ::testing::Test {
+protected:
+    STPRoutesTest()
+        : server({ .https = false })
+    {
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+        token = server.tokens().issue("demo.investor").accessToken;
+    }
+
+    Dict post(std::string const& path, Dict const& body)
+    {
+        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
+            "application/json;charset=UTF-8");
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+    std::string token;
+};
+
+TEST_F(STPRoutesTest, limitsCarryTheSchemesOwnTypeOptionAndOverrides)
+{
+    auto elss = post("/schemeValidation/stp", { { "schemeCode", "TX01G" } });
+    ASSERT_EQ(elss["status"], true);
+    EXPECT_EQ(elss["data"]["schemeType"], "ELSS");
+    EXPECT_EQ(elss["data"]["investmentOption"], "GROWTH");
+    EXPECT_EQ(elss["data"]["weeklyAmtMultiples"], 500);
+    EXPECT_EQ(elss["data"]["weeklyMaxAmt"], 100000);
+
+    auto payoutOnly = post("/schemeValidation/stp", { { "schemeCode", "EQ05D" } });
+    EXPECT_EQ(payoutOnly["data"]["investmentOption"], "DIVIDEND");
+    EXPECT_EQ(payoutOnly["data"]["dividendReinvestmentApplicable"], false);
+    EXPECT_EQ(payoutOnly["data"]["dividendPayoutApplicable"], true);
+
+    EXPECT_EQ(post("/schemeValidation/stp", { { "schemeCode", "NOPE" } })["status"], false);
+}
+
+TEST_F(STPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
+{
+    auto saved = post("/transaction/stp/save", { { "formType", "STP" }, { "folioNumber", "1029384756" } });
+    ASSERT_EQ(saved["status"], true);
+    auto id = dict::string(saved["data"], "transactionId").value_or("");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(post("/transaction/stp/save", { { "formType", "STP" }, { "folioNumber", "4455667788" } })["status"], false);
+
+    Dict plan { { "formType", "STP" }, { "id", id }, { "folioNumber", "1029384756" }, { "sourceSchemeCode", "EQ01G" },
+        { "targetSchemeCode", "EQ02G" }, { "amount", 5000 }, { "frequency", "OM" } };
+    auto approved = post("/transaction/stp/approve", plan);
+    ASSERT_EQ(approved["status"], true);
+    EXPECT_EQ(approved["data"]["data"], id);
+    auto stored = server.transactions().find("demo.investor", id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->approved);
+    EXPECT_EQ(stored->body["frequency"], "OM");
+
+    plan.erase("targetSchemeCode");
+    EXPECT_EQ(post("/transaction/stp/approve", plan)["status"], false);
+}
+
+}
