@@ -26,6 +26,7 @@ void addFeatureRoutes(StandInServer& server)
     addSTPRoutes(server);
     addDTPRoutes(server);
     addSWPRoutes(server);
+    addHistoryRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
 }

@@ -1,9 +1,13 @@
 // Routes.h - the endpoints each feature adds to the stand-in server.
 #pragma once
 
+#include <string>
+
 namespace server {
 
 class StandInServer;
+struct Request;
+struct Response;
 
 /// Adds every feature's endpoints; the server calls it once, when it is made.
 void addFeatureRoutes(StandInServer& server);
@@ -63,6 +67,14 @@ void addSipRoutes(StandInServer& server);
 /// latest notifications ("/notification/latest"), and the dashboard's investment and
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
+
+/// The transaction history ("/transaction/list", "/transaction/summary") and the statements
+/// sent by e-mail ("/statement/accountStatement", "capitalGain", "balanceConfirmation", "dividend").
+void addHistoryRoutes(StandInServer& server);
+/// A statement request's e-mail form ({"commonReportCO": {"docDestination": "email"}}): the
+/// server's message, or a failure for a folio that is not the investor's (or none, when
+/// `folioRequired`).
+Response mailStatement(StandInServer& server, Request const& request, std::string const& userId, bool folioRequired);
 
 /// The systematic corner: pages of plans by type and status, a plan's cancellation summary and
 /// its cancellation; "/__control/systematic-corner" inflates the count.
