@@ -24,6 +24,7 @@ void addFeatureRoutes(StandInServer& server)
     addSTPRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
+    addSavedItemsRoutes(server);
 }
 
 }
