@@ -18,7 +18,6 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowLayers.h"
@@ -174,15 +173,7 @@ ui::ViewController* ScreenEncoder::visibleController() const
 
 Dict ScreenEncoder::encodeKeyboard(ui::WindowLayers const& walk, ui::View& responder)
 {
-    std::shared_ptr<ui::View> inputView;
-    std::shared_ptr<ui::View> accessoryView;
-    if (auto* field = dynamic_cast<ui::TextField*>(&responder)) {
-        inputView = field->inputView;
-        accessoryView = field->inputAccessoryView;
-    } else if (auto* textView = dynamic_cast<ui::TextView*>(&responder)) {
-        inputView = textView->inputView;
-        accessoryView = textView->inputAccessoryView;
-    }
+    auto [inputView, accessoryView] = services::keyboardViewsOf(responder);
     // In place of the keyboard, at the bottom of the screen, as the platform shows them.
     ui::Rect screen = driver_.window().bounds();
     double bottom = screen.height();

@@ -17,6 +17,17 @@ namespace plenwick {
 
 Logout::~Logout() = default;
 
+namespace {
+
+/// Drops the request's hold on its screen on the next turn, outside the subscription that the
+/// screen's bag may own.
+void letGo(std::shared_ptr<ui::ViewController> const& screen)
+{
+    dispatch::MainQueue::main().async([screen] { });
+}
+
+}
+
 void Logout::logout()
 {
     auto* screen = dynamic_cast<ui::ViewController*>(this);
@@ -37,7 +48,10 @@ void Logout::logout()
 
 void Logout::logoutAPI()
 {
-    auto* screen = dynamic_cast<ui::ViewController*>(this);
+    auto* adopter = dynamic_cast<ui::ViewController*>(this);
+    // The request holds its screen until it ends: a screen popped meanwhile (the password change
+    // returns to the root first) must not end the logout with its bag.
+    std::shared_ptr<ui::ViewController> screen = adopter ? adopter->shared_from_this() : nullptr;
     services::ProgressHUD::show();
     auto reply = LogoutViewModel().logout(std::make_shared<LogoutDataController>());
     reply
@@ -54,8 +68,12 @@ void Logout::logoutAPI()
                 services::ProgressHUD::flash(0);
                 if (screen)
                     showToastMessage(*screen, rx::localizedDescription(error));
+                letGo(screen);
             },
-            [] { services::ProgressHUD::flash(0); })
+            [screen] {
+                services::ProgressHUD::flash(0);
+                letGo(screen);
+            })
         .disposed(logoutDisposeBag());
 }
 

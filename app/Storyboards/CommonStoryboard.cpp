@@ -12,6 +12,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/WebViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -20,17 +21,25 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace plenwick {
 
 namespace {
 
-/// A dimmed backdrop over the screen below, as the pop-ups show.
-void dimBackground(ui::ViewController& vc, ui::SceneBuilder& b)
+/// A dimmed backdrop over the screen below, as the pop-ups show, and the white card centred on
+/// it, `height` high across the phone's width.
+CardView* popUpCard(ui::ViewController& vc, ui::SceneBuilder& b, double height)
 {
     vc.modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
     b.root().setBackgroundColor(ui::Color::black().withAlphaComponent(0.5));
+    double width = scenes::widthOf(b) - 32;
+    double top = std::max(20.0, std::floor((scenes::heightOf(b) - height) / 2));
+    auto* card = b.add<CardView>("cardView", { 16, top, width, height });
+    card->setBackgroundColor(ui::Color::white());
+    return card;
 }
 
 ui::Button* closeButton(ui::SceneBuilder& b, ui::View* card, double x, std::function<void()> action)
@@ -53,60 +62,57 @@ ui::Label* paragraph(ui::SceneBuilder& b, std::string name, ui::Rect frame, ui::
 
 void layoutCutOffPopUp(CutOffPopUpViewController& vc, ui::SceneBuilder& b)
 {
-    dimBackground(vc, b);
-    auto* card = b.add<CardView>("cardView", { 16, 150, 343, 520 });
-    card->setBackgroundColor(ui::Color::white());
-    closeButton(b, card, 295, [&vc] { vc.cancelAction(); });
-    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 270, 24 }, card);
+    auto* card = popUpCard(vc, b, 520);
+    double inner = card->bounds().width() - 32;
+    closeButton(b, card, inner - 32, [&vc] { vc.cancelAction(); });
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, inner - 48, 24 }, card);
     heading->setText("NAV Applicability");
     heading->setFont(AppFonts::medium(16));
-    vc.liquidNavPopup = b.add<ui::View>("liquidNavPopup", { 0, 52, 343, 396 }, card);
-    vc.infoLabel1 = paragraph(b, "infoLabel1", { 16, 0, 311, 150 }, vc.liquidNavPopup);
-    vc.infoLabel2 = paragraph(b, "infoLabel2", { 16, 156, 311, 150 }, vc.liquidNavPopup);
+    vc.liquidNavPopup = b.add<ui::View>("liquidNavPopup", { 0, 52, inner + 32, 396 }, card);
+    vc.infoLabel1 = paragraph(b, "infoLabel1", { 16, 0, inner, 150 }, vc.liquidNavPopup);
+    vc.infoLabel2 = paragraph(b, "infoLabel2", { 16, 156, inner, 150 }, vc.liquidNavPopup);
     // Centred on two lines, so that a tap anywhere on the line lands on it.
-    vc.activeLabel = b.add<ui::Label>("activeLabel", { 16, 316, 311, 76 }, vc.liquidNavPopup);
+    vc.activeLabel = b.add<ui::Label>("activeLabel", { 16, 316, inner, 76 }, vc.liquidNavPopup);
     vc.activeLabel->setNumberOfLines(0);
-    vc.nonLiquidNavPopup = b.add<ui::View>("nonLiquidNavPopup", { 0, 52, 343, 396 }, card);
-    auto* notice = paragraph(b, "nonLiquidNoticeLabel", { 16, 0, 311, 200 }, vc.nonLiquidNavPopup);
+    vc.nonLiquidNavPopup = b.add<ui::View>("nonLiquidNavPopup", { 0, 52, inner + 32, 396 }, card);
+    auto* notice = paragraph(b, "nonLiquidNoticeLabel", { 16, 0, inner, 200 }, vc.nonLiquidNavPopup);
     notice->setText("Applications received after the cut-off time, or on a day that is not a business day, get the NAV "
                     "of the next business day. Please proceed to review your transaction.");
-    auto* ok = b.add<BlueButton>("okButton", { 16, 456, 311, 48 }, card);
+    auto* ok = b.add<BlueButton>("okButton", { 16, 456, inner, 48 }, card);
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
 }
 
 void layoutTermsPopUp(TermsPopUpViewController& vc, ui::SceneBuilder& b)
 {
-    dimBackground(vc, b);
-    auto* card = b.add<CardView>("cardView", { 16, 260, 343, 240 });
-    card->setBackgroundColor(ui::Color::white());
-    closeButton(b, card, 295, [&vc] { vc.cancelAction(); });
-    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 270, 24 }, card);
+    auto* card = popUpCard(vc, b, 240);
+    double inner = card->bounds().width() - 32;
+    closeButton(b, card, inner - 32, [&vc] { vc.cancelAction(); });
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, inner - 48, 24 }, card);
     heading->setText("Terms & Conditions");
     heading->setFont(AppFonts::medium(16));
     // 28 characters a line and three lines, centred: the middle line, where a tap on the label's
     // centre lands, holds the link.
-    vc.activeLabel = b.add<ui::Label>("activeLabel", { 59, 60, 225, 60 }, card);
+    vc.activeLabel = b.add<ui::Label>("activeLabel", { std::floor((inner + 32 - 225) / 2), 60, 225, 60 }, card);
     vc.activeLabel->setNumberOfLines(3);
     vc.activeLabel->setTextAlignment(ui::TextAlignment::Center);
-    auto* agree = b.add<BlueButton>("agreeButton", { 16, 168, 311, 48 }, card);
+    auto* agree = b.add<BlueButton>("agreeButton", { 16, 168, inner, 48 }, card);
     agree->setTitle("Agree", ui::ControlState::Normal);
     agree->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.agreeBtnAction(); });
 }
 
 void layoutNetbankingPopup(NetbankingPopupViewController& vc, ui::SceneBuilder& b)
 {
-    dimBackground(vc, b);
-    auto* card = b.add<CardView>("cardView", { 16, 280, 343, 236 });
-    card->setBackgroundColor(ui::Color::white());
-    vc.headerView = b.add<ui::View>("headerView", { 0, 0, 343, 52 }, card);
-    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, 311, 24 }, vc.headerView);
+    auto* card = popUpCard(vc, b, 236);
+    double inner = card->bounds().width() - 32;
+    vc.headerView = b.add<ui::View>("headerView", { 0, 0, inner + 32, 52 }, card);
+    auto* heading = b.add<ui::Label>("headingLabel", { 16, 16, inner, 24 }, vc.headerView);
     heading->setText("Payment by RTGS");
     heading->setFont(AppFonts::medium(16));
-    vc.clickHereTextView = b.add<ui::TextView>("clickHereTextView", { 16, 60, 311, 90 }, card);
+    vc.clickHereTextView = b.add<ui::TextView>("clickHereTextView", { 16, 60, inner, 90 }, card);
     vc.clickHereTextView->isEditable = false;
-    vc.footerView = b.add<ui::View>("footerView", { 0, 156, 343, 80 }, card);
-    auto* ok = b.add<BlueButton>("okButton", { 16, 16, 311, 48 }, vc.footerView);
+    vc.footerView = b.add<ui::View>("footerView", { 0, 156, inner + 32, 80 }, card);
+    auto* ok = b.add<BlueButton>("okButton", { 16, 16, inner, 48 }, vc.footerView);
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
 }
@@ -116,9 +122,8 @@ template<class Screen>
 void layoutPage(Screen& vc, ui::SceneBuilder& b, std::function<void()> back)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    // The page fills the screen it is made on, a small phone's included.
-    double const width = b.root().bounds().width();
-    double const height = b.root().bounds().height();
+    double width = scenes::widthOf(b);
+    double height = scenes::heightOf(b);
     auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* backButton = b.add<ui::Button>("backButton", { 8, 44, 72, 44 }, header);
     backButton->setTitle("Back", ui::ControlState::Normal);

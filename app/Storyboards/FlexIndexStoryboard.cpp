@@ -15,13 +15,18 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
 #include "app/Modules/Validation/ValidationColors.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/WizardScene.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+
+#include <cmath>
 
 namespace plenwick {
 
@@ -38,45 +43,53 @@ Label* caption(ui::SceneBuilder& b, std::string name, std::string const& text, u
 void layoutTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.schemeTextField = pageField(b, "schemeTextField", "Select Target Scheme", { 24, 16, 287, 44 });
-    vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
+    double width = scenes::widthOf(b);
+    double inner = width - 2 * scenes::margin;
+    vc.schemeTextField = pageField(b, "schemeTextField", "Select Target Scheme", { 24, 16, inner - 40, 44 });
+    vc.listButton = b.add<ui::Button>("listButton", { width - 64, 16, 40, 44 });
     vc.listButton->setTitle("▾", ui::ControlState::Normal);
     vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, 327, 40 });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 68, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.amountView = b.add<ui::View>("amountView", { 0, 132, 375, 160 });
+    vc.amountView = b.add<ui::View>("amountView", { 0, 132, width, 160 });
     vc.amountView->setHidden(true);
-    vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", { 24, 0, 327, 44 }, vc.amountView);
+    vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", 0, vc.amountView);
     vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.spellAmountLabel = b.add<DarkContentLabel>("spellAmountLabel", { 24, 80, 327, 60 }, vc.amountView);
+    vc.spellAmountLabel = b.add<DarkContentLabel>("spellAmountLabel", { 24, 80, inner, 60 }, vc.amountView);
     vc.spellAmountLabel->setNumberOfLines(0);
 }
 
 void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, 327, 24 });
-    vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", { 24, 40, 150, 40 });
-    vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", { 201, 40, 150, 40 });
-    caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 });
-    vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, 219, 24 });
+    double width = scenes::widthOf(b);
+    double inner = width - 2 * scenes::margin;
+    // Four rows of fields: on a short phone the page scrolls, so the last ones clear the keyboard.
+    auto* page = wizardPageScrollView(b, 496);
+    caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, inner, 24 }, page);
+    vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", pageColumn(b, 40, 0, 2, page, 40), page);
+    vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", pageColumn(b, 40, 1, 2, page, 40), page);
+    caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 }, page);
+    vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, inner - 108, 24 }, page);
     CustomTextField** shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
         &vc.fourthPercentTextField };
     CustomTextField** levels[] = { &vc.firstValueTextField, &vc.secondValueTextField, &vc.thirdValueTextField,
         &vc.fourthValueTextField };
     char const* names[] = { "first", "second", "third", "fourth" };
+    double shareWidth = std::floor(inner * 0.37);
     for (int index = 0; index < 4; ++index) {
         double y = 144 + index * 76;
         std::string name = names[index];
-        auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, 120, 44 });
+        auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, shareWidth, 44 }, page);
         share->keyboardType = ui::KeyboardType::DecimalPad;
         *shares[index] = share;
-        auto* level = pageField(b, name + "ValueTextField", "Level " + std::to_string(index + 1), { 160, y, 191, 44 });
+        auto* level = pageField(b, name + "ValueTextField", "Level " + std::to_string(index + 1),
+            { 24 + shareWidth + 16, y, inner - shareWidth - 16, 44 }, page);
         level->keyboardType = ui::KeyboardType::DecimalPad;
         *levels[index] = level;
     }
-    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, 327, 40 });
+    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, inner, 40 }, page);
     vc.warningLabel->setNumberOfLines(2);
     vc.warningLabel->setTextColor(ValidationColors::errorColor);
 }
@@ -84,30 +97,34 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
 void layoutReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "Review", [&vc] { vc.backAction(); }, [&vc] { vc.cancelTaped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 635 });
+    double width = scenes::widthOf(b);
+    auto* bar = bottomBar(b);
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, bar->frame().minY() - 88 });
     vc.tableView->allowsSelection = false;
-    auto* bar = b.add<ui::View>("bottomView", { 0, 723, 375, 89 });
-    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, bar);
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, 375, 48 }, bar);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bar);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
 }
 
 void layoutInvestmentDetail(InvestmentDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
-    cell.setFrame({ 0, 0, 375, 316 });
+    // A nib has no scene to measure: the cell spans the phone's width.
+    double width = ui::Window::mainScreenBounds().width();
+    double half = std::floor((width - 32) / 2);
+    cell.setFrame({ 0, 0, width, 316 });
     auto* content = cell.contentView();
-    caption<GridHeadingLabel>(b, "investmentHeader", "Investment Details", { 16, 8, 343, 24 }, content);
+    caption<GridHeadingLabel>(b, "investmentHeader", "Investment Details", { 16, 8, width - 32, 24 }, content);
     auto row = [&](std::string const& name, std::string const& text, double y) {
-        caption<LightContentLabel>(b, name + "Caption", text, { 16, y, 167, 24 }, content);
-        return b.add<DarkContentLabel>(name + "Label", { 191, y, 168, 24 }, content);
+        caption<LightContentLabel>(b, name + "Caption", text, { 16, y, half - 8, 24 }, content);
+        return b.add<DarkContentLabel>(name + "Label", { 16 + half, y, half, 24 }, content);
     };
     cell.typeLabel = row("type", "Investment Type", 40);
     cell.amountLabel = row("amount", "Registration Amount", 68);
     cell.investmentModeLabel = row("investmentMode", "Investment Mode", 96);
-    caption<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, 150, 24 }, content);
-    caption<LightContentLabel>(b, "levelCaption", "Index Level", { 191, 128, 168, 24 }, content);
+    caption<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, half - 8, 24 }, content);
+    caption<LightContentLabel>(b, "levelCaption", "Index Level", { 16 + half, 128, half, 24 }, content);
     CustomTextField** shares[] = { &cell.firstPercentTextField, &cell.secondPercentTextField, &cell.thirdPercentTextField,
         &cell.fourthPercentTextField };
     CustomTextField** levels[] = { &cell.firstValueTextField, &cell.secondValueTextField, &cell.thirdValueTextField,
@@ -116,8 +133,8 @@ void layoutInvestmentDetail(InvestmentDetailTableViewCell& cell, ui::SceneBuilde
     for (int index = 0; index < 4; ++index) {
         double y = 156 + index * 38;
         std::string name = names[index];
-        for (auto [outlet, suffix, frame] : { std::tuple { shares[index], "PercentTextField", ui::Rect { 16, y, 150, 32 } },
-                 std::tuple { levels[index], "ValueTextField", ui::Rect { 191, y, 168, 32 } } }) {
+        for (auto [outlet, suffix, frame] : { std::tuple { shares[index], "PercentTextField", ui::Rect { 16, y, half - 8, 32 } },
+                 std::tuple { levels[index], "ValueTextField", ui::Rect { 16 + half, y, half, 32 } } }) {
             auto* display = b.add<CustomTextField>(name + suffix, frame, content);
             display->setUserInteractionEnabled(false);
             *outlet = display;

@@ -26,6 +26,11 @@ inline double widthOf(ui::SceneBuilder& b)
     return b.root().bounds().width();
 }
 
+inline double heightOf(ui::SceneBuilder& b)
+{
+    return b.root().bounds().height();
+}
+
 inline ui::Button* headerButton(ui::SceneBuilder& b, std::string name, std::string title, double x, std::function<void()> action)
 {
     auto* button = b.add<ui::Button>(std::move(name), { x, 44, 72, 44 });

@@ -9,6 +9,7 @@
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 #include "app/Modules/LeftMenu/View/LearnViewController.h"
+#include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 #include "app/Modules/LeftMenu/View/RUDViewController.h"
 #include "app/Modules/LeftMenu/View/SettingsViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
@@ -94,6 +95,8 @@ void registerLeftMenuStoryboard()
 {
     auto& board = ui::Storyboard::define("LeftMenu");
     board.scene<RUDViewController>("RUDViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "RUD Details"); });
+    board.scene<RUDDetailViewController>("RUDDetailViewController",
+        [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Unclaimed Amounts"); });
     board.scene<LearnViewController>("LearnViewController", layoutLearn);
     board.scene<SettingsViewController>("SettingsViewController", layoutSettings);
     board.scene<FAQsViewController>("FAQsViewController", layoutFAQs);

@@ -18,9 +18,7 @@
 
 namespace plenwick {
 
-namespace {
-
-std::shared_ptr<ui::TableViewCell> makeFolioCell()
+std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell()
 {
     auto cell = std::make_shared<MyFolioTableViewCell>(ui::Coder { "MyFolioTableViewCell" });
     cell->setFrame({ 0, 0, 375, 64 });
@@ -31,6 +29,8 @@ std::shared_ptr<ui::TableViewCell> makeFolioCell()
     cell->awakeFromNib();
     return cell;
 }
+
+namespace {
 
 std::shared_ptr<ui::TableViewCell> makeHoldingCell()
 {
@@ -55,7 +55,7 @@ void layoutFolioList(MyFolioViewController& vc, ui::SceneBuilder& b)
     layoutMinimalScreen(vc, b, "My Folios");
     vc.folioListTableView = b.add<ui::TableView>("folioListTableView", { 0, 96, 375, 716 });
     vc.folioListTableView->rowHeight = 64;
-    vc.folioListTableView->registerCell("MyFolioTableViewCell", makeFolioCell);
+    vc.folioListTableView->registerCell("MyFolioTableViewCell", makeMyFolioTableViewCell);
 }
 
 void layoutFolioHoldings(MyFolioDetailViewController& vc, ui::SceneBuilder& b)

@@ -2,13 +2,17 @@
 // scene's root, and every screen fits a 568-point-high phone.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/Storyboards/FormSceneParts.h"
+
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
 #include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
+#include "app/Modules/Profile/View/ProfileChangePasswordViewController.h"
 #include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
 #include "app/Modules/Profile/View/ProfileEditAccDetailViewController.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
@@ -26,12 +30,8 @@ namespace plenwick {
 
 namespace {
 
-constexpr double margin = 24;
-
-double widthOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width();
-}
+using scenes::margin;
+using scenes::widthOf;
 
 // The back button at the top left and the title beside it.
 ui::Button* header(ui::SceneBuilder& b, std::string const& text, std::function<void()> back)
@@ -122,6 +122,28 @@ void layoutEditAccDetail(ProfileEditAccDetailViewController& vc, ui::SceneBuilde
     auto* edit = b.add<TurquoiseBlueTextButton>("emailEditButton", { width - margin - 56, 132, 56, 32 });
     edit->setTitle("Edit", ui::ControlState::Normal);
     edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.emailEditTapped(); });
+    auto* password = b.add<TurquoiseBlueTextButton>("changePasswordButton", { margin, 184, width - 2 * margin, 36 });
+    password->setTitle("Change Password", ui::ControlState::Normal);
+    b.segue("showChangePassword", "ProfileChangePasswordViewController", ui::SegueKind::Show);
+    b.trigger(password, "showChangePassword");
+}
+
+void layoutChangePassword(ProfileChangePasswordViewController& vc, ui::SceneBuilder& b)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.backButton = header(b, "Change Password", [&vc] { vc.backTapped(); });
+    auto secure = [&](std::string name, std::string placeholder, double y) {
+        auto* text = field(b, vc, std::move(name), std::move(placeholder), y);
+        text->isSecureTextEntry = true;
+        text->autocapitalizationType = ui::AutocapitalizationType::None;
+        return text;
+    };
+    vc.oldPasswordTextField = secure("oldPasswordTextField", "Old password", 112);
+    vc.newPasswordTextField = secure("newPasswordTextField", "New password", 184);
+    vc.confirmPasswordTextField = secure("confirmPasswordTextField", "Confirm new password", 256);
+    vc.changePasswordButton = mainButton(b, "changePasswordButton", "Change Password", 336);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 392, 32, 32 });
 }
 
 }
@@ -140,6 +162,13 @@ void registerProfileStoryboard()
             layoutResetOtp(vc, b, "Verify Mobile", "Enter the OTP sent to confirm your new mobile number");
         });
     board.scene<ProfileEditAccDetailViewController>("ProfileEditAccDetailViewController", layoutEditAccDetail);
+    board.scene<ProfileChangePasswordViewController>("ProfileChangePasswordViewController", layoutChangePassword);
+    board.scene<FolioResetDetailsViewController>("FolioResetDetailsViewController",
+        [](FolioResetDetailsViewController& vc, ui::SceneBuilder& b) {
+            layoutResetOtp(vc, b, "Verify Contact Details", "Enter the OTP sent to confirm the folio's new contact details");
+        });
+    registerProfileFolioScenes(board);
+    registerFolioDetailCellNibs();
 }
 
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
+#include "platform/ui/Window.h"
 
 namespace plenwick {
 
@@ -26,11 +27,17 @@ namespace {
 constexpr double rowHeight = 24;
 constexpr double captionWidth = 150;
 
+// Nibs have no scene to measure: the rows span the phone's width.
+double rowWidth()
+{
+    return ui::Window::mainScreenBounds().width() - 32;
+}
+
 /// The cell's column of rows, below an optional heading.
 ui::StackView* column(ui::TableViewCell& cell, ui::SceneBuilder& b, int rows, double top = 8)
 {
-    cell.setFrame({ 0, 0, 375, top + rows * (rowHeight + 4) + 8 });
-    auto* stack = b.add<ui::StackView>("rowsView", { 16, top, 343, rows * (rowHeight + 4) }, cell.contentView());
+    cell.setFrame({ 0, 0, rowWidth() + 32, top + rows * (rowHeight + 4) + 8 });
+    auto* stack = b.add<ui::StackView>("rowsView", { 16, top, rowWidth(), rows * (rowHeight + 4) }, cell.contentView());
     stack->setAxis(ui::LayoutAxis::Vertical);
     stack->setSpacing(4);
     return stack;
@@ -39,7 +46,7 @@ ui::StackView* column(ui::TableViewCell& cell, ui::SceneBuilder& b, int rows, do
 /// Ends a column: the space hidden rows leave goes below the rows, not into the last one.
 void endColumn(ui::SceneBuilder& b, ui::StackView* column)
 {
-    auto* spacer = b.add<ui::View>("spacer", { 0, 0, 343, 0 }, column);
+    auto* spacer = b.add<ui::View>("spacer", { 0, 0, rowWidth(), 0 }, column);
     column->addArrangedSubview(spacer->shared_from_this());
 }
 
@@ -55,14 +62,14 @@ template<class Caption = LightContentLabel>
 Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string const& rowName, std::string const& caption,
     std::string const& captionName, std::string const& valueName)
 {
-    auto* row = b.add<ui::StackView>(rowName, { 0, 0, 343, rowHeight }, column);
+    auto* row = b.add<ui::StackView>(rowName, { 0, 0, rowWidth(), rowHeight }, column);
     column->addArrangedSubview(row->shared_from_this());
     row->setSpacing(8);
     row->setDistribution(ui::StackViewDistribution::FillEqually);
     auto* captionLabel = b.add<Caption>(captionName, { 0, 0, captionWidth, rowHeight }, row);
     captionLabel->setText(caption);
     row->addArrangedSubview(captionLabel->shared_from_this());
-    auto* value = b.add<DarkContentLabel>(valueName, { captionWidth + 8, 0, 343 - captionWidth - 8, rowHeight }, row);
+    auto* value = b.add<DarkContentLabel>(valueName, { captionWidth + 8, 0, rowWidth() - captionWidth - 8, rowHeight }, row);
     value->setNumberOfLines(0);
     row->addArrangedSubview(value->shared_from_this());
     return { row, captionLabel, value };
@@ -71,12 +78,12 @@ Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string cons
 void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b)
 {
     auto* rows = column(cell, b, 5);
-    auto* option = b.add<ui::StackView>("distributorOptionView", { 0, 0, 343, rowHeight }, rows);
+    auto* option = b.add<ui::StackView>("distributorOptionView", { 0, 0, rowWidth(), rowHeight }, rows);
     rows->addArrangedSubview(option->shared_from_this());
     auto* caption = b.add<LightContentLabel>("distributorCaption", { 0, 0, captionWidth, rowHeight }, option);
     caption->setText("Through Distributor");
     option->addArrangedSubview(caption->shared_from_this());
-    cell.distributorOptionLabel = b.add<ui::Label>("distributorOptionLabel", { captionWidth + 8, 0, 185, rowHeight }, option);
+    cell.distributorOptionLabel = b.add<ui::Label>("distributorOptionLabel", { captionWidth + 8, 0, rowWidth() - captionWidth - 8, rowHeight }, option);
     cell.distributorOptionLabel->setFont(AppFonts::medium(14));
     option->addArrangedSubview(cell.distributorOptionLabel->shared_from_this());
     option->setSpacing(8);
@@ -98,7 +105,7 @@ void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b
 
 void layoutSource(ReviewSourceTableViewCell& cell, ui::SceneBuilder& b)
 {
-    cell.sourceDetailHeader = b.add<GridHeadingLabel>("sourceDetailHeader", { 16, 8, 343, 24 }, cell.contentView());
+    cell.sourceDetailHeader = b.add<GridHeadingLabel>("sourceDetailHeader", { 16, 8, rowWidth(), 24 }, cell.contentView());
     cell.sourceDetailHeader->setText("Source Details");
     auto* rows = column(cell, b, 2, 40);
     cell.folioNumberLabel = addRow(b, rows, "folioView", "Folio Number", "folioCaption", "folioNumberLabel").value;

@@ -1,18 +1,59 @@
 // The "SIP" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
 namespace plenwick {
+
+namespace {
+
+ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    button->setTitle("○  " + title, ui::ControlState::Normal);
+    button->setTitle("●  " + title, ui::ControlState::Selected);
+    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    return button;
+}
+
+void layoutSipScheme(SipSchemeViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 16, 287, 44 });
+    vc.schemeTextField->setPlaceholder("Select Scheme");
+    vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
+    vc.listButton->setTitle("▾", ui::ControlState::Normal);
+    vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, 327, 40 });
+    vc.schemeNameLabel->setNumberOfLines(2);
+    vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, 375, 90 });
+    auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, 327, 30 }, vc.dividendView);
+    option->setText("Dividend Option");
+    vc.reinveestButton = choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
+    vc.payoutButton = choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
+}
+
+}
 
 void registerSIPStoryboard()
 {
     auto& board = ui::Storyboard::define("SIP");
     board.scene<MakeSipViewController>("MakeSipViewController", [](MakeSipViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Make SIP", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Make SIP");
     });
+    board.scene<SipSchemeViewController>("SipSchemeViewController", layoutSipScheme);
+    registerSIPInstallmentScenes(board);
+    registerSIPEndScenes(board);
 }
 
 }

@@ -1,8 +1,11 @@
 // Storyboards.h - one registration function per storyboard, each in its own file.
 #pragma once
 
+#include <memory>
+
 namespace ui {
 class Storyboard;
+class TableViewCell;
 }
 
 namespace plenwick {
@@ -13,6 +16,10 @@ void registerLeftMenuStoryboard();
 void registerFolioStoryboard();
 void registerTabBarStoryboard();
 void registerProfileStoryboard();
+/// The folio servicing scenes of the "Profile" storyboard.
+void registerProfileFolioScenes(ui::Storyboard& board);
+/// The folio sub-list rows, kept as nibs.
+void registerFolioDetailCellNibs();
 void registerDashboardStoryboard();
 void registerTransactionsStoryboard();
 void registerFabStoryboard();
@@ -22,6 +29,8 @@ void registerRedemptionStoryboard();
 void registerInstantRedeemStoryboard();
 void registerSWPStoryboard();
 void registerMyFolioStoryboard();
+/// The folio row of the "MyFolio" storyboard, also the profile's folio tab.
+std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell();
 void registerPurchaseStoryboard();
 /// The payment screens of the "Purchase" storyboard.
 void registerPurchasePaymentScenes(ui::Storyboard& board);
@@ -33,6 +42,10 @@ void registerFlexIndexStoryboard();
 void registerFavouritesStoryboard();
 void registerSystematicCornerStoryboard();
 void registerSIPStoryboard();
+/// The instalment page of the "SIP" storyboard and the top-up form's nib.
+void registerSIPInstallmentScenes(ui::Storyboard& board);
+/// The review, confirmation and biller-instruction screens of the "SIP" storyboard.
+void registerSIPEndScenes(ui::Storyboard& board);
 void registerStatementsStoryboard();
 void registerNotificationsStoryboard();
 void registerUserPinStoryboard();

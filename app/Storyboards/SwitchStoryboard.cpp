@@ -17,7 +17,10 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -36,6 +39,8 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+
+#include <cmath>
 
 namespace plenwick {
 
@@ -140,18 +145,26 @@ void layoutSchemeFilter(SchemeFilterViewController& vc, ui::SceneBuilder& b)
 void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    b.add<PageHeadingLabel>("headingLabel", { 24, 8, 327, 32 })->setText("Source Scheme");
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 64, 327, 44 });
-    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", { 24, 140, 283, 44 });
-    textButton(b, "listButton", "List", { 311, 140, 40, 44 })
+    double width = scenes::widthOf(b);
+    double inner = width - 2 * scenes::margin;
+    auto* page = wizardPageScrollView(b, 400);
+    b.add<PageHeadingLabel>("headingLabel", { 24, 8, inner, 32 }, page)->setText("Source Scheme");
+    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 64, inner, 44 }, page);
+    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", { 24, 140, inner - 44, 44 }, page);
+    textButton(b, "listButton", "List", { width - 64, 140, 40, 44 }, page)
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 200, 327, 44 });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 200, inner, 44 }, page);
     vc.schemeNameLabel->setNumberOfLines(0);
-    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 260, 327, 132 });
+    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 260, inner, 132 }, page);
     vc.schemeValueStcakView->setHidden(true);
     auto* stack = vc.schemeValueStcakView;
-    b.add<GridHeadingLabel>("amountHeading", { 120, 0, 100, 30 }, stack)->setText("Amount (₹)");
-    b.add<GridHeadingLabel>("unitsHeading", { 227, 0, 100, 30 }, stack)->setText("Units");
+    // Three columns: the caption, then amount and units sharing what is left.
+    double captionWidth = std::floor(inner * 0.36);
+    double column = std::floor((inner - captionWidth - 8) / 2);
+    double amountX = captionWidth + 4;
+    double unitsX = amountX + column + 4;
+    b.add<GridHeadingLabel>("amountHeading", { amountX, 0, column, 30 }, stack)->setText("Amount (₹)");
+    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 0, column, 30 }, stack)->setText("Units");
     struct Row {
         char const* caption;
         ui::Label** amount;
@@ -166,9 +179,9 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     };
     double y = 34;
     for (auto const& row : rows) {
-        b.add<GridHeadingLabel>(std::string(row.caption), { 0, y, 116, 30 }, stack)->setText(row.caption);
-        *row.amount = b.add<DarkContentLabel>(row.amountName, { 120, y, 100, 30 }, stack);
-        *row.units = b.add<DarkContentLabel>(row.unitsName, { 227, y, 100, 30 }, stack);
+        b.add<GridHeadingLabel>(std::string(row.caption), { 0, y, captionWidth, 30 }, stack)->setText(row.caption);
+        *row.amount = b.add<DarkContentLabel>(row.amountName, { amountX, y, column, 30 }, stack);
+        *row.units = b.add<DarkContentLabel>(row.unitsName, { unitsX, y, column, 30 }, stack);
         y += 32;
     }
 }
@@ -176,38 +189,44 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
 void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, 327, 48 });
+    double width = scenes::widthOf(b);
+    double inner = width - 2 * scenes::margin;
+    // Long with the EUIN part open: it scrolls on a short phone.
+    auto* page = wizardPageScrollView(b, 600);
+    auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, inner, 48 }, page);
     question->setText("Are you investing through a distributor?");
     question->setNumberOfLines(2);
-    vc.distributorYesButton = choiceButton(b, "distributorYesButton", "Yes", { 24, 64, 150, 40 });
+    vc.distributorYesButton = choiceButton(b, "distributorYesButton", "Yes", pageColumn(b, 64, 0, 2, page, 40), page);
     vc.distributorYesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorYesButton); });
-    vc.distributorNoButton = choiceButton(b, "distributorNoButton", "No", { 201, 64, 150, 40 });
+    vc.distributorNoButton = choiceButton(b, "distributorNoButton", "No", pageColumn(b, 64, 1, 2, page, 40), page);
     vc.distributorNoButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorNoButton); });
 
-    vc.euinOptionView = b.add<ui::View>("euinOptionView", { 0, 112, 375, 560 });
+    vc.euinOptionView = b.add<ui::View>("euinOptionView", { 0, 112, width, 480 }, page);
     vc.euinOptionView->setHidden(true);
     auto* options = vc.euinOptionView;
-    vc.arnTextField = field(b, "arnTextField", "ARN Code", { 24, 16, 327, 44 }, options);
+    vc.arnTextField = field(b, "arnTextField", "ARN Code", { 24, 16, inner, 44 }, options);
     vc.arnTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerArnTxtField = field(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, 327, 44 }, options);
+    vc.subBrokerArnTxtField = field(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, inner, 44 }, options);
     vc.subBrokerArnTxtField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerCodeTxtField = field(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, 327, 44 }, options);
-    vc.euinButton = choiceButton(b, "euinButton", "EUIN", { 24, 262, 150, 40 }, options);
+    vc.subBrokerCodeTxtField = field(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, inner, 44 }, options);
+    vc.euinButton = choiceButton(b, "euinButton", "EUIN", { 24, 262, std::floor(inner * 0.4), 40 }, options);
     vc.euinButton->setSelected(true);
     vc.euinButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.euinButton); });
-    vc.selfDeclerationButton = choiceButton(b, "selfDeclerationButton", "Self Declaration", { 180, 262, 171, 40 }, options);
+    double declarationX = 24 + std::floor(inner * 0.4) + 8;
+    vc.selfDeclerationButton = choiceButton(b, "selfDeclerationButton", "Self Declaration",
+        { declarationX, 262, width - 24 - declarationX, 40 }, options);
     vc.selfDeclerationButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.selfDeclerationButton); });
-    vc.euinNumberTextField = field(b, "euinNumberTextField", "Select EUIN", { 24, 320, 327, 44 }, options);
-    vc.downArrow = b.add<ui::ImageView>("downArrow", { 327, 332, 20, 20 }, options);
+    vc.euinNumberTextField = field(b, "euinNumberTextField", "Select EUIN", { 24, 320, inner, 44 }, options);
+    vc.downArrow = b.add<ui::ImageView>("downArrow", { width - 48, 332, 20, 20 }, options);
     vc.downArrow->setImage(ui::Image::named("ic_downArrow"));
-    vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, 320, 327, 160 }, options);
+    vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, 320, inner, 160 }, options);
     vc.selfDeclerationView->setHidden(true);
     vc.selfDeclerationCheckButton = b.add<ui::Button>("selfDeclerationCheckButton", { 0, 0, 32, 32 }, vc.selfDeclerationView);
     vc.selfDeclerationCheckButton->setTitle("☐", ui::ControlState::Normal);
     vc.selfDeclerationCheckButton->setTitle("☑", ui::ControlState::Selected);
     vc.selfDeclerationCheckButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.selfDeclerationCheckButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfDeclerationCheckTapped(); });
-    auto* declaration = b.add<DarkContentLabel>("selfDeclerationLabel", { 40, 0, 287, 150 }, vc.selfDeclerationView);
+    auto* declaration = b.add<DarkContentLabel>("selfDeclerationLabel", { 40, 0, inner - 40, 160 }, vc.selfDeclerationView);
     declaration->setNumberOfLines(0);
     declaration->setText("I/We confirm that the EUIN box has been intentionally left blank, as this transaction is "
                          "execution-only, without any interaction or advice by the distributor's employee, relationship "
@@ -217,25 +236,29 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
 void layoutTransactionSuccess(TransactionSuccessViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* done = b.add<ui::Label>("successTitleLabel", { 16, 160, 343, 32 });
+    double width = scenes::widthOf(b);
+    double height = scenes::heightOf(b);
+    // On a short phone everything moves up, so Home stays clear of the offer.
+    double top = height < 700 ? 72 : 160;
+    auto* done = b.add<ui::Label>("successTitleLabel", { 16, top, width - 32, 32 });
     done->setText("Thank You!");
     done->setFont(AppFonts::medium(24));
     done->setTextAlignment(ui::TextAlignment::Center);
-    vc.transactionLabel = b.add<ui::Label>("transactionLabel", { 24, 210, 327, 80 });
+    vc.transactionLabel = b.add<ui::Label>("transactionLabel", { 24, top + 50, width - 48, 100 });
     vc.transactionLabel->setNumberOfLines(0);
     vc.transactionLabel->setFont(AppFonts::regular(16));
     vc.transactionLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.markFavoriteView = b.add<ui::View>("markFavoriteView", { 16, 320, 343, 150 });
-    auto* offer = b.add<ui::Label>("markFavoriteLabel", { 8, 0, 327, 60 }, vc.markFavoriteView);
+    vc.markFavoriteView = b.add<ui::View>("markFavoriteView", { 16, top + 160, width - 32, 150 });
+    auto* offer = b.add<ui::Label>("markFavoriteLabel", { 8, 0, width - 48, 60 }, vc.markFavoriteView);
     offer->setText("Would you like to save this transaction as a favourite, to place it again in a few taps?");
     offer->setNumberOfLines(0);
     offer->setFont(AppFonts::regular(14));
     offer->setTextAlignment(ui::TextAlignment::Center);
-    vc.markFavButton = b.add<BlueButton>("markFavButton", { 8, 76, 327, 48 }, vc.markFavoriteView);
+    vc.markFavButton = b.add<BlueButton>("markFavButton", { 8, 76, width - 48, 48 }, vc.markFavoriteView);
     vc.markFavButton->setTitle("Mark as Favourite", ui::ControlState::Normal);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 167, 490, 40, 40 });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 20, top + 330, 40, 40 });
     vc.activityIndicator->setHidden(true);
-    vc.homeButton = b.add<BluishTextButton>("homeButton", { 16, 700, 343, 48 });
+    vc.homeButton = b.add<BluishTextButton>("homeButton", { 16, height - 112, width - 32, 48 });
     vc.homeButton->setTitle("Home", ui::ControlState::Normal);
     vc.homeButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeTapped(); });
 }

@@ -3,13 +3,20 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/CardView.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/Dashboard/View/DashboardViewController.h"
 #include "app/Modules/Home/View/HomeViewController.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
+#include "app/Modules/Profile/View/Cells/ProfileBasicInfoTableViewCell.h"
+#include "app/Modules/Profile/View/Cells/ProfileEditTableViewCell.h"
 #include "app/Modules/Profile/View/ProfileViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
@@ -22,6 +29,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/TableView.h"
 
@@ -104,6 +112,84 @@ void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
     }
 }
 
+// The profile's prototype rows: a title over its value, and an edit entry.
+std::shared_ptr<ui::TableViewCell> makeProfileBasicInfoCell()
+{
+    auto cell = std::make_shared<ProfileBasicInfoTableViewCell>(ui::Coder { "ProfileBasicInfoTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 50 });
+    cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->titleLabel = b.add<LightContentLabel>("titleLabel", { 16, 4, 343, 18 }, cell->contentView());
+    cell->descLabel = b.add<DarkContentLabel>("descLabel", { 16, 24, 343, 22 }, cell->contentView());
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> makeProfileEditCell()
+{
+    auto cell = std::make_shared<ProfileEditTableViewCell>(ui::Coder { "ProfileEditTableViewCell" });
+    cell->setFrame({ 0, 0, 375, 50 });
+    cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
+    ui::SceneBuilder b(*cell, nullptr);
+    cell->editButton = b.add<BluishTextButton>("editButton", { 8, 8, 240, 34 }, cell->contentView());
+    auto* raw = cell.get();
+    cell->editButton->addTarget(ui::ControlEvent::TouchUpInside, [raw] { raw->editButtonTapped(*raw->editButton); });
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutProfile(ProfileViewController& vc, ui::SceneBuilder& b)
+{
+    auto bounds = b.root().bounds();
+    tabHeader(b, "Profile", [&vc] { vc.menuTapped(); });
+    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
+    notifications->setTitle("Alerts", ui::ControlState::Normal);
+    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+
+    vc.imageView = b.add<ui::ImageView>("imageView", { 16, 100, 72, 72 });
+    vc.imageView->setImage(ui::Image::named("ic_profileDefault"));
+    vc.imageView->layer().cornerRadius = 36;
+    vc.imageView->setClipsToBounds(true);
+    auto* editImage = b.add<BluishTextButton>("editImageButton", { 16, 174, 72, 24 });
+    editImage->setTitle("Change", ui::ControlState::Normal);
+    editImage->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editImageTapped(); });
+    vc.nameLabel = b.add<CardHeadingLabel>("nameLabel", { 100, 100, 259, 24 });
+    vc.panLabel = b.add<DarkContentLabel>("panLabel", { 100, 126, 259, 22 });
+    vc.dobLabel = b.add<DarkContentLabel>("dobLabel", { 100, 150, 259, 22 });
+    vc.kycStatusLabel = b.add<LightContentLabel>("kycStatusLabel", { 100, 174, 259, 22 });
+    vc.kycStatusLabel->setHidden(true);
+
+    double top = 204;
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, top, bounds.width(), bounds.height() - top - ui::TabBar::height });
+    vc.tableView->setHidden(true);
+    vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    vc.tableView->registerCell("ProfileBasicInfoTableViewCell", makeProfileBasicInfoCell);
+    vc.tableView->registerCell("ProfileEditTableViewCell", makeProfileEditCell);
+    vc.tableView->registerCell("MyFolioTableViewCell", makeMyFolioTableViewCell);
+
+    // The tab buttons head the table as its section header.
+    auto* tabs = b.add<ui::View>("sectionHeaderView", { 0, 0, bounds.width(), 32 });
+    tabs->setBackgroundColor(ui::Color::white());
+    double half = bounds.width() / 2;
+    vc.basicInfoButton = b.add<BalckTextButton>("basicInfoButton", { 0, 0, half, 30 }, tabs);
+    vc.basicInfoButton->setTitle("Basic Info", ui::ControlState::Normal);
+    vc.basicInfoButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.basicInfoTapped(vc.basicInfoButton); });
+    vc.folioDetailButton = b.add<BalckTextButton>("folioDetailButton", { half, 0, half, 30 }, tabs);
+    vc.folioDetailButton->setTitle("Folio Details", ui::ControlState::Normal);
+    vc.folioDetailButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.folioDetailsTapped(vc.folioDetailButton); });
+    vc.basicInfoSelected = b.add<ui::View>("basicInfoSelected", { 0, 30, half, 2 }, tabs);
+    vc.basicInfoSelected->setBackgroundColor(AppColors::blue);
+    vc.folioDetailSelected = b.add<ui::View>("folioDetailSelected", { half, 30, half, 2 }, tabs);
+    vc.folioDetailSelected->setBackgroundColor(AppColors::blue);
+    vc.folioDetailSelected->setAlpha(0);
+    vc.sectionHeaderView = tabs->shared_from_this();
+    tabs->removeFromSuperview();
+    vc.fatcaFooterView = std::make_shared<ui::View>();
+}
+
 template<class Screen>
 void layoutTabRoot(Screen& vc, ui::SceneBuilder& b, std::string const& title)
 {
@@ -153,8 +239,7 @@ void registerTabBarStoryboard()
         });
     board.scene<TransactionsViewController>("TransactionsViewController",
         [](TransactionsViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Transactions"); });
-    board.scene<ProfileViewController>("ProfileViewController",
-        [](ProfileViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Profile"); });
+    board.scene<ProfileViewController>("ProfileViewController", layoutProfile);
 }
 
 }

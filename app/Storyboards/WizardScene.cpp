@@ -8,16 +8,24 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plenwick {
 
 namespace {
+
+constexpr double headerHeight = 88;
+constexpr double barHeight = 89;
+// The keyboard manager's bar with Done, which covers the screen's foot while a field is edited.
+constexpr double keyboardBarHeight = 44;
 
 ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
 {
@@ -39,53 +47,134 @@ ui::LayoutConstraint* leading(ui::View* bar, ui::View* next, ui::View* to, ui::L
 
 }
 
+ui::Rect fitWidth(ui::SceneBuilder& b, ui::Rect frame, ui::View* parent)
+{
+    double room = (parent ? parent->bounds().width() : scenes::widthOf(b)) - scenes::margin - frame.origin.x;
+    if (frame.size.width > room && room > 0)
+        frame.size.width = room;
+    return frame;
+}
+
 CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent)
 {
-    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
+    auto* textField = b.add<CustomTextField>(std::move(name), fitWidth(b, frame, parent), parent);
     textField->setPlaceholder(std::move(placeholder));
     return textField;
 }
 
+CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
+{
+    return pageField(b, std::move(name), std::move(placeholder), pageColumn(b, y, 0, 1, parent), parent);
+}
+
+ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column, int columns, ui::View* parent, double height)
+{
+    double width = parent ? parent->bounds().width() : scenes::widthOf(b);
+    double gap = 8;
+    double each = std::floor((width - 2 * scenes::margin - gap * (columns - 1)) / std::max(columns, 1));
+    return { scenes::margin + column * (each + gap), y, each, height };
+}
+
 ui::Button* pageChoiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
 {
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    auto* button = b.add<ui::Button>(std::move(name), fitWidth(b, frame, parent), parent);
     button->setTitle("○  " + title, ui::ControlState::Normal);
     button->setTitle("●  " + title, ui::ControlState::Selected);
     button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
     return button;
 }
 
+namespace {
+
+void darkHeader(ui::SceneBuilder& b, ui::View* header, std::string const& leftName, std::string const& leftTitle,
+    std::function<void()> left, std::string const& rightName, std::string const& rightTitle, std::function<void()> right,
+    ui::Label* title)
+{
+    double width = scenes::widthOf(b);
+    if (left)
+        headerButton(b, header, leftName, leftTitle, { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(left));
+    if (right)
+        headerButton(b, header, rightName, rightTitle, { width - 80, 44, 72, 44 })
+            ->addTarget(ui::ControlEvent::TouchUpInside, std::move(right));
+    title->setFrame({ 88, 44, width - 176, 44 });
+}
+
+NavHeaderView* headerBar(ui::SceneBuilder& b, std::string name)
+{
+    return b.add<NavHeaderView>(std::move(name), { 0, 0, scenes::widthOf(b), headerHeight });
+}
+
+}
+
+ui::View* bottomBar(ui::SceneBuilder& b)
+{
+    double width = scenes::widthOf(b);
+    return b.add<ui::View>("bottomView", { 0, scenes::heightOf(b) - barHeight, width, barHeight });
+}
+
+double wizardPageHeight(ui::SceneBuilder& b)
+{
+    return scenes::heightOf(b) - headerHeight - barHeight;
+}
+
+ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double contentHeight, double top)
+{
+    double height = scenes::heightOf(b) - top;
+    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, top, scenes::widthOf(b), height });
+    // Room below the content, so that the last field scrolls clear of the keyboard's bar.
+    scroll->setContentSize({ scenes::widthOf(b), contentHeight + keyboardBarHeight });
+    scroll->alwaysBounceVertical = false;
+    scroll->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
+    return scroll;
+}
+
+ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b, double contentHeight)
+{
+    double height = wizardPageHeight(b);
+    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, scenes::widthOf(b), height });
+    scroll->setContentSize({ scenes::widthOf(b), contentHeight + keyboardBarHeight });
+    scroll->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
+    return scroll;
+}
+
 void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    headerButton(b, header, "cancelButton", "Cancel", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto* header = headerBar(b, "headerView");
+    auto* heading = b.add<NavTitleLabel>("titleLabel", {}, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
+    darkHeader(b, header, "backButton", "Back", std::move(back), "cancelButton", "Cancel", std::move(cancel), heading);
+}
+
+ui::Label* cancelHomeHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> cancel,
+    std::function<void()> home)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* header = headerBar(b, "headerView");
+    auto* heading = b.add<NavTitleLabel>("titleLabel", {}, header);
+    heading->setText(title);
+    heading->setTextAlignment(ui::TextAlignment::Center);
+    darkHeader(b, header, "cancelButton", "Cancel", std::move(cancel), "homeButton", "Home", std::move(home), heading);
+    return heading;
 }
 
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    // Laid out for the screen the scene is made on, so a small phone shows the whole bar.
-    double const width = b.root().bounds().width();
-    double const height = b.root().bounds().height();
-    double const half = std::floor(width / 2);
-    host.navHeaderView = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 88 });
-    headerButton(b, host.navHeaderView, "cancelButton", "Cancel", { 8, 44, 72, 44 })
-        ->addTarget(ui::ControlEvent::TouchUpInside, [&host] { host.cancelAction(); });
-    headerButton(b, host.navHeaderView, "homeButton", "Home", { width - 80, 44, 72, 44 })
-        ->addTarget(ui::ControlEvent::TouchUpInside, [&host] { host.homeAction(); });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, host.navHeaderView);
+    double width = scenes::widthOf(b);
+    host.navHeaderView = headerBar(b, "navHeaderView");
+    auto* heading = b.add<NavTitleLabel>("titleLabel", {}, host.navHeaderView);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
+    darkHeader(b, host.navHeaderView, "cancelButton", "Cancel", [&host] { host.cancelAction(); }, "homeButton", "Home",
+        [&host] { host.homeAction(); }, heading);
 
-    host.bottomView = b.add<BottomView>("bottomView", { 0, height - 89, width, 89 });
+    host.bottomView = b.add<BottomView>("bottomView", { 0, scenes::heightOf(b) - barHeight, width, barHeight });
     host.bottomView->setBackgroundColor(ui::Color::white());
     host.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, host.bottomView);
     host.saveButton->setTitle("Save", ui::ControlState::Normal);
+    double half = std::floor(width / 2);
     host.previousButton = b.add<BluishTextButton>("previousButton", { 0, 41, half, 48 }, host.bottomView);
     host.previousButton->setTitle("<  Previous", ui::ControlState::Normal);
     host.previousButton->setHidden(true);

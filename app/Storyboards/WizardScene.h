@@ -8,6 +8,7 @@ namespace ui {
 class Button;
 class Label;
 class SceneBuilder;
+class ScrollView;
 class View;
 struct Rect;
 }
@@ -24,15 +25,37 @@ class WizardPageHost;
 /// Sets every outlet of `WizardPageHost`; returns the title label.
 ui::Label* layoutWizardScene(WizardPageHost& host, ui::SceneBuilder& b, std::string const& title);
 
-/// A wizard page's text field with its placeholder.
+/// A wizard page's text field with its placeholder. A frame laid out for the wide phone is
+/// narrowed to keep the margin inside `parent` (the page when nullptr).
 CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame,
     ui::View* parent = nullptr);
-/// A wizard page's radio choice: "○" before the title, "●" when selected.
+/// A wizard page's text field across the page (or `parent`) between the margins, at `y`.
+CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y,
+    ui::View* parent = nullptr);
+/// Column `column` of `columns` equal ones between the margins of the page (or `parent`), at `y`.
+ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column = 0, int columns = 1, ui::View* parent = nullptr,
+    double height = 44);
+/// A wizard page's radio choice: "○" before the title, "●" when selected; the frame is narrowed
+/// as `pageField`'s.
 ui::Button* pageChoiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame,
     ui::View* parent = nullptr);
 
+/// The height a wizard's page gets between the header and the bottom bar, on this phone.
+double wizardPageHeight(ui::SceneBuilder& b);
+/// A scroll view across a wizard page, holding `contentHeight` of content (and room for the
+/// keyboard's bar below it); a drag ends editing. Lay the page's views into it.
+ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b, double contentHeight);
+/// A scroll view from `top` to the foot of a whole screen, as `wizardPageScrollView`.
+ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double contentHeight, double top);
+/// A bottom bar "bottomView" across the foot of the screen (89 high: Save above, the action below).
+ui::View* bottomBar(ui::SceneBuilder& b);
+
 /// The header of the screens after a wizard (reviews, payment): Back on the left, `title`, and
-/// Cancel on the right, over a white scene.
+/// Cancel on the right (none when `cancel` is empty), over a white scene.
 void backCancelHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back, std::function<void()> cancel);
+/// The header of a wizard's first screen: Cancel on the left, `title`, Home on the right; returns
+/// the title label.
+ui::Label* cancelHomeHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> cancel,
+    std::function<void()> home);
 
 }

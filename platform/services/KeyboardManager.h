@@ -3,7 +3,21 @@
 
 #include "platform/ui/Font.h"
 
+#include <memory>
+
+namespace ui {
+class View;
+}
+
 namespace services {
+
+/// What stands in place of the keyboard for an edited field or text view: its input view (a
+/// picker) and its accessory view; both empty for other views.
+struct KeyboardViews {
+    std::shared_ptr<ui::View> inputView;
+    std::shared_ptr<ui::View> accessoryView;
+};
+KeyboardViews keyboardViewsOf(ui::View& responder);
 
 /// Stands in for the keyboard manager component. Nothing here moves views or builds toolbars:
 /// the keyboard is not drawn, so the manager only keeps the settings the app gives it, for the
@@ -20,6 +34,11 @@ public:
     bool enableAutoToolbar = true;
     /// The font of the field's placeholder shown in that toolbar.
     ui::Font placeholderFont = ui::Font::boldSystemFont(12);
+
+    /// How high the keyboard's parts stand over the screen's foot while `responder` edits, as the
+    /// presenter places them: the field's input view (its natural height, else 216), then its
+    /// accessory view (44 unless sized), else this manager's toolbar (44) when it shows one.
+    double coveredHeight(ui::View& responder) const;
 
     /// Back to the defaults (a test's fresh start).
     void reset() { *this = KeyboardManager(); }

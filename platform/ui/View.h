@@ -35,6 +35,22 @@ struct Coder {
     std::string name;
 };
 
+/// The options of a view animation; the curve changes nothing here, it is kept as asked for.
+enum class ViewAnimationOptions {
+    None,
+    CurveEaseInOut,
+    CurveEaseIn,
+    CurveEaseOut,
+    CurveLinear,
+};
+
+/// A view animation as it was asked for (nothing moves gradually here).
+struct ViewAnimationRecord {
+    double duration = 0;
+    double delay = 0;
+    ViewAnimationOptions options = ViewAnimationOptions::None;
+};
+
 /// A gradient sublayer, kept as a record of what it would draw.
 struct GradientLayer {
     std::vector<Color> colors;
@@ -186,6 +202,12 @@ public:
     static unsigned long long displayRevision();
     /// Bumps the count, for a change of what is shown that no setter above saw.
     static void noteDisplayChange();
+
+    /// The platform's view animation (`animate(withDuration:delay:options:animations:completion:)`):
+    /// `changes` apply at once, the animation is recorded on the key window, and
+    /// `completion(true)` runs once `delay` and `duration` have passed on the main queue's clock.
+    static void animate(double duration, double delay, ViewAnimationOptions options, std::function<void()> changes,
+        std::function<void(bool)> completion = {});
 
     // Sizing
     /// The natural size; -1 in a dimension that has none (the platform's "no intrinsic metric").

@@ -130,6 +130,17 @@ void Window::transition(View& with, double duration, AnimationOptions options, s
         dispatch::MainQueue::main().asyncAfter(duration, [completion = std::move(completion)] { completion(true); });
 }
 
+void View::animate(double duration, double delay, ViewAnimationOptions options, std::function<void()> changes,
+    std::function<void(bool)> completion)
+{
+    if (Window* window = Application::shared().keyWindow())
+        window->recordAnimation({ duration, delay, options });
+    if (changes)
+        changes();
+    if (completion)
+        dispatch::MainQueue::main().asyncAfter(delay + duration, [completion = std::move(completion)] { completion(true); });
+}
+
 std::optional<ViewTransitionRecord> Window::lastTransition() const
 {
     if (transitions_.empty())

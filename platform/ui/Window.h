@@ -62,6 +62,9 @@ public:
     /// The last transition made on this window, if any; every one is kept in transitions().
     std::optional<ViewTransitionRecord> lastTransition() const;
     std::vector<ViewTransitionRecord> const& transitions() const { return transitions_; }
+    /// Every view animation asked for while this window was the key window (View::animate).
+    std::vector<ViewAnimationRecord> const& animations() const { return animations_; }
+    void recordAnimation(ViewAnimationRecord record) { animations_.push_back(record); }
 
     /// The controller on top: the last of the root's presentation chain, else the root.
     ViewController* topViewController() const;
@@ -75,6 +78,7 @@ public:
 private:
     std::shared_ptr<ViewController> root_;
     std::vector<ViewTransitionRecord> transitions_;
+    std::vector<ViewAnimationRecord> animations_;
 };
 
 }

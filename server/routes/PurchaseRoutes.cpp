@@ -9,6 +9,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdio>
 #include <string>
@@ -25,18 +26,6 @@ Dict purchase(StandInServer const& server)
 std::string message(StandInServer const& server, char const* key)
 {
     return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
-}
-
-bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return false;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return true;
-    }
-    return false;
 }
 
 Dict scheme(StandInServer const& server, std::string const& schemeCode)
@@ -155,7 +144,7 @@ Response gatewayPage(StandInServer const& server, std::string const& reference)
     auto homePath = dict::string(gateway, "homePath").value_or("/payment/home");
     std::string page = "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=device-width\"><title>"
         + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</title></head><body><h1>"
-        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</h1><p>Payment reference: "
+        + escapeHtml(dict::string(gateway, "title").value_or("Gateway")) + "</h1><p style=\"overflow-wrap:anywhere\">Payment reference: "
         + escapeHtml(reference) + "</p><p>" + escapeHtml(dict::string(gateway, "note").value_or("")) + "</p><p><a href=\""
         + homePath + "?status=success\">Pay</a></p></body></html>";
     return Response::text(200, page, "text/html;charset=UTF-8");

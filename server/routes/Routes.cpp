@@ -19,6 +19,7 @@ void addFeatureRoutes(StandInServer& server)
     addRedemptionRoutes(server);
     addInstantRedemptionRoutes(server);
     addFlexIndexRoutes(server);
+    addSipRoutes(server);
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
     addSTPRoutes(server);

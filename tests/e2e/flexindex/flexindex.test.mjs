@@ -1,9 +1,10 @@
 // The demo investor places a flexible flex-index plan: from the floating button through the
-// distributor, source, target and investment pages, the review and the terms, to the success screen.
+// distributor, source, target and investment pages, the review and the terms, to the success screen;
+// on the tall phone and on the small one, where the investment page scrolls.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -33,7 +34,26 @@ async function buttonTitled(page, name, title) {
     [name, title]);
 }
 
-async function placePlan(page, shoot) {
+// The named views lie across a screen of `size` and above its foot.
+async function onScreen(page, size, ...names) {
+  for (const name of names) {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box.x >= 0 && box.x + box.width <= size.width + 0.5, `${name} fits across: ${JSON.stringify(box)}`);
+    assert.ok(box.y >= 0 && box.y + box.height <= size.height + 0.5, `${name} fits down: ${JSON.stringify(box)}`);
+  }
+}
+
+// A wheel over the named view scrolls the page that holds it; waits for the new drawing.
+async function scrollOver(page, name, dy) {
+  const box = await view(page, name).boundingBox();
+  const before = (await view(page, name).boundingBox()).y;
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, dy);
+  await page.waitForFunction(([field, top]) => document.querySelector(`#phone [data-name="${field}"]`)?.getBoundingClientRect().y !== top,
+    [name, before]);
+}
+
+async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await signIn(page, stack.appUrl, investor);
   await waitForView(page, "nameLabel", 20000);
   await page.locator('#phone [data-identifier="floatingActionButton"]').first().click();
@@ -44,6 +64,7 @@ async function placePlan(page, shoot) {
   await waitForView(page, "distributorNoButton");
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
+  await onScreen(page, size, "distributorYesButton", "distributorNoButton", "nextButton", "homeButton");
   await view(page, "nextButton").click();
 
   // The source: the first folio from the picker, then its scheme from the list.
@@ -57,16 +78,20 @@ async function placePlan(page, shoot) {
   await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
   await waitForView(page, "freeAmount");
   await shoot("source");
+  await onScreen(page, size, "folioTextField", "listButton", "freeAmount", "freeValue", "nextButton");
   await view(page, "nextButton").click();
 
-  // The target, then an amount within the source's limits.
-  await waitForView(page, "schemeTextField");
+  // The target, then an amount within the source's limits (the source page has a scheme field too).
+  await buttonTitled(page, "nextButton", "Next");
+  await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
+    .some((input) => input.placeholder === "Select Target Scheme"));
   await view(page, "listButton").click();
   await row(page, target.schemeName).click();
   await waitForView(page, "amountTextField");
   await typeInto(page, "amountTextField", "25000");
   await assert.doesNotReject(phone(page).getByText("Twenty-Five Thousand Rupees Only").first().waitFor());
   await shoot("target");
+  await onScreen(page, size, "listButton", "amountTextField", "nextButton");
   await done(page).click();
   await view(page, "nextButton").click();
 
@@ -76,6 +101,9 @@ async function placePlan(page, shoot) {
   const shares = ["40", "30", "20", "10"];
   const levels = ["30000", "31000", "32000", "33000"];
   for (const [index, name] of ["first", "second", "third", "fourth"].entries()) {
+    // On the small phone the last rows lie under the bar until the page scrolls.
+    if (size.height < 700 && index === 2) await scrollOver(page, "firstPercentTextField", 200);
+    await onScreen(page, size, `${name}PercentTextField`, `${name}ValueTextField`);
     await typeInto(page, `${name}PercentTextField`, shares[index]);
     await typeInto(page, `${name}ValueTextField`, levels[index]);
   }
@@ -87,6 +115,7 @@ async function placePlan(page, shoot) {
   await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
   await assert.doesNotReject(phone(page).getByText("₹ 25000.0").first().waitFor());
   await shoot("review");
+  await onScreen(page, size, "submitButton", "saveButton");
   await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="firstPercentTextField"] input')]
     .some((input) => input.value === "40%"));
   await view(page, "submitButton").click();
@@ -94,10 +123,17 @@ async function placePlan(page, shoot) {
   await view(page, "agreeButton").click();
   await assert.doesNotReject(phone(page).getByText("You have successfully initiated a Flex Index Transaction.").first().waitFor());
   await shoot("success");
+  await onScreen(page, size, "homeButton", "markFavButton");
 }
 
 test("a flexible flex-index plan is placed", async () => {
   const app = await stack.startApp({ settings: pastIntroduction });
   stack.appUrl = app.url;
   await placePlan(browser.page, screenshotter(browser.page, "flexindex"));
+});
+
+test("the same plan on a small phone", async () => {
+  const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  stack.appUrl = app.url;
+  await placePlan(browser.page, screenshotter(browser.page, "flexindex-small"), { width: 320, height: 568 });
 });

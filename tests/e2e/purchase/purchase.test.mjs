@@ -1,9 +1,10 @@
 // The demo investor buys a scheme by net banking: from the floating button through the folio,
-// the distributor and scheme pages, the review and the terms, to the gateway's Pay and home.
+// the distributor and scheme pages, the review and the terms, to the gateway's Pay and home; on
+// the tall phone and again on the small one, where every step must fit the screen.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -32,11 +33,19 @@ async function buttonTitled(page, name, title) {
     [name, title]);
 }
 
-test("a purchase by net banking ends back home", async () => {
-  const { page } = browser;
-  const shoot = screenshotter(page, "purchase");
+// The named views lie wholly on a screen of `size`: nothing cut off at the sides or the foot.
+async function onScreen(page, size, ...names) {
+  for (const name of names) {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box, `${name} is drawn`);
+    assert.ok(box.x >= 0 && box.x + box.width <= size.width + 0.5, `${name} fits across: ${JSON.stringify(box)}`);
+    assert.ok(box.y >= 0 && box.y + box.height <= size.height + 0.5, `${name} fits down: ${JSON.stringify(box)}`);
+  }
+}
+
+async function buyByNetBanking(page, url, shoot, size) {
   const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
-  await signIn(page, app.url, investor);
+  await signIn(page, url, investor);
   await waitForView(page, "nameLabel", 20000);
 
   await floatingButton(page).click();
@@ -47,6 +56,7 @@ test("a purchase by net banking ends back home", async () => {
   await waitForView(page, "folioTextField");
   await page.waitForFunction(() => document.querySelector('#phone [data-name="folioTextField"] input')?.value.length > 0);
   await shoot("folio");
+  await onScreen(page, size, "folioTextField", "proceedButton", "newFolioButton", "minorButton", "homeButton");
   await view(page, "proceedButton").click();
 
   await buttonTitled(page, "nextButton", "Proceed");
@@ -54,6 +64,7 @@ test("a purchase by net banking ends back home", async () => {
   await waitForView(page, "arnTextField");
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
+  await onScreen(page, size, "distributorNoButton", "saveButton", "nextButton", "homeButton");
   await view(page, "nextButton").click();
   await buttonTitled(page, "nextButton", "Review");
   await view(page, "listButton").click();
@@ -62,7 +73,11 @@ test("a purchase by net banking ends back home", async () => {
   await typeInto(page, "amountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   await shoot("scheme");
-  await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the bar
+  await onScreen(page, size, "amountTextField", "listButton", "schemeNameLabel");
+  // The bar stands over the keyboard while the amount is typed.
+  await onScreen(page, size, "nextButton", "previousButton", "saveButton");
+  const bar = await boxOnScreen(page, view(page, "nextButton"));
+  assert.ok(bar.y + bar.height <= size.height - 44, `Next clears the keyboard: ${JSON.stringify(bar)}`);
   await view(page, "nextButton").click();
 
   // Inside the NAV window the notice comes first.
@@ -71,8 +86,11 @@ test("a purchase by net banking ends back home", async () => {
   await waitForView(page, "submitButton");
   await assert.doesNotReject(phone(page).getByText(scheme.schemeName).first().waitFor());
   await shoot("review");
+  await onScreen(page, size, "submitButton", "saveButton", "cancelButton");
   await view(page, "submitButton").click();
   await waitForView(page, "agreeButton");
+  await shoot("terms");
+  await onScreen(page, size, "agreeButton", "closeButton");
   await view(page, "agreeButton").click();
 
   await row(page, "Netbanking").waitFor();
@@ -87,6 +105,7 @@ test("a purchase by net banking ends back home", async () => {
   await page.locator("#phone").getByText("Done", { exact: true }).first().click();
   await view(page, "checkButton").click();
   await shoot("netbanking");
+  await onScreen(page, size, "bankTextField", "declarationLabel", "proceedButton");
   await view(page, "proceedButton").click();
 
   // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
@@ -97,4 +116,13 @@ test("a purchase by net banking ends back home", async () => {
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
   await shoot("home");
+}
+
+test("a purchase by net banking ends back home", async () => {
+  await buyByNetBanking(browser.page, app.url, screenshotter(browser.page, "purchase"), { width: 375, height: 812 });
+});
+
+test("the same purchase fits a small phone", async () => {
+  const small = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  await buyByNetBanking(browser.page, small.url, screenshotter(browser.page, "purchase-small"), { width: 320, height: 568 });
 });

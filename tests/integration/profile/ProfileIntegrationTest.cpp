@@ -63,7 +63,7 @@ TEST_F(ProfileIntegrationTest, aFolioContactChangeShowsInItsDetails)
 {
     auto details = await(profile.profileFolioDetails("1029384756"));
     ASSERT_TRUE(details.payload && details.payload->bankDetails) << details.message;
-    EXPECT_EQ(details.payload->bankDetails->size(), 2u);
+    EXPECT_EQ(details.payload->bankDetails->size(), 3u);
     EXPECT_EQ(await(profile.folioKyc("1029384756")).payload, Dict("Y"));
     EXPECT_FALSE(await(profile.profileFolioDetails("0000000000")).success) << "not mapped to this investor";
 

@@ -132,6 +132,27 @@ TEST_F(Sheets, theRootTransitionIsRecordedWithItsDurationAndCompletesAfterIt)
     EXPECT_EQ(window.transitions().size(), 1u) << "a plain assignment records no transition";
 }
 
+TEST_F(Sheets, aViewAnimationAppliesAtOnceIsRecordedOnTheKeyWindowAndCompletesAfterItsDelayAndDuration)
+{
+    auto panel = std::make_shared<ui::View>(ui::Rect { 0, 812, 375, 260 });
+    screen->view()->addSubview(panel);
+    int completions = 0;
+    ui::View::animate(
+        0.3, 0.1, ui::ViewAnimationOptions::CurveEaseOut, [&] { panel->setFrame({ 0, 552, 375, 260 }); },
+        [&](bool done) { completions += done ? 1 : 100; });
+    EXPECT_DOUBLE_EQ(panel->frame().origin.y, 552);
+    ASSERT_EQ(window.animations().size(), 1u);
+    EXPECT_DOUBLE_EQ(window.animations().back().duration, 0.3);
+    EXPECT_DOUBLE_EQ(window.animations().back().delay, 0.1);
+    EXPECT_EQ(window.animations().back().options, ui::ViewAnimationOptions::CurveEaseOut);
+    driver.advance(0.39);
+    EXPECT_EQ(completions, 0);
+    driver.advance(0.01);
+    EXPECT_EQ(completions, 1);
+    driver.advance(1);
+    EXPECT_EQ(completions, 1) << "the completion runs once";
+}
+
 TEST_F(Sheets, replacingTheRootTakesWhatItPresentedOffTheScreen)
 {
     auto cover = makeScreen("Cover", log);

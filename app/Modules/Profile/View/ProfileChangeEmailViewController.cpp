@@ -5,6 +5,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
+#include "app/Modules/Profile/View/FormBindings.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
 #include "app/Modules/Profile/ViewModel/ProfileChangeEmailViewModel.h"
 #include "app/Modules/Validation/Validation.h"
@@ -34,14 +35,8 @@ void ProfileChangeEmailViewController::dataBinding()
         { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
 
     viewModel.validatedEmail.bind(validationResult(emailTextField->warningLabel)).disposed(disposeBag);
-    viewModel.submiting
-        .subscribe([this](bool busy) {
-            showActivity(*activityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel.submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*changeEmailButton, enabled); }).disposed(disposeBag);
-    viewModel.otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*backButton, enabled); }).disposed(disposeBag);
+    bindFormState(*this, disposeBag, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled },
+        *activityIndicator, *changeEmailButton, *backButton);
     viewModel.submited
         .subscribe(
             [this](ProfileDataReply const& reply) {

@@ -5,6 +5,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
+#include "app/Modules/Profile/View/FormBindings.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
 #include "app/Modules/Profile/ViewModel/ProfileChangeMobileViewModel.h"
 #include "app/Modules/Validation/Validation.h"
@@ -34,14 +35,8 @@ void ProfileChangeMobileViewController::dataBinding()
         { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
 
     viewModel.validatedPhone.bind(validationResult(phoneTextField->warningLabel)).disposed(disposeBag);
-    viewModel.submiting
-        .subscribe([this](bool busy) {
-            showActivity(*activityIndicator, busy);
-            view()->endEditing(true);
-        })
-        .disposed(disposeBag);
-    viewModel.submitEnabled.subscribe([this](bool enabled) { setSubmitButton(*changePhoneButton, enabled); }).disposed(disposeBag);
-    viewModel.otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*backButton, enabled); }).disposed(disposeBag);
+    bindFormState(*this, disposeBag, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled },
+        *activityIndicator, *changePhoneButton, *backButton);
     viewModel.submited
         .subscribe(
             [this](ProfileDataReply const& reply) {

@@ -32,8 +32,7 @@ void ProfileResetOtpViewController::viewDidLoad()
 
 void ProfileResetOtpViewController::dataBinding()
 {
-    ProfileResetOtpViewModel viewModel({ enterOtpTextField->rx().text(), submitButton->rx().tap(), resendButton->rx().tap() },
-        { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
+    auto viewModel = makeViewModel();
 
     viewModel.validatedOtp.bind(validationResult(enterOtpTextField->warningLabel)).disposed(disposeBag);
     viewModel.submiting
@@ -66,16 +65,27 @@ void ProfileResetOtpViewController::dataBinding()
     endEditingOnTap(*this);
 }
 
+OtpConfirmStreams ProfileResetOtpViewController::makeViewModel()
+{
+    return ProfileResetOtpViewModel({ enterOtpTextField->rx().text(), submitButton->rx().tap(), resendButton->rx().tap() },
+        { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
+}
+
+void ProfileResetOtpViewController::leaveAfterConfirmation(ui::NavigationController& navigation)
+{
+    navigation.popToRootViewController(true);
+}
+
 void ProfileResetOtpViewController::showSuccess()
 {
     auto alert = std::make_shared<ui::AlertController>("",
         "Your Change of Contact Details request has been updated successfully", ui::AlertControllerStyle::Alert);
     // The alert can outlive this screen: it reaches the stack through a weak reference.
     alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default,
-        [weak = weak_from_this()](ui::AlertAction&) {
+        [weak = std::weak_ptr(std::static_pointer_cast<ProfileResetOtpViewController>(shared_from_this()))](ui::AlertAction&) {
             auto self = weak.lock();
             if (auto* navigation = self ? self->navigationController() : nullptr)
-                navigation->popToRootViewController(true);
+                self->leaveAfterConfirmation(*navigation);
         }));
     present(alert, true);
 }

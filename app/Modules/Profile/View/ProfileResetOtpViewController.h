@@ -3,12 +3,14 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
+#include "app/Modules/Profile/ViewModel/OtpConfirmStreams.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TextField.h"
 
 namespace ui {
 class ActivityIndicatorView;
 class Button;
+class NavigationController;
 }
 
 namespace plenwick {
@@ -16,9 +18,9 @@ namespace plenwick {
 class BlueButton;
 class CustomTextField;
 
-/// Confirms a pending change of the profile's contacts with the six-digit OTP; the change is
-/// known to the server alone, so nothing is handed over. No countdown, no resend limit. A
-/// confirmed change shows an alert whose "OK" returns to the root of the stack.
+/// Confirms a pending contact change with the six-digit OTP. No countdown, no resend limit. A
+/// confirmed change shows an alert whose "OK" leaves the screen: for the profile's own
+/// contacts, whose change the server alone knows, back to the root of the stack.
 class ProfileResetOtpViewController : public NoTabbarViewController, public ToastMessage, public ui::TextFieldDelegate {
 public:
     ~ProfileResetOtpViewController() override;
@@ -38,6 +40,10 @@ public:
 
 protected:
     ProfileResetOtpViewController();
+    /// The streams of the screen's view model, built once as the view loads.
+    virtual OtpConfirmStreams makeViewModel();
+    /// Where the alert's "OK" leaves to.
+    virtual void leaveAfterConfirmation(ui::NavigationController& navigation);
 
 private:
     void dataBinding();

@@ -1,5 +1,6 @@
 #include "app/Modules/Profile/ViewModel/ContactChangeStreams.h"
 
+#include "app/Modules/Profile/ViewModel/FormEnabling.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/ActivityIndicator.h"
 
@@ -18,12 +19,8 @@ ContactChangeStreams makeContactChangeStreams(rx::Observable<std::string> const&
         [send, submitting, panNumber](std::string const& value) {
             return send(value, panNumber.value()).observeOn(rx::MainScheduler::instance).trackActivity(submitting);
         });
-    streams.submitEnabled = rx::combineLatest(streams.validated, streams.submiting,
-        [](ValidationResult const& verdict, bool busy) { return verdict.isValid() && !busy; })
-        .distinctUntilChanged()
-        .shareReplay(1);
-    streams.otherBtnEnabled
-        = streams.submiting.map([](bool busy) { return !busy; }).distinctUntilChanged().shareReplay(1);
+    streams.submitEnabled = validAndIdle(streams.validated, streams.submiting);
+    streams.otherBtnEnabled = idle(streams.submiting);
     return streams;
 }
 

@@ -2,21 +2,14 @@
 #pragma once
 
 #include "app/Modules/Profile/DataController/ProfileAPI.h"
-#include "app/Modules/Validation/ValidationResult.h"
-#include "platform/rx/Observable.h"
-#include "platform/rx/Unit.h"
+#include "app/Modules/Profile/ViewModel/OtpConfirmStreams.h"
 
 #include <memory>
-#include <string>
 
 namespace plenwick {
 
-class ValidationService;
-
-/// Confirms the pending change with the typed OTP, or asks for a new one. The change itself is
-/// known to the server alone. Replies arrive on the main thread; a newer tap replaces a request
-/// of its kind in flight. A running resend disables nothing. No output errors.
-class ProfileResetOtpViewModel {
+/// The change itself is known to the server alone.
+class ProfileResetOtpViewModel : public OtpConfirmStreams {
 public:
     struct Input {
         rx::Observable<std::string> otp;
@@ -29,19 +22,6 @@ public:
     };
 
     ProfileResetOtpViewModel(Input const& input, Dependency const& dependency);
-
-    /// The OTP rule's verdict on each text; the last one replayed.
-    rx::Observable<ValidationResult> validatedOtp;
-    /// Six digits and no confirmation in flight; repeats dropped.
-    rx::Observable<bool> submitEnabled;
-    /// No confirmation in flight; repeats dropped.
-    rx::Observable<bool> otherBtnEnabled;
-    /// One reply per confirmation; subscribe once.
-    rx::Observable<StatusReply> submited;
-    rx::Observable<bool> submiting;
-    /// One reply per resend; subscribe once.
-    rx::Observable<StatusReply> resent;
-    rx::Observable<bool> resending;
 };
 
 }

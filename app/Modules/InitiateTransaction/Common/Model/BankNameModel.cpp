@@ -34,4 +34,19 @@ BankNameModel BankNameModel::fromDict(Dict const& dictValues)
     return model;
 }
 
+std::optional<std::vector<BankNameModel>> readBankList(Dict const& data)
+{
+    auto const* items = data.is_object() ? dict::member(data, "bankList") : nullptr;
+    if (!items || !items->is_array())
+        return std::nullopt;
+    std::vector<BankNameModel> banks;
+    banks.reserve(items->size());
+    for (auto const& item : *items) {
+        if (!item.is_object())
+            return std::nullopt;
+        banks.push_back(BankNameModel::fromDict(item));
+    }
+    return banks;
+}
+
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plenwick {
 
@@ -42,6 +43,10 @@ struct BankNameModel {
 
     bool operator==(BankNameModel const&) const = default;
 };
+
+/// The banks of a reply's "bankList", in order; nothing when the data is no object, the key
+/// holds no list, or an element is no object (an empty list is an empty list).
+std::optional<std::vector<BankNameModel>> readBankList(Dict const& data);
 
 /// One row of the bank pickers.
 struct BankNameViewModel {

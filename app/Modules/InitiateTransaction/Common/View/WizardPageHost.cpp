@@ -10,10 +10,14 @@
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Reactive.h"
+#include "platform/ui/TextField.h"
+
+#include <functional>
 
 namespace plenwick {
 
@@ -59,8 +63,10 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     double top = navHeaderView ? navHeaderView->frame().height() : 0;
     double bottom = bottomView ? bottomView->frame().height() : 0;
     pageViewController->view()->setFrame({ 0, top, bounds.width(), bounds.height() - top - bottom });
-    if (firstPage)
+    if (firstPage) {
         pageViewController->setViewControllers({ firstPage }, ui::PageViewControllerNavigationDirection::Forward, true);
+        keepBarOverKeyboard(*firstPage);
+    }
     addChild(pageViewController);
     view()->addSubview(pageViewController->view()->shared_from_this());
     pageViewController->didMove(this);
@@ -134,8 +140,41 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
 
 void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction)
 {
-    if (pageViewController && page)
+    if (pageViewController && page) {
         pageViewController->setViewControllers({ page }, direction, false);
+        keepBarOverKeyboard(*page);
+    }
+}
+
+void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
+{
+    std::weak_ptr<WizardPageHost> weak = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
+    std::function<void(ui::View&)> watch = [&](ui::View& view) {
+        auto* field = dynamic_cast<ui::TextField*>(&view);
+        if (field && watchedFields_.insert(field).second) {
+            field->addTarget(ui::ControlEvent::EditingDidBegin, [weak, field] {
+                if (auto host = weak.lock())
+                    host->placeBar(services::KeyboardManager::shared().coveredHeight(*field));
+            });
+            field->addTarget(ui::ControlEvent::EditingDidEnd, [weak] {
+                if (auto host = weak.lock())
+                    host->placeBar(0);
+            });
+        }
+        for (auto const& child : view.subviews())
+            watch(*child);
+    };
+    if (auto* root = page.view())
+        watch(*root);
+}
+
+void WizardPageHost::placeBar(double keyboardHeight)
+{
+    if (!bottomView || !view())
+        return;
+    auto frame = bottomView->frame();
+    frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
+    bottomView->setFrame(frame);
 }
 
 void WizardPageHost::previousView()

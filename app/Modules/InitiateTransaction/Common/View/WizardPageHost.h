@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace ui {
 class ImageView;
@@ -97,8 +98,13 @@ protected:
 
 private:
     void applyPreviousEnabled(bool enabled);
+    /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
+    /// Previous and Next stay in reach.
+    void keepBarOverKeyboard(ui::ViewController& page);
+    void placeBar(double keyboardHeight);
 
     TransactionWizardViewModel* wizard_ = nullptr; // not owning: the subclass owns its view model
+    std::set<ui::View const*> watchedFields_;
 };
 
 }

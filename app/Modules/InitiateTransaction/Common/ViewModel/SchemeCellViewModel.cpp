@@ -18,4 +18,13 @@ std::string SchemeCellViewModel::schemeCode() const
     return schemeModel.schemeCode.value_or("");
 }
 
+std::optional<SchemeModel> schemeWithCode(std::vector<SchemeCellViewModel> const& rows, std::string const& schemeCode)
+{
+    for (auto const& row : rows) {
+        if (row.schemeModel.schemeCode.value_or("") == schemeCode)
+            return row.schemeModel;
+    }
+    return std::nullopt;
+}
+
 }

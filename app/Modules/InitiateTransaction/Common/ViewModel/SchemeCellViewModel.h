@@ -4,7 +4,9 @@
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "platform/rx/Subjects.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace plenwick {
 
@@ -22,5 +24,9 @@ public:
     /// The scheme's code, "" when missing.
     std::string schemeCode() const;
 };
+
+/// The scheme of the first row whose code is exactly `schemeCode` (a row without a code has
+/// the empty code); nothing when no row has it.
+std::optional<SchemeModel> schemeWithCode(std::vector<SchemeCellViewModel> const& rows, std::string const& schemeCode);
 
 }

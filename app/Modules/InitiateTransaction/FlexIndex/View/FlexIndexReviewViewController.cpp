@@ -1,5 +1,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexReviewViewController.h"
 
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
+
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
@@ -87,31 +89,42 @@ int FlexIndexReviewViewController::numberOfRowsInSection(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
+    if (auto cell = reviewCell(&table, indexPath))
+        return cell;
+    return std::make_shared<ui::TableViewCell>();
+}
+
+std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::reviewCell(ui::TableView* table, ui::IndexPath indexPath)
+{
+    // Without a table, a cell of its own to measure.
+    auto make = [&]<class Cell>(char const* identifier) {
+        return table ? table->dequeue<Cell>(identifier, indexPath) : ui::Nib::load<Cell>(identifier);
+    };
     auto const* vm = viewModel.get();
     switch (indexPath.row) {
     case 0:
-        if (auto cell = table.dequeue<ReviewDistributorTableViewCell>(rowIdentifiers[0], indexPath)) {
+        if (auto cell = make.template operator()<ReviewDistributorTableViewCell>(rowIdentifiers[0])) {
             if (vm)
                 cell->configureCellFor(vm->distributorViewModel());
             return cell;
         }
         break;
     case 1:
-        if (auto cell = table.dequeue<ReviewSourceTableViewCell>(rowIdentifiers[1], indexPath)) {
+        if (auto cell = make.template operator()<ReviewSourceTableViewCell>(rowIdentifiers[1])) {
             if (vm)
                 cell->configureCellFor(vm->sourceSchemeViewModel());
             return cell;
         }
         break;
     case 2:
-        if (auto cell = table.dequeue<ReviewTargetTableViewCell>(rowIdentifiers[2], indexPath)) {
+        if (auto cell = make.template operator()<ReviewTargetTableViewCell>(rowIdentifiers[2])) {
             if (vm)
                 cell->configureCellForFlexIndex(vm->schemeCellViewModel());
             return cell;
         }
         break;
     case 3:
-        if (auto cell = table.dequeue<InvestmentDetailTableViewCell>(rowIdentifiers[3], indexPath)) {
+        if (auto cell = make.template operator()<InvestmentDetailTableViewCell>(rowIdentifiers[3])) {
             if (vm)
                 cell->configureCell(vm->investmentCellViewModel());
             return cell;
@@ -120,20 +133,14 @@ std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::cellForRowAt(u
     default:
         break;
     }
-    return std::make_shared<ui::TableViewCell>();
+    return nullptr;
 }
 
 double FlexIndexReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    static double const heights[] = {
-        [] { auto c = ui::Nib::load<ReviewDistributorTableViewCell>(rowIdentifiers[0]); return c ? c->frame().height() : 100.0; }(),
-        [] { auto c = ui::Nib::load<ReviewSourceTableViewCell>(rowIdentifiers[1]); return c ? c->frame().height() : 100.0; }(),
-        [] { auto c = ui::Nib::load<ReviewTargetTableViewCell>(rowIdentifiers[2]); return c ? c->frame().height() : 100.0; }(),
-        [] { auto c = ui::Nib::load<InvestmentDetailTableViewCell>(rowIdentifiers[3]); return c ? c->frame().height() : 100.0; }(),
-    };
-    if (indexPath.row >= 0 && indexPath.row < 4)
-        return heights[indexPath.row];
-    return table.estimatedRowHeight;
+    // Hidden rows (a direct purchase's distributor codes) take no place.
+    auto cell = reviewCell(nullptr, indexPath);
+    return cell ? reviewCellHeight(*cell) : table.estimatedRowHeight;
 }
 
 void FlexIndexReviewViewController::backAction()

@@ -49,11 +49,13 @@ public:
     void viewDidLoad() override;
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
-    /// The rows at their laid-out height (nothing measures content here).
+    /// Each row as high as what it shows.
     double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
     void agreeButtonClicked() override;
 
 private:
+    /// The configured cell of a row: dequeued from `table`, else loaded on its own to measure.
+    std::shared_ptr<ui::TableViewCell> reviewCell(ui::TableView* table, ui::IndexPath indexPath);
     void dataBinding();
     void initiatTransaction();
 };

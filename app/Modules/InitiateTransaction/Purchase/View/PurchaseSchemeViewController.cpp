@@ -4,8 +4,10 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/SavedSchemeLookup.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -38,8 +40,7 @@ void PurchaseSchemeViewController::viewDidLoad()
         schemeTextField->delegate = self;
         schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
     }
-    if (dividendView)
-        dividendView->setHidden(true);
+    showDividendOptions(false);
     if (amountTextField) {
         amountTextField->setText(viewModel->amount.value());
         // Placed now, so that the field's first drawing (when the amount section first shows)
@@ -78,39 +79,10 @@ void PurchaseSchemeViewController::subscribeProperties()
                 amountsLabel->setText(words);
         })
         .disposed(disposeBag);
-    auto select = [this](bool payout) {
-        if (payoutButton)
-            payoutButton->setSelected(payout);
-        if (reinveestButton)
-            reinveestButton->setSelected(!payout);
-    };
-    vm.payoutObserverable->subscribe([select](bool b) { select(b); }).disposed(disposeBag);
-    vm.reinvestObserverable->subscribe([select](bool b) { select(!b); }).disposed(disposeBag);
+    bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
+    // The amount moves up into the options' place, so a growth scheme leaves no blank band.
     vm.dividendViewShowObservable.asObservable()
-        .subscribe([this](bool show) {
-            if (dividendView)
-                dividendView->setHidden(!show);
-        })
-        .disposed(disposeBag);
-    auto property = [this](rx::Variable<bool> const& source, ui::Button* button, void (ui::Button::*set)(bool)) {
-        source.asObservable()
-            .subscribe([button, set](bool value) {
-                if (button)
-                    (button->*set)(value);
-            })
-            .disposed(disposeBag);
-    };
-    property(vm.dividendPayoutApplicable, payoutButton, &ui::Button::setEnabled);
-    property(vm.dividendReinvestmentApplicable, reinveestButton, &ui::Button::setEnabled);
-    property(vm.isPayoutObservable, payoutButton, &ui::Button::setSelected);
-    property(vm.isReinvestObservable, reinveestButton, &ui::Button::setSelected);
-    vm.schemeName.asObservable()
-        .subscribe([this](std::string const& name) {
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
-        })
+        .subscribe([this](bool show) { showDividendOptions(show); })
         .disposed(disposeBag);
 }
 
@@ -197,29 +169,26 @@ void PurchaseSchemeViewController::schemeValidations()
 
 void PurchaseSchemeViewController::listTargetScheme()
 {
-    services::ProgressHUD::show();
-    SwitchListViewModel lookup;
-    lookup.targetSchemeList(transactionAPI, false, transactionType.value_or(TransactType::purchase))
-        .subscribe(
-            [this](SchemeRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                if (!reply.payload)
-                    return;
-                if (auto scheme = PurchaseSchemeViewModel::filterSchemeWithSchemeCode(*reply.payload, viewModel->schemeCode.value())) {
-                    viewModel->updateSchemeData(*scheme);
-                    schemeValidations();
-                }
-            },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    // The saved scheme is looked up among the direct schemes, whatever the distributor choice.
+    lookUpSavedScheme(*this, disposeBag, transactionAPI, transactionType.value_or(TransactType::purchase), viewModel->schemeCode.value(),
+        [this](SchemeModel const& scheme) {
+            viewModel->updateSchemeData(scheme);
+            schemeValidations();
+        });
+}
+
+void PurchaseSchemeViewController::showDividendOptions(bool show)
+{
+    if (!dividendView)
+        return;
+    dividendView->setHidden(!show);
+    // The amount moves up into the options' place, so a growth scheme leaves no blank band.
+    if (amountView) {
+        auto frame = amountView->frame();
+        auto options = dividendView->frame();
+        frame.origin.y = show ? options.maxY() + 8 : options.minY();
+        amountView->setFrame(frame);
+    }
 }
 
 }

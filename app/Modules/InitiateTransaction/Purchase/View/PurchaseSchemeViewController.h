@@ -71,6 +71,7 @@ public:
 
 private:
     void dataBinding();
+    void showDividendOptions(bool show);
     void subscribeProperties();
     void subscribeValidationProperties();
     void listTargetScheme();

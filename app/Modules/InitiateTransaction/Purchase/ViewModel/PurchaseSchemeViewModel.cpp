@@ -4,6 +4,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/DividendChoice.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/store/LocalizationTable.h"
@@ -98,31 +99,17 @@ void PurchaseSchemeViewModel::validate()
         return;
     }
     auto const& rules = *schemeValidationModel;
-    bool growth = rules.isGrowth.value_or(false);
-    purchaseSchemeModel.investmentOption = growth ? "GROWTH" : "DIVIDEND";
-    if (growth) {
-        dividendViewShowObservable.setValue(false);
-        purchaseSchemeModel.dividendOption = "Z";
-        isDividendSelected.setValue(true);
-    } else {
-        dividendViewShowObservable.setValue(true);
-        bool payout = rules.dividendPayoutApplicable.value_or(true);
-        bool reinvest = rules.dividendReinvestmentApplicable.value_or(true);
-        dividendPayoutApplicable.setValue(payout);
-        dividendReinvestmentApplicable.setValue(reinvest);
-        isPayoutObservable.setValue(false);
-        isReinvestObservable.setValue(false);
-        purchaseSchemeModel.dividendOption = "";
-        if (reinvest) {
-            isReinvestObservable.setValue(true);
-            purchaseSchemeModel.dividendOption = "Y";
-            isDividendSelected.setValue(true);
-        } else if (payout) {
-            isPayoutObservable.setValue(true);
-            purchaseSchemeModel.dividendOption = "N";
-            isDividendSelected.setValue(true);
-        }
+    auto choice = DividendChoice::from(rules.isGrowth, rules.dividendPayoutApplicable, rules.dividendReinvestmentApplicable);
+    purchaseSchemeModel.investmentOption = choice.investmentOption;
+    purchaseSchemeModel.dividendOption = choice.dividendOption;
+    dividendViewShowObservable.setValue(choice.isDividend);
+    if (choice.isDividend) {
+        dividendPayoutApplicable.setValue(choice.payoutAllowed);
+        dividendReinvestmentApplicable.setValue(choice.reinvestAllowed);
+        isPayoutObservable.setValue(choice.payoutChosen);
+        isReinvestObservable.setValue(choice.reinvestChosen);
     }
+    isDividendSelected.setValue(!choice.dividendOption.empty());
     isValidationModelValid.setValue(true);
 }
 
@@ -156,14 +143,10 @@ ValidationResult PurchaseSchemeViewModel::validateAmount(std::string const& text
     return ValidationResult::failed(store::localizedString("Minimum amount should be ₹ " + doubleText(minimum)));
 }
 
-std::optional<SchemeModel> PurchaseSchemeViewModel::filterSchemeWithSchemeCode(
-    std::vector<SchemeCellViewModel> const& schemeCellVMs, std::string const& schemeCode)
+std::optional<SchemeModel> PurchaseSchemeViewModel::filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
+    std::string const& schemeCode)
 {
-    for (auto const& row : schemeCellVMs) {
-        if (row.schemeModel.schemeCode.value_or("") == schemeCode)
-            return row.schemeModel;
-    }
-    return std::nullopt;
+    return schemeWithCode(schemeCellVMs, schemeCode);
 }
 
 }

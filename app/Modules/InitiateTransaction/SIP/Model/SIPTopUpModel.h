@@ -1,6 +1,8 @@
 // SIPTopUpModel.h - the optional step-up of a SIP's instalment.
 #pragma once
 
+#include "platform/json/DictFwd.h"
+
 #include <optional>
 #include <string>
 
@@ -17,6 +19,9 @@ struct SIPTopUpModel {
     std::optional<float> percentage;
     /// The date after which top-ups stop, "dd-MMM-yyyy" (a full date despite the name).
     std::optional<std::string> capMonthYear;
+
+    /// Each key named as its field, counted only when it holds the field's JSON type.
+    static SIPTopUpModel fromDict(Dict const& dictValues);
 
     bool operator==(SIPTopUpModel const&) const = default;
 };

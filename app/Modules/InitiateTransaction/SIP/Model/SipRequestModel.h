@@ -3,6 +3,9 @@
 
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PaymentInfoModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseApproveResponseModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipTransferOptionModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -10,13 +13,21 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: the distributor and scheme parts always present, "id" and
-/// "folioNumber" as text.
+/// Rebuilt from a flat dictionary: the distributor, scheme and instalment parts always present,
+/// "id" and "folioNumber" as text. A rebuilt request has no top-up and no mandate part, though
+/// the body sends both.
 struct SipRequestModel {
     std::optional<DistributorModel> distributorModel;
     std::optional<TargetSchemeModel> schemeModel;
+    std::optional<SipTransferOptionModel> transferOptionModel;
+    /// The mandate: "OTM" or "EC" as its payment mode.
+    std::optional<PaymentInfoModel> paymentInfoModel;
     std::optional<std::string> transactionId; // "id"
     std::optional<std::string> folioId; // "folioNumber"
+    /// Carried through the flow, never sent.
+    bool isFromFavorite = false;
+    /// The approve reply, kept for the confirmation.
+    std::optional<PurchaseApproveResponseModel> responseModel;
     /// The investor named on the chosen folio; set by the folio choice, not read from a record.
     std::optional<std::string> investorNameBasedOnFolio;
 

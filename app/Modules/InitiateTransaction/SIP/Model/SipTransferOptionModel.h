@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/SIP/Model/SIPTopUpModel.h"
+#include "platform/json/DictFwd.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct SipTransferOptionModel {
     std::optional<std::string> day;
     /// Absent: the SIP has no top-up.
     std::optional<SIPTopUpModel> sipTopUpModel;
+
+    /// Reads "installmentAmount", "toDate", "sipDate", "frequency" and "sipDay"; the top-up part
+    /// is read from the same flat dictionary and is always present (so it shares "frequency").
+    static SipTransferOptionModel fromDict(Dict const& dictValues);
 
     bool operator==(SipTransferOptionModel const&) const = default;
 };

@@ -1,34 +1,37 @@
 // MakeSipViewController.h - the SIP wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
-#include "platform/ui/ViewController.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 
 #include <memory>
 
-namespace ui {
-class Label;
-}
-
 namespace plenwick {
 
+class MakeSIPTransactionAPI;
 class MakeSipViewModel;
 
-/// For now shows the folio it was opened for; the opener sets both properties before the push.
-class MakeSipViewController : public ui::ViewController, public CancelAction, public HomeAction {
+/// The distributor page, the scheme page and the instalment page; Next on the last pushes the
+/// review with a copy of the request. The opener sets `viewModel` (and `isSavedTransaction`)
+/// before the push.
+class MakeSipViewController : public WizardPageHost {
 public:
     MakeSipViewController();
     ~MakeSipViewController() override;
 
     std::shared_ptr<MakeSipViewModel> viewModel;
+    TransactType transactionType = TransactType::sip;
     /// True for a re-initiated saved or favourite SIP.
     bool isSavedTransaction = false;
-    ui::Label* holdingLabel = nullptr;
+    /// Where saves go.
+    std::shared_ptr<MakeSIPTransactionAPI> API;
 
     void viewDidLoad() override;
-    void cancelAction();
-    void homeAction();
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
 };
 
 }

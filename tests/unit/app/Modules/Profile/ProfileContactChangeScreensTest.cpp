@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
+#include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +53,7 @@ protected:
         app.driver.type(field, text);
     }
 
-    std::vector<net::FakeTransport::Recorded> requestsTo(EndPointUrl endPoint) const
-    {
-        std::vector<net::FakeTransport::Recorded> sent;
-        for (auto const& request : app.shell.requests())
-            if (request.url == test::dataUrl(endPoint))
-                sent.push_back(request);
-        return sent;
-    }
+    std::vector<net::FakeTransport::Recorded> requestsTo(EndPointUrl endPoint) const { return test::requestsTo(app, endPoint); }
 
     /// The screen on top of the first tab's stack, if it is a T.
     template<class T>
@@ -68,11 +62,7 @@ protected:
         return dynamic_cast<T*>(app.tab(0)->topViewController());
     }
 
-    bool toastShown(std::string const& message) const
-    {
-        auto texts = app.driver.overlayTexts();
-        return std::find(texts.begin(), texts.end(), message) != texts.end();
-    }
+    bool toastShown(std::string const& message) const { return test::toastShown(app, message); }
 
     test::SignedInShell app;
 };

@@ -1,6 +1,7 @@
 // The purchase wizard driven as a person would: its pages, the scheme page's rules, the cut-off
 // decision, the saved id, the review and the payment-mode chooser, against a scripted server.
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
@@ -25,6 +26,9 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -334,4 +338,67 @@ TEST_F(PurchaseWizardScreenTest, aTappedModeOpensItsPaymentScreenOverACopyOfTheR
     EXPECT_EQ(mandate->viewModel->transactionType, TransactType::purchase);
 }
 
+}
+
+TEST_F(PurchaseWizardScreenTest, theAmountTakesTheHiddenDividendRowsPlaceAndTheBarStandsOverTheKeyboard)
+{
+    Dict growth = dividendRules;
+    growth["isGrowth"] = true;
+    auto wizard = showWizard();
+    auto& page = chooseScheme(*wizard, "EQUITY", growth);
+    ASSERT_TRUE(page.dividendView->isHidden());
+    EXPECT_EQ(page.amountView->frame().minY(), page.dividendView->frame().minY()) << "no blank band for a growth scheme";
+    page.viewModel->dividendViewShowObservable.accept(true);
+    EXPECT_GT(page.amountView->frame().minY(), page.dividendView->frame().maxY());
+
+    double foot = wizard->view()->bounds().height();
+    EXPECT_EQ(wizard->bottomView->frame().maxY(), foot);
+    driver.tap(page.amountTextField);
+    EXPECT_EQ(wizard->bottomView->frame().maxY(), foot - 44) << "Next clear of the keyboard's bar";
+    EXPECT_TRUE(driver.tap(wizard->previousButton)) << "the bar takes taps while the keyboard is up";
+    EXPECT_EQ(wizard->bottomView->frame().maxY(), foot) << "the page's field gave up the keyboard";
+}
+
+namespace {
+
+// Built on a 320x568 phone: the scenes read the screen's size as they load.
+struct SmallPhone {
+    SmallPhone() { ui::Window::setMainScreenSize({ 320, 568 }); }
+    ~SmallPhone() { ui::Window::setMainScreenSize({ 375, 812 }); }
+};
+
+class SmallPurchaseWizardScreenTest : private SmallPhone, public PurchaseWizardScreenTest { };
+
+/// Every shown view under `root` lies across the screen's width, and above its foot.
+void expectFits(ui::View& root, ui::Size screen)
+{
+    std::function<void(ui::View&)> check = [&](ui::View& view) {
+        if (view.isHidden())
+            return;
+        auto origin = view.convert(view.bounds().origin, nullptr);
+        EXPECT_GE(origin.x, 0) << view.name;
+        EXPECT_LE(origin.x + view.bounds().width(), screen.width + 0.5) << view.name;
+        for (auto const& child : view.subviews())
+            check(*child);
+    };
+    check(root);
+}
+
+}
+
+TEST_F(SmallPurchaseWizardScreenTest, theWizardAndItsPagesFitASmallPhone)
+{
+    auto wizard = showWizard();
+    ui::Size screen { 320, 568 };
+    EXPECT_EQ(wizard->view()->bounds().width(), 320);
+    EXPECT_EQ(wizard->bottomView->frame().maxY(), 568) << "Save, Previous and Next on the screen";
+    expectFits(*wizard->view(), screen);
+    auto& page = chooseScheme(*wizard, "EQUITY");
+    expectFits(*wizard->view(), screen);
+    EXPECT_EQ(page.view()->bounds().width(), 320);
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    auto* distributor = dynamic_cast<DistributorOptionViewController*>(wizard->viewModel->currentVC().get());
+    ASSERT_NE(distributor, nullptr);
+    distributor->euinOptionView->setHidden(false);
+    expectFits(*wizard->view(), screen);
 }

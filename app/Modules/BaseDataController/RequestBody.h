@@ -1,0 +1,39 @@
+// RequestBody.h - the pieces data controllers build their request bodies from. Included only by
+// .cpp files.
+#pragma once
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "platform/json/Dict.h"
+
+#include <optional>
+
+namespace plenwick {
+
+/// A POST of `body` as JSON to the endpoint.
+inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
+{
+    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+}
+
+/// Sets `key` only for a present value: bodies leave absent values out, never send null.
+template<class T>
+void putIfPresent(Dict& body, char const* key, std::optional<T> const& value)
+{
+    if (value)
+        body[key] = *value;
+}
+
+/// A transaction's distributor part under the keys every save and approve body uses.
+inline void putDistributor(Dict& body, DistributorModel const& distributor)
+{
+    putIfPresent(body, "euinName", distributor.euinName);
+    putIfPresent(body, "euinCode", distributor.euinCode);
+    putIfPresent(body, "brokerCode", distributor.arnNumber);
+    putIfPresent(body, "euinOpted", distributor.euinOpted);
+    putIfPresent(body, "subBrokerArn", distributor.subBrokerARN);
+    putIfPresent(body, "subBrokerCode", distributor.subBrokerCode);
+}
+
+}

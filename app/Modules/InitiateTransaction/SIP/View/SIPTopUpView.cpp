@@ -1,0 +1,161 @@
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
+#include "platform/ui/Button.h"
+
+namespace plenwick {
+
+SIPTopUpView::SIPTopUpView(ui::Coder const& coder)
+    : ui::View(coder)
+    , viewModel(std::make_shared<SIPTopUpViewModel>())
+{
+}
+
+SIPTopUpView::~SIPTopUpView() = default;
+
+void SIPTopUpView::awakeFromNib()
+{
+    ui::View::awakeFromNib();
+    initialiseView();
+}
+
+void SIPTopUpView::layoutSubviews()
+{
+    ui::View::layoutSubviews();
+    double y = 8;
+    for (auto const& row : subviews()) {
+        if (row->isHidden())
+            continue;
+        auto frame = row->frame();
+        frame.origin.y = y;
+        row->setFrame(frame);
+        y += frame.size.height + 8;
+    }
+}
+
+void SIPTopUpView::initialiseView()
+{
+    auto self = std::dynamic_pointer_cast<SIPTopUpView>(shared_from_this());
+    for (auto* field : { endDateTextField, sipAmountTextField, sipCapAmountTextField, sipPercentageTextField }) {
+        if (field)
+            field->delegate = self;
+    }
+    if (sipAmountTextField)
+        sipAmountTextField->setText(viewModel->sipAmount());
+    if (sipCapAmountTextField)
+        sipCapAmountTextField->setText(viewModel->sipCapAmount());
+    updateUIControlls();
+    enableAllFields(false);
+    viewModel->updateUI = [weak = std::weak_ptr<SIPTopUpView>(self)] {
+        if (auto view = weak.lock())
+            view->updateUIControlls();
+    };
+    auto months = viewModel->diffrenceFromTwoDaysInMonths();
+    viewModel->setFrequencyType(months && *months >= 12 ? FrequencyType::yearly : FrequencyType::halfYearly);
+}
+
+void SIPTopUpView::updateUIControlls()
+{
+    auto const& vm = *viewModel;
+    if (sipAmountTextField)
+        sipAmountTextField->setText(vm.sipAmount());
+    if (sipAmountSpellLabel)
+        sipAmountSpellLabel->setText(vm.sipAmountSpell.value_or(""));
+    if (sipCapAmountTextField)
+        sipCapAmountTextField->setText(vm.sipCapAmount());
+    if (sipCapAmountSpellLabel)
+        sipCapAmountSpellLabel->setText(vm.sipCapAmountSpell.value_or(""));
+    if (sipPercentageTextField)
+        sipPercentageTextField->setText(vm.percentage().value_or(""));
+    if (endDateTextField) {
+        auto const& cap = vm.capMonthYear();
+        auto date = cap && !cap->empty() ? DateFormatter("dd-MMM-yyyy").dateFrom(*cap) : std::nullopt;
+        endDateTextField->setText(date ? DateFormatter("MMM-yyyy").stringFrom(*date) : std::string());
+    }
+    bool hasPercentage = vm.percentage() && !vm.percentage()->empty();
+    if (yearlyButton && halfYearlyButton) {
+        if (!vm.sipFrequency || vm.sipFrequency == FrequencyType::monthly) {
+            auto months = vm.diffrenceFromTwoDaysInMonths();
+            bool longSip = months && *months >= 12;
+            halfYearlyButton->setHidden(longSip && hasPercentage);
+            yearlyButton->setHidden(!longSip);
+        } else {
+            halfYearlyButton->setHidden(true);
+            yearlyButton->setHidden(false);
+        }
+        yearlyButton->setSelected(vm.frequencyType() == FrequencyType::yearly);
+        halfYearlyButton->setSelected(vm.frequencyType() != FrequencyType::yearly);
+    }
+    if (auto host = delegate.lock())
+        host->sipTopUpUIUpdate();
+}
+
+void SIPTopUpView::enableAllFields(bool enable)
+{
+    for (ui::Control* control : std::initializer_list<ui::Control*> { sipCapAmountTextField, endDateTextField, sipAmountTextField,
+             sipPercentageTextField, yearlyButton, halfYearlyButton }) {
+        if (control)
+            control->setEnabled(enable);
+    }
+    if (enable)
+        yearlyEnabled();
+}
+
+void SIPTopUpView::yearlyEnabled()
+{
+    bool yearly = viewModel->frequencyType() == FrequencyType::yearly;
+    if (percentageContainerView)
+        percentageContainerView->setHidden(!yearly);
+    setNeedsLayout();
+    if (yearlyButton)
+        yearlyButton->setHidden(!yearly);
+    if (!yearly)
+        viewModel->setPercentage(std::nullopt);
+}
+
+double SIPTopUpView::heightAccordingToPercentageView(bool isQuaterly) const
+{
+    if (isQuaterly)
+        return 0;
+    return percentageContainerView && !percentageContainerView->isHidden() ? 750 : 540;
+}
+
+void SIPTopUpView::sipAmountEditingChanged()
+{
+    viewModel->setSipAmount(sipAmountTextField ? sipAmountTextField->text() : std::string());
+}
+
+void SIPTopUpView::sipCapAmountEditingChanged()
+{
+    viewModel->setSipCapAmount(sipCapAmountTextField ? sipCapAmountTextField->text() : std::string());
+}
+
+void SIPTopUpView::percentageEditingChanged()
+{
+    viewModel->setPercentage(sipPercentageTextField ? sipPercentageTextField->text() : std::string());
+}
+
+void SIPTopUpView::yearlyButtonClicked()
+{
+    viewModel->setFrequencyType(FrequencyType::yearly);
+}
+
+void SIPTopUpView::halfYearlyButtonClicked()
+{
+    viewModel->setFrequencyType(FrequencyType::halfYearly);
+}
+
+void SIPTopUpView::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField != endDateTextField)
+        return;
+    if (auto host = delegate.lock())
+        host->textFieldBeginEditing();
+    textField.resignFirstResponder();
+}
+
+}

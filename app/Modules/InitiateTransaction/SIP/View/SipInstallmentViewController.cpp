@@ -1,0 +1,844 @@
+#include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
+
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/DateUtils.h"
+#include "app/Helper/Enums/PaymentModeEnum.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+namespace {
+
+std::string dayText(std::optional<dispatch::Time> date)
+{
+    return date ? DateFormatter("dd-MMM-yyyy").stringFrom(*date) : std::string();
+}
+
+void setEnabledLook(ui::Button* button, bool enabled)
+{
+    if (!button)
+        return;
+    button->setEnabled(enabled);
+    button->setAlpha(enabled ? 1.0 : 0.5);
+}
+
+constexpr char const* otmCode = "OTM";
+
+}
+
+SipInstallmentViewController::SipInstallmentViewController()
+    : datePicker(std::make_shared<ui::DatePicker>())
+    , pickerView(std::make_shared<CustomPickerView>())
+    , sipAPI(std::make_shared<SIPDataController>())
+    , purchaseAPI(std::make_shared<PurchaseDataController>())
+{
+    datePicker->datePickerMode = ui::DatePickerMode::Date;
+}
+
+SipInstallmentViewController::~SipInstallmentViewController() = default;
+
+std::string SipInstallmentViewController::frequencyCode() const
+{
+    return std::string(rawValue(viewModel->frequencyType));
+}
+
+std::string SipInstallmentViewController::paymentCode() const
+{
+    return std::string(rawValue(paymentViewModel->paymentMode.value()));
+}
+
+void SipInstallmentViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    // The wizard hands both view models in before the page loads; without them it shows nothing.
+    if (!viewModel || !paymentViewModel)
+        return;
+    setUpView();
+    setUpPaymentView();
+    isLoaded_ = true;
+    report();
+}
+
+void SipInstallmentViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    report();
+}
+
+void SipInstallmentViewController::viewWillLayoutSubviews()
+{
+    ui::ViewController::viewWillLayoutSubviews();
+    if (sipTopUpView && sipTopUpContainerView)
+        sipTopUpView->setFrame(sipTopUpContainerView->bounds());
+    layoutSections();
+}
+
+void SipInstallmentViewController::layoutSections()
+{
+    if (!sipTopUpContainerView || !paymentSectionView)
+        return;
+    // Nothing solves constraints: the container takes its height constant, and the mandate
+    // section follows it.
+    double height = sipTopUPViewHeightConstatnt ? sipTopUPViewHeightConstatnt->constant() : 0;
+    auto frame = sipTopUpContainerView->frame();
+    frame.size.height = height;
+    sipTopUpContainerView->setFrame(frame);
+    if (sipTopUpView)
+        sipTopUpView->setFrame(sipTopUpContainerView->bounds());
+    auto payment = paymentSectionView->frame();
+    payment.origin.y = frame.origin.y + height + 8;
+    paymentSectionView->setFrame(payment);
+    if (scrollView)
+        scrollView->setContentSize({ scrollView->bounds().width(), payment.origin.y + payment.size.height + 24 });
+}
+
+void SipInstallmentViewController::setUpView()
+{
+    auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(shared_from_this());
+    if (startMonthTextField) {
+        startMonthTextField->delegate = self;
+        startMonthTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { startDateCancelAction(); } }, { "Done", [this] { startDateDoneAction(); } } });
+    }
+    if (endDateTextField) {
+        endDateTextField->delegate = self;
+        endDateTextField->inputView = datePicker;
+        endDateTextField->inputAccessoryView = inputToolbar(
+            { { "Cancel", [this] { dailyEndDateCancelAction(); } }, { "Done", [this] { dailyEndDateDoneAction(); } } });
+    }
+    setEnabledLook(dailyButton, false);
+    auto code = frequencyCode();
+    if (dailyButton)
+        dailyButton->setSelected(code == "BZ");
+    if (monthlyButton)
+        monthlyButton->setSelected(code == "OM");
+    if (quaterButton)
+        quaterButton->setSelected(code == "Q");
+    if (dailyButton && dailyButton->isSelected() && sipTopUp) {
+        sipTopUp->setSelected(true);
+        sendTopUpSwitch();
+    }
+    dataBinding();
+    viewModel->updateAmountValue();
+    if (investmentAmountTextField)
+        investmentAmountTextField->setText(viewModel->savedAmount);
+    fetchNonBusinessDatesList(viewModel->schemeCode);
+}
+
+void SipInstallmentViewController::dataBinding()
+{
+    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
+    viewModel->bind({
+        .amount = investmentAmountTextField ? investmentAmountTextField->rx().text().asObservable() : rx::just(std::string()),
+        .dailyTapes = tap(dailyButton),
+        .monthlyTapes = tap(monthlyButton),
+        .quaterlyTapes = tap(quaterButton),
+        .defaultEndDateTap = tap(defaultEndDateButton),
+    });
+    subscribeProperties();
+    subscribeDateProperties();
+    subscribeValidationProperty();
+}
+
+void SipInstallmentViewController::subscribeProperties()
+{
+    auto& vm = *viewModel;
+    if (investmentAmountTextField)
+        vm.validatedAmountObservable->bind(validationResult(investmentAmountTextField->warningLabel)).disposed(disposeBag);
+    // The mandate's limit is checked against the amount this text left, not the one before it.
+    vm.validatedAmountObservable
+        ->subscribe([this](ValidationResult const&) {
+            paymentViewModel->investAmount = viewModel->transferOptionModel.amount;
+            paymentViewModel->validateMaxAmout();
+            report();
+        })
+        .disposed(disposeBag);
+    vm.spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (amountSpellLabel)
+                amountSpellLabel->setText(words);
+        })
+        .disposed(disposeBag);
+    vm.dailyObservable
+        ->subscribe([this](bool selected) { dailyTapped(selected, dailyButton && dailyButton->isSelected()); })
+        .disposed(disposeBag);
+    vm.monthlyObservable
+        ->subscribe([this](bool selected) {
+            monthlyOrQuarterlyTapped(selected, monthlyButton, quaterButton, monthlyButton && monthlyButton->isSelected());
+        })
+        .disposed(disposeBag);
+    vm.quaterlyObservable
+        ->subscribe([this](bool selected) {
+            monthlyOrQuarterlyTapped(selected, quaterButton, monthlyButton, quaterButton && quaterButton->isSelected());
+        })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::subscribeDateProperties()
+{
+    auto& vm = *viewModel;
+    vm.endDateObservable
+        ->subscribe([this](bool usesDefault) {
+            if (defaultEndDateButton)
+                defaultEndDateButton->setSelected(usesDefault);
+            if (endDateTextField) {
+                endDateTextField->setEnabled(!usesDefault);
+                endDateTextField->resignFirstResponder();
+            }
+            paymentViewModel->sipEndDate = viewModel->endDate.value();
+            paymentViewModel->validateExpiryDate();
+            report();
+        })
+        .disposed(disposeBag);
+    vm.startDate.asObservable()
+        .subscribe([this](std::string const& start) {
+            if (startMonthTextField)
+                startMonthTextField->setText(start);
+            if (endDateTextField) {
+                endDateTextField->setText("");
+                endDateTextField->setEnabled(!start.empty());
+            }
+            if (defaultEndDateButton) {
+                defaultEndDateButton->setEnabled(!start.empty());
+                defaultEndDateButton->setSelected(false);
+            }
+            sipTopUpEnableInCaseOfQuaterly();
+            if (sipTopUpView) {
+                viewModel->transferOptionModel.startDate = start;
+                if (sipTopUp)
+                    sipTopUp->setSelected(true);
+                sendTopUpSwitch();
+            }
+        })
+        .disposed(disposeBag);
+    vm.endDate.asObservable()
+        .subscribe([this](std::string const& end) {
+            if (endDateTextField)
+                endDateTextField->setText(end);
+            sipTopUpEnableInCaseOfQuaterly();
+            if (sipTopUpView) {
+                viewModel->transferOptionModel.endDate = end;
+                if (sipTopUp)
+                    sipTopUp->setSelected(true);
+                sendTopUpSwitch();
+            }
+        })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::subscribeValidationProperty()
+{
+    viewModel->allFieldValidObservable
+        ->subscribe([this](bool valid) {
+            isValid = valid;
+            sipTopUpEnableInCaseOfQuaterly();
+            if (valid && sipTopUp && !sipTopUp->isEnabled())
+                sipTopUp->setEnabled(true);
+            if (sipTopUpView)
+                showSIPTopUp();
+            report();
+        })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::dailyTapped(bool selected, bool wasSelected)
+{
+    if (!wasSelected)
+        resetField();
+    if (otmView)
+        otmView->setHidden(true);
+    if (dailyButton)
+        dailyButton->setSelected(selected);
+    if (monthlyButton)
+        monthlyButton->setSelected(!selected);
+    if (quaterButton)
+        quaterButton->setSelected(!selected);
+    applyDailyPayment(selected);
+    if (sipTopUp) {
+        sipTopUp->setSelected(true);
+        sendTopUpSwitch();
+    }
+    report();
+}
+
+void SipInstallmentViewController::applyDailyPayment(bool daily)
+{
+    paymentViewModel->bankName.setValue("");
+    paymentViewModel->bankCode.setValue("");
+    if (eMandateButton) {
+        eMandateButton->setEnabled(!daily);
+        eMandateButton->setAlpha(daily ? 0.5 : 1.0);
+    }
+    if (otmButton)
+        otmButton->setSelected(daily);
+    if (eMandateButton)
+        eMandateButton->setSelected(!daily);
+    paymentViewModel->paymentMode.setValue(PaymentModeEnum::otm);
+    paymentViewModel->paymentInfoModel.paymentMode = otmCode;
+}
+
+void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::Button* tapped, ui::Button* other, bool wasSelected)
+{
+    if (!wasSelected)
+        resetField();
+    paymentViewModel->bankName.setValue("");
+    paymentViewModel->bankCode.setValue("");
+    if (otmView)
+        otmView->setHidden(true);
+    if (eMandateButton) {
+        eMandateButton->setEnabled(selected);
+        eMandateButton->sendActions(ui::ControlEvent::TouchUpInside);
+        eMandateButton->setAlpha(selected ? 1.0 : 0.5);
+    }
+    if (dailyButton)
+        dailyButton->setSelected(!selected);
+    if (tapped)
+        tapped->setSelected(selected);
+    if (other)
+        other->setSelected(!selected);
+    report();
+}
+
+void SipInstallmentViewController::resetField()
+{
+    if (investmentAmountTextField)
+        investmentAmountTextField->setText("");
+    if (defaultEndDateButton)
+        defaultEndDateButton->setSelected(false);
+    paymentViewModel->sipStartDate.reset();
+    paymentViewModel->sipEndDate.reset();
+    paymentViewModel->otmExpiryDateValidation.setValue(true);
+    if (startMonthTextField)
+        startMonthTextField->resignFirstResponder();
+    if (endDateTextField)
+        endDateTextField->resignFirstResponder();
+}
+
+void SipInstallmentViewController::resetDateField()
+{
+    viewModel->startDate.setValue("");
+    viewModel->endDate.setValue("");
+}
+
+void SipInstallmentViewController::fetchNonBusinessDatesList(std::optional<std::string> const& schemeCode)
+{
+    services::ProgressHUD::show();
+    viewModel->nonBusinessList(sipAPI, schemeCode)
+        .subscribe(
+            [this](NonBusinessDaysReply const& reply) {
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                nonBusinessDates = reply.payload;
+            },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::dailyInfoAction()
+{
+    auto alert = std::make_shared<ui::AlertController>("",
+        store::localizedString("Mode of payment through Daily SIP shall be only through OTM of frequency - As and when presented. "
+                               "SIP Top Up facility is not available for Daily SIP. Daily SIP end date can be only on a business day."),
+        ui::AlertControllerStyle::Alert);
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default));
+    present(alert, true);
+}
+
+void SipInstallmentViewController::startDateDoneAction()
+{
+    viewModel->updateStartDate(datePicker->date());
+    if (startMonthTextField)
+        startMonthTextField->resignFirstResponder();
+}
+
+void SipInstallmentViewController::startDateCancelAction()
+{
+    if (startMonthTextField)
+        startMonthTextField->resignFirstResponder();
+}
+
+void SipInstallmentViewController::dailyEndDateDoneAction()
+{
+    if (endDateTextField)
+        endDateTextField->resignFirstResponder();
+}
+
+void SipInstallmentViewController::dailyEndDateCancelAction()
+{
+    dailyEndDateDoneAction();
+}
+
+void SipInstallmentViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == startMonthTextField) {
+        auto base = nonBusinessDates && nonBusinessDates->currentDate ? *nonBusinessDates->currentDate : dispatch::MainQueue::main().now();
+        auto holidays = nonBusinessDates ? nonBusinessDates->nonBuisessDates : std::vector<dispatch::Time> {};
+        auto minimum = paymentViewModel->startDateForCalender(base, holidays);
+        auto maximum = DateUtils::dateByAddingNumberOfDays(90, base).value_or(base);
+        isStartDateSelected = true;
+        openCalenderFor(minimum, maximum);
+        textField.resignFirstResponder();
+    } else if (&textField == endDateTextField) {
+        // After the field's own editing has begun.
+        dispatch::MainQueue::main().asyncAfter(0.001, [weak = weak_from_this()] {
+            if (auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(weak.lock()))
+                self->openEndDateCalendar();
+        });
+    } else if (&textField == selectBankTextField) {
+        auto [message, status] = paymentViewModel->bankListStatus(eMandateBankList.value_or(std::vector<BankNameViewModel> {}),
+            otmBankList.value_or(std::vector<BankNameViewModel> {}));
+        if (!status) {
+            showToastMessage(message);
+            textField.resignFirstResponder();
+        }
+    }
+}
+
+void SipInstallmentViewController::openEndDateCalendar()
+{
+    calenderFor = CalenderSelection::endDate;
+    if (frequencyCode() == "BZ") {
+        isStartDateSelected = false;
+        auto window = viewModel->dailyEndDate();
+        openCalenderFor(window.minimum, window.maximum);
+        return;
+    }
+    openCustomCalendarView(false, viewModel->frequencyType);
+}
+
+void SipInstallmentViewController::openCalenderFor(dispatch::Time minimumDate, dispatch::Time maximumDate)
+{
+    view()->endEditing(true);
+    auto picker = std::make_shared<ui::DateRangePickerViewController>(std::make_shared<ui::CollectionViewFlowLayout>());
+    picker->delegate = std::dynamic_pointer_cast<ui::DateRangePickerViewControllerDelegate>(shared_from_this());
+    picker->minimumDate = minimumDate;
+    picker->maximumDate = maximumDate;
+    if (isStartDateSelected) {
+        picker->titleText = store::localizedString("Select Start Date");
+        if (paymentCode() == otmCode && nonBusinessDates)
+            picker->disabledDates = nonBusinessDates->nonBuisessDates;
+    } else {
+        picker->titleText = store::localizedString("Select End Date");
+    }
+    picker->selectedColor = ui::Color(1, 0, 0);
+    auto navigation = std::make_shared<ui::NavigationController>(picker);
+    if (auto* stack = navigationController())
+        stack->present(navigation, true);
+}
+
+void SipInstallmentViewController::didPickStartDate(ui::DateRangePickerViewController&, dispatch::Time date)
+{
+    if (isStartDateSelected) {
+        viewModel->updateStartDate(date);
+        paymentViewModel->sipStartDate = dayText(date);
+        paymentViewModel->sipEndDate = "";
+    } else {
+        viewModel->updateEndDate(date);
+        paymentViewModel->sipEndDate = dayText(date);
+    }
+    paymentViewModel->validateExpiryDate();
+    report();
+}
+
+void SipInstallmentViewController::didCancelOrDone(ui::DateRangePickerViewController&)
+{
+    if (auto* stack = navigationController())
+        stack->dismiss(true);
+}
+
+void SipInstallmentViewController::openCustomCalendarView(bool isStartDate, FrequencyType frequencyType)
+{
+    if (startMonthTextField)
+        startMonthTextField->resignFirstResponder();
+    if (endDateTextField)
+        endDateTextField->resignFirstResponder();
+    auto calendar = instantiate<CustomCalendarViewController>(AppStoryboard::stpStory);
+    if (!calendar)
+        return;
+    calendar->selectedDay = viewModel->selectedDay.value();
+    calendar->isStartDate = isStartDate;
+    calendar->frequencyType = frequencyType;
+    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    SipDateWindow window { dispatch::MainQueue::main().now(), dispatch::MainQueue::main().now() };
+    if (calenderFor == CalenderSelection::endDate) {
+        if (frequencyType == FrequencyType::monthly)
+            window = viewModel->monthlyEndDate();
+        else if (frequencyType == FrequencyType::quarterly)
+            window = viewModel->quarterlyEndDate();
+    } else {
+        window = viewModel->capMonthTimeInterval(frequencyType);
+    }
+    calendar->minimumDate = window.minimum;
+    calendar->maximumDate = window.maximum;
+    present(calendar, true);
+}
+
+void SipInstallmentViewController::selectedStartDate(std::optional<dispatch::Time> date)
+{
+    viewModel->updateStartDate(date);
+}
+
+void SipInstallmentViewController::selectedEndDate(std::optional<dispatch::Time> date)
+{
+    if (calenderFor == CalenderSelection::endDate) {
+        viewModel->updateEndDate(date);
+        if (defaultEndDateButton)
+            defaultEndDateButton->setSelected(false);
+        paymentViewModel->sipEndDate = date ? std::optional(dayText(date)) : std::nullopt;
+        paymentViewModel->validateExpiryDate();
+        report();
+        return;
+    }
+    if (sipTopUpView)
+        sipTopUpView->viewModel->setCapMonthYear(viewModel->updateCapDate(date));
+}
+
+// The top-up section.
+
+void SipInstallmentViewController::sendTopUpSwitch()
+{
+    if (sipTopUp)
+        sipTopUp->sendActions(ui::ControlEvent::TouchUpInside);
+}
+
+void SipInstallmentViewController::showSIPTopUp()
+{
+    if (!sipTopUpView) {
+        sipTopUpView = getView<SIPTopUpView>();
+        if (!sipTopUpView || !sipTopUpContainerView)
+            return;
+        sipTopUpView->setBackgroundColor(ui::Color::white());
+        sipTopUpView->delegate = std::dynamic_pointer_cast<SIPTopUpViewDelegate>(shared_from_this());
+        sipTopUpView->setFrame(sipTopUpContainerView->bounds());
+        sipTopUpContainerView->addSubview(sipTopUpView);
+        sipTopUpView->viewModel->validate = [weak = weak_from_this()](bool) {
+            if (auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(weak.lock()))
+                self->viewModel->transferOptionModel.sipTopUpModel = self->sipTopUpView->viewModel->sipTopUpDetail();
+        };
+    }
+    sipTopUpView->viewModel->setTransferOptionModel(viewModel->transferOptionModel);
+    sipTopUpView->yearlyEnabled();
+    if (sipTopUpContainerView)
+        sipTopUpContainerView->setHidden(false);
+    double height = 0;
+    if (frequencyCode() == "BZ") {
+        if (sipTopUpButtonConatinerView)
+            sipTopUpButtonConatinerView->setHidden(true);
+    } else {
+        bool isQuaterly = frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid;
+        height = sipTopUpView->heightAccordingToPercentageView(isQuaterly);
+    }
+    if (sipTopUPViewHeightConstatnt)
+        sipTopUPViewHeightConstatnt->setConstant(height);
+    layoutSections();
+    view()->layoutIfNeeded();
+    if (sipTopUpContainerView)
+        sipTopUpContainerView->layoutIfNeeded();
+}
+
+void SipInstallmentViewController::sipTopButtonClicked(ui::Button& sender)
+{
+    showSIPTopUp();
+    if (!sipTopUpView)
+        return;
+    auto& form = *sipTopUpView->viewModel;
+    form.setSipTopUpDetail(SIPTopUpModel {});
+    bool switchingOff = sender.isSelected();
+    if (switchingOff) {
+        form.clearAllFields();
+        form.setSipTopUpDetail(std::nullopt);
+    }
+    sender.setSelected(!switchingOff);
+    form.setEnableSipTopUp(sender.isSelected());
+    sipTopUpView->enableAllFields(sender.isSelected());
+    // The form's own row may have come or gone.
+    if (frequencyCode() != "BZ")
+        showSIPTopUp();
+    report();
+}
+
+void SipInstallmentViewController::sipTopUpEnableInCaseOfQuaterly()
+{
+    if (frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid) {
+        if (sipTopUp && sipTopUp->isSelected())
+            sendTopUpSwitch();
+        report();
+        if (sipTopUpButtonConatinerView)
+            sipTopUpButtonConatinerView->setHidden(true);
+        return;
+    }
+    if (sipTopUpButtonConatinerView)
+        sipTopUpButtonConatinerView->setHidden(false);
+}
+
+void SipInstallmentViewController::textFieldBeginEditing()
+{
+    calenderFor = CalenderSelection::capDate;
+    if (sipTopUpView)
+        openCustomCalendarView(false, sipTopUpView->viewModel->frequencyType());
+}
+
+void SipInstallmentViewController::sipTopUpUIUpdate()
+{
+    checkTopUp(true);
+    report();
+}
+
+bool SipInstallmentViewController::checkTopUp(bool show)
+{
+    if (!sipTopUpView || !viewModel)
+        return isSipTopUpValid = true;
+    auto const& form = *sipTopUpView->viewModel;
+    auto results = sipTopUpChecks(form, viewModel->schemeValidationModel, viewModel->amount.value());
+    if (show) {
+        auto place = [](CustomTextField* field, ValidationResult const& result) {
+            if (field)
+                showValidationResult(*field->warningLabel, result);
+        };
+        place(sipTopUpView->sipAmountTextField, results.amount);
+        place(sipTopUpView->sipPercentageTextField, results.percentage);
+        place(sipTopUpView->sipCapAmountTextField, results.capAmount);
+    }
+    // A top-up switched off asks nothing; switched on, it must be complete and pass.
+    isSipTopUpValid = !form.enableSipTopUp() || results.isValid;
+    return isSipTopUpValid;
+}
+
+bool SipInstallmentViewController::pageIsValid()
+{
+    return isValid && paymentIsValid && checkTopUp(false);
+}
+
+void SipInstallmentViewController::report()
+{
+    if (!isLoaded_)
+        return;
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(pageIsValid());
+}
+
+// The mandate section.
+
+void SipInstallmentViewController::setUpPaymentView()
+{
+    auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(shared_from_this());
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (selectBankTextField) {
+        selectBankTextField->delegate = self;
+        selectBankTextField->inputView = pickerView;
+        selectBankTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
+    }
+    if (otmView)
+        otmView->setHidden(true);
+    showOTMOption();
+    paymentDataBinding();
+    // A reopened daily SIP pays only by a one-time mandate, as a daily tap would set it.
+    if (frequencyCode() == "BZ")
+        applyDailyPayment(true);
+    fetchOTMBankList();
+    fetchEMandateBankList();
+}
+
+void SipInstallmentViewController::paymentDataBinding()
+{
+    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
+    paymentViewModel->bind({
+        .bankName = rx::Variable<std::string>(selectBankTextField ? selectBankTextField->text() : std::string()),
+        .bankCode = rx::Variable<std::string>(""),
+        .eMandateTaps = tap(eMandateButton),
+        .otmTaps = tap(otmButton),
+    });
+    auto& vm = *paymentViewModel;
+    auto modeChosen = [this](bool eMandate) {
+        if (eMandateButton)
+            eMandateButton->setSelected(eMandate);
+        if (otmButton)
+            otmButton->setSelected(!eMandate);
+        pickerView->reloadAllComponents();
+        resetDateField();
+    };
+    vm.eMendateObservable->subscribe([modeChosen](bool a) { modeChosen(a); }).disposed(disposeBag);
+    vm.otmObservable->subscribe([modeChosen](bool a) { modeChosen(!a); }).disposed(disposeBag);
+    vm.bankName.asObservable()
+        .subscribe([this](std::string const& name) {
+            if (selectBankTextField)
+                selectBankTextField->setText(name);
+        })
+        .disposed(disposeBag);
+    vm.paymentMode.asObservable()
+        .subscribe([this](PaymentModeEnum) {
+            bankList();
+            if (otmView)
+                otmView->setHidden(true);
+        })
+        .disposed(disposeBag);
+    vm.allFieldValid
+        ->subscribe([this](bool valid) {
+            paymentIsValid = valid;
+            report();
+        })
+        .disposed(disposeBag);
+    vm.maxAmountValidation.asObservable()
+        .subscribe([this](bool covered) {
+            if (maxAmountValidationLabel)
+                maxAmountValidationLabel->setText(
+                    covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
+        })
+        .disposed(disposeBag);
+    vm.otmExpiryDateValidation.asObservable()
+        .subscribe([this](bool covered) {
+            if (otmExpiryDateValidationLabel)
+                otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
+        })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::showOTMOption()
+{
+    bool any = otmBankList && !otmBankList->empty();
+    setEnabledLook(otmButton, any);
+    setEnabledLook(dailyButton, any);
+}
+
+void SipInstallmentViewController::bankList()
+{
+    auto code = paymentCode();
+    if (code == "EC" && !eMandateBankList)
+        fetchEMandateBankList();
+    else if (code == otmCode && !otmBankList)
+        fetchOTMBankList();
+}
+
+void SipInstallmentViewController::fetchOTMBankList()
+{
+    services::ProgressHUD::show();
+    viewModel->otmBankList(purchaseAPI)
+        .subscribe(
+            [this](OTMBankListReply const& reply) {
+                // A failed list keeps the mandates already known (the list is asked for twice at load).
+                if (reply.success)
+                    otmBankList = reply.payload;
+                pickerView->reloadAllComponents();
+                showOTMOption();
+            },
+            [](std::exception_ptr const&) { services::ProgressHUD::flash(0); }, [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::fetchEMandateBankList()
+{
+    services::ProgressHUD::show();
+    paymentViewModel->eMandateBankList(sipAPI)
+        .subscribe(
+            [this](OTMBankListReply const& reply) {
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                eMandateBankList = reply.payload;
+                pickerView->reloadAllComponents();
+            },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SipInstallmentViewController::bankSelectionDone()
+{
+    view()->endEditing(true);
+    int row = pickerView->selectedRow(0);
+    auto code = paymentCode();
+    auto const& list = code == otmCode ? otmBankList : eMandateBankList;
+    if ((code != otmCode && code != "EC") || !list || row < 0 || row >= static_cast<int>(list->size()))
+        return;
+    auto const& bank = (*list)[static_cast<size_t>(row)];
+    if (code == otmCode) {
+        auto const& model = bank.bankNameModel;
+        auto [refused, message] = viewModel->nonAWPOTMBank(model.otmFrequency.value_or(""));
+        if (refused) {
+            showToastMessage(message);
+            return;
+        }
+        paymentViewModel->updateBankInfo(bank);
+        if (otmView)
+            otmView->setHidden(false);
+        auto show = [](LightContentLabel* label, std::optional<std::string> const& text) {
+            if (label)
+                label->setText(text.value_or(""));
+        };
+        show(accountNoLabel, model.accountNumber);
+        show(otmAmountLabel, model.maxAmount);
+        show(otmNumberLabel, model.omUmrn);
+        show(otmExpDateLabel, model.omExpiryDate);
+        show(instructionType, model.otmFrequency);
+    } else {
+        paymentViewModel->updateBankInfo(bank);
+        if (otmView)
+            otmView->setHidden(true);
+    }
+    report();
+}
+
+void SipInstallmentViewController::bankSelectionCancel()
+{
+    view()->endEditing(true);
+}
+
+int SipInstallmentViewController::numberOfRowsInComponent()
+{
+    auto const& list = paymentCode() == otmCode ? otmBankList : eMandateBankList;
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+std::string SipInstallmentViewController::titleForRow(int row)
+{
+    auto const& list = paymentCode() == otmCode ? otmBankList : eMandateBankList;
+    if (!list || row < 0 || row >= static_cast<int>(list->size()))
+        return "";
+    return (*list)[static_cast<size_t>(row)].bankNameModel.bankName.value_or("");
+}
+
+}

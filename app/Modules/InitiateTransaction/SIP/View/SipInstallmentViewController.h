@@ -1,0 +1,179 @@
+// SipInstallmentViewController.h - the SIP wizard's instalment page: frequency, amount, dates,
+// the optional top-up and the mandate that pays the instalments.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/FrequencyType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/NonBusinessDaysModel.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/DateRangePickerViewController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Button;
+class DatePicker;
+class Label;
+class LayoutConstraint;
+class ScrollView;
+class StackView;
+class View;
+}
+
+namespace plenwick {
+
+class CustomPickerView;
+class CustomTextField;
+class DarkContentLabel;
+class LightContentLabel;
+class MakePurchaseTransactionAPI;
+class MakeSIPTransactionAPI;
+class NextValidationProtocol;
+class SIPTopUpView;
+class SipInstallmentViewModel;
+class SipPaymentViewModel;
+
+/// What the month/year picker is choosing.
+enum class CalenderSelection {
+    capDate,
+    endDate,
+};
+
+/// A view over the instalment and payment view models the wizard hands it (with `delegate`,
+/// before the view loads). It forwards every action, mirrors their values, fetches the scheme's
+/// non-business dates and both bank lists, opens the date pickers, hosts the top-up form and
+/// runs its checks. Next is reported as one validity after every event: instalment valid,
+/// payment valid, and the top-up off or complete and passing its checks.
+class SipInstallmentViewController : public ui::ViewController,
+                                     public ToastMessage,
+                                     public ui::TextFieldDelegate,
+                                     public CustomPickerViewDelegate,
+                                     public CustomCalendarViewDelegate,
+                                     public SIPTopUpViewDelegate,
+                                     public ui::DateRangePickerViewControllerDelegate {
+public:
+    SipInstallmentViewController();
+    ~SipInstallmentViewController() override;
+
+    ui::View* sipTopUpButtonConatinerView = nullptr;
+    ui::Button* sipTopUp = nullptr;
+    ui::Button* monthlyButton = nullptr;
+    ui::Button* quaterButton = nullptr;
+    ui::Button* dailyButton = nullptr;
+    CustomTextField* investmentAmountTextField = nullptr;
+    CustomTextField* startMonthTextField = nullptr;
+    CustomTextField* endDateTextField = nullptr;
+    ui::Button* defaultEndDateButton = nullptr;
+    DarkContentLabel* amountSpellLabel = nullptr;
+    ui::View* sipTopUpContainerView = nullptr;
+    ui::LayoutConstraint* sipTopUPViewHeightConstatnt = nullptr;
+    ui::StackView* eMandateStackView = nullptr;
+    ui::StackView* otmView = nullptr;
+    ui::Button* eMandateButton = nullptr;
+    ui::Button* otmButton = nullptr;
+    CustomTextField* selectBankTextField = nullptr;
+    LightContentLabel* accountNoLabel = nullptr;
+    LightContentLabel* otmNumberLabel = nullptr;
+    LightContentLabel* otmAmountLabel = nullptr;
+    LightContentLabel* otmExpDateLabel = nullptr;
+    ui::Label* maxAmountValidationLabel = nullptr;
+    LightContentLabel* instructionType = nullptr;
+    ui::Label* otmExpiryDateValidationLabel = nullptr;
+    /// The page scrolls; the sections below the top-up follow its container's height.
+    ui::ScrollView* scrollView = nullptr;
+    ui::View* paymentSectionView = nullptr;
+
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::shared_ptr<SipInstallmentViewModel> viewModel;
+    std::shared_ptr<ui::DatePicker> datePicker;
+    bool isValid = false;
+    std::shared_ptr<SIPTopUpView> sipTopUpView;
+    CalenderSelection calenderFor = CalenderSelection::endDate;
+    bool isSipTopUpValid = true;
+    std::shared_ptr<SipPaymentViewModel> paymentViewModel;
+    std::shared_ptr<CustomPickerView> pickerView;
+    bool paymentIsValid = false;
+    bool isStartDateSelected = true;
+    std::optional<std::vector<BankNameViewModel>> otmBankList;
+    std::optional<std::vector<BankNameViewModel>> eMandateBankList;
+    std::optional<NonBusinessDaysModel> nonBusinessDates;
+    /// Where the requests go.
+    std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
+    std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+    void fetchNonBusinessDatesList(std::optional<std::string> const& schemeCode);
+    void dailyInfoAction();
+    void resetDateField();
+    void startDateDoneAction();
+    void startDateCancelAction();
+    void dailyEndDateDoneAction();
+    void dailyEndDateCancelAction();
+
+    // The top-up section.
+    void sipTopButtonClicked(ui::Button& sender);
+    void showSIPTopUp();
+    void sipTopUpEnableInCaseOfQuaterly();
+    void textFieldBeginEditing() override;
+    void sipTopUpUIUpdate() override;
+
+    // The mandate section.
+    void setUpPaymentView();
+    void showOTMOption();
+    void bankList();
+    void fetchOTMBankList();
+    void fetchEMandateBankList();
+    void bankSelectionDone();
+    void bankSelectionCancel();
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void selectedStartDate(std::optional<dispatch::Time> date) override;
+    void selectedEndDate(std::optional<dispatch::Time> date) override;
+    void didPickStartDate(ui::DateRangePickerViewController& picker, dispatch::Time date) override;
+    void didCancelOrDone(ui::DateRangePickerViewController& picker) override;
+
+    /// The validity Next follows (also what every report sends).
+    bool pageIsValid();
+
+private:
+    void setUpView();
+    void dataBinding();
+    void subscribeProperties();
+    void subscribeDateProperties();
+    void subscribeValidationProperty();
+    void paymentDataBinding();
+    void dailyTapped(bool selected, bool wasSelected);
+    void monthlyOrQuarterlyTapped(bool selected, ui::Button* tapped, ui::Button* other, bool wasSelected);
+    /// The daily SIP's payment: OTM only, e-mandate disabled, no bank yet.
+    void applyDailyPayment(bool daily);
+    void resetField();
+    void openEndDateCalendar();
+    void openCalenderFor(dispatch::Time minimumDate, dispatch::Time maximumDate);
+    void openCustomCalendarView(bool isStartDate, FrequencyType frequencyType);
+    void sendTopUpSwitch();
+    void report();
+    /// Runs the top-up checks, shows them under the form's fields and keeps the outcome.
+    bool checkTopUp(bool show);
+    void layoutSections();
+    std::string frequencyCode() const;
+    std::string paymentCode() const;
+
+    bool isLoaded_ = false;
+    rx::DisposeBag disposeBag;
+};
+
+}

@@ -1,0 +1,123 @@
+// SipInstallmentViewModel.h - the instalment part of a SIP being edited, and its rules.
+#pragma once
+
+#include "app/Helper/Enums/FrequencyType.h"
+#include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipTransferOptionModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
+#include "app/Modules/Validation/ValidationResult.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
+#include "platform/rx/Unit.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plenwick {
+
+class MakePurchaseTransactionAPI;
+
+/// Lowest and highest selectable day of a date picker, both selectable.
+struct SipDateWindow {
+    dispatch::Time minimum;
+    dispatch::Time maximum;
+};
+
+/// Frequency (daily, monthly or quarterly), amount checked against the scheme's limits for that
+/// frequency, start date with its SIP day, and end date. A frequency tap clears amount and dates;
+/// a new start date clears the end date. Dates are "dd-MMM-yyyy" texts of calendar days in the
+/// device's time zone; the last end date of any SIP is 31-Dec-2040. The wizard sets
+/// `schemeValidationModel`, `folioNumber` and `schemeCode`, and reads `transferOptionModel`.
+class SipInstallmentViewModel {
+public:
+    struct Input {
+        /// The amount field's text: its current text, then every edit.
+        rx::Observable<std::string> amount;
+        rx::Observable<rx::Unit> dailyTapes;
+        rx::Observable<rx::Unit> monthlyTapes;
+        rx::Observable<rx::Unit> quaterlyTapes;
+        rx::Observable<rx::Unit> defaultEndDateTap;
+    };
+
+    /// Without a part: an empty one whose top-up part is present with no fields. An absent or
+    /// unknown frequency code opens as monthly, the empty code as none.
+    explicit SipInstallmentViewModel(std::optional<SipTransferOptionModel> modelObj);
+    SipInstallmentViewModel(SipInstallmentViewModel const&) = delete;
+    SipInstallmentViewModel& operator=(SipInstallmentViewModel const&) = delete;
+
+    SipTransferOptionModel transferOptionModel;
+    std::optional<SipSchemeValidationModel> schemeValidationModel;
+    std::optional<std::string> folioNumber;
+    std::optional<std::string> schemeCode;
+    /// One true per tap of the frequency buttons, after the frequency is applied.
+    std::optional<rx::Observable<bool>> dailyObservable;
+    std::optional<rx::Observable<bool>> monthlyObservable;
+    std::optional<rx::Observable<bool>> quaterlyObservable;
+    /// True when a tap set the default end date, false when it cleared it (or there is none).
+    std::optional<rx::Observable<bool>> endDateObservable;
+    /// The amount checks' result for each amount text.
+    std::optional<rx::Observable<ValidationResult>> validatedAmountObservable;
+    /// Frequency, accepted amount, start and end date all set; repeats dropped.
+    std::optional<rx::Observable<bool>> allFieldValidObservable;
+    /// The frequency's display name ("Monthly").
+    rx::Variable<std::string> selectedFrequency { "" };
+    rx::Variable<std::string> startDate { "" };
+    rx::Variable<std::string> endDate { "" };
+    rx::Variable<std::string> selectedDay { "" };
+    FrequencyType frequencyType = FrequencyType::monthly;
+    /// The last amount text that passed the checks and reads as a number above 0, else empty.
+    rx::Variable<std::string> amount { "" };
+    /// The amount the page opened with.
+    std::string savedAmount;
+    rx::Variable<std::string> spelledOut { "" };
+
+    /// (true, the daily message) when a daily SIP is offered a mandate whose frequency is not
+    /// "AWP"; (false, "") otherwise.
+    std::pair<bool, std::string> nonAWPOTMBank(std::string const& otmFrequency) const;
+    void bind(Input const& input);
+    /// Applies a display name: the frequency and its code; amount and dates cleared.
+    void updateFrequecnyType(std::string const& selectedFrequency);
+    /// Sets the start date and SIP day (a date), and clears the end date in any case.
+    void updateStartDate(std::optional<dispatch::Time> date);
+    void updateEndDate(std::optional<dispatch::Time> date);
+    /// The date's text, also kept as the top-up's cap date when there is a top-up part.
+    std::optional<std::string> updateCapDate(std::optional<dispatch::Time> date);
+    /// The top-up cap date's window: from the start date plus 12 months (yearly) or 6 months,
+    /// to the end date; "now" stands in for a date that does not read.
+    SipDateWindow capMonthTimeInterval(std::optional<FrequencyType> frequency) const;
+    /// Checks `savedAmount` once, as the page opens, without emitting.
+    void updateAmountValue();
+    /// The end-date windows: from the date of the scheme's minimum number of instalments to
+    /// 31-Dec-2040; both "now" without rules or a start date.
+    SipDateWindow dailyEndDate() const;
+    SipDateWindow monthlyEndDate() const;
+    SipDateWindow quarterlyEndDate() const;
+    static ValidationResult validateAmount(std::string const& text, double minimumValue, double maltiplies, bool isPercentage);
+    /// (minimum, multiple) of the chosen frequency: 0 and 1 where the rules say nothing.
+    std::pair<double, double> amountValidation() const;
+    /// Daily: 31-Dec-2040. Otherwise the start day in December 2040, or for a quarterly SIP in
+    /// the last month of 2040 up to November that is whole quarters from the start month.
+    std::optional<dispatch::Time> getDefaultEndDate() const;
+    /// Whole months from the start date to the end date; 0 when either does not read.
+    int diffrenceFromTwoDaysInMonths() const;
+    /// The folio's one-time mandates, delivered on the main queue.
+    rx::Observable<OTMBankListReply> otmBankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const;
+    rx::Observable<NonBusinessDaysReply> nonBusinessList(std::shared_ptr<MakeSIPTransactionAPI> const& API,
+        std::optional<std::string> const& schemeCode) const;
+
+private:
+    void observerProperty();
+    /// The end-date window for `count` instalments, each `step` of `unit` long.
+    SipDateWindow endDateWindow(std::optional<int> count, bool days, int step) const;
+    void takeAmount(std::string const& text, ValidationResult const& result);
+
+    rx::DisposeBag disposeBag;
+};
+
+}

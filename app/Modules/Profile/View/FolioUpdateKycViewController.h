@@ -1,0 +1,85 @@
+// FolioUpdateKycViewController.h - the investor updates a folio's supplementary KYC values.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/PickerType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/Model/IncomeSlabModel.h"
+#include "app/Modules/FolioCreation/Model/OccupationModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class DatePicker;
+}
+
+namespace plenwick {
+
+class BalckTextButton;
+class CustomPickerView;
+class CustomTextField;
+class FolioUpdateKycViewModel;
+class KYCUpdate;
+
+/// Occupation and income slab picked from the server's lists, or a net worth with its date
+/// instead of the income, and the political exposure chosen with three buttons. The form
+/// opens with the folio's saved values; Save sends what it holds and, once accepted, tells
+/// `kycDelegate` and leaves. The opener sets `folioNumber` and `kycDelegate`.
+class FolioUpdateKycViewController : public ui::ViewController,
+                                     public ui::TextFieldDelegate,
+                                     public CustomPickerViewDelegate,
+                                     public ToastMessage {
+public:
+    FolioUpdateKycViewController();
+    ~FolioUpdateKycViewController() override;
+
+    // Outlets, into the screen's own view tree.
+    CustomTextField* occupationField = nullptr;
+    CustomTextField* grossAnnualIncomeField = nullptr;
+    CustomTextField* netWorthField = nullptr;
+    CustomTextField* netWorthDateField = nullptr;
+    BalckTextButton* politicallyExposedButton = nullptr;
+    BalckTextButton* relatedToPoliticallyExposedButton = nullptr;
+    BalckTextButton* noneButton = nullptr;
+
+    std::shared_ptr<CustomPickerView> pickerView;
+    std::shared_ptr<ui::DatePicker> datePicker;
+    PickerType pickerType = PickerType::none;
+    rx::DisposeBag disposeBag;
+    std::string folioNumber;
+    std::shared_ptr<FolioUpdateKycViewModel> folioUpdateKycViewModel;
+    std::weak_ptr<KYCUpdate> kycDelegate;
+    std::optional<std::vector<IncomeSlabViewModel>> incomeSlabViewModels;
+    std::optional<std::vector<OccupationViewModel>> occupationViewModels;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    /// Shows the view model's values and selects the button of its political status.
+    void updateSubViews();
+    /// Dates only, from a year ago; up to now while the field is empty, else opened on its date.
+    void dobDidBeginEditing();
+    void pepAction(ui::Button* sender);
+    void backTapped();
+    void saveAction();
+
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+private:
+    void occupationList();
+    void annualIncomeSlabList();
+    void completeFatcaDetails();
+    /// Applies the picker's row when it is one of the list held; nothing otherwise.
+    void applyPickerRow();
+};
+
+}

@@ -1,0 +1,52 @@
+// ProfileChangePasswordViewController.h - the investor changes the login password, then signs in again.
+#pragma once
+
+#include "app/Helper/Logout.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/NavigationController/View/NoTabbarViewController.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+
+namespace ui {
+class ActivityIndicatorView;
+class Button;
+}
+
+namespace plenwick {
+
+class BlueButton;
+class CustomTextField;
+
+/// Old password, new password and its confirmation; an accepted change shows "Password Changed
+/// Successfully", whose "OK" returns to the root and signs the investor out.
+class ProfileChangePasswordViewController : public NoTabbarViewController,
+                                            public Logout,
+                                            public ToastMessage,
+                                            public ui::TextFieldDelegate {
+public:
+    ProfileChangePasswordViewController();
+    ~ProfileChangePasswordViewController() override;
+
+    // Outlets, into the screen's own view tree.
+    BlueButton* changePasswordButton = nullptr;
+    ui::Button* backButton = nullptr;
+    CustomTextField* oldPasswordTextField = nullptr;
+    CustomTextField* newPasswordTextField = nullptr;
+    CustomTextField* confirmPasswordTextField = nullptr;
+    ui::ActivityIndicatorView* activityIndicator = nullptr;
+
+    void viewDidLoad() override;
+    void backTapped();
+    bool textFieldShouldReturn(ui::TextField& textField) override;
+
+    rx::DisposeBag disposeBag;
+
+protected:
+    rx::DisposeBag& logoutDisposeBag() override { return disposeBag; }
+
+private:
+    void dataBinding();
+    void showSuccess();
+};
+
+}

@@ -1,0 +1,156 @@
+// The instalment page of the "SIP" storyboard and the top-up form's nib.
+#include "app/Storyboards/Storyboards.h"
+
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
+#include "app/Modules/Validation/ValidationColors.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Storyboard.h"
+
+namespace plenwick {
+
+namespace {
+
+ui::Button* choice(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
+{
+    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
+    button->setTitle("○  " + title, ui::ControlState::Normal);
+    button->setTitle("●  " + title, ui::ControlState::Selected);
+    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    return button;
+}
+
+CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent)
+{
+    auto* text = b.add<CustomTextField>(std::move(name), frame, parent);
+    text->setPlaceholder(std::move(placeholder));
+    return text;
+}
+
+DarkContentLabel* caption(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent)
+{
+    auto* label = b.add<DarkContentLabel>(std::move(name), frame, parent);
+    label->setText(std::move(text));
+    return label;
+}
+
+LightContentLabel* detail(ui::SceneBuilder& b, ui::StackView* stack, std::string const& name, std::string const& title)
+{
+    auto* row = b.add<ui::View>(name + "Row", { 0, 0, 327, 24 }, stack);
+    stack->addArrangedSubview(row->shared_from_this());
+    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, 150, 24 }, row);
+    heading->setText(title);
+    return b.add<LightContentLabel>(name, { 150, 0, 177, 24 }, row);
+}
+
+void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, 375, 635 });
+    vc.scrollView = scroll;
+    caption(b, "frequencyLabel", "SIP Frequency", { 24, 8, 250, 24 }, scroll);
+    auto* info = b.add<ui::Button>("dailyInfoButton", { 291, 4, 60, 32 }, scroll);
+    info->setTitle("Info", ui::ControlState::Normal);
+    info->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    info->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dailyInfoAction(); });
+    vc.monthlyButton = choice(b, "monthlyButton", "Monthly", { 24, 36, 105, 36 }, scroll);
+    vc.quaterButton = choice(b, "quaterButton", "Quarterly", { 133, 36, 115, 36 }, scroll);
+    vc.dailyButton = choice(b, "dailyButton", "Daily", { 252, 36, 99, 36 }, scroll);
+    vc.investmentAmountTextField = field(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, 327, 44 }, scroll);
+    vc.investmentAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 148, 327, 40 }, scroll);
+    vc.amountSpellLabel->setNumberOfLines(2);
+    vc.startMonthTextField = field(b, "startMonthTextField", "Start Date", { 24, 196, 155, 44 }, scroll);
+    vc.endDateTextField = field(b, "endDateTextField", "End Date", { 196, 196, 155, 44 }, scroll);
+    vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262, 327, 32 }, scroll);
+    vc.defaultEndDateButton->setTitle("☐  Default end date", ui::ControlState::Normal);
+    vc.defaultEndDateButton->setTitle("☑  Default end date", ui::ControlState::Selected);
+    vc.defaultEndDateButton->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    vc.sipTopUpButtonConatinerView = b.add<ui::View>("sipTopUpButtonConatinerView", { 0, 302, 375, 40 }, scroll);
+    vc.sipTopUp = b.add<ui::Button>("sipTopUp", { 24, 4, 327, 32 }, vc.sipTopUpButtonConatinerView);
+    vc.sipTopUp->setTitle("☐  SIP Top Up", ui::ControlState::Normal);
+    vc.sipTopUp->setTitle("☑  SIP Top Up", ui::ControlState::Selected);
+    vc.sipTopUp->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    vc.sipTopUp->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipTopButtonClicked(*vc.sipTopUp); });
+    vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 346, 375, 0 }, scroll);
+    vc.sipTopUpContainerView->setClipsToBounds(true);
+    auto height = std::make_shared<ui::LayoutConstraint>(vc.sipTopUpContainerView, ui::LayoutAttribute::Height,
+        ui::LayoutRelation::Equal, nullptr, ui::LayoutAttribute::NotAnAttribute, 1, 0);
+    vc.sipTopUPViewHeightConstatnt = height.get();
+    vc.sipTopUpContainerView->addConstraint(std::move(height));
+
+    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, 375, 360 }, scroll);
+    vc.paymentSectionView = payment;
+    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, 327, 24 }, payment);
+    vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, 327, 36 }, payment);
+    vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, 160, 36 }, vc.eMandateStackView);
+    vc.eMandateButton->setSelected(true);
+    vc.otmButton = choice(b, "otmButton", "OTM", { 167, 0, 160, 36 }, vc.eMandateStackView);
+    vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
+    vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
+    vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
+    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, 327, 44 }, payment);
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, 327, 36 }, payment);
+    vc.maxAmountValidationLabel->setNumberOfLines(2);
+    vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
+    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, 327, 20 }, payment);
+    vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
+    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, 327, 130 }, payment);
+    vc.otmView->setAxis(ui::LayoutAxis::Vertical);
+    vc.otmView->setSpacing(2);
+    vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");
+    vc.otmNumberLabel = detail(b, vc.otmView, "otmNumberLabel", "UMRN");
+    vc.otmAmountLabel = detail(b, vc.otmView, "otmAmountLabel", "Max Amount");
+    vc.otmExpDateLabel = detail(b, vc.otmView, "otmExpDateLabel", "Expiry Date");
+    vc.instructionType = detail(b, vc.otmView, "instructionType", "Frequency");
+    scroll->setContentSize({ 375, 740 });
+}
+
+void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
+{
+    // Rows in order, one under the other: the view stacks the shown ones as it lays out.
+    view.setFrame({ 0, 0, 375, 750 });
+    auto* frequency = b.add<ui::View>("topUpFrequencyView", { 24, 0, 327, 64 });
+    caption(b, "topUpFrequencyLabel", "Top Up Frequency", { 0, 0, 327, 24 }, frequency);
+    view.halfYearlyButton = choice(b, "halfYearlyButton", "Half Yearly", { 0, 28, 160, 36 }, frequency);
+    view.halfYearlyButton->addTarget(ui::ControlEvent::TouchUpInside, [&view] { view.halfYearlyButtonClicked(); });
+    view.yearlyButton = choice(b, "yearlyButton", "Yearly", { 167, 28, 160, 36 }, frequency);
+    view.yearlyButton->addTarget(ui::ControlEvent::TouchUpInside, [&view] { view.yearlyButtonClicked(); });
+    view.sipAmountTextField = field(b, "sipAmountTextField", "Top Up Amount (₹)", { 24, 0, 327, 64 }, nullptr);
+    view.sipAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    view.sipAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipAmountEditingChanged(); });
+    view.sipAmountSpellLabel = b.add<DarkContentLabel>("sipAmountSpellLabel", { 24, 0, 327, 40 });
+    view.sipAmountSpellLabel->setNumberOfLines(2);
+    view.percentageContainerView = b.add<ui::View>("percentageContainerView", { 24, 0, 327, 110 });
+    caption(b, "orLabel", "OR", { 0, 0, 327, 24 }, view.percentageContainerView)->setTextAlignment(ui::TextAlignment::Center);
+    view.sipPercentageTextField = field(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 32, 327, 64 }, view.percentageContainerView);
+    view.sipPercentageTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    view.sipPercentageTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.percentageEditingChanged(); });
+    view.sipCapAmountTextField = field(b, "sipCapAmountTextField", "Cap Amount (₹)", { 24, 0, 327, 64 }, nullptr);
+    view.sipCapAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    view.sipCapAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipCapAmountEditingChanged(); });
+    view.sipCapAmountSpellLabel = b.add<DarkContentLabel>("sipCapAmountSpellLabel", { 24, 0, 327, 40 });
+    view.sipCapAmountSpellLabel->setNumberOfLines(2);
+    caption(b, "capOrLabel", "OR", { 24, 0, 327, 24 }, nullptr)->setTextAlignment(ui::TextAlignment::Center);
+    view.endDateTextField = field(b, "capMonthTextField", "Cap Month", { 24, 0, 327, 64 }, nullptr);
+}
+
+}
+
+void registerSIPInstallmentScenes(ui::Storyboard& board)
+{
+    board.scene<SipInstallmentViewController>("SipInstallmentViewController", layoutInstalments);
+    ui::Nib::registerView<SIPTopUpView>("SIPTopUpView", layoutTopUpForm);
+}
+
+}

@@ -1,0 +1,76 @@
+// The demo investor opens the profile tab, a folio's details with its payout banks, changes the
+// password, lands signed out and signs in again with the new password.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+const newPassword = "Newpass1_";
+
+let stack;
+let browser;
+let app;
+
+before(async () => {
+  stack = await startStack("pw-e2e-profile");
+  app = await stack.startApp({ settings: pastIntroduction });
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+
+test("profile, a folio's details and a password change", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "profile");
+  await signIn(page, app.url, investor);
+  await waitForView(page, "tabBarItem3", 20000);
+
+  // The profile tab: the header and the basic information.
+  await view(page, "tabBarItem3").click();
+  await assert.doesNotReject(view(page, "nameLabel").getByText(investor.name).waitFor());
+  await assert.doesNotReject(phone(page).getByText("Resident Individual").first().waitFor());
+  await shoot("basic-info");
+
+  // The folio tab, then a folio's details and its payout banks.
+  await view(page, "folioDetailButton").click();
+  await row(page, "1029384756").click();
+  await waitForView(page, "holdingModeLabel");
+  await assert.doesNotReject(view(page, "holdingModeLabel").getByText("Single").waitFor());
+  await assert.doesNotReject(view(page, "kycStatusLabel").getByText("Complete").waitFor());
+  await shoot("folio-details");
+  await view(page, "payoutBankButton").click();
+  await assert.doesNotReject(phone(page).getByText("1. Harbour Bank (Default)").waitFor());
+  await shoot("payout-banks");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingModeLabel");
+  await view(page, "backButton").click();
+  await waitForView(page, "basicInfoButton");
+
+  // The password change from the account details; it ends signed out.
+  await view(page, "basicInfoButton").click();
+  await row(page, "Edit Account Details").locator('[data-name="editButton"]').click();
+  await waitForView(page, "changePasswordButton");
+  await view(page, "changePasswordButton").click();
+  await waitForView(page, "oldPasswordTextField");
+  await typeInto(page, "oldPasswordTextField", investor.password);
+  await typeInto(page, "newPasswordTextField", newPassword);
+  await typeInto(page, "confirmPasswordTextField", newPassword);
+  await shoot("password");
+  await view(page, "changePasswordButton").click();
+  await assert.doesNotReject(phone(page).getByText("Password Changed Successfully").waitFor());
+  await page.locator(`#phone [data-name="alertAction"][data-identifier="OK"]`).click();
+  await waitForView(page, "loginButton", 20000);
+  await shoot("signed-out");
+
+  // The new password signs in.
+  await signIn(page, app.url, { ...investor, password: newPassword });
+  await waitForView(page, "tabBarItem3", 20000);
+});

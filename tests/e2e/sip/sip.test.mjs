@@ -1,0 +1,107 @@
+// The demo investor registers a monthly SIP paid by a one-time mandate: from the floating button
+// through the folio, the distributor, scheme and instalment pages (the start day from the range
+// calendar), the review and the terms, to the confirmation and back home.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+
+let stack;
+let browser;
+let app;
+
+before(async () => {
+  stack = await startStack("pw-e2e-sip");
+  app = await stack.startApp({ settings: pastIntroduction });
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
+const phone = (page) => page.locator("#phone");
+const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+
+async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+async function fieldFilled(page, name) {
+  await page.waitForFunction((field) => document.querySelector(`#phone [data-name="${field}"] input`)?.value.length > 0, name);
+}
+
+test("a monthly SIP paid by a one-time mandate ends on its confirmation", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "sip");
+  const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
+  await signIn(page, app.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Systematic Investment Plan").click();
+  await waitForView(page, "folioTextField");
+  await fieldFilled(page, "folioTextField");
+  await view(page, "proceedButton").click();
+
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForView(page, "arnTextField");
+  await view(page, "distributorNoButton").click();
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Next");
+  await view(page, "listButton").click();
+  await row(page, scheme.schemeName).click();
+  await assert.doesNotReject(phone(page).getByText(scheme.schemeName).first().waitFor());
+  await shoot("scheme");
+  await view(page, "nextButton").click();
+
+  // The instalment page: the amount, the mandate, the start day and the default end date.
+  await buttonTitled(page, "nextButton", "Review");
+  await waitForView(page, "investmentAmountTextField");
+  await typeInto(page, "investmentAmountTextField", "1000");
+  await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
+  await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the page
+  // The mandate button waits for the folio's mandates.
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
+  await view(page, "otmButton").click();
+
+  await view(page, "startMonthTextField").locator("input").click();
+  await page.locator('#phone [data-identifier="dateRangeCollectionView"]').first().waitFor();
+  await page.locator('#phone [data-identifier^="day-"]').first().click();
+  await shoot("calendar");
+  // The calendar's own Done in its bar.
+  await page.locator('#phone [data-type="Button"]').filter({ hasText: /^Done$/ }).last().click({ force: true });
+  await fieldFilled(page, "startMonthTextField");
+  await view(page, "defaultEndDateButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value.endsWith("2040"));
+
+  await view(page, "selectBankTextField").locator("input").click();
+  await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await page.locator('#phone [data-type="PickerView"] .row').first().click();
+  await phone(page).getByText("Done", { exact: true }).last().click();
+  await fieldFilled(page, "selectBankTextField");
+  await shoot("instalments");
+  await view(page, "nextButton").click();
+
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText("OTM(One Time Mandate)").first().waitFor());
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+
+  await waitForView(page, "srnNumber", 20000);
+  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
+  await assert.doesNotReject(phone(page).getByText("Monthly", { exact: true }).first().waitFor());
+  await shoot("confirmation");
+  await view(page, "okButton").click();
+  await waitForView(page, "nameLabel", 20000);
+  await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
+});

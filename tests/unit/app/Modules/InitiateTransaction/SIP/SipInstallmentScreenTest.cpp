@@ -1,0 +1,270 @@
+// The SIP instalment page driven as a person would: its three fetches, the frequency and mode
+// buttons, the range calendar, the mandate picker and the one validity Next follows.
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DateRangePickerViewController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+#include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+Dict juneDates()
+{
+    return Dict::parse(R"({"currentDate":"02-Jun-2025","nonBuisnessDates":["01-Jun-2025","07-Jun-2025","08-Jun-2025",
+        "14-Jun-2025","15-Jun-2025","21-Jun-2025","22-Jun-2025","28-Jun-2025","29-Jun-2025"]})");
+}
+
+Dict mandates()
+{
+    return Dict::parse(R"({"bankList":[
+        {"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","maxAmount":"100000","omUmrn":"U1",
+         "omExpiryDate":"31-Dec-2040","payoutId":"P7","otmFrequency":"MNTH"},
+        {"bankName":"Kaveri Bank","bankCode":"KVB","accountNumber":"777","maxAmount":"500000","omUmrn":"U2",
+         "omExpiryDate":"31-Dec-2041","payoutId":"P9","otmFrequency":"AWP"},
+        {"bankName":"Old Bank","bankCode":"OLD","accountNumber":"9","maxAmount":"100000","omUmrn":"U3",
+         "omExpiryDate":"01-Jun-2025","payoutId":"P1","otmFrequency":"MNTH"}]})");
+}
+
+Dict eMandateBanks()
+{
+    return Dict::parse(R"({"bankList":[{"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","payoutId":"E1",
+        "netBankingUrl":"https://nb.example/biller"}]})");
+}
+
+class SipInstallmentScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<SipInstallmentViewController> showPage(SipTransferOptionModel instalments = {}, Dict otm = mandates())
+    {
+        script("/nonBusinessDate?schemeCode=S1", test::envelope(true, "OK", juneDates()));
+        script("/folio/otm", test::envelope(true, "OK", otm));
+        script("/bank/list/sip", test::envelope(true, "OK", eMandateBanks()));
+        auto page = instantiate<SipInstallmentViewController>(AppStoryboard::sipStory);
+        page->viewModel = std::make_shared<SipInstallmentViewModel>(instalments);
+        page->viewModel->schemeCode = "S1";
+        page->viewModel->folioNumber = "F1";
+        page->viewModel->schemeValidationModel
+            = SipSchemeValidationModel::fromDict(Dict::parse(R"({"monMinAmt":500,"monAmtMultiples":100})"));
+        page->paymentViewModel = std::make_shared<SipPaymentViewModel>(std::nullopt);
+        page->paymentViewModel->transactionType = TransactType::sip;
+        page->paymentViewModel->folioNumber = "F1";
+        page->delegate = wizard;
+        showRoot(page);
+        settle();
+        return page;
+    }
+
+    ui::DateRangePickerViewController* openStartCalendar(SipInstallmentViewController& page)
+    {
+        EXPECT_TRUE(driver.tap(page.startMonthTextField));
+        settle();
+        auto* navigation = dynamic_cast<ui::NavigationController*>(stack->presentedViewController());
+        return navigation ? dynamic_cast<ui::DateRangePickerViewController*>(navigation->topViewController()) : nullptr;
+    }
+
+    /// Taps the day in the open calendar; whether the calendar took it.
+    bool tapDay(ui::DateRangePickerViewController& picker, std::string const& day)
+    {
+        auto date = *DateFormatter("dd-MMM-yyyy").dateFrom(day);
+        auto indexPath = picker.indexPathOf(date);
+        if (!indexPath)
+            return false;
+        driver.selectItem(picker.collectionView(), *indexPath);
+        settle();
+        return picker.pickedDate() == date;
+    }
+
+    void closeCalendar(ui::DateRangePickerViewController& picker)
+    {
+        driver.tapBarButton(picker.navigationItem().rightBarButtonItem());
+        settle();
+    }
+
+    void chooseBank(SipInstallmentViewController& page, int row)
+    {
+        ASSERT_TRUE(driver.tap(page.selectBankTextField));
+        driver.selectPickerRow(page.pickerView.get(), row);
+        auto* bar = dynamic_cast<ui::Toolbar*>(page.selectBankTextField->inputAccessoryView.get());
+        ASSERT_NE(bar, nullptr);
+        driver.tapBarButton(bar->items().back().get());
+        settle();
+    }
+
+    /// Amount 1000, a start date and the default end date: the instalments are complete.
+    void completeInstalments(SipInstallmentViewController& page, char const* day = "16-Jun-2025")
+    {
+        replaceText(page.investmentAmountTextField, "1000");
+        auto* picker = openStartCalendar(page);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(tapDay(*picker, day));
+        closeCalendar(*picker);
+        ASSERT_TRUE(driver.tap(page.defaultEndDateButton));
+        settle();
+    }
+
+    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+};
+
+TEST_F(SipInstallmentScreenTest, theLoadFetchesDatesAndBothListsAndDailyWaitsForAMandate)
+{
+    auto page = showPage({}, Dict::parse(R"({"bankList":[]})"));
+    EXPECT_FALSE(requestsTo("/nonBusinessDate?schemeCode=S1").empty());
+    EXPECT_EQ(requestsTo("/nonBusinessDate?schemeCode=S1").front().method, "GET");
+    EXPECT_FALSE(requestsTo("/folio/otm").empty());
+    EXPECT_FALSE(requestsTo("/bank/list/sip").empty());
+    for (auto* button : { page->dailyButton, page->otmButton }) {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->alpha(), 0.5);
+    }
+    EXPECT_TRUE(page->monthlyButton->isSelected());
+    EXPECT_FALSE(wizard->lastReport());
+
+    auto withMandates = showPage();
+    for (auto* button : { withMandates->dailyButton, withMandates->otmButton }) {
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->alpha(), 1.0);
+    }
+}
+
+TEST_F(SipInstallmentScreenTest, aDailySipPaysByMandateAndHasNoTopUp)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    EXPECT_EQ(page->sipTopUPViewHeightConstatnt->constant(), 540) << "no dates yet: half-yearly, no percentage row";
+    ASSERT_TRUE(driver.tap(page->dailyButton));
+    settle();
+    EXPECT_TRUE(page->otmButton->isSelected());
+    EXPECT_FALSE(page->eMandateButton->isEnabled());
+    EXPECT_EQ(page->eMandateButton->alpha(), 0.5);
+    EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "OTM");
+    EXPECT_EQ(page->sipTopUPViewHeightConstatnt->constant(), 0);
+    EXPECT_TRUE(page->sipTopUpButtonConatinerView->isHidden());
+    EXPECT_FALSE(page->viewModel->transferOptionModel.sipTopUpModel) << "the top-up is off";
+
+    ASSERT_TRUE(driver.tap(page->monthlyButton));
+    settle();
+    EXPECT_TRUE(page->eMandateButton->isEnabled());
+    EXPECT_TRUE(page->eMandateButton->isSelected());
+    completeInstalments(*page);
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    EXPECT_EQ(page->sipTopUPViewHeightConstatnt->constant(), 750) << "a long monthly SIP offers the percentage";
+}
+
+TEST_F(SipInstallmentScreenTest, theStartCalendarFollowsTheModeAndItsNonBusinessDates)
+{
+    auto page = showPage();
+    auto* picker = openStartCalendar(*page);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->titleText, "Select Start Date");
+    EXPECT_EQ(DateFormatter("dd-MMM-yyyy").stringFrom(*picker->minimumDate), "13-Jun-2025") << "e-mandate: eleven days on";
+    EXPECT_TRUE(picker->disabledDates.empty());
+    closeCalendar(*picker);
+
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    picker = openStartCalendar(*page);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(DateFormatter("dd-MMM-yyyy").stringFrom(*picker->minimumDate), "07-Jun-2025");
+    EXPECT_EQ(DateFormatter("dd-MMM-yyyy").stringFrom(*picker->maximumDate), "31-Aug-2025");
+    EXPECT_FALSE(tapDay(*picker, "07-Jun-2025")) << "a non-business day refuses the tap";
+    EXPECT_FALSE(tapDay(*picker, "06-Jun-2025")) << "before the earliest start";
+    EXPECT_EQ(page->startMonthTextField->text(), "");
+    EXPECT_TRUE(tapDay(*picker, "09-Jun-2025"));
+    EXPECT_EQ(page->startMonthTextField->text(), "09-Jun-2025");
+    EXPECT_EQ(page->viewModel->transferOptionModel.day, "9");
+    EXPECT_EQ(page->paymentViewModel->sipStartDate, "09-Jun-2025");
+    closeCalendar(*picker);
+    EXPECT_EQ(stack->presentedViewController(), nullptr);
+}
+
+TEST_F(SipInstallmentScreenTest, aMandateBelowTheAmountOrExpiringEarlyIsShownAndRefused)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    completeInstalments(*page);
+    chooseBank(*page, 0);
+    EXPECT_FALSE(page->otmView->isHidden());
+    EXPECT_EQ(page->accountNoLabel->text(), "501");
+    EXPECT_EQ(page->instructionType->text(), "MNTH");
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), "");
+    EXPECT_TRUE(wizard->lastReport());
+    replaceText(page->investmentAmountTextField, "100100");
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option");
+    EXPECT_FALSE(wizard->lastReport());
+    replaceText(page->investmentAmountTextField, "1000");
+    EXPECT_TRUE(wizard->lastReport());
+
+    chooseBank(*page, 2);
+    EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "Selected date is greater than OTM expiry date.");
+    EXPECT_FALSE(wizard->lastReport()) << "the mandate ends before the first instalment";
+}
+
+TEST_F(SipInstallmentScreenTest, aSwitchedOnTopUpHoldsNextUntilItIsComplete)
+{
+    auto page = showPage();
+    completeInstalments(*page);
+    chooseBank(*page, 0);
+    EXPECT_TRUE(wizard->lastReport());
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    EXPECT_FALSE(wizard->lastReport());
+    ASSERT_TRUE(page->viewModel->transferOptionModel.sipTopUpModel) << "an empty top-up stands in the request";
+    chooseBank(*page, 0);
+    EXPECT_FALSE(wizard->lastReport()) << "a bank chosen again";
+    replaceText(page->investmentAmountTextField, "2000");
+    EXPECT_FALSE(wizard->lastReport()) << "the amount changed";
+
+    auto& form = *page->sipTopUpView;
+    replaceText(form.sipAmountTextField, "500");
+    EXPECT_FALSE(wizard->lastReport()) << "no cap yet";
+    replaceText(form.sipCapAmountTextField, "2400");
+    EXPECT_EQ(form.sipCapAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 2500.0");
+    EXPECT_FALSE(wizard->lastReport());
+    replaceText(form.sipCapAmountTextField, "20000");
+    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_EQ(page->viewModel->transferOptionModel.sipTopUpModel->capAmount, 20000);
+
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    EXPECT_TRUE(wizard->lastReport()) << "switched off, nothing of the top-up counts";
+    EXPECT_FALSE(page->viewModel->transferOptionModel.sipTopUpModel);
+}
+
+TEST_F(SipInstallmentScreenTest, aReopenedDailySipTakesOnlyAnAsAndWhenPresentedMandate)
+{
+    auto page = showPage({ .frequency = "BZ" });
+    EXPECT_TRUE(page->dailyButton->isSelected());
+    EXPECT_TRUE(page->otmButton->isSelected());
+    EXPECT_FALSE(page->eMandateButton->isEnabled());
+    EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "OTM");
+    chooseBank(*page, 0);
+    EXPECT_TRUE(isToastShown("This OTM Bank does not have OTM frequency As & when presented. To proceed with Daily SIP OTM "
+                             "frequency As & when presented is mandatory."));
+    EXPECT_EQ(page->selectBankTextField->text(), "");
+    EXPECT_TRUE(page->otmView->isHidden());
+    chooseBank(*page, 1);
+    EXPECT_EQ(page->selectBankTextField->text(), "Kaveri Bank");
+    EXPECT_EQ(page->paymentViewModel->paymentInfoModel.payoutId, "P9");
+}
+
+}

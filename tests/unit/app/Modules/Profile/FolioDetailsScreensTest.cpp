@@ -1,0 +1,233 @@
+// A folio's details screen and its KYC update, as a finger drives them over the fake transport.
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/Profile/View/DetailsViewController.h"
+#include "app/Modules/Profile/View/FolioDetailsViewController.h"
+#include "app/Modules/Profile/View/FolioEditContactViewController.h"
+#include "app/Modules/Profile/View/FolioUpdateKycViewController.h"
+#include "app/Modules/Profile/ViewModel/FolioUpdateKycViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/support/SignInTestSupport.h"
+#include "tests/support/SignedInShell.h"
+#include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+using namespace plenwick;
+
+namespace {
+
+Dict const occupations { { "investorOccupations", Dict::array({ Dict { { "occupationCode", "01" }, { "occupationDescription", "Business" } },
+                                                      Dict { { "occupationCode", "02" }, { "occupationDescription", "Service" } } }) } };
+Dict const slabs { { "incomeSlabList", Dict::array({ Dict { { "incomeCode", 1 }, { "incomeDescription", "Below 1 Lac" } },
+                                           Dict { { "incomeCode", 3 }, { "incomeDescription", "5-10 Lacs" } } }) } };
+Dict const saved { { "occupation", "02" }, { "annualIncomeSlab", "3" }, { "netWorth", "500000" },
+    { "netWorthDate", "01-Jan-2020" }, { "politicalStatus", "NONE" } };
+
+class FolioDetailsScreensTest : public ::testing::Test {
+protected:
+    FolioDetailsScreensTest() { app.installTabs(); }
+
+    net::FakeReply delayed(net::FakeReply reply, double delay)
+    {
+        reply.delay = delay;
+        return reply;
+    }
+
+    /// The KYC form of "F1", its three replies arriving after the given delays.
+    std::shared_ptr<FolioUpdateKycViewController> openKyc(std::array<double, 3> delays, Dict const& savedValues = saved)
+    {
+        app.shell.replies.push_back(delayed(test::envelope(true, "ok", occupations), delays[0]));
+        app.shell.replies.push_back(delayed(test::envelope(true, "ok", slabs), delays[1]));
+        app.shell.replies.push_back(delayed(test::envelope(true, "ok", savedValues), delays[2]));
+        auto screen = instantiate<FolioUpdateKycViewController>(AppStoryboard::profile);
+        screen->folioNumber = "F1";
+        app.push(0, screen);
+        app.driver.advance(4);
+        return screen;
+    }
+
+    std::shared_ptr<FolioDetailsViewController> openDetails(std::optional<std::string> folio, Dict const& details)
+    {
+        app.shell.replies.push_back(test::envelope(true, "ok", details));
+        app.shell.replies.push_back(test::envelope(true, "ok", Dict { { "supplementaryKycFlag", "N" } }));
+        app.shell.replies.push_back(test::envelope(true, "ok", Dict { { "fatcaStatus", "FATCA Pending" } }));
+        auto screen = instantiate<FolioDetailsViewController>(AppStoryboard::profile);
+        screen->folioNumber = std::move(folio);
+        app.push(0, screen);
+        app.driver.advance(1);
+        return screen;
+    }
+
+    std::vector<net::FakeTransport::Recorded> requestsTo(EndPointUrl endPoint) const { return test::requestsTo(app, endPoint); }
+
+    test::SignedInShell app;
+};
+
+TEST_F(FolioDetailsScreensTest, theSavedKycValuesShowTheSameWhateverOrderTheRepliesCome)
+{
+    std::array<double, 3> order { 1, 2, 3 };
+    do {
+        SCOPED_TRACE(std::to_string(order[0]) + "," + std::to_string(order[1]) + "," + std::to_string(order[2]));
+        auto screen = openKyc(order);
+        EXPECT_EQ(screen->occupationField->text(), "Service");
+        EXPECT_EQ(screen->grossAnnualIncomeField->text(), "5-10 Lacs");
+        EXPECT_EQ(screen->netWorthField->text(), "");
+        EXPECT_EQ(screen->netWorthDateField->text(), "");
+        EXPECT_TRUE(screen->noneButton->isSelected());
+        EXPECT_FALSE(screen->politicallyExposedButton->isSelected());
+        app.tab(0)->popToRootViewController(false);
+        app.driver.settle();
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(FolioDetailsScreensTest, saveSendsTheCodesAndTellsTheFolioDetails)
+{
+    auto screen = openKyc({ 1, 1, 1 });
+    app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+    screen->saveAction();
+    app.driver.advance(1);
+    auto sent = requestsTo(EndPointUrl::kycUpdate);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(dict::parse(sent[0].body), (Dict { { "folioNumber", "F1" }, { "annualIncomeSlab", "3" }, { "netWorth", "" },
+                                              { "netWorthDate", "" }, { "occupation", "02" }, { "politicalStatus", "NONE" } }));
+    EXPECT_NE(app.tab(0)->topViewController(), screen.get()) << "an accepted update leaves";
+}
+
+TEST_F(FolioDetailsScreensTest, aNetWorthTakesThePlaceOfTheSlabAndAnEmptyPickerAppliesNothing)
+{
+    auto screen = openKyc({ 1, 1, 1 });
+    ASSERT_TRUE(app.driver.tap(screen->netWorthField));
+    app.driver.type(screen->netWorthField, "750000");
+    ASSERT_TRUE(app.driver.tap(screen->netWorthDateField));
+    EXPECT_EQ(screen->grossAnnualIncomeField->text(), "");
+    EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().annualIncomeSlab, std::nullopt);
+    app.driver.dismissKeyboard();
+    EXPECT_EQ(screen->netWorthDateField->text(), screen->folioUpdateKycViewModel->dateToString(screen->datePicker->date()));
+
+    // A list held empty leaves no row to apply.
+    screen->occupationViewModels = std::vector<OccupationViewModel> {};
+    ASSERT_TRUE(app.driver.tap(screen->occupationField));
+    app.driver.dismissKeyboard();
+    EXPECT_EQ(screen->occupationField->text(), "Service");
+    EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().occupationCode, "02");
+}
+
+TEST_F(FolioDetailsScreensTest, anUnreadableSavedDateLeavesTheDatePickerAndTheField)
+{
+    Dict odd = saved;
+    odd.erase("annualIncomeSlab");
+    odd["netWorthDate"] = "2020/01/01";
+    auto screen = openKyc({ 1, 1, 1 }, odd);
+    EXPECT_EQ(screen->netWorthField->text(), "500000");
+    auto before = screen->datePicker->date();
+    ASSERT_TRUE(app.driver.tap(screen->netWorthDateField));
+    EXPECT_EQ(screen->datePicker->date(), before);
+    EXPECT_EQ(screen->netWorthDateField->text(), "2020/01/01");
+}
+
+TEST_F(FolioDetailsScreensTest, theThreeLookupsGoAtOnceAndEachReplyRefreshesTheLabels)
+{
+    app.shell.replies.push_back(delayed(test::envelope(true, "ok", Dict { { "folioHoldingMode", "Single" } }), 3));
+    app.shell.replies.push_back(delayed(test::envelope(true, "ok", Dict { { "supplementaryKycFlag", "Y" } }), 2));
+    app.shell.replies.push_back(delayed(test::envelope(true, "ok", Dict { { "fatcaStatus", "FATCA Compliant" } }), 1));
+    auto screen = instantiate<FolioDetailsViewController>(AppStoryboard::profile);
+    screen->folioNumber = "F9";
+    app.push(0, screen);
+
+    auto sent = app.shell.requests();
+    ASSERT_GE(sent.size(), 3u);
+    auto last = std::vector(sent.end() - 3, sent.end());
+    EXPECT_EQ(last[0].url, test::dataUrl(EndPointUrl::profileFolioDetails));
+    EXPECT_EQ(dict::parse(last[0].body), (Dict { { "folioNumber", "F9" } }));
+    EXPECT_EQ(last[1].url, test::dataUrl(EndPointUrl::folioKyc));
+    EXPECT_EQ(dict::parse(last[1].body), (Dict { { "folioNo", "F9" } }));
+    EXPECT_EQ(last[2].url, test::dataUrl(EndPointUrl::folioFatca));
+    EXPECT_EQ(dict::parse(last[2].body), (Dict { { "folioNo", "F9" } }));
+    EXPECT_TRUE(services::ProgressHUD::isVisible()) << "the details load under the overlay";
+    EXPECT_EQ(screen->kycStatusLabel->text(), "");
+    EXPECT_EQ(screen->kycStatusLabel->textColor(), ui::Color::rgb255(242, 22, 22));
+    EXPECT_EQ(screen->fatcaLabel->text(), "NA");
+    EXPECT_EQ(screen->folioNumberLabel->text(), "F9");
+
+    app.driver.advance(1.5);
+    EXPECT_EQ(screen->fatcaLabel->text(), "FATCA Compliant");
+    EXPECT_EQ(screen->aadharStatusLabel->text(), "NA");
+    app.driver.advance(1);
+    EXPECT_EQ(screen->kycStatusLabel->text(), "Complete");
+    EXPECT_EQ(screen->holdingModeLabel->text(), "");
+    app.driver.advance(1);
+    EXPECT_EQ(screen->holdingModeLabel->text(), "Single");
+    EXPECT_FALSE(app.driver.isShown(screen->guardianDetailsView));
+    EXPECT_EQ(screen->guardianHeightConstraint->constant(), 0);
+}
+
+TEST_F(FolioDetailsScreensTest, aMinorsFolioShowsItsGuardianAndEmptyListsToastInsteadOfOpening)
+{
+    auto screen = openDetails("F1", Dict { { "guardianDetails", Dict { { "name", "G" } } },
+                                          { "bankDetails", Dict::array({ Dict { { "bankName", "Alpha" } } }) } });
+    EXPECT_TRUE(app.driver.isShown(screen->guardianDetailsView));
+    EXPECT_EQ(screen->guardianHeightConstraint->constant(), 330);
+    EXPECT_EQ(screen->guardianName->text(), "G");
+    EXPECT_EQ(screen->guardianAadhaarStatus->text(), "NA");
+    EXPECT_EQ(screen->fatcaLabel->text(), "FATCA Pending");
+
+    screen->nomineeDetails();
+    EXPECT_TRUE(test::toastShown(app, "No Nominee Found"));
+    EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
+    screen->payoutBankDetails();
+    app.driver.advance(1);
+    auto* banks = dynamic_cast<DetailsViewController*>(app.tab(0)->topViewController());
+    ASSERT_NE(banks, nullptr);
+    EXPECT_EQ(banks->detailsType, DetailsType::bankList);
+    EXPECT_EQ(banks->folioNumber, "F1");
+    EXPECT_EQ(banks->payoutBankVMS->size(), 1u);
+}
+
+TEST_F(FolioDetailsScreensTest, anAcceptedKycUpdateAsksForTheFlagAgain)
+{
+    auto details = openDetails("F1", Dict::object());
+    EXPECT_EQ(details->kycStatusLabel->text(), "Incomplete");
+    app.shell.replies.push_back(test::envelope(true, "ok", occupations));
+    app.shell.replies.push_back(test::envelope(true, "ok", slabs));
+    app.shell.replies.push_back(test::envelope(true, "ok", saved));
+    details->updateKYC();
+    app.driver.advance(1);
+    auto* form = dynamic_cast<FolioUpdateKycViewController*>(app.tab(0)->topViewController());
+    ASSERT_NE(form, nullptr);
+    app.shell.replies.push_back(test::envelope(true, "Updated"));
+    app.shell.replies.push_back(test::envelope(true, "ok", Dict { { "supplementaryKycFlag", "Y" } }));
+    form->saveAction();
+    app.driver.advance(1);
+    EXPECT_EQ(app.tab(0)->topViewController(), details.get());
+    EXPECT_EQ(requestsTo(EndPointUrl::folioKyc).size(), 2u);
+    EXPECT_EQ(details->kycStatusLabel->text(), "Complete");
+
+    details->editContactDetailsTapped();
+    app.driver.advance(1);
+    auto* contacts = dynamic_cast<FolioEditContactViewController*>(app.tab(0)->topViewController());
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_EQ(contacts->emailId, "") << "no record: empty contacts";
+    EXPECT_EQ(contacts->folioNumber, "F1");
+}
+
+TEST_F(FolioDetailsScreensTest, withoutAFolioNumberTheLookupsNameAnEmptyFolioAndKycOpensNothing)
+{
+    auto screen = openDetails(std::nullopt, Dict::object());
+    EXPECT_EQ(dict::parse(requestsTo(EndPointUrl::profileFolioDetails).at(0).body), (Dict { { "folioNumber", "" } }));
+    screen->updateKYC();
+    app.driver.advance(1);
+    EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
+}
+
+}
