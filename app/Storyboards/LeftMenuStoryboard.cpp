@@ -1,7 +1,9 @@
 // The "LeftMenu" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BottomView.h"
+#include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/LightContentLabel.h"
@@ -15,6 +17,7 @@
 #include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
@@ -89,14 +92,67 @@ void layoutSettings(SettingsViewController& vc, ui::SceneBuilder& b)
     vc.settingsTableView->registerCell("SettingsTableViewCell", [width] { return makeSettingsCell(width); });
 }
 
+// Two columns of three captioned values: folio, date, type on the left; amount, RUD number,
+// remarks on the right.
+std::shared_ptr<ui::TableViewCell> makeRUDCell(double width)
+{
+    auto cell = std::make_shared<RUDTableViewCell>(ui::Coder { "RUDTableViewCell" });
+    cell->setFrame({ 0, 0, width, 150 });
+    ui::SceneBuilder b(*cell, nullptr);
+    auto* content = cell->contentView();
+    double column = (width - 48) / 2;
+    struct Pair {
+        ui::Label** caption;
+        GridHeadingLabel** value;
+        char const* title;
+        int index;
+    } pairs[] = { { &cell->folioNumberHeadingLabel, &cell->folioNumberValueLabel, "Folio Number", 0 },
+        { &cell->amountHeadingLabel, &cell->amountValueLabel, "Amount", 1 }, { &cell->dateHeadingLabel, &cell->dateValueLabel, "Date", 2 },
+        { &cell->rudNoheadinhLabel, &cell->rudValueLabel, "RUD No.", 3 }, { &cell->typeHeadingLabel, &cell->typeLabel, "Type", 4 },
+        { &cell->remarkheadingLabel, &cell->reamarkLabel, "Remarks", 5 } };
+    for (auto const& pair : pairs) {
+        double x = 16 + (pair.index % 2) * (column + 16);
+        double y = 8 + (pair.index / 2) * 46;
+        *pair.caption = b.add<ui::Label>(std::string(pair.title) + " caption", { x, y, column, 18 }, content);
+        (*pair.caption)->setText(pair.title);
+        *pair.value = b.add<GridHeadingLabel>(std::string(pair.title) + " value", { x, y + 20, column, 22 }, content);
+    }
+    b.finish();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
+{
+    layoutMinimalScreen(vc, b, "Unclaimed Amounts");
+    auto bounds = b.root().bounds();
+    double width = bounds.width();
+    auto tab = [&](char const* name, char const* title, int index) {
+        auto* button = b.add<ui::Button>(name, { index * width / 2, 88, width / 2, 44 });
+        button->setTitle(title, ui::ControlState::Normal);
+        button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+        button->tag = index;
+        return button;
+    };
+    vc.dividendButton = tab("dividendButton", "Dividends", 0);
+    vc.dividendButton->setSelected(true);
+    vc.redemptionButton = tab("redemptionButton", "Redemptions", 1);
+    vc.dividendSelectedView = b.add<ui::View>("dividendSelectedView", { 0, 130, width / 2, 2 });
+    vc.dividendSelectedView->setBackgroundColor(AppColors::darkBlue);
+    vc.redemptionSelectedView = b.add<ui::View>("redemptionSelectedView", { width / 2, 130, width / 2, 2 });
+    vc.redemptionSelectedView->setBackgroundColor(AppColors::darkBlue);
+    vc.redemptionSelectedView->setAlpha(0);
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 132, width, bounds.height() - 132 });
+    vc.tableView->registerCell("RUDTableViewCell", [width] { return makeRUDCell(width); });
+}
+
 }
 
 void registerLeftMenuStoryboard()
 {
     auto& board = ui::Storyboard::define("LeftMenu");
     board.scene<RUDViewController>("RUDViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "RUD Details"); });
-    board.scene<RUDDetailViewController>("RUDDetailViewController",
-        [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Unclaimed Amounts"); });
+    board.scene<RUDDetailViewController>("RUDDetailViewController", layoutRUDDetail);
     board.scene<LearnViewController>("LearnViewController", layoutLearn);
     board.scene<SettingsViewController>("SettingsViewController", layoutSettings);
     board.scene<FAQsViewController>("FAQsViewController", layoutFAQs);

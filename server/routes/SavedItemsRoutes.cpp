@@ -1,4 +1,5 @@
-// SavedItemsRoutes.cpp - the investor's unfinished transactions, drafted folios and favourites:
+// SavedItemsRoutes.cpp - the investor's unfinished transactions, drafted folios, favourites and
+// unclaimed payouts:
 // the lists, a saved record fetched again, and the deletes (remembered per server).
 #include "server/routes/Routes.h"
 
@@ -140,6 +141,22 @@ void addSavedItemsRoutes(StandInServer& server)
         if (!state->remove(userId, "favourites", "transactionId", request.pathRemainder))
             return failure(state->message("unknownTransaction"));
         return success(nullptr, state->message("favouriteDeletedMessage"));
+    }));
+    // A folio's unclaimed payouts, of one scheme or of all ("ALL").
+    router.add("POST", paths.data("/folio/unclaimed/info"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        if (!state->owns(userId))
+            return failure(state->message("unknownFolio"));
+        auto folio = dict::object(dict::object(state->fixture(), "unclaimed"), request.param("folioNumber").value_or(""));
+        auto scheme = request.param("schemeCode").value_or("ALL");
+        Dict data = Dict::object();
+        for (auto const* key : { "unClaimedDividends", "unClaimedRedemptions" }) {
+            auto rows = Dict::array();
+            for (auto const& payout : dict::array(folio, key))
+                if (scheme == "ALL" || dict::string(payout, "schemeCode") == scheme)
+                    rows.push_back(payout);
+            data[key] = rows;
+        }
+        return success(data, state->message("message"));
     }));
     router.add("GET", paths.data("/folio/getSavedFolio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto folio = state->find(userId, "draftedFolios", "folioId", request.pathRemainder);

@@ -77,4 +77,14 @@ TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
     EXPECT_TRUE(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId").empty());
 }
 
+TEST_F(SavedItemsRoutesTest, unclaimedPayoutsOfAFolioByScheme)
+{
+    auto all = dict::object(post("/folio/unclaimed/info", Dict { { "folioNumber", "1029384756" }, { "schemeCode", "ALL" } }), "data");
+    EXPECT_EQ(dict::array(all, "unClaimedDividends").size(), 2u);
+    EXPECT_EQ(dict::array(all, "unClaimedRedemptions").size(), 1u);
+    auto one = dict::object(post("/folio/unclaimed/info", Dict { { "folioNumber", "1029384756" }, { "schemeCode", "DB01G" } }), "data");
+    EXPECT_EQ(dict::array(one, "unClaimedDividends").size(), 1u);
+    EXPECT_TRUE(dict::array(one, "unClaimedRedemptions").empty());
+}
+
 }
