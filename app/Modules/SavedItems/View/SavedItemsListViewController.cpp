@@ -152,33 +152,28 @@ int SavedItemsListViewController::numberOfRowsInSection(ui::TableView&, int sect
 
 std::shared_ptr<ui::TableViewCell> SavedItemsListViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto self = shared_from_this();
-    if (indexPath.section == 0) {
-        auto const* row = rowAt(savedFoliosDataSource_, indexPath.row);
-        auto cell = table.dequeue<SavedFolioTableViewCell>("SavedFolioTableViewCell", indexPath);
-        if (row && cell) {
-            cell->delegate = std::dynamic_pointer_cast<SavedFolioItemCellDelegate>(self);
-            if (cell->deleteButton)
-                cell->deleteButton->tag = indexPath.row;
-            if (cell->editButton)
-                cell->editButton->tag = indexPath.row;
-            cell->configCell(*row);
-            return cell;
-        }
-    } else if (indexPath.section == 1) {
-        auto const* row = rowAt(tableViewDataSource_, indexPath.row);
-        auto cell = table.dequeue<SavedItemsTableCell>("SavedItemsTableCell", indexPath);
-        if (row && cell) {
-            cell->delegate = std::dynamic_pointer_cast<SavedItemCellDelegate>(self);
-            if (cell->deleteButton)
-                cell->deleteButton->tag = indexPath.row;
-            if (cell->editButton)
-                cell->editButton->tag = indexPath.row;
-            cell->configCell(*row);
-            return cell;
-        }
-    }
-    return std::make_shared<ui::TableViewCell>();
+    std::shared_ptr<ui::TableViewCell> cell;
+    if (indexPath.section == 0)
+        cell = configuredRow<SavedFolioTableViewCell, SavedFolioItemCellDelegate>(table, indexPath, savedFoliosDataSource_, "SavedFolioTableViewCell");
+    else if (indexPath.section == 1)
+        cell = configuredRow<SavedItemsTableCell, SavedItemCellDelegate>(table, indexPath, tableViewDataSource_, "SavedItemsTableCell");
+    return cell ? cell : std::make_shared<ui::TableViewCell>();
+}
+
+template<class Cell, class Delegate, class Row>
+std::shared_ptr<Cell> SavedItemsListViewController::configuredRow(ui::TableView& table, ui::IndexPath indexPath, std::vector<Row> const& rows,
+    char const* identifier)
+{
+    auto const* row = rowAt(rows, indexPath.row);
+    auto cell = table.dequeue<Cell>(identifier, indexPath);
+    if (!row || !cell)
+        return nullptr;
+    cell->delegate = std::dynamic_pointer_cast<Delegate>(shared_from_this());
+    for (auto* button : { cell->deleteButton, cell->editButton })
+        if (button)
+            button->tag = indexPath.row; // the row the button reports
+    cell->configCell(*row);
+    return cell;
 }
 
 double SavedItemsListViewController::heightForHeaderInSection(ui::TableView& table, int section)
@@ -216,23 +211,8 @@ void SavedItemsListViewController::deleteButtonTapped(int index)
 
 void SavedItemsListViewController::deleteTransaction(std::string const& transactionID)
 {
-    subscribeOverlaid<StatusReply>(
-        viewModel.deleteSavedTransaction(API, transactionID),
-        [this, transactionID](StatusReply const& reply) {
-            if (!reply.success) {
-                showToastMessage(reply.message);
-                return;
-            }
-            auto found = std::ranges::find_if(tableViewDataSource_, [&](auto const& row) { return transactionIdOf(row) == transactionID; });
-            if (found == tableViewDataSource_.end())
-                return;
-            auto rows = tableViewDataSource_;
-            rows.erase(rows.begin() + (found - tableViewDataSource_.begin()));
-            setTransactions(std::move(rows));
-            showToastMessage(reply.message);
-        },
-        [this](std::string const& message) { showToastMessage(message); })
-        .disposed(disposeBag);
+    deleteRow(viewModel.deleteSavedTransaction(API, transactionID), transactionID, tableViewDataSource_, transactionIdOf,
+        [this](auto rows) { setTransactions(std::move(rows)); });
 }
 
 void SavedItemsListViewController::deleteFolioButtonTapped(int index)
@@ -244,19 +224,28 @@ void SavedItemsListViewController::deleteFolioButtonTapped(int index)
 
 void SavedItemsListViewController::deleteFolio(std::string const& folioID)
 {
+    deleteRow(viewModel.deleteSavedFolio(API, folioID), folioID, savedFoliosDataSource_, folioIdOf,
+        [this](auto rows) { setFolios(std::move(rows)); });
+}
+
+template<class Row, class IdOf, class Set>
+void SavedItemsListViewController::deleteRow(rx::Observable<StatusReply> const& request, std::string const& id, std::vector<Row> const& rows,
+    IdOf idOf, Set set)
+{
     subscribeOverlaid<StatusReply>(
-        viewModel.deleteSavedFolio(API, folioID),
-        [this, folioID](StatusReply const& reply) {
+        request,
+        [this, id, &rows, idOf, set](StatusReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
                 return;
             }
-            auto found = std::ranges::find_if(savedFoliosDataSource_, [&](auto const& row) { return folioIdOf(row) == folioID; });
-            if (found == savedFoliosDataSource_.end())
+            // The first row of that id goes; an id no longer listed changes nothing.
+            auto found = std::ranges::find_if(rows, [&](Row const& row) { return idOf(row) == id; });
+            if (found == rows.end())
                 return;
-            auto rows = savedFoliosDataSource_;
-            rows.erase(rows.begin() + (found - savedFoliosDataSource_.begin()));
-            setFolios(std::move(rows));
+            auto kept = rows;
+            kept.erase(kept.begin() + (found - rows.begin()));
+            set(std::move(kept));
             showToastMessage(reply.message);
         },
         [this](std::string const& message) { showToastMessage(message); })

@@ -71,6 +71,10 @@ private:
     void deleteFolio(std::string const& folioID);
     void savedFolioDetail(std::string const& folioID);
     void showRequestError(std::string const& message);
+    template<class Row, class IdOf, class Set>
+    void deleteRow(rx::Observable<StatusReply> const& request, std::string const& id, std::vector<Row> const& rows, IdOf idOf, Set set);
+    template<class Cell, class Delegate, class Row>
+    std::shared_ptr<Cell> configuredRow(ui::TableView& table, ui::IndexPath indexPath, std::vector<Row> const& rows, char const* identifier);
 
     std::vector<SavedItemsCellViewModel> tableViewDataSource_;
     std::vector<SavedFolioViewModel> savedFoliosDataSource_;

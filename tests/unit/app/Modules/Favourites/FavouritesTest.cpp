@@ -10,7 +10,7 @@
 #include "platform/json/Dict.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/support/RunUntil.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/support/WireTest.h"
 
@@ -46,30 +46,10 @@ protected:
         settle();
         return screen.get();
     }
-    void settle()
-    {
-        EXPECT_TRUE(app.shell.runUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return app.shell.replies.empty();
-        }));
-        test::runMainQueueUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return false;
-        }, 0.2);
-    }
+    void settle() { test::settleReplies(app); }
     template<class V>
-    int count(ui::ViewController& screen) const
-    {
-        int found = 0;
-        for (auto const& view : screen.view()->subviews())
-            found += dynamic_cast<V*>(view.get()) ? 1 : 0;
-        return found;
-    }
-    bool toast(std::string const& text) const
-    {
-        auto texts = app.driver.overlayTexts();
-        return std::ranges::find(texts, text) != texts.end();
-    }
+    int count(ui::ViewController& screen) const { return test::countSubviews<V>(screen); }
+    bool toast(std::string const& text) const { return test::isOverlayShown(app, text); }
 
     test::SignedInShell app;
     std::shared_ptr<ui::NavigationController> stack;

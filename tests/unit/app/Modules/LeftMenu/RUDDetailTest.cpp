@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "tests/support/RunUntil.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/support/WireTest.h"
 
@@ -54,24 +54,11 @@ protected:
         stack = std::make_shared<ui::NavigationController>(screen);
         stack->setNavigationBarHidden(true);
         app.window->setRootViewController(stack);
-        EXPECT_TRUE(app.shell.runUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return app.shell.replies.empty();
-        }));
-        test::runMainQueueUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return false;
-        }, 0.2);
+        test::settleReplies(app);
         return screen.get();
     }
     template<class V>
-    int count(ui::ViewController& screen) const
-    {
-        int found = 0;
-        for (auto const& view : screen.view()->subviews())
-            found += dynamic_cast<V*>(view.get()) ? 1 : 0;
-        return found;
-    }
+    int count(ui::ViewController& screen) const { return test::countSubviews<V>(screen); }
 
     test::SignedInShell app;
     std::shared_ptr<ui::NavigationController> stack;

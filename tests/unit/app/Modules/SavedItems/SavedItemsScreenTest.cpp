@@ -12,7 +12,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/support/RunUntil.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/support/WireTest.h"
 
@@ -41,31 +41,10 @@ protected:
         settle();
         return screen.get();
     }
-    // Until every scripted reply was taken and has been handled.
-    void settle()
-    {
-        EXPECT_TRUE(app.shell.runUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return app.shell.replies.empty();
-        }));
-        test::runMainQueueUntil([&] {
-            app.shell.clock.runUntilIdle();
-            return false;
-        }, 0.2);
-    }
+    void settle() { test::settleReplies(app); }
     template<class V>
-    int count(ui::ViewController& screen) const
-    {
-        int found = 0;
-        for (auto const& view : screen.view()->subviews())
-            found += dynamic_cast<V*>(view.get()) ? 1 : 0;
-        return found;
-    }
-    bool toast(std::string const& text) const
-    {
-        auto texts = app.driver.overlayTexts();
-        return std::ranges::find(texts, text) != texts.end();
-    }
+    int count(ui::ViewController& screen) const { return test::countSubviews<V>(screen); }
+    bool toast(std::string const& text) const { return test::isOverlayShown(app, text); }
     std::string lastUrl() const { return app.shell.requests().back().url; }
 
     test::SignedInShell app;
