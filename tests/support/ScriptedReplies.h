@@ -2,15 +2,25 @@
 // taken and handled, and count what a screen laid over itself.
 #pragma once
 
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/View.h"
 #include "tests/support/RunUntil.h"
 #include "tests/support/SignedInShell.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
 namespace test {
+
+/// The address every endpoint path is appended to.
+inline std::string dataBase()
+{
+    plenwick::DataControllerProtocol pieces;
+    return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion();
+}
 
 /// Runs the main queue and the manual clock until every scripted reply was sent, then a moment
 /// more so that the last one is handled.

@@ -12,7 +12,6 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
-#include "tests/support/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ TEST_F(FavouritesScreenTest, loadsWithAllTypesThenTheChosenFilter)
     auto* screen = show(three);
     auto first = app.shell.requests().at(0);
     EXPECT_EQ(first.method, "POST");
-    EXPECT_EQ(first.url, test::WireTest::base() + "/transaction/favourite/get/all");
+    EXPECT_EQ(first.url, test::dataBase() + "/transaction/favourite/get/all");
     EXPECT_EQ(dict::parse(first.body), (Dict { { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } }));
     EXPECT_EQ(screen->dataSource.value().size(), 3u);
     EXPECT_TRUE(app.driver.isTextShown("Equity Fund"));
@@ -91,7 +90,7 @@ TEST_F(FavouritesScreenTest, deleteRemovesTheFirstRowOfThatIdOnly)
     ASSERT_TRUE(app.driver.tapAlertAction("YES"));
     settle();
     EXPECT_EQ(app.shell.requests().back().method, "GET");
-    EXPECT_EQ(app.shell.requests().back().url, test::WireTest::base() + "/deleteFavouriteTransaction/T3");
+    EXPECT_EQ(app.shell.requests().back().url, test::dataBase() + "/deleteFavouriteTransaction/T3");
     ASSERT_EQ(screen->dataSource.value().size(), 2u);
     EXPECT_EQ(screen->dataSource.value()[1].favouritesModel.schemeName, "Twin");
     EXPECT_TRUE(toast("Removed"));
@@ -103,7 +102,7 @@ TEST_F(FavouritesScreenTest, aFavouriteReopensWithoutItsId)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T3","folioNumber":"F1"}})"));
     screen->editButtonTapped(0);
     settle();
-    EXPECT_EQ(app.shell.requests().at(1).url, test::WireTest::base() + "/transaction/saved/T3/false");
+    EXPECT_EQ(app.shell.requests().at(1).url, test::dataBase() + "/transaction/saved/T3/false");
     auto* option = dynamic_cast<FolioOptionViewController*>(stack->viewControllers().back().get());
     ASSERT_TRUE(option);
     ASSERT_TRUE(option->viewModel && option->viewModel->purchaseRequestModel);

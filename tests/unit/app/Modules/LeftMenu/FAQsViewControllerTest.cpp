@@ -1,5 +1,6 @@
 // The side menu's web-page screen: its header, the page it loads at each appearance (or the
 // bundled FAQ page), the bottom bar with the live chat, and the floating button.
+#include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 #include "app/Modules/LeftMenu/View/LearnViewController.h"

@@ -10,7 +10,6 @@
 #include "platform/ui/TableView.h"
 #include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
-#include "tests/support/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +69,7 @@ TEST_F(RUDDetailScreenTest, postsFolioAndSchemeAndShowsDividendsFirst)
         std::nullopt);
     auto request = app.shell.requests().at(0);
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.url, test::WireTest::base() + "/folio/unclaimed/info");
+    EXPECT_EQ(request.url, test::dataBase() + "/folio/unclaimed/info");
     EXPECT_EQ(dict::parse(request.body), (Dict { { "folioNumber", "F1" }, { "schemeCode", "ALL" } }));
     ASSERT_EQ(screen->tableView->numberOfRows(0), 2);
     EXPECT_TRUE(app.driver.isTextShown("₹ 1,000"));

@@ -14,7 +14,6 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
-#include "tests/support/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +55,9 @@ TEST_F(SavedItemsScreenTest, showsBothListsUnderTheirHeaders)
     auto* screen = show(folios, transactions);
     auto requests = app.shell.requests();
     ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[0].url, test::WireTest::base() + "/folio/unsaved");
+    EXPECT_EQ(requests[0].url, test::dataBase() + "/folio/unsaved");
     EXPECT_EQ(dict::parse(requests[0].body), (Dict { { "", "" } }));
-    EXPECT_EQ(requests[1].url, test::WireTest::base() + "/transaction/saved/get/all?=");
+    EXPECT_EQ(requests[1].url, test::dataBase() + "/transaction/saved/get/all?=");
     EXPECT_TRUE(app.driver.isTextShown("Drafted Folio (2)"));
     EXPECT_TRUE(app.driver.isTextShown("Unfinished Transactions (1)"));
     EXPECT_TRUE(app.driver.isTextShown("Ravi Kumar (Individual)"));
@@ -89,7 +88,7 @@ TEST_F(SavedItemsScreenTest, deletingAfterYesRemovesTheRowWithTheServersMessage)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"trnxActionMsg":"Deleted it"}})"));
     ASSERT_TRUE(app.driver.tapAlertAction("YES"));
     settle();
-    EXPECT_EQ(lastUrl(), test::WireTest::base() + "/delete/T1");
+    EXPECT_EQ(lastUrl(), test::dataBase() + "/delete/T1");
     EXPECT_EQ(app.shell.requests().back().method, "GET");
     EXPECT_TRUE(screen->tableViewDataSource().empty());
     EXPECT_TRUE(toast("Deleted it"));
@@ -102,7 +101,7 @@ TEST_F(SavedItemsScreenTest, aDraftedFolioResumesInTheWizardOrNotAtAll)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":false,"message":"Gone"})"));
     screen->editFolioButtonTapped(0);
     settle();
-    EXPECT_EQ(lastUrl(), test::WireTest::base() + "/folio/getSavedFolio/F7");
+    EXPECT_EQ(lastUrl(), test::dataBase() + "/folio/getSavedFolio/F7");
     EXPECT_EQ(stack->viewControllers().size(), 1u);
     EXPECT_TRUE(toast("Gone"));
 
@@ -119,7 +118,7 @@ TEST_F(SavedItemsScreenTest, aSavedPurchaseReopensAtTheFolioOptionWithItsId)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T1","folioNumber":"F1"}})"));
     screen->editButtonTapped(0);
     settle();
-    EXPECT_EQ(app.shell.requests().at(2).url, test::WireTest::base() + "/transaction/saved/T1/false");
+    EXPECT_EQ(app.shell.requests().at(2).url, test::dataBase() + "/transaction/saved/T1/false");
     auto* option = dynamic_cast<FolioOptionViewController*>(stack->viewControllers().back().get());
     ASSERT_TRUE(option);
     EXPECT_TRUE(option->isSavedTransaction);
@@ -155,7 +154,7 @@ TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"a/b"}})"));
     screen->reinitiateTransaction("a/b", "INSTANTREDEMPTION");
     settle();
-    EXPECT_EQ(lastUrl().substr(0, lastUrl().find("/false") + 6), test::WireTest::base() + "/transaction/saved/a%2Fb/false");
+    EXPECT_EQ(lastUrl().substr(0, lastUrl().find("/false") + 6), test::dataBase() + "/transaction/saved/a%2Fb/false");
     ASSERT_TRUE(opened());
     auto* instant = dynamic_cast<MakeInstantRedeemViewController*>(stack->viewControllers().back().get());
     ASSERT_TRUE(instant);
