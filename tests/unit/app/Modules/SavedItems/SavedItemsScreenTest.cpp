@@ -29,14 +29,25 @@ constexpr char const* transactions = R"({"status":true,"message":"OK","data":{"r
 
 class SavedItemsScreenTest : public ::testing::Test {
 protected:
+    // The two lists are asked for together: each is answered by its address.
+    void answerLists(char const* folioReply, char const* transactionReply)
+    {
+        app.shell.handler = [folioReply, transactionReply](net::FakeTransport::Recorded const& request) {
+            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? folioReply : transactionReply);
+        };
+    }
     SavedItemsListViewController* show(char const* folioReply, char const* transactionReply)
     {
-        app.shell.replies.push_back(net::FakeReply::json(folioReply));
-        app.shell.replies.push_back(net::FakeReply::json(transactionReply));
+        answerLists(folioReply, transactionReply);
+        auto before = app.shell.requests().size();
         auto screen = instantiate<SavedItemsListViewController>(AppStoryboard::savedItems);
         stack = std::make_shared<ui::NavigationController>(screen);
         stack->setNavigationBarHidden(true);
         app.window->setRootViewController(stack);
+        EXPECT_TRUE(app.shell.runUntil([&] {
+            app.shell.clock.runUntilIdle();
+            return app.shell.requests().size() >= before + 2;
+        }));
         settle();
         return screen.get();
     }
@@ -54,10 +65,14 @@ TEST_F(SavedItemsScreenTest, showsBothListsUnderTheirHeaders)
 {
     auto* screen = show(folios, transactions);
     auto requests = app.shell.requests();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[0].url, test::dataBase() + "/folio/unsaved");
-    EXPECT_EQ(dict::parse(requests[0].body), (Dict { { "", "" } }));
-    EXPECT_EQ(requests[1].url, test::dataBase() + "/transaction/saved/get/all?=");
+    ASSERT_EQ(requests.size(), 2u);
+    auto folioRequest = std::ranges::find_if(requests, [](auto const& request) { return request.method == "POST"; });
+    ASSERT_NE(folioRequest, requests.end());
+    EXPECT_EQ(folioRequest->url, test::dataBase() + "/folio/unsaved");
+    EXPECT_EQ(dict::parse(folioRequest->body), (Dict { { "", "" } }));
+    auto listRequest = std::ranges::find_if(requests, [](auto const& request) { return request.method == "GET"; });
+    ASSERT_NE(listRequest, requests.end());
+    EXPECT_EQ(listRequest->url, test::dataBase() + "/transaction/saved/get/all?=");
     EXPECT_TRUE(app.driver.isTextShown("Drafted Folio (2)"));
     EXPECT_TRUE(app.driver.isTextShown("Unfinished Transactions (1)"));
     EXPECT_TRUE(app.driver.isTextShown("Ravi Kumar (Individual)"));
@@ -73,10 +88,12 @@ TEST_F(SavedItemsScreenTest, noTransactionListSaysNoRecordsAndAFailureOffersRetr
 
     auto* failed = show(folios, R"({"status":false,"message":"Server busy"})");
     EXPECT_EQ(count<ErrorView>(*failed), 1);
-    app.shell.replies.push_back(net::FakeReply::json(folios));
-    app.shell.replies.push_back(net::FakeReply::json(transactions));
+    answerLists(folios, transactions);
     ASSERT_TRUE(app.driver.tap("Retry"));
-    settle();
+    EXPECT_TRUE(app.shell.runUntil([&] {
+        app.shell.clock.runUntilIdle();
+        return failed->tableViewDataSource().size() == 1;
+    }));
     EXPECT_EQ(count<ErrorView>(*failed), 0);
     EXPECT_EQ(failed->tableViewDataSource().size(), 1u);
 }
@@ -154,7 +171,8 @@ TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"a/b"}})"));
     screen->reinitiateTransaction("a/b", "INSTANTREDEMPTION");
     settle();
-    EXPECT_EQ(lastUrl().substr(0, lastUrl().find("/false") + 6), test::dataBase() + "/transaction/saved/a%2Fb/false");
+    auto requests = app.shell.requests();
+    EXPECT_TRUE(std::ranges::any_of(requests, [](auto const& request) { return request.url == test::dataBase() + "/transaction/saved/a%2Fb/false"; }));
     ASSERT_TRUE(opened());
     auto* instant = dynamic_cast<MakeInstantRedeemViewController*>(stack->viewControllers().back().get());
     ASSERT_TRUE(instant);
