@@ -96,6 +96,7 @@ TEST_F(FAQsViewControllerTest, theIndicatorStopsAtTheFirstFinishOrFailAndChatIsP
 
 TEST_F(FAQsViewControllerTest, learningTopicsOpenTheirPagesOutside)
 {
+    app.installTabs();
     auto learn = instantiate<LearnViewController>(AppStoryboard::leftMenu);
     app.base()->pushViewController(learn, false);
     app.shell.clock.runUntilIdle();
@@ -114,6 +115,7 @@ TEST_F(FAQsViewControllerTest, learningTopicsOpenTheirPagesOutside)
 
 TEST_F(FAQsViewControllerTest, settingsAsksBeforeLoggingOut)
 {
+    app.installTabs();
     auto settings = instantiate<SettingsViewController>(AppStoryboard::leftMenu);
     app.base()->pushViewController(settings, false);
     app.shell.clock.runUntilIdle();
