@@ -29,6 +29,7 @@ void addFeatureRoutes(StandInServer& server)
     addHistoryRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
+    addSavedItemsRoutes(server);
 }
 
 }

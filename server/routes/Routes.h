@@ -93,5 +93,7 @@ void addDTPRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
+/// Unfinished transactions and drafted folios (savedItems.json).
+void addSavedItemsRoutes(StandInServer& server);
 
 }
