@@ -96,7 +96,6 @@ test("a monthly STP is registered from the floating button", async () => {
   await registerMonthlySTP("stp");
 });
 
-// In a fresh checkout Next stays disabled on the small phone's transfer-option page: to mend.
-test.skip("the STP pages fit a 320 × 568 phone", async () => {
+test("the STP pages fit a 320 × 568 phone", async () => {
   await registerMonthlySTP("stp-320x568", "320x568");
 });
