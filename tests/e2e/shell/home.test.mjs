@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
+  boxOnScreen, openBrowser, openLogin, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -72,12 +72,21 @@ test("home and the dashboard fit a 320 × 568 phone", async () => {
   const { page } = browser;
   const small = await stack.startApp({ name: "home-320x568", settings: pastIntroduction, screen: "320x568" });
   const shoot = screenshotter(page, "home-320x568");
-  await signIn(page, small.url, investor);
-  await waitForView(page, "nameLabel", 20000);
   const fits = async (name) => {
     const box = await boxOnScreen(page, view(page, name));
     assert.ok(box.x >= 0 && box.x + box.width <= 320.5 && box.y >= 0 && box.y + box.height <= 568.5, `${name}: ${JSON.stringify(box)}`);
   };
+  // The landing screen and the login form on the small phone; the form scrolls to its last links.
+  await openLogin(page, small.url);
+  for (const name of ["userNameTextField", "passwordVisibilityButton", "loginButton"]) await fits(name);
+  await shoot("login");
+  await view(page, "homeButton").click();
+  await waitForView(page, "chatViewOutlet");
+  for (const name of ["loginButton", "emailViewOutlet", "chatViewOutlet"]) await fits(name);
+  await shoot("landing");
+
+  await signIn(page, small.url, investor);
+  await waitForView(page, "nameLabel", 20000);
   for (const name of ["notificationsButton", "savedItemsTileCard", "favouritesTileCard"]) await fits(name);
   await shoot("home");
 
