@@ -10,6 +10,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipPaymentViewController.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -57,6 +58,41 @@ LightContentLabel* detail(ui::SceneBuilder& b, ui::StackView* stack, std::string
     return b.add<LightContentLabel>(name, { 130, 0, width - 130, 24 }, row);
 }
 
+// The payment mode, the bank and the chosen mandate, in `parent` of the given width.
+void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, ui::View* parent, double width)
+{
+    double inner = width - 48;
+    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, inner, 24 }, parent);
+    vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, inner, 36 }, parent);
+    vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, inner / 2 - 4, 36 }, vc.eMandateStackView);
+    vc.eMandateButton->setSelected(true);
+    vc.otmButton = choice(b, "otmButton", "OTM", { inner / 2 + 4, 0, inner / 2 - 4, 36 }, vc.eMandateStackView);
+    vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
+    vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
+    vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
+    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, inner, 44 }, parent);
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, inner, 36 }, parent);
+    vc.maxAmountValidationLabel->setNumberOfLines(2);
+    vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
+    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, inner, 20 }, parent);
+    vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
+    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, inner, 130 }, parent);
+    vc.otmView->setAxis(ui::LayoutAxis::Vertical);
+    vc.otmView->setSpacing(2);
+    vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");
+    vc.otmNumberLabel = detail(b, vc.otmView, "otmNumberLabel", "UMRN");
+    vc.otmAmountLabel = detail(b, vc.otmView, "otmAmountLabel", "Max Amount");
+    vc.otmExpDateLabel = detail(b, vc.otmView, "otmExpDateLabel", "Expiry Date");
+}
+
+void layoutPaymentPage(SipPaymentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double width = b.root().bounds().width();
+    auto* section = b.add<ui::View>("paymentSectionView", { 0, 16, width, 320 });
+    layoutPaymentSection(vc, b, section, width);
+}
+
 void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
@@ -101,27 +137,7 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
 
     auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, width, 360 }, scroll);
     vc.paymentSectionView = payment;
-    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, column, 24 }, payment);
-    vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, column, 36 }, payment);
-    vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, column / 2, 36 }, vc.eMandateStackView);
-    vc.eMandateButton->setSelected(true);
-    vc.otmButton = choice(b, "otmButton", "OTM", { column / 2, 0, column / 2, 36 }, vc.eMandateStackView);
-    vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
-    vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
-    vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
-    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, column, 44 }, payment);
-    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, column, 36 }, payment);
-    vc.maxAmountValidationLabel->setNumberOfLines(2);
-    vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, column, 20 }, payment);
-    vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, column, 130 }, payment);
-    vc.otmView->setAxis(ui::LayoutAxis::Vertical);
-    vc.otmView->setSpacing(2);
-    vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");
-    vc.otmNumberLabel = detail(b, vc.otmView, "otmNumberLabel", "UMRN");
-    vc.otmAmountLabel = detail(b, vc.otmView, "otmAmountLabel", "Max Amount");
-    vc.otmExpDateLabel = detail(b, vc.otmView, "otmExpDateLabel", "Expiry Date");
+    layoutPaymentSection(vc, b, payment, width);
     vc.instructionType = detail(b, vc.otmView, "instructionType", "Frequency");
     scroll->setContentSize({ width, 740 });
 }
@@ -160,6 +176,7 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
 void registerSIPInstallmentScenes(ui::Storyboard& board)
 {
     board.scene<SipInstallmentViewController>("SipInstallmentViewController", layoutInstalments);
+    board.scene<SipPaymentViewController>("SipPaymentViewController", layoutPaymentPage);
     ui::Nib::registerView<SIPTopUpView>("SIPTopUpView", layoutTopUpForm);
 }
 
