@@ -2,15 +2,12 @@
 
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/View/FormBindings.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
 #include "app/Modules/Profile/ViewModel/ProfileChangeEmailViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -34,23 +31,10 @@ void ProfileChangeEmailViewController::dataBinding()
                                              rx::Variable<std::string>(pan.value_or("")) },
         { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
 
-    viewModel.validatedEmail.bind(validationResult(emailTextField->warningLabel)).disposed(disposeBag);
-    bindFormState(*this, disposeBag, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled },
-        *activityIndicator, *changeEmailButton, *backButton);
-    viewModel.submited
-        .subscribe(
-            [this](ProfileDataReply const& reply) {
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                auto otp = instantiate<ProfileResetEmailViewController>(AppStoryboard::profile);
-                if (auto* navigation = navigationController(); otp && navigation)
-                    navigation->pushViewController(otp, true);
-            },
-            toastError(*this))
-        .disposed(disposeBag);
-    endEditingOnTap(*this);
+    bindContactChange(*this, *this, disposeBag,
+        { viewModel.validatedEmail, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled }, viewModel.submited },
+        *emailTextField, *activityIndicator, *changeEmailButton, *backButton,
+        [] { return instantiate<ProfileResetEmailViewController>(AppStoryboard::profile); });
 }
 
 void ProfileChangeEmailViewController::backTapped()

@@ -2,15 +2,12 @@
 
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/View/FormBindings.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
 #include "app/Modules/Profile/ViewModel/ProfileChangeMobileViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -34,23 +31,10 @@ void ProfileChangeMobileViewController::dataBinding()
                                              rx::Variable<std::string>(pan.value_or("")) },
         { std::make_shared<ProfileDataController>(), Validation::sharedValidationService() });
 
-    viewModel.validatedPhone.bind(validationResult(phoneTextField->warningLabel)).disposed(disposeBag);
-    bindFormState(*this, disposeBag, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled },
-        *activityIndicator, *changePhoneButton, *backButton);
-    viewModel.submited
-        .subscribe(
-            [this](ProfileDataReply const& reply) {
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                auto otp = instantiate<ProfileResetMobileViewController>(AppStoryboard::profile);
-                if (auto* navigation = navigationController(); otp && navigation)
-                    navigation->pushViewController(otp, true);
-            },
-            toastError(*this))
-        .disposed(disposeBag);
-    endEditingOnTap(*this);
+    bindContactChange(*this, *this, disposeBag,
+        { viewModel.validatedPhone, { viewModel.submiting, viewModel.submitEnabled, viewModel.otherBtnEnabled }, viewModel.submited },
+        *phoneTextField, *activityIndicator, *changePhoneButton, *backButton,
+        [] { return instantiate<ProfileResetMobileViewController>(AppStoryboard::profile); });
 }
 
 void ProfileChangeMobileViewController::backTapped()

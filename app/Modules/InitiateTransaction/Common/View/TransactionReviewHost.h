@@ -1,5 +1,5 @@
-// TransactionReviewHost.h - the screen half the plans' reviews (STP, DTP) share: the table of
-// row cards, Back, Cancel, and Submit through the terms.
+// TransactionReviewHost.h - the screen half the wizards' reviews (STP, DTP, SIP, flex index)
+// share: the table of row cards, Back, Cancel, and Submit through the terms.
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
@@ -45,7 +45,7 @@ public:
     void cancelTaped();
     void cancel();
     /// The terms pop-up; its Agree approves.
-    void submitTapped();
+    virtual void submitTapped();
     void agreeButtonClicked() override;
 
 protected:

@@ -37,12 +37,13 @@ void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> cons
         .disposed(bag);
 }
 
-void presentTermsPopUp(ui::ViewController& screen)
+void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction)
 {
     auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
     if (!popUp)
         return;
     popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(screen.shared_from_this());
+    popUp->isSIPTransaction = isSIPTransaction;
     screen.present(popUp, true);
 }
 

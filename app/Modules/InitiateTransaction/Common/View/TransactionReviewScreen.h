@@ -25,8 +25,9 @@ void setUpReviewTable(ui::ViewController& screen, ui::TableView* tableView);
 void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> const& saves, rx::Observable<bool> const& inProgress,
     rx::DisposeBag& bag);
 
-/// The terms pop-up over `screen`, which is its delegate (a `TermsPopupDelegate`).
-void presentTermsPopUp(ui::ViewController& screen);
+/// The terms pop-up over `screen`, which is its delegate (a `TermsPopupDelegate`); an SIP's
+/// terms link opens the SIP terms.
+void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction = false);
 
 /// Runs an approval under the overlay: success calls `succeeded`, a refusal or an error shows
 /// its message as a toast and keeps the screen.

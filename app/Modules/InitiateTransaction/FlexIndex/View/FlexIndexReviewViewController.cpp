@@ -2,22 +2,15 @@
 
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/Cell/InvestmentDetailTableViewCell.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexReviewViewModel.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
-#include "app/Storyboards/AppStoryboard.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Nib.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -46,24 +39,15 @@ void FlexIndexReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView) {
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    setUpReviewTable(*this, tableView);
     dataBinding();
 }
 
 void FlexIndexReviewViewController::registerCell()
 {
-    if (!tableView)
-        return;
-    tableView->registerCell(rowIdentifiers[0], [] { return ui::Nib::load<ReviewDistributorTableViewCell>(rowIdentifiers[0]); });
-    tableView->registerCell(rowIdentifiers[1], [] { return ui::Nib::load<ReviewSourceTableViewCell>(rowIdentifiers[1]); });
-    tableView->registerCell(rowIdentifiers[2], [] { return ui::Nib::load<ReviewTargetTableViewCell>(rowIdentifiers[2]); });
-    tableView->registerCell(rowIdentifiers[3], [] { return ui::Nib::load<InvestmentDetailTableViewCell>(rowIdentifiers[3]); });
+    registerDistributorAndSourceRows();
+    registerRow<ReviewTargetTableViewCell>(rowIdentifiers[2]);
+    registerRow<InvestmentDetailTableViewCell>(rowIdentifiers[3]);
 }
 
 void FlexIndexReviewViewController::dataBinding()
@@ -71,20 +55,7 @@ void FlexIndexReviewViewController::dataBinding()
     if (!viewModel)
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
-    viewModel->saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
-    viewModel->inProgress
-        ->subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
-}
-
-int FlexIndexReviewViewController::numberOfRowsInSection(ui::TableView&, int)
-{
-    return 4;
+    bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
 }
 
 std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
@@ -143,67 +114,18 @@ double FlexIndexReviewViewController::heightForRowAt(ui::TableView& table, ui::I
     return cell ? reviewCellHeight(*cell) : table.estimatedRowHeight;
 }
 
-void FlexIndexReviewViewController::backAction()
-{
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
-}
-
-void FlexIndexReviewViewController::cancelTaped()
-{
-    askToLeavePurchaseFlow(shared_from_this());
-}
-
-void FlexIndexReviewViewController::cancel()
-{
-    leavePurchaseFlow(*this);
-}
-
-void FlexIndexReviewViewController::submitTapped()
-{
-    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
-    if (!popUp)
-        return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
-    present(popUp, true);
-}
-
-void FlexIndexReviewViewController::agreeButtonClicked()
-{
-    initiatTransaction();
-}
-
 void FlexIndexReviewViewController::initiatTransaction()
 {
-    if (!viewModel)
-        return;
-    services::ProgressHUD::show();
-    viewModel->initiateTransaction(API)
-        .subscribe(
-            [this](StatusReply const& reply) {
-                services::ProgressHUD::flash(0);
-                if (reply.success)
-                    successView();
-                else
-                    showToastMessage(reply.message);
-            },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    if (viewModel)
+        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
 }
 
 void FlexIndexReviewViewController::successView()
 {
-    auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
-    if (!success || !viewModel)
+    if (!viewModel)
         return;
     auto const& request = viewModel->flexIndexRequestModel;
-    success->initilazeViewModel(request.transactionId.value_or(""), TransactType::flexIndex, request.isFromFavorite);
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(success, true);
+    pushTransactionSuccess(*this, request.transactionId, TransactType::flexIndex, request.isFromFavorite);
 }
 
 }

@@ -4,28 +4,26 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
-#include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 
 namespace plenwick {
 
 FlexIndexTargetViewController::FlexIndexTargetViewController()
     : API(std::make_shared<FlexIndexDataController>())
-    , transactionAPI(std::make_shared<TransactionDataController>())
 {
 }
 
-FlexIndexTargetViewController::~FlexIndexTargetViewController() = default;
+FlexIndexTargetViewController::~FlexIndexTargetViewController()
+{
+    disposeBag = rx::DisposeBag();
+}
 
 void FlexIndexTargetViewController::initViewModel(std::optional<PurchaseSchemeModel> const& modelObj)
 {
@@ -35,13 +33,9 @@ void FlexIndexTargetViewController::initViewModel(std::optional<PurchaseSchemeMo
 void FlexIndexTargetViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<FlexIndexTargetViewController>(shared_from_this());
     if (amountTextField)
-        amountTextField->delegate = self;
-    if (schemeTextField) {
-        schemeTextField->delegate = self;
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    }
+        amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    connectSchemeField();
     if (!viewModel)
         return;
     if (amountTextField)
@@ -74,57 +68,13 @@ void FlexIndexTargetViewController::dataBinding()
                 schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
-    vm.allFieldValid
-        ->subscribe([this](bool valid) {
-            isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
+    reportValidity(*vm.allFieldValid);
     vm.isValidationModelValid.asObservable()
         .subscribe([this](bool valid) {
             if (amountView)
                 amountView->setHidden(!valid);
         })
         .disposed(disposeBag);
-}
-
-void FlexIndexTargetViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
-}
-
-void FlexIndexTargetViewController::listButtonTapped()
-{
-    openSchemeList();
-}
-
-void FlexIndexTargetViewController::openSchemeList()
-{
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
-    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
-    if (!list)
-        return;
-    list->isDistributor = isDistributor;
-    list->isSource = false;
-    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
-    list->transactionType = transactionType;
-    list->API = transactionAPI;
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(list, true);
-}
-
-void FlexIndexTargetViewController::textFieldDidBeginEditing(ui::TextField& textField)
-{
-    if (&textField == schemeTextField)
-        textField.resignFirstResponder();
 }
 
 void FlexIndexTargetViewController::didSelectScheme(SchemeModel const& scheme)
@@ -143,15 +93,9 @@ void FlexIndexTargetViewController::schemeValidations()
 {
     if (!viewModel || viewModel->schemeCode.value().empty())
         return;
-    services::ProgressHUD::show();
-    viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or(""))
-        .subscribe([](FlexIndexValidationReply const&) { },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    underOverlay<FlexIndexValidationReply>(*this,
+        viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or("")),
+        [](FlexIndexValidationReply const&) { }, disposeBag);
 }
 
 void FlexIndexTargetViewController::listTargetScheme()

@@ -51,17 +51,7 @@ void MakeFlexIndexViewController::initializePageViewController()
 
 void MakeFlexIndexViewController::dataBinding()
 {
-    auto tap = [](ui::Button* button) {
-        return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
-    };
-    viewModel->bind(
-        {
-            .currentIndex = rx::Variable<int>(0),
-            .nextTaps = tap(nextButton),
-            .previousTaps = tap(previousButton),
-            .saveTaps = tap(saveButton),
-        },
-        API);
+    viewModel->bind(wizardInput(), API);
     bindWizard(*viewModel);
 }
 

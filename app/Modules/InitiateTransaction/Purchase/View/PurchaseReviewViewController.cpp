@@ -1,21 +1,17 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
-#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSchemeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentModeViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -34,19 +30,14 @@ void PurchaseReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView)
-        setUpReviewTable(*tableView, std::dynamic_pointer_cast<PurchaseReviewViewController>(shared_from_this()));
+    setUpReviewTable(*this, tableView);
     dataBinding();
 }
 
 void PurchaseReviewViewController::registerCell()
 {
-    if (!tableView)
-        return;
-    tableView->registerCell("ReviewDistributorTableViewCell",
-        [] { return ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell"); });
-    tableView->registerCell("ReviewSchemeTableViewCell",
-        [] { return ui::Nib::load<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell"); });
+    registerRow<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
+    registerRow<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell");
 }
 
 void PurchaseReviewViewController::dataBinding()
@@ -54,15 +45,7 @@ void PurchaseReviewViewController::dataBinding()
     if (!viewModel)
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
-    viewModel->saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
-    viewModel->inProgress
-        ->subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
 }
 
 int PurchaseReviewViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -106,22 +89,12 @@ double PurchaseReviewViewController::heightForRowAt(ui::TableView&, ui::IndexPat
     return cell ? reviewCellHeight(*cell) : 0;
 }
 
-void PurchaseReviewViewController::backAction()
-{
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
-}
-
 void PurchaseReviewViewController::proceedToPayAction()
 {
-    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
-    if (!popUp)
-        return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
-    present(popUp, true);
+    submitTapped();
 }
 
-void PurchaseReviewViewController::agreeButtonClicked()
+void PurchaseReviewViewController::initiatTransaction()
 {
     auto chooser = instantiate<PaymentModeViewController>(AppStoryboard::purchase);
     if (!chooser || !viewModel)
@@ -129,16 +102,6 @@ void PurchaseReviewViewController::agreeButtonClicked()
     chooser->viewModel = PaymentModeViewModel { viewModel->requestModel, false };
     if (auto* navigation = navigationController())
         navigation->pushViewController(chooser, true);
-}
-
-void PurchaseReviewViewController::cancelTaped()
-{
-    askToLeavePurchaseFlow(shared_from_this());
-}
-
-void PurchaseReviewViewController::cancel()
-{
-    leavePurchaseFlow(*this);
 }
 
 }

@@ -1,36 +1,22 @@
 // PurchaseReviewViewController.h - the purchase as entered, before the terms and the payment.
 #pragma once
 
-#include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
-#include "platform/rx/DisposeBag.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
 
 #include <memory>
 
 namespace plenwick {
 
-class BluishTextButton;
 class MakePurchaseTransactionAPI;
 class PurchaseReviewViewModel;
-class TurquoiseBlueTextButton;
 
 /// Two cards (distributor; scheme with folio, options and amount) and two empty rows. Save
 /// stores the review's copy; proceeding asks for the terms, then opens the payment-mode chooser.
-class PurchaseReviewViewController : public ui::ViewController,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate,
-                                     public TermsPopupDelegate,
-                                     public ToastMessage {
+class PurchaseReviewViewController : public TransactionReviewHost {
 public:
     PurchaseReviewViewController();
     ~PurchaseReviewViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
-    rx::DisposeBag disposeBag;
     std::shared_ptr<PurchaseReviewViewModel> viewModel;
     std::shared_ptr<MakePurchaseTransactionAPI> API;
 
@@ -41,11 +27,11 @@ public:
     /// The cards at their laid-out height (nothing measures content here), the rest at the estimate.
     double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
 
-    void backAction();
+    /// The terms pop-up; its Agree opens the payment-mode chooser.
     void proceedToPayAction();
-    void agreeButtonClicked() override;
-    void cancelTaped();
-    void cancel();
+
+protected:
+    void initiatTransaction() override;
 
 private:
     /// The configured cell of a row, dequeued from `table`, or loaded on its own without one;

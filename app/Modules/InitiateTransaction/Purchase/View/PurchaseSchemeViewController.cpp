@@ -2,44 +2,37 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SavedSchemeLookup.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeViewModel.h"
-#include "app/Storyboards/AppStoryboard.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 
 namespace plenwick {
 
 PurchaseSchemeViewController::PurchaseSchemeViewController()
     : API(std::make_shared<PurchaseDataController>())
-    , transactionAPI(std::make_shared<TransactionDataController>())
 {
 }
 
-PurchaseSchemeViewController::~PurchaseSchemeViewController() = default;
+PurchaseSchemeViewController::~PurchaseSchemeViewController()
+{
+    disposeBag = rx::DisposeBag();
+}
 
 void PurchaseSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
-    auto self = std::dynamic_pointer_cast<PurchaseSchemeViewController>(shared_from_this());
     if (amountTextField)
-        amountTextField->delegate = self;
-    if (schemeTextField) {
-        schemeTextField->delegate = self;
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    }
+        amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    connectSchemeField();
     showDividendOptions(false);
     if (amountTextField) {
         amountTextField->setText(viewModel->amount.value());
@@ -88,13 +81,7 @@ void PurchaseSchemeViewController::subscribeProperties()
 
 void PurchaseSchemeViewController::subscribeValidationProperties()
 {
-    viewModel->allFieldValid
-        ->subscribe([this](bool valid) {
-            isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
+    reportValidity(*viewModel->allFieldValid);
     viewModel->isValidationModelValid.asObservable()
         .subscribe([this](bool valid) {
             if (amountView)
@@ -103,36 +90,11 @@ void PurchaseSchemeViewController::subscribeValidationProperties()
         .disposed(disposeBag);
 }
 
-void PurchaseSchemeViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
-}
-
-void PurchaseSchemeViewController::listButtonTapped()
-{
-    openSchemeList();
-}
-
 void PurchaseSchemeViewController::openSchemeList()
 {
     if (amountTextField)
         amountTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
-    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
-    if (!list)
-        return;
-    list->isDistributor = isDistributor;
-    list->isSource = false;
-    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
-    list->transactionType = transactionType;
-    list->API = transactionAPI;
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(list, true);
+    pushSchemeList();
 }
 
 void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
@@ -146,25 +108,13 @@ void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
     schemeValidations();
 }
 
-void PurchaseSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
-{
-    if (&textField == schemeTextField)
-        textField.resignFirstResponder();
-}
-
 void PurchaseSchemeViewController::schemeValidations()
 {
     if (viewModel->schemeCode.value().empty())
         return;
-    services::ProgressHUD::show();
-    viewModel->schemeValidations(API, transactionType.value_or(TransactType::purchase), folioNumber.value_or(""))
-        .subscribe([](PurchaseSchemeValidationReply const&) { },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    underOverlay<PurchaseSchemeValidationReply>(*this,
+        viewModel->schemeValidations(API, transactionType.value_or(TransactType::purchase), folioNumber.value_or("")),
+        [](PurchaseSchemeValidationReply const&) { }, disposeBag);
 }
 
 void PurchaseSchemeViewController::listTargetScheme()

@@ -1,19 +1,15 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
 
-#include "app/CustomViews/CustomTextField.h"
-#include "app/CustomViews/DarkContentLabel.h"
-#include "app/Helper/Extension/DoubleText.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
+#include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Reactive.h"
 
 namespace plenwick {
+
+template class SelectValuePage<RedeemSelectValueViewModel>;
 
 RedeemSelectValueViewController::RedeemSelectValueViewController()
     : API(std::make_shared<RedemptionDataController>())
@@ -27,40 +23,8 @@ void RedeemSelectValueViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<RedeemSelectValueViewModel>(std::nullopt);
-    bool byAmount = viewModel->redeemSelectAmountModel.isAmount;
-    if (amountButton)
-        amountButton->setSelected(byAmount);
-    if (unitButton)
-        unitButton->setSelected(!byAmount);
-    if (valueTextField) {
-        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-        valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
-        valueTextField->setText(viewModel->valueString.value());
-        valueTextField->showWarningLabelWithString("");
-    }
+    showSavedChoice(viewModel->redeemSelectAmountModel.isAmount);
     dataBinding();
-}
-
-void RedeemSelectValueViewController::dataBinding()
-{
-    viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::Observable<std::string>::never());
-    if (valueTextField)
-        viewModel->validValue.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
-    viewModel->validValue.asObservable()
-        .subscribe([this](ValidationResult const& result) {
-            isValid = result.isValid();
-            // The field's end of editing as the page leaves checks once more: the page then
-            // shown decides Next, not this one.
-            if (auto container = delegate.lock(); container && isShown_)
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
-    viewModel->spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            if (amoutSpellLabel)
-                amoutSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
 }
 
 void RedeemSelectValueViewController::viewWillAppear(bool animated)
@@ -74,12 +38,6 @@ void RedeemSelectValueViewController::viewWillAppear(bool animated)
         getSourceValidation();
     }
     viewModel->validateValue(viewModel->valueString.value());
-}
-
-void RedeemSelectValueViewController::viewWillDisappear(bool animated)
-{
-    ui::ViewController::viewWillDisappear(animated);
-    isShown_ = false;
 }
 
 void RedeemSelectValueViewController::getSourceValidation()
@@ -105,10 +63,7 @@ void RedeemSelectValueViewController::getSourceValidation()
 
 void RedeemSelectValueViewController::buttonSelectionAction(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
-        if (button)
-            button->setSelected(button == sender);
-    }
+    selectModeButton(sender);
     if (viewModel)
         viewModel->redeemSelectAmountModel.isAmount = amountButton && amountButton->isSelected();
     setTextField(sender);
@@ -118,26 +73,9 @@ void RedeemSelectValueViewController::setTextField(ui::Button* sender)
 {
     if (!viewModel)
         return;
-    auto apply = [this](std::string const& text) {
-        if (valueTextField)
-            valueTextField->setText(text);
-        viewModel->valueString.setValue(text);
-    };
     viewModel->isAllFreeUnit = false;
-    apply("");
-    if (valueTextField)
-        valueTextField->setHidden(false);
-    if (sender && sender == allUnits) {
-        viewModel->isAllFreeUnit = true;
-        double freeUnits = viewModel->schemeValueModel ? viewModel->schemeValueModel->freeValueUnits.value_or(0) : 0;
-        apply(doubleText(freeUnits));
-        if (valueTextField)
-            valueTextField->setHidden(true);
-    } else if (valueTextField) {
-        valueTextField->setPlaceholder(sender && sender == unitButton ? "Enter Units" : "Enter Amount");
-    }
-    if (valueTextField)
-        valueTextField->resignFirstResponder();
+    setValueText("");
+    fillValueField(sender, viewModel->schemeValueModel ? viewModel->schemeValueModel->freeValueUnits.value_or(0) : 0);
 }
 
 void RedeemSelectValueViewController::exitLoadClicked()

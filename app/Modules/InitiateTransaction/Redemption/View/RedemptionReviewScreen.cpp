@@ -1,10 +1,10 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
 
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
-#include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -32,8 +32,7 @@ void RedemptionReviewScreen::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView)
-        setUpReviewTable(*tableView, std::dynamic_pointer_cast<RedemptionReviewScreen>(shared_from_this()));
+    setUpReviewTable(*this, tableView);
 }
 
 void RedemptionReviewScreen::registerCell()

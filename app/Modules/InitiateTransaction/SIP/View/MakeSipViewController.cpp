@@ -53,10 +53,7 @@ void MakeSipViewController::initializePageViewController()
 
 void MakeSipViewController::dataBinding()
 {
-    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
-    viewModel->bind({ .currentIndex = rx::Variable<int>(0), .nextTaps = tap(nextButton), .previousTaps = tap(previousButton),
-                        .saveTaps = tap(saveButton) },
-        API);
+    viewModel->bind(wizardInput(), API);
     bindWizard(*viewModel);
 }
 

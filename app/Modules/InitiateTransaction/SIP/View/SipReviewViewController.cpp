@@ -1,9 +1,8 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipReviewViewController.h"
 
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/PaymentInfoCellViewModel.h"
@@ -13,7 +12,6 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSIPTopUpTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/InstructionsViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTransactionDetailViewController.h"
@@ -28,7 +26,6 @@
 #include "platform/ui/TableViewCell.h"
 
 #include <array>
-#include <map>
 
 namespace plenwick {
 
@@ -56,22 +53,18 @@ void SipReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     registerCell();
-    if (tableView) {
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this());
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    setUpReviewTable(*this, tableView);
     dataBinding();
 }
 
 void SipReviewViewController::registerCell()
 {
-    if (!tableView)
-        return;
-    for (auto const* name : cellNames)
-        tableView->registerCell(name, [name] { return ui::Nib::load<ui::TableViewCell>(name); });
+    registerRow<ReviewDistributorTableViewCell>(cellNames[0]);
+    registerRow<ReviewFolioTableViewCell>(cellNames[1]);
+    registerRow<ReviewTargetTableViewCell>(cellNames[2]);
+    registerRow<ReviewTransferOptionTableViewCell>(cellNames[3]);
+    registerRow<ReviewPaymentInfoTableViewCell>(cellNames[4]);
+    registerRow<ReviewSIPTopUpTableViewCell>(cellNames[5]);
 }
 
 void SipReviewViewController::dataBinding()
@@ -79,15 +72,7 @@ void SipReviewViewController::dataBinding()
     if (!viewModel)
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
-    viewModel->saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
-    viewModel->inProgress
-        ->subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
 }
 
 int SipReviewViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -124,50 +109,9 @@ std::shared_ptr<ui::TableViewCell> SipReviewViewController::cellForRowAt(ui::Tab
     return cell ? cell : std::make_shared<ui::TableViewCell>();
 }
 
-double SipReviewViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
-{
-    // Nothing measures content here: each card at its laid-out height.
-    static std::map<std::string, double> heights;
-    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(cellNames.size()))
-        return table.estimatedRowHeight;
-    std::string name = cellNames[static_cast<size_t>(indexPath.row)];
-    auto found = heights.find(name);
-    if (found == heights.end()) {
-        auto cell = ui::Nib::load<ui::TableViewCell>(name);
-        found = heights.emplace(name, cell ? cell->frame().height() : table.estimatedRowHeight).first;
-    }
-    return found->second;
-}
-
-void SipReviewViewController::backAction()
-{
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
-}
-
-void SipReviewViewController::cancelTaped()
-{
-    askToLeavePurchaseFlow(shared_from_this());
-}
-
-void SipReviewViewController::cancel()
-{
-    leavePurchaseFlow(*this);
-}
-
 void SipReviewViewController::submitTapped()
 {
-    auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
-    if (!popUp)
-        return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
-    popUp->isSIPTransaction = true;
-    present(popUp, true);
-}
-
-void SipReviewViewController::agreeButtonClicked()
-{
-    initiatTransaction();
+    presentTermsPopUp(*this, /*isSIPTransaction=*/true);
 }
 
 void SipReviewViewController::initiatTransaction()

@@ -2,40 +2,33 @@
 
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SavedSchemeLookup.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipSchemeViewModel.h"
-#include "app/Storyboards/AppStoryboard.h"
-#include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 
 namespace plenwick {
 
 SipSchemeViewController::SipSchemeViewController()
     : API(std::make_shared<SIPDataController>())
-    , transactionAPI(std::make_shared<TransactionDataController>())
 {
 }
 
-SipSchemeViewController::~SipSchemeViewController() = default;
+SipSchemeViewController::~SipSchemeViewController()
+{
+    disposeBag = rx::DisposeBag();
+}
 
 void SipSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<SipSchemeViewModel>(std::nullopt);
-    if (schemeTextField) {
-        schemeTextField->delegate = std::dynamic_pointer_cast<SipSchemeViewController>(shared_from_this());
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    }
+    connectSchemeField();
     if (dividendView)
         dividendView->setHidden(true);
     dataBinding();
@@ -53,45 +46,7 @@ void SipSchemeViewController::dataBinding()
     });
     auto& vm = *viewModel;
     bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
-    vm.allFieldValid
-        ->subscribe([this](bool valid) {
-            isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
-}
-
-void SipSchemeViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
-}
-
-void SipSchemeViewController::listButtonTapped()
-{
-    openSchemeList();
-}
-
-void SipSchemeViewController::openSchemeList()
-{
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
-    auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
-    if (!list)
-        return;
-    list->isDistributor = isDistributor;
-    list->isSource = false;
-    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
-    list->transactionType = transactionType;
-    list->API = transactionAPI;
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(list, true);
+    reportValidity(*vm.allFieldValid);
 }
 
 void SipSchemeViewController::didSelectScheme(SchemeModel const& scheme)
@@ -100,25 +55,13 @@ void SipSchemeViewController::didSelectScheme(SchemeModel const& scheme)
     schemeValidations();
 }
 
-void SipSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
-{
-    if (&textField == schemeTextField)
-        textField.resignFirstResponder();
-}
-
 void SipSchemeViewController::schemeValidations()
 {
     if (viewModel->schemeCode.value().empty())
         return;
-    services::ProgressHUD::show();
-    viewModel->schemeValidations(API, transactionType.value_or(TransactType::sip), folioNumber.value_or(""))
-        .subscribe([](SipSchemeValidationReply const&) { },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    underOverlay<SipSchemeValidationReply>(*this,
+        viewModel->schemeValidations(API, transactionType.value_or(TransactType::sip), folioNumber.value_or("")),
+        [](SipSchemeValidationReply const&) { }, disposeBag);
 }
 
 void SipSchemeViewController::schemeList()

@@ -7,6 +7,7 @@ namespace plenwick {
 STPSchemeValidationModel STPSchemeValidationModel::fromDict(Dict const& dictValues)
 {
     STPSchemeValidationModel model;
+    model.readPlanLimits(dictValues);
     model.dailyAmtMultiples = dict::number(dictValues, "dailyAmtMultiples");
     model.dailyMinAmt = dict::number(dictValues, "dailyMinAmt");
     model.dailyMaxAmt = dict::number(dictValues, "dailyMaxAmt");
@@ -17,22 +18,8 @@ STPSchemeValidationModel STPSchemeValidationModel::fromDict(Dict const& dictValu
     model.weeklyMaxAmt = dict::number(dictValues, "weeklyMaxAmt");
     model.weeklyMinInstallmentNumber = dict::integer(dictValues, "weeklyMinInstallmentNumber");
     model.weeklyMaxInstallmentNumber = dict::integer(dictValues, "weeklyMaxInstallmentNumber");
-    model.monAmtMultiples = dict::number(dictValues, "monAmtMultiples");
-    model.monMinAmt = dict::number(dictValues, "monMinAmt");
-    model.monMaxAmt = dict::number(dictValues, "monMaxAmt");
-    model.monMinInstallmentNumber = dict::integer(dictValues, "monMinInstallmentNumber");
-    model.monMaxInstallmentNumber = dict::integer(dictValues, "monMaxInstallmentNumber");
-    model.quarterlyAmtMultiples = dict::number(dictValues, "quarterlyAmtMultiples");
-    model.quarterlyMinAmt = dict::number(dictValues, "quarterlyMinAmt");
-    model.quarterlyMaxAmt = dict::number(dictValues, "quarterlyMaxAmt");
-    model.quarterlyMinInstallmentNumber = dict::integer(dictValues, "quarterlyMinInstallmentNumber");
-    model.quarterlyMaxInstallmentNumber = dict::integer(dictValues, "quarterlyMaxInstallmentNumber");
-    model.endingType = dict::string(dictValues, "endingType");
-    model.investmentOption = dict::string(dictValues, "investmentOption");
-    model.schemeType = dict::string(dictValues, "schemeType");
     model.sourceFlag = dict::string(dictValues, "sourceFlag");
     model.stpEnabled = dict::string(dictValues, "stpEnabled");
-    model.validationType = dict::string(dictValues, "validationType");
     model.dividendReinvestmentApplicable = dict::boolean(dictValues, "dividendReinvestmentApplicable");
     model.dividendPayoutApplicable = dict::boolean(dictValues, "dividendPayoutApplicable");
     return model;

@@ -7,16 +7,7 @@ namespace plenwick {
 SWPSchemeValidationModel SWPSchemeValidationModel::fromDict(Dict const& dictValues)
 {
     SWPSchemeValidationModel model;
-    model.monAmtMultiples = dict::number(dictValues, "monAmtMultiples");
-    model.monMinAmt = dict::number(dictValues, "monMinAmt");
-    model.monMaxAmt = dict::number(dictValues, "monMaxAmt");
-    model.monMinInstallmentNumber = dict::integer(dictValues, "monMinInstallmentNumber");
-    model.monMaxInstallmentNumber = dict::integer(dictValues, "monMaxInstallmentNumber");
-    model.quarterlyAmtMultiples = dict::number(dictValues, "quarterlyAmtMultiples");
-    model.quarterlyMinAmt = dict::number(dictValues, "quarterlyMinAmt");
-    model.quarterlyMaxAmt = dict::number(dictValues, "quarterlyMaxAmt");
-    model.quarterlyMinInstallmentNumber = dict::integer(dictValues, "quarterlyMinInstallmentNumber");
-    model.quarterlyMaxInstallmentNumber = dict::integer(dictValues, "quarterlyMaxInstallmentNumber");
+    model.readPlanLimits(dictValues);
     model.halfYearlyAmtMultiples = dict::number(dictValues, "halfYearlyAmtMultiples");
     model.halfYearlyMinAmt = dict::number(dictValues, "halfYearlyMinAmt");
     model.halfYearlyMaxAmt = dict::number(dictValues, "halfYearlyMaxAmt");
@@ -27,12 +18,8 @@ SWPSchemeValidationModel SWPSchemeValidationModel::fromDict(Dict const& dictValu
     model.yearlyMaxAmt = dict::number(dictValues, "yearlyMaxAmt");
     model.yearlyMinInstallmentNumber = dict::integer(dictValues, "yearlyMinInstallmentNumber");
     model.yearlyMaxInstallmentNumber = dict::integer(dictValues, "yearlyMaxInstallmentNumber");
-    model.endingType = dict::string(dictValues, "endingType");
-    model.investmentOption = dict::string(dictValues, "investmentOption");
-    model.schemeType = dict::string(dictValues, "schemeType");
     model.minInstallDivisionFlag = dict::string(dictValues, "minInstallDivisionFlag");
     model.swpEnabled = dict::string(dictValues, "swpEnabled");
-    model.validationType = dict::string(dictValues, "validationType");
     model.swpTaxCode = dict::string(dictValues, "swpTaxCode");
     return model;
 }

@@ -1,6 +1,7 @@
 // SWPSchemeValidationModel.h - a scheme's SWP limits.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/Model/SystematicPlanLimits.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -8,19 +9,8 @@
 
 namespace plenwick {
 
-/// Each field from the key of its name, kept only when the JSON type fits (a whole-number
-/// field takes only a whole number); no field has a default here, the rules decide.
-struct SWPSchemeValidationModel {
-    std::optional<double> monAmtMultiples;
-    std::optional<double> monMinAmt;
-    std::optional<double> monMaxAmt;
-    std::optional<long long> monMinInstallmentNumber;
-    std::optional<long long> monMaxInstallmentNumber;
-    std::optional<double> quarterlyAmtMultiples;
-    std::optional<double> quarterlyMinAmt;
-    std::optional<double> quarterlyMaxAmt;
-    std::optional<long long> quarterlyMinInstallmentNumber;
-    std::optional<long long> quarterlyMaxInstallmentNumber;
+/// The shared limits and kind, and the fields of this plan alone, read the same way.
+struct SWPSchemeValidationModel : SystematicPlanLimits {
     std::optional<double> halfYearlyAmtMultiples;
     std::optional<double> halfYearlyMinAmt;
     std::optional<double> halfYearlyMaxAmt;
@@ -31,12 +21,8 @@ struct SWPSchemeValidationModel {
     std::optional<double> yearlyMaxAmt;
     std::optional<long long> yearlyMinInstallmentNumber;
     std::optional<long long> yearlyMaxInstallmentNumber;
-    std::optional<std::string> endingType;
-    std::optional<std::string> investmentOption;
-    std::optional<std::string> schemeType;
     std::optional<std::string> minInstallDivisionFlag;
     std::optional<std::string> swpEnabled;
-    std::optional<std::string> validationType;
     std::optional<std::string> swpTaxCode;
 
     /// Always a model, the empty object included.

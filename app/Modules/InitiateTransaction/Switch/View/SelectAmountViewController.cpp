@@ -1,19 +1,15 @@
 #include "app/Modules/InitiateTransaction/Switch/View/SelectAmountViewController.h"
 
-#include "app/CustomViews/CustomTextField.h"
-#include "app/CustomViews/DarkContentLabel.h"
-#include "app/Helper/Extension/DoubleText.h"
-#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Reactive.h"
 
 namespace plenwick {
+
+template class SelectValuePage<SelectAmountViewModel>;
 
 SelectAmountViewController::SelectAmountViewController()
     : API(std::make_shared<SwitchDataController>())
@@ -32,41 +28,10 @@ void SelectAmountViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt);
-    bool byAmount = viewModel->isAmountSelected();
-    if (amountButton)
-        amountButton->setSelected(byAmount);
     if (allUnits)
         allUnits->setSelected(false);
-    if (unitButton)
-        unitButton->setSelected(!byAmount);
-    if (valueTextField) {
-        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-        valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
-        valueTextField->setText(viewModel->valueString.value());
-        valueTextField->showWarningLabelWithString("");
-    }
+    showSavedChoice(viewModel->isAmountSelected());
     dataBinding();
-}
-
-void SelectAmountViewController::dataBinding()
-{
-    viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::Observable<std::string>::never());
-    if (valueTextField)
-        viewModel->validValue.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
-    viewModel->validValue.asObservable()
-        .subscribe([this](ValidationResult const& result) {
-            isValid = result.isValid();
-            // A check as the page leaves (the field's end of editing) is not this page's say.
-            if (auto container = delegate.lock(); container && isShown_)
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
-    viewModel->spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            if (amoutSpellLabel)
-                amoutSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
 }
 
 void SelectAmountViewController::viewWillAppear(bool animated)
@@ -80,12 +45,6 @@ void SelectAmountViewController::viewWillAppear(bool animated)
     if (!isWebViewOpen)
         getSourceValidation();
     isWebViewOpen = false;
-}
-
-void SelectAmountViewController::viewWillDisappear(bool animated)
-{
-    ui::ViewController::viewWillDisappear(animated);
-    isShown_ = false;
 }
 
 void SelectAmountViewController::getSourceValidation()
@@ -113,10 +72,7 @@ void SelectAmountViewController::getSourceValidation()
 
 void SelectAmountViewController::buttonSelectionAction(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
-        if (button)
-            button->setSelected(button == sender);
-    }
+    selectModeButton(sender);
     if (viewModel)
         viewModel->selectAmountModel.isAmount = amountButton && amountButton->isSelected();
     setTextField(sender);
@@ -126,26 +82,9 @@ void SelectAmountViewController::setTextField(ui::Button* sender)
 {
     if (!viewModel)
         return;
-    auto apply = [this](std::string const& text) {
-        if (valueTextField)
-            valueTextField->setText(text);
-        viewModel->valueString.setValue(text);
-    };
-    apply("");
-    if (valueTextField)
-        valueTextField->setHidden(false);
+    setValueText("");
     viewModel->isAllFreeUnit = false;
-    if (sender && sender == allUnits) {
-        viewModel->isAllFreeUnit = true;
-        double freeUnits = viewModel->schemeValue ? viewModel->schemeValue->freeValueUnits.value_or(0) : 0;
-        apply(doubleText(freeUnits));
-        if (valueTextField)
-            valueTextField->setHidden(true);
-    } else if (valueTextField) {
-        valueTextField->setPlaceholder(sender && sender == unitButton ? "Enter Units" : "Enter Amount");
-    }
-    if (valueTextField)
-        valueTextField->resignFirstResponder();
+    fillValueField(sender, viewModel->schemeValue ? viewModel->schemeValue->freeValueUnits.value_or(0) : 0);
 }
 
 void SelectAmountViewController::exitLoadClicked()

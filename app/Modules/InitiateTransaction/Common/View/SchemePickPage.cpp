@@ -1,0 +1,75 @@
+#include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
+
+namespace plenwick {
+
+SchemePickPage::SchemePickPage()
+    : transactionAPI(std::make_shared<TransactionDataController>())
+{
+}
+
+SchemePickPage::~SchemePickPage() = default;
+
+void SchemePickPage::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+void SchemePickPage::listButtonTapped()
+{
+    openSchemeList();
+}
+
+void SchemePickPage::openSchemeList()
+{
+    if (schemeTextField)
+        schemeTextField->resignFirstResponder();
+    pushSchemeList();
+}
+
+void SchemePickPage::pushSchemeList()
+{
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(false);
+    pushTargetSchemeList(*this, isDistributor, listFolio(), transactionType, transactionAPI);
+}
+
+void SchemePickPage::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == schemeTextField)
+        textField.resignFirstResponder();
+}
+
+std::optional<std::string> SchemePickPage::listFolio() const
+{
+    return std::nullopt;
+}
+
+void SchemePickPage::connectSchemeField()
+{
+    if (!schemeTextField)
+        return;
+    schemeTextField->delegate = std::dynamic_pointer_cast<SchemePickPage>(shared_from_this());
+    schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
+}
+
+void SchemePickPage::reportValidity(rx::Observable<bool> const& allFieldValid)
+{
+    allFieldValid
+        .subscribe([this](bool valid) {
+            isValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(isValid);
+        })
+        .disposed(disposeBag);
+}
+
+}

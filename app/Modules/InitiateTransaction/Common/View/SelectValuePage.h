@@ -1,0 +1,64 @@
+// SelectValuePage.h - the screen half the value pages of a redemption and a switch share: by
+// amount, by units or all free units.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Button;
+}
+
+namespace plenwick {
+
+class CustomTextField;
+class DarkContentLabel;
+class NextValidationProtocol;
+
+/// The three mode buttons and the value with its words, mirrored from a `ViewModel` with
+/// `bind`, `validValue`, `spelledOut`, `valueString` and `isAllFreeUnit`. Tells `delegate`
+/// after each check, while the page shows, whether Next may be enabled. The flow's page
+/// instantiates the members with `SelectValuePageImpl.h`.
+template<class ViewModel>
+class SelectValuePage : public ui::ViewController, public ui::TextFieldDelegate {
+public:
+    SelectValuePage();
+    ~SelectValuePage() override;
+
+    ui::Button* amountButton = nullptr;
+    ui::Button* allUnits = nullptr;
+    ui::Button* unitButton = nullptr;
+    CustomTextField* valueTextField = nullptr;
+    DarkContentLabel* amoutSpellLabel = nullptr;
+    std::shared_ptr<ViewModel> viewModel;
+    std::weak_ptr<NextValidationProtocol> delegate;
+    /// The validity last reported.
+    bool isValid = false;
+    std::optional<TransactType> transactionType;
+    rx::DisposeBag disposeBag;
+
+    void viewWillDisappear(bool animated) override;
+    void textFieldDidEndEditing(ui::TextField&) override { }
+
+protected:
+    /// The mode chosen before and the value typed, as the page loads.
+    void showSavedChoice(bool byAmount);
+    void dataBinding();
+    /// Selects `sender` alone of the three mode buttons.
+    void selectModeButton(ui::Button* sender);
+    /// The field's text and the view model's value.
+    void setValueText(std::string const& text);
+    /// All free units fill in and hide the field; the other modes show it with their hint.
+    void fillValueField(ui::Button* sender, double freeUnits);
+
+    /// Between viewWillAppear and viewWillDisappear.
+    bool isShown_ = false;
+};
+
+}

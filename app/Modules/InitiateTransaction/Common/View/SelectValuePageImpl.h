@@ -1,0 +1,102 @@
+// SelectValuePageImpl.h - the members of SelectValuePage; included only by the .cpp that
+// instantiates the page for its flow's view model.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Common/View/SelectValuePage.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Reactive.h"
+
+namespace plenwick {
+
+template<class ViewModel>
+SelectValuePage<ViewModel>::SelectValuePage() = default;
+
+template<class ViewModel>
+SelectValuePage<ViewModel>::~SelectValuePage() = default;
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::showSavedChoice(bool byAmount)
+{
+    if (amountButton)
+        amountButton->setSelected(byAmount);
+    if (unitButton)
+        unitButton->setSelected(!byAmount);
+    if (valueTextField) {
+        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
+        valueTextField->setText(viewModel->valueString.value());
+        valueTextField->showWarningLabelWithString("");
+    }
+}
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::dataBinding()
+{
+    viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::Observable<std::string>::never());
+    if (valueTextField)
+        viewModel->validValue.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validValue.asObservable()
+        .subscribe([this](ValidationResult const& result) {
+            isValid = result.isValid();
+            // The field's end of editing as the page leaves checks once more: the page then
+            // shown decides Next, not this one.
+            if (auto container = delegate.lock(); container && isShown_)
+                container->nextButtonEnable(isValid);
+        })
+        .disposed(disposeBag);
+    viewModel->spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (amoutSpellLabel)
+                amoutSpellLabel->setText(words);
+        })
+        .disposed(disposeBag);
+}
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::viewWillDisappear(bool animated)
+{
+    ui::ViewController::viewWillDisappear(animated);
+    isShown_ = false;
+}
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::selectModeButton(ui::Button* sender)
+{
+    for (auto* button : { amountButton, allUnits, unitButton }) {
+        if (button)
+            button->setSelected(button == sender);
+    }
+}
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::setValueText(std::string const& text)
+{
+    if (valueTextField)
+        valueTextField->setText(text);
+    viewModel->valueString.setValue(text);
+}
+
+template<class ViewModel>
+void SelectValuePage<ViewModel>::fillValueField(ui::Button* sender, double freeUnits)
+{
+    if (valueTextField)
+        valueTextField->setHidden(false);
+    if (sender && sender == allUnits) {
+        viewModel->isAllFreeUnit = true;
+        setValueText(doubleText(freeUnits));
+        if (valueTextField)
+            valueTextField->setHidden(true);
+    } else if (valueTextField) {
+        valueTextField->setPlaceholder(sender && sender == unitButton ? "Enter Units" : "Enter Amount");
+    }
+    if (valueTextField)
+        valueTextField->resignFirstResponder();
+}
+
+}

@@ -1,0 +1,94 @@
+// TransferOptionPage.h - the screen half the plans' transfer-option pages (STP, SWP) share.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/FrequencyType.h"
+#include "app/Helper/Enums/TransferOptionPickerType.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}
+
+namespace plenwick {
+
+class CustomPickerView;
+class CustomTextField;
+class NextValidationProtocol;
+
+/// The type buttons, the frequency and day pickers, the start and end dates and the amount
+/// with its words, mirrored from a plan's `ViewModel` (frequency and day lists, the type, the
+/// dates, the validity). The flow's page binds its view model, adds what only it has, and
+/// instantiates the members with `TransferOptionPageImpl.h`.
+template<class ViewModel>
+class TransferOptionPage : public ui::ViewController,
+                           public ui::TextFieldDelegate,
+                           public CustomPickerViewDelegate,
+                           public CustomCalendarViewDelegate {
+public:
+    TransferOptionPage();
+    ~TransferOptionPage() override;
+
+    ui::Button* fixedAmountButton = nullptr;
+    ui::Button* capitalAppreciationButton = nullptr;
+    CustomTextField* selectFrequencyTextField = nullptr;
+    CustomTextField* selectDayTextField = nullptr;
+    CustomTextField* startDateTextField = nullptr;
+    CustomTextField* endDateTextField = nullptr;
+    ui::Label* investmentLabelOption = nullptr;
+    ui::ImageView* rupeeIconImgaeView = nullptr;
+    CustomTextField* stpAmountTextField = nullptr;
+    ui::Label* amountSpellLabel = nullptr;
+
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::shared_ptr<ViewModel> transferOptionViewModel;
+    rx::DisposeBag disposeBag;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    TransferOptionPickerType pickerType = TransferOptionPickerType::none;
+    bool isValid = false;
+
+    /// The pickers' Done: the chosen row becomes the view model's day or frequency.
+    void pickerViewDone();
+    void resignKeyboard();
+    /// Shows the type chosen and empties the frequency and day.
+    void resetField(bool isFixedAmount);
+
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    void selectedStartDate(std::optional<dispatch::Time> date) override;
+    void selectedEndDate(std::optional<dispatch::Time> date) override;
+
+protected:
+    /// The page answers the pickers and the fields; frequency and day type through the picker.
+    void connectPickerFields();
+    /// The saved type and frequency, before the view model is bound.
+    void showSavedType();
+    /// The saved amount, once the view model is bound.
+    void showSavedAmount();
+    void setAmountRowHidden(bool hidden);
+    /// Each verdict under `field` (kept running without one).
+    void showWarnings(rx::Observable<ValidationResult> const& verdicts, CustomTextField* field);
+    /// The words, the type buttons, the amount field and Next.
+    void subscribeProperties();
+    /// Empties both dates, enabling the start (and the end, when given) as said.
+    void emptyDates(bool startEnabled, std::optional<bool> endEnabled);
+    /// A new day empties the dates, a new start the end; the chosen dates are shown.
+    void subscribeDates();
+    /// Opens the picker for the frequency or day field; false for any other field.
+    bool beginPickerEditing(ui::TextField& textField);
+    /// The month/year calendar for the start or end date, within the view model's window.
+    void presentMonthCalendar(bool isStartDate, FrequencyType frequencyType);
+};
+
+}

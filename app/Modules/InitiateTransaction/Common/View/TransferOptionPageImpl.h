@@ -1,0 +1,307 @@
+// TransferOptionPageImpl.h - the members of TransferOptionPage; included only by the .cpp
+// that instantiates the page for its flow's view model.
+#pragma once
+
+#include "app/Modules/InitiateTransaction/Common/View/TransferOptionPage.h"
+
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Schedulers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+template<class ViewModel>
+TransferOptionPage<ViewModel>::TransferOptionPage()
+    : pickerView(std::make_shared<CustomPickerView>())
+{
+}
+
+template<class ViewModel>
+TransferOptionPage<ViewModel>::~TransferOptionPage() = default;
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::connectPickerFields()
+{
+    auto self = std::dynamic_pointer_cast<TransferOptionPage>(shared_from_this());
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    for (auto* field : { selectFrequencyTextField, selectDayTextField, startDateTextField, endDateTextField }) {
+        if (field)
+            field->delegate = self;
+    }
+    for (auto* field : { selectFrequencyTextField, selectDayTextField }) {
+        if (field) {
+            field->inputView = pickerView;
+            field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerViewDone(); } } });
+        }
+    }
+    if (fixedAmountButton)
+        fixedAmountButton->setSelected(true);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::showSavedType()
+{
+    auto const& vm = transferOptionViewModel;
+    if (!vm)
+        return;
+    bool fixed = vm->fixedAmount();
+    if (fixedAmountButton)
+        fixedAmountButton->setSelected(fixed);
+    if (capitalAppreciationButton)
+        capitalAppreciationButton->setSelected(!fixed);
+    setAmountRowHidden(!fixed);
+    if (selectFrequencyTextField)
+        selectFrequencyTextField->setText(vm->selectedFrequency.value());
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::showSavedAmount()
+{
+    auto const& vm = transferOptionViewModel;
+    if (!vm)
+        return;
+    vm->updateAmountValue();
+    if (stpAmountTextField)
+        stpAmountTextField->setText(vm->savedAmount);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::setAmountRowHidden(bool hidden)
+{
+    if (investmentLabelOption)
+        investmentLabelOption->setHidden(hidden);
+    if (stpAmountTextField)
+        stpAmountTextField->setHidden(hidden);
+    if (rupeeIconImgaeView)
+        rupeeIconImgaeView->setHidden(hidden);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::showWarnings(rx::Observable<ValidationResult> const& verdicts, CustomTextField* field)
+{
+    auto shown = verdicts.observeOn(rx::MainScheduler::instance);
+    if (field)
+        shown.bind(validationResult(field->warningLabel)).disposed(disposeBag);
+    else
+        shown.subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::subscribeProperties()
+{
+    auto const& vm = transferOptionViewModel;
+    if (!vm)
+        return;
+    vm->spelledOut.asObservable()
+        .subscribe([this](std::string const& words) {
+            if (amountSpellLabel)
+                amountSpellLabel->setText(words);
+        })
+        .disposed(disposeBag);
+    vm->fixedAmountObservable
+        ->subscribe([this](bool) {
+            if (fixedAmountButton && !fixedAmountButton->isSelected())
+                resetField(true);
+        })
+        .disposed(disposeBag);
+    vm->capitalAppreciationObservable
+        ->subscribe([this](bool) {
+            if (capitalAppreciationButton && !capitalAppreciationButton->isSelected())
+                resetField(false);
+        })
+        .disposed(disposeBag);
+    vm->amountFieldEnabled.asObservable()
+        .subscribe([this](bool enabled) {
+            if (!stpAmountTextField)
+                return;
+            stpAmountTextField->setText("");
+            stpAmountTextField->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    vm->allFieldValidObservable
+        ->subscribe([this](bool valid) {
+            isValid = valid;
+            if (auto container = delegate.lock())
+                container->nextButtonEnable(valid);
+        })
+        .disposed(disposeBag);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::emptyDates(bool startEnabled, std::optional<bool> endEnabled)
+{
+    if (startDateTextField) {
+        startDateTextField->setText("");
+        startDateTextField->setEnabled(startEnabled);
+    }
+    if (endDateTextField) {
+        endDateTextField->setText("");
+        if (endEnabled)
+            endDateTextField->setEnabled(*endEnabled);
+    }
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::subscribeDates()
+{
+    auto const& vm = transferOptionViewModel;
+    if (!vm)
+        return;
+    vm->daySelectedObservable->subscribe([this](bool selected) { emptyDates(selected, std::nullopt); }).disposed(disposeBag);
+    vm->startDate.asObservable()
+        .subscribe([this](std::string const& date) {
+            if (startDateTextField)
+                startDateTextField->setText(date);
+            if (endDateTextField) {
+                endDateTextField->setText("");
+                endDateTextField->setEnabled(!date.empty());
+            }
+        })
+        .disposed(disposeBag);
+    vm->endDate.asObservable()
+        .subscribe([this](std::string const& date) {
+            if (endDateTextField)
+                endDateTextField->setText(date);
+        })
+        .disposed(disposeBag);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::pickerViewDone()
+{
+    view()->endEditing(true);
+    auto const& vm = transferOptionViewModel;
+    if (!vm)
+        return;
+    int row = pickerView->selectedRow(0);
+    if (pickerType == TransferOptionPickerType::day) {
+        auto days = vm->dayDataSource();
+        if (row < 0 || row >= static_cast<int>(days.size()))
+            return;
+        if (selectDayTextField)
+            selectDayTextField->setText(days[static_cast<size_t>(row)]);
+        vm->selectedDay.setValue(days[static_cast<size_t>(row)]);
+    } else if (pickerType == TransferOptionPickerType::frequency) {
+        auto frequencies = vm->frequencyDataSource();
+        if (row < 0 || row >= static_cast<int>(frequencies.size()))
+            return;
+        std::string name(frequencyName(frequencies[static_cast<size_t>(row)]));
+        if (selectFrequencyTextField)
+            selectFrequencyTextField->setText(name);
+        vm->selectedFrequency.setValue(name);
+    }
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::presentMonthCalendar(bool isStartDate, FrequencyType frequencyType)
+{
+    auto calendar = instantiate<CustomCalendarViewController>(AppStoryboard::stpStory);
+    if (!calendar || !transferOptionViewModel)
+        return;
+    auto const& vm = *transferOptionViewModel;
+    calendar->selectedDay = vm.selectedDay.value();
+    calendar->isStartDate = isStartDate;
+    calendar->frequencyType = frequencyType;
+    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    auto window = isStartDate ? vm.startDateBasedOnValidation() : vm.endDateBasedOnValidation();
+    calendar->minimumDate = window.minimumDate;
+    calendar->maximumDate = window.maximumDate;
+    present(calendar, true);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::resignKeyboard()
+{
+    for (auto* field : { startDateTextField, endDateTextField, selectFrequencyTextField, selectDayTextField }) {
+        if (field)
+            field->resignFirstResponder();
+    }
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::resetField(bool isFixedAmount)
+{
+    if (fixedAmountButton)
+        fixedAmountButton->setSelected(isFixedAmount);
+    if (capitalAppreciationButton)
+        capitalAppreciationButton->setSelected(!isFixedAmount);
+    setAmountRowHidden(!isFixedAmount);
+    if (selectFrequencyTextField)
+        selectFrequencyTextField->setText("");
+    if (selectDayTextField)
+        selectDayTextField->setText("");
+    resignKeyboard();
+}
+
+template<class ViewModel>
+bool TransferOptionPage<ViewModel>::beginPickerEditing(ui::TextField& textField)
+{
+    if (&textField == selectFrequencyTextField)
+        pickerType = TransferOptionPickerType::frequency;
+    else if (&textField == selectDayTextField)
+        pickerType = TransferOptionPickerType::day;
+    else
+        return false;
+    pickerView->reloadAllComponents();
+    return true;
+}
+
+template<class ViewModel>
+int TransferOptionPage<ViewModel>::numberOfRowsInComponent()
+{
+    if (!transferOptionViewModel)
+        return 0;
+    switch (pickerType) {
+    case TransferOptionPickerType::frequency:
+        return static_cast<int>(transferOptionViewModel->frequencyDataSource().size());
+    case TransferOptionPickerType::day:
+        return static_cast<int>(transferOptionViewModel->dayDataSource().size());
+    case TransferOptionPickerType::none:
+        break;
+    }
+    return 0;
+}
+
+template<class ViewModel>
+std::string TransferOptionPage<ViewModel>::titleForRow(int row)
+{
+    if (!transferOptionViewModel || row < 0)
+        return {};
+    if (pickerType == TransferOptionPickerType::frequency) {
+        auto frequencies = transferOptionViewModel->frequencyDataSource();
+        return row < static_cast<int>(frequencies.size()) ? std::string(frequencyName(frequencies[static_cast<size_t>(row)])) : "";
+    }
+    if (pickerType == TransferOptionPickerType::day) {
+        auto days = transferOptionViewModel->dayDataSource();
+        return row < static_cast<int>(days.size()) ? days[static_cast<size_t>(row)] : "";
+    }
+    return {};
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::selectedStartDate(std::optional<dispatch::Time> date)
+{
+    if (transferOptionViewModel)
+        transferOptionViewModel->updateStartDate(date);
+}
+
+template<class ViewModel>
+void TransferOptionPage<ViewModel>::selectedEndDate(std::optional<dispatch::Time> date)
+{
+    if (transferOptionViewModel)
+        transferOptionViewModel->updateEndDate(date);
+}
+
+}
