@@ -1,11 +1,16 @@
 // The demo investor opens the systematic corner from the home tile, pages through the running
-// SIPs, filters them by status, and cancels one: the list then loads again without it. Then the
-// same list on a small phone.
+// SIPs, filters them by status, and cancels one: the list then loads again without it. A running
+// SIP is topped up through its form, review and terms to the success screen. Then the same list
+// and top-up on a small phone.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import https from "node:https";
+import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, view, waitForView,
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
+import { enabled } from "../planSteps.mjs";
 
 const plans = readFixture("systematicCorner").plans;
 const activeSIPs = plans.filter((plan) => plan.type === "SIP" && plan.status === "ACTIVE");
@@ -32,6 +37,55 @@ const status = (page, text) => rows(page).filter({ has: page.locator('[data-name
 async function waitForText(page, name, expected) {
   await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"]`)?.textContent.trim() === value,
     [name, expected], { timeout: 15000 });
+}
+
+// The requests the server logged on `pathName`.
+function loggedRequests(server, pathName) {
+  return new Promise((resolve, reject) => {
+    https.get({
+      host: "localhost", port: server.port, path: "/__control/requests",
+      ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
+    }, (response) => {
+      let text = "";
+      response.on("data", (chunk) => { text += chunk; });
+      response.on("end", () => resolve(JSON.parse(text).requests.filter((request) => request.path.endsWith(pathName))));
+    }).on("error", reject);
+  });
+}
+
+// From the running SIPs, `plan`'s top-up: an amount and a cap amount, the review, the terms and
+// the success screen; the server then holds the top-up.
+async function topUp(page, shoot, plan) {
+  const before = (await loggedRequests(stack.server, "/transaction/existing/sip/topup/approve")).length;
+  await row(page, plan.sourceScheme).waitFor();
+  await rows(page).filter({ hasText: plan.folioNumber }).filter({ hasText: plan.startDate }).first()
+    .locator('[data-name="topUpButton"]').click();
+  await waitForView(page, "sipAmountTextField");
+  // The folio's first mandate is applied once the list arrives.
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="selectBankTextField"] input')?.value !== "");
+  await typeInto(page, "sipAmountTextField", "500");
+  await typeInto(page, "sipCapAmountTextField", "20000");
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) await keyboardDone.first().click();
+  await enabled(page, "submitButton");
+  await shoot("topup");
+  await view(page, "submitButton").click();
+  await waitForText(page, "folioNumberLabel", plan.folioNumber);
+  await assert.doesNotReject(shown(page, "20000").waitFor());
+  await shoot("topup-review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(
+    shown(page, "You have successfully initiated a Systematic Investment Plan Transaction.").waitFor({ timeout: 20000 }));
+  await shoot("topup-success");
+  const sent = await loggedRequests(stack.server, "/transaction/existing/sip/topup/approve");
+  assert.equal(sent.length, before + 1);
+  const body = JSON.parse(sent.at(-1).body);
+  assert.equal(body.transactionId, plan.id);
+  assert.equal(body.topupAmount, 500);
+  assert.equal(body.topupCapAmount, 20000);
+  assert.equal(body.bankDetailsForECS.paymentOption, "OTM");
 }
 
 async function openSIPs(page, url) {
@@ -93,6 +147,17 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   await waitForText(page, "totalTransactionCountLabel", String(cancelledSIPs.length + 1));
 });
 
+// A running monthly SIP on a folio with mandates, with an end date.
+const toppedUp = activeSIPs.find((plan) => plan.id === "SIP0004");
+
+test("the demo investor tops up a running SIP", async () => {
+  const app = await stack.startApp({ name: "topup", settings: pastIntroduction });
+  const { page } = browser;
+  await openSIPs(page, app.url);
+  await row(page, "Systematic Investment Plan").click();
+  await topUp(page, screenshotter(page, "systematic-topup"), toppedUp);
+});
+
 test("the plan list on a small phone", async () => {
   const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const { page } = browser;
@@ -102,4 +167,12 @@ test("the plan list on a small phone", async () => {
   await waitForText(page, "registrationLabel", "Active Registrations:");
   await assert.doesNotReject(shown(page, "Cancel").waitFor());
   await shoot("stp");
+});
+
+test("the top-up on a small phone", async () => {
+  const app = await stack.startApp({ name: "small-topup", settings: pastIntroduction, screen: "320x568" });
+  const { page } = browser;
+  await openSIPs(page, app.url);
+  await row(page, "Systematic Investment Plan").click();
+  await topUp(page, screenshotter(page, "systematic-small-topup"), toppedUp);
 });

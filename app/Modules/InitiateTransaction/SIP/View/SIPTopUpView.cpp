@@ -7,6 +7,8 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 SIPTopUpView::SIPTopUpView(ui::Coder const& coder)
@@ -26,11 +28,24 @@ void SIPTopUpView::awakeFromNib()
 void SIPTopUpView::layoutSubviews()
 {
     ui::View::layoutSubviews();
+    double width = bounds().width();
     double y = 8;
     for (auto const& row : subviews()) {
         if (row->isHidden())
             continue;
         auto frame = row->frame();
+        // A row keeps its side margins on any phone; what it holds keeps its proportions.
+        double rowWidth = std::max(0.0, width - 2 * frame.origin.x);
+        if (frame.size.width > 0 && rowWidth != frame.size.width) {
+            double scale = rowWidth / frame.size.width;
+            for (auto const& part : row->subviews()) {
+                auto partFrame = part->frame();
+                partFrame.origin.x *= scale;
+                partFrame.size.width *= scale;
+                part->setFrame(partFrame);
+            }
+            frame.size.width = rowWidth;
+        }
         frame.origin.y = y;
         row->setFrame(frame);
         y += frame.size.height + 8;
