@@ -10,6 +10,11 @@
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 #include "app/Storyboards/FolioNomineeBankScenes.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/WizardScene.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/BluishTextButton.h"
@@ -86,12 +91,16 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     vc.selfButton = b.add<WhiteButton>("selfButton", { 24, 170, 327, 48 });
     vc.selfButton->setTitle("Self", ui::ControlState::Normal);
     vc.selfButton->setSelected(true);
-    vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfButtonTapped(); });
+    vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.selfButton); });
     vc.minorButton = b.add<WhiteButton>("minorButton", { 24, 234, 327, 48 });
     vc.minorButton->setTitle("Minor", ui::ControlState::Normal);
-    vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.minorButtonTapped(); });
-    auto* logout = textButton(b, "logoutButton", "Logout", { 24, 720, 327, 48 }, AppColors::blue);
-    logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
+    vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.minorButton); });
+    double height = scenes::heightOf(b);
+    auto* proceed = b.add<BlueButton>("proceedButton", { 24, height - 128, scenes::widthOf(b) - 48, 48 });
+    proceed->setTitle("Proceed", ui::ControlState::Normal);
+    proceed->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
+    auto* logout = textButton(b, "logoutButton", "Logout", { 24, height - 72, scenes::widthOf(b) - 48, 48 }, AppColors::blue);
+    logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
 }
 
 CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
@@ -210,6 +219,52 @@ void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& 
 
 }
 
+// The transaction wizards' scene with the investor's name and the step counter under the header,
+// and Logout where Home stands (only one of them shows).
+static void layoutFolioWizard(FolioCreationPageViewController& vc, ui::SceneBuilder& b)
+{
+    layoutWizardScene(vc, b, "New Folio");
+    double width = scenes::widthOf(b);
+    for (auto const& child : vc.navHeaderView->subviews()) {
+        if (child->name == "homeButton")
+            vc.homeButton = dynamic_cast<ui::Button*>(child.get());
+    }
+    vc.logoutButton = b.add<ui::Button>("logoutButton", { width - 80, 44, 72, 44 }, vc.navHeaderView);
+    vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
+    vc.logoutButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    vc.logoutButton->setHidden(true);
+    double top = vc.navHeaderView->frame().height();
+    vc.titleView = b.add<ui::View>("titleView", { 0, top, width, 56 });
+    vc.titleView->setBackgroundColor(ui::Color::white());
+    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 6, width - 120, 44 }, vc.titleView);
+    vc.nameLabel->setNumberOfLines(2);
+    vc.stepsLabel = b.add<ui::Label>("stepsLabel", { width - 100, 6, 84, 44 }, vc.titleView);
+    vc.stepsLabel->setTextAlignment(ui::TextAlignment::Right);
+}
+
+static void layoutFirstInvestment(MakeFirstInvestmentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 80, inner, 60 });
+    heading->setNumberOfLines(2);
+    heading->setText("Your folio has been created");
+    vc.folioNumberLabel = b.add<DarkContentLabel>("folioNumberLabel", { 24, 150, inner, 32 });
+    auto* ask = b.add<ui::Label>("subtitleLabel", { 24, 196, inner, 40 });
+    ask->setNumberOfLines(2);
+    ask->setText("Make your first investment in it");
+    ask->setTextColor(AppColors::grey);
+    auto* sip = b.add<BlueButton>("sipButton", { 24, 256, inner, 48 });
+    sip->setTitle("Start a SIP", ui::ControlState::Normal);
+    sip->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipButtonTapped(); });
+    auto* purchase = b.add<WhiteButton>("purchaseButton", { 24, 320, inner, 48 });
+    purchase->setTitle("Make a Purchase", ui::ControlState::Normal);
+    purchase->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.purchaseButtonTapped(); });
+    auto* home = textButton(b, "homeButton", "Home", { 24, scenes::heightOf(b) - 72, inner, 48 }, AppColors::blue);
+    home->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeButtonTapped(); });
+}
+
 void registerFolioStoryboard()
 {
     auto& board = ui::Storyboard::define("Folio");
@@ -218,8 +273,8 @@ void registerFolioStoryboard()
         pages.setNavigationOrientation(ui::PageViewControllerNavigationOrientation::Horizontal);
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
-    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController",
-        [](FolioCreationPageViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "New Folio"); });
+    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController", layoutFolioWizard);
+    board.scene<MakeFirstInvestmentViewController>("MakeFirstInvestmentViewController", layoutFirstInvestment);
     board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
     board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
     board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
