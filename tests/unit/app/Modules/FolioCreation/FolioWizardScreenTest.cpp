@@ -6,6 +6,11 @@
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
@@ -153,6 +158,23 @@ TEST_F(FolioWizardScreenTest, theEntryStaysOnAFailedFetchAndOpensTheWizardInFirs
     EXPECT_TRUE(opened->isFirstTimeLogin);
     EXPECT_TRUE(opened->saveButton->isHidden());
     EXPECT_FALSE(opened->logoutButton->isHidden());
+}
+
+TEST_F(FolioWizardScreenTest, theFirstInvestmentShowsTheFolioAndOpensTheSipWizardInIt)
+{
+    auto first = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
+    first->folio = "1234567890";
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->pushViewController(first, false);
+    shown = std::make_unique<test::FolioPageWindow>(navigation);
+    EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 1234567890"));
+
+    first->sipButtonTapped();
+    shown->driver.settle();
+    auto* sip = dynamic_cast<MakeSipViewController*>(navigation->topViewController());
+    ASSERT_TRUE(sip);
+    ASSERT_TRUE(sip->viewModel);
+    EXPECT_EQ(sip->viewModel->requestModel.folioId, std::optional<std::string>("1234567890"));
 }
 
 }
