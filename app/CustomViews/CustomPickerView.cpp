@@ -3,6 +3,7 @@
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 namespace plenwick {
 
@@ -60,6 +61,20 @@ std::shared_ptr<ui::View> CustomPickerView::viewForRow(ui::PickerView& picker, i
     label->setNumberOfLines(0);
     label->setText(titleForRow(picker, row, forComponent));
     return label;
+}
+
+void attachCustomPicker(std::shared_ptr<CustomPickerView> const& picker, std::shared_ptr<ui::TextFieldDelegate> const& owner,
+    std::weak_ptr<CustomPickerViewDelegate> rows, std::initializer_list<ui::TextField*> fields)
+{
+    for (auto* field : fields) {
+        if (!field)
+            continue;
+        field->delegate = owner;
+        field->inputView = picker;
+    }
+    picker->customPickerViewDelegate = std::move(rows);
+    picker->dataSource = picker;
+    picker->delegate = picker;
 }
 
 }

@@ -3,7 +3,13 @@
 
 #include "platform/ui/PickerView.h"
 
+#include <initializer_list>
 #include <memory>
+
+namespace ui {
+class TextField;
+class TextFieldDelegate;
+}
 
 namespace plenwick {
 
@@ -33,5 +39,10 @@ public:
     double rowHeightForComponent(ui::PickerView&, int component) override;
     std::shared_ptr<ui::View> viewForRow(ui::PickerView&, int row, int forComponent, std::shared_ptr<ui::View> reusing) override;
 };
+
+/// The fields open `picker` in place of the keyboard and report their editing to `owner`,
+/// which also supplies the picker's rows; the picker answers its own questions.
+void attachCustomPicker(std::shared_ptr<CustomPickerView> const& picker, std::shared_ptr<ui::TextFieldDelegate> const& owner,
+    std::weak_ptr<CustomPickerViewDelegate> rows, std::initializer_list<ui::TextField*> fields);
 
 }

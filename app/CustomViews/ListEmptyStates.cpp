@@ -38,10 +38,10 @@ void removeErrorViews(ui::ViewController& screen)
             subview->removeFromSuperview();
 }
 
-void addNoRecordsFoundView(ui::ViewController& screen)
+void addNoRecordsFoundView(ui::ViewController& screen, std::string const& description)
 {
     auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
-    noRecord->descriptionLbl->setText("No Records Found");
+    noRecord->descriptionLbl->setText(description);
     noRecord->titleLbl->setText("");
     screen.view()->addSubview(noRecord);
 }

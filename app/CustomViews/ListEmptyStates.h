@@ -22,7 +22,7 @@ rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoR
 void addErrorView(ui::ViewController& screen, std::string const& message);
 /// Removes every ErrorView among the direct subviews of the screen's view.
 void removeErrorViews(ui::ViewController& screen);
-/// Adds a NoRecordView in `mainScreenFrame()` with an empty title and "No Records Found".
-void addNoRecordsFoundView(ui::ViewController& screen);
+/// Adds a NoRecordView in `mainScreenFrame()` with an empty title and `description`.
+void addNoRecordsFoundView(ui::ViewController& screen, std::string const& description = "No Records Found");
 
 }

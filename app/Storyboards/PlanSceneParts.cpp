@@ -6,7 +6,8 @@ NavTitleLabel* planHeader(ui::SceneBuilder& b, std::string const& title, std::st
     std::string const& right, std::function<void()> rightAction)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    double width = b.root().bounds().width();
+    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto button = [&](std::string name, std::string const& text, double x, std::function<void()> action) {
         if (text.empty())
             return;
@@ -16,8 +17,8 @@ NavTitleLabel* planHeader(ui::SceneBuilder& b, std::string const& title, std::st
         item->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
     };
     button(left == "Back" ? "backButton" : "cancelButton", left, 8, std::move(leftAction));
-    button(right == "Cancel" ? "cancelButton" : "rightButton", right, 295, std::move(rightAction));
-    auto* heading = b.add<NavTitleLabel>("headerLabel", { 88, 44, 199, 44 }, bar);
+    button(right == "Cancel" ? "cancelButton" : "rightButton", right, width - 80, std::move(rightAction));
+    auto* heading = b.add<NavTitleLabel>("headerLabel", { 88, 44, width - 176, 44 }, bar);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
     return heading;

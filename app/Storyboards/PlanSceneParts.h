@@ -14,6 +14,7 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TableView.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -48,19 +49,22 @@ template<class Page>
 void layoutDividendTarget(Page& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.schemeTextField = planField(b, "schemeTextField", "Select Target Scheme", { 24, 24, 287, 44 });
-    vc.listButton = b.add<ui::Button>("listButton", { 311, 24, 40, 44 });
+    double const width = b.root().bounds().width();
+    double const content = width - 48;
+    vc.schemeTextField = planField(b, "schemeTextField", "Select Target Scheme", { 24, 24, content - 40, 44 });
+    vc.listButton = b.add<ui::Button>("listButton", { width - 64, 24, 40, 44 });
     vc.listButton->setTitle("▾", ui::ControlState::Normal);
     vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 84, 327, 40 });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 84, content, 40 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.dividentView = b.add<ui::View>("dividentView", { 0, 132, 375, 90 });
+    vc.dividentView = b.add<ui::View>("dividentView", { 0, 132, width, 90 });
     vc.dividentView->setHidden(true);
-    auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, 327, 30 }, vc.dividentView);
+    auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, content, 30 }, vc.dividentView);
     option->setText("Dividend Option");
-    vc.reinveestButton = choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividentView);
-    vc.payoutButton = choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividentView);
+    double const half = std::floor((content - 12) / 2);
+    vc.reinveestButton = choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, half, 40 }, vc.dividentView);
+    vc.payoutButton = choiceButton(b, "payoutButton", "Payout", { width - 24 - half, 36, half, 40 }, vc.dividentView);
 }
 
 /// A review: Back, `title`, Cancel; the table; Save over Submit. Returns the title label.
@@ -68,12 +72,15 @@ template<class Review>
 NavTitleLabel* layoutPlanReview(Review& vc, ui::SceneBuilder& b, std::string const& title)
 {
     auto* heading = planHeader(b, title, "Back", [&vc] { vc.backAction(); }, "Cancel", [&vc] { vc.cancelTaped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 635 });
+    // The phone's size: the bar stays at the bottom of a short screen too.
+    double width = b.root().bounds().width();
+    double height = b.root().bounds().height();
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 177 });
     vc.tableView->allowsSelection = false;
-    auto* bar = b.add<ui::View>("bottomView", { 0, 723, 375, 89 });
-    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, bar);
+    auto* bar = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, 375, 48 }, bar);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bar);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
     return heading;

@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/SelectBankViewController.h"
 #include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/ValuePageScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -23,42 +24,10 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* modeButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame);
-    button->setTitle("○  " + title, ui::ControlState::Normal);
-    button->setTitle("●  " + title, ui::ControlState::Selected);
-    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    return button;
-}
-
 /// The width of a page's content: the screen's less its two margins.
 double contentWidth(ui::SceneBuilder& b)
 {
     return b.root().bounds().width() - 48;
-}
-
-void layoutValuePage(RedeemSelectValueViewController& vc, ui::SceneBuilder& b)
-{
-    b.root().setBackgroundColor(ui::Color::white());
-    double const width = contentWidth(b);
-    double const third = std::floor(width / 3);
-    auto* caption = b.add<DarkContentLabel>("redeemByLabel", { 24, 16, width, 30 });
-    caption->setText("Redeem by");
-    vc.amountButton = modeButton(b, "amountButton", "Amount", { 24, 52, third, 40 });
-    vc.unitButton = modeButton(b, "unitButton", "Units", { 24 + third, 52, third, 40 });
-    vc.allUnits = modeButton(b, "allUnits", "All Units", { 24 + 2 * third, 52, width - 2 * third, 40 });
-    for (auto* button : { vc.amountButton, vc.unitButton, vc.allUnits })
-        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.buttonSelectionAction(button); });
-    vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 108, width, 44 });
-    vc.valueTextField->setPlaceholder("Enter Amount");
-    vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 184, width, 60 });
-    vc.amoutSpellLabel->setNumberOfLines(0);
-    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 256, width, 36 });
-    exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
-    exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
-    exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });
 }
 
 /// One caption-and-value row of the bank details, across `width`.
@@ -107,7 +76,9 @@ void registerRedemptionStoryboard()
     board.scene<MakeRedemptionViewController>("MakeRedemptionViewController", [](MakeRedemptionViewController& vc, ui::SceneBuilder& b) {
         layoutWizardScene(vc, b, "Redemption");
     });
-    board.scene<RedeemSelectValueViewController>("RedeemSelectValueViewController", layoutValuePage);
+    board.scene<RedeemSelectValueViewController>("RedeemSelectValueViewController", [](RedeemSelectValueViewController& vc, ui::SceneBuilder& b) {
+        scenes::layoutValuePage(vc, b, "Redeem by");
+    });
     board.scene<SelectBankViewController>("SelectBankViewController", layoutBankPage);
     board.scene<RedeemReviewViewController>("RedeemReviewViewController", layoutReviewScene<RedeemReviewViewController>);
 }

@@ -15,6 +15,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Switch/View/Cell/ReviewAmountTableViewCell.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
@@ -216,7 +217,9 @@ void layoutSIPTopUp(ReviewSIPTopUpTableViewCell& cell, ui::SceneBuilder& b)
     endColumn(b, rows);
 }
 
-void layoutRedeemAmount(RedeemAmountTableViewCell& cell, ui::SceneBuilder& b)
+/// The redemption's value row and the switch's amount row share their layout.
+template<class Cell>
+void layoutAmount(Cell& cell, ui::SceneBuilder& b)
 {
     auto* rows = column(cell, b, 1);
     auto amount = addRow(b, rows, "amountView", "Amount", "amountCaption", "amountLabel");
@@ -241,7 +244,8 @@ void registerReviewCellNibs()
     ui::Nib::registerView<ReviewPaymentInfoTableViewCell>("ReviewPaymentInfoTableViewCell", layoutPaymentInfo);
     ui::Nib::registerView<ReviewFolioTableViewCell>("ReviewFolioTableViewCell", layoutFolio);
     ui::Nib::registerView<ReviewSIPTopUpTableViewCell>("ReviewSIPTopUpTableViewCell", layoutSIPTopUp);
-    ui::Nib::registerView<RedeemAmountTableViewCell>("RedeemAmountTableViewCell", layoutRedeemAmount);
+    ui::Nib::registerView<RedeemAmountTableViewCell>("RedeemAmountTableViewCell", layoutAmount<RedeemAmountTableViewCell>);
+    ui::Nib::registerView<ReviewAmountTableViewCell>("ReviewAmountTableViewCell", layoutAmount<ReviewAmountTableViewCell>);
 }
 
 }

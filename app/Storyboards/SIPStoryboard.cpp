@@ -54,6 +54,7 @@ void registerSIPStoryboard()
     board.scene<SipSchemeViewController>("SipSchemeViewController", layoutSipScheme);
     registerSIPInstallmentScenes(board);
     registerSIPEndScenes(board);
+    registerSIPTopUpScenes(board);
 }
 
 }

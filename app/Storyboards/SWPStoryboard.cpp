@@ -1,17 +1,61 @@
 // The "SWP" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
 #include "app/Modules/InitiateTransaction/SWP/View/MakeSWPViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "app/Modules/InitiateTransaction/SWP/View/SWPReviewViewController.h"
+#include "app/Modules/InitiateTransaction/SWP/View/SWPTransferOptionViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 
 namespace plenwick {
+
+namespace {
+
+// Laid out from the page's own width, so a 320-point phone keeps every field in view.
+void layoutTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    double half = (width - 60) / 2;
+    // Rows close enough for the page between the header and the bar of a 568-point phone.
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 40 }, nullptr);
+    vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 40 }, nullptr);
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 108, inner, 40 });
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 160, half, 40 });
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 160, half, 40 });
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
+    vc.investmentLabelOption->setText("Amount per Withdrawal");
+    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 244, 16, 40 });
+    vc.rupeeIconImgaeView->setImage(ui::Image::named("ic_rupee"));
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 244, inner - 20, 40 });
+    vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 306, inner, 40 });
+    vc.amountSpellLabel->setNumberOfLines(2);
+}
+
+}
 
 void registerSWPStoryboard()
 {
     auto& board = ui::Storyboard::define("SWP");
     board.scene<MakeSWPViewController>("MakeSWPViewController", [](MakeSWPViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Systematic Withdrawal Advantage Plan", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Make SWP");
+    });
+    board.scene<SWPTransferOptionViewController>("SWPTransferOptionViewController", layoutTransferOption);
+    board.scene<SWPReviewViewController>("SWPReviewViewController", [](SWPReviewViewController& vc, ui::SceneBuilder& b) {
+        scenes::layoutPlanReview(vc, b, "Make SWP");
     });
 }
 

@@ -1,16 +1,103 @@
 // The "Statements" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/Statements/View/AccountStatementViewController.h"
 #include "app/Modules/Statements/View/StatementTypeListViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneBuilder.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
+
+namespace {
+
+double widthOf(ui::SceneBuilder& b)
+{
+    return b.root().bounds().width();
+}
+
+NavTitleLabel* header(ui::SceneBuilder& b, std::string const& title, std::function<void()> back)
+{
+    double width = widthOf(b);
+    b.root().setBackgroundColor(ui::Color::white());
+    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    auto* backButton = b.add<ui::Button>("backButton", { 8, 44, 72, 44 }, bar);
+    backButton->setTitle("Back", ui::ControlState::Normal);
+    backButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    backButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
+    auto* heading = b.add<NavTitleLabel>("navigationBarTitle", { 80, 44, width - 160, 44 }, bar);
+    heading->setText(title);
+    heading->setTextAlignment(ui::TextAlignment::Center);
+    return heading;
+}
+
+void layoutTypeList(StatementTypeListViewController& vc, ui::SceneBuilder& b)
+{
+    header(b, "Statements", [&vc] { vc.backButtonTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, widthOf(b), b.root().bounds().height() - 88 });
+    vc.tableView->rowHeight = 56;
+}
+
+/// The form from top to bottom: folio, scheme with its full name, the period options in two
+/// rows, the period's dates, and the send button; 500 points in all, so it fits a 568-point
+/// phone.
+void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
+{
+    vc.navigationBarTitle = header(b, "", [&vc] { vc.backButtonTapped(); });
+    double width = widthOf(b);
+    double inner = width - 48;
+    double half = (inner - 8) / 2;
+    vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 96, width, 64 });
+    vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 4, inner, 40 }, vc.folioNumbersView);
+    vc.folioNumberTextField->setPlaceholder("Folio Number");
+    vc.schemeNamesView = b.add<ui::View>("schemeNamesView", { 0, 160, width, 100 });
+    vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 4, inner, 40 }, vc.schemeNamesView);
+    vc.schemeNameTextField->setPlaceholder("Scheme Name");
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 64, inner, 32 }, vc.schemeNamesView);
+    vc.schemeNameLabel->setNumberOfLines(2);
+    vc.statementOptionsView = b.add<ui::StackView>("statementOptionsView", { 24, 268, inner, 88 });
+    struct Option {
+        char const* name;
+        char const* title;
+        ui::Button** outlet;
+    };
+    Option const options[] = { { "currentFYButton", "Current FY", &vc.currentFYButton }, { "previousFYButton", "Previous FY", &vc.previousFYButton },
+        { "fullStatementButton", "Full Statement", &vc.fullStatementButton }, { "periodButton", "Period", &vc.periodButton } };
+    for (int tag = 0; tag < 4; ++tag) {
+        auto* button = b.add<ui::Button>(options[tag].name, { (tag % 2) * (half + 8), (tag / 2) * 48.0, half, 40 }, vc.statementOptionsView);
+        button->tag = tag;
+        button->setTitle(std::string("○ ") + options[tag].title, ui::ControlState::Normal);
+        button->setTitle(std::string("● ") + options[tag].title, ui::ControlState::Selected);
+        button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.statementOptionSelected(*button); });
+        *options[tag].outlet = button;
+    }
+    vc.periodStackView = b.add<ui::StackView>("periodStackView", { 24, 364, inner, 64 });
+    vc.startDateTextField = b.add<CustomTextField>("startDateTextField", { 0, 4, half, 40 }, vc.periodStackView);
+    vc.startDateTextField->setPlaceholder("Start Date");
+    vc.endtDateTextField = b.add<CustomTextField>("endtDateTextField", { half + 8, 4, half, 40 }, vc.periodStackView);
+    vc.endtDateTextField->setPlaceholder("End Date");
+    vc.sendEmailButton = b.add<BluishTextButton>("sendEmailButton", { 24, 440, inner, 44 });
+    vc.sendEmailButton->setTitle("Send to E-mail", ui::ControlState::Normal);
+    vc.sendEmailButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sendToEmail(); });
+}
+
+}
 
 void registerStatementsStoryboard()
 {
     auto& board = ui::Storyboard::define("Statements");
-    board.scene<StatementTypeListViewController>("StatementTypeListViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "Statements"); });
+    board.scene<StatementTypeListViewController>("StatementTypeListViewController", layoutTypeList);
+    board.scene<AccountStatementViewController>("AccountStatementViewController", layoutRequest);
 }
 
 }

@@ -46,6 +46,8 @@ void registerSIPStoryboard();
 void registerSIPInstallmentScenes(ui::Storyboard& board);
 /// The review, confirmation and biller-instruction screens of the "SIP" storyboard.
 void registerSIPEndScenes(ui::Storyboard& board);
+/// The top-up of a running SIP and its review; also gives the plan list its top-up form.
+void registerSIPTopUpScenes(ui::Storyboard& board);
 void registerStatementsStoryboard();
 void registerNotificationsStoryboard();
 void registerUserPinStoryboard();

@@ -17,8 +17,14 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/View/SelectAmountViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/View/SwitchReviewViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/View/TargetSchemeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/ValuePageScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Button.h"
@@ -33,7 +39,6 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
@@ -269,8 +274,13 @@ void registerSwitchStoryboard()
 {
     auto& board = ui::Storyboard::define("Switch");
     board.scene<MakeSwitchViewController>("MakeSwitchViewController", [](MakeSwitchViewController& vc, ui::SceneBuilder& b) {
-        vc.holdingLabel = layoutFlowEntry(b, "Switch", [&vc] { vc.cancelAction(); }, [&vc] { vc.homeAction(); }).holdingLabel;
+        layoutWizardScene(vc, b, "Switch");
     });
+    board.scene<TargetSchemeViewController>("TargetSchemeViewController", scenes::layoutDividendTarget<TargetSchemeViewController>);
+    board.scene<SelectAmountViewController>("SelectAmountViewController", [](SelectAmountViewController& vc, ui::SceneBuilder& b) {
+        scenes::layoutValuePage(vc, b, "Switch by");
+    });
+    board.scene<SwitchReviewViewController>("SwitchReviewViewController", layoutReviewScene<SwitchReviewViewController>);
     board.scene<SchemeListViewController>("SchemeListViewController", layoutSchemeList);
     board.scene<SchemeFilterViewController>("SchemeFilterViewController", layoutSchemeFilter);
     board.scene<SourceSchemeViewController>("SourceSchemeViewController", layoutSourceScheme);

@@ -11,6 +11,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/Dashboard/View/DashboardViewController.h"
 #include "app/Modules/Home/View/HomeViewController.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
@@ -21,7 +22,9 @@
 #include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -196,6 +199,34 @@ void layoutTabRoot(Screen& vc, ui::SceneBuilder& b, std::string const& title)
     tabHeader(b, title, [&vc] { vc.menuTapped(); });
 }
 
+void layoutTransactions(TransactionsViewController& vc, ui::SceneBuilder& b)
+{
+    layoutTabRoot(vc, b, "Transactions");
+    double width = b.root().bounds().width();
+    auto* bar = b.find("headerView");
+    // The title between the menu and the two buttons on the right, at any width.
+    if (auto* title = b.find("titleLabel"))
+        title->setFrame({ 72, 44, width - 188, 44 });
+    auto* filter = b.add<ui::Button>("filterButton", { width - 116, 44, 56, 44 }, bar);
+    filter->setTitle("Filter", ui::ControlState::Normal);
+    filter->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
+    auto* notifications = b.add<ui::Button>("notificationsButton", { width - 60, 44, 56, 44 }, bar);
+    notifications->setTitle("Alerts", ui::ControlState::Normal);
+    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+    auto* caption = b.add<PageHeadingLabel>("countCaption", { 16, 96, 130, 24 });
+    caption->setText("Transactions: ");
+    vc.countLabel = b.add<PageHeadingLabel>("countLabel", { 146, 96, width - 162, 24 });
+    // The tab bar stays over the tab's root.
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 124, width, b.root().bounds().height() - 124 - ui::TabBar::height });
+    vc.tableView->registerCell("TrancsactionTableViewCell", []() -> std::shared_ptr<ui::TableViewCell> {
+        if (auto cell = getView<TrancsactionTableViewCell>())
+            return cell;
+        return std::make_shared<TrancsactionTableViewCell>();
+    });
+}
+
 // One tab: its stack (bar hidden: the screens draw their own headers) and its item.
 void tab(ui::Storyboard& board, std::string const& identifier, std::string const& root, std::string title, std::string image)
 {
@@ -237,8 +268,7 @@ void registerTabBarStoryboard()
             vc.pageControl->pageIndicatorTintColor = AppColors::grey;
             vc.pageControl->currentPageIndicatorTintColor = AppColors::darkBlue;
         });
-    board.scene<TransactionsViewController>("TransactionsViewController",
-        [](TransactionsViewController& vc, ui::SceneBuilder& b) { layoutTabRoot(vc, b, "Transactions"); });
+    board.scene<TransactionsViewController>("TransactionsViewController", layoutTransactions);
     board.scene<ProfileViewController>("ProfileViewController", layoutProfile);
 }
 

@@ -6,16 +6,8 @@
 #include "app/Modules/SystematicCorner/DataController/SystematicCornerAPI.h"
 #include "app/Modules/SystematicCorner/View/SCListViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/dispatch/MainQueue.h"
+#include "bench/support/PagedListScreen.h"
 #include "platform/json/Dict.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Testing.h"
-#include "platform/ui/Window.h"
-#include "presenter/ScreenEncoder.h"
-#include "presenter/ViewIds.h"
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
@@ -61,63 +53,25 @@ private:
     int count_;
 };
 
-struct Screen {
-    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
-    std::shared_ptr<SCListViewController> list;
-    std::unique_ptr<ui::testing::Driver> driver;
+using Screen = bench::PagedListScreen<SCListViewController>;
 
-    explicit Screen(int count)
-    {
-        registerAllStoryboards();
-        window->makeKeyAndVisible();
-        list = instantiate<SCListViewController>(AppStoryboard::systematicCorner);
-        list->transactType = TransactType::sip;
-        list->API = std::make_shared<LoadedPlans>(count);
-        window->setRootViewController(std::make_shared<ui::NavigationController>(list));
-        driver = std::make_unique<ui::testing::Driver>(*window);
-        dispatch::MainQueue::main().runUntilIdle();
-    }
-    ~Screen()
-    {
-        window->setRootViewController(nullptr);
-        dispatch::MainQueue::main().runUntilIdle();
-    }
-
-    /// Scrolls to the last row until no further page comes.
-    void loadAll()
-    {
-        auto* table = list->tableView;
-        for (int shown = -1; shown != table->numberOfRows(0);) {
-            shown = table->numberOfRows(0);
-            driver->scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });
-            dispatch::MainQueue::main().runUntilIdle();
-        }
-    }
-};
+std::shared_ptr<SCListViewController> make(int count)
+{
+    registerAllStoryboards();
+    auto list = instantiate<SCListViewController>(AppStoryboard::systematicCorner);
+    list->transactType = TransactType::sip;
+    list->API = std::make_shared<LoadedPlans>(count);
+    return list;
+}
 
 void appendPagesAndEncode(benchmark::State& state)
 {
-    int rows = 0;
-    for (auto _ : state) {
-        Screen screen(static_cast<int>(state.range(0)));
-        presenter::ViewIds ids;
-        presenter::ScreenEncoder encoder(*screen.driver, ids);
-        screen.loadAll();
-        benchmark::DoNotOptimize(encoder.encode());
-        rows = screen.list->tableView->numberOfRows(0);
-    }
-    state.counters["rows"] = rows;
+    Screen::appendPagesAndEncode(state, make);
 }
 
 void encodeOnly(benchmark::State& state)
 {
-    Screen screen(static_cast<int>(state.range(0)));
-    screen.loadAll();
-    presenter::ViewIds ids;
-    presenter::ScreenEncoder encoder(*screen.driver, ids);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encoder.encode());
-    state.counters["rows"] = screen.list->tableView->numberOfRows(0);
+    Screen::encodeOnly(state, make);
 }
 
 }

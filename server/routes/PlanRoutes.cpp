@@ -39,6 +39,22 @@ std::optional<std::string> keepPlan(StandInServer& server, std::string const& us
     return server.transactions().save(userId, body);
 }
 
+Response planLimits(StandInServer const& server, Request const& request, PlanMessages const& messages, bool (*open)(Dict const& scheme))
+{
+    auto code = request.param("schemeCode").value_or("");
+    auto found = planScheme(server, code);
+    if (found.empty() || (open && !open(found)))
+        return failure(messages.text(server, "unknownScheme"));
+    auto fixture = server.fixture(messages.fixture);
+    Dict reply = dict::object(fixture, "limits");
+    auto const overrides = dict::object(dict::object(fixture, "schemeLimits"), code);
+    for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        reply[it.key()] = it.value();
+    reply["investmentOption"] = !code.empty() && code.back() == 'D' ? "DIVIDEND" : "GROWTH";
+    reply["schemeType"] = dict::string(found, "schemeType").value_or("");
+    return success(reply, messages.text(server, "limits"));
+}
+
 std::string PlanMessages::text(StandInServer const& server, char const* key) const
 {
     return dict::string(dict::object(server.fixture(fixture), "messages"), key).value_or(key);

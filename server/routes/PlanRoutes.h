@@ -21,6 +21,14 @@ bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::
 /// after; nothing for an id the user does not have.
 std::optional<std::string> keepPlan(StandInServer& server, std::string const& userId, Dict const& body);
 
+struct PlanMessages;
+
+/// A plan's limits for the request's "schemeCode": the fixture's "limits" with the scheme's own
+/// "schemeLimits", "DIVIDEND" or "GROWTH" from the code's last letter, and the scheme's type. A
+/// scheme that is unknown or that `open` refuses is refused.
+Response planLimits(StandInServer const& server, Request const& request, PlanMessages const& messages,
+    bool (*open)(Dict const& scheme) = nullptr);
+
 /// The messages a plan's save and approval answer with, from its fixture's "messages".
 struct PlanMessages {
     std::string fixture;

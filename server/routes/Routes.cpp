@@ -17,14 +17,19 @@ void addFeatureRoutes(StandInServer& server)
     addFolioCreationRoutes(server);
     addPurchaseRoutes(server);
     addRedemptionRoutes(server);
+    addSwitchRoutes(server);
     addInstantRedemptionRoutes(server);
     addFlexIndexRoutes(server);
     addSipRoutes(server);
     addPortfolioRoutes(server);
     addSystematicCornerRoutes(server);
     addSTPRoutes(server);
+    addDTPRoutes(server);
+    addSWPRoutes(server);
+    addHistoryRoutes(server);
     addPublicPageRoutes(server);
     addDividendRolloverRoutes(server);
+    addSavedItemsRoutes(server);
 }
 
 }

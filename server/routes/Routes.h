@@ -1,9 +1,13 @@
 // Routes.h - the endpoints each feature adds to the stand-in server.
 #pragma once
 
+#include <string>
+
 namespace server {
 
 class StandInServer;
+struct Request;
+struct Response;
 
 /// Adds every feature's endpoints; the server calls it once, when it is made.
 void addFeatureRoutes(StandInServer& server);
@@ -49,6 +53,8 @@ void addPublicPageRoutes(StandInServer& server);
 void addPurchaseRoutes(StandInServer& server);
 /// The redemption flow: limits ("/schemeValidation/redemption"), save and approve.
 void addRedemptionRoutes(StandInServer& server);
+/// The switch flow: limits in a folio ("/schemeValidation/switch"), save and approve.
+void addSwitchRoutes(StandInServer& server);
 /// Instant redemption: the eligible folios, each folio's schemes and banks, and the approval.
 void addInstantRedemptionRoutes(StandInServer& server);
 /// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save
@@ -62,6 +68,14 @@ void addSipRoutes(StandInServer& server);
 /// transaction snapshots.
 void addPortfolioRoutes(StandInServer& server);
 
+/// The transaction history ("/transaction/list", "/transaction/summary") and the statements
+/// sent by e-mail ("/statement/accountStatement", "capitalGain", "balanceConfirmation", "dividend").
+void addHistoryRoutes(StandInServer& server);
+/// A statement request's e-mail form ({"commonReportCO": {"docDestination": "email"}}): the
+/// server's message, or a failure for a folio that is not the investor's (or none, when
+/// `folioRequired`).
+Response mailStatement(StandInServer& server, Request const& request, std::string const& userId, bool folioRequired);
+
 /// The systematic corner: pages of plans by type and status, a plan's cancellation summary and
 /// its cancellation; "/__control/systematic-corner" inflates the count.
 void addSystematicCornerRoutes(StandInServer& server);
@@ -71,8 +85,15 @@ void addSystematicCornerRoutes(StandInServer& server);
 void addDividendRolloverRoutes(StandInServer& server);
 /// STP and flex STP: target limits, save and approve (`fixtures/stp.json`).
 void addSTPRoutes(StandInServer& server);
+/// SWP: scheme limits, save and approve (`fixtures/swp.json`).
+void addSWPRoutes(StandInServer& server);
+
+/// DTP: target properties, save and approve (`fixtures/dtp.json`).
+void addDTPRoutes(StandInServer& server);
 
 /// The app's configuration: "/mobile/config/details" (the store's current version).
 void addVersionRoutes(StandInServer& server);
+/// Unfinished transactions and drafted folios (savedItems.json).
+void addSavedItemsRoutes(StandInServer& server);
 
 }

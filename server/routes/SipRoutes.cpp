@@ -95,6 +95,27 @@ Response approve(StandInServer& server, Request const& request, std::string cons
         message(server, "approved"));
 }
 
+/// The top-up of a running SIP: the investor's folio, a plan amount, a yearly or half-yearly
+/// step and a one-time mandate.
+Response approveTopUp(StandInServer& server, Request const& request, std::string const& userId)
+{
+    auto const& body = request.params;
+    if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+        return failure(message(server, "unknownFolio"));
+    if (dict::string(body, "transactionId").value_or("").empty())
+        return failure(message(server, "unknownTransaction"));
+    auto step = dict::string(body, "topupFrequency").value_or("");
+    if (step != "Y" && step != "H")
+        return failure(message(server, "noTopUp"));
+    if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")
+        return failure(message(server, "noMandate"));
+    auto id = server.transactions().keep(userId, body);
+    if (!id)
+        return failure(message(server, "unknownTransaction"));
+    server.transactions().approve(userId, *id);
+    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true } }, message(server, "toppedUp"));
+}
+
 /// Weekends and the fixture's holidays of the next 120 days, and today.
 Response nonBusinessDates(StandInServer const& server, Request const& request)
 {
@@ -135,6 +156,8 @@ void addSipRoutes(StandInServer& server)
         }));
     router.add("POST", paths.data("/transaction/sip/approve"),
         server.requireBearer([&server](Request const& request, std::string const& userId) { return approve(server, request, userId); }));
+    router.add("POST", paths.data("/transaction/existing/sip/topup/approve"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) { return approveTopUp(server, request, userId); }));
     router.add("GET", paths.data("/bank/list/sip"), server.requireBearer([&server](Request const& request, std::string const&) {
         // The biller pages are on this server, so the demo can follow the link.
         auto banks = Dict::array();

@@ -62,6 +62,8 @@ void addTransactionRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto folio = request.param("folioNumber").value_or("");
             auto scheme = request.param("schemeCode").value_or("");
+            if (dict::string(dict::object(request.params, "commonReportCO"), "docDestination") == "email")
+                return mailStatement(server, request, userId, true);
             if (dict::string(dict::object(request.params, "commonReportCO"), "docDestination") != "download")
                 return errorPage(200, "The report request is incomplete.");
             if (!isMappedFolio(server, userId, folio) || !isKnownScheme(server, scheme))

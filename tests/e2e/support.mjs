@@ -297,3 +297,14 @@ export async function signIn(page, url, investor = demoInvestor) {
   await enterPasswordAndOtp(page, investor);
   await view(page, "skipButton").click();
 }
+
+// A person's swipe from right to left across the middle of the phone.
+export async function swipeForward(page) {
+  const screen = await page.locator("#screen").boundingBox();
+  const y = screen.y + screen.height / 2;
+  await page.mouse.move(screen.x + screen.width * 0.8, y);
+  await page.mouse.down();
+  await page.mouse.move(screen.x + screen.width * 0.5, y, { steps: 4 });
+  await page.mouse.move(screen.x + screen.width * 0.2, y, { steps: 4 });
+  await page.mouse.up();
+}

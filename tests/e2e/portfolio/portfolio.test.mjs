@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, signIn, startApp, startServer, stopProcess, temporaryFolder, view, waitForView, writeAppConfig,
+  openBrowser, screenshotter, signIn, startApp, startServer, stopProcess, swipeForward, temporaryFolder, view, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 let server;
@@ -116,13 +116,3 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await shoot("notifications");
 });
 
-// A person's swipe from right to left across the middle of the phone.
-async function swipeForward(page) {
-  const phone = await page.locator("#screen").boundingBox();
-  const y = phone.y + phone.height / 2;
-  await page.mouse.move(phone.x + phone.width * 0.8, y);
-  await page.mouse.down();
-  await page.mouse.move(phone.x + phone.width * 0.5, y, { steps: 4 });
-  await page.mouse.move(phone.x + phone.width * 0.2, y, { steps: 4 });
-  await page.mouse.up();
-}

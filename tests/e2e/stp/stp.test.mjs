@@ -6,6 +6,9 @@ import { after, before, test } from "node:test";
 import {
   openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
+import {
+  buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
+} from "../planSteps.mjs";
 
 const investor = readFixture("investor");
 
@@ -21,66 +24,6 @@ after(async () => {
   if (browser) await browser.close();
   if (stack) await stack.stop();
 });
-
-const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
-const phone = (page) => page.locator("#phone");
-const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
-const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
-const done = (page) => phone(page).getByText("Done", { exact: true }).first();
-
-// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
-async function next(page) {
-  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
-  if (await keyboardDone.count()) {
-    await keyboardDone.first().click();
-    await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
-  }
-  await enabled(page, "nextButton");
-  await view(page, "nextButton").click();
-}
-
-async function buttonTitled(page, name, title) {
-  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
-    [name, title]);
-}
-
-async function enabled(page, name) {
-  await page.waitForFunction((button) => {
-    const element = document.querySelector(`#phone [data-name="${button}"]`);
-    return element && !element.querySelector("button:disabled") && getComputedStyle(element).opacity === "1";
-  }, name);
-}
-
-async function pickRow(page, field, title) {
-  await view(page, field).locator("input").click();
-  await pickerRows(page).first().waitFor();
-  await pickerRows(page).filter({ hasText: new RegExp(`^${title}$`) }).first().click();
-  await done(page).click();
-  await page.waitForFunction(([name, text]) => document.querySelector(`#phone [data-name="${name}"] input`)?.value === text,
-    [field, title]);
-}
-
-// The month picker offers only the months of the window, white among grey ones: take the first
-// white month, going on to the next year while a year has none.
-async function pickFirstOfferedMonth(page) {
-  const picker = view(page, "yearLabel");
-  await picker.waitFor();
-  const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
-  for (let year = 0; year < 4; year += 1) {
-    await cells.first().waitFor();
-    const offered = await cells.evaluateAll((views) => views.findIndex(
-      (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
-    if (offered >= 0) {
-      await cells.nth(offered).click();
-      await picker.waitFor({ state: "hidden" });
-      return;
-    }
-    const shownYear = await picker.textContent();
-    await page.locator('#phone [data-name="nextButton"]').filter({ hasText: /^>$/ }).first().click();
-    await page.waitForFunction((year) => document.querySelector('#phone [data-name="yearLabel"]')?.textContent !== year, shownYear);
-  }
-  throw new Error("no month offered");
-}
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
 async function registerMonthlySTP(name, screen) {

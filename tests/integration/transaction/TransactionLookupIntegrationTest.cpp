@@ -35,7 +35,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto held = await(lookups->folioSchemes("1029384756", TransactType::stp));
     ASSERT_TRUE(held.payload);
-    EXPECT_EQ(held.payload->size(), 4u);
+    EXPECT_EQ(held.payload->size(), 5u);
 
     struct Case {
         char const* why;

@@ -83,6 +83,27 @@ TEST_F(SipRoutesTest, aSavedSipIsApprovedUnderItsIdWithAnSrn)
     EXPECT_TRUE(stored->approved);
 }
 
+TEST_F(SipRoutesTest, aRunningSipsTopUpNeedsItsFolioAStepAndAOneTimeMandate)
+{
+    Dict body { { "uuid", "" }, { "transactionId", "SIP0001" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" },
+        { "amount", 5000.0 }, { "frequency", "OM" }, { "topupFrequency", "Y" }, { "toDate", "31-Dec-9999" },
+        { "topupPercentage", 10 }, { "topupCapMonthYear", "01-Jan-2027" },
+        { "bankDetailsForECS", Dict { { "paymentOption", "EC" } } } };
+    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "an e-mandate";
+    body["bankDetailsForECS"] = Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } };
+    body["topupFrequency"] = "Q";
+    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "a quarterly step";
+    body["topupFrequency"] = "Y";
+    auto approved = post("/transaction/existing/sip/topup/approve", body);
+    ASSERT_EQ(approved["status"], true);
+    auto id = dict::string(approved["data"], "transactionId").value_or("");
+    auto stored = server.transactions().find("demo.investor", id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->approved);
+    body["folioNumber"] = "9999999999";
+    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "a folio not the investor's";
+}
+
 TEST_F(SipRoutesTest, theBanksAndTheNonBusinessDates)
 {
     auto banks = get("/bank/list/sip");

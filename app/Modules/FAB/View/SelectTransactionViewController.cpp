@@ -219,8 +219,8 @@ void SelectTransactionViewController::dtpView()
     auto screen = instantiate<MakeDTPViewController>(AppStoryboard::dtpStory);
     if (!screen)
         return;
-    if (auto dict = requestDict())
-        screen->viewModel = std::make_shared<MakeDTPViewModel>(DTPRequestModel::fromDict(*dict));
+    auto dict = requestDict();
+    screen->initViewModel(dict ? DTPRequestModel::fromDict(*dict) : std::nullopt);
     push(screen);
 }
 

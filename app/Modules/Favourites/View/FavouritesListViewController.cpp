@@ -1,8 +1,136 @@
 #include "app/Modules/Favourites/View/FavouritesListViewController.h"
 
+#include "app/CustomViews/ListEmptyStates.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/FolioCreation/View/FolioPageSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
+
+#include <algorithm>
+
 namespace plenwick {
 
-FavouritesListViewController::FavouritesListViewController() = default;
-FavouritesListViewController::~FavouritesListViewController() = default;
+FavouritesListViewController::FavouritesListViewController()
+    : API(std::make_shared<FavouritesListDataController>())
+{
+}
+
+FavouritesListViewController::~FavouritesListViewController()
+{
+    listRequest_.dispose();
+}
+
+void FavouritesListViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (favouritesListTableView) {
+        std::weak_ptr<FavoritesCellDelegate> self = std::dynamic_pointer_cast<FavoritesCellDelegate>(shared_from_this());
+        favouritesListTableView->rx()
+            .items<FavouritesTableViewCell>(dataSource.asObservable(), "FavouritesTableViewCell",
+                [self](int row, FavouritesCellViewModel const& model, FavouritesTableViewCell& cell) {
+                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                    cell.delegate = self;
+                    if (cell.editButton)
+                        cell.editButton->tag = row;
+                    if (cell.deleteButton)
+                        cell.deleteButton->tag = row;
+                    cell.setBackgroundColor(ui::Color::clear());
+                    cell.configCell(model);
+                    cell.layoutIfNeeded();
+                })
+            .disposed(disposeBag);
+    }
+    favouritesList();
+    viewModel.initializeFilterModel();
+    if (favouritesListTableView) {
+        favouritesListTableView->estimatedRowHeight = 130;
+        favouritesListTableView->rowHeight = ui::TableView::automaticDimension;
+    }
+}
+
+void FavouritesListViewController::favouritesList()
+{
+    removeNoRecordView();
+    listRequest_.setDisposable(subscribeOverlaid<FavouriteRowsReply>(
+        viewModel.favouritesListAPI(API),
+        [this](FavouriteRowsReply const& reply) {
+            if (reply.success && reply.payload) {
+                dataSource.setValue(*reply.payload);
+                return;
+            }
+            auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+            noRecord->descriptionLbl->setText(reply.success ? "No Records Found" : reply.message);
+            noRecord->titleLbl->setText("");
+            view()->addSubview(noRecord);
+        },
+        [this](std::string const& message) {
+            addErrorView(*this, message);
+            showToastMessage(message);
+        }));
+}
+
+void FavouritesListViewController::retryActionTapped()
+{
+    removeErrorViews(*this);
+    favouritesList();
+}
+
+void FavouritesListViewController::applyFilter(FavouriteFilterModel const& filterModel)
+{
+    viewModel.favouriteFilterModel = filterModel;
+    removeErrorViews(*this);
+    dataSource.setValue({});
+    favouritesList();
+}
+
+void FavouritesListViewController::deleteButtonTapped(int index)
+{
+    auto rows = dataSource.value();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return;
+    auto id = rows[static_cast<size_t>(index)].favouritesModel.transactionId.value_or("");
+    confirmDelete(*this, [this, id] { deleteTransaction(id); });
+}
+
+void FavouritesListViewController::deleteTransaction(std::string const& transactionID)
+{
+    subscribeOverlaid<StatusReply>(
+        viewModel.deleteFavouritesTransaction(API, transactionID),
+        [this, transactionID](StatusReply const& reply) {
+            if (!reply.success) {
+                showToastMessage(reply.message);
+                return;
+            }
+            auto rows = dataSource.value();
+            auto found = std::ranges::find_if(rows, [&](auto const& row) { return row.favouritesModel.transactionId.value_or("") == transactionID; });
+            if (found == rows.end())
+                return;
+            rows.erase(found);
+            dataSource.setValue(std::move(rows));
+            showToastMessage(reply.message);
+        },
+        [this](std::string const& message) { showToastMessage(message); })
+        .disposed(disposeBag);
+}
+
+void FavouritesListViewController::editButtonTapped(int index)
+{
+    auto rows = dataSource.value();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+        return;
+    auto const& favourite = rows[static_cast<size_t>(index)].favouritesModel;
+    reinitiateTransaction(favourite.transactionId.value_or(""), favourite.transactionType.value_or(""));
+}
+
+void FavouritesListViewController::backButtonTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
 
 }

@@ -3,7 +3,10 @@
 #include "app/AppDelegate.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/ServiceAddresses.h"
+#include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/Bundle.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -26,6 +29,10 @@ void FAQsViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (headerLabel)
         headerLabel->setText(store::localizedString(headerTitle));
+    if (webView)
+        webView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+    if (chatButton)
+        chatButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { chatWithUsAction(); });
     if (bottomView) {
         auto frame = bottomView->frame();
         double height = isHideBottomView ? 0 : bottomViewHeight;
@@ -51,6 +58,27 @@ void FAQsViewController::viewWillAppear(bool animated)
     }
     if (auto path = store::Bundle::main().path("faq", "html"))
         webView->loadRequest(ui::URLRequest("file://" + *path, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+}
+
+void FAQsViewController::chatWithUsAction()
+{
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    if (auto chat = instantiate<ChatViewController>(AppStoryboard::loginAndRegistration))
+        navigation->present(chat, true);
+}
+
+void FAQsViewController::webViewDidFinishLoad(ui::WebView&)
+{
+    if (myActivityIndicator)
+        myActivityIndicator->stopAnimating();
+}
+
+void FAQsViewController::didFailLoadWithError(ui::WebView&, std::string const&)
+{
+    if (myActivityIndicator)
+        myActivityIndicator->stopAnimating();
 }
 
 void FAQsViewController::backButtonTapped()

@@ -2,16 +2,21 @@
 #pragma once
 
 #include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
 
 #include <optional>
 #include <string>
+
+namespace ui {
+class ActivityIndicatorView;
+}
 
 namespace plenwick {
 
 class NavTitleLabel;
 
 /// Shows one web page under a header. The opener sets the three properties before the push.
-class FAQsViewController : public ui::ViewController {
+class FAQsViewController : public ui::ViewController, public ui::WebViewDelegate {
 public:
     FAQsViewController();
     ~FAQsViewController() override;
@@ -27,11 +32,18 @@ public:
     ui::WebView* webView = nullptr;
     ui::View* bottomView = nullptr;
     ui::Button* chatButton = nullptr;
+    /// Spins until the first page finishes or fails; later loads show none.
+    ui::ActivityIndicatorView* myActivityIndicator = nullptr;
 
     void viewDidLoad() override;
     /// Shows the floating transact button and loads the page (60-second time-out).
     void viewWillAppear(bool animated) override;
     void backButtonTapped();
+    /// Presents the live chat on the navigation controller.
+    void chatWithUsAction();
+
+    void webViewDidFinishLoad(ui::WebView&) override;
+    void didFailLoadWithError(ui::WebView&, std::string const& error) override;
 
     static constexpr double bottomViewHeight = 74;
 };

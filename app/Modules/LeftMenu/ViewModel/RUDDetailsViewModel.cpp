@@ -1,5 +1,9 @@
 #include "app/Modules/LeftMenu/ViewModel/RUDDetailsViewModel.h"
 
+#include "platform/json/Dict.h"
+#include "platform/rx/Schedulers.h"
+#include "platform/services/ProgressHUD.h"
+
 namespace plenwick {
 
 RUDDetailsViewModel::RUDDetailsViewModel() = default;
@@ -9,6 +13,13 @@ void RUDDetailsViewModel::setFolioDetails(std::optional<std::string> number, std
 {
     folioNumber = std::move(number);
     schemeCode = std::move(code);
+}
+
+rx::Observable<RUDDetailsReply> RUDDetailsViewModel::unclaimedFoliosAPI(std::shared_ptr<RUDDetailsAPI> const& API)
+{
+    services::ProgressHUD::show();
+    Dict parameters { { "folioNumber", folioNumber.value_or("") }, { "schemeCode", schemeCode.value_or("ALL") } };
+    return API->unclaimedFoliosAPI(parameters).observeOn(rx::MainScheduler::instance);
 }
 
 }

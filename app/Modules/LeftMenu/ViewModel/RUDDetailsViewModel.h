@@ -1,6 +1,9 @@
 // RUDDetailsViewModel.h - the folio and scheme whose unclaimed amounts the detail screen shows.
 #pragma once
 
+#include "app/Modules/LeftMenu/Model/RUDDetailsModel.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,9 @@ public:
     std::optional<std::string> folioNumber;
     std::optional<std::string> schemeCode;
 
+    /// {"folioNumber": the folio or "", "schemeCode": the code or "ALL"} under the progress
+    /// overlay (the caller flashes it away); the reply on the main queue.
+    virtual rx::Observable<RUDDetailsReply> unclaimedFoliosAPI(std::shared_ptr<RUDDetailsAPI> const& API);
     virtual void setFolioDetails(std::optional<std::string> number, std::optional<std::string> code);
 };
 

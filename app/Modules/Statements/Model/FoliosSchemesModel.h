@@ -1,10 +1,11 @@
-// FoliosSchemesModel.h - one scheme of a folio, with its current dividend option.
+// FoliosSchemesModel.h - one scheme of a folio, and the folio-schemes reply led by "All Schemes".
 #pragma once
 
 #include "platform/json/DictFwd.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plenwick {
 
@@ -18,6 +19,19 @@ struct FoliosSchemesModel {
     static FoliosSchemesModel fromDict(Dict const& dictValues);
 
     bool operator==(FoliosSchemesModel const&) const = default;
+};
+
+/// The schemes of a folio ("schemes"), led by {"schemeCode": "ALL", "schemeName": "All Schemes"};
+/// none at all, not even that entry, when "schemes" is missing or not an array of objects.
+struct FoliosSchemesListModel {
+    std::optional<std::vector<FoliosSchemesModel>> foliosSchemesModelArray;
+
+    static FoliosSchemesListModel fromDict(Dict const& dictValues);
+};
+
+/// A scheme picker row; shows the scheme's name ("" for none).
+struct SchemeNamesViewModel {
+    FoliosSchemesModel foliosSchemesModel;
 };
 
 }

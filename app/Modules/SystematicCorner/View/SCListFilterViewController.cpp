@@ -1,12 +1,10 @@
 #include "app/Modules/SystematicCorner/View/SCListFilterViewController.h"
 
 #include "app/AppDelegate.h"
-#include "app/CustomViews/AppFonts.h"
 #include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
+#include "app/Modules/Transactions/View/FilterSheetTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableViewHeaderFooterView.h"
 
 namespace plenwick {
 
@@ -50,16 +48,6 @@ void SCListFilterViewController::dissmissTapped()
     dismiss(true);
 }
 
-SCFilterType const* SCListFilterViewController::item(ui::IndexPath indexPath) const
-{
-    if (indexPath.section < 0 || static_cast<size_t>(indexPath.section) >= sections.size())
-        return nullptr;
-    auto const& items = sections[static_cast<size_t>(indexPath.section)].items;
-    if (!items || indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= items->size())
-        return nullptr;
-    return &(*items)[static_cast<size_t>(indexPath.row)];
-}
-
 int SCListFilterViewController::numberOfSections(ui::TableView&)
 {
     return static_cast<int>(sections.size());
@@ -67,17 +55,14 @@ int SCListFilterViewController::numberOfSections(ui::TableView&)
 
 int SCListFilterViewController::numberOfRowsInSection(ui::TableView&, int section)
 {
-    if (section < 0 || static_cast<size_t>(section) >= sections.size())
-        return 0;
-    auto const& items = sections[static_cast<size_t>(section)].items;
-    return items ? static_cast<int>(items->size()) : 0;
+    return filterRowCount(sections, section);
 }
 
 std::shared_ptr<ui::TableViewCell> SCListFilterViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
     auto cell = table.dequeueReusableCell("FilterRadioTableViewCell", indexPath);
     auto* radio = dynamic_cast<FilterRadioTableViewCell*>(cell.get());
-    auto const* row = item(indexPath);
+    auto const* row = filterItem(sections, indexPath);
     if (!radio || !row)
         return cell;
     radio->configureCell(viewModel.value_or(SCFilterViewModel {}), row->name.value_or(""), row->value.value_or(""), indexPath);
@@ -89,15 +74,12 @@ void SCListFilterViewController::radioCellBgImage(ui::IndexPath indexPath, Filte
 {
     if (!cell.bgImage)
         return;
-    char const* image = indexPath.row == 0 ? "ic_cardTopShadow" : indexPath.row + 1 == rowsInSection ? "ic_cardBottomShadow" : "ic_cardMiddleShadow";
-    cell.bgImage->setImage(ui::Image::named(image));
+    cell.bgImage->setImage(ui::Image::named(filterCardImage(indexPath, rowsInSection)));
 }
 
 std::optional<std::string> SCListFilterViewController::titleForHeaderInSection(ui::TableView&, int section)
 {
-    if (section < 0 || static_cast<size_t>(section) >= sections.size())
-        return std::nullopt;
-    return sections[static_cast<size_t>(section)].name;
+    return filterSectionTitle(sections, section);
 }
 
 double SCListFilterViewController::heightForHeaderInSection(ui::TableView&, int)
@@ -107,18 +89,12 @@ double SCListFilterViewController::heightForHeaderInSection(ui::TableView&, int)
 
 void SCListFilterViewController::willDisplayHeaderView(ui::TableView&, ui::View& view, int)
 {
-    view.setTintColor(ui::Color::white());
-    auto* header = dynamic_cast<ui::TableViewHeaderFooterView*>(&view);
-    if (!header)
-        return;
-    header->setBackgroundColor(ui::Color::white());
-    header->textLabel()->setTextColor(ui::Color::rgb255(215, 219, 220));
-    header->textLabel()->setFont(AppFonts::regular(14));
+    styleFilterHeader(view);
 }
 
 void SCListFilterViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto const* row = item(indexPath);
+    auto const* row = filterItem(sections, indexPath);
     if (!row || !viewModel)
         return;
     viewModel->choose(row->value.value_or(""));

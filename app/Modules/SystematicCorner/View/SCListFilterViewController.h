@@ -43,7 +43,6 @@ public:
     void didSelectRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
 
 private:
-    SCFilterType const* item(ui::IndexPath indexPath) const;
     static void radioCellBgImage(ui::IndexPath indexPath, FilterRadioTableViewCell& cell, int rowsInSection);
 };
 

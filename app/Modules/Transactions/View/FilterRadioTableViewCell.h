@@ -15,6 +15,7 @@ namespace plenwick {
 
 class DarkContentLabel;
 struct SCFilterViewModel;
+struct TransactionFilterViewModel;
 
 /// A title, a radio button whose selected state is the mark, and the row's card background.
 class FilterRadioTableViewCell : public ui::TableViewCell {
@@ -26,9 +27,12 @@ public:
     ui::Button* radioButton = nullptr;
     ui::ImageView* bgImage = nullptr;
 
+    /// The transaction filter's row: in section 2 the mark follows the status, in section 3 the
+    /// type (exact, case-sensitive); elsewhere the mark stays as it was.
+    virtual void configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
     /// The systematic plan filter's row: the title shown; the mark exactly when `value` is the
     /// view model's `statusType`.
-    void configureCell(SCFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
+    virtual void configureCell(SCFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
 };
 
 }

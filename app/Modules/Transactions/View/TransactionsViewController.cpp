@@ -1,15 +1,90 @@
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 
+#include "app/CustomViews/ListEmptyStates.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/Notifications/View/NotificationsViewController.h"
 #include "app/Modules/Tabbar/View/OpenLeftMenu.h"
+#include "app/Modules/Transactions/DataController/TransactionsDataController.h"
+#include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
+#include "app/Modules/Transactions/View/TransactionDetailViewController.h"
+#include "app/Modules/Transactions/View/TransactionFilterViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/TableView.h"
 
 namespace plenwick {
 
-TransactionsViewController::TransactionsViewController() = default;
+TransactionsViewController::TransactionsViewController()
+    : API(std::make_shared<TransactionsDataController>())
+{
+}
+
 TransactionsViewController::~TransactionsViewController() = default;
 
-void TransactionsViewController::menuTapped()
+void TransactionsViewController::viewDidLoad()
 {
-    openLeftMenu();
+    ui::ViewController::viewDidLoad();
+    rx::Observable<rx::Unit> lastRowShown = tableView ? tableView->rx().willDisplayLast().asObservable() : rx::never<rx::Unit>();
+    viewModel.bind({ lastRowShown, retryTaps_.asObservable() }, API);
+    auto* pages = viewModel.pages();
+    // No overlay: a new load only takes away the no-record view of the last one.
+    pages->isLoading()
+        .subscribe([this](bool loading) {
+            if (loading)
+                removeNoRecordView();
+        })
+        .disposed(disposeBag);
+    pages->replies().subscribe([this](TransactionPages::PageEvent const& event) { received(event); }).disposed(disposeBag);
+    if (tableView) {
+        // Automatic heights take the estimate: it is the row's own height.
+        tableView->estimatedRowHeight = 132;
+        tableView->rowHeight = ui::TableView::automaticDimension;
+        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+        auto self = std::weak_ptr(std::dynamic_pointer_cast<TransactionCellProtocol>(shared_from_this()));
+        tableView->rx()
+            .items<TrancsactionTableViewCell>(pages->rows(), "TrancsactionTableViewCell",
+                [self](int row, TransactionCellViewModel const& transaction, TrancsactionTableViewCell& cell) {
+                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                    cell.delegate = self;
+                    cell.tag = row;
+                    cell.configCell(transaction);
+                })
+            .disposed(disposeBag);
+    }
+    if (!viewModel.transactionFilterModel)
+        viewModel.initializeFilterModel();
+}
+
+void TransactionsViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    listTransactions();
+}
+
+void TransactionsViewController::listTransactions()
+{
+    removeNoRecordView();
+    viewModel.transactionList();
+}
+
+void TransactionsViewController::received(TransactionPages::PageEvent const& event)
+{
+    auto const& reply = event.reply;
+    if (!reply.success) {
+        if (event.pageIndex == 0) {
+            removeNoConnectionView();
+            addErrorView(*this, reply.message);
+        } else
+            showToastMessage(reply.message);
+        return;
+    }
+    if (!reply.payload)
+        return;
+    if (countLabel)
+        countLabel->setText(std::to_string(viewModel.totalTransactions.value_or(0)));
+    if (event.pageIndex == 0 && reply.payload->rows.empty())
+        addNoRecordsFoundView(*this, "No Transactions Found");
 }
 
 static std::string serverCode(TransactionStatus status)
@@ -40,6 +115,65 @@ void TransactionsViewController::updateTransactionStatus(TransactionStatus statu
     viewModel.transactionFilterModel->transactionStatus = serverCode(status);
     viewModel.transactionFilterModel->fromDate = fromDate;
     viewModel.transactionFilterModel->toDate = toDate;
+}
+
+void TransactionsViewController::filterTapped()
+{
+    auto filter = instantiate<TransactionFilterViewController>(AppStoryboard::transactions);
+    if (!filter)
+        return;
+    if (!viewModel.transactionFilterModel)
+        viewModel.initializeFilterModel();
+    filter->viewModel = TransactionFilterViewModel(*viewModel.transactionFilterModel);
+    filter->delegate = std::dynamic_pointer_cast<TransactionFilterProtocol>(shared_from_this());
+    // Over the history, which stays in place: closing the sheet sends nothing.
+    filter->modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
+    present(filter, true);
+}
+
+void TransactionsViewController::menuTapped()
+{
+    openLeftMenu();
+}
+
+void TransactionsViewController::notificationsButtonTapped()
+{
+    auto notifications = instantiate<NotificationsViewController>(AppStoryboard::notifications);
+    if (auto* navigation = navigationController(); notifications && navigation)
+        navigation->pushViewController(notifications, true);
+}
+
+void TransactionsViewController::applyFilter(TransactionFilterModel const& filterModel)
+{
+    viewModel.updateFilterModel(filterModel);
+    removeNoConnectionView();
+    listTransactions();
+}
+
+void TransactionsViewController::removeNoConnectionView()
+{
+    removeErrorViews(*this);
+}
+
+void TransactionsViewController::didTappedAction(int index)
+{
+    auto const* pages = viewModel.pages();
+    if (!pages || index < 0 || static_cast<size_t>(index) >= pages->currentRows().size())
+        return;
+    auto const& row = pages->currentRows()[static_cast<size_t>(index)];
+    auto detail = instantiate<TransactionDetailViewController>(AppStoryboard::transactions);
+    auto* navigation = navigationController();
+    if (!detail || !navigation)
+        return;
+    detail->folioNumber = row.folioNumber;
+    detail->uuid = row.transactionsId;
+    navigation->pushViewController(detail, true);
+}
+
+void TransactionsViewController::retryActionTapped()
+{
+    removeNoConnectionView();
+    retryTaps_.onNext({});
 }
 
 }

@@ -1,27 +1,76 @@
-// TransactionsViewController.h - the transaction list, root of the third tab.
+// TransactionsViewController.h - the transaction history, root of the third tab.
 #pragma once
 
+#include "app/CustomViews/ErrorViewDelegate.h"
+#include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Enums/TransactionStatus.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Transactions/View/TransactionCellProtocol.h"
+#include "app/Modules/Transactions/View/TransactionFilterProtocol.h"
 #include "app/Modules/Transactions/ViewModel/TransactionsViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/ViewController.h"
 
+#include <memory>
 #include <string>
+
+namespace ui {
+class TableView;
+}
 
 namespace plenwick {
 
-/// The transactions tab's root screen (index 2: other screens select it by that index). Its menu button opens the side menu.
-class TransactionsViewController : public ui::ViewController {
+class PageHeadingLabel;
+
+/// The transactions tab's root screen (index 2: other screens select it by that index). Every
+/// appearance asks for page 0 of the filter, without an overlay; the next page comes when the
+/// last row shows. A failed first page shows an error view with Retry; a failed later page
+/// keeps the rows and toasts the message; a successful empty page shows "No Transactions Found".
+class TransactionsViewController : public ui::ViewController,
+                                   public TransactionCellProtocol,
+                                   public TransactionFilterProtocol,
+                                   public ErrorViewDelegate,
+                                   public NoRecordViewProtocol,
+                                   public ToastMessage {
 public:
     TransactionsViewController();
     ~TransactionsViewController() override;
 
+    ui::TableView* tableView = nullptr;
+    PageHeadingLabel* countLabel = nullptr;
+    /// Where the pages come from; the app's data controller unless a test gives another.
+    std::shared_ptr<TransactionsAPI> API;
     TransactionsViewModel viewModel;
+
+    void viewDidLoad() override;
+    /// Page 0 of the filter again; the rows shown stay until it arrives.
+    void viewWillAppear(bool animated) override;
 
     /// Sets the filter's status and dates (taking the default filter first when there is
     /// none); sends nothing: the list loads with it when the screen next appears.
     virtual void updateTransactionStatus(TransactionStatus status, std::string const& fromDate, std::string const& toDate);
+    /// Presents the filter sheet with a copy of the filter.
+    virtual void filterTapped();
     /// Opens the drawer's left menu; nothing without a drawer.
-    void menuTapped();
+    virtual void menuTapped();
+    virtual void notificationsButtonTapped();
+
+    /// Takes the filter whole, removes any error view and asks for its page 0.
+    void applyFilter(TransactionFilterModel const& filterModel) override;
+    void removeNoConnectionView();
+    /// The row's detail, from its folio and id.
+    void didTappedAction(int index) override;
+    /// Asks again for the page that failed.
+    void retryActionTapped() override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void listTransactions();
+    void received(TransactionPages::PageEvent const& event);
+
+    rx::PublishSubject<rx::Unit> retryTaps_;
 };
 
 }

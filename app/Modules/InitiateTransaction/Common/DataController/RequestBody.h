@@ -1,10 +1,12 @@
 // RequestBody.h - writing a flow's request parts into its save and approve body.
 #pragma once
 
+#include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "platform/json/Dict.h"
 
 #include <optional>
+#include <string>
 
 namespace plenwick {
 
@@ -26,6 +28,19 @@ inline void putDistributor(Dict& body, DistributorModel const& distributor)
     putIfPresent(body, "euinOpted", distributor.euinOpted);
     putIfPresent(body, "subBrokerArn", distributor.subBrokerARN);
     putIfPresent(body, "subBrokerCode", distributor.subBrokerCode);
+}
+
+/// A JSON POST of `body` to the endpoint, as the save, approve and validation requests are sent.
+inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
+{
+    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+}
+
+/// An approval's reference: the text under "data" inside the reply's data.
+inline std::optional<std::string> readTransactionReference(Dict const& data)
+{
+    return dict::string(data, "data");
 }
 
 }

@@ -155,8 +155,11 @@ void SourceSchemeViewController::fetchFolioList()
                     showToastMessage("No folio found");
                 } else {
                     std::weak_ptr<ui::ViewController> weak = weak_from_this();
+                    // Opens the folio picker unless the investor has meanwhile chosen a folio
+                    // or left the page: it would otherwise pop up over their next step.
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak, this] {
-                        if (weak.lock() && folioTextField)
+                        if (weak.lock() && folioTextField && folioTextField->text().empty() && isOnScreen()
+                            && !folioTextField->isFirstResponder())
                             folioTextField->becomeFirstResponder();
                     });
                 }

@@ -8,6 +8,8 @@
 #include "app/Helper/Constants.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/KeyboardManager.h"
@@ -74,6 +76,21 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
         view()->bringSubviewToFront(bottomView);
     if (navHeaderView)
         view()->bringSubviewToFront(navHeaderView);
+}
+
+bool WizardPageHost::isThroughDistributor(std::optional<DistributorModel> const& distributor)
+{
+    return !(distributor && distributor->euinOpted == std::optional<std::string>("N"));
+}
+
+void WizardPageHost::prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
+    std::optional<SourceSchemeModel> const& source)
+{
+    page.delegate = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
+    page.transactionType = transactionType;
+    page.isDistributor = isDistributor;
+    if (!page.viewModel)
+        page.initViewModel(source);
 }
 
 TransactionWizardViewModel::Input WizardPageHost::wizardInput() const

@@ -4,6 +4,9 @@
 #include "app/Helper/CancelAction.h"
 #include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/rx/DisposeBag.h"
@@ -26,6 +29,7 @@ class BluishTextButton;
 class BottomView;
 class NavHeaderView;
 class PageViewController;
+class SourceSchemeViewController;
 class TurquoiseBlueTextButton;
 
 /// Base of every wizard screen (`MakePurchaseViewController` and the later `Make…ViewController`s),
@@ -78,6 +82,13 @@ protected:
     /// Makes the page container, shows `firstPage` forward, and places the container between
     /// header and bottom bar, both kept in front.
     void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
+    /// Whether a request with this distributor part goes through a distributor: only a page's
+    /// "N" is direct; no answer yet counts as through one.
+    static bool isThroughDistributor(std::optional<DistributorModel> const& distributor);
+    /// The source page as a wizard shows it: this screen its delegate, the flow's type, the
+    /// distributor flag, and (once) its view model over the request's source part.
+    void prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
+        std::optional<SourceSchemeModel> const& source);
     /// The input a wizard binds its view model with: the index at 0 and the bar's three taps.
     TransactionWizardViewModel::Input wizardInput() const;
     /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`); the

@@ -16,7 +16,11 @@ struct DTPRequestModel {
     std::optional<DistributorModel> distributorModel;
     std::optional<SourceSchemeModel> sourceSchemeModel;
     std::optional<TargetSchemeModel> targetSchemeModel;
+    /// Neither filled nor sent by the DTP flow.
+    std::optional<std::string> compositeTransactionId;
     std::optional<std::string> transactionId; // "id"
+    /// Reopened from a favourite: the success screen offers no favourite.
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<DTPRequestModel> fromDict(Dict const& dictValues);

@@ -1,33 +1,39 @@
-// MakeDTPViewController.h - the first screen of the DTP flow.
+// MakeDTPViewController.h - the DTP wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
+#include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 
 #include <memory>
+#include <optional>
 
 namespace plenwick {
 
+class MakeDTPTransactionAPI;
 class MakeDTPViewModel;
 
-/// The DTP wizard, opened from the transaction-type chooser in its modal stack. It starts
-/// from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeDTPViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The distributor, source and target pages, then the review with a copy of the request.
+/// Openers call `initViewModel` before the push; without it the wizard starts a fresh plan.
+class MakeDTPViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeDTPViewController();
     ~MakeDTPViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view loads without one.
     std::shared_ptr<MakeDTPViewModel> viewModel;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    TransactType transactionType = TransactType::dtp;
+    /// Where saves go.
+    std::shared_ptr<MakeDTPTransactionAPI> API;
+
+    void initViewModel(std::optional<DTPRequestModel> model);
 
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
 };
 
 }

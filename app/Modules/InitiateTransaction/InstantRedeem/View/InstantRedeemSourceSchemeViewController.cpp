@@ -69,15 +69,7 @@ void InstantRedeemSourceSchemeViewController::setUpView()
 void InstantRedeemSourceSchemeViewController::setupFolioPicker()
 {
     auto self = std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(shared_from_this());
-    for (auto* field : { folioTextField, schemeTextField }) {
-        if (!field)
-            continue;
-        field->delegate = self;
-        field->inputView = pickerView;
-    }
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
+    attachCustomPicker(pickerView, self, self, { folioTextField, schemeTextField });
 }
 
 void InstantRedeemSourceSchemeViewController::dataBinding()

@@ -1,6 +1,5 @@
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 
-#include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "platform/json/Dict.h"
@@ -8,21 +7,6 @@
 namespace plenwick {
 
 MakeSTPTransactionAPI::~MakeSTPTransactionAPI() = default;
-
-namespace {
-
-APIRequest post(EndPointUrl endPoint, Dict body)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
-}
-
-std::optional<std::string> readReference(Dict const& data)
-{
-    return dict::string(data, "data");
-}
-
-}
 
 Dict STPDataController::requestDictionary(STPRequestModel const& stpRequestModel)
 {
@@ -60,7 +44,7 @@ Dict STPDataController::requestDictionary(STPRequestModel const& stpRequestModel
 rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std::string const& schemeCode,
     TransactType transactionType, std::string const&)
 {
-    auto request = post(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
     request.pathSegments = { std::string(value(transactionType)) };
     return baseDataController.request<STPSchemeValidationModel>(request, readModel<STPSchemeValidationModel>);
 }
@@ -68,13 +52,13 @@ rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std
 rx::Observable<SaveSTPReply> STPDataController::saveSTPTransaction(STPRequestModel const& request)
 {
     return baseDataController.request<SaveTransactionResponseModel>(
-        post(EndPointUrl::saveSTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        jsonPost(EndPointUrl::saveSTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSTPReply> STPDataController::approveSTPTransaction(STPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(post(EndPointUrl::approveSTPTransaction, requestDictionary(request)),
-        readReference);
+    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveSTPTransaction, requestDictionary(request)),
+        readTransactionReference);
 }
 
 }

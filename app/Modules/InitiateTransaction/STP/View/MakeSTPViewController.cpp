@@ -76,15 +76,10 @@ std::shared_ptr<ui::ViewController> MakeSTPViewController::nextViewController()
         return nullptr;
     auto const& request = viewModel->stpRequestModel;
     auto self = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
-    // Only a plan the distributor page marked "N" is direct; no answer yet counts as through one.
-    bool isDistributor = !(request.distributorModel && request.distributorModel->euinOpted == std::optional<std::string>("N"));
+    bool isDistributor = isThroughDistributor(request.distributorModel);
     auto page = viewModel->currentVC();
     if (auto source = std::dynamic_pointer_cast<SourceSchemeViewController>(page)) {
-        source->delegate = self;
-        source->transactionType = transactionType;
-        source->isDistributor = isDistributor;
-        if (!source->viewModel)
-            source->initViewModel(request.sourceSchemeModel);
+        prepareSourcePage(*source, transactionType, isDistributor, request.sourceSchemeModel);
     } else if (auto target = std::dynamic_pointer_cast<STPTargetSchemeViewController>(page)) {
         target->delegate = self;
         target->transactionType = transactionType;

@@ -1,10 +1,8 @@
 #include "app/Modules/InitiateTransaction/STP/View/STPTargetSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
-#include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeViewModel.h"
 #include "platform/ui/Button.h"
@@ -15,21 +13,21 @@ namespace plenwick {
 
 STPTargetSchemeViewController::STPTargetSchemeViewController()
     : API(std::make_shared<STPDataController>())
-    , transactionAPI(std::make_shared<TransactionDataController>())
 {
 }
 
-STPTargetSchemeViewController::~STPTargetSchemeViewController() = default;
+STPTargetSchemeViewController::~STPTargetSchemeViewController()
+{
+    // The bindings call into the view model, which goes before the page's bag.
+    disposeBag = rx::DisposeBag();
+}
 
 void STPTargetSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<STPTargetSchemeViewModel>(std::nullopt);
-    if (schemeTextField) {
-        schemeTextField->delegate = std::dynamic_pointer_cast<STPTargetSchemeViewController>(shared_from_this());
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    }
+    connectSchemeField();
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -58,41 +56,12 @@ void STPTargetSchemeViewController::dataBinding()
     property(vm.dividendReinvestmentApplicable, reinveestButton, &ui::Button::setEnabled);
     property(vm.isPayoutObservable, payoutButton, &ui::Button::setSelected);
     property(vm.isReinvestObservable, reinveestButton, &ui::Button::setSelected);
-    vm.allFieldValid
-        ->subscribe([this](bool valid) {
-            isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
+    reportValidity(*vm.allFieldValid);
 }
 
-TargetSchemeOutlets STPTargetSchemeViewController::outlets() const
+std::optional<std::string> STPTargetSchemeViewController::listFolio() const
 {
-    return { dividentView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel };
-}
-
-void STPTargetSchemeViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
-}
-
-void STPTargetSchemeViewController::listButtonTapped()
-{
-    openSchemeList();
-}
-
-void STPTargetSchemeViewController::openSchemeList()
-{
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
-    pushTargetSchemeList(*this, isDistributor, folioNumber, transactionType, transactionAPI);
+    return folioNumber;
 }
 
 void STPTargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)
@@ -100,12 +69,6 @@ void STPTargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)
     isTargetSchemeChanged = true;
     viewModel->updateSchemeData(scheme);
     schemeValidations();
-}
-
-void STPTargetSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
-{
-    if (&textField == schemeTextField)
-        textField.resignFirstResponder();
 }
 
 void STPTargetSchemeViewController::schemeValidations()

@@ -6,6 +6,7 @@
 #include "app/Helper/Extension/DeviceCalendar.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
 
@@ -17,17 +18,6 @@
 namespace plenwick {
 
 namespace {
-
-dispatch::Time currentMoment()
-{
-    return dispatch::MainQueue::main().clock().now();
-}
-
-dispatch::Time today()
-{
-    auto now = currentMoment();
-    return DeviceCalendar::startOfDay(now).value_or(now);
-}
 
 std::optional<dispatch::Time> addingDays(long long days, std::optional<dispatch::Time> date)
 {
@@ -351,7 +341,7 @@ void STPTransferOptionViewModel::updateAmountValue()
 
 DateWindow STPTransferOptionViewModel::startDateBasedOnValidation() const
 {
-    auto start = today();
+    auto start = planToday();
     switch (frequencyType) {
     case FrequencyType::daily:
         return { addingDays(3, start), addingDays(12, start) };
@@ -385,7 +375,7 @@ DateWindow STPTransferOptionViewModel::endDateBasedOnValidation() const
 {
     auto start = DateUtils().convertStringToDate(startDate.value());
     if (!schemeValidationModel || !start)
-        return { currentMoment(), currentMoment() };
+        return { planNow(), planNow() };
     auto const& limits = *schemeValidationModel;
     switch (frequencyType) {
     case FrequencyType::daily:
@@ -401,7 +391,7 @@ DateWindow STPTransferOptionViewModel::endDateBasedOnValidation() const
     case FrequencyType::none:
         break;
     }
-    return { currentMoment(), currentMoment() };
+    return { planNow(), planNow() };
 }
 
 DateWindow STPTransferOptionViewModel::dailyEndDate(dispatch::Time start) const
@@ -462,22 +452,7 @@ STPTransferOptionViewModel::AmountLimits STPTransferOptionViewModel::amountValid
 ValidationResult STPTransferOptionViewModel::validateAmount(std::string const& text)
 {
     spelledOut.setValue(spellOutStyle(text));
-    if (text.empty())
-        return ValidationResult::empty();
-    if (hasSpace(text))
-        return failed("Spaces are not allowed");
-    auto value = readDecimal(text);
-    // Text that is no plain number ("1,000") never becomes an amount.
-    if (hasLetter(text) || !value)
-        return failed("Only numbers are allowed");
-    auto limits = amountValidation();
-    if (*value < limits.minAmount)
-        return failed("Minimum amount should be ₹ " + doubleText(limits.minAmount));
-    if (limits.maxAmount != 0 && *value > limits.maxAmount)
-        return failed("Maximum amount should be ₹ " + doubleText(limits.maxAmount));
-    if (std::fmod(*value, limits.multiples) == 0)
-        return ValidationResult::success();
-    return failed("Amount should be multiple of " + doubleText(limits.multiples));
+    return checkPlanAmount(text, [this] { return amountValidation(); });
 }
 
 STPTransferOptionViewModel::InstallmentLimits STPTransferOptionViewModel::installmentValidation() const
@@ -519,7 +494,7 @@ ValidationResult STPTransferOptionViewModel::validateInstallment(std::string con
     // A count that is no whole number gives no dates.
     if (!count)
         return failed("Only numbers are allowed");
-    auto first = addingDays(3, today());
+    auto first = addingDays(3, planToday());
     auto last = planEndLimit();
     if (first && last) {
         long long largest = DeviceCalendar::difference(CalendarUnit::day, *first, *last);
@@ -536,7 +511,7 @@ void STPTransferOptionViewModel::takeInstallments(std::string const& text)
         return;
     noOfInstallments.setValue(text);
     transferOptionModel.noOfInstallments = *count;
-    auto first = addingDays(3, today());
+    auto first = addingDays(3, planToday());
     updateStartDate(first);
     updateEndDate(addingDays(*count, first));
 }

@@ -4,6 +4,7 @@
 
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTransferOptionModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
@@ -114,11 +115,7 @@ public:
     DateWindow startDateBasedOnValidation() const;
     DateWindow endDateBasedOnValidation() const;
 
-    struct AmountLimits {
-        double minAmount = 0;
-        double maxAmount = 0;
-        double multiples = 1;
-    };
+    using AmountLimits = PlanAmountLimits;
     /// The limits of the frequency (a weekly plan's minimum is 500, its multiple 500 for ELSS);
     /// (0, 0, 1) without limits. Weekly also empties the end date, which depends on the amount.
     AmountLimits amountValidation();

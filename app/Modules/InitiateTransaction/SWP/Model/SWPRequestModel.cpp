@@ -8,6 +8,8 @@ std::optional<SWPRequestModel> SWPRequestModel::fromDict(Dict const& dictValues)
 {
     SWPRequestModel model;
     model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
+    model.transferOptionModel = SWPTransferOptionModel::fromDict(dictValues);
+    model.bankModel = BankModel::fromDict(dictValues);
     model.transactionId = dict::string(dictValues, "id");
     return model;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPTransferOptionModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -9,10 +11,13 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: the source part always present.
+/// Rebuilt from a flat dictionary: the source, transfer-option and bank parts always present.
 struct SWPRequestModel {
     std::optional<SourceSchemeModel> sourceSchemeModel;
+    std::optional<SWPTransferOptionModel> transferOptionModel;
+    std::optional<BankModel> bankModel;
     std::optional<std::string> transactionId; // "id"
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<SWPRequestModel> fromDict(Dict const& dictValues);

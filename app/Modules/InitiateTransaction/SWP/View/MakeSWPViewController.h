@@ -1,33 +1,42 @@
-// MakeSWPViewController.h - the first screen of the SWP flow.
+// MakeSWPViewController.h - the SWP wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
+#include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 
 #include <memory>
+#include <optional>
 
 namespace plenwick {
 
+class MakeSWPTransactionAPI;
 class MakeSWPViewModel;
 
-/// The SWP wizard, opened from the transaction-type chooser in its modal stack. It starts
-/// from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeSWPViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The source, transfer-option and payout-bank pages, then the review with a copy of the
+/// request. Openers set `viewModel` (or call `initViewModel`) before the push; without it the
+/// wizard starts a fresh plan. The payout bank is kept only while the folio and the scheme stay
+/// as they were; a change of either fetches the folio's banks again.
+class MakeSWPViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeSWPViewController();
     ~MakeSWPViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view loads without one.
     std::shared_ptr<MakeSWPViewModel> viewModel;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    TransactType const transactionType = TransactType::swp;
+    /// Where saves go.
+    std::shared_ptr<MakeSWPTransactionAPI> API;
+
+    void initViewModel(std::optional<SWPRequestModel> model);
 
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// Opens the review with a copy of the request.
+    void popUpConditon() override;
 };
 
 }

@@ -1,26 +1,31 @@
-// MakeSWPViewModel.h - the SWP wizard's state.
+// MakeSWPViewModel.h - the SWP wizard: source, transfer-option and payout-bank pages.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 
+#include <memory>
 #include <optional>
-#include <string>
 
 namespace plenwick {
 
-/// Keeps the request the SWP wizard builds.
-class MakeSWPViewModel {
-public:
-    explicit MakeSWPViewModel(std::optional<SWPRequestModel> modelObj);
-    ~MakeSWPViewModel();
+class MakeSWPTransactionAPI;
 
-    /// The wizard's request; built from an empty dictionary when none is given.
+/// Holds the plan being built; Next and Save copy the shown page into it, Save stores it.
+class MakeSWPViewModel : public TransactionWizardViewModel {
+public:
+    /// A fresh plan (every part present and empty) when none is given.
+    explicit MakeSWPViewModel(std::optional<SWPRequestModel> modelObj);
+    ~MakeSWPViewModel() override;
+
     SWPRequestModel swpRequestModel;
-    /// The wizard's Next button: "Next" (localised) and "  >".
-    std::string nextButtonTitle;
-    bool isPreviousButtonEnabled = false;
-    /// The wizard page shown.
-    int index = 0;
+
+    void bind(Input const& input, std::shared_ptr<MakeSWPTransactionAPI> const& API);
+    /// The source page ("Switch"), the transfer-option page ("SWP") and the payout-bank page
+    /// ("Redemption"), made afresh.
+    void viewControllers();
+    /// The shown page's part becomes the request's; a page without a view model empties it.
+    void updateMakeSWPRequestModel();
 };
 
 }

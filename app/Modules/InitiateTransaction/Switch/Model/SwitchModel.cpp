@@ -7,10 +7,11 @@ namespace plenwick {
 std::optional<SwitchModel> SwitchModel::fromDict(Dict const& dictValues)
 {
     SwitchModel model;
-    model.transactionId = dict::string(dictValues, "transactionId");
     model.distributorModel = DistributorModel::fromDict(dictValues);
     model.sourceSchemeModel = SourceSchemeModel::fromDict(dictValues);
     model.targetSchemeModel = TargetSchemeModel::fromDict(dictValues);
+    model.selectAmountModel = SelectAmountModel::fromDict(dictValues);
+    model.transactionId = dict::string(dictValues, "transactionId");
     return model;
 }
 

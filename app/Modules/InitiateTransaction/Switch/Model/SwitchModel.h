@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SelectAmountModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>
@@ -11,12 +12,16 @@
 
 namespace plenwick {
 
-/// Rebuilt from a flat dictionary: distributor, source and target parts always present.
+/// Rebuilt from a flat dictionary: distributor, source, target and value parts always present,
+/// the id from "transactionId" alone.
 struct SwitchModel {
-    std::optional<std::string> transactionId; // "transactionId"
     std::optional<DistributorModel> distributorModel;
     std::optional<SourceSchemeModel> sourceSchemeModel;
     std::optional<TargetSchemeModel> targetSchemeModel;
+    std::optional<SelectAmountModel> selectAmountModel;
+    std::optional<std::string> transactionId; // "transactionId"
+    /// Reopened from the favourites: the success screen offers no second favourite.
+    bool isFromFavorite = false;
 
     /// Always a model, though declared to refuse a record.
     static std::optional<SwitchModel> fromDict(Dict const& dictValues);

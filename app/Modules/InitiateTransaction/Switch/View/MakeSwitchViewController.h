@@ -1,33 +1,43 @@
-// MakeSwitchViewController.h - the first screen of the switch flow.
+// MakeSwitchViewController.h - the switch wizard's screen.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
+#include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/TabInitializer.h"
-#include "platform/ui/ViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 
 #include <memory>
+#include <optional>
 
 namespace plenwick {
 
+class MakeSwitchTransactionAPI;
 class MakeSwitchViewModel;
 
-/// The switch wizard, opened from the transaction-type chooser in its modal stack. It starts
-/// from its view model's request: the holding's folio and scheme when the chooser had them.
-class MakeSwitchViewController : public ui::ViewController, public CancelAction, public HomeAction, public TabInitializer {
+/// The distributor, source-scheme, target-scheme and amount pages; after the amount page the
+/// cut-off notice when it applies (a target that is not liquid, inside the NAV window), then the
+/// review with a copy of the request. Opened by the transaction-type chooser and the saved
+/// transactions, with a view model of their request, or none for an empty one.
+class MakeSwitchViewController : public WizardPageHost, public CutOffDelegate, public TabInitializer {
 public:
     MakeSwitchViewController();
     ~MakeSwitchViewController() override;
 
-    /// Set by the chooser only when it is opened from a holding; built empty when the view loads without one.
     std::shared_ptr<MakeSwitchViewModel> viewModel;
-    /// The pre-filled folio and scheme, if any.
-    ui::Label* holdingLabel = nullptr;
+    /// Where saves go.
+    std::shared_ptr<MakeSwitchTransactionAPI> API;
+    TransactType transactionType = TransactType::switchTrans;
 
+    void initViewModel(std::optional<SwitchModel> model);
     void viewDidLoad() override;
-    /// Asks before the flow is left.
-    void cancelAction();
-    void homeAction();
+    void okButtonClicked() override;
+
+    void initializePageViewController();
+    void dataBinding();
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
+    void summaryView();
 };
 
 }

@@ -212,11 +212,9 @@ std::vector<Flow> flows()
              EXPECT_TRUE(screen && screen->viewModel);
              if (!screen || !screen->viewModel)
                  return {};
-             auto const& request = screen->viewModel->switchModel;
-             if (request) {
-                 EXPECT_EQ(request->targetSchemeModel->schemeCode, request->sourceSchemeModel->schemeCode);
-             }
-             return sourceOf(request);
+             auto const& request = screen->viewModel->switchRequestModel;
+             EXPECT_EQ(request.targetSchemeModel->schemeCode, request.sourceSchemeModel->schemeCode);
+             return sourceOf(std::optional(request));
          } },
         { "Redemption", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeRedemptionViewController*>(top);
@@ -259,7 +257,7 @@ std::vector<Flow> flows()
         { "Dividend Transfer Plan", [](ui::ViewController* top) -> Start {
              auto* screen = dynamic_cast<MakeDTPViewController*>(top);
              EXPECT_TRUE(screen && screen->viewModel);
-             return screen && screen->viewModel ? sourceOf(screen->viewModel->dtpRequestModel) : Start {};
+             return screen && screen->viewModel ? sourceOf(std::optional(screen->viewModel->dtpRequestModel)) : Start {};
          } },
         { "Roll Over", [](ui::ViewController* top) -> Start {
              EXPECT_NE(dynamic_cast<RolloverViewController*>(top), nullptr);
@@ -301,11 +299,14 @@ TEST_F(SelectTransactionTest, eachFlowStartsWithTheHoldingWhenFolioAndSchemeAreB
             // Models built from an empty dictionary carry empty parts: no folio, no scheme.
             EXPECT_EQ(start, expected);
             // The folio option and change-of-dividend screens show the folio in their fields, the
-            // flex-index and STP wizards on their source page, the redemption wizards in their folio
-            // field; the others a summary line.
+            // flex-index, STP, DTP, switch and SWP wizards on their source pages, the redemption
+            // wizards in their folio field; the others a summary line.
             bool folioOption = dynamic_cast<FolioOptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeFlexIndexViewController*>(top) != nullptr
                 || dynamic_cast<MakeSTPViewController*>(top) != nullptr
+                || dynamic_cast<MakeDTPViewController*>(top) != nullptr
+                || dynamic_cast<MakeSwitchViewController*>(top) != nullptr
+                || dynamic_cast<MakeSWPViewController*>(top) != nullptr
                 || dynamic_cast<ChangeDividendViewController*>(top) != nullptr
                 || dynamic_cast<MakeRedemptionViewController*>(top) != nullptr
                 || dynamic_cast<MakeInstantRedeemViewController*>(top) != nullptr;

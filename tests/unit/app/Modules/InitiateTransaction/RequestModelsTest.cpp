@@ -97,10 +97,10 @@ TEST(RequestModels, wizardsWithoutARequestStartFromAnEmptyOne)
     EXPECT_FALSE(redemption.redeemRequestModel.sourceSchemeModel->folioNumber);
 
     MakeSWPViewModel swp(std::nullopt);
-    EXPECT_TRUE(swp.swpRequestModel.sourceSchemeModel);
-    EXPECT_EQ(swp.nextButtonTitle, "Next  >");
-    EXPECT_FALSE(swp.isPreviousButtonEnabled);
-    EXPECT_EQ(swp.index, 0);
+    EXPECT_TRUE(swp.swpRequestModel.sourceSchemeModel && swp.swpRequestModel.transferOptionModel && swp.swpRequestModel.bankModel);
+    EXPECT_EQ(swp.nextButtonTitle.value(), "Next  >");
+    EXPECT_FALSE(swp.previousButtonEnabled.value());
+    EXPECT_EQ(swp.currentIndex.value(), 0);
 
     ChangeDividendViewModel none(std::nullopt);
     EXPECT_EQ(none.schemeCodeAvailable, SchemeCodeAvailable::notAvailable);

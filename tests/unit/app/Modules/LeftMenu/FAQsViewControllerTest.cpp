@@ -1,10 +1,17 @@
 // The side menu's web-page screen: its header, the page it loads at each appearance (or the
 // bundled FAQ page), the bottom bar with the live chat, and the floating button.
+#include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
+#include "app/Modules/LeftMenu/View/LearnViewController.h"
+#include "app/Modules/LeftMenu/View/SettingsViewController.h"
+#include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/WebView.h"
 #include "tests/support/SignedInShell.h"
 
@@ -66,6 +73,58 @@ TEST_F(FAQsViewControllerTest, withoutAUsableAddressItShowsTheBundledFaqPage)
         app.base()->popToRootViewController(false);
         app.shell.clock.runUntilIdle();
     }
+}
+
+TEST_F(FAQsViewControllerTest, theIndicatorStopsAtTheFirstFinishOrFailAndChatIsPresented)
+{
+    app.installTabs();
+    for (bool fails : { false, true }) {
+        auto* page = open("Help & Support", false, "https://www.zorvmf.example/contact-us/get-in-touch");
+        ASSERT_TRUE(page->myActivityIndicator);
+        EXPECT_TRUE(page->myActivityIndicator->isAnimating());
+        fails ? page->webView->failLoad("offline") : page->webView->finishLoad();
+        EXPECT_FALSE(page->myActivityIndicator->isAnimating());
+        EXPECT_TRUE(page->myActivityIndicator->isHidden());
+        app.base()->popToRootViewController(false);
+        app.shell.clock.runUntilIdle();
+    }
+    auto* page = open("Help & Support", false, "https://www.zorvmf.example/contact-us/get-in-touch");
+    ASSERT_TRUE(app.driver.tap("Chat with us"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_TRUE(dynamic_cast<ChatViewController*>(app.base()->presentedViewController())) << page->headerTitle;
+}
+
+TEST_F(FAQsViewControllerTest, learningTopicsOpenTheirPagesOutside)
+{
+    app.installTabs();
+    auto learn = instantiate<LearnViewController>(AppStoryboard::leftMenu);
+    app.base()->pushViewController(learn, false);
+    app.shell.clock.runUntilIdle();
+    ASSERT_EQ(learn->learnTableView->numberOfRows(0), 7);
+    EXPECT_TRUE(app.driver.isTextShown("Child Education"));
+    auto* video = dynamic_cast<LearnTableViewCell*>(learn->learnTableView->cellForRow({ 5, 0 }));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->descriptionLabel->text(), "");
+    auto before = ui::Application::shared().openedURLs().size();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(app.driver.selectRow(learn->learnTableView, { 3, 0 }));
+    auto const& opened = ui::Application::shared().openedURLs();
+    ASSERT_EQ(opened.size(), before + 2);
+    EXPECT_EQ(opened.back(), "https://www.zorvmf.example/learn/quiz");
+}
+
+TEST_F(FAQsViewControllerTest, settingsAsksBeforeLoggingOut)
+{
+    app.installTabs();
+    auto settings = instantiate<SettingsViewController>(AppStoryboard::leftMenu);
+    app.base()->pushViewController(settings, false);
+    app.shell.clock.runUntilIdle();
+    ASSERT_EQ(settings->settingsTableView->numberOfRows(0), 1);
+    EXPECT_TRUE(app.driver.isTextShown("Logout"));
+    ASSERT_TRUE(app.driver.selectRow(settings->settingsTableView, { 0, 0 }));
+    app.shell.clock.runUntilIdle();
+    EXPECT_TRUE(app.driver.isTextShown("Are you sure you want to logout?"));
+    ASSERT_TRUE(app.driver.tapAlertAction("NO"));
 }
 
 }

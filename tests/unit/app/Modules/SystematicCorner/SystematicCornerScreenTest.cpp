@@ -479,6 +479,8 @@ TEST_F(SystematicCornerScreenTest, aPlanWithoutAnIdSendsNothingAndSaysSo)
 
 TEST_F(SystematicCornerScreenTest, topUpOpensTheRegisteredFormForASIPOnly)
 {
+    // The "SIP" storyboard registers the real form; this test starts with none.
+    registerSIPTopUpScreen({});
     auto* list = showList();
     SCListModel model;
     model.totalCount = 2;

@@ -29,16 +29,22 @@ std::string wholePartText(std::optional<double> value)
     return text;
 }
 
-void RedeemAmountTableViewCell::configureCell(RedeemAmountModel const& model)
+void showValueRow(ui::StackView* amountView, ui::StackView* unitsView, DarkContentLabel* amountLabel, DarkContentLabel* unitLabel,
+    std::optional<double> amount, std::optional<double> units, bool isAmount, bool isAllFreeUnits)
 {
     if (amountView)
-        amountView->setHidden(!model.isAmount);
+        amountView->setHidden(!isAmount);
     if (unitsView)
-        unitsView->setHidden(model.isAmount);
+        unitsView->setHidden(isAmount);
     if (unitLabel)
-        unitLabel->setText(model.isAllFreeUnits ? "All Free Units" : wholePartText(model.units) + " Units");
+        unitLabel->setText(isAllFreeUnits ? "All Free Units" : wholePartText(units) + " Units");
     if (amountLabel)
-        amountLabel->setText("₹ " + wholePartText(model.amount));
+        amountLabel->setText("₹ " + wholePartText(amount));
+}
+
+void RedeemAmountTableViewCell::configureCell(RedeemAmountModel const& model)
+{
+    showValueRow(amountView, unitsView, amountLabel, unitLabel, model.amount, model.units, model.isAmount, model.isAllFreeUnits);
 }
 
 }

@@ -35,4 +35,9 @@ public:
 /// not finite. Never converted to an integer type, so no value is out of range.
 std::string wholePartText(std::optional<double> value);
 
+/// A value row: the amount line for a value by amount, the units line otherwise ("All Free
+/// Units" for all of them), both in whole numbers.
+void showValueRow(ui::StackView* amountView, ui::StackView* unitsView, DarkContentLabel* amountLabel, DarkContentLabel* unitLabel,
+    std::optional<double> amount, std::optional<double> units, bool isAmount, bool isAllFreeUnits);
+
 }

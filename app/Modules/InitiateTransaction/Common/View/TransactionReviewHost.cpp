@@ -1,0 +1,76 @@
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "platform/ui/NavigationController.h"
+
+namespace plenwick {
+
+TransactionReviewHost::TransactionReviewHost() = default;
+TransactionReviewHost::~TransactionReviewHost() = default;
+
+int TransactionReviewHost::numberOfRowsInSection(ui::TableView&, int)
+{
+    return static_cast<int>(rowHeights_.size());
+}
+
+double TransactionReviewHost::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    if (indexPath.row >= 0 && indexPath.row < static_cast<int>(rowHeights_.size()))
+        return rowHeights_[static_cast<size_t>(indexPath.row)];
+    return table.estimatedRowHeight;
+}
+
+void TransactionReviewHost::backAction()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void TransactionReviewHost::cancelTaped()
+{
+    askToLeavePurchaseFlow(shared_from_this());
+}
+
+void TransactionReviewHost::cancel()
+{
+    leavePurchaseFlow(*this);
+}
+
+void TransactionReviewHost::submitTapped()
+{
+    presentTermsPopUp(*this);
+}
+
+void TransactionReviewHost::agreeButtonClicked()
+{
+    initiatTransaction();
+}
+
+void TransactionReviewHost::registerDistributorAndSourceRows()
+{
+    registerRow<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell");
+    registerRow<ReviewSourceTableViewCell>("ReviewSourceTableViewCell");
+}
+
+std::shared_ptr<ui::TableViewCell> TransactionReviewHost::distributorCard(ui::TableView& table, ui::IndexPath indexPath,
+    std::optional<DistributorViewModel> const& viewModel)
+{
+    return card<ReviewDistributorTableViewCell>(table, indexPath, "ReviewDistributorTableViewCell",
+        [&viewModel](ReviewDistributorTableViewCell& cell) { cell.configureCellFor(viewModel); });
+}
+
+std::shared_ptr<ui::TableViewCell> TransactionReviewHost::sourceCard(ui::TableView& table, ui::IndexPath indexPath,
+    std::optional<SourceSchemeViewModel> const& viewModel)
+{
+    return card<ReviewSourceTableViewCell>(table, indexPath, "ReviewSourceTableViewCell",
+        [&viewModel](ReviewSourceTableViewCell& cell) { cell.configureCellFor(viewModel); });
+}
+
+}

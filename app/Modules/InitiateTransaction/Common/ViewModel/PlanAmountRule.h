@@ -1,0 +1,26 @@
+// PlanAmountRule.h - the amount check and the "today" of the systematic plans' transfer options.
+#pragma once
+
+#include "app/Modules/Validation/ValidationResult.h"
+#include "platform/dispatch/Clock.h"
+
+#include <functional>
+#include <string>
+
+namespace plenwick {
+
+struct PlanAmountLimits {
+    double minAmount = 0;
+    double maxAmount = 0;
+    double multiples = 1;
+};
+
+/// Empty; blanks; letters or no plain number ("1,000"); below the minimum; above a maximum that
+/// is not 0; off the multiple. The limits are asked for only once the text reads as a number.
+ValidationResult checkPlanAmount(std::string const& text, std::function<PlanAmountLimits()> const& limits);
+
+/// The main queue's clock now, and the device's midnight of that day.
+dispatch::Time planNow();
+dispatch::Time planToday();
+
+}

@@ -1,0 +1,50 @@
+#include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
+
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+MakeDTPTransactionAPI::~MakeDTPTransactionAPI() = default;
+
+Dict DTPDataController::requestDictionary(DTPRequestModel const& dtpRequestModel)
+{
+    Dict body { { "formType", "DTP" } };
+    putIfPresent(body, "id", dtpRequestModel.transactionId);
+    if (auto const& distributor = dtpRequestModel.distributorModel)
+        putDistributor(body, *distributor);
+    if (auto const& source = dtpRequestModel.sourceSchemeModel) {
+        putIfPresent(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "sourceScheme", source->schemeCode);
+        putIfPresent(body, "sourceSchemeName", source->schemeName);
+    }
+    if (auto const& target = dtpRequestModel.targetSchemeModel) {
+        putIfPresent(body, "targetScheme", target->schemeCode);
+        putIfPresent(body, "targetSchemeName", target->schemeName);
+        putIfPresent(body, "dividendOption", target->dividendOption);
+        putIfPresent(body, "investmentOption", target->investmentOption);
+    }
+    return body;
+}
+
+rx::Observable<DTPSchemeValidationReply> DTPDataController::schemeValidation(std::string const& schemeCode, TransactType transactionType)
+{
+    auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    request.pathSegments = { std::string(value(transactionType)) };
+    return baseDataController.request<DTPSchemeValidationModel>(request, readModel<DTPSchemeValidationModel>);
+}
+
+rx::Observable<SaveDTPReply> DTPDataController::saveDTPTransaction(DTPRequestModel const& request)
+{
+    return baseDataController.request<SaveTransactionResponseModel>(
+        jsonPost(EndPointUrl::saveDTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+}
+
+rx::Observable<ApproveDTPReply> DTPDataController::approveDTPTransaction(DTPRequestModel const& request)
+{
+    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveDTPTransaction, requestDictionary(request)),
+        readTransactionReference);
+}
+
+}

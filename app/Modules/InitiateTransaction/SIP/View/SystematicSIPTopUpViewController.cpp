@@ -1,0 +1,247 @@
+#include "app/Modules/InitiateTransaction/SIP/View/SystematicSIPTopUpViewController.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpCancelAlert.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/OTMSIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+SystematicSIPTopUpViewController::SystematicSIPTopUpViewController()
+    : scSIPViewModel(std::make_shared<SystematicCornerSIPViewModel>())
+    , otmViewModel(std::make_shared<OTMSIPTopUpViewModel>())
+    , pickerView(std::make_shared<CustomPickerView>())
+    , sipAPI(std::make_shared<SIPDataController>())
+    , purchaseAPI(std::make_shared<PurchaseDataController>())
+{
+}
+
+SystematicSIPTopUpViewController::~SystematicSIPTopUpViewController() = default;
+
+void SystematicSIPTopUpViewController::updateTransactionData(SCListTableCellViewModel const& cellViewModel, TransactType transactType)
+{
+    scSIPViewModel->setSCListTableCellViewModel(cellViewModel);
+    otmViewModel->folioNumber = cellViewModel.modelObj ? cellViewModel.modelObj->folioNumber : std::nullopt;
+    otmViewModel->transactionType = transactType;
+}
+
+void SystematicSIPTopUpViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    auto self = std::dynamic_pointer_cast<SystematicSIPTopUpViewController>(shared_from_this());
+    sipTopUpView = getView<SIPTopUpView>();
+    if (sipTopUpView && sipTopUpContainerView) {
+        sipTopUpView->setBackgroundColor(ui::Color::white());
+        sipTopUpView->delegate = self;
+        sipTopUpView->setFrame(sipTopUpContainerView->bounds());
+        sipTopUpContainerView->addSubview(sipTopUpView);
+        auto& form = *sipTopUpView->viewModel;
+        form.setTransferOptionModel(scSIPViewModel->getTransactionOftionModel());
+        form.setSipTopUpDetail(SIPTopUpModel {});
+        form.setEnableSipTopUp(true);
+        sipTopUpView->enableAllFields(true);
+        sipTopUpView->yearlyEnabled();
+    }
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (selectBankTextField) {
+        selectBankTextField->inputView = pickerView;
+        selectBankTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
+    }
+    if (otmView)
+        otmView->setHidden(true);
+    otmViewModel->bankName.asObservable()
+        .subscribe([this](std::string const& name) {
+            if (selectBankTextField)
+                selectBankTextField->setText(name);
+        })
+        .disposed(disposeBag);
+    sipTopUpUIUpdate();
+    fetchSchemeRules();
+    fetchOTMBankList();
+}
+
+void SystematicSIPTopUpViewController::fetchSchemeRules()
+{
+    services::ProgressHUD::show();
+    scSIPViewModel->schemeValidations(sipAPI, TransactType::sip)
+        .subscribe(
+            // Rules that arrive after the investor typed judge what is typed.
+            [this](SipSchemeValidationReply const&) { sipTopUpUIUpdate(); },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SystematicSIPTopUpViewController::fetchOTMBankList()
+{
+    services::ProgressHUD::show();
+    otmViewModel->otmBankList(purchaseAPI)
+        .subscribe(
+            [this](OTMBankListReply const& reply) {
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                otmBankList = reply.payload;
+                pickerView->reloadAllComponents();
+                bankSelected();
+            },
+            [this](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SystematicSIPTopUpViewController::bankSelected()
+{
+    view()->endEditing(true);
+    int row = pickerView->selectedRow(0);
+    if (row < 0)
+        row = 0;
+    if (!otmBankList || row >= static_cast<int>(otmBankList->size()))
+        return;
+    auto const& bank = (*otmBankList)[static_cast<size_t>(row)];
+    otmViewModel->updateBankInfo(bank);
+    if (otmView)
+        otmView->setHidden(false);
+    if (accNumberView)
+        accNumberView->setHidden(true);
+    auto const& model = bank.bankNameModel;
+    if (otmAmountLabel)
+        otmAmountLabel->setText(model.maxAmount.value_or(""));
+    if (otmNumberLabel)
+        otmNumberLabel->setText(model.omUmrn.value_or(""));
+    if (otmExpDateLabel)
+        otmExpDateLabel->setText(model.omExpiryDate.value_or(""));
+    // A bank applied after the investor typed opens the gate at once.
+    sipTopUpUIUpdate();
+}
+
+void SystematicSIPTopUpViewController::cancelSelected()
+{
+    if (selectBankTextField)
+        selectBankTextField->resignFirstResponder();
+}
+
+void SystematicSIPTopUpViewController::sipTopUpUIUpdate()
+{
+    bool valid = false;
+    if (sipTopUpView) {
+        auto const& form = *sipTopUpView->viewModel;
+        auto results = sipTopUpChecks(form, scSIPViewModel->schemeValidationModel, scSIPViewModel->planAmountText());
+        auto place = [](CustomTextField* field, ValidationResult const& result) {
+            if (field && field->warningLabel)
+                showValidationResult(*field->warningLabel, result);
+        };
+        place(sipTopUpView->sipAmountTextField, results.amount);
+        place(sipTopUpView->sipPercentageTextField, results.percentage);
+        place(sipTopUpView->sipCapAmountTextField, results.capAmount);
+        valid = otmViewModel->isValid() && results.isValid;
+    }
+    if (submitButton) {
+        submitButton->setEnabled(valid);
+        submitButton->setAlpha(valid ? 1.0 : 0.5);
+    }
+}
+
+void SystematicSIPTopUpViewController::textFieldBeginEditing()
+{
+    openCustomCalendarView(false, sipTopUpView ? sipTopUpView->viewModel->frequencyType() : FrequencyType::halfYearly);
+}
+
+void SystematicSIPTopUpViewController::openCustomCalendarView(bool isStartDate, FrequencyType frequencyType)
+{
+    auto calendar = instantiate<CustomCalendarViewController>(AppStoryboard::stpStory);
+    if (!calendar)
+        return;
+    calendar->selectedDay = scSIPViewModel->dayFromStartDay();
+    calendar->isStartDate = isStartDate;
+    calendar->frequencyType = frequencyType;
+    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    // This screen only ever asks for a cap month.
+    auto window = scSIPViewModel->capMonthTimeInterval(frequencyType);
+    calendar->minimumDate = window.minimum;
+    calendar->maximumDate = window.maximum;
+    present(calendar, true);
+}
+
+void SystematicSIPTopUpViewController::selectedStartDate(std::optional<dispatch::Time>) { }
+
+void SystematicSIPTopUpViewController::selectedEndDate(std::optional<dispatch::Time> date)
+{
+    if (!sipTopUpView)
+        return;
+    sipTopUpView->viewModel->setCapMonthYear(date ? std::optional(DateFormatter("dd-MMM-yyyy").stringFrom(*date)) : std::nullopt);
+}
+
+void SystematicSIPTopUpViewController::submitButtonClicked()
+{
+    auto review = instantiate<SIPTopUpReviewViewController>(AppStoryboard::sipStory);
+    if (!review || !sipTopUpView)
+        return;
+    review->updateData(scSIPViewModel, sipTopUpView->viewModel, otmViewModel);
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(review, true);
+}
+
+void SystematicSIPTopUpViewController::backButtonClicked()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void SystematicSIPTopUpViewController::cancelTaped()
+{
+    askToCancelSIPTopUp(shared_from_this());
+}
+
+int SystematicSIPTopUpViewController::numberOfRowsInComponent()
+{
+    return otmBankList ? static_cast<int>(otmBankList->size()) : 0;
+}
+
+std::string SystematicSIPTopUpViewController::titleForRow(int row)
+{
+    if (!otmBankList || row < 0 || row >= static_cast<int>(otmBankList->size()))
+        return "";
+    return (*otmBankList)[static_cast<size_t>(row)].bankNameModel.bankName.value_or("");
+}
+
+void registerSystematicSIPTopUpScreen()
+{
+    registerSIPTopUpScreen([](SCListTableCellViewModel const& row) -> std::shared_ptr<ui::ViewController> {
+        auto screen = instantiate<SystematicSIPTopUpViewController>(AppStoryboard::sipStory);
+        if (screen)
+            screen->updateTransactionData(row, TransactType::sip);
+        return screen;
+    });
+}
+
+}

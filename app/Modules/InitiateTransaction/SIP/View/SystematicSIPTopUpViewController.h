@@ -1,0 +1,92 @@
+// SystematicSIPTopUpViewController.h - the top-up of a running SIP: the top-up form, the
+// folio's one-time mandate, and Submit on to the review.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/FrequencyType.h"
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class Button;
+class View;
+}
+
+namespace plenwick {
+
+class BluishTextButton;
+class CustomPickerView;
+class CustomTextField;
+class LightContentLabel;
+class MakePurchaseTransactionAPI;
+class MakeSIPTransactionAPI;
+class OTMSIPTopUpViewModel;
+class SIPTopUpView;
+class SystematicCornerSIPViewModel;
+struct SCListTableCellViewModel;
+
+/// The opener calls `updateTransactionData` before the view loads. The screen sends only the
+/// scheme validation and the mandate list; the review sends the top-up.
+class SystematicSIPTopUpViewController : public ui::ViewController,
+                                         public ToastMessage,
+                                         public CustomPickerViewDelegate,
+                                         public CustomCalendarViewDelegate,
+                                         public SIPTopUpViewDelegate {
+public:
+    SystematicSIPTopUpViewController();
+    ~SystematicSIPTopUpViewController() override;
+
+    ui::View* sipTopUpContainerView = nullptr;
+    CustomTextField* selectBankTextField = nullptr;
+    ui::View* otmView = nullptr;
+    ui::View* accNumberView = nullptr;
+    LightContentLabel* otmAmountLabel = nullptr;
+    LightContentLabel* otmNumberLabel = nullptr;
+    LightContentLabel* otmExpDateLabel = nullptr;
+    BluishTextButton* submitButton = nullptr;
+
+    std::shared_ptr<SystematicCornerSIPViewModel> scSIPViewModel;
+    std::shared_ptr<OTMSIPTopUpViewModel> otmViewModel;
+    std::shared_ptr<SIPTopUpView> sipTopUpView;
+    std::shared_ptr<CustomPickerView> pickerView;
+    std::optional<std::vector<BankNameViewModel>> otmBankList;
+    /// Where the look-ups go.
+    std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
+    std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
+
+    void updateTransactionData(SCListTableCellViewModel const& cellViewModel, TransactType transactType);
+    void bankSelected();
+    void cancelSelected();
+    void submitButtonClicked();
+    void backButtonClicked();
+    void cancelTaped();
+    void openCustomCalendarView(bool isStartDate, FrequencyType frequencyType);
+
+    void viewDidLoad() override;
+    void textFieldBeginEditing() override;
+    void sipTopUpUIUpdate() override;
+    void selectedStartDate(std::optional<dispatch::Time> date) override;
+    void selectedEndDate(std::optional<dispatch::Time> date) override;
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+private:
+    void fetchSchemeRules();
+    void fetchOTMBankList();
+
+    rx::DisposeBag disposeBag;
+};
+
+/// Registers the screen as the plan list's top-up form.
+void registerSystematicSIPTopUpScreen();
+
+}

@@ -1,0 +1,74 @@
+#include "app/Modules/InitiateTransaction/SWP/DataController/SWPDataController.h"
+
+#include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
+#include "platform/json/Dict.h"
+
+namespace plenwick {
+
+MakeSWPTransactionAPI::~MakeSWPTransactionAPI() = default;
+
+namespace {
+
+APIRequest post(EndPointUrl endPoint, Dict body)
+{
+    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+}
+
+std::optional<std::string> readReference(Dict const& data)
+{
+    return dict::string(data, "data");
+}
+
+}
+
+Dict SWPDataController::requestDictionary(SWPRequestModel const& swpRequestModel)
+{
+    Dict body { { "formType", "SWP" } };
+    putIfPresent(body, "id", swpRequestModel.transactionId);
+    if (auto const& source = swpRequestModel.sourceSchemeModel) {
+        putIfPresent(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "schemeCode", source->schemeCode);
+        putIfPresent(body, "schemeName", source->schemeName);
+    }
+    if (auto const& transfer = swpRequestModel.transferOptionModel) {
+        putIfPresent(body, "amount", transfer->amount);
+        putIfPresent(body, "toDate", transfer->endDate);
+        putIfPresent(body, "startDate", transfer->startDate);
+        putIfPresent(body, "swpType", transfer->swpType);
+        putIfPresent(body, "swpDay", transfer->swpDay);
+        putIfPresent(body, "frequency", transfer->frequency);
+    }
+    if (auto const& bank = swpRequestModel.bankModel) {
+        putIfPresent(body, "accountNumber", bank->bankAcNo);
+        putIfPresent(body, "bankName", bank->bankName);
+        putIfPresent(body, "branchName", bank->bankBranch);
+        putIfPresent(body, "primaryBankFlag", bank->primaryFlag);
+        putIfPresent(body, "payoutId", bank->payoutId);
+        putIfPresent(body, "ifscCode", bank->ifscCode);
+    }
+    return body;
+}
+
+rx::Observable<SWPSchemeValidationReply> SWPDataController::schemeValidation(std::string const& schemeCode, TransactType transactionType)
+{
+    auto request = post(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    request.pathSegments = { std::string(value(transactionType)) };
+    return baseDataController.request<SWPSchemeValidationModel>(request, readModel<SWPSchemeValidationModel>);
+}
+
+rx::Observable<SaveSWPReply> SWPDataController::saveSWPTransaction(SWPRequestModel const& request)
+{
+    return baseDataController.request<SaveTransactionResponseModel>(
+        post(EndPointUrl::saveSWPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+}
+
+rx::Observable<ApproveSWPReply> SWPDataController::approveSWPTransaction(SWPRequestModel const& request)
+{
+    return baseDataController.request<std::string>(post(EndPointUrl::approveSWPTransaction, requestDictionary(request)),
+        readReference);
+}
+
+}

@@ -1,0 +1,149 @@
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
+
+#include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Schedulers.h"
+#include "platform/store/LocalizationTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plenwick {
+
+namespace {
+
+std::string const onlyNumbers = "Only numbers are allowed";
+
+double orZero(std::optional<double> value)
+{
+    return value.value_or(0);
+}
+
+}
+
+SelectAmountViewModel::SelectAmountViewModel(std::optional<SelectAmountModel> model)
+    : selectAmountModel(model ? *model : SelectAmountModel::fromDict(Dict::object()).value_or(SelectAmountModel {}))
+    , sourceSchemeValidationModel(SchemeValidationModel::fromDict(Dict::object()).value_or(SchemeValidationModel {}))
+{
+    if (!model)
+        return;
+    if (model->amount && *model->amount != 0) {
+        valueString.setValue(doubleText(*model->amount));
+        selectAmountModel.isAmount = true;
+    }
+    if (model->units && *model->units != 0) {
+        valueString.setValue(doubleText(*model->units));
+        selectAmountModel.isAmount = false;
+    }
+}
+
+void SelectAmountViewModel::bind(rx::Observable<std::string> const& value)
+{
+    validValue.setValue(ValidationResult::empty());
+    value.subscribe([this](std::string const& text) { valueString.setValue(text); }).disposed(disposeBag);
+    valueString.asObservable().subscribe([this](std::string const& text) { validateValue(text); }).disposed(disposeBag);
+}
+
+void SelectAmountViewModel::validateValue(std::string const& value)
+{
+    if (!targetSchemeValidation)
+        return;
+    if (selectAmountModel.isAmount)
+        amountValidation(value);
+    else
+        unitValidation(value);
+}
+
+void SelectAmountViewModel::amountValidation(std::string const& value)
+{
+    auto const& T = *targetSchemeValidation;
+    auto const& S = sourceSchemeValidationModel;
+    selectAmountModel.amount = readDecimal(value).value_or(0);
+    spelledOut.setValue(spellOutStyle(value));
+    double const freeValue = schemeValue ? orZero(schemeValue->freeValueAmount) : 0;
+    // Any one term at 0 leaves the free value alone as the bound.
+    double cap = std::min({ orZero(T.navValue) * orZero(T.switchInMaxUnit), orZero(T.switchInMaxAmt),
+        orZero(S.navValue) * orZero(S.switchOutMaxUnit), orZero(S.switchOutMaxAmt) });
+    double maximum = cap == 0 ? freeValue : std::min(cap, freeValue);
+    double minimum = T.addlswitchInPurchase.value_or(false)
+        ? orZero(T.switchInMinAddlPurchaseAmt)
+        : std::max({ orZero(T.navValue) * orZero(T.switchInMinUnit), orZero(T.switchInMinAmt), orZero(S.switchOutMinAmt),
+              orZero(S.navValue) * orZero(S.switchOutMinUnit) });
+    validValue.setValue(validateAmount(value, minimum, maximum, orZero(T.switchAmtMultiples), T.schemeType == std::optional<std::string>("ELSS")));
+}
+
+ValidationResult SelectAmountViewModel::validateAmount(std::string const& text, double min, double max, double multiple, bool isELSSScheme)
+{
+    if (text.empty())
+        return ValidationResult::empty();
+    auto number = readDecimal(text);
+    double amount = number.value_or(0);
+    if (amount > max)
+        return ValidationResult::failed(store::localizedString("Amount cannot exceed value of clear units available to switch"));
+    if (amount < min)
+        return ValidationResult::failed(store::localizedString("Amount cannot be less than the minimum required amount in the target scheme"));
+    // Whole rupees against the multiple's whole part, in doubles: no value is forced into an integer.
+    double wholeMultiple = std::trunc(multiple);
+    if (isELSSScheme && wholeMultiple != 0 && std::fmod(std::trunc(amount), wholeMultiple) != 0)
+        return ValidationResult::failed(store::localizedString("Please provide amount in multiple of ₹ " + doubleText(multiple)));
+    if (!number)
+        return ValidationResult::failed(onlyNumbers);
+    return ValidationResult::success();
+}
+
+void SelectAmountViewModel::unitValidation(std::string const& value)
+{
+    auto const& T = *targetSchemeValidation;
+    auto const& S = sourceSchemeValidationModel;
+    auto number = readDecimal(value);
+    double const units = number.value_or(0);
+    selectAmountModel.units = units;
+    selectAmountModel.isAllFreeUnits = isAllFreeUnit;
+    spelledOut.setValue("");
+    if (value.empty()) {
+        validValue.setValue(ValidationResult::empty());
+        return;
+    }
+    double const worth = units * orZero(S.navValue);
+    bool const belowMinimum = worth < orZero(S.switchOutMinAmt) || units < orZero(S.switchOutMinUnit)
+        || worth < orZero(T.switchInMinAmt) || worth < orZero(T.navValue) * orZero(T.switchInMinUnit);
+    if (belowMinimum) {
+        validValue.setValue(ValidationResult::failed(store::localizedString("Value of units cannot be less than the minimum required amount in the target scheme")));
+        return;
+    }
+    double const freeValue = schemeValue ? orZero(schemeValue->freeValueAmount) : 0;
+    double const freeUnits = schemeValue ? orZero(schemeValue->freeValueUnits) : 0;
+    // The free holding always bounds; a switch-out maximum above 0 bounds further.
+    bool const aboveMaximum = worth > freeValue || (orZero(S.switchOutMaxAmt) > 0 && worth > *S.switchOutMaxAmt)
+        || units > freeUnits || (orZero(S.switchOutMaxUnit) > 0 && units > *S.switchOutMaxUnit)
+        || (orZero(T.switchInMaxAmt) != 0 && worth > *T.switchInMaxAmt)
+        || (orZero(T.switchInMaxUnit) != 0 && worth > orZero(T.navValue) * *T.switchInMaxUnit);
+    if (aboveMaximum) {
+        validValue.setValue(ValidationResult::failed(store::localizedString("Units cannot exceed clear units available to switch")));
+        return;
+    }
+    validValue.setValue(number ? ValidationResult::success() : ValidationResult::failed(onlyNumbers));
+}
+
+rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
+    std::string const& schemeCode, TransactType transactionType)
+{
+    std::weak_ptr<SelectAmountViewModel*> alive = self_;
+    return API->schemeValidation(schemeCode, transactionType, folio.value_or(""))
+        .observeOn(rx::MainScheduler::instance)
+        .map([alive](SchemeValidationReply const& reply) {
+            SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
+            if (reply.success && reply.payload) {
+                result.payload = SchemeValidationViewModel { *reply.payload };
+                if (auto self = alive.lock())
+                    (*self)->sourceSchemeValidationModel = *reply.payload;
+            }
+            return result;
+        })
+        .shareReplay(1);
+}
+
+}

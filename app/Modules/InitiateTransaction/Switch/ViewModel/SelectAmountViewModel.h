@@ -1,0 +1,67 @@
+// SelectAmountViewModel.h - the switch's amount page: mode, value, both schemes' limits and checks.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/Reply.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeValueModel.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SchemeValidationModel.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SelectAmountModel.h"
+#include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plenwick {
+
+class MakeSwitchTransactionAPI;
+
+using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
+
+/// Holds the page's result, `selectAmountModel`, and checks each value against the source's
+/// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F and
+/// free units U. No check runs before the target's limits are known. Text that is no plain
+/// decimal number reads as 0 in the rules and, where 0 would pass, fails with "Only numbers are
+/// allowed".
+class SelectAmountViewModel {
+public:
+    /// Pre-fills the value from `model`: its amount when not 0 (by amount), then its units when
+    /// not 0 (by units).
+    explicit SelectAmountViewModel(std::optional<SelectAmountModel> model);
+    SelectAmountViewModel(SelectAmountViewModel const&) = delete;
+    SelectAmountViewModel& operator=(SelectAmountViewModel const&) = delete;
+
+    rx::DisposeBag disposeBag;
+    std::optional<std::string> folio;
+    std::optional<std::string> sourceSchemeCode;
+    rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
+    rx::Variable<std::string> spelledOut { "" };
+    rx::Variable<std::string> valueString { "" };
+    SelectAmountModel selectAmountModel;
+    std::optional<SchemeValueModel> schemeValue;
+    std::optional<SchemeValidationModel> targetSchemeValidation;
+    SchemeValidationModel sourceSchemeValidationModel;
+    bool isAllFreeUnit = false;
+
+    bool isAmountSelected() const { return selectAmountModel.isAmount; }
+
+    /// Keeps each text of `value` as `valueString` and checks it (the current one first).
+    void bind(rx::Observable<std::string> const& value);
+    /// Checks one text in the current mode; nothing without the target's limits.
+    void validateValue(std::string const& value);
+    void amountValidation(std::string const& value);
+    void unitValidation(std::string const& value);
+    static ValidationResult validateAmount(std::string const& text, double min, double max, double multiple, bool isELSSScheme);
+    /// The source scheme's limits in `folio`; a success with a record replaces
+    /// `sourceSchemeValidationModel`. On the main queue, shared with a replay of the latest.
+    rx::Observable<SchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
+        std::string const& schemeCode, TransactType transactionType);
+
+private:
+    std::shared_ptr<SelectAmountViewModel*> self_ = std::make_shared<SelectAmountViewModel*>(this);
+};
+
+}

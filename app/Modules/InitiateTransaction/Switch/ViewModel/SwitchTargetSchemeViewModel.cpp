@@ -1,0 +1,98 @@
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/SwitchTargetSchemeViewModel.h"
+
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/DividendOptionRule.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
+#include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Schedulers.h"
+
+namespace plenwick {
+
+SwitchTargetSchemeViewModel::SwitchTargetSchemeViewModel(std::optional<TargetSchemeModel> model)
+    : targetSchemeModel_(model ? *model : TargetSchemeModel::fromDict(Dict::object()))
+{
+    targetSchemeModelChanged();
+}
+
+void SwitchTargetSchemeViewModel::targetSchemeModelChanged()
+{
+    schemeName.setValue(targetSchemeModel_.schemeName.value_or(""));
+    schemeCode.setValue(targetSchemeModel_.schemeCode.value_or(""));
+}
+
+void SwitchTargetSchemeViewModel::bind(Input const& input)
+{
+    schemeName = input.schemeName;
+    payoutObserverable = input.payoutTaps
+                             .map([this](rx::Unit) {
+                                 targetSchemeModel_.dividendOption = "N";
+                                 targetSchemeModelChanged();
+                                 return true;
+                             })
+                             .shareReplay(1);
+    reinvestObserverable = input.reinvestTape
+                               .map([this](rx::Unit) {
+                                   targetSchemeModel_.dividendOption = "Y";
+                                   targetSchemeModelChanged();
+                                   return true;
+                               })
+                               .shareReplay(1);
+    allFieldValid = rx::combineLatest(schemeName.asObservable(), schemeCode.asObservable(), isValidationModelValid.asObservable(),
+        [](std::string const& name, std::string const& code, bool validated) { return !name.empty() && !code.empty() && validated; })
+                        .distinctUntilChanged()
+                        .shareReplay(1);
+}
+
+void SwitchTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
+{
+    isValidationModelValid.setValue(false);
+    schemeValidationModel.reset();
+    targetSchemeModel_.schemeName = schemeModel.schemeName;
+    targetSchemeModel_.schemeCode = schemeModel.schemeCode;
+    targetSchemeModel_.schemeType = schemeModel.schemeType;
+    targetSchemeModelChanged();
+}
+
+std::optional<SchemeModel> SwitchTargetSchemeViewModel::filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
+    std::string const& schemeCode)
+{
+    for (auto const& row : schemeCellVMs) {
+        if (row.schemeModel.schemeCode.value_or("") == schemeCode)
+            return row.schemeModel;
+    }
+    return std::nullopt;
+}
+
+rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
+    TransactType transactionType)
+{
+    auto asked = schemeCode.value();
+    std::weak_ptr<SwitchTargetSchemeViewModel*> alive = self_;
+    return API->schemeValidation(asked, transactionType, folio.value_or(""))
+        .observeOn(rx::MainScheduler::instance)
+        .map([alive, asked](SchemeValidationReply const& reply) {
+            SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
+            // A reply for a scheme no longer chosen would lend it another scheme's limits.
+            auto self = alive.lock();
+            if (reply.success && reply.payload && self && (*self)->schemeCode.value() == asked)
+                result.payload = SchemeValidationViewModel { *reply.payload };
+            return result;
+        })
+        .shareReplay(1);
+}
+
+void SwitchTargetSchemeViewModel::validate(std::optional<SchemeValidationViewModel> const& schemeValidation)
+{
+    if (!schemeValidation) {
+        isValidationModelValid.setValue(false);
+        return;
+    }
+    auto const& limits = schemeValidation->schemeValidationModel;
+    schemeValidationModel = limits;
+    isValidationModelValid.setValue(true);
+    applyDividendOptionRule(*this, targetSchemeModel_, limits);
+    targetSchemeModelChanged();
+}
+
+}

@@ -1,0 +1,77 @@
+// SwitchTargetSchemeViewModel.h - the switch target page's state: the scheme, its limits in the
+// source folio, and the dividend option they allow.
+#pragma once
+
+#include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
+#include "platform/rx/Unit.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plenwick {
+
+class MakeSwitchTransactionAPI;
+class SchemeCellViewModel;
+struct SchemeModel;
+
+/// Owns the request's target part. A scheme is taken from the list; its limits decide the
+/// investment option and, for a dividend scheme, the default dividend option (reinvest where
+/// allowed, else payout, else none). Every change of the target part is written to
+/// `schemeName`, then `schemeCode`.
+class SwitchTargetSchemeViewModel {
+public:
+    struct Input {
+        /// Replaces `schemeName`.
+        rx::Variable<std::string> schemeName { "" };
+        rx::Observable<rx::Unit> reinvestTape;
+        rx::Observable<rx::Unit> payoutTaps;
+    };
+
+    /// An empty target part when none is given.
+    explicit SwitchTargetSchemeViewModel(std::optional<TargetSchemeModel> model);
+    SwitchTargetSchemeViewModel(SwitchTargetSchemeViewModel const&) = delete;
+    SwitchTargetSchemeViewModel& operator=(SwitchTargetSchemeViewModel const&) = delete;
+
+    /// The source folio; set by the wizard each time it shows the page.
+    std::optional<std::string> folio;
+    rx::Variable<std::string> schemeName { "" };
+    rx::Variable<std::string> schemeCode { "" };
+    std::optional<rx::Observable<bool>> allFieldValid;
+    std::optional<rx::Observable<bool>> payoutObserverable;
+    std::optional<rx::Observable<bool>> reinvestObserverable;
+    rx::Variable<bool> dividendViewShowObservable { false };
+    rx::Variable<bool> isPayoutObservable { false };
+    rx::Variable<bool> isReinvestObservable { false };
+    rx::Variable<bool> isValidationModelValid { false };
+    rx::Variable<bool> dividendPayoutApplicable { true };
+    rx::Variable<bool> dividendReinvestmentApplicable { true };
+    /// The current scheme's limits; none until they arrive for it.
+    std::optional<SchemeValidationModel> schemeValidationModel;
+
+    TargetSchemeModel const& targetSchemeModel() const { return targetSchemeModel_; }
+    std::string schemeType() const { return targetSchemeModel_.schemeType.value_or(""); }
+
+    void bind(Input const& input);
+    void updateSchemeData(SchemeModel const& schemeModel);
+    static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
+        std::string const& schemeCode);
+    /// The current scheme's limits in `folio`, on the main queue, shared with a replay of the latest.
+    rx::Observable<SchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
+        TransactType transactionType);
+    void validate(std::optional<SchemeValidationViewModel> const& schemeValidation);
+
+private:
+    void targetSchemeModelChanged();
+
+    TargetSchemeModel targetSchemeModel_;
+    std::shared_ptr<SwitchTargetSchemeViewModel*> self_ = std::make_shared<SwitchTargetSchemeViewModel*>(this);
+};
+
+}

@@ -1,0 +1,386 @@
+#include "app/Modules/Statements/View/AccountStatementViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/Statements/DataController/StatementsDataController.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+namespace {
+
+DateFormatter const& statementDates()
+{
+    static DateFormatter const formatter("dd-MMM-yyyy");
+    return formatter;
+}
+
+bool hasSchemePicker(std::optional<StatementsTypeEnum> type)
+{
+    return type == StatementsTypeEnum::accountStatement || type == StatementsTypeEnum::balanceConfirmationReport
+        || type == StatementsTypeEnum::exitLoadStatement;
+}
+
+}
+
+AccountStatementViewController::AccountStatementViewController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , datePicker(std::make_shared<ui::DatePicker>())
+    , API(std::make_shared<StatementsDataController>())
+{
+    datePicker->name = "statementDatePicker";
+    datePicker->datePickerMode = ui::DatePickerMode::Date;
+}
+
+AccountStatementViewController::~AccountStatementViewController() = default;
+
+bool AccountStatementViewController::hasSchemes() const
+{
+    return hasSchemePicker(statementType);
+}
+
+void AccountStatementViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (navigationBarTitle && statementType)
+        navigationBarTitle->setText(std::string(plenwick::title(*statementType)));
+    configureUI();
+    setupPicker();
+    getActiveFoliosList();
+}
+
+void AccountStatementViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::shared())
+        app->showFabIcon();
+}
+
+void AccountStatementViewController::configureUI()
+{
+    if (fullStatementButton)
+        fullStatementButton->setHidden(statementType == StatementsTypeEnum::capitalGainStatement);
+    if (statementOptionsView)
+        statementOptionsView->setHidden(statementType == StatementsTypeEnum::balanceConfirmationReport
+            || statementType == StatementsTypeEnum::exitLoadStatement);
+    if (schemeNamesView)
+        schemeNamesView->setHidden(!hasSchemes());
+    if (periodStackView)
+        periodStackView->setHidden(true);
+    // Rows below a hidden one move up into its place.
+    auto raise = [](ui::View* view, double by) {
+        if (view && by > 0) {
+            auto frame = view->frame();
+            frame.origin.y -= by;
+            view->setFrame(frame);
+        }
+    };
+    double schemeGap = schemeNamesView && schemeNamesView->isHidden() ? schemeNamesView->frame().height() : 0;
+    double optionsGap = statementOptionsView && statementOptionsView->isHidden() ? statementOptionsView->frame().height() : 0;
+    raise(statementOptionsView, schemeGap);
+    raise(periodStackView, schemeGap + optionsGap);
+    raise(sendEmailButton, schemeGap + optionsGap);
+}
+
+void AccountStatementViewController::setupPicker()
+{
+    auto self = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
+    attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
+    if (schemeNameTextField)
+        schemeNameTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
+    if (folioNumberTextField)
+        folioNumberTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
+    for (auto* field : { startDateTextField, endtDateTextField }) {
+        if (!field)
+            continue;
+        field->delegate = self;
+        field->inputView = datePicker;
+    }
+    if (startDateTextField)
+        startDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { startDateDoneButtonAction(); } } });
+    if (endtDateTextField)
+        endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
+}
+
+void AccountStatementViewController::setFolioRows(std::vector<ActiveFoliosViewModel> rows)
+{
+    folioNumbersViewModel = std::move(rows);
+    if (folioNumbersViewModel.empty())
+        return;
+    if (folioNumberTextField)
+        folioNumberTextField->becomeFirstResponder();
+    pickerView->reloadAllComponents();
+}
+
+void AccountStatementViewController::setSchemeRows(std::vector<SchemeNamesViewModel> rows)
+{
+    schemeNamesViewModel = std::move(rows);
+    if (schemeNamesViewModel.empty())
+        return;
+    if (schemeNameTextField)
+        schemeNameTextField->becomeFirstResponder();
+    pickerView->reloadAllComponents();
+}
+
+void AccountStatementViewController::getActiveFoliosList()
+{
+    pickerType = StatementsPickerType::activeFolios;
+    subscribeOverlaid<ActiveFoliosReply>(
+        viewModel.folioActiveListAPI(*API),
+        [this](ActiveFoliosReply const& reply) {
+            if (!reply.success)
+                showToastMessage(reply.message);
+            else if (reply.payload)
+                setFolioRows(*reply.payload);
+        },
+        [this](std::string const& message) { showToastMessage(message); })
+        .disposed(disposeBag);
+}
+
+void AccountStatementViewController::getSchemeNames()
+{
+    subscribeOverlaid<SchemeNamesReply>(
+        viewModel.folioSchemesAPI(*API),
+        [this](SchemeNamesReply const& reply) {
+            resetSchemePickerDataSource();
+            if (!reply.success)
+                showToastMessage(reply.message);
+            else if (reply.payload)
+                setSchemeRows(*reply.payload);
+        },
+        [this](std::string const& message) {
+            resetSchemePickerDataSource();
+            showToastMessage(message);
+        })
+        .disposed(disposeBag);
+}
+
+void AccountStatementViewController::resetSchemePickerDataSource()
+{
+    if (!hasSchemes())
+        return;
+    if (schemeNameTextField)
+        schemeNameTextField->setText("");
+    if (schemeNameLabel)
+        schemeNameLabel->setText("");
+    schemeNamesViewModel.clear();
+}
+
+void AccountStatementViewController::folioDoneButtonAction()
+{
+    int row = pickerView->selectedRow(0);
+    if (row < 0 || static_cast<size_t>(row) >= folioNumbersViewModel.size()) {
+        if (folioNumberTextField)
+            folioNumberTextField->resignFirstResponder();
+        return; // a row outside the list chooses nothing
+    }
+    auto folio = folioNumbersViewModel[static_cast<size_t>(row)].foliosActivemodel.folioNumber.value_or("");
+    viewModel.folioNumber = folio;
+    if (folioNumberTextField) {
+        folioNumberTextField->setText(folio);
+        folioNumberTextField->resignFirstResponder();
+    }
+    if (hasSchemes()) {
+        // The scheme of another folio never goes with this one.
+        resetSchemePickerDataSource();
+        viewModel.schemeCode.reset();
+        viewModel.schemeName.reset();
+        getSchemeNames();
+    }
+}
+
+void AccountStatementViewController::folioCancelButtonAction()
+{
+    if (folioNumberTextField)
+        folioNumberTextField->resignFirstResponder();
+}
+
+void AccountStatementViewController::schemeDoneButtonAction()
+{
+    int row = pickerView->selectedRow(0);
+    if (row >= 0 && static_cast<size_t>(row) < schemeNamesViewModel.size()) {
+        auto const& scheme = schemeNamesViewModel[static_cast<size_t>(row)].foliosSchemesModel;
+        auto name = scheme.schemeName.value_or("");
+        if (schemeNameTextField)
+            schemeNameTextField->setText(name);
+        if (schemeNameLabel)
+            schemeNameLabel->setText(name);
+        viewModel.schemeCode = scheme.schemeCode.value_or("");
+        viewModel.schemeName = name;
+    }
+    if (schemeNameTextField)
+        schemeNameTextField->resignFirstResponder();
+}
+
+void AccountStatementViewController::schemeCancelButtonAction()
+{
+    if (schemeNameTextField)
+        schemeNameTextField->resignFirstResponder();
+}
+
+void AccountStatementViewController::startDateDoneButtonAction()
+{
+    auto text = statementDates().stringFrom(datePicker->date());
+    viewModel.fromDate = text;
+    if (startDateTextField) {
+        startDateTextField->setText(text);
+        startDateTextField->resignFirstResponder();
+    }
+    // Every new start asks for a new end.
+    if (endtDateTextField)
+        endtDateTextField->setText("");
+    viewModel.toDate.reset();
+}
+
+void AccountStatementViewController::endDatedDoneButtonAction()
+{
+    auto text = statementDates().stringFrom(datePicker->date());
+    viewModel.toDate = text;
+    if (endtDateTextField) {
+        endtDateTextField->setText(text);
+        endtDateTextField->resignFirstResponder();
+    }
+}
+
+void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
+{
+    static char const* const years[] = { "CFY", "PFY", "FS", "P" };
+    if (sender.tag < 0 || sender.tag > 3)
+        return;
+    viewModel.year = years[sender.tag];
+    if (sender.tag == 3) {
+        if (periodStackView)
+            periodStackView->setHidden(false);
+    } else {
+        viewModel.fromDate.reset();
+        viewModel.toDate.reset();
+        // Dates that will not be sent are not shown either.
+        for (auto* field : { startDateTextField, endtDateTextField })
+            if (field)
+                field->setText("");
+        if (periodStackView)
+            periodStackView->setHidden(true);
+    }
+    for (auto* button : { currentFYButton, previousFYButton, fullStatementButton, periodButton })
+        if (button)
+            button->setSelected(false);
+    sender.setSelected(true);
+}
+
+void AccountStatementViewController::backButtonTapped()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void AccountStatementViewController::sendToEmail()
+{
+    if (hasSchemes() && schemeNameTextField && schemeNameTextField->text().empty()) {
+        schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
+        return;
+    }
+    accountStatement();
+}
+
+void AccountStatementViewController::accountStatement()
+{
+    if (!statementType)
+        return;
+    subscribeOverlaid<StatusReply>(
+        viewModel.accountStatementAPI(*API, *statementType),
+        [this](StatusReply const& reply) {
+            if (reply.success)
+                showSuccessAlert(reply.message);
+            else
+                showToastMessage(reply.message);
+        },
+        [this](std::string const& message) { showToastMessage(message); })
+        .disposed(disposeBag);
+}
+
+void AccountStatementViewController::showSuccessAlert(std::string const& message)
+{
+    auto alert = std::make_shared<ui::AlertController>("", message, ui::AlertControllerStyle::Alert);
+    std::weak_ptr<AccountStatementViewController> weak = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
+        if (auto screen = weak.lock())
+            screen->backButtonTapped();
+    }));
+    present(alert, true);
+}
+
+int AccountStatementViewController::numberOfRowsInComponent()
+{
+    if (pickerType == StatementsPickerType::activeFolios)
+        return static_cast<int>(folioNumbersViewModel.size());
+    if (pickerType == StatementsPickerType::schemeNames)
+        return static_cast<int>(schemeNamesViewModel.size());
+    return 0;
+}
+
+std::string AccountStatementViewController::titleForRow(int row)
+{
+    if (row < 0)
+        return "";
+    auto index = static_cast<size_t>(row);
+    if (pickerType == StatementsPickerType::activeFolios)
+        return index < folioNumbersViewModel.size() ? folioNumbersViewModel[index].foliosActivemodel.folioNumber.value_or("") : "";
+    if (pickerType == StatementsPickerType::schemeNames)
+        return index < schemeNamesViewModel.size() ? schemeNamesViewModel[index].foliosSchemesModel.schemeName.value_or("") : "";
+    return "";
+}
+
+void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& textField)
+{
+    if (&textField == folioNumberTextField)
+        pickerType = StatementsPickerType::activeFolios;
+    else if (&textField == schemeNameTextField)
+        pickerType = StatementsPickerType::schemeNames;
+    else if (&textField == startDateTextField) {
+        periodsDidBeginEditing(textField);
+        pickerType = StatementsPickerType::date;
+    } else if (&textField == endtDateTextField) {
+        if (!startDateTextField || startDateTextField->text().empty()) {
+            textField.resignFirstResponder();
+            showToastMessage(store::localizedString("Select Start Date"));
+            return;
+        }
+        periodsDidBeginEditing(textField);
+        pickerType = StatementsPickerType::date;
+    }
+    if (schemeNameTextField)
+        schemeNameTextField->showWarningLabelWithString("");
+    pickerView->reloadAllComponents();
+}
+
+void AccountStatementViewController::periodsDidBeginEditing(ui::TextField& textField)
+{
+    auto now = dispatch::MainQueue::main().clock().now();
+    datePicker->setMinimumDate(std::nullopt);
+    datePicker->setMaximumDate(now);
+    if (&textField == startDateTextField) {
+        if (auto date = statementDates().dateFrom(textField.text()))
+            datePicker->setDate(*date, false);
+    } else if (startDateTextField) {
+        datePicker->setMinimumDate(statementDates().dateFrom(startDateTextField->text()));
+    }
+}
+
+}

@@ -1,0 +1,105 @@
+// AccountStatementViewController.h - asks for one statement of one folio by e-mail.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Enums/StatementsPickerType.h"
+#include "app/Helper/Enums/StatementsTypeEnum.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/Statements/ViewModel/AccountStatementViewModel.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class Button;
+class DatePicker;
+class Label;
+class StackView;
+class View;
+}
+
+namespace plenwick {
+
+class BlueContentLabel;
+class BluishTextButton;
+class CustomPickerView;
+class CustomTextField;
+class StatementsAPI;
+
+/// One form for the five statements: the type shows the folio row always, the scheme row for
+/// account statement, balance confirmation and exit load, the period options for the others
+/// but balance confirmation and exit load (no full statement for capital gain). Choosing a
+/// folio clears the scheme before its schemes are asked for; a success alert's OK goes back.
+class AccountStatementViewController : public ui::ViewController,
+                                       public ToastMessage,
+                                       public CustomPickerViewDelegate,
+                                       public ui::TextFieldDelegate {
+public:
+    AccountStatementViewController();
+    ~AccountStatementViewController() override;
+
+    ui::View* folioNumbersView = nullptr;
+    ui::View* schemeNamesView = nullptr;
+    ui::Label* navigationBarTitle = nullptr;
+    CustomTextField* folioNumberTextField = nullptr;
+    CustomTextField* schemeNameTextField = nullptr;
+    ui::StackView* statementOptionsView = nullptr;
+    ui::Button* currentFYButton = nullptr;
+    ui::Button* previousFYButton = nullptr;
+    ui::Button* fullStatementButton = nullptr;
+    ui::Button* periodButton = nullptr;
+    ui::StackView* periodStackView = nullptr;
+    CustomTextField* startDateTextField = nullptr;
+    CustomTextField* endtDateTextField = nullptr;
+    BluishTextButton* sendEmailButton = nullptr;
+    BlueContentLabel* schemeNameLabel = nullptr;
+
+    /// Set by the list before the view loads.
+    std::optional<StatementsTypeEnum> statementType;
+    std::vector<SchemeNamesViewModel> schemeNamesViewModel;
+    std::vector<ActiveFoliosViewModel> folioNumbersViewModel;
+    AccountStatementViewModel viewModel;
+    StatementsPickerType pickerType = StatementsPickerType::none;
+    std::shared_ptr<CustomPickerView> const pickerView;
+    std::shared_ptr<ui::DatePicker> const datePicker;
+    /// The app's data controller unless a test gives another.
+    std::shared_ptr<StatementsAPI> API;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    virtual void backButtonTapped();
+    virtual void sendToEmail();
+    virtual void statementOptionSelected(ui::Button& sender);
+    virtual void folioDoneButtonAction();
+    virtual void folioCancelButtonAction();
+    virtual void schemeDoneButtonAction();
+    virtual void schemeCancelButtonAction();
+    virtual void startDateDoneButtonAction();
+    virtual void endDatedDoneButtonAction();
+
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+    void textFieldDidBeginEditing(ui::TextField& textField) override;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void configureUI();
+    void setupPicker();
+    void getActiveFoliosList();
+    void getSchemeNames();
+    void accountStatement();
+    void showSuccessAlert(std::string const& message);
+    void resetSchemePickerDataSource();
+    void periodsDidBeginEditing(ui::TextField& textField);
+    void setFolioRows(std::vector<ActiveFoliosViewModel> rows);
+    void setSchemeRows(std::vector<SchemeNamesViewModel> rows);
+    bool hasSchemes() const;
+};
+
+}

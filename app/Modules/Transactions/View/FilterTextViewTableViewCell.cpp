@@ -1,0 +1,71 @@
+#include "app/Modules/Transactions/View/FilterTextViewTableViewCell.h"
+
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/Transactions/View/FilterTextFieldDelegate.h"
+#include "app/Modules/Transactions/ViewModel/TransactionFilterViewModel.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/ui/DatePicker.h"
+
+namespace plenwick {
+
+FilterTextViewTableViewCell::~FilterTextViewTableViewCell() = default;
+
+void FilterTextViewTableViewCell::configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title,
+    std::string const& value, ui::IndexPath indexPath)
+{
+    if (titleLabel)
+        titleLabel->setText(title);
+    if (!textField)
+        return;
+    textField->setText(value);
+    textField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    auto amountText = [](std::int64_t amount) { return amount >= 1 ? std::to_string(amount) : std::string(); };
+    if (indexPath.section == 0 && (indexPath.row == 0 || indexPath.row == 1)) {
+        textField->setPlaceholder("DD-MMM-YYYY");
+        textField->setText(indexPath.row == 0 ? filterViewModel.fromDate : filterViewModel.toDate);
+        textField->tag = indexPath.row == 0 ? 1 : 2;
+    } else if (indexPath.section == 1 && (indexPath.row == 0 || indexPath.row == 1)) {
+        textField->setPlaceholder("Amount");
+        textField->keyboardType = ui::KeyboardType::NumberPad;
+        textField->setText(amountText(indexPath.row == 0 ? filterViewModel.fromAmount : filterViewModel.toAmount));
+        textField->tag = indexPath.row == 0 ? 3 : 4;
+    }
+}
+
+void FilterTextViewTableViewCell::textFieldDidBeginEditing(ui::TextField& field)
+{
+    if (field.tag != 1 && field.tag != 2)
+        return;
+    auto picker = std::make_shared<ui::DatePicker>();
+    picker->name = "filterDatePicker";
+    picker->datePickerMode = ui::DatePickerMode::Date;
+    DateFormatter formatter("dd-MMM-yyyy");
+    auto now = dispatch::MainQueue::main().clock().now();
+    if (field.text().empty()) {
+        picker->setMaximumDate(now);
+        picker->setDate(now);
+        field.setText(formatter.stringFrom(now));
+    } else {
+        // A text that cannot be read opens the wheel on today.
+        picker->setDate(formatter.dateFrom(field.text()).value_or(now), /*animated=*/false);
+    }
+    ui::DatePicker* raw = picker.get();
+    // The picker belongs to the field, which belongs to this cell.
+    picker->addTarget(ui::ControlEvent::ValueChanged, [this, raw] { handleDatePicker(*raw); });
+    field.inputView = std::move(picker);
+}
+
+void FilterTextViewTableViewCell::handleDatePicker(ui::DatePicker& sender)
+{
+    if (textField)
+        textField->setText(DateFormatter("dd-MMM-yyyy").stringFrom(sender.date()));
+}
+
+void FilterTextViewTableViewCell::textFieldDidEndEditing(ui::TextField& field)
+{
+    if (auto sheet = delegate.lock())
+        sheet->textFieldDidEndEditing(field);
+}
+
+}

@@ -1,0 +1,44 @@
+// FilterTextViewTableViewCell.h - a filter sheet's date or amount row.
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+class DatePicker;
+class ImageView;
+}
+
+namespace plenwick {
+
+class DarkContentLabel;
+class FilterTextFieldDelegate;
+struct TransactionFilterViewModel;
+
+/// A title and a field. Date fields (tags 1 and 2) edit with a date wheel made at each editing:
+/// an empty field takes today at once and the wheel stops at today; a field with a date opens
+/// the wheel on it, unbounded. Amount fields (tags 3 and 4) use the number pad and show
+/// nothing for 0. The cell writes no filter: the end of an edit goes to the delegate.
+class FilterTextViewTableViewCell : public ui::TableViewCell, public ui::TextFieldDelegate {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ~FilterTextViewTableViewCell() override;
+
+    DarkContentLabel* titleLabel = nullptr;
+    ui::TextField* textField = nullptr;
+    ui::ImageView* bgImage = nullptr;
+    std::weak_ptr<FilterTextFieldDelegate> delegate;
+
+    virtual void configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
+        ui::IndexPath indexPath);
+
+    void textFieldDidBeginEditing(ui::TextField& field) override;
+    void textFieldDidEndEditing(ui::TextField& field) override;
+    void handleDatePicker(ui::DatePicker& sender);
+};
+
+}

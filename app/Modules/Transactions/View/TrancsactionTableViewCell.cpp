@@ -1,0 +1,46 @@
+#include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CardHeadingLabel.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Modules/Transactions/View/TransactionCellProtocol.h"
+#include "app/Modules/Transactions/ViewModel/TransactionCellViewModel.h"
+#include "platform/ui/StackView.h"
+
+namespace plenwick {
+
+TrancsactionTableViewCell::~TrancsactionTableViewCell() = default;
+
+void TrancsactionTableViewCell::configCell(TransactionCellViewModel const& cellViewModel)
+{
+    bool pending = cellViewModel.transactionStatus == "PENDING";
+    if (schemeLabel)
+        schemeLabel->setText(cellViewModel.scheme);
+    if (amountLabel)
+        amountLabel->setText("₹ " + cellViewModel.amount);
+    if (transactionStatusLabel) {
+        transactionStatusLabel->setText("● " + cellViewModel.transactionStatus);
+        transactionStatusLabel->headingColor = cellViewModel.getStatusColor();
+        transactionStatusLabel->setNeedsLayout();
+    }
+    if (folioLabel)
+        folioLabel->setText(cellViewModel.folioNumber);
+    if (dateLabel)
+        dateLabel->setText(cellViewModel.date);
+    if (transactionTypeLabel)
+        transactionTypeLabel->setText(cellViewModel.transactionType);
+    if (buttonStackView)
+        buttonStackView->setHidden(pending);
+    if (actionButton)
+        actionButton->setTitle(pending ? "" : "View Detail", ui::ControlState::Normal);
+}
+
+void TrancsactionTableViewCell::actionTapped()
+{
+    if (auto list = delegate.lock())
+        list->didTappedAction(tag);
+}
+
+}

@@ -1,0 +1,47 @@
+// SWPRoutes.cpp - the SWP flow: a scheme's withdrawal limits, save and approve over the
+// transaction store.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/routes/PlanRoutes.h"
+
+#include <string>
+
+namespace server {
+
+namespace {
+
+PlanMessages const messages { "swp.json" };
+
+bool allowsSWP(Dict const& scheme)
+{
+    for (auto const& kind : dict::array(scheme, "enabled")) {
+        if (kind.is_string() && kind.get<std::string>() == "swp")
+            return true;
+    }
+    return false;
+}
+
+}
+
+void addSWPRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    router.add("POST", paths.data("/schemeValidation/swp"),
+        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, messages, allowsSWP); }));
+    router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
+        return savePlan(server, request, userId, messages);
+    }));
+    // The scheme is both ends of a withdrawal as far as the shared check goes.
+    router.add("POST", paths.data("/transaction/swp/approve"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            return approvePlan(server, request, userId, messages, "schemeCode", "schemeCode");
+        }));
+}
+
+}

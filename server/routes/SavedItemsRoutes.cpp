@@ -1,0 +1,171 @@
+// SavedItemsRoutes.cpp - the investor's unfinished transactions, drafted folios, favourites and
+// unclaimed payouts:
+// the lists, a saved record fetched again, and the deletes (remembered per server).
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace server {
+
+namespace {
+
+struct SavedItemsState {
+    explicit SavedItemsState(StandInServer& server)
+        : server(server)
+    {
+    }
+
+    Dict fixture() const { return server.fixture("savedItems.json"); }
+    std::string message(char const* key) const { return dict::string(fixture(), key).value_or(key); }
+    bool owns(std::string const& userId) const { return dict::string(fixture(), "userId") == userId; }
+
+    // The fixture's entries of `key` the investor has not deleted, found by `idKey`.
+    std::vector<Dict> listed(std::string const& userId, char const* key, char const* idKey) const
+    {
+        std::vector<Dict> items;
+        if (!owns(userId))
+            return items;
+        std::lock_guard lock(mutex);
+        for (auto const& item : dict::array(fixture(), key))
+            if (!deleted.contains(dict::string(item, idKey).value_or("")))
+                items.push_back(item);
+        return items;
+    }
+
+    std::optional<Dict> find(std::string const& userId, char const* key, char const* idKey, std::string const& id) const
+    {
+        for (auto const& item : listed(userId, key, idKey))
+            if (dict::string(item, idKey) == id)
+                return item;
+        return std::nullopt;
+    }
+
+    bool remove(std::string const& userId, char const* key, char const* idKey, std::string const& id)
+    {
+        if (!find(userId, key, idKey, id))
+            return false;
+        std::lock_guard lock(mutex);
+        deleted.insert(id);
+        return true;
+    }
+
+    StandInServer& server;
+    mutable std::mutex mutex;
+    std::set<std::string> deleted;
+};
+
+// The row of a list without the record behind it.
+Dict withoutKey(Dict item, char const* key)
+{
+    item.erase(key);
+    return item;
+}
+
+}
+
+void addSavedItemsRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    auto state = std::make_shared<SavedItemsState>(server);
+
+    router.add("GET", paths.data("/transaction/saved/get/all"), server.requireBearer([state](Request const&, std::string const& userId) {
+        auto rows = Dict::array();
+        for (auto const& item : state->listed(userId, "savedTransactions", "transactionId"))
+            rows.push_back(withoutKey(item, "record"));
+        return success(Dict { { "result", rows } }, state->message("message"));
+    }));
+    router.add("POST", paths.data("/folio/unsaved"), server.requireBearer([state](Request const&, std::string const& userId) {
+        auto rows = Dict::array();
+        for (auto const& item : state->listed(userId, "draftedFolios", "folioId"))
+            rows.push_back(withoutKey(item, "folio"));
+        return success(Dict { { "folioDTOs", rows } }, state->message("message"));
+    }));
+
+    // "/transaction/saved/<id>/false": the fixture's record, or a transaction saved in this demo.
+    router.add("GET", paths.data("/transaction/saved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto const& rest = request.pathRemainder;
+        auto slash = rest.find('/');
+        auto id = rest.substr(0, slash);
+        for (auto const* list : { "savedTransactions", "favourites" })
+            if (auto saved = state->find(userId, list, "transactionId", id))
+                return success(dict::object(*saved, "record"), state->message("message"));
+        if (auto kept = state->server.transactions().find(userId, id)) {
+            auto record = kept->body;
+            record["id"] = id;
+            record["transactionId"] = id;
+            return success(record, state->message("message"));
+        }
+        return failure(state->message("unknownTransaction"));
+    }));
+    router.add("GET", paths.data("/delete/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        if (!state->remove(userId, "savedTransactions", "transactionId", request.pathRemainder))
+            return failure(state->message("unknownTransaction"));
+        return success(Dict { { "trnxActionMsg", state->message("deletedMessage") } }, state->message("message"));
+    }));
+    // "/folio/unsaved/<id>/delete"
+    router.add("POST", paths.data("/folio/unsaved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto const& rest = request.pathRemainder;
+        auto id = rest.substr(0, rest.find('/'));
+        if (!state->remove(userId, "draftedFolios", "folioId", id))
+            return failure(state->message("unknownFolio"));
+        return success(Dict::object(), state->message("folioDeletedMessage"));
+    }));
+    // The fixture's favourites, then those marked in this demo (their saved body as the row).
+    router.add("POST", paths.data("/transaction/favourite/get/all"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto type = request.param("transactionType").value_or("ALL");
+        auto rows = Dict::array();
+        for (auto const& item : state->listed(userId, "favourites", "transactionId"))
+            if (type == "ALL" || dict::string(item, "transactionType") == type)
+                rows.push_back(withoutKey(item, "record"));
+        for (auto const& kept : state->server.transactions().favourites(userId)) {
+            auto kind = dict::string(kept.body, "transactionType").value_or("PURCHASE");
+            if (type != "ALL" && kind != type)
+                continue;
+            rows.push_back(Dict { { "transactionId", kept.id }, { "folioNumber", dict::string(kept.body, "folioNumber").value_or("") },
+                { "transactionType", kind }, { "initiatedDate", "" }, { "schemeName", dict::string(kept.body, "schemeName").value_or("") } });
+        }
+        return success(Dict { { "result", rows } }, state->message("message"));
+    }));
+    router.add("GET", paths.data("/deleteFavouriteTransaction/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        if (!state->remove(userId, "favourites", "transactionId", request.pathRemainder))
+            return failure(state->message("unknownTransaction"));
+        return success(nullptr, state->message("favouriteDeletedMessage"));
+    }));
+    // A folio's unclaimed payouts, of one scheme or of all ("ALL").
+    router.add("POST", paths.data("/folio/unclaimed/info"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        if (!state->owns(userId))
+            return failure(state->message("unknownFolio"));
+        auto folio = dict::object(dict::object(state->fixture(), "unclaimed"), request.param("folioNumber").value_or(""));
+        auto scheme = request.param("schemeCode").value_or("ALL");
+        Dict data = Dict::object();
+        for (auto const* key : { "unClaimedDividends", "unClaimedRedemptions" }) {
+            auto rows = Dict::array();
+            for (auto const& payout : dict::array(folio, key))
+                if (scheme == "ALL" || dict::string(payout, "schemeCode") == scheme)
+                    rows.push_back(payout);
+            data[key] = rows;
+        }
+        return success(data, state->message("message"));
+    }));
+    router.add("GET", paths.data("/folio/getSavedFolio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        auto folio = state->find(userId, "draftedFolios", "folioId", request.pathRemainder);
+        if (!folio)
+            return failure(state->message("unknownFolio"));
+        auto record = dict::object(*folio, "folio");
+        record["id"] = request.pathRemainder;
+        return success(record, state->message("message"));
+    }));
+}
+
+}

@@ -1,0 +1,141 @@
+// SwitchRoutes.cpp - the switch flow: a scheme's switch limits in a folio, and the save and
+// approval of a switch over the transaction store.
+#include "server/routes/Routes.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+
+#include <algorithm>
+#include <string>
+
+namespace server {
+
+namespace {
+
+Dict switching(StandInServer const& server)
+{
+    return server.fixture("switch.json");
+}
+
+std::string message(StandInServer const& server, char const* key)
+{
+    return dict::string(dict::object(switching(server), "messages"), key).value_or(key);
+}
+
+Dict scheme(StandInServer const& server, std::string const& schemeCode)
+{
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        if (dict::string(scheme, "schemeCode") == schemeCode)
+            return scheme;
+    }
+    return Dict::object();
+}
+
+bool switchEnabled(Dict const& scheme)
+{
+    auto enabled = dict::array(scheme, "enabled");
+    return std::any_of(enabled.begin(), enabled.end(), [](Dict const& kind) { return kind.is_string() && kind.get<std::string>() == "switch"; });
+}
+
+/// The investor's folio, or an empty object.
+Dict folio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return Dict::object();
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") == folioNumber)
+            return folio;
+    }
+    return Dict::object();
+}
+
+Dict holding(Dict const& folio, std::string const& schemeCode)
+{
+    for (auto const& holding : dict::array(folio, "holdings")) {
+        if (dict::string(holding, "schemeCode") == schemeCode)
+            return holding;
+    }
+    return Dict::object();
+}
+
+/// The type's limits, with the scheme's own NAV (the folio's holding's, else the type's), type
+/// and investment option (a code ending in "D" is a dividend plan).
+Response limits(StandInServer const& server, std::string const& userId, Request const& request)
+{
+    auto code = request.param("schemeCode").value_or("");
+    auto found = scheme(server, code);
+    if (found.empty())
+        return failure(message(server, "unknownScheme"));
+    if (!switchEnabled(found))
+        return failure(message(server, "notSwitchable"));
+    auto type = dict::string(found, "schemeType").value_or("");
+    auto fixture = switching(server);
+    auto record = dict::object(dict::object(fixture, "limitsByType"), type);
+    auto held = holding(folio(server, userId, request.param("folioNo").value_or("")), code);
+    auto nav = dict::number(held, "currentNavValue");
+    record["navValue"] = nav ? *nav : dict::number(dict::object(fixture, "navByType"), type).value_or(10);
+    record["schemeType"] = type;
+    bool dividend = !code.empty() && code.back() == 'D';
+    record["investmentOption"] = dividend ? "DIVIDEND" : "GROWTH";
+    if (dividend) {
+        bool payoutOnly = false;
+        for (auto const& listed : dict::array(fixture, "dividendPayoutOnly"))
+            payoutOnly = payoutOnly || (listed.is_string() && listed.get<std::string>() == code);
+        record["dividendPayoutApplicable"] = true;
+        record["dividendReinvestmentApplicable"] = !payoutOnly;
+    }
+    return success(record, message(server, "limits"));
+}
+
+/// What the approval refuses: an unknown folio, a source the folio does not hold, a target that
+/// is not open for switch, or no value.
+std::optional<std::string> refusal(StandInServer const& server, std::string const& userId, Dict const& body)
+{
+    auto held = folio(server, userId, dict::string(body, "folioNumber").value_or(""));
+    if (held.empty())
+        return message(server, "unknownFolio");
+    if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
+        return message(server, "notHeld");
+    auto target = scheme(server, dict::string(body, "switchInSchemeCode").value_or(""));
+    if (target.empty() || !switchEnabled(target))
+        return message(server, "noTarget");
+    if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
+        return message(server, "noValue");
+    return std::nullopt;
+}
+
+}
+
+void addSwitchRoutes(StandInServer& server)
+{
+    auto const& paths = server.paths();
+    auto& router = server.router();
+    router.add("POST", paths.data("/schemeValidation/switch"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) { return limits(server, userId, request); }));
+    router.add("POST", paths.data("/transaction/switch/save"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            if (folio(server, userId, request.param("folioNumber").value_or("")).empty())
+                return failure(message(server, "unknownFolio"));
+            auto id = server.transactions().keep(userId, request.params);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+        }));
+    router.add("POST", paths.data("/transaction/switch/approve"),
+        server.requireBearer([&server](Request const& request, std::string const& userId) {
+            if (auto refused = refusal(server, userId, request.params))
+                return failure(*refused);
+            auto id = server.transactions().keep(userId, request.params);
+            if (!id)
+                return failure(message(server, "unknownTransaction"));
+            server.transactions().approve(userId, *id);
+            return success(Dict { { "data", *id } }, message(server, "approved"));
+        }));
+}
+
+}

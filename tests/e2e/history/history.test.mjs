@@ -1,0 +1,139 @@
+// The demo investor browses the transaction history, filters it, opens a purchase and starts it
+// again; follows the dashboard's pending tile into the history; and asks for an account
+// statement from the side menu. Then the history and the statement form on a small phone.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, swipeForward, view, waitForView,
+} from "../support.mjs";
+
+const history = readFixture("history");
+const transactions = history.transactions;
+const processed = transactions.filter((row) => row.transactionStatus === "PROCESSED");
+const processedPurchases = processed.filter((row) => row.transactionType === "PURCHASE");
+const recentPending = transactions.filter((row) => row.transactionStatus === "PENDING" && row.daysAgo <= 14);
+const purchase = transactions.find((row) => row.transactionsId === "TXN0001");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-history");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+const rows = (page) => page.locator('#phone [data-type="TableViewCell"]');
+const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
+// A row of the filter sheet by its title (the history's rows behind it show types too).
+const option = (page, text) => rows(page).filter({ has: page.locator('[data-name="titleLabe"]', { hasText: text }) }).first();
+
+async function waitForText(page, name, expected) {
+  await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"]`)?.textContent.trim() === value,
+    [name, expected], { timeout: 15000 });
+}
+
+async function openHistory(page, url) {
+  await signIn(page, url);
+  await waitForView(page, "holdingsTile", 20000);
+  await view(page, "tabBarItem2").click();
+  await waitForText(page, "countLabel", String(processed.length));
+}
+
+test("the demo investor filters the history and starts a purchase again", async () => {
+  const app = await stack.startApp({ settings: pastIntroduction });
+  const { page } = browser;
+  const shoot = screenshotter(page, "history");
+  await openHistory(page, app.url);
+  await assert.doesNotReject(shown(page, `₹ ${purchase.amount}.0`).waitFor());
+  await assert.doesNotReject(shown(page, "● PROCESSED").waitFor());
+  await shoot("processed");
+
+  // Purchases only.
+  await view(page, "filterButton").click();
+  await waitForView(page, "doneButton");
+  await shoot("filter");
+  await view(page, "fileterTableView").hover();
+  await page.mouse.wheel(0, 400);
+  await option(page, "Purchase").click();
+  await view(page, "doneButton").click();
+  await view(page, "doneButton").waitFor({ state: "detached" });
+  await waitForText(page, "countLabel", String(processedPurchases.length));
+  await shoot("purchases");
+
+  // The newest purchase's detail, and the same purchase again.
+  await rows(page).filter({ hasText: purchase.scheme }).first().locator('[data-name="actionButton"]').click();
+  await waitForView(page, "initiateButton");
+  await waitForText(page, "amountLabel", `₹ ${purchase.amount}.0`);
+  await assert.doesNotReject(shown(page, purchase.folioNumber).waitFor());
+  await assert.doesNotReject(shown(page, "PURCHASE").waitFor());
+  await shoot("detail");
+  await view(page, "initiateButton").click();
+  await waitForView(page, "proceedButton");
+  await assert.doesNotReject(shown(page, "Make Purchase").waitFor());
+  await shoot("purchase-again");
+});
+
+test("the pending tile leads into the history and the side menu to a statement", async () => {
+  const app = await stack.startApp({ name: "pending", settings: pastIntroduction });
+  const { page } = browser;
+  const shoot = screenshotter(page, "history-pending");
+  await signIn(page, app.url);
+  await waitForView(page, "holdingsTile", 20000);
+  await view(page, "tabBarItem1").click();
+  await waitForView(page, "chartView");
+  await swipeForward(page);
+  await waitForView(page, "pendingView");
+  await view(page, "pendingView").click();
+  await waitForText(page, "countLabel", String(recentPending.length));
+  await assert.doesNotReject(shown(page, "● PENDING").waitFor());
+  assert.equal(await phone(page).getByText("View Detail", { exact: true }).count(), 0, "a pending row has no detail");
+  await shoot("pending");
+
+  // The side menu's statements: an account statement of the first folio for all schemes.
+  await view(page, "menuButton").click();
+  await page.waitForTimeout(400); // the menu's slide-in
+  await rows(page).filter({ hasText: "Statement" }).first().click();
+  await rows(page).filter({ hasText: "Account Statement" }).first().click();
+  await pickerRows(page).first().waitFor();
+  await shoot("folios");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await pickerRows(page).filter({ hasText: "All Schemes" }).first().waitFor();
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await waitForText(page, "schemeNameLabel", "All Schemes");
+  await shoot("form");
+  await view(page, "sendEmailButton").click();
+  await assert.doesNotReject(shown(page, history.messages.mailed).waitFor());
+  await shoot("mailed");
+  await page.locator(`#phone [data-name="alertAction"][data-identifier="OK"]`).click();
+  await assert.doesNotReject(shown(page, "Exit Load Statement").waitFor());
+});
+
+test("the history and a statement form on a small phone", async () => {
+  const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const { page } = browser;
+  const shoot = screenshotter(page, "history-small");
+  await openHistory(page, app.url);
+  await shoot("processed");
+  await rows(page).filter({ hasText: purchase.scheme }).first().locator('[data-name="actionButton"]').click();
+  await waitForView(page, "initiateButton");
+  await shoot("detail");
+  await view(page, "backButton").click();
+  await view(page, "filterButton").click();
+  await waitForView(page, "doneButton");
+  await shoot("filter");
+  await view(page, "closeButton").click();
+  await view(page, "menuButton").click();
+  await page.waitForTimeout(400); // the menu's slide-in
+  await rows(page).filter({ hasText: "Statement" }).first().click();
+  await rows(page).filter({ hasText: "Capital Gain Statement" }).first().click();
+  await pickerRows(page).first().waitFor();
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await view(page, "periodButton").click();
+  await shoot("capital-gain");
+});

@@ -1,0 +1,62 @@
+// planSteps.mjs - the steps the systematic-plan walks (STP, SWP) share: the floating button, the
+// pickers and their Done, Next once no keyboard covers the bar, and the month picker.
+import { view } from "./support.mjs";
+export const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
+export const phone = (page) => page.locator("#phone");
+export const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
+export const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
+export const done = (page) => phone(page).getByText("Done", { exact: true }).first();
+
+// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
+export async function next(page) {
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) {
+    await keyboardDone.first().click();
+    await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  }
+  await enabled(page, "nextButton");
+  await view(page, "nextButton").click();
+}
+
+export async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+export async function enabled(page, name) {
+  await page.waitForFunction((button) => {
+    const element = document.querySelector(`#phone [data-name="${button}"]`);
+    return element && !element.querySelector("button:disabled") && getComputedStyle(element).opacity === "1";
+  }, name);
+}
+
+export async function pickRow(page, field, title) {
+  await view(page, field).locator("input").click();
+  await pickerRows(page).first().waitFor();
+  await pickerRows(page).filter({ hasText: new RegExp(`^${title}$`) }).first().click();
+  await done(page).click();
+  await page.waitForFunction(([name, text]) => document.querySelector(`#phone [data-name="${name}"] input`)?.value === text,
+    [field, title]);
+}
+
+// The month picker offers only the months of the window, white among grey ones: take the first
+// white month, going on to the next year while a year has none.
+export async function pickFirstOfferedMonth(page) {
+  const picker = view(page, "yearLabel");
+  await picker.waitFor();
+  const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
+  for (let year = 0; year < 4; year += 1) {
+    await cells.first().waitFor();
+    const offered = await cells.evaluateAll((views) => views.findIndex(
+      (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
+    if (offered >= 0) {
+      await cells.nth(offered).click();
+      await picker.waitFor({ state: "hidden" });
+      return;
+    }
+    const shownYear = await picker.textContent();
+    await page.locator('#phone [data-name="nextButton"]').filter({ hasText: /^>$/ }).first().click();
+    await page.waitForFunction((year) => document.querySelector('#phone [data-name="yearLabel"]')?.textContent !== year, shownYear);
+  }
+  throw new Error("no month offered");
+}

@@ -1,0 +1,103 @@
+// The demo investor switches a holding from its Transact into another scheme: direct, the folio
+// and scheme filled in, the target from the switch-enabled list, an amount checked against the
+// target's minimum, the review, the terms and the success screen; on a phone of each size.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
+  waitForTitle, waitForView,
+} from "../support.mjs";
+
+const investor = readFixture("investor");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-switch");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+
+// Next, once no keyboard covers the bar.
+async function next(page) {
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) await keyboardDone.first().click().catch(() => {});
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+}
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`a switch by amount from a holding into another scheme, on a ${screen} phone`, async () => {
+    const { page } = browser;
+    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `switch-${screen}`);
+    const folio = investor.folios[0].folioNumber;
+    const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
+    const target = investor.schemes.find((entry) => entry.schemeCode === "EQ02G");
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+
+    await view(page, "myFoliosTile").click();
+    await tableRow(page, folio).click();
+    await tableRow(page, source.schemeName).waitFor();
+    await tableRow(page, source.schemeName).locator('[data-name="transactButton"]').click();
+    await waitForView(page, "dismissButton");
+    await tableRow(page, "Switch").click();
+
+    await waitForTitle(page, "nextButton", "Proceed");
+    await waitForView(page, "distributorNoButton");
+    await view(page, "distributorNoButton").click();
+    await shoot("distributor");
+    await next(page);
+
+    // The holding's folio and scheme are filled in.
+    await waitForTitle(page, "nextButton", "Next");
+    await assert.doesNotReject(shown(page, source.schemeName).first().waitFor());
+    await shoot("source");
+    await next(page);
+
+    // The target starts as the holding's scheme; another is taken from the list.
+    const targetList = page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first();
+    await targetList.waitFor();
+    await waitForEnabled(page, "nextButton");
+    await targetList.click();
+    await tableRow(page, target.schemeName).click();
+    await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
+    await waitForEnabled(page, "nextButton");
+    await shoot("target");
+    await next(page);
+
+    await waitForTitle(page, "nextButton", "Review");
+    await waitForView(page, "valueTextField");
+    await typeInto(page, "valueTextField", "999");
+    await assert.doesNotReject(shown(page, "Amount cannot be less than the minimum required amount in the target scheme").waitFor());
+    for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
+    await page.keyboard.type("1500", { delay: 30 });
+    await assert.doesNotReject(shown(page, "One Thousand Five Hundred Rupees Only").waitFor());
+    await shoot("amount");
+    await next(page);
+
+    // Inside the NAV window the notice comes first.
+    await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+    if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+    await waitForView(page, "submitButton");
+    await assert.doesNotReject(shown(page, "₹ 1500").waitFor());
+    await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
+    await shoot("review");
+    await view(page, "saveButton").click();
+    await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+
+    await view(page, "submitButton").click();
+    await waitForView(page, "agreeButton");
+    await view(page, "agreeButton").click();
+    await assert.doesNotReject(shown(page, "You have successfully initiated a Switch Transaction.").waitFor({ timeout: 15000 }));
+    await shoot("success");
+  });
+}

@@ -1,0 +1,101 @@
+// The demo investor registers a monthly SWP: from the floating button through the withdrawal
+// scheme, the withdrawal option with its month pickers and the payout bank, the review and the
+// terms, to the success screen.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+} from "../support.mjs";
+import {
+  buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
+} from "../planSteps.mjs";
+
+const investor = readFixture("investor");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-swp");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+// The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
+async function registerMonthlySWP(name, screen) {
+  const { page } = browser;
+  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const shoot = screenshotter(page, name);
+  const held = investor.folios[0];
+  const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
+  const bank = held.banks[0];
+  await signIn(page, app.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Systematic Withdrawal Advantage Plan").click();
+
+  await buttonTitled(page, "nextButton", "Proceed");
+  await assert.doesNotReject(phone(page).getByText("Make SWP").first().waitFor());
+  await waitForView(page, "folioTextField");
+  await pickRow(page, "folioTextField", held.folioNumber);
+  await view(page, "listButton").click();
+  await row(page, source.schemeName).click();
+  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
+  await enabled(page, "nextButton");
+  await shoot("source");
+  await next(page);
+
+  await buttonTitled(page, "nextButton", "Next");
+  await waitForView(page, "selectFrequencyTextField");
+  await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await pickRow(page, "selectDayTextField", "10");
+  await view(page, "startDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="startDateTextField"] input')?.value ?? ""));
+  await view(page, "endDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
+  await typeInto(page, "stpAmountTextField", "1050");
+  await assert.doesNotReject(phone(page).getByText("Amount should be multiple of 100.0").first().waitFor());
+  for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");
+  await page.keyboard.type("1100", { delay: 30 });
+  await assert.doesNotReject(phone(page).getByText("One Thousand One Hundred Rupees Only").first().waitFor());
+  await shoot("transfer");
+  await next(page);
+
+  // The folio's payout banks open in the picker.
+  await buttonTitled(page, "nextButton", "Review");
+  await pickerRows(page).first().waitFor();
+  await pickerRows(page).first().click();
+  await done(page).click();
+  await assert.doesNotReject(phone(page).getByText(bank.bankAcNo).first().waitFor());
+  await shoot("bank");
+  await next(page);
+
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText("₹  1100.0").first().waitFor());
+  await assert.doesNotReject(phone(page).getByText(bank.bankName).first().waitFor());
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+
+  await assert.doesNotReject(
+    phone(page).getByText("You have successfully initiated a Systematic Withdrawal Advantage Plan Transaction.").first()
+      .waitFor({ timeout: 20000 }));
+  await shoot("success");
+}
+
+test("a monthly SWP is registered from the floating button", async () => {
+  await registerMonthlySWP("swp");
+});
+
+test("the SWP pages fit a 320 × 568 phone", async () => {
+  await registerMonthlySWP("swp-320x568", "320x568");
+});

@@ -1,0 +1,151 @@
+// The top-up of a running SIP: its look-ups, the checks when the rules or the mandate come
+// late, the cap-month window, the review and its approve body.
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SystematicSIPTopUpViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/OTMSIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "platform/ui/Label.h"
+#include "tests/support/SignInScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+SCListTableCellViewModel planRow(char const* frequency)
+{
+    return SCListTableCellViewModel::make(SCModel { .folioNumber = "F9", .type = "SIP", .startDate = "05-Jan-2020",
+        .endDate = "05-Jan-2030", .amount = 2000, .schemeCode = "S9", .frequency = frequency, .transactionId = "T9" });
+}
+
+Dict const mandate = Dict::parse(R"({"bankList":[{"bankAcType":"SB","accountNumber":"123","bankName":"B","ifscCode":"IFSC0001",
+    "bankBranch":"BR","payoutId":"P1","maxAmount":"25000","omUmrn":"U1","omExpiryDate":"31-Dec-2099"}]})");
+Dict const rules = Dict::parse(R"({"topupMinAmt":500,"topupAmtMultples":100,"topupMinPercentage":5,
+    "topupPercentageMultples":5})");
+
+class SIPTopUpExistingScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<SystematicSIPTopUpViewController> open(char const* frequency, net::FakeReply rulesReply)
+    {
+        script("/schemeValidation/sip", std::move(rulesReply));
+        script("/folio/otm", test::envelope(true, "ok", mandate));
+        auto screen = std::dynamic_pointer_cast<SystematicSIPTopUpViewController>(makeSIPTopUpScreen(planRow(frequency)));
+        showRoot(screen);
+        settle();
+        return screen;
+    }
+
+    std::shared_ptr<SIPTopUpReviewViewController> review(SystematicSIPTopUpViewController& screen)
+    {
+        replaceText(screen.sipTopUpView->sipPercentageTextField, "10");
+        screen.selectedEndDate(DateFormatter("dd-MMM-yyyy").dateFrom("05-Jan-2027"));
+        settle();
+        EXPECT_TRUE(screen.submitButton->isEnabled());
+        EXPECT_TRUE(driver.tap(screen.submitButton));
+        settle();
+        return std::dynamic_pointer_cast<SIPTopUpReviewViewController>(stack->topViewController()->shared_from_this());
+    }
+};
+
+TEST_F(SIPTopUpExistingScreenTest, aPlanRowAsksForTheRulesAndTheMandatesAndAppliesTheFirst)
+{
+    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    auto validation = requestsTo("/schemeValidation/sip");
+    ASSERT_EQ(validation.size(), 1u);
+    EXPECT_EQ(Dict::parse(validation[0].body), (Dict { { "schemeCode", "S9" }, { "folioNumber", "F9" } }));
+    auto otm = requestsTo("/folio/otm");
+    ASSERT_EQ(otm.size(), 1u);
+    EXPECT_EQ(Dict::parse(otm[0].body), (Dict { { "transactionType", "sip" }, { "folioNo", "F9" } }));
+    EXPECT_EQ(screen->selectBankTextField->text(), "B");
+    EXPECT_EQ(screen->otmNumberLabel->text(), "U1");
+    EXPECT_FALSE(screen->otmView->isHidden());
+    // Nothing typed yet: the mandate alone does not open Submit.
+    EXPECT_FALSE(screen->submitButton->isEnabled());
+}
+
+TEST_F(SIPTopUpExistingScreenTest, agreeSendsTheTopUpAndEndsOnTheSuccessScreen)
+{
+    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    auto shown = review(*screen);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->amountOrPercentageLabel->text(), "SIP TopUp Percentage");
+    EXPECT_EQ(shown->amountOrPercentageValueLabel->text(), "10");
+    EXPECT_EQ(shown->capAmountLabel->text(), "SIP TopUp Cap Date");
+    EXPECT_EQ(shown->capAmountValueLable->text(), "Jan-2027");
+    EXPECT_EQ(shown->frequencyValueLabel->text(), "Yearly");
+    EXPECT_EQ(shown->installmentFrequencyLabel->text(), "Monthly");
+
+    script("/transaction/existing/sip/topup/approve", test::envelope(true, "ok", Dict { { "transactionId", "X" } }));
+    ASSERT_TRUE(driver.tap("submitButton"));
+    settle();
+    ASSERT_TRUE(driver.tap("agreeButton"));
+    settle();
+    auto sent = requestsTo("/transaction/existing/sip/topup/approve");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Dict::parse(sent[0].body),
+        Dict::parse(R"({"uuid":"","transactionId":"T9","folioNumber":"F9","schemeCode":"S9","amount":2000,"frequency":"OM",
+        "topupFrequency":"Y","toDate":"05-Jan-2030","topupPercentage":10,"topupCapMonthYear":"05-Jan-2027",
+        "bankDetailsForECS":{"accType":"SB","accNumber":"123","bankName":"B","ifscCode":"IFSC0001","branchName":"BR",
+        "paymentOption":"OTM","payoutId":"P1"}})"));
+    auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
+    ASSERT_NE(success, nullptr);
+    EXPECT_TRUE(driver.isTextShown("You have successfully initiated a Systematic Investment Plan Transaction."));
+}
+
+TEST_F(SIPTopUpExistingScreenTest, thePlansFrequencyIsReadByItsDisplayName)
+{
+    struct Case {
+        char const* text;
+        char const* code;
+        char const* shown;
+    } const cases[] = { { "Half Yearly", "H", "Half Yearly" }, { "monthly", "Q", "Quarterly" }, { "Quarterly", "Q", "Quarterly" } };
+    for (auto const& each : cases) {
+        SystematicCornerSIPViewModel plan;
+        plan.setSCListTableCellViewModel(planRow(each.text));
+        ASSERT_TRUE(plan.frequencyType) << each.text;
+        EXPECT_EQ(rawValue(*plan.frequencyType), each.code) << each.text;
+        EXPECT_EQ(frequencyName(*plan.frequencyType), each.shown) << each.text;
+    }
+}
+
+TEST_F(SIPTopUpExistingScreenTest, anAmountTypedBeforeTheRulesIsCheckedWhenTheyArrive)
+{
+    auto late = test::envelope(true, "ok", rules);
+    late.delay = 2;
+    auto screen = open("Monthly", late);
+    screen->sipTopUpView->halfYearlyButtonClicked();
+    replaceText(screen->sipTopUpView->sipAmountTextField, "200");
+    screen->selectedEndDate(DateFormatter("dd-MMM-yyyy").dateFrom("05-Jan-2027"));
+    settle();
+    EXPECT_TRUE(screen->submitButton->isEnabled());
+    driver.advance(3);
+    settle();
+    EXPECT_FALSE(screen->submitButton->isEnabled());
+    EXPECT_EQ(screen->sipTopUpView->sipAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 500.0");
+}
+
+TEST_F(SIPTopUpExistingScreenTest, aHalfYearlyCapMonthIsOfferedFromSixMonthsInToTheEnd)
+{
+    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    screen->openCustomCalendarView(false, FrequencyType::halfYearly);
+    auto* calendar = dynamic_cast<CustomCalendarViewController*>(screen->presentedViewController());
+    ASSERT_NE(calendar, nullptr);
+    DateFormatter day("dd-MMM-yyyy");
+    ASSERT_TRUE(calendar->minimumDate && calendar->maximumDate);
+    EXPECT_EQ(day.stringFrom(*calendar->minimumDate), "05-Jul-2020");
+    EXPECT_EQ(day.stringFrom(*calendar->maximumDate), "05-Jan-2030");
+    EXPECT_EQ(calendar->selectedDay, "05");
+}
+
+}

@@ -1,0 +1,195 @@
+// The switch's amount rules against both schemes' limits and the free holding, and the target
+// page's reading of a scheme's limits into its investment and dividend options.
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/SwitchTargetSchemeViewModel.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Subjects.h"
+#include "tests/support/ManualClockScope.h"
+#include "tests/support/NotExpected.h"
+#include "tests/support/ValidationResultPrinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+SchemeValidationModel record(char const* json)
+{
+    return *SchemeValidationModel::fromDict(Dict::parse(json));
+}
+
+/// An amount page with both limits and a holding of `freeValue` and `freeUnits`.
+std::unique_ptr<SelectAmountViewModel> page(SchemeValidationModel target, SchemeValidationModel source, double freeValue, double freeUnits)
+{
+    auto vm = std::make_unique<SelectAmountViewModel>(std::nullopt);
+    vm->targetSchemeValidation = std::move(target);
+    vm->sourceSchemeValidationModel = std::move(source);
+    SchemeValueModel holding;
+    holding.freeValueAmount = freeValue;
+    holding.freeValueUnits = freeUnits;
+    vm->schemeValue = holding;
+    return vm;
+}
+
+TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
+{
+    auto const elss = record(R"({"schemeType":"ELSS","switchAmtMultiples":500,"switchInMinAmt":1000,"switchInMaxAmt":100000,
+        "navValue":10,"switchInMaxUnit":1000000})");
+    auto const uncapped = record(R"({"schemeType":"ELSS","switchAmtMultiples":500,"switchInMinAmt":1000,"switchInMaxAmt":100000})");
+    auto const equity = record(R"({"schemeType":"EQUITY","switchAmtMultiples":500,"switchInMinAmt":1000})");
+    auto const source = record(R"({"navValue":10,"switchOutMaxUnit":1000000,"switchOutMaxAmt":1000000})");
+    struct Case {
+        char const* text;
+        SchemeValidationModel target;
+        double freeValue;
+        ValidationResult expected;
+    };
+    Case const cases[] = {
+        { "1200", elss, 150000, ValidationResult::failed("Please provide amount in multiple of ₹ 500.0") },
+        { "1500.75", elss, 150000, ValidationResult::success() },
+        { "999", elss, 150000, ValidationResult::failed("Amount cannot be less than the minimum required amount in the target scheme") },
+        { "1000", equity, 150000, ValidationResult::success() },
+        { "1200", equity, 150000, ValidationResult::success() }, // the multiple binds ELSS targets only
+        { "100000.01", elss, 150000, ValidationResult::failed("Amount cannot exceed value of clear units available to switch") },
+        { "100500", uncapped, 150000, ValidationResult::success() }, // a cap term at 0 leaves the free value alone
+        { "100000.01", elss, 100000, ValidationResult::failed("Amount cannot exceed value of clear units available to switch") },
+        { "100000", elss, 100000, ValidationResult::success() },
+        { "abc", elss, 150000, ValidationResult::failed("Amount cannot be less than the minimum required amount in the target scheme") },
+        { "abc", record("{}"), 150000, ValidationResult::failed("Only numbers are allowed") },
+        { "", elss, 150000, ValidationResult::empty() },
+    };
+    for (auto const& c : cases) {
+        auto vm = page(c.target, source, c.freeValue, 100);
+        vm->validateValue(c.text);
+        EXPECT_EQ(vm->validValue.value(), c.expected) << c.text;
+    }
+
+    auto capped = page(record(R"({"navValue":10,"switchInMaxUnit":500,"switchInMaxAmt":4000})"),
+        record(R"({"navValue":20,"switchOutMaxUnit":1000,"switchOutMaxAmt":30000})"), 150000, 100);
+    capped->validateValue("4000");
+    EXPECT_TRUE(capped->validValue.value().isValid());
+    capped->validateValue("4000.5");
+    EXPECT_FALSE(capped->validValue.value().isValid()) << "the least of the four terms caps";
+    EXPECT_EQ(capped->selectAmountModel.amount, 4000.5);
+
+    auto additional = page(record(R"({"addlswitchInPurchase":true,"switchInMinAddlPurchaseAmt":200,"switchInMinAmt":5000})"),
+        record(R"({"switchOutMinAmt":3000})"), 150000, 100);
+    additional->validateValue("250");
+    EXPECT_TRUE(additional->validValue.value().isValid()) << "an additional purchase has its own minimum alone";
+}
+
+TEST(SwitchAmountRulesTest, unitsNeverPassTheFreeHolding)
+{
+    auto const source = record(R"({"navValue":10,"switchOutMaxUnit":1000,"switchOutMaxAmt":100000,"switchOutMinUnit":1})");
+    struct Case {
+        char const* text;
+        ValidationResult expected;
+    };
+    Case const cases[] = {
+        { "150.5", ValidationResult::success() },
+        { "150.6", ValidationResult::failed("Units cannot exceed clear units available to switch") },
+        { "0.5", ValidationResult::failed("Value of units cannot be less than the minimum required amount in the target scheme") },
+        { "", ValidationResult::empty() },
+    };
+    for (auto const& c : cases) {
+        auto vm = page(record("{}"), source, 1505, 150.5);
+        vm->selectAmountModel.isAmount = false;
+        vm->validateValue(c.text);
+        EXPECT_EQ(vm->validValue.value(), c.expected) << c.text;
+    }
+    auto worthMore = page(record("{}"), source, 1000, 150.5);
+    worthMore->selectAmountModel.isAmount = false;
+    worthMore->validateValue("150");
+    EXPECT_FALSE(worthMore->validValue.value().isValid()) << "their value never passes the free value";
+
+    auto noLimits = page(record("{}"), {}, 1000, 10);
+    noLimits->selectAmountModel.isAmount = false;
+    noLimits->validateValue("abc");
+    EXPECT_EQ(noLimits->validValue.value(), ValidationResult::failed("Only numbers are allowed"));
+}
+
+TEST(SwitchAmountRulesTest, aSavedValueReopensInItsModeAndNoCheckRunsWithoutTargetLimits)
+{
+    SelectAmountViewModel units(SelectAmountModel { 0.0, 12.5, true, false });
+    EXPECT_FALSE(units.isAmountSelected());
+    EXPECT_EQ(units.valueString.value(), "12.5");
+    SelectAmountViewModel amount(SelectAmountModel { 5000.0, std::nullopt, true, false });
+    EXPECT_TRUE(amount.isAmountSelected());
+    EXPECT_EQ(amount.valueString.value(), "5000.0");
+
+    SelectAmountViewModel fresh(std::nullopt);
+    fresh.validateValue("100");
+    EXPECT_EQ(fresh.validValue.value(), ValidationResult::empty());
+}
+
+/// Answers the limits the test gives and records what was asked.
+class FakeSwitchAPI final : public MakeSwitchTransactionAPI {
+public:
+    rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType, std::string const& folio) override
+    {
+        asked.push_back(schemeCode + "@" + folio);
+        return rx::just(reply);
+    }
+    rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const&) override { return test::notExpected<SaveSwitchReply>("saveSwitch"); }
+    rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const&) override
+    {
+        return test::notExpected<ApproveSwitchReply>("approveSwitch");
+    }
+
+    SchemeValidationReply reply;
+    std::vector<std::string> asked;
+};
+
+TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
+{
+    test::ManualClockScope clock;
+    SchemeModel chosen;
+    chosen.schemeCode = "T1";
+    chosen.schemeName = "Tgt";
+    chosen.schemeType = "EQUITY";
+    struct Case {
+        char const* limits;
+        char const* investmentOption;
+        char const* dividendOption;
+        bool shown;
+        bool payoutEnabled;
+        bool reinvestEnabled;
+    };
+    Case const cases[] = {
+        { R"({"investmentOption":"DIVIDEND","dividendReinvestmentApplicable":false})", "DIVIDEND", "N", true, true, false },
+        { R"({"investmentOption":"DIVIDEND"})", "DIVIDEND", "Y", true, true, true },
+        { R"({"investmentOption":"DIVIDEND","dividendReinvestmentApplicable":false,"dividendPayoutApplicable":false})", "DIVIDEND", "", true,
+            false, false },
+        { R"({"investmentOption":"Growth"})", "", "Z", false, true, true },
+        { R"({"investmentOption":"GROWTH"})", "GROWTH", "Z", false, true, true },
+    };
+    for (auto const& c : cases) {
+        auto api = std::make_shared<FakeSwitchAPI>();
+        api->reply = SchemeValidationReply { true, "OK", record(c.limits) };
+        SwitchTargetSchemeViewModel vm(std::nullopt);
+        vm.bind({ .schemeName = rx::Variable<std::string>(""), .reinvestTape = rx::Observable<rx::Unit>::never(),
+            .payoutTaps = rx::Observable<rx::Unit>::never() });
+        std::vector<bool> valid;
+        rx::DisposeBag bag;
+        vm.allFieldValid->subscribe([&](bool value) { valid.push_back(value); }).disposed(bag);
+        vm.folio = "F1";
+        vm.updateSchemeData(chosen);
+        vm.schemeValidations(api, TransactType::switchTrans)
+            .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
+            .disposed(bag);
+        clock.runUntilIdle();
+        EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1" });
+        EXPECT_EQ(vm.targetSchemeModel().investmentOption, c.investmentOption) << c.limits;
+        EXPECT_EQ(vm.targetSchemeModel().dividendOption, c.dividendOption) << c.limits;
+        EXPECT_EQ(vm.dividendViewShowObservable.value(), c.shown) << c.limits;
+        EXPECT_EQ(vm.dividendPayoutApplicable.value(), c.payoutEnabled) << c.limits;
+        EXPECT_EQ(vm.dividendReinvestmentApplicable.value(), c.reinvestEnabled) << c.limits;
+        ASSERT_FALSE(valid.empty());
+        EXPECT_TRUE(valid.back()) << "a validated, named scheme completes the page: " << c.limits;
+    }
+}
+
+}

@@ -1,0 +1,198 @@
+// The saved-items screen over the fake transport: both lists, delete, resuming a drafted folio,
+// and re-initiation from it (the record fetched again and the flow opened with its model).
+#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NoRecordView.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/MakeInstantRedeemViewModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
+#include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
+#include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/support/ScriptedReplies.h"
+#include "tests/support/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr char const* folios = R"({"status":true,"message":"OK","data":{"folioDTOs":[
+    {"folioId":"F7","investorName":"Ravi Kumar","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"05-Dec-2026"},
+    {"folioId":"F8","investorName":"Asha"}]}})";
+constexpr char const* transactions = R"({"status":true,"message":"OK","data":{"result":[
+    {"transactionId":"T1","transactionType":"PURCHASE","schemeName":"Equity Fund","type":"Purchase","initiateDate":"09-Dec-2026"}]}})";
+
+class SavedItemsScreenTest : public ::testing::Test {
+protected:
+    // The two lists are asked for together: each is answered by its address.
+    void answerLists(char const* folioReply, char const* transactionReply)
+    {
+        app.shell.handler = [folioReply, transactionReply](net::FakeTransport::Recorded const& request) {
+            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? folioReply : transactionReply);
+        };
+    }
+    SavedItemsListViewController* show(char const* folioReply, char const* transactionReply)
+    {
+        answerLists(folioReply, transactionReply);
+        auto before = app.shell.requests().size();
+        auto screen = instantiate<SavedItemsListViewController>(AppStoryboard::savedItems);
+        stack = std::make_shared<ui::NavigationController>(screen);
+        stack->setNavigationBarHidden(true);
+        app.window->setRootViewController(stack);
+        EXPECT_TRUE(app.shell.runUntil([&] {
+            app.shell.clock.runUntilIdle();
+            return app.shell.requests().size() >= before + 2;
+        }));
+        settle();
+        return screen.get();
+    }
+    void settle() { test::settleReplies(app); }
+    template<class V>
+    int count(ui::ViewController& screen) const { return test::countSubviews<V>(screen); }
+    bool toast(std::string const& text) const { return test::isOverlayShown(app, text); }
+    std::string lastUrl() const { return app.shell.requests().back().url; }
+
+    test::SignedInShell app;
+    std::shared_ptr<ui::NavigationController> stack;
+};
+
+TEST_F(SavedItemsScreenTest, showsBothListsUnderTheirHeaders)
+{
+    auto* screen = show(folios, transactions);
+    auto requests = app.shell.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    auto folioRequest = std::ranges::find_if(requests, [](auto const& request) { return request.method == "POST"; });
+    ASSERT_NE(folioRequest, requests.end());
+    EXPECT_EQ(folioRequest->url, test::dataBase() + "/folio/unsaved");
+    EXPECT_EQ(dict::parse(folioRequest->body), (Dict { { "", "" } }));
+    auto listRequest = std::ranges::find_if(requests, [](auto const& request) { return request.method == "GET"; });
+    ASSERT_NE(listRequest, requests.end());
+    EXPECT_EQ(listRequest->url, test::dataBase() + "/transaction/saved/get/all?=");
+    EXPECT_TRUE(app.driver.isTextShown("Drafted Folio (2)"));
+    EXPECT_TRUE(app.driver.isTextShown("Unfinished Transactions (1)"));
+    EXPECT_TRUE(app.driver.isTextShown("Ravi Kumar (Individual)"));
+    EXPECT_TRUE(app.driver.isTextShown("Equity Fund"));
+    EXPECT_EQ(count<NoRecordView>(*screen), 0);
+}
+
+TEST_F(SavedItemsScreenTest, noTransactionListSaysNoRecordsAndAFailureOffersRetry)
+{
+    auto* screen = show(R"({"status":true,"message":"OK","data":{"folioDTOs":[]}})", R"({"status":true,"message":"OK","data":{}})");
+    EXPECT_EQ(count<NoRecordView>(*screen), 1);
+    EXPECT_FALSE(app.driver.isTextShown("Drafted Folio (0)"));
+
+    auto* failed = show(folios, R"({"status":false,"message":"Server busy"})");
+    EXPECT_EQ(count<ErrorView>(*failed), 1);
+    answerLists(folios, transactions);
+    ASSERT_TRUE(app.driver.tap("Retry"));
+    EXPECT_TRUE(app.shell.runUntil([&] {
+        app.shell.clock.runUntilIdle();
+        return failed->tableViewDataSource().size() == 1;
+    }));
+    EXPECT_EQ(count<ErrorView>(*failed), 0);
+    EXPECT_EQ(failed->tableViewDataSource().size(), 1u);
+}
+
+TEST_F(SavedItemsScreenTest, deletingAfterYesRemovesTheRowWithTheServersMessage)
+{
+    auto* screen = show(folios, transactions);
+    screen->deleteButtonTapped(0);
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"trnxActionMsg":"Deleted it"}})"));
+    ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+    settle();
+    EXPECT_EQ(lastUrl(), test::dataBase() + "/delete/T1");
+    EXPECT_EQ(app.shell.requests().back().method, "GET");
+    EXPECT_TRUE(screen->tableViewDataSource().empty());
+    EXPECT_TRUE(toast("Deleted it"));
+    EXPECT_FALSE(app.driver.isTextShown("Unfinished Transactions (0)"));
+}
+
+TEST_F(SavedItemsScreenTest, aDraftedFolioResumesInTheWizardOrNotAtAll)
+{
+    auto* screen = show(folios, transactions);
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":false,"message":"Gone"})"));
+    screen->editFolioButtonTapped(0);
+    settle();
+    EXPECT_EQ(lastUrl(), test::dataBase() + "/folio/getSavedFolio/F7");
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+    EXPECT_TRUE(toast("Gone"));
+
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"X","holdmode":"SINGLE"}})"));
+    screen->editFolioButtonTapped(0);
+    settle();
+    auto* wizard = dynamic_cast<FolioCreationPageViewController*>(stack->viewControllers().back().get());
+    ASSERT_TRUE(wizard);
+}
+
+TEST_F(SavedItemsScreenTest, aSavedPurchaseReopensAtTheFolioOptionWithItsId)
+{
+    auto* screen = show(folios, transactions);
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T1","folioNumber":"F1"}})"));
+    screen->editButtonTapped(0);
+    settle();
+    EXPECT_EQ(app.shell.requests().at(2).url, test::dataBase() + "/transaction/saved/T1/false");
+    auto* option = dynamic_cast<FolioOptionViewController*>(stack->viewControllers().back().get());
+    ASSERT_TRUE(option);
+    EXPECT_TRUE(option->isSavedTransaction);
+    EXPECT_EQ(option->transactType, TransactType::purchase);
+    ASSERT_TRUE(option->viewModel && option->viewModel->purchaseRequestModel);
+    EXPECT_EQ(option->viewModel->purchaseRequestModel->transactionId, "T1");
+    EXPECT_EQ(option->viewModel->purchaseRequestModel->folioId, "F1");
+    EXPECT_FALSE(option->viewModel->purchaseRequestModel->isFromFavorite);
+}
+
+TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
+{
+    auto* screen = show(folios, transactions);
+    auto opened = [&] { return stack->viewControllers().size() > 1; };
+
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T1"}})"));
+    screen->reinitiateTransaction("T1", "purchase");
+    settle();
+    EXPECT_FALSE(opened());
+
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":false,"message":"X"})"));
+    screen->reinitiateTransaction("T1", "PURCHASE");
+    settle();
+    EXPECT_FALSE(opened());
+    EXPECT_TRUE(toast("X"));
+
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK"})"));
+    screen->reinitiateTransaction("T1", "PURCHASE");
+    settle();
+    EXPECT_FALSE(opened());
+    EXPECT_TRUE(toast(genericFailureMessage));
+
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"a/b"}})"));
+    screen->reinitiateTransaction("a/b", "INSTANTREDEMPTION");
+    settle();
+    auto requests = app.shell.requests();
+    EXPECT_TRUE(std::ranges::any_of(requests, [](auto const& request) { return request.url == test::dataBase() + "/transaction/saved/a%2Fb/false"; }));
+    ASSERT_TRUE(opened());
+    auto* instant = dynamic_cast<MakeInstantRedeemViewController*>(stack->viewControllers().back().get());
+    ASSERT_TRUE(instant);
+}
+
+TEST(ReinitiateFactory, buildsTheFlowsModelForExactCodes)
+{
+    Dict record { { "id", "T9" }, { "transactionId", "T9" } };
+    EXPECT_FALSE(ReinitiateDataController::modelObject("purchase", record));
+    EXPECT_FALSE(ReinitiateDataController::modelObject("", record));
+    struct Case {
+        char const* code;
+        size_t index;
+    } cases[] = { { "REDEMPTION", 0 }, { "PURCHASE", 1 }, { "SIP", 2 }, { "STP", 3 }, { "FLEXSTP", 3 }, { "SWP", 4 }, { "SWITCH", 5 },
+        { "FLEXINDEX", 6 }, { "DTP", 7 }, { "INSTANTACCESSFACILITY", 8 }, { "INSTANTREDEMPTION", 8 }, { "INSTANTREDEEM", 8 } };
+    for (auto const& c : cases) {
+        auto model = ReinitiateDataController::modelObject(c.code, record);
+        ASSERT_TRUE(model) << c.code;
+        EXPECT_EQ(model->index(), c.index) << c.code;
+    }
+}
+
+}

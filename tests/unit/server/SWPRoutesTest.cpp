@@ -1,0 +1,71 @@
+// The stand-in server's SWP routes over real sockets: a scheme's limits, and save and approve
+// over the transaction store.
+#include "server/StandInServer.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+class SWPRoutesTest : public ::testing::Test {
+protected:
+    SWPRoutesTest()
+        : server({ .https = false })
+    {
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+        token = server.tokens().issue("demo.investor").accessToken;
+    }
+
+    Dict post(std::string const& path, Dict const& body)
+    {
+        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
+            "application/json;charset=UTF-8");
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+    std::string token;
+};
+
+TEST_F(SWPRoutesTest, limitsCarryTheSchemesOptionAndOverrides)
+{
+    auto growth = post("/schemeValidation/swp", { { "schemeCode", "EQ01G" } });
+    ASSERT_EQ(growth["status"], true);
+    EXPECT_EQ(growth["data"]["investmentOption"], "GROWTH");
+    EXPECT_EQ(growth["data"]["monMinAmt"], 1000);
+    EXPECT_EQ(growth["data"]["monAmtMultiples"], 100);
+    EXPECT_EQ(growth["data"]["yearlyMaxInstallmentNumber"], 10);
+    EXPECT_EQ(post("/schemeValidation/swp", { { "schemeCode", "LQ01G" } })["data"]["monMinAmt"], 500);
+    EXPECT_EQ(post("/schemeValidation/swp", { { "schemeCode", "EQ02D" } })["data"]["investmentOption"], "DIVIDEND");
+    EXPECT_EQ(post("/schemeValidation/swp", { { "schemeCode", "NOPE" } })["status"], false);
+}
+
+TEST_F(SWPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
+{
+    auto saved = post("/transaction/swp/save", { { "formType", "SWP" }, { "folioNumber", "1029384756" } });
+    ASSERT_EQ(saved["status"], true);
+    auto id = dict::string(saved["data"], "transactionId").value_or("");
+    ASSERT_FALSE(id.empty());
+
+    Dict plan { { "formType", "SWP" }, { "id", id }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 1100 },
+        { "frequency", "OM" }, { "payoutId", "P1" } };
+    auto approved = post("/transaction/swp/approve", plan);
+    ASSERT_EQ(approved["status"], true);
+    EXPECT_EQ(approved["data"]["data"], id);
+    auto stored = server.transactions().find("demo.investor", id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->approved);
+    EXPECT_EQ(stored->body["payoutId"], "P1");
+
+    plan["folioNumber"] = "4455667788";
+    EXPECT_EQ(post("/transaction/swp/approve", plan)["status"], false);
+}
+
+}

@@ -1,0 +1,90 @@
+// The stand-in server's saved items over real sockets: the lists, a record fetched again, the
+// deletes that last while the server runs.
+#include "server/StandInServer.h"
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+class SavedItemsRoutesTest : public ::testing::Test {
+protected:
+    SavedItemsRoutesTest()
+        : server({ .https = false })
+    {
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+        headers = { { "Authorization", "bearer " + server.tokens().issue("demo.investor").accessToken } };
+    }
+
+    Dict get(std::string const& path)
+    {
+        auto result = client->Get(server.paths().data(path), headers);
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+    Dict post(std::string const& path, Dict const& body)
+    {
+        auto result = client->Post(server.paths().data(path), headers, body.dump(), "application/json;charset=UTF-8");
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+    static std::vector<std::string> ids(Dict const& reply, char const* list, char const* key)
+    {
+        std::vector<std::string> found;
+        for (auto const& item : dict::array(dict::object(reply, "data"), list))
+            found.push_back(dict::string(item, key).value_or(""));
+        return found;
+    }
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+    httplib::Headers headers;
+};
+
+TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
+{
+    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST1", "ST2", "ST3" }));
+    EXPECT_EQ(ids(post("/folio/unsaved", Dict { { "", "" } }), "folioDTOs", "folioId"), (std::vector<std::string> { "F7", "F8" }));
+
+    auto record = get("/transaction/saved/ST1/false");
+    EXPECT_EQ(dict::string(dict::object(record, "data"), "transactionId"), "ST1");
+    auto kept = server.transactions().save("demo.investor", Dict { { "amount", 5000 } });
+    EXPECT_EQ(dict::string(dict::object(get("/transaction/saved/" + kept + "/false"), "data"), "id"), kept);
+    EXPECT_EQ(dict::boolean(get("/transaction/saved/NOPE/false"), "status"), false);
+
+    auto deleted = get("/delete/ST1");
+    EXPECT_TRUE(dict::string(dict::object(deleted, "data"), "trnxActionMsg"));
+    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST2", "ST3" }));
+    EXPECT_EQ(dict::boolean(get("/delete/ST1"), "status"), false);
+
+    EXPECT_EQ(dict::string(dict::object(get("/folio/getSavedFolio/F7"), "data"), "id"), "F7");
+    EXPECT_EQ(dict::boolean(post("/folio/unsaved/F7/delete", Dict::object()), "status"), true);
+    EXPECT_EQ(ids(post("/folio/unsaved", Dict { { "", "" } }), "folioDTOs", "folioId"), (std::vector<std::string> { "F8" }));
+}
+
+TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
+{
+    Dict all { { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } };
+    EXPECT_EQ(ids(post("/transaction/favourite/get/all", all), "result", "transactionId").size(), 5u);
+    Dict switches { { "transactionType", "SWITCH" }, { "fromDate", "" }, { "toDate", "" } };
+    EXPECT_EQ(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId"), (std::vector<std::string> { "FV3" }));
+    EXPECT_EQ(dict::string(dict::object(get("/transaction/saved/FV1/false"), "data"), "id"), "FV1");
+    EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/FV3"), "status"), true);
+    EXPECT_TRUE(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId").empty());
+}
+
+TEST_F(SavedItemsRoutesTest, unclaimedPayoutsOfAFolioByScheme)
+{
+    auto all = dict::object(post("/folio/unclaimed/info", Dict { { "folioNumber", "1029384756" }, { "schemeCode", "ALL" } }), "data");
+    EXPECT_EQ(dict::array(all, "unClaimedDividends").size(), 2u);
+    EXPECT_EQ(dict::array(all, "unClaimedRedemptions").size(), 1u);
+    auto one = dict::object(post("/folio/unclaimed/info", Dict { { "folioNumber", "1029384756" }, { "schemeCode", "DB01G" } }), "data");
+    EXPECT_EQ(dict::array(one, "unClaimedDividends").size(), 1u);
+    EXPECT_TRUE(dict::array(one, "unClaimedRedemptions").empty());
+}
+
+}
