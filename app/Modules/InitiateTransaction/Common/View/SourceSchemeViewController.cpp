@@ -155,11 +155,11 @@ void SourceSchemeViewController::fetchFolioList()
                     showToastMessage("No folio found");
                 } else {
                     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-                    // Opens the folio picker unless the investor has meanwhile chosen a folio
-                    // or left the page: it would otherwise pop up over their next step.
+                    // Opens the folio picker unless the investor has meanwhile opened it or left
+                    // the page: it would otherwise pop up over their next step.
+                    folioPickerOpened = false;
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak, this] {
-                        if (weak.lock() && folioTextField && folioTextField->text().empty() && isOnScreen()
-                            && !folioTextField->isFirstResponder())
+                        if (weak.lock() && folioTextField && !folioPickerOpened && isOnScreen())
                             folioTextField->becomeFirstResponder();
                     });
                 }
@@ -178,6 +178,7 @@ void SourceSchemeViewController::textFieldDidBeginEditing(ui::TextField& textFie
 {
     if (&textField == folioTextField) {
         if (!folioViewModels.empty()) {
+            folioPickerOpened = true;
             pickerView->reloadAllComponents();
             return;
         }

@@ -112,6 +112,17 @@ TEST_F(SourceSchemeScreenTest, theFiguresShowTwoDecimalsAndAMissingOneAsZero)
     EXPECT_EQ(wizard->reports, std::vector<bool> { true }) << "coming back re-reports the last validity";
 }
 
+TEST_F(SourceSchemeScreenTest, aFolioPickerTheInvestorAlreadyClosedDoesNotOpenAgainByItself)
+{
+    script("/folio/active-list", test::envelope(true, "OK", Dict { { "folioList", Dict::array({
+        Dict { { "folioNumber", "F1" }, { "activeFlag", true } } }) } }));
+    auto page = showPage(TransactType::redeem, std::nullopt);
+    ASSERT_TRUE(driver.tap(page->folioTextField));
+    page->folioSelected();
+    driver.advance(0.4);
+    EXPECT_FALSE(page->folioTextField->isFirstResponder());
+}
+
 TEST_F(SourceSchemeScreenTest, aNewFlowTakesTheFirstActiveFolioThenTheSchemePickedFromTheList)
 {
     script("/folio/active-list", test::envelope(true, "OK", Dict { { "folioList", Dict::array({
