@@ -8,19 +8,19 @@
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
+#include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 
 namespace plenwick {
-
-namespace {
-constexpr char const* cancelFolioMessage = "Are you sure you want to cancel the folio creation process?";
-}
 
 FolioCreationPageViewController::FolioCreationPageViewController() = default;
 
@@ -209,6 +209,20 @@ void FolioCreationPageViewController::logoutAction()
 
 void FolioCreationPageViewController::popUpConditon()
 {
+    summaryView();
+}
+
+void FolioCreationPageViewController::summaryView()
+{
+    auto review = instantiate<ReviewFolioViewController>(AppStoryboard::folio);
+    if (!review || !viewModel)
+        return;
+    review->isFirstTimeLogin = isFirstTimeLogin;
+    review->viewModel = std::make_shared<ReviewFolioViewModel>(viewModel->createFolioModel);
+    review->viewModel->isMinor = viewModel->isMinor;
+    review->viewModel->panNumber = viewModel->panNumber();
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(review, true);
 }
 
 }

@@ -20,6 +20,9 @@ namespace plenwick {
 
 class UpdateFolioAPI;
 
+/// What the wizard and its review ask before folio creation is left.
+inline constexpr char const* cancelFolioMessage = "Are you sure you want to cancel the folio creation process?";
+
 /// Hosts the income, FATCA, tax-residency, nominee and bank pages under the investor's name and
 /// a step counter. Next and Save copy the shown page into the folio and save it all; Next moves
 /// on only after a successful save, and after the last page opens the review. In first-login
@@ -65,6 +68,8 @@ private:
     void managePreviousAndNextBtn();
     void showSteps();
     void saveFolio(bool isSavedFolio);
+    /// Pushes the review over a copy of the folio; the wizard stays below on its last page.
+    void summaryView();
     std::shared_ptr<ui::ViewController> pageAt(int index) const;
 };
 

@@ -123,12 +123,17 @@ rx::Observable<StatusReply> FolioCreationPageViewModel::saveFolio(int, UpdateFol
     return API.saveFolio(requestDict())
         .observeOn(rx::MainScheduler::instance)
         .map([weak](SaveFolioReply const& reply) {
-            auto self = weak.lock();
-            if (self && reply.payload && reply.payload->folioId && !reply.payload->folioId->empty())
-                self->createFolioModel.folioId = reply.payload->folioId;
+            if (auto self = weak.lock())
+                takeFolioId(self->createFolioModel, reply.payload);
             return StatusReply { reply.success, reply.message, std::nullopt };
         })
         .shareReplay(1);
+}
+
+void FolioCreationPageViewModel::takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply)
+{
+    if (reply && reply->folioId && !reply->folioId->empty())
+        folio.folioId = reply->folioId;
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include "app/Helper/Reply.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/FolioCreation/Model/SaveFolioResponseModel.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/AttributedString.h"
@@ -49,6 +50,10 @@ public:
 
     /// The body of a save (and of the review's submission).
     Dict requestDict() const;
+
+    /// Keeps the id a save or submission reply carries; a reply without one (or an empty one)
+    /// leaves the folio's id, so that the next save updates the same folio.
+    static void takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply);
 };
 
 }

@@ -9,6 +9,8 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
 #include "platform/ui/Label.h"
@@ -133,6 +135,28 @@ TEST_F(FolioWizardScreenTest, theFirstPageShowsTheInvestorAndSavesBeforeEverySte
     screen.previousAction();
     EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "2/5 Steps");
     EXPECT_EQ(api->saved.size(), 3u);
+}
+
+TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheReviewOnACopy)
+{
+    InvestorProfileModel asha;
+    asha.panNumber = "ABCDE1234F";
+    auto& screen = open(asha);
+    screen.isFirstTimeLogin = true;
+    screen.currentIndex = 4;
+    screen.isReviewFolio = true;
+    api->saveReplies = { savedWith(Dict { { "id", "77" } }) };
+    next();
+    ASSERT_EQ(api->saved.size(), 1u);
+    EXPECT_EQ(api->saved[0].value("newFolioComplete", false), true);
+    auto* review = dynamic_cast<ReviewFolioViewController*>(screen.navigationController()->topViewController());
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->isFirstTimeLogin);
+    ASSERT_TRUE(review->viewModel);
+    EXPECT_EQ(review->viewModel->panNumber, std::optional<std::string>("ABCDE1234F"));
+    EXPECT_EQ(review->viewModel->isMinor, std::optional<bool>(false));
+    EXPECT_EQ(review->viewModel->requestModel.folioId, std::optional<std::string>("77"));
+    EXPECT_EQ(review->viewModel->requestModel.saveStep, 6);
 }
 
 TEST_F(FolioWizardScreenTest, theEntryStaysOnAFailedFetchAndOpensTheWizardInFirstLoginMode)
