@@ -93,11 +93,14 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     subtitle->setText("Whom is the new folio for?");
     subtitle->setTextColor(AppColors::grey);
     vc.selfButton = b.add<WhiteButton>("selfButton", { 24, 170, inner, 48 });
-    vc.selfButton->setTitle("Self", ui::ControlState::Normal);
+    // The choice reads as a radio pair: "●" marks the chosen one.
+    vc.selfButton->setTitle("○  Self", ui::ControlState::Normal);
+    vc.selfButton->setTitle("●  Self", ui::ControlState::Selected);
     vc.selfButton->setSelected(true);
     vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.selfButton); });
     vc.minorButton = b.add<WhiteButton>("minorButton", { 24, 234, inner, 48 });
-    vc.minorButton->setTitle("Minor", ui::ControlState::Normal);
+    vc.minorButton->setTitle("○  Minor", ui::ControlState::Normal);
+    vc.minorButton->setTitle("●  Minor", ui::ControlState::Selected);
     vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.minorButton); });
     double height = scenes::heightOf(b);
     auto* proceed = b.add<BlueButton>("proceedButton", { 24, height - 128, scenes::widthOf(b) - 48, 48 });

@@ -30,6 +30,7 @@ after(async () => {
 });
 
 const phone = (page) => page.locator("#phone");
+const alertAction = (page, title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
 const newcomer = (userId) => ({ userId, password: investors[userId].password, otp: demoInvestor.otp });
 
 async function buttonTitled(page, name, title) {
@@ -145,13 +146,13 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await shoot("taxResidency");
   await next(page);
   await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
-  await waitForView(page, "noButton");
+  await alertAction(page, "OK").click(); // the nominee page's notice
   await view(page, "noButton").click();
   await shoot("nominee");
   await next(page, "Review");
 
   // The bank: its notice first, then the account and a picture of a cheque leaf from a file.
-  await phone(page).getByText("OK", { exact: true }).first().click();
+  await alertAction(page, "OK").click();
   await pick(page, "bankNameField", "Bayside Bank");
   await pick(page, "accountTypeField", "Savings");
   await pick(page, "payoutMechanismField", "NEFT");
@@ -163,7 +164,7 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await type(page, "branchLocationField", "Mumbai");
   await view(page, "chequeLeafImageView").scrollIntoViewIfNeeded();
   await view(page, "chequeLeafImageView").click();
-  await phone(page).getByText("Gallery", { exact: true }).first().click();
+  await alertAction(page, "Gallery").click();
   await page.locator("#imagePickerFile").setInputFiles(chequeLeaf);
   await enabled(page, "nextButton");
   await shoot("bank");
@@ -171,9 +172,15 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
 
   // The review of all five pages, then the submission.
   await waitForView(page, "submitButton");
-  for (const text of ["Not Applicable", "NA", "Bayside Bank", "5 - 10 Lakhs"])
+  for (const text of ["5 - 10 Lakhs", "Not Applicable", "NA"])
     await assert.doesNotReject(phone(page).getByText(text, { exact: true }).first().waitFor(), text);
   await shoot("review");
+  // The bank's row lies below the fold of the small phone.
+  const table = await view(page, "tableView").boundingBox();
+  await page.mouse.move(table.x + table.width / 2, table.y + table.height / 2);
+  await page.mouse.wheel(0, 600);
+  await assert.doesNotReject(phone(page).getByText("Bayside Bank", { exact: true }).first().waitFor());
+  await shoot("reviewBank");
   await onScreen(page, size, "submitButton", "logoutButton", "cancelButton", "backButton");
   assert.equal(await view(page, "saveButton").isVisible(), false, "no Save after a first sign-in");
   await view(page, "submitButton").click();

@@ -108,7 +108,6 @@ void FolioCreationPageViewController::managePreviousAndNextBtn()
     isReviewFolio = currentIndex == pages - 1;
     if (!nextButton)
         return;
-    nextButton->titleLabel()->setNumberOfLines(2);
     nextButton->setTitle(currentIndex == 0 ? "Proceed" : isReviewFolio ? "Review" : "Next  >", ui::ControlState::Normal);
 }
 
