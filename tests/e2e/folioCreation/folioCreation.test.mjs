@@ -8,7 +8,7 @@ import https from "node:https";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, demoInvestor, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startStack, typeInto, view,
+  demoInvestor, onScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startStack, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -63,16 +63,6 @@ async function pick(page, field, text) {
 async function type(page, field, text) {
   await typeInto(page, field, text);
   await phone(page).getByText("Done", { exact: true }).first().click();
-}
-
-// The named views lie wholly on a screen of `size`.
-async function onScreen(page, size, ...names) {
-  for (const name of names) {
-    const box = await boxOnScreen(page, view(page, name));
-    assert.ok(box, `${name} is drawn`);
-    assert.ok(box.x >= 0 && box.x + box.width <= size.width + 0.5, `${name} fits across: ${JSON.stringify(box)}`);
-    assert.ok(box.y >= 0 && box.y + box.height <= size.height + 0.5, `${name} fits down: ${JSON.stringify(box)}`);
-  }
 }
 
 async function next(page, title) {

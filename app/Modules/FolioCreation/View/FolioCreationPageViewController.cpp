@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
@@ -130,30 +131,25 @@ void FolioCreationPageViewController::saveAction()
 void FolioCreationPageViewController::saveFolio(bool isSavedFolio)
 {
     services::ProgressHUD::show();
-    viewModel->saveFolio(currentIndex + 2, *API)
-        .subscribe(
-            [this, isSavedFolio](StatusReply const& reply) {
-                services::ProgressHUD::flash(0);
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                if (isSavedFolio)
-                    return;
-                if (isReviewFolio) {
-                    popUpConditon();
-                    return;
-                }
-                ++currentIndex;
-                showSteps();
-                managePreviousAndNextBtn();
-                showPage(nextViewController(), ui::PageViewControllerNavigationDirection::Forward);
-            },
-            [this](std::exception_ptr) {
-                services::ProgressHUD::flash(0);
-                showToastMessage("Something went wrong");
-            },
-            [] { services::ProgressHUD::flash(0); })
+    subscribeOverlaid<StatusReply>(
+        viewModel->saveFolio(currentIndex + 2, *API),
+        [this, isSavedFolio](StatusReply const& reply) {
+            if (!reply.success) {
+                showToastMessage(reply.message);
+                return;
+            }
+            if (isSavedFolio)
+                return;
+            if (isReviewFolio) {
+                popUpConditon();
+                return;
+            }
+            ++currentIndex;
+            showSteps();
+            managePreviousAndNextBtn();
+            showPage(nextViewController(), ui::PageViewControllerNavigationDirection::Forward);
+        },
+        [this](std::string const& error) { showToastMessage(error); })
         .disposed(disposeBag);
 }
 

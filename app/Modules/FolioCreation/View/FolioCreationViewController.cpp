@@ -1,5 +1,6 @@
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioUpdateViewModel.h"
@@ -30,26 +31,25 @@ void FolioCreationViewController::proceedAction()
         API = std::make_shared<FolioUpdateDataController>();
     services::ProgressHUD::show();
     std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    FolioUpdateViewModel().savedFolioOfInvestor(*API)
-        .subscribe(
-            [weak](SavedFolioReply const& reply) {
-                services::ProgressHUD::flash(0);
-                auto self = std::dynamic_pointer_cast<FolioCreationViewController>(weak.lock());
-                if (!self)
-                    return;
-                // A failed fetch must not open an empty wizard: its first save would start a
-                // second folio beside the saved one.
-                if (!reply.success) {
-                    self->showToastMessage(reply.message);
-                    return;
-                }
-                self->folioCreaionView(reply.payload);
-            },
-            [weak](std::exception_ptr) {
-                services::ProgressHUD::flash(0);
-                if (auto self = std::dynamic_pointer_cast<FolioCreationViewController>(weak.lock()))
-                    self->showToastMessage("Something went wrong");
-            })
+    auto screen = [weak] { return std::dynamic_pointer_cast<FolioCreationViewController>(weak.lock()); };
+    subscribeOverlaid<SavedFolioReply>(
+        FolioUpdateViewModel().savedFolioOfInvestor(*API),
+        [screen](SavedFolioReply const& reply) {
+            auto self = screen();
+            if (!self)
+                return;
+            // A failed fetch must not open an empty wizard: its first save would start a
+            // second folio beside the saved one.
+            if (!reply.success) {
+                self->showToastMessage(reply.message);
+                return;
+            }
+            self->folioCreaionView(reply.payload);
+        },
+        [screen](std::string const& error) {
+            if (auto self = screen())
+                self->showToastMessage(error);
+        })
         .disposed(disposeBag);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewBankDetailTableViewCell.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewIncomeDetailTableViewCell.h"
@@ -15,7 +16,6 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTable.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -82,14 +82,7 @@ void ReviewFolioViewController::dataBinding()
             openFirstInvestment();
         })
         .disposed(disposeBag);
-    viewModel->inProgress
-        ->subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    overlayWhileBusy(*viewModel->inProgress).disposed(disposeBag);
 }
 
 void ReviewFolioViewController::openFirstInvestment()
@@ -116,9 +109,7 @@ std::shared_ptr<ui::TableViewCell> ReviewFolioViewController::cellForRowAt(ui::T
 
 std::shared_ptr<ui::TableViewCell> ReviewFolioViewController::reviewCell(ui::TableView* table, ui::IndexPath indexPath)
 {
-    auto make = [&]<class Cell>(char const* identifier) {
-        return table ? table->dequeue<Cell>(identifier, indexPath) : ui::Nib::load<Cell>(identifier);
-    };
+    auto make = [&]<class Cell>(char const* identifier) { return reviewRowCell<Cell>(table, identifier, indexPath); };
     auto configured = [](auto cell, auto const& summary) {
         if (cell)
             cell->configureCellFor(summary);

@@ -1,6 +1,7 @@
 // ReviewTable.h - how every review screen sets up its table of rows.
 #pragma once
 
+#include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 
@@ -18,6 +19,14 @@ void setUpReviewTable(ui::TableView& tableView, std::shared_ptr<Screen> const& s
     tableView.setTableFooterView(std::make_shared<ui::View>());
     tableView.estimatedRowHeight = 100;
     tableView.rowHeight = ui::TableView::automaticDimension;
+}
+
+/// A review row's cell: dequeued from `table` for the row, or, without a table, loaded on its
+/// own from its nib (to be measured).
+template<class Cell>
+std::shared_ptr<Cell> reviewRowCell(ui::TableView* table, char const* identifier, ui::IndexPath indexPath)
+{
+    return table ? table->dequeue<Cell>(identifier, indexPath) : ui::Nib::load<Cell>(identifier);
 }
 
 }
