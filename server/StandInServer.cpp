@@ -340,6 +340,11 @@ UserStore& StandInServer::users()
     return impl_->users;
 }
 
+UserStore const& StandInServer::users() const
+{
+    return impl_->users;
+}
+
 TokenStore& StandInServer::tokens()
 {
     return impl_->tokens;

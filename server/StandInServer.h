@@ -77,6 +77,7 @@ public:
     TransactionStore& transactions();
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
+    UserStore const& users() const;
     ApiPaths const& paths() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked

@@ -22,6 +22,7 @@ void UserStore::seed(Dict const& investor, Dict const& profiles)
         user.profile = dict::object(entry, "profile");
         user.folioMap = dict::object(entry, "folioMap");
         user.pan = dict::string(user.profile, "panNumber").value_or("");
+        user.password = dict::string(entry, "password").value_or("");
         users_.push_back(std::move(user));
     }
     auto demoId = dict::string(investor, "userId").value_or("");

@@ -26,7 +26,8 @@ struct User {
     Dict unfinishedFolio;
 };
 
-/// Seeded from the fixtures (investor.json's investor, profiles.json's investors) and grown by
+/// Seeded from the fixtures (investor.json's investor, profiles.json's investors, some of them
+/// with a password to sign in with) and grown by
 /// registrations. Sign-in, the profile and registration read and write it; it takes its own
 /// lock, since the token endpoint does not run under the router's.
 class UserStore {

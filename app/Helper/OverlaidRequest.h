@@ -29,4 +29,15 @@ rx::Disposable subscribeOverlaid(rx::Observable<T> const& request, std::function
         [] { services::ProgressHUD::flash(0); });
 }
 
+/// Shows the overlay on each true of `busy` and flashes it away on each false.
+inline rx::Disposable overlayWhileBusy(rx::Observable<bool> const& busy)
+{
+    return busy.subscribe([](bool shown) {
+        if (shown)
+            services::ProgressHUD::show();
+        else
+            services::ProgressHUD::flash(0);
+    });
+}
+
 }

@@ -16,6 +16,8 @@
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/StoryboardSegue.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 
 namespace plenwick {
 
@@ -31,7 +34,8 @@ namespace {
 
 CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
 {
-    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, 327, 40 }, parent);
+    double width = (parent ? parent->bounds().width() : scenes::widthOf(b)) - 48;
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, width, 40 }, parent);
     field->setPlaceholder(std::move(placeholder));
     return field;
 }
@@ -48,15 +52,17 @@ ui::Button* linkButton(ui::SceneBuilder& b, std::string name, std::string title,
 std::shared_ptr<ui::TableViewCell> makeNomineeCell()
 {
     auto cell = std::make_shared<NomineeTableViewCell>(ui::Coder { "NomineeCell" });
-    cell->setFrame({ 0, 0, 375, 96 });
+    // Prototype rows have no scene to measure: they span the phone's width.
+    double width = ui::Window::mainScreenBounds().width();
+    cell->setFrame({ 0, 0, width, 96 });
     ui::SceneBuilder b(*cell, nullptr);
     auto* content = cell->contentView();
-    cell->headingLabel = b.add<CardHeadingLabel>("headingLabel", { 24, 8, 227, 24 }, content);
-    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 34, 227, 28 }, content);
-    cell->proportionLabel = b.add<LightContentLabel>("proportionLabel", { 24, 64, 227, 24 }, content);
-    auto* edit = linkButton(b, "editButton", "Edit", { 259, 28, 44, 40 }, content);
+    cell->headingLabel = b.add<CardHeadingLabel>("headingLabel", { 24, 8, width - 148, 24 }, content);
+    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 34, width - 148, 28 }, content);
+    cell->proportionLabel = b.add<LightContentLabel>("proportionLabel", { 24, 64, width - 148, 24 }, content);
+    auto* edit = linkButton(b, "editButton", "Edit", { width - 116, 28, 44, 40 }, content);
     edit->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->editAction(); });
-    auto* remove = linkButton(b, "deleteButton", "Delete", { 303, 28, 56, 40 }, content);
+    auto* remove = linkButton(b, "deleteButton", "Delete", { width - 72, 28, 56, 40 }, content);
     remove->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->deleteAction(); });
     b.finish();
     cell->awakeFromNib();
@@ -66,27 +72,30 @@ std::shared_ptr<ui::TableViewCell> makeNomineeCell()
 void layoutNominee(NomineeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, 327, 44 });
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    double half = (inner - 17) / 2;
+    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, inner, 44 });
     question->setText("Would you like to add a nominee?");
     question->setNumberOfLines(2);
-    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, 155, 44 });
+    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, half, 44 });
     vc.yesButton->setTitle("Yes", ui::ControlState::Normal);
     vc.yesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.yesAction(); });
-    vc.noButton = b.add<BlueButton>("noButton", { 196, 76, 155, 44 });
+    vc.noButton = b.add<BlueButton>("noButton", { 24 + half + 17, 76, half, 44 });
     vc.noButton->setTitle("No", ui::ControlState::Normal);
     vc.noButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notAddLaterAction(); });
-    vc.addNomineeContainerView = b.add<ui::View>("addNomineeContainerView", { 24, 140, 327, 120 });
-    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, 327, 60 }, vc.addNomineeContainerView);
+    vc.addNomineeContainerView = b.add<ui::View>("addNomineeContainerView", { 24, 140, inner, 120 });
+    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, inner, 60 }, vc.addNomineeContainerView);
     empty->setText("No nominee added yet.");
     empty->setTextColor(AppColors::grey);
-    auto* addFirst = linkButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, 327, 44 }, vc.addNomineeContainerView);
+    auto* addFirst = linkButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, inner, 44 }, vc.addNomineeContainerView);
     addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addNomineeAction(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, 375, 420 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, width, folioPageHeight(b) - 140 });
     vc.tableView->registerCell("NomineeCell", makeNomineeCell);
     // The footer belongs to the table, not the scene: built apart and held by the page.
-    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, 375, 85 });
+    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, width, 85 });
     vc.footerView->name = "footerView";
-    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, 327, 44 });
+    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, inner, 44 });
     addMore->name = "addMoreNomineeButton";
     addMore->setTitle("+ Add Another Nominee", ui::ControlState::Normal);
     addMore->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -101,16 +110,17 @@ void layoutNominee(NomineeViewController& vc, ui::SceneBuilder& b)
 void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, 375, 64 });
-    vc.navTitleLabel = b.add<NavTitleLabel>("navTitleLabel", { 64, 20, 247, 40 }, header);
+    double width = scenes::widthOf(b);
+    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 64 });
+    vc.navTitleLabel = b.add<NavTitleLabel>("navTitleLabel", { 64, 20, width - 128, 40 }, header);
     auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 56, 40 }, header);
     cancel->setTitle("Cancel", ui::ControlState::Normal);
     cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    vc.doneButton = b.add<BluishTextButton>("doneButton", { 311, 20, 56, 40 }, header);
+    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 64, 20, 56, 40 }, header);
     vc.doneButton->setTitle("Done", ui::ControlState::Normal);
     vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
-    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 64, 375, 748 });
-    form->setContentSize({ 375, 1110 });
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 64, width, scenes::heightOf(b) - 64 });
+    form->setContentSize({ width, 1110 });
     // The free-text relationship and the guardian keep their slots while hidden.
     vc.nomineeNameField = formField(b, "nomineeNameField", "Nominee Name", 30, form);
     vc.proportionField = formField(b, "proportionField", "Proportion (%)", 110, form);
@@ -120,7 +130,7 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
     vc.relationshipInputField = formField(b, "relationshipInputField", "Relationship", 350, form);
     vc.relationshipInputField->numberOfCharacters = 20;
     vc.guardianNameField = formField(b, "guardianNameField", "Guardian Name", 430, form);
-    vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, 500, 327, 30 }, form);
+    vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, 500, width - 48, 30 }, form);
     vc.addressLine1Field = formField(b, "addressLine1Field", "Address Line 1", 560, form);
     vc.addressLine2Field = formField(b, "addressLine2Field", "Address Line 2 (optional)", 640, form);
     vc.countryField = formField(b, "countryField", "Country", 720, form);
@@ -133,8 +143,9 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
 void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, 375, 600 });
-    form->setContentSize({ 375, 1060 });
+    double width = scenes::widthOf(b);
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
+    form->setContentSize({ width, 1060 });
     vc.bankNameField = formField(b, "bankNameField", "Bank Name", 30, form);
     vc.accountTypeField = formField(b, "accountTypeField", "Account Type", 110, form);
     vc.payoutMechanismField = formField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
@@ -147,18 +158,23 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     vc.ifscCodeField = formField(b, "ifscCodeField", "IFSC Code", 510, form);
     vc.branchNameField = formField(b, "branchNameField", "Branch Name", 590, form);
     vc.branchLocationField = formField(b, "branchLocationField", "Branch Location", 670, form);
-    auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, 740, 327, 30 }, form);
+    auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, 740, width - 48, 30 }, form);
     heading->setText("Cheque Leaf (tap to add a photo)");
-    vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, 327, 150 }, form);
+    vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, width - 48, 150 }, form);
     vc.chequeLeafImageView->setBackgroundColor(ui::Color::white(235.0 / 255, 1));
     vc.chequeLeafImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, 940, 200, 30 }, form);
     vc.imageUploadStatusLabel->setHidden(true);
-    vc.retryButton = linkButton(b, "retryButton", "Retry", { 271, 936, 80, 38 }, form);
+    vc.retryButton = linkButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);
     vc.retryButton->setHidden(true);
     vc.retryButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.retryAction(); });
 }
 
+}
+
+double folioPageHeight(ui::SceneBuilder& b)
+{
+    return wizardPageHeight(b) - folioTitleHeight;
 }
 
 void addFolioNomineeBankScenes(ui::Storyboard& board)

@@ -9,7 +9,13 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 #include "app/Storyboards/FolioNomineeBankScenes.h"
+#include "app/Storyboards/FolioReviewScenes.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/WizardScene.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/CustomViews/NavHeaderView.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/BluishTextButton.h"
@@ -28,6 +34,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
@@ -78,51 +86,73 @@ void layoutMappedFolios(MappedFoliosViewController& vc, ui::SceneBuilder& b)
 void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 60, 327, 40 });
+    double inner = scenes::widthOf(b) - 48;
+    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 60, inner, 40 });
     heading->setText("Create a Folio");
-    auto* subtitle = b.add<ui::Label>("subtitleLabel", { 24, 104, 327, 40 });
+    auto* subtitle = b.add<ui::Label>("subtitleLabel", { 24, 104, inner, 40 });
     subtitle->setText("Whom is the new folio for?");
     subtitle->setTextColor(AppColors::grey);
-    vc.selfButton = b.add<WhiteButton>("selfButton", { 24, 170, 327, 48 });
-    vc.selfButton->setTitle("Self", ui::ControlState::Normal);
+    vc.selfButton = b.add<WhiteButton>("selfButton", { 24, 170, inner, 48 });
+    // The choice reads as a radio pair: "●" marks the chosen one.
+    vc.selfButton->setTitle("○  Self", ui::ControlState::Normal);
+    vc.selfButton->setTitle("●  Self", ui::ControlState::Selected);
     vc.selfButton->setSelected(true);
-    vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfButtonTapped(); });
-    vc.minorButton = b.add<WhiteButton>("minorButton", { 24, 234, 327, 48 });
-    vc.minorButton->setTitle("Minor", ui::ControlState::Normal);
-    vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.minorButtonTapped(); });
-    auto* logout = textButton(b, "logoutButton", "Logout", { 24, 720, 327, 48 }, AppColors::blue);
-    logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });
+    vc.selfButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.selfButton); });
+    vc.minorButton = b.add<WhiteButton>("minorButton", { 24, 234, inner, 48 });
+    vc.minorButton->setTitle("○  Minor", ui::ControlState::Normal);
+    vc.minorButton->setTitle("●  Minor", ui::ControlState::Selected);
+    vc.minorButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.selfMinorAction(vc.minorButton); });
+    double height = scenes::heightOf(b);
+    auto* proceed = b.add<BlueButton>("proceedButton", { 24, height - 128, scenes::widthOf(b) - 48, 48 });
+    proceed->setTitle("Proceed", ui::ControlState::Normal);
+    proceed->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
+    auto* logout = textButton(b, "logoutButton", "Logout", { 24, height - 72, scenes::widthOf(b) - 48, 48 }, AppColors::blue);
+    logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
 }
 
-CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
+CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent = nullptr)
 {
-    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, 327, 40 });
+    double width = (parent ? parent->bounds().width() : scenes::widthOf(b)) - 48;
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, width, 40 }, parent);
     field->setPlaceholder(std::move(placeholder));
     return field;
+}
+
+/// A folio page's form, scrolling where the phone is too short for it.
+ui::ScrollView* folioForm(ui::SceneBuilder& b, double contentHeight)
+{
+    double width = scenes::widthOf(b);
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
+    form->setContentSize({ width, contentHeight });
+    form->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
+    return form;
 }
 
 void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.taxStatusField = formField(b, "taxStatusField", "Tax Status", 30);
-    vc.occupationField = formField(b, "occupationField", "Occupation", 110);
-    vc.grossAnnualIncomeField = formField(b, "grossAnnualIncomeField", "Gross Annual Income", 190);
-    auto* either = b.add<ui::Label>("orLabel", { 24, 250, 327, 24 });
+    auto* form = folioForm(b, 470);
+    vc.taxStatusField = formField(b, "taxStatusField", "Tax Status", 30, form);
+    vc.occupationField = formField(b, "occupationField", "Occupation", 110, form);
+    vc.grossAnnualIncomeField = formField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
+    auto* either = b.add<ui::Label>("orLabel", { 24, 250, scenes::widthOf(b) - 48, 24 }, form);
     either->setText("OR");
     either->setTextColor(AppColors::grey);
-    vc.netWorthField = formField(b, "netWorthField", "Net Worth (in Rupees)", 290);
+    vc.netWorthField = formField(b, "netWorthField", "Net Worth (in Rupees)", 290, form);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370);
+    vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370, form);
 }
 
 void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* question = b.add<ui::Label>("pepLabel", { 24, 20, 327, 44 });
+    double inner = scenes::widthOf(b) - 48;
+    auto* form = folioForm(b, 480);
+    auto* question = b.add<ui::Label>("pepLabel", { 24, 20, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");
     question->setNumberOfLines(2);
-    auto pep = [&b, &vc](std::string name, std::string title, double y) {
-        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, 327, 36 });
+    auto pep = [&b, &vc, form, inner](std::string name, std::string title, double y) {
+        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, inner, 36 }, form);
         button->setTitle(std::move(title), ui::ControlState::Normal);
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
         return button;
@@ -130,23 +160,25 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     vc.politicallyExposedButton = pep("politicallyExposedButton", "Politically exposed person", 70);
     vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", 110);
     vc.noneButton = pep("noneButton", "None of these", 150);
-    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", 220);
-    vc.cityTextField = formField(b, "cityTextField", "City of Birth", 300);
-    vc.addressTextField = formField(b, "addressTextField", "Address Type", 380);
+    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", 220, form);
+    vc.cityTextField = formField(b, "cityTextField", "City of Birth", 300, form);
+    vc.addressTextField = formField(b, "addressTextField", "Address Type", 380, form);
 }
 
 // The tax residency list's prototype row "TaxResidencyCell".
 std::shared_ptr<ui::TableViewCell> makeTaxResidencyCell()
 {
     auto cell = std::make_shared<TaxResidencyTableViewCell>(ui::Coder { "TaxResidencyCell" });
-    cell->setFrame({ 0, 0, 375, 68 });
+    // Prototype rows have no scene to measure: they span the phone's width.
+    double width = ui::Window::mainScreenBounds().width();
+    cell->setFrame({ 0, 0, width, 68 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 14, 227, 40 }, cell->contentView());
-    auto* edit = b.add<ui::Button>("editButton", { 259, 14, 44, 40 }, cell->contentView());
+    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 14, width - 148, 40 }, cell->contentView());
+    auto* edit = b.add<ui::Button>("editButton", { width - 116, 14, 44, 40 }, cell->contentView());
     edit->setTitle("Edit", ui::ControlState::Normal);
     edit->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     edit->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->editAction(); });
-    auto* remove = b.add<ui::Button>("deleteButton", { 307, 14, 44, 40 }, cell->contentView());
+    auto* remove = b.add<ui::Button>("deleteButton", { width - 68, 14, 44, 40 }, cell->contentView());
     remove->setTitle("Delete", ui::ControlState::Normal);
     remove->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     remove->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->deleteAction(); });
@@ -158,29 +190,32 @@ std::shared_ptr<ui::TableViewCell> makeTaxResidencyCell()
 void layoutTaxResidency(TaxResidencyViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, 327, 44 });
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    double half = (inner - 17) / 2;
+    auto* question = b.add<ui::Label>("questionLabel", { 24, 20, inner, 44 });
     question->setText("Are you a tax resident of any country other than India?");
     question->setNumberOfLines(2);
-    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, 155, 44 });
+    vc.yesButton = b.add<GreyButton>("yesButton", { 24, 76, half, 44 });
     vc.yesButton->setTitle("Yes", ui::ControlState::Normal);
     vc.yesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
-    vc.noButton = b.add<BlueButton>("noButton", { 196, 76, 155, 44 });
+    vc.noButton = b.add<BlueButton>("noButton", { 24 + half + 17, 76, half, 44 });
     vc.noButton->setTitle("No", ui::ControlState::Normal);
     vc.noButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notPayingAction(); });
-    vc.addTaxContainerView = b.add<ui::View>("addTaxContainerView", { 24, 140, 327, 120 });
-    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, 327, 60 }, vc.addTaxContainerView);
+    vc.addTaxContainerView = b.add<ui::View>("addTaxContainerView", { 24, 140, inner, 120 });
+    auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, inner, 60 }, vc.addTaxContainerView);
     empty->setText("No tax residency added yet.");
     empty->setTextColor(AppColors::grey);
-    auto* addFirst = b.add<ui::Button>("addFirstButton", { 0, 64, 327, 44 }, vc.addTaxContainerView);
+    auto* addFirst = b.add<ui::Button>("addFirstButton", { 0, 64, inner, 44 }, vc.addTaxContainerView);
     addFirst->setTitle("+ Add Tax Residency", ui::ControlState::Normal);
     addFirst->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, 375, 420 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, width, folioPageHeight(b) - 140 });
     vc.tableView->registerCell("TaxResidencyCell", makeTaxResidencyCell);
     // The footer belongs to the table, not the scene: built apart and held by the page.
-    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, 375, 85 });
+    vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, width, 85 });
     vc.footerView->name = "footerView";
-    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, 327, 44 });
+    auto addMore = std::make_shared<ui::Button>(ui::Rect { 24, 20, inner, 44 });
     addMore->name = "addMoreButton";
     addMore->setTitle("+ Add Another", ui::ControlState::Normal);
     addMore->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -195,12 +230,13 @@ void layoutTaxResidency(TaxResidencyViewController& vc, ui::SceneBuilder& b)
 void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, 375, 64 });
-    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 60, 20, 255, 40 }, header);
+    double width = scenes::widthOf(b);
+    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 64 });
+    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 60, 20, width - 120, 40 }, header);
     auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 52, 40 }, header);
     cancel->setTitle("Cancel", ui::ControlState::Normal);
     cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    vc.doneButton = b.add<BluishTextButton>("doneButton", { 315, 20, 52, 40 }, header);
+    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 60, 20, 52, 40 }, header);
     vc.doneButton->setTitle("Done", ui::ControlState::Normal);
     vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
     vc.countryTextField = formField(b, "countryTextField", "Country", 100);
@@ -208,6 +244,52 @@ void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& 
     vc.taxIdNumberTextField = formField(b, "taxIdNumberTextField", "Tax Identification Number", 260);
 }
 
+}
+
+// The transaction wizards' scene with the investor's name and the step counter under the header,
+// and Logout where Home stands (only one of them shows).
+static void layoutFolioWizard(FolioCreationPageViewController& vc, ui::SceneBuilder& b)
+{
+    layoutWizardScene(vc, b, "New Folio");
+    double width = scenes::widthOf(b);
+    for (auto const& child : vc.navHeaderView->subviews()) {
+        if (child->name == "homeButton")
+            vc.homeButton = dynamic_cast<ui::Button*>(child.get());
+    }
+    vc.logoutButton = b.add<ui::Button>("logoutButton", { width - 80, 44, 72, 44 }, vc.navHeaderView);
+    vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
+    vc.logoutButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    vc.logoutButton->setHidden(true);
+    double top = vc.navHeaderView->frame().height();
+    vc.titleView = b.add<ui::View>("titleView", { 0, top, width, folioTitleHeight });
+    vc.titleView->setBackgroundColor(ui::Color::white());
+    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 6, width - 120, 44 }, vc.titleView);
+    vc.nameLabel->setNumberOfLines(2);
+    vc.stepsLabel = b.add<ui::Label>("stepsLabel", { width - 100, 6, 84, 44 }, vc.titleView);
+    vc.stepsLabel->setTextAlignment(ui::TextAlignment::Right);
+}
+
+static void layoutFirstInvestment(MakeFirstInvestmentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    auto* heading = b.add<PageHeadingLabel>("titleLabel", { 24, 80, inner, 60 });
+    heading->setNumberOfLines(2);
+    heading->setText("Your folio has been created");
+    vc.folioNumberLabel = b.add<DarkContentLabel>("folioNumberLabel", { 24, 150, inner, 32 });
+    auto* ask = b.add<ui::Label>("subtitleLabel", { 24, 196, inner, 40 });
+    ask->setNumberOfLines(2);
+    ask->setText("Make your first investment in it");
+    ask->setTextColor(AppColors::grey);
+    auto* sip = b.add<BlueButton>("sipButton", { 24, 256, inner, 48 });
+    sip->setTitle("Start a SIP", ui::ControlState::Normal);
+    sip->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipButtonTapped(); });
+    auto* purchase = b.add<WhiteButton>("purchaseButton", { 24, 320, inner, 48 });
+    purchase->setTitle("Make a Purchase", ui::ControlState::Normal);
+    purchase->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.purchaseButtonTapped(); });
+    auto* home = textButton(b, "homeButton", "Home", { 24, scenes::heightOf(b) - 72, inner, 48 }, AppColors::blue);
+    home->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeButtonTapped(); });
 }
 
 void registerFolioStoryboard()
@@ -218,14 +300,15 @@ void registerFolioStoryboard()
         pages.setNavigationOrientation(ui::PageViewControllerNavigationOrientation::Horizontal);
     });
     board.scene<FolioCreationViewController>("FolioCreationViewController", layoutFolioCreation);
-    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController",
-        [](FolioCreationPageViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "New Folio"); });
+    board.scene<FolioCreationPageViewController>("FolioCreationPageViewController", layoutFolioWizard);
+    board.scene<MakeFirstInvestmentViewController>("MakeFirstInvestmentViewController", layoutFirstInvestment);
     board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
     board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
     board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
     board.scene<AddTaxResidencyViewController>("AddTaxResidencyViewController", layoutAddTaxResidency);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
     addFolioNomineeBankScenes(board);
+    addFolioReviewScenes(board);
 }
 
 }

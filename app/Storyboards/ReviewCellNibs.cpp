@@ -16,6 +16,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Switch/View/Cell/ReviewAmountTableViewCell.h"
+#include "app/Storyboards/ReviewCellParts.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
@@ -25,56 +26,7 @@ namespace plenwick {
 
 namespace {
 
-constexpr double rowHeight = 24;
-constexpr double captionWidth = 150;
-
-// Nibs have no scene to measure: the rows span the phone's width.
-double rowWidth()
-{
-    return ui::Window::mainScreenBounds().width() - 32;
-}
-
-/// The cell's column of rows, below an optional heading.
-ui::StackView* column(ui::TableViewCell& cell, ui::SceneBuilder& b, int rows, double top = 8)
-{
-    cell.setFrame({ 0, 0, rowWidth() + 32, top + rows * (rowHeight + 4) + 8 });
-    auto* stack = b.add<ui::StackView>("rowsView", { 16, top, rowWidth(), rows * (rowHeight + 4) }, cell.contentView());
-    stack->setAxis(ui::LayoutAxis::Vertical);
-    stack->setSpacing(4);
-    return stack;
-}
-
-/// Ends a column: the space hidden rows leave goes below the rows, not into the last one.
-void endColumn(ui::SceneBuilder& b, ui::StackView* column)
-{
-    auto* spacer = b.add<ui::View>("spacer", { 0, 0, rowWidth(), 0 }, column);
-    column->addArrangedSubview(spacer->shared_from_this());
-}
-
-template<class Caption = LightContentLabel>
-struct Row {
-    ui::StackView* view = nullptr;
-    Caption* caption = nullptr;
-    DarkContentLabel* value = nullptr;
-};
-
-/// One caption-and-value row of the column; `rowName` names the row for its outlet.
-template<class Caption = LightContentLabel>
-Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string const& rowName, std::string const& caption,
-    std::string const& captionName, std::string const& valueName)
-{
-    auto* row = b.add<ui::StackView>(rowName, { 0, 0, rowWidth(), rowHeight }, column);
-    column->addArrangedSubview(row->shared_from_this());
-    row->setSpacing(8);
-    row->setDistribution(ui::StackViewDistribution::FillEqually);
-    auto* captionLabel = b.add<Caption>(captionName, { 0, 0, captionWidth, rowHeight }, row);
-    captionLabel->setText(caption);
-    row->addArrangedSubview(captionLabel->shared_from_this());
-    auto* value = b.add<DarkContentLabel>(valueName, { captionWidth + 8, 0, rowWidth() - captionWidth - 8, rowHeight }, row);
-    value->setNumberOfLines(0);
-    row->addArrangedSubview(value->shared_from_this());
-    return { row, captionLabel, value };
-}
+using namespace reviewCells;
 
 void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b)
 {

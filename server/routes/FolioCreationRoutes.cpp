@@ -90,8 +90,9 @@ void addFolioCreationRoutes(StandInServer& server)
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
+        // Nothing saved yet is no failure: the wizard then starts on an empty folio.
         if (!user->unfinishedFolio.is_object())
-            return failure(state->message("noSavedFolio"));
+            return envelope(true, state->message("noSavedFolio"), nullptr);
         return success(user->unfinishedFolio, state->message("message"));
     }));
 
@@ -112,7 +113,8 @@ void addFolioCreationRoutes(StandInServer& server)
         return success(Dict { { "id", folio["id"] }, { "currStep", 1 } }, state->message("savedMessage"));
     }));
 
-    // The submission names the kept folio; it becomes a folio mapped to the user ID.
+    // The submission names the kept folio; it becomes a folio mapped to the user ID, and the
+    // investor's next sign-in goes to the tabs instead of folio creation.
     router.add("POST", paths.data("/folio/createNewFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
         auto user = state->server.users().find(userId);
@@ -124,6 +126,7 @@ void addFolioCreationRoutes(StandInServer& server)
         auto folioNumber = std::to_string(state->nextFolioNumber++);
         state->server.users().mapFolio(userId, folioNumber);
         state->server.users().setUnfinishedFolio(userId, nullptr);
+        state->server.users().update(userId, [](User& investor) { investor.profile["firstTimeLogin"] = false; });
         return success(Dict { { "id", *kept }, { "folioNumber", folioNumber } }, state->message("createdMessage"));
     }));
 

@@ -11,7 +11,8 @@ namespace server {
 
 class StandInServer;
 
-/// Whether the demo investor signed in as `userId` holds the folio.
+/// Whether the investor signed in as `userId` holds the folio: one of the demo investor's, or one
+/// mapped to the user ID in the user store (such as a folio created in the app).
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
 }

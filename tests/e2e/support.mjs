@@ -214,6 +214,17 @@ export async function boxOnScreen(page, locator) {
   return box && { x: box.x - phone.x, y: box.y - phone.y, width: box.width, height: box.height };
 }
 
+// Asserts that the views with these outlet names lie wholly on a screen of `size` ({width, height}):
+// nothing cut off at the sides or the foot.
+export async function onScreen(page, size, ...names) {
+  for (const name of names) {
+    const box = await boxOnScreen(page, view(page, name));
+    if (!box) throw new Error(`${name} is not drawn`);
+    if (!(box.x >= 0 && box.x + box.width <= size.width + 0.5)) throw new Error(`${name} does not fit across: ${JSON.stringify(box)}`);
+    if (!(box.y >= 0 && box.y + box.height <= size.height + 0.5)) throw new Error(`${name} does not fit down: ${JSON.stringify(box)}`);
+  }
+}
+
 // A fixture of the stand-in server, such as "investor" (the demo investor's credentials).
 export function readFixture(name) {
   return JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", `${name}.json`), "utf8"));

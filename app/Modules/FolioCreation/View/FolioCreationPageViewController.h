@@ -1,32 +1,76 @@
-// FolioCreationPageViewController.h - the new-folio wizard's screen.
+// FolioCreationPageViewController.h - the new-folio wizard: five pages, each saved on Next.
 #pragma once
 
+#include "app/Helper/Logout.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
-#include "platform/ui/ViewController.h"
 
+#include <memory>
 #include <optional>
+
+namespace ui {
+class Button;
+class Label;
+class View;
+}
 
 namespace plenwick {
 
-/// The wizard's state: the folio being created, the profile for its header, for self or a minor.
-struct FolioCreationPageViewModel {
-    CreateFolioModel createFolioModel;
-    std::optional<InvestorProfileModel> investorProfile;
-    bool isMinor = false;
-};
+class UpdateFolioAPI;
 
-/// For now holds what its opener gives it; its pages come with folio creation.
-class FolioCreationPageViewController : public ui::ViewController {
+/// What the wizard and its review ask before folio creation is left.
+inline constexpr char const* cancelFolioMessage = "Are you sure you want to cancel the folio creation process?";
+
+/// Hosts the income, FATCA, tax-residency, nominee and bank pages under the investor's name and
+/// a step counter. Next and Save copy the shown page into the folio and save it all; Next moves
+/// on only after a successful save, and after the last page opens the review. In first-login
+/// mode (before the tabbed area exists) Logout stands in for Save and Home.
+class FolioCreationPageViewController : public WizardPageHost, public Logout {
 public:
     FolioCreationPageViewController();
     ~FolioCreationPageViewController() override;
 
-    std::optional<FolioCreationPageViewModel> viewModel;
+    ui::View* titleView = nullptr;
+    ui::Label* nameLabel = nullptr;
+    ui::Label* stepsLabel = nullptr;
+    ui::Button* logoutButton = nullptr;
+    ui::Button* homeButton = nullptr;
+
+    std::shared_ptr<FolioCreationPageViewModel> viewModel;
+    bool isFirstTimeLogin = false;
+    int currentIndex = 0;
+    bool isReviewFolio = false;
+    /// Made when the view loads unless a test gave one.
+    std::shared_ptr<UpdateFolioAPI> API;
 
     /// A new view model over `modelObj` (a new folio when none), the profile and the minor flag;
     /// called before the push.
     void updateData(std::optional<CreateFolioModel> modelObj, std::optional<InvestorProfileModel> investorProfile, bool isMinor);
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    void nextAction();
+    void saveAction();
+    void previousAction();
+    /// Asks first; YES leaves the wizard (installs the tabbed area in first-login mode).
+    void cancelAction() override;
+    void logoutAction();
+
+protected:
+    rx::DisposeBag& logoutDisposeBag() override { return disposeBag; }
+    std::shared_ptr<ui::ViewController> nextViewController() override;
+    void popUpConditon() override;
+
+private:
+    void managePreviousAndNextBtn();
+    void showSteps();
+    void saveFolio(bool isSavedFolio);
+    /// Pushes the review over a copy of the folio; the wizard stays below on its last page.
+    void summaryView();
+    std::shared_ptr<ui::ViewController> pageAt(int index) const;
 };
 
 }

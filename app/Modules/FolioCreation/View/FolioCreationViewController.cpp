@@ -1,35 +1,73 @@
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/FolioUpdateViewModel.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
 
 namespace plenwick {
 
 FolioCreationViewController::FolioCreationViewController() = default;
 FolioCreationViewController::~FolioCreationViewController() = default;
 
-void FolioCreationViewController::selfButtonTapped()
+void FolioCreationViewController::selfMinorAction(ui::Button* sender)
 {
-    isMinor = false;
-    showChoice();
+    if (selfButton)
+        selfButton->setSelected(false);
+    if (minorButton)
+        minorButton->setSelected(false);
+    if (sender)
+        sender->setSelected(true);
+    isMinor = minorButton && minorButton->isSelected();
 }
 
-void FolioCreationViewController::minorButtonTapped()
+void FolioCreationViewController::proceedAction()
 {
-    isMinor = true;
-    showChoice();
+    if (!API)
+        API = std::make_shared<FolioUpdateDataController>();
+    services::ProgressHUD::show();
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    auto screen = [weak] { return std::dynamic_pointer_cast<FolioCreationViewController>(weak.lock()); };
+    subscribeOverlaid<SavedFolioReply>(
+        FolioUpdateViewModel().savedFolioOfInvestor(*API),
+        [screen](SavedFolioReply const& reply) {
+            auto self = screen();
+            if (!self)
+                return;
+            // A failed fetch must not open an empty wizard: its first save would start a
+            // second folio beside the saved one.
+            if (!reply.success) {
+                self->showToastMessage(reply.message);
+                return;
+            }
+            self->folioCreaionView(reply.payload);
+        },
+        [screen](std::string const& error) {
+            if (auto self = screen())
+                self->showToastMessage(error);
+        })
+        .disposed(disposeBag);
 }
 
-void FolioCreationViewController::logoutButtonTapped()
+void FolioCreationViewController::logoutAction()
 {
     logout();
 }
 
-void FolioCreationViewController::showChoice()
+void FolioCreationViewController::folioCreaionView(std::optional<CreateFolioModel> createFolio)
 {
-    if (selfButton)
-        selfButton->setSelected(!isMinor);
-    if (minorButton)
-        minorButton->setSelected(isMinor);
+    auto wizard = instantiate<FolioCreationPageViewController>(AppStoryboard::folio);
+    if (!wizard)
+        return;
+    wizard->isFirstTimeLogin = true;
+    wizard->updateData(std::move(createFolio),
+        folioCreationViewModel ? folioCreationViewModel->investorProfileModel : std::nullopt, isMinor);
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(wizard, true);
 }
 
 }

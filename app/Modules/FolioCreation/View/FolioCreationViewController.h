@@ -3,16 +3,21 @@
 
 #include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 
+#include <memory>
 #include <optional>
 
 namespace plenwick {
 
+class UpdateFolioAPI;
+
 /// Lets the investor choose a folio for self or for a minor, and offers logout. The profile
-/// fetch gives it the fetched profile before showing it.
+/// fetch gives it the fetched profile before showing it. Proceed fetches the unfinished folio and
+/// opens the wizard in first-login mode on it; a failed fetch stays here, so Proceed tries again.
 class FolioCreationViewController : public ui::ViewController, public Logout, public ToastMessage {
 public:
     FolioCreationViewController();
@@ -23,9 +28,12 @@ public:
     bool isMinor = false;
     std::optional<FolioCreationViewModel> folioCreationViewModel;
 
-    void selfButtonTapped();
-    void minorButtonTapped();
-    void logoutButtonTapped();
+    /// Made on the first Proceed unless a test gave one.
+    std::shared_ptr<UpdateFolioAPI> API;
+
+    void selfMinorAction(ui::Button* sender);
+    void proceedAction();
+    void logoutAction();
 
     rx::DisposeBag disposeBag;
 
@@ -33,7 +41,7 @@ protected:
     rx::DisposeBag& logoutDisposeBag() override { return disposeBag; }
 
 private:
-    void showChoice();
+    void folioCreaionView(std::optional<CreateFolioModel> createFolio);
 };
 
 }

@@ -75,7 +75,7 @@ public:
     std::shared_ptr<ui::ViewController> viewControllerAfter(ui::PageViewController&, ui::ViewController&) override;
 
     /// "Are you sure you want to cancel the Transaction?", YES goes back one screen.
-    void cancelAction();
+    virtual void cancelAction();
     void homeAction();
 
 protected:
@@ -107,8 +107,10 @@ protected:
     /// Next on the last page.
     virtual void popUpConditon() = 0;
 
-private:
+    /// Previous shown or hidden, Next beside it or across the bar.
     void applyPreviousEnabled(bool enabled);
+
+private:
     /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
     /// Previous and Next stay in reach.
     void keepBarOverKeyboard(ui::ViewController& page);

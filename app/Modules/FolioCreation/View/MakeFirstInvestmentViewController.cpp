@@ -1,0 +1,66 @@
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/MakePurchaseViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/MakePurchaseViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
+#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/NavigationController.h"
+
+namespace plenwick {
+
+MakeFirstInvestmentViewController::MakeFirstInvestmentViewController() = default;
+MakeFirstInvestmentViewController::~MakeFirstInvestmentViewController() = default;
+
+void MakeFirstInvestmentViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    if (folioNumberLabel)
+        folioNumberLabel->setText(store::localizedString("Folio Number") + " " + folio.value_or(""));
+}
+
+void MakeFirstInvestmentViewController::sipButtonTapped()
+{
+    if (!folio)
+        return;
+    auto wizard = instantiate<MakeSipViewController>(AppStoryboard::sipStory);
+    if (!wizard)
+        return;
+    wizard->viewModel = std::make_shared<MakeSipViewModel>(std::nullopt);
+    wizard->viewModel->requestModel.folioId = folio;
+    show(wizard, this);
+}
+
+void MakeFirstInvestmentViewController::purchaseButtonTapped()
+{
+    if (!folio)
+        return;
+    auto wizard = instantiate<MakePurchaseViewController>(AppStoryboard::purchase);
+    if (!wizard)
+        return;
+    wizard->viewModel = std::make_shared<MakePurchaseViewModel>(std::nullopt);
+    wizard->viewModel->requestModel.folioId = folio;
+    show(wizard, this);
+}
+
+void MakeFirstInvestmentViewController::homeButtonTapped()
+{
+    auto* appDelegate = AppDelegate::shared();
+    if (!appDelegate || !appDelegate->baseNavController) {
+        tabView();
+        return;
+    }
+    if (isModal(*this)) {
+        appDelegate->baseNavController->dismiss(true);
+        return;
+    }
+    appDelegate->showFabIcon();
+    if (auto* navigation = navigationController())
+        navigation->popToRootViewController(true);
+}
+
+}

@@ -1,0 +1,31 @@
+// MakeFirstInvestmentViewController.h - the end of folio creation: a first SIP or purchase.
+#pragma once
+
+#include "app/Helper/TabInitializer.h"
+#include "platform/ui/ViewController.h"
+
+#include <optional>
+#include <string>
+
+namespace plenwick {
+
+class DarkContentLabel;
+
+/// Shows the new folio number and opens the SIP or purchase wizard on its first page with an
+/// empty request in that folio, or goes home (building the tabbed area after a first sign-in).
+class MakeFirstInvestmentViewController : public ui::ViewController, public TabInitializer {
+public:
+    MakeFirstInvestmentViewController();
+    ~MakeFirstInvestmentViewController() override;
+
+    DarkContentLabel* folioNumberLabel = nullptr;
+    /// Set by the review before the push.
+    std::optional<std::string> folio;
+
+    void viewDidLoad() override;
+    void sipButtonTapped();
+    void purchaseButtonTapped();
+    void homeButtonTapped();
+};
+
+}

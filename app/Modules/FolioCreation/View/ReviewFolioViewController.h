@@ -1,0 +1,67 @@
+// ReviewFolioViewController.h - the whole new folio before it is submitted.
+#pragma once
+
+#include "app/Helper/Logout.h"
+#include "app/Helper/TabInitializer.h"
+#include "app/Helper/ToastMessage.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+
+namespace plenwick {
+
+class BluishTextButton;
+class ReviewFolioViewModel;
+class TurquoiseBlueTextButton;
+class UpdateFolioAPI;
+
+/// Five summary rows (income, PEP and FATCA, tax residencies, nominees, bank). Save stores the
+/// review's copy; Submit creates the folio and opens the first investment in it. In first-login
+/// mode Logout stands where Save is, and Cancel's "YES" installs the tabbed area, which does
+/// not exist yet.
+class ReviewFolioViewController : public ui::ViewController,
+                                  public ui::TableViewDataSource,
+                                  public ui::TableViewDelegate,
+                                  public ToastMessage,
+                                  public Logout,
+                                  public TabInitializer {
+public:
+    ReviewFolioViewController();
+    ~ReviewFolioViewController() override;
+
+    ui::TableView* tableView = nullptr;
+    TurquoiseBlueTextButton* saveButton = nullptr;
+    BluishTextButton* submitButton = nullptr;
+    ui::View* saveView = nullptr;
+    TurquoiseBlueTextButton* logoutButton = nullptr;
+    rx::DisposeBag disposeBag;
+    /// Set by the wizard before the push.
+    std::shared_ptr<ReviewFolioViewModel> viewModel;
+    bool isFirstTimeLogin = false;
+    /// Made when the view loads unless a test gave one.
+    std::shared_ptr<UpdateFolioAPI> API;
+
+    void viewDidLoad() override;
+    int numberOfRowsInSection(ui::TableView&, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    /// Each summary at the height of its shown rows.
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+
+    void logoutAction();
+    void previousTapped();
+    void cancelTaped();
+
+protected:
+    rx::DisposeBag& logoutDisposeBag() override { return disposeBag; }
+
+private:
+    void dataBinding();
+    void cancel();
+    void openFirstInvestment();
+    /// The configured summary of a row, dequeued from `table`, or loaded on its own without one.
+    std::shared_ptr<ui::TableViewCell> reviewCell(ui::TableView* table, ui::IndexPath indexPath);
+};
+
+}

@@ -1,0 +1,160 @@
+// The folio review: the summary rows of the five wizard pages above Save (or Logout) and Submit.
+#include "app/Storyboards/FolioReviewScenes.h"
+
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/GridHeadingLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/FolioCreation/View/Cell/ReviewBankDetailTableViewCell.h"
+#include "app/Modules/FolioCreation/View/Cell/ReviewIncomeDetailTableViewCell.h"
+#include "app/Modules/FolioCreation/View/Cell/ReviewNomineeDetailTableViewCell.h"
+#include "app/Modules/FolioCreation/View/Cell/ReviewPEPandFATCATableViewCell.h"
+#include "app/Modules/FolioCreation/View/Cell/ReviewTaxReidencyTableViewCell.h"
+#include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/ReviewCellParts.h"
+#include "app/Storyboards/WizardScene.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
+
+namespace plenwick {
+
+namespace {
+
+using namespace reviewCells;
+
+constexpr double headingHeight = 32;
+
+/// The cell's heading and, below it, its column of `rows` rows.
+ui::StackView* headedColumn(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string const& title, int rows)
+{
+    auto* heading = b.add<GridHeadingLabel>("headingLabel", { 16, 8, rowWidth(), 24 }, cell.contentView());
+    heading->setText(title);
+    return column(cell, b, rows, 8 + headingHeight);
+}
+
+/// A group of rows in the column that shows or hides as one.
+ui::StackView* rowGroup(ui::SceneBuilder& b, ui::StackView* column, std::string const& name, int rows)
+{
+    auto* group = b.add<ui::StackView>(name, { 0, 0, rowWidth(), rows * (rowHeight + 4) - 4 }, column);
+    group->setAxis(ui::LayoutAxis::Vertical);
+    group->setSpacing(4);
+    column->addArrangedSubview(group->shared_from_this());
+    return group;
+}
+
+void layoutIncome(ReviewIncomeDetailTableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = headedColumn(cell, b, "Income Details", 5);
+    cell.taxStatusLabel = addRow(b, rows, "taxStatusView", "Tax Status", "taxStatusCaption", "taxStatusLabel").value;
+    cell.occupationLabel = addRow(b, rows, "occupationView", "Occupation", "occupationCaption", "occupationLabel").value;
+    auto income = addRow(b, rows, "annualIncomeView", "Annual Income", "annualIncomeCaption", "annualIncomeLabel");
+    cell.annualIncomeView = income.view;
+    cell.annualIncomeLabel = income.value;
+    auto worth = addRow(b, rows, "netWorthView", "Net Worth", "netWorthCaption", "netWorthLabel");
+    cell.netWorthView = worth.view;
+    cell.netWorthLabel = worth.value;
+    auto date = addRow(b, rows, "netWorthDateView", "Net Worth as on", "netWorthDateCaption", "netWorthDateLabel");
+    cell.netWorthDateView = date.view;
+    cell.netWorthDateLabel = date.value;
+    endColumn(b, rows);
+}
+
+void layoutPepAndFatca(ReviewPEPandFATCATableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = headedColumn(cell, b, "PEP and FATCA Details", 4);
+    cell.pepStatusLabel = addRow(b, rows, "pepStatusView", "PEP Status", "pepStatusCaption", "pepStatusLabel").value;
+    cell.countryLabel = addRow(b, rows, "countryView", "Country of Birth", "countryCaption", "countryLabel").value;
+    cell.cityLabel = addRow(b, rows, "cityView", "City of Birth", "cityCaption", "cityLabel").value;
+    cell.addressTypeLabel = addRow(b, rows, "addressTypeView", "Address Type", "addressTypeCaption", "addressTypeLabel").value;
+    endColumn(b, rows);
+}
+
+void layoutTaxResidency(ReviewTaxReidencyTableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = headedColumn(cell, b, "Tax Residency Details", 4);
+    auto first = addRow(b, rows, "taxReidency1View", "Tax Residency Country 1", "taxResidencyTitleLabel1", "taxReidency1Label");
+    cell.taxResidencyTitleLabel1 = first.caption;
+    cell.taxReidency1View = first.view;
+    cell.taxReidency1Label = first.value;
+    auto second = addRow(b, rows, "taxReidency2View", "Tax Residency Country 2", "taxReidency2Caption", "taxReidency2Label");
+    cell.taxReidency2View = second.view;
+    cell.taxReidency2Label = second.value;
+    auto third = addRow(b, rows, "taxReidency3View", "Tax Residency Country 3", "taxReidency3Caption", "taxReidency3Label");
+    cell.taxReidency3View = third.view;
+    cell.taxReidency3Label = third.value;
+    auto fourth = addRow(b, rows, "taxReidency4View", "Tax Residency Country 4", "taxReidency4Caption", "taxReidency4Label");
+    cell.taxReidency4View = fourth.view;
+    cell.taxReidency4Label = fourth.value;
+    endColumn(b, rows);
+}
+
+void layoutNominee(ReviewNomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = headedColumn(cell, b, "Nominee Details", 6);
+    cell.nominee1View = rowGroup(b, rows, "nominee1View", 2);
+    auto first = addRow(b, cell.nominee1View, "nomineeName1View", "First Nominee Name", "nomineeName1TitleLabel1", "nomineeName1Label");
+    cell.nomineeName1TitleLabel1 = first.caption;
+    cell.nomineeName1Label = first.value;
+    auto share = addRow(b, cell.nominee1View, "firstAllocatedProportionView", "Allocated Proportion", "allocation1Caption",
+        "allocation1Label");
+    cell.firstAllocatedProportionView = share.view;
+    cell.allocation1Label = share.value;
+    cell.nominee2View = rowGroup(b, rows, "nominee2View", 2);
+    cell.nomineeName2Label = addRow(b, cell.nominee2View, "nomineeName2View", "Second Nominee Name", "nomineeName2Caption",
+        "nomineeName2Label").value;
+    cell.allocation2Label = addRow(b, cell.nominee2View, "allocation2View", "Allocated Proportion", "allocation2Caption",
+        "allocation2Label").value;
+    cell.nominee3View = rowGroup(b, rows, "nominee3View", 2);
+    cell.nomineeName3Label = addRow(b, cell.nominee3View, "nomineeName3View", "Third Nominee Name", "nomineeName3Caption",
+        "nomineeName3Label").value;
+    cell.allocation3Label = addRow(b, cell.nominee3View, "allocation3View", "Allocated Proportion", "allocation3Caption",
+        "allocation3Label").value;
+    endColumn(b, rows);
+}
+
+void layoutBank(ReviewBankDetailTableViewCell& cell, ui::SceneBuilder& b)
+{
+    auto* rows = headedColumn(cell, b, "Bank Details", 6);
+    cell.bankNameLabel = addRow(b, rows, "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel").value;
+    cell.accTypeLabel = addRow(b, rows, "accTypeView", "Account Type", "accTypeCaption", "accTypeLabel").value;
+    cell.payoutMechanismLabel = addRow(b, rows, "payoutMechanismView", "Payout Mechanism", "payoutMechanismCaption",
+        "payoutMechanismLabel").value;
+    cell.micrNumerLabel = addRow(b, rows, "micrNumberView", "MICR Number", "micrNumberCaption", "micrNumerLabel").value;
+    cell.accNumberLabel = addRow(b, rows, "accNumberView", "Account Number", "accNumberCaption", "accNumberLabel").value;
+    cell.ifscLabel = addRow(b, rows, "ifscView", "IFSC Code", "ifscCaption", "ifscLabel").value;
+    endColumn(b, rows);
+}
+
+void layoutReviewFolio(ReviewFolioViewController& vc, ui::SceneBuilder& b)
+{
+    backCancelHeader(b, "Review", [&vc] { vc.previousTapped(); }, [&vc] { vc.cancelTaped(); });
+    double width = scenes::widthOf(b);
+    auto* bar = bottomBar(b);
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, bar->frame().minY() - 88 });
+    vc.tableView->allowsSelection = false;
+    vc.saveView = b.add<ui::View>("saveView", { 0, 0, width, 40 }, bar);
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, vc.saveView);
+    vc.saveButton->setTitle("Save", ui::ControlState::Normal);
+    // Logout takes Save's place in first-login mode.
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 0, 0, width, 40 }, bar);
+    vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
+    vc.logoutButton->setHidden(true);
+    vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bar);
+    vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
+}
+
+}
+
+void addFolioReviewScenes(ui::Storyboard& board)
+{
+    ui::Nib::registerView<ReviewIncomeDetailTableViewCell>("ReviewIncomeDetailTableViewCell", layoutIncome);
+    ui::Nib::registerView<ReviewPEPandFATCATableViewCell>("ReviewPEPandFATCATableViewCell", layoutPepAndFatca);
+    ui::Nib::registerView<ReviewTaxReidencyTableViewCell>("ReviewTaxReidencyTableViewCell", layoutTaxResidency);
+    ui::Nib::registerView<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell", layoutNominee);
+    ui::Nib::registerView<ReviewBankDetailTableViewCell>("ReviewBankDetailTableViewCell", layoutBank);
+    board.scene<ReviewFolioViewController>("ReviewFolioViewController", layoutReviewFolio);
+}
+
+}

@@ -1,0 +1,220 @@
+// First-time new investors create their first folio: the entry screen, the five wizard pages
+// (each saved before the next), the review, the submission and the first SIP in the new folio.
+// "new.investor" starts from nothing on the tall phone; "resume.investor" takes up a folio saved
+// after its first two pages on the small one. The server's request log witnesses the saves.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import https from "node:https";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import {
+  demoInvestor, onScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startStack, typeInto, view,
+  waitForView,
+} from "../support.mjs";
+
+const { investors } = readFixture("profiles");
+const firstFolioNumber = String(readFixture("folio").firstFolioNumber || 91100001);
+const chequeLeaf = path.join(sourceDir, "server", "fixtures", "savedChequeLeaf.png");
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-folio");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+const phone = (page) => page.locator("#phone");
+const alertAction = (page, title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
+const newcomer = (userId) => ({ userId, password: investors[userId].password, otp: demoInvestor.otp });
+
+async function buttonTitled(page, name, title) {
+  await page.waitForFunction(([button, text]) => document.querySelector(`#phone [data-name="${button}"]`)?.textContent.includes(text),
+    [name, title]);
+}
+
+async function enabled(page, name) {
+  await page.waitForFunction((control) => {
+    const element = document.querySelector(`#phone [data-name="${control}"]`);
+    return element && !element.classList.contains("swallows") && getComputedStyle(element).opacity === "1";
+  }, name);
+}
+
+async function fieldShows(page, name, text) {
+  await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"] input`)?.value === value,
+    [name, text]);
+}
+
+// Picks the row showing `text` in the picker the field opens in place of the keyboard.
+async function pick(page, field, text) {
+  await view(page, field).locator("input").click();
+  const rows = page.locator('#phone [data-type="PickerView"] .row');
+  await rows.first().waitFor();
+  await rows.filter({ hasText: text }).first().click();
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await fieldShows(page, field, text);
+}
+
+async function type(page, field, text) {
+  await typeInto(page, field, text);
+  await phone(page).getByText("Done", { exact: true }).first().click();
+}
+
+async function next(page, title) {
+  await enabled(page, "nextButton");
+  await view(page, "nextButton").click();
+  if (title) await buttonTitled(page, "nextButton", title);
+}
+
+// The server's log of folio saves and submissions since it started, bodies parsed.
+function folioRequests(server) {
+  return new Promise((resolve, reject) => {
+    const request = https.request({
+      host: "localhost",
+      port: server.port,
+      path: "/__control/requests",
+      method: "GET",
+      ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
+    }, (response) => {
+      let text = "";
+      response.on("data", (chunk) => { text += chunk; });
+      response.on("end", () => {
+        const logged = JSON.parse(text).requests.filter((entry) => /\/folio\/(saveFolio|createNewFolio)$/.test(entry.path));
+        resolve(logged.map((entry) => ({ path: entry.path.replace(/^.*\/folio\//, ""), body: JSON.parse(entry.body) })));
+      });
+    });
+    request.on("error", reject);
+    request.end();
+  });
+}
+
+async function createFolio(page, url, { userId, resumed, size, shoot }) {
+  await signIn(page, url, newcomer(userId));
+  await waitForView(page, "proceedButton", 20000);
+  await shoot("entry");
+  await onScreen(page, size, "selfButton", "minorButton", "proceedButton", "logoutButton");
+  await view(page, "proceedButton").click();
+
+  // Income: in first-login mode Logout stands where Save and Home would.
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForView(page, "taxStatusField");
+  await assert.doesNotReject(phone(page).getByText("1/5 Steps").first().waitFor());
+  if (resumed) {
+    await fieldShows(page, "grossAnnualIncomeField", "5 - 10 Lakhs");
+  } else {
+    await pick(page, "taxStatusField", "Individual");
+    await pick(page, "occupationField", "Service");
+    await pick(page, "grossAnnualIncomeField", "5 - 10 Lakhs");
+  }
+  await shoot("income");
+  await onScreen(page, size, "logoutButton", "nextButton", "nameLabel", "stepsLabel", "grossAnnualIncomeField");
+  await next(page, "Next");
+
+  // FATCA and PEP.
+  await waitForView(page, "noneButton");
+  if (resumed) {
+    await fieldShows(page, "cityTextField", "Kochi");
+  } else {
+    await view(page, "noneButton").click();
+    await pick(page, "countryTextField", "India");
+    await type(page, "cityTextField", "Pune");
+    await pick(page, "addressTextField", "Residential");
+  }
+  await shoot("fatca");
+  await onScreen(page, size, "noneButton", "addressTextField", "previousButton", "nextButton");
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+
+  // No foreign tax residency, no nominee.
+  await waitForView(page, "noButton");
+  await view(page, "noButton").click();
+  await shoot("taxResidency");
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
+  await alertAction(page, "OK").click(); // the nominee page's notice
+  await view(page, "noButton").click();
+  await shoot("nominee");
+  await next(page, "Review");
+
+  // The bank: its notice first, then the account and a picture of a cheque leaf from a file.
+  await alertAction(page, "OK").click();
+  await pick(page, "bankNameField", "Bayside Bank");
+  await pick(page, "accountTypeField", "Savings");
+  await pick(page, "payoutMechanismField", "NEFT");
+  await type(page, "micrNumberField", "400002011");
+  await type(page, "accountNumberField", "123456789012");
+  await type(page, "verifyAccountNumberField", "123456789012");
+  await type(page, "ifscCodeField", "BAYS0001234");
+  await type(page, "branchNameField", "Bandra");
+  await type(page, "branchLocationField", "Mumbai");
+  await view(page, "chequeLeafImageView").scrollIntoViewIfNeeded();
+  await view(page, "chequeLeafImageView").click();
+  await alertAction(page, "Gallery").click();
+  await page.locator("#imagePickerFile").setInputFiles(chequeLeaf);
+  await enabled(page, "nextButton");
+  await shoot("bank");
+  await next(page);
+
+  // The review of all five pages, then the submission.
+  await waitForView(page, "submitButton");
+  for (const text of ["5 - 10 Lakhs", "Not Applicable", "NA"])
+    await assert.doesNotReject(phone(page).getByText(text, { exact: true }).first().waitFor(), text);
+  await shoot("review");
+  // The bank's row lies below the fold of the small phone.
+  const table = await view(page, "tableView").boundingBox();
+  await page.mouse.move(table.x + table.width / 2, table.y + table.height / 2);
+  await page.mouse.wheel(0, 600);
+  await assert.doesNotReject(phone(page).getByText("Bayside Bank", { exact: true }).first().waitFor());
+  await shoot("reviewBank");
+  await onScreen(page, size, "submitButton", "logoutButton", "cancelButton", "backButton");
+  assert.equal(await view(page, "saveButton").isVisible(), false, "no Save after a first sign-in");
+  await view(page, "submitButton").click();
+
+  await waitForView(page, "sipButton");
+  await shoot("firstInvestment");
+  await onScreen(page, size, "folioNumberLabel", "sipButton", "purchaseButton", "homeButton");
+  const folioNumber = (await view(page, "folioNumberLabel").textContent()).replace("Folio Number", "").trim();
+  assert.match(folioNumber, /^\d{8,}$/);
+
+  // A first SIP in the new folio opens on the SIP wizard's first page.
+  await view(page, "sipButton").click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForView(page, "distributorNoButton");
+  await shoot("firstSip");
+  return folioNumber;
+}
+
+test("a new investor creates a folio and starts a first SIP in it", async () => {
+  const app = await stack.startApp({ settings: pastIntroduction });
+  const size = { width: 375, height: 812 };
+  const folioNumber = await createFolio(browser.page, app.url, { userId: "new.investor", size, shoot: screenshotter(browser.page, "folio") });
+  assert.equal(folioNumber, firstFolioNumber);
+
+  const logged = await folioRequests(stack.server);
+  const saves = logged.filter((entry) => entry.path === "saveFolio");
+  assert.equal(saves.length, 5, "one save per page");
+  assert.equal("id" in saves[0].body, false, "the first save starts a folio");
+  const id = saves[1].body.id;
+  assert.ok(id, "later saves carry the id the first one got");
+  for (const save of saves.slice(1)) assert.equal(save.body.id, id);
+  assert.deepEqual(saves.map((save) => save.body.newFolioComplete), [false, false, false, false, true]);
+  const submitted = logged.filter((entry) => entry.path === "createNewFolio");
+  assert.equal(submitted.length, 1);
+  assert.equal(submitted[0].body.id, id);
+  assert.equal(logged.at(-1).path, "createNewFolio", "the submission comes last");
+});
+
+test("a new investor resumes a saved folio on a small phone", async () => {
+  const small = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const size = { width: 320, height: 568 };
+  const before = (await folioRequests(stack.server)).length;
+  await createFolio(browser.page, small.url, { userId: "resume.investor", resumed: true, size, shoot: screenshotter(browser.page, "folio-small") });
+  const saves = (await folioRequests(stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
+  assert.ok(saves.length > 0);
+  for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");
+});

@@ -1,0 +1,186 @@
+// The folio review driven through its screen: Submit under the overlay to the first investment,
+// Save with the complete folio and its kept id, and leaving in either mode.
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
+#include "platform/json/Dict.h"
+#include "platform/rx/Subjects.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+/// Holds each save and submission until the test answers it; records the bodies.
+class PendingUpdateFolioAPI final : public UpdateFolioAPI {
+public:
+    rx::Observable<SavedFolioReply> savedFolioDetail(Dict const&) override { return rx::just(SavedFolioReply {}); }
+    rx::Observable<SaveFolioReply> saveFolio(Dict const& parameters) override
+    {
+        saved.push_back(parameters);
+        return saveReplies.asObservable().take(1);
+    }
+    rx::Observable<SaveFolioReply> approveFolio(Dict const& parameters) override
+    {
+        submitted.push_back(parameters);
+        return submitReplies.asObservable().take(1);
+    }
+
+    std::vector<Dict> saved;
+    std::vector<Dict> submitted;
+    rx::PublishSubject<SaveFolioReply> saveReplies;
+    rx::PublishSubject<SaveFolioReply> submitReplies;
+};
+
+CreateFolioModel completeFolio()
+{
+    CreateFolioModel folio;
+    folio.folioId = "77";
+    folio.incomeDetailsModel = IncomeDetailsModel { .taxStatus = "Individual", .netWorthDate = "05-Mar-2024", .netWorth = 2500000 };
+    folio.fatcaDetailsModel = FatcaDetailsModel { .politicalStatus = "NONE" };
+    folio.addTaxResidencyModels = std::vector<AddTaxResidencyModel> {};
+    folio.nomineeDetailsModel = std::vector<NomineeDetailsModel> {};
+    folio.bankDetailsModel = BankDetailsModel { .bankName = "Bayside Bank" };
+    return folio;
+}
+
+SaveFolioReply replyWith(Dict data)
+{
+    return { true, "Folio saved successfully.", SaveFolioResponseModel::fromDict(data) };
+}
+
+class FolioReviewScreenTest : public ::testing::Test {
+protected:
+    std::shared_ptr<ReviewFolioViewController> makeReview(bool firstLogin)
+    {
+        auto review = instantiate<ReviewFolioViewController>(AppStoryboard::folio);
+        review->isFirstTimeLogin = firstLogin;
+        review->viewModel = std::make_shared<ReviewFolioViewModel>(completeFolio());
+        review->viewModel->isMinor = false;
+        review->viewModel->panNumber = "ABCDE1234F";
+        review->API = api;
+        return review;
+    }
+    /// The review alone on a stack at the window's root, as after a first sign-in.
+    ReviewFolioViewController& showAtRoot(bool firstLogin)
+    {
+        review = makeReview(firstLogin);
+        navigation = std::make_shared<ui::NavigationController>(review);
+        app.window->setRootViewController(navigation);
+        app.shell.clock.runUntilIdle();
+        return *review;
+    }
+    bool toastShown(std::string const& message) const
+    {
+        auto texts = app.driver.overlayTexts();
+        return std::find(texts.begin(), texts.end(), message) != texts.end();
+    }
+    void settle() { app.shell.clock.runUntilIdle(); }
+
+    test::SignedInShell app;
+    std::shared_ptr<PendingUpdateFolioAPI> api = std::make_shared<PendingUpdateFolioAPI>();
+    std::shared_ptr<ReviewFolioViewController> review;
+    std::shared_ptr<ui::NavigationController> navigation;
+};
+
+TEST_F(FolioReviewScreenTest, submitRunsUnderTheOverlayAndOpensTheFirstInvestmentInTheNewFolio)
+{
+    auto& screen = showAtRoot(false);
+    ASSERT_EQ(screen.numberOfRowsInSection(*screen.tableView, 0), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_GT(screen.heightForRowAt(*screen.tableView, { 0, row }), 0) << row;
+
+    ASSERT_TRUE(app.driver.tap("submitButton"));
+    settle();
+    EXPECT_TRUE(services::ProgressHUD::isVisible());
+    api->submitReplies.onNext({ false, "Nominee details incomplete", std::nullopt });
+    settle();
+    EXPECT_FALSE(services::ProgressHUD::isVisible());
+    EXPECT_TRUE(toastShown("Nominee details incomplete"));
+    EXPECT_EQ(navigation->topViewController(), review.get());
+
+    ASSERT_TRUE(app.driver.tap("submitButton"));
+    settle();
+    api->submitReplies.onNext(replyWith(Dict { { "id", "77" }, { "folioNumber", "1234567890" } }));
+    settle();
+    ASSERT_EQ(api->submitted.size(), 2u);
+    EXPECT_EQ(api->submitted[1].value("id", ""), "77");
+    EXPECT_EQ(api->submitted[1].value("newFolioComplete", false), true);
+    EXPECT_EQ(api->submitted[1]["soleApplicantDetail"].value("panNumber", ""), "ABCDE1234F");
+    auto* first = dynamic_cast<MakeFirstInvestmentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 1234567890"));
+    EXPECT_FALSE(services::ProgressHUD::isVisible());
+}
+
+TEST_F(FolioReviewScreenTest, saveSendsTheCompleteFolioWithoutOverlayAndKeepsItsId)
+{
+    showAtRoot(false);
+    EXPECT_FALSE(review->saveView->isHidden());
+    EXPECT_TRUE(review->logoutButton->isHidden());
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(app.driver.tap("saveButton"));
+        settle();
+        EXPECT_FALSE(services::ProgressHUD::isVisible());
+        api->saveReplies.onNext(replyWith(Dict::object())); // no id: the folio keeps its own
+        settle();
+    }
+    ASSERT_EQ(api->saved.size(), 2u);
+    for (auto const& body : api->saved) {
+        EXPECT_EQ(body.value("newFolioComplete", false), true);
+        EXPECT_EQ(body.value("id", ""), "77");
+    }
+    EXPECT_TRUE(toastShown("Folio saved successfully."));
+    EXPECT_EQ(navigation->topViewController(), review.get());
+}
+
+TEST_F(FolioReviewScreenTest, afterAFirstSignInCancelAndTheFirstInvestmentsHomeInstallTheTabs)
+{
+    for (bool fromReview : { true, false }) {
+        SCOPED_TRACE(fromReview ? "review's Cancel" : "first investment's Home");
+        app.shell.delegate->baseNavController.reset();
+        auto& screen = showAtRoot(true);
+        EXPECT_TRUE(screen.saveView->isHidden());
+        EXPECT_FALSE(screen.logoutButton->isHidden());
+        if (fromReview) {
+            ASSERT_TRUE(app.driver.tap("cancelButton"));
+            ASSERT_TRUE(app.driver.alert());
+            EXPECT_EQ(app.driver.alert()->message(), "Are you sure you want to cancel the folio creation process?");
+            ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+        } else {
+            auto first = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
+            first->folio = "1234567890";
+            navigation->pushViewController(first, false);
+            settle();
+            ASSERT_TRUE(app.driver.tap("homeButton"));
+        }
+        settle();
+        EXPECT_NE(app.tabs(), nullptr);
+    }
+}
+
+TEST_F(FolioReviewScreenTest, inTheTabbedAreaCancelReturnsToTheRootAndShowsTheFloatingButton)
+{
+    app.installTabs();
+    review = makeReview(false);
+    app.push(0, review);
+    ASSERT_TRUE(app.driver.tap("cancelButton"));
+    ASSERT_TRUE(app.driver.tapAlertAction("NO"));
+    EXPECT_EQ(app.tab(0)->topViewController(), review.get());
+    ASSERT_TRUE(app.driver.tap("cancelButton"));
+    ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+    settle();
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+}

@@ -1,0 +1,204 @@
+// The folio wizard driven through its screen: the header, the bar's titles, and save-then-advance
+// with the folio id every later save carries; the entry's fetch.
+#include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
+#include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
+#include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
+#include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+using test::FakeCreateFolioAPI;
+
+namespace {
+
+/// Answers saves and fetches from queues; records the save bodies.
+class FakeUpdateFolioAPI final : public UpdateFolioAPI {
+public:
+    std::vector<SaveFolioReply> saveReplies;
+    std::vector<SavedFolioReply> fetchReplies;
+    std::vector<Dict> saved;
+    int fetches = 0;
+
+    rx::Observable<SavedFolioReply> savedFolioDetail(Dict const&) override
+    {
+        return rx::just(fetchReplies.at(static_cast<size_t>(fetches++)));
+    }
+    rx::Observable<SaveFolioReply> saveFolio(Dict const& parameters) override
+    {
+        saved.push_back(parameters);
+        return rx::just(saveReplies.at(saved.size() - 1));
+    }
+    rx::Observable<SaveFolioReply> approveFolio(Dict const&) override { return rx::just(SaveFolioReply {}); }
+};
+
+std::shared_ptr<FakeCreateFolioAPI> emptyLists()
+{
+    auto lists = std::make_shared<FakeCreateFolioAPI>();
+    lists->onTaxStatus = FakeCreateFolioAPI::reply(TaxStatusListReply { true, "", std::vector<TaxStatusModel> {} });
+    lists->onOccupation = FakeCreateFolioAPI::reply(OccupationListReply { true, "", std::vector<OccupationModel> {} });
+    lists->onIncomeSlab = FakeCreateFolioAPI::reply(IncomeSlabListReply { true, "", std::vector<IncomeSlabModel> {} });
+    lists->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "", std::vector<CountryModel> {} });
+    lists->onAddressType = FakeCreateFolioAPI::reply(AddressTypeListReply { true, "", std::vector<AddressTypeModel> {} });
+    return lists;
+}
+
+SaveFolioReply savedWith(Dict data)
+{
+    return { true, "", SaveFolioResponseModel::fromDict(data) };
+}
+
+class FolioWizardScreenTest : public ::testing::Test {
+protected:
+    FolioWizardScreenTest() { registerAllStoryboards(); }
+
+    FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile)
+    {
+        wizard = instantiate<FolioCreationPageViewController>(AppStoryboard::folio);
+        wizard->updateData(std::nullopt, std::move(profile), false);
+        wizard->API = api;
+        wizard->viewModel->viewControllers();
+        auto const& pages = *wizard->viewModel->orderedViewControllers;
+        if (auto income = std::dynamic_pointer_cast<IncomeDetailsViewController>(pages[0]))
+            income->API = lists;
+        if (auto fatca = std::dynamic_pointer_cast<FatcaDetailViewController>(pages[1]))
+            fatca->API = lists;
+        auto navigation = std::make_shared<ui::NavigationController>();
+        navigation->pushViewController(wizard, false);
+        shown = std::make_unique<test::FolioPageWindow>(navigation);
+        return *wizard;
+    }
+    bool toastShown(std::string const& message) const
+    {
+        auto texts = shown->driver.overlayTexts();
+        return std::find(texts.begin(), texts.end(), message) != texts.end();
+    }
+    void next()
+    {
+        wizard->nextAction();
+        clock.runUntilIdle();
+        shown->driver.settle();
+    }
+
+    test::ManualClockScope clock;
+    std::shared_ptr<FakeUpdateFolioAPI> api = std::make_shared<FakeUpdateFolioAPI>();
+    std::shared_ptr<FakeCreateFolioAPI> lists = emptyLists();
+    std::shared_ptr<FolioCreationPageViewController> wizard;
+    std::unique_ptr<test::FolioPageWindow> shown;
+};
+
+TEST_F(FolioWizardScreenTest, theFirstPageShowsTheInvestorAndSavesBeforeEveryStep)
+{
+    InvestorProfileModel asha;
+    asha.firstName = "Asha";
+    asha.lastName = "Rao";
+    asha.panNumber = "ABCDE1234F";
+    auto& screen = open(asha);
+    EXPECT_EQ(screen.nameLabel->attributedText()->string(), "Asha Rao (ABCDE1234F)");
+    EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "1/5 Steps");
+    EXPECT_EQ(screen.nextButton->title(ui::ControlState::Normal), "Proceed");
+    EXPECT_TRUE(screen.previousButton->isHidden());
+    EXPECT_FALSE(screen.saveButton->isHidden());
+    EXPECT_TRUE(screen.logoutButton->isHidden());
+
+    api->saveReplies = { savedWith(Dict { { "id", "77" } }), savedWith(Dict::object()), { false, "Server busy", std::nullopt } };
+    next();
+    ASSERT_EQ(api->saved.size(), 1u);
+    EXPECT_FALSE(api->saved[0].contains("id"));
+    EXPECT_EQ(api->saved[0].value("newFolioComplete", true), false);
+    EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "2/5 Steps");
+    EXPECT_EQ(screen.nextButton->title(ui::ControlState::Normal), "Next  >");
+    EXPECT_FALSE(screen.previousButton->isHidden());
+
+    next(); // a reply without an id keeps the one the folio has
+    ASSERT_EQ(api->saved.size(), 2u);
+    EXPECT_EQ(api->saved[1].value("id", ""), "77");
+    EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "3/5 Steps");
+
+    next();
+    EXPECT_TRUE(toastShown("Server busy"));
+    EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "3/5 Steps");
+    EXPECT_EQ(screen.viewModel->createFolioModel.folioId, std::optional<std::string>("77"));
+
+    screen.previousAction();
+    EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "2/5 Steps");
+    EXPECT_EQ(api->saved.size(), 3u);
+}
+
+TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheReviewOnACopy)
+{
+    InvestorProfileModel asha;
+    asha.panNumber = "ABCDE1234F";
+    auto& screen = open(asha);
+    screen.isFirstTimeLogin = true;
+    screen.currentIndex = 4;
+    screen.isReviewFolio = true;
+    api->saveReplies = { savedWith(Dict { { "id", "77" } }) };
+    next();
+    ASSERT_EQ(api->saved.size(), 1u);
+    EXPECT_EQ(api->saved[0].value("newFolioComplete", false), true);
+    auto* review = dynamic_cast<ReviewFolioViewController*>(screen.navigationController()->topViewController());
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->isFirstTimeLogin);
+    ASSERT_TRUE(review->viewModel);
+    EXPECT_EQ(review->viewModel->panNumber, std::optional<std::string>("ABCDE1234F"));
+    EXPECT_EQ(review->viewModel->isMinor, std::optional<bool>(false));
+    EXPECT_EQ(review->viewModel->requestModel.folioId, std::optional<std::string>("77"));
+    EXPECT_EQ(review->viewModel->requestModel.saveStep, 6);
+}
+
+TEST_F(FolioWizardScreenTest, theEntryStaysOnAFailedFetchAndOpensTheWizardInFirstLoginMode)
+{
+    auto entry = instantiate<FolioCreationViewController>(AppStoryboard::folio);
+    entry->API = api;
+    api->fetchReplies = { { false, "Could not fetch", std::nullopt }, { true, "", std::nullopt } };
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->pushViewController(entry, false);
+    shown = std::make_unique<test::FolioPageWindow>(navigation);
+
+    entry->proceedAction();
+    clock.runUntilIdle();
+    shown->driver.settle();
+    EXPECT_TRUE(toastShown("Could not fetch"));
+    EXPECT_EQ(navigation->topViewController(), entry.get());
+
+    entry->proceedAction();
+    clock.runUntilIdle();
+    shown->driver.settle();
+    auto* opened = dynamic_cast<FolioCreationPageViewController*>(navigation->topViewController());
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isFirstTimeLogin);
+    EXPECT_TRUE(opened->saveButton->isHidden());
+    EXPECT_FALSE(opened->logoutButton->isHidden());
+}
+
+TEST_F(FolioWizardScreenTest, theFirstInvestmentShowsTheFolioAndOpensTheSipWizardInIt)
+{
+    auto first = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
+    first->folio = "1234567890";
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->pushViewController(first, false);
+    shown = std::make_unique<test::FolioPageWindow>(navigation);
+    EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 1234567890"));
+
+    first->sipButtonTapped();
+    shown->driver.settle();
+    auto* sip = dynamic_cast<MakeSipViewController*>(navigation->topViewController());
+    ASSERT_TRUE(sip);
+    ASSERT_TRUE(sip->viewModel);
+    EXPECT_EQ(sip->viewModel->requestModel.folioId, std::optional<std::string>("1234567890"));
+}
+
+}
