@@ -5,6 +5,7 @@
 #include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -122,6 +123,20 @@ std::shared_ptr<ui::TableViewCell> makeRUDCell(double width)
     return cell;
 }
 
+// The folio, the scheme (each with room for its warning below) and the submit button.
+void layoutRUD(RUDViewController& vc, ui::SceneBuilder& b)
+{
+    layoutMinimalScreen(vc, b, "Unclaimed Amounts");
+    double inner = b.root().bounds().width() - 48;
+    vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 112, inner, 40 });
+    vc.folioNumberTextField->setPlaceholder("Folio Number");
+    vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 180, inner, 40 });
+    vc.schemeNameTextField->setPlaceholder("Scheme Name");
+    auto* submit = b.add<BlueButton>("submitButton", { 24, 256, inner, 48 });
+    submit->setTitle("Submit", ui::ControlState::Normal);
+    submit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneButtonAction(); });
+}
+
 void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
 {
     layoutMinimalScreen(vc, b, "Unclaimed Amounts");
@@ -151,7 +166,7 @@ void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
 void registerLeftMenuStoryboard()
 {
     auto& board = ui::Storyboard::define("LeftMenu");
-    board.scene<RUDViewController>("RUDViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "RUD Details"); });
+    board.scene<RUDViewController>("RUDViewController", layoutRUD);
     board.scene<RUDDetailViewController>("RUDDetailViewController", layoutRUDDetail);
     board.scene<LearnViewController>("LearnViewController", layoutLearn);
     board.scene<SettingsViewController>("SettingsViewController", layoutSettings);

@@ -26,7 +26,8 @@ ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name
 ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    double width = b.root().bounds().width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* back = headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 });
     back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] {
         auto* navigation = vc.navigationController();
@@ -35,7 +36,7 @@ ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std:
         else if (vc.presentingViewController())
             vc.dismiss(true);
     });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
     return heading;

@@ -328,23 +328,12 @@ void AccountStatementViewController::showSuccessAlert(std::string const& message
 
 int AccountStatementViewController::numberOfRowsInComponent()
 {
-    if (pickerType == StatementsPickerType::activeFolios)
-        return static_cast<int>(folioNumbersViewModel.size());
-    if (pickerType == StatementsPickerType::schemeNames)
-        return static_cast<int>(schemeNamesViewModel.size());
-    return 0;
+    return pickerRowCount(pickerType, folioNumbersViewModel, schemeNamesViewModel);
 }
 
 std::string AccountStatementViewController::titleForRow(int row)
 {
-    if (row < 0)
-        return "";
-    auto index = static_cast<size_t>(row);
-    if (pickerType == StatementsPickerType::activeFolios)
-        return index < folioNumbersViewModel.size() ? folioNumbersViewModel[index].foliosActivemodel.folioNumber.value_or("") : "";
-    if (pickerType == StatementsPickerType::schemeNames)
-        return index < schemeNamesViewModel.size() ? schemeNamesViewModel[index].foliosSchemesModel.schemeName.value_or("") : "";
-    return "";
+    return pickerRowTitle(pickerType, folioNumbersViewModel, schemeNamesViewModel, row);
 }
 
 void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& textField)
