@@ -36,6 +36,7 @@
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -79,12 +80,13 @@ void layoutLeftMenu(LeftMenuViewController& vc, ui::SceneBuilder& b)
 void tabHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> menu)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    double width = b.root().bounds().width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* menuButton = b.add<ui::Button>("menuButton", { 8, 44, 64, 44 }, header);
     menuButton->setTitle("Menu", ui::ControlState::Normal);
     menuButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     menuButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(menu));
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
 }
@@ -92,22 +94,28 @@ void tabHeader(ui::SceneBuilder& b, std::string const& title, std::function<void
 void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
 {
     tabHeader(b, "Home", [&vc] { vc.menuTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
+    auto bounds = b.root().bounds();
+    double width = bounds.width();
+    auto* notifications = b.add<ui::Button>("notificationsButton", { width - 88, 44, 80, 44 }, b.find("headerView"));
     notifications->setTitle("Alerts", ui::ControlState::Normal);
     notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
-    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, 343, 56 });
+    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, width - 32, 56 });
     vc.nameLabel->setNumberOfLines(2);
+
+    // Two columns of three rows between the name and the tab bar; lower on a short phone.
+    double tileWidth = (width - 48) / 2;
+    double tileHeight = std::min(132.0, (bounds.height() - ui::TabBar::height - 184 - 2 * 16 - 8) / 3);
 
     static char const* const titles[HomeViewController::numberOfTiles]
         = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
     static char const* const names[HomeViewController::numberOfTiles]
         = { "holdingsTile", "myFoliosTile", "systematicCornerTile", "statementsTile", "favouritesTile", "savedItemsTile" };
     for (int index = 0; index < HomeViewController::numberOfTiles; ++index) {
-        double x = index % 2 == 0 ? 16 : 195.5;
-        double y = 184 + (index / 2) * 148;
-        auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, 163.5, 132 });
-        auto* tile = b.add<ui::Button>(names[index], { 0, 0, 163.5, 132 }, card);
+        double x = index % 2 == 0 ? 16 : 32 + tileWidth;
+        double y = 184 + (index / 2) * (tileHeight + 16);
+        auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, tileWidth, tileHeight });
+        auto* tile = b.add<ui::Button>(names[index], { 0, 0, tileWidth, tileHeight }, card);
         tile->tag = index;
         tile->setTitle(titles[index], ui::ControlState::Normal);
         tile->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
@@ -147,7 +155,7 @@ void layoutProfile(ProfileViewController& vc, ui::SceneBuilder& b)
 {
     auto bounds = b.root().bounds();
     tabHeader(b, "Profile", [&vc] { vc.menuTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
+    auto* notifications = b.add<ui::Button>("notificationsButton", { bounds.width() - 88, 44, 80, 44 }, b.find("headerView"));
     notifications->setTitle("Alerts", ui::ControlState::Normal);
     notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });

@@ -66,7 +66,7 @@ protected:
     {
         std::vector<std::string> titles;
         for (int row = 0; row < sheet.tableView->numberOfRows(1); ++row) {
-            auto* radio = dynamic_cast<FilterRadioTableViewCell*>(sheet.tableView->cellForRow({ 1, row }));
+            auto* radio = dynamic_cast<FilterRadioTableViewCell*>(sheet.tableView->cellForRow({ row, 1 }));
             if (radio && radio->radioButton->isSelected())
                 titles.push_back(radio->titleLabe->text().value_or(""));
         }
@@ -147,7 +147,7 @@ TEST_F(FavouritesScreenTest, theFilterSheetHandsBackItsCopyOnDoneOnly)
     EXPECT_EQ(start->textField->text(), "");
 
     // Switch, then close: nothing is sent and the next opening shows "All" again.
-    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 1, 7 }));
+    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 7, 1 }));
     EXPECT_EQ(selectedTypes(*sheet), std::vector<std::string> { "Switch" });
     ASSERT_TRUE(app.driver.tap("closeButton"));
     settle();
@@ -162,7 +162,7 @@ TEST_F(FavouritesScreenTest, theFilterSheetHandsBackItsCopyOnDoneOnly)
     start = dynamic_cast<FilterTextViewTableViewCell*>(sheet->tableView->cellForRow({ 0, 0 }));
     ASSERT_TRUE(app.driver.tap(start->textField));
     ASSERT_TRUE(app.driver.dismissKeyboard());
-    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 1, 7 }));
+    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 7, 1 }));
     app.shell.replies.push_back(net::FakeReply::json(three));
     ASSERT_TRUE(app.driver.tap("doneButton"));
     settle();
