@@ -64,7 +64,7 @@ void registerFavouritesStoryboard()
         layoutMinimalScreen(vc, b, "Favourites");
         auto bounds = b.root().bounds();
         double width = bounds.width();
-        vc.favouritesListTableView = b.add<ui::TableView>("favouritesListTableView", { 0, 88, width, bounds.height() - 88 });
+        vc.favouritesListTableView = addListAboveTabBar(b, "favouritesListTableView", 88);
         vc.favouritesListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
         vc.favouritesListTableView->registerCell("FavouritesTableViewCell", [width] { return makeFavouriteCell(width); });
         auto* filter = b.add<ui::Button>("filterButton", { width - 80, 44, 72, 44 });
