@@ -8,6 +8,7 @@
 #include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDDetailsViewModel.h"
 #include "app/Modules/Statements/DataController/StatementsDataController.h"
+#include "app/Modules/Statements/View/PickerList.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/NavigationController.h"
@@ -46,26 +47,6 @@ void RUDViewController::setupPicker()
             field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerDoneButtonAction(); } } });
 }
 
-void RUDViewController::setFolioRows(std::vector<ActiveFoliosViewModel> rows)
-{
-    folioNumbersViewModel = std::move(rows);
-    if (folioNumbersViewModel.empty())
-        return;
-    if (folioNumberTextField)
-        folioNumberTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
-void RUDViewController::setSchemeRows(std::vector<SchemeNamesViewModel> rows)
-{
-    schemeNamesViewModel = std::move(rows);
-    if (schemeNamesViewModel.empty())
-        return;
-    if (schemeNameTextField)
-        schemeNameTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
 void RUDViewController::getActiveFoliosList()
 {
     pickerType = StatementsPickerType::activeFolios;
@@ -75,7 +56,7 @@ void RUDViewController::getActiveFoliosList()
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
-                setFolioRows(*reply.payload);
+                showPickerList(folioNumbersViewModel, *reply.payload, folioNumberTextField, *pickerView);
         },
         [this](std::string const& message) { showToastMessage(message); })
         .disposed(disposeBag);
@@ -98,7 +79,7 @@ void RUDViewController::getSchemeNames()
                 showToastMessage(reply.message);
             } else if (reply.payload) {
                 clearSchemes();
-                setSchemeRows(*reply.payload);
+                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, *pickerView);
             }
         },
         [this](std::string const& message) {

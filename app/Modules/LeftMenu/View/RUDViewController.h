@@ -61,8 +61,6 @@ private:
     void getSchemeNames();
     void reloadPickerComponents();
     void showDetailController();
-    void setFolioRows(std::vector<ActiveFoliosViewModel> rows);
-    void setSchemeRows(std::vector<SchemeNamesViewModel> rows);
     void clearSchemes();
 };
 

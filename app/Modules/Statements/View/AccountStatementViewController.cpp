@@ -9,6 +9,7 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/Statements/DataController/StatementsDataController.h"
+#include "app/Modules/Statements/View/PickerList.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -119,26 +120,6 @@ void AccountStatementViewController::setupPicker()
         endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
 }
 
-void AccountStatementViewController::setFolioRows(std::vector<ActiveFoliosViewModel> rows)
-{
-    folioNumbersViewModel = std::move(rows);
-    if (folioNumbersViewModel.empty())
-        return;
-    if (folioNumberTextField)
-        folioNumberTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
-void AccountStatementViewController::setSchemeRows(std::vector<SchemeNamesViewModel> rows)
-{
-    schemeNamesViewModel = std::move(rows);
-    if (schemeNamesViewModel.empty())
-        return;
-    if (schemeNameTextField)
-        schemeNameTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
 void AccountStatementViewController::getActiveFoliosList()
 {
     pickerType = StatementsPickerType::activeFolios;
@@ -148,7 +129,7 @@ void AccountStatementViewController::getActiveFoliosList()
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
-                setFolioRows(*reply.payload);
+                showPickerList(folioNumbersViewModel, *reply.payload, folioNumberTextField, *pickerView);
         },
         [this](std::string const& message) { showToastMessage(message); })
         .disposed(disposeBag);
@@ -163,7 +144,7 @@ void AccountStatementViewController::getSchemeNames()
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
-                setSchemeRows(*reply.payload);
+                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, *pickerView);
         },
         [this](std::string const& message) {
             resetSchemePickerDataSource();

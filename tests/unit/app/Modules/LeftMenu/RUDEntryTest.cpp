@@ -9,6 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toolbar.h"
+#include "tests/support/FolioLookupReplies.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
 
@@ -17,22 +18,6 @@
 using namespace plenwick;
 
 namespace {
-
-net::FakeReply folios(std::vector<std::string> numbers)
-{
-    auto list = Dict::array();
-    for (auto const& number : numbers)
-        list.push_back(Dict { { "folioNumber", number }, { "activeFlag", false } });
-    return test::envelope(true, "OK", Dict { { "folioList", list } });
-}
-
-net::FakeReply schemes(std::vector<std::pair<std::string, std::string>> list)
-{
-    auto records = Dict::array();
-    for (auto const& [name, code] : list)
-        records.push_back(Dict { { "schemeName", name }, { "schemeCode", code } });
-    return test::envelope(true, "OK", Dict { { "schemes", records } });
-}
 
 class RUDEntryTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
@@ -68,8 +53,8 @@ protected:
 
 TEST_F(RUDEntryTest, aFolioThenAllSchemesOpensTheDetailOfBoth)
 {
-    script("/folio/active-list", folios({ "F1", "F2" }));
-    script("/folio/schemes", schemes({ { "Scheme One", "S1" } }));
+    script("/folio/active-list", test::folioListReply({ "F1", "F2" }, false));
+    script("/folio/schemes", test::schemeListReply({ { "Scheme One", "S1" } }));
     script("/folio/unclaimed/info", test::envelope(true, "OK", Dict { { "unClaimedDividends", { { { "amount", "1000" } } } } }));
     auto* form = open();
     EXPECT_TRUE(form->folioNumberTextField->isFirstResponder()) << "the folio picker opens with the list, inactive folios too";
@@ -98,8 +83,8 @@ TEST_F(RUDEntryTest, aFolioThenAllSchemesOpensTheDetailOfBoth)
 
 TEST_F(RUDEntryTest, anotherFolioForgetsTheSchemeAndSubmittingThenWarns)
 {
-    script("/folio/active-list", folios({ "F1", "F2" }));
-    script("/folio/schemes", schemes({ { "Scheme One", "S1" } }));
+    script("/folio/active-list", test::folioListReply({ "F1", "F2" }, false));
+    script("/folio/schemes", test::schemeListReply({ { "Scheme One", "S1" } }));
     script("/folio/schemes", test::envelope(false, "No schemes in this folio"));
     auto* form = open();
     pick(*form, 0, 1);
@@ -121,8 +106,8 @@ TEST_F(RUDEntryTest, anotherFolioForgetsTheSchemeAndSubmittingThenWarns)
 
 TEST_F(RUDEntryTest, anEmptyFolioListOpensNothingAndTheFolioFieldAsksAgain)
 {
-    script("/folio/active-list", folios({}));
-    script("/folio/active-list", folios({}));
+    script("/folio/active-list", test::folioListReply({}, false));
+    script("/folio/active-list", test::folioListReply({}, false));
     auto* form = open();
     EXPECT_FALSE(form->folioNumberTextField->isFirstResponder());
     EXPECT_FALSE(isToastShown("No Folios found"));
