@@ -49,17 +49,7 @@ void RUDViewController::setupPicker()
 
 void RUDViewController::getActiveFoliosList()
 {
-    pickerType = StatementsPickerType::activeFolios;
-    subscribeOverlaid<ActiveFoliosReply>(
-        viewModel.folioActiveListAPI(*API),
-        [this](ActiveFoliosReply const& reply) {
-            if (!reply.success)
-                showToastMessage(reply.message);
-            else if (reply.payload)
-                showPickerList(folioNumbersViewModel, *reply.payload, folioNumberTextField, *pickerView);
-        },
-        [this](std::string const& message) { showToastMessage(message); })
-        .disposed(disposeBag);
+    loadFolioList(*this, viewModel.folioActiveListAPI(*API));
 }
 
 void RUDViewController::clearSchemes()

@@ -122,17 +122,7 @@ void AccountStatementViewController::setupPicker()
 
 void AccountStatementViewController::getActiveFoliosList()
 {
-    pickerType = StatementsPickerType::activeFolios;
-    subscribeOverlaid<ActiveFoliosReply>(
-        viewModel.folioActiveListAPI(*API),
-        [this](ActiveFoliosReply const& reply) {
-            if (!reply.success)
-                showToastMessage(reply.message);
-            else if (reply.payload)
-                showPickerList(folioNumbersViewModel, *reply.payload, folioNumberTextField, *pickerView);
-        },
-        [this](std::string const& message) { showToastMessage(message); })
-        .disposed(disposeBag);
+    loadFolioList(*this, viewModel.folioActiveListAPI(*API));
 }
 
 void AccountStatementViewController::getSchemeNames()

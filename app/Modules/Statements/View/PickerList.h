@@ -2,7 +2,11 @@
 #pragma once
 
 #include "app/CustomViews/CustomPickerView.h"
+#include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/Statements/ViewModel/FolioSchemeRows.h"
 #include "platform/ui/TextField.h"
+
+#include <string>
 
 #include <vector>
 
@@ -18,6 +22,25 @@ void showPickerList(std::vector<Row>& list, std::vector<Row> rows, ui::TextField
     if (field)
         field->becomeFirstResponder();
     picker.reloadAllComponents();
+}
+
+/// The folio lookup of a form with the shared picker (its `pickerType`, `folioNumbersViewModel`,
+/// `folioNumberTextField`, `pickerView` and `disposeBag`): folios open the picker on them; a
+/// failure is a toast.
+template<class Form>
+void loadFolioList(Form& form, rx::Observable<ActiveFoliosReply> request)
+{
+    form.pickerType = StatementsPickerType::activeFolios;
+    subscribeOverlaid<ActiveFoliosReply>(
+        std::move(request),
+        [&form](ActiveFoliosReply const& reply) {
+            if (!reply.success)
+                form.showToastMessage(reply.message);
+            else if (reply.payload)
+                showPickerList(form.folioNumbersViewModel, *reply.payload, form.folioNumberTextField, *form.pickerView);
+        },
+        [&form](std::string const& message) { form.showToastMessage(message); })
+        .disposed(form.disposeBag);
 }
 
 }
