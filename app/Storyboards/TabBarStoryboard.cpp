@@ -103,9 +103,10 @@ void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
     vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, width - 32, 56 });
     vc.nameLabel->setNumberOfLines(2);
 
-    // Two columns of three rows between the name and the tab bar; lower on a short phone.
+    // Two columns of three rows between the name and the floating transact button over the tab
+    // bar; lower on a short phone.
     double tileWidth = (width - 48) / 2;
-    double tileHeight = std::min(132.0, (bounds.height() - ui::TabBar::height - 184 - 2 * 16 - 8) / 3);
+    double tileHeight = std::min(132.0, (bounds.height() - ui::TabBar::height - 72 - 184 - 2 * 16 - 8) / 3);
 
     static char const* const titles[HomeViewController::numberOfTiles]
         = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
