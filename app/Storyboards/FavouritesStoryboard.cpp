@@ -4,8 +4,10 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/CardHeadingLabel.h"
+#include "app/Modules/Favourites/View/FavoriteFilterViewController.h"
 #include "app/Modules/Favourites/View/FavouritesListViewController.h"
 #include "app/Modules/Favourites/View/FavouritesTableViewCell.h"
+#include "app/Storyboards/FilterSheetScene.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -62,9 +64,16 @@ void registerFavouritesStoryboard()
         layoutMinimalScreen(vc, b, "Favourites");
         auto bounds = b.root().bounds();
         double width = bounds.width();
-        vc.favouritesListTableView = b.add<ui::TableView>("favouritesListTableView", { 0, 88, width, bounds.height() - 88 });
+        vc.favouritesListTableView = addListAboveTabBar(b, "favouritesListTableView", 88);
         vc.favouritesListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
         vc.favouritesListTableView->registerCell("FavouritesTableViewCell", [width] { return makeFavouriteCell(width); });
+        auto* filter = b.add<ui::Button>("filterButton", { width - 80, 44, 72, 44 });
+        filter->setTitle("Filter", ui::ControlState::Normal);
+        filter->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+        filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterButtonTapped(); });
+    });
+    board.scene<FavoriteFilterViewController>("FavoriteFilterViewController", [](FavoriteFilterViewController& vc, ui::SceneBuilder& b) {
+        vc.tableView = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); }).table;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -97,7 +98,8 @@ void layoutSettings(SettingsViewController& vc, ui::SceneBuilder& b)
 std::shared_ptr<ui::TableViewCell> makeRUDCell(double width)
 {
     auto cell = std::make_shared<RUDTableViewCell>(ui::Coder { "RUDTableViewCell" });
-    cell->setFrame({ 0, 0, width, 150 });
+    // The table sizes its rows by the screen's estimate, 120.
+    cell->setFrame({ 0, 0, width, 120 });
     ui::SceneBuilder b(*cell, nullptr);
     auto* content = cell->contentView();
     double column = (width - 48) / 2;
@@ -112,14 +114,28 @@ std::shared_ptr<ui::TableViewCell> makeRUDCell(double width)
         { &cell->remarkheadingLabel, &cell->reamarkLabel, "Remarks", 5 } };
     for (auto const& pair : pairs) {
         double x = 16 + (pair.index % 2) * (column + 16);
-        double y = 8 + (pair.index / 2) * 46;
-        *pair.caption = b.add<ui::Label>(std::string(pair.title) + " caption", { x, y, column, 18 }, content);
+        double y = 4 + (pair.index / 2) * 38;
+        *pair.caption = b.add<ui::Label>(std::string(pair.title) + " caption", { x, y, column, 16 }, content);
         (*pair.caption)->setText(pair.title);
-        *pair.value = b.add<GridHeadingLabel>(std::string(pair.title) + " value", { x, y + 20, column, 22 }, content);
+        *pair.value = b.add<GridHeadingLabel>(std::string(pair.title) + " value", { x, y + 16, column, 20 }, content);
     }
     b.finish();
     cell->awakeFromNib();
     return cell;
+}
+
+// The folio, the scheme (each with room for its warning below) and the submit button.
+void layoutRUD(RUDViewController& vc, ui::SceneBuilder& b)
+{
+    layoutMinimalScreen(vc, b, "Unclaimed Amounts");
+    double inner = b.root().bounds().width() - 48;
+    vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 112, inner, 40 });
+    vc.folioNumberTextField->setPlaceholder("Folio Number");
+    vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 180, inner, 40 });
+    vc.schemeNameTextField->setPlaceholder("Scheme Name");
+    auto* submit = b.add<BlueButton>("submitButton", { 24, 256, inner, 48 });
+    submit->setTitle("Submit", ui::ControlState::Normal);
+    submit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneButtonAction(); });
 }
 
 void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
@@ -142,7 +158,7 @@ void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
     vc.redemptionSelectedView = b.add<ui::View>("redemptionSelectedView", { width / 2, 130, width / 2, 2 });
     vc.redemptionSelectedView->setBackgroundColor(AppColors::darkBlue);
     vc.redemptionSelectedView->setAlpha(0);
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 132, width, bounds.height() - 132 });
+    vc.tableView = addListAboveTabBar(b, "tableView", 132);
     vc.tableView->registerCell("RUDTableViewCell", [width] { return makeRUDCell(width); });
 }
 
@@ -151,7 +167,7 @@ void layoutRUDDetail(RUDDetailViewController& vc, ui::SceneBuilder& b)
 void registerLeftMenuStoryboard()
 {
     auto& board = ui::Storyboard::define("LeftMenu");
-    board.scene<RUDViewController>("RUDViewController", [](ui::ViewController& vc, ui::SceneBuilder& b) { layoutMinimalScreen(vc, b, "RUD Details"); });
+    board.scene<RUDViewController>("RUDViewController", layoutRUD);
     board.scene<RUDDetailViewController>("RUDDetailViewController", layoutRUDDetail);
     board.scene<LearnViewController>("LearnViewController", layoutLearn);
     board.scene<SettingsViewController>("SettingsViewController", layoutSettings);

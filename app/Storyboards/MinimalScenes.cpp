@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 namespace plenwick {
@@ -26,7 +28,8 @@ ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name
 ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    double width = b.root().bounds().width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* back = headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 });
     back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] {
         auto* navigation = vc.navigationController();
@@ -35,10 +38,18 @@ ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std:
         else if (vc.presentingViewController())
             vc.dismiss(true);
     });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 80, 44, width - 160, 44 }, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
     return heading;
+}
+
+ui::TableView* addListAboveTabBar(ui::SceneBuilder& b, std::string const& name, double top)
+{
+    auto bounds = b.root().bounds();
+    auto* table = b.add<ui::TableView>(name, { 0, top, bounds.width(), bounds.height() - top - ui::TabBar::height });
+    table->setContentInset({ 0, 0, 72, 0 });
+    return table;
 }
 
 FlowEntryOutlets layoutFlowEntry(ui::SceneBuilder& b, std::string const& title, std::function<void()> cancel,

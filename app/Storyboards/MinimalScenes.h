@@ -7,6 +7,7 @@
 namespace ui {
 class Label;
 class SceneBuilder;
+class TableView;
 class ViewController;
 }
 
@@ -15,6 +16,10 @@ namespace plenwick {
 /// A dark header with `title` and a back button, over a white page. Back pops the screen, or
 /// dismisses the stack it is the root of. Returns the title label.
 ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std::string const& title);
+
+/// A pushed list's table from `top` down to the tab bar, which stays over pushed screens; its
+/// end scrolls the last row clear of the floating transact button.
+ui::TableView* addListAboveTabBar(ui::SceneBuilder& b, std::string const& name, double top);
 
 /// A transaction flow's first screen: a dark header with Cancel, `title` and Home, and a line
 /// for the pre-filled holding below it ("holdingLabel").

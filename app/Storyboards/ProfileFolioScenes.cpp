@@ -15,6 +15,7 @@
 #include "app/Modules/Profile/View/FolioUpdateKycViewController.h"
 #include "app/Modules/Profile/View/UpdateIFSCCodeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
@@ -53,7 +54,7 @@ void layoutDetails(DetailsViewController& vc, ui::SceneBuilder& b)
     auto bounds = b.root().bounds();
     b.root().setBackgroundColor(ui::Color::white());
     vc.headerLabel = navHeader(b, [&vc] { vc.backAction(); }).title;
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, headerHeight, bounds.width(), bounds.height() - headerHeight });
+    vc.tableView = addListAboveTabBar(b, "tableView", headerHeight);
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::SingleLine;
 
     auto* rudHeader = b.add<ui::View>("rudHeaderView", { 0, 0, bounds.width(), 48 });

@@ -59,8 +59,7 @@ void registerSavedItemsStoryboard()
     auto& board = ui::Storyboard::define("SavedItems");
     board.scene<SavedItemsListViewController>("SavedItemsListViewController", [](SavedItemsListViewController& vc, ui::SceneBuilder& b) {
         layoutMinimalScreen(vc, b, "Saved Items");
-        auto bounds = b.root().bounds();
-        vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, bounds.width(), bounds.height() - 88 });
+        vc.tableView = addListAboveTabBar(b, "tableView", 88);
         vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
         vc.tableView->setHidden(true);
     });

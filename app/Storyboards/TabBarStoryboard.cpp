@@ -109,9 +109,10 @@ void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
     vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, width - 32, 56 });
     vc.nameLabel->setNumberOfLines(2);
 
-    // Two tiles a row, three rows, shorter on a small phone so all stay above the tab bar.
+    // Two columns of three rows between the name and the floating transact button over the tab
+    // bar; lower on a short phone.
     double tileWidth = (width - 48) / 2;
-    double tileHeight = std::min(132.0, (b.root().bounds().height() - ui::TabBar::height - 184 - 48) / 3);
+    double tileHeight = std::min(132.0, (b.root().bounds().height() - ui::TabBar::height - 72 - 184 - 2 * 16 - 8) / 3);
     static char const* const titles[HomeViewController::numberOfTiles]
         = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
     static char const* const names[HomeViewController::numberOfTiles]

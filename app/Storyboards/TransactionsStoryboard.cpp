@@ -20,6 +20,7 @@
 #include "app/Modules/Transactions/View/TransactionFilterViewController.h"
 #include "app/Modules/Transactions/View/TrnxDetailTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "app/Storyboards/FilterSheetScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -111,27 +112,9 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
 
 void layoutFilter(TransactionFilterViewController& vc, ui::SceneBuilder& b)
 {
-    auto* bar = header(b, "Filter");
-    double width = widthOf(b);
-    double height = b.root().bounds().height();
-    headerButton(b, bar, "closeButton", "Close", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
-    headerButton(b, bar, "resetButton", "Reset", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.resetTapped(); });
-    vc.fileterTableView = b.add<ui::TableView>("fileterTableView", { 0, 88, width, height - 88 - 72 });
-    vc.fileterTableView->rowHeight = 48;
-    vc.fileterTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    vc.fileterTableView->registerCell("FilterRadioTableViewCell", []() -> std::shared_ptr<ui::TableViewCell> {
-        if (auto cell = getView<FilterRadioTableViewCell>())
-            return cell;
-        return std::make_shared<FilterRadioTableViewCell>();
-    });
-    vc.fileterTableView->registerCell("FilterTextViewTableViewCell", []() -> std::shared_ptr<ui::TableViewCell> {
-        if (auto cell = getView<FilterTextViewTableViewCell>())
-            return cell;
-        return std::make_shared<FilterTextViewTableViewCell>();
-    });
-    auto* done = b.add<BlueButton>("doneButton", { 24, height - 60, width - 48, 48 });
-    done->setTitle("Done", ui::ControlState::Normal);
-    done->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneTapped(); });
+    auto outlets = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); });
+    vc.fileterTableView = outlets.table;
+    headerButton(b, outlets.header, "resetButton", "Reset", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.resetTapped(); });
 }
 
 }

@@ -9,6 +9,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -24,39 +25,9 @@ namespace {
 
 using Days = std::chrono::sys_days;
 
-constexpr std::array<char const*, 12> months { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-
 Days today()
 {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-}
-
-std::string dateText(Days day)
-{
-    std::chrono::year_month_day date { day };
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u-%s-%04d", static_cast<unsigned>(date.day()), months[static_cast<unsigned>(date.month()) - 1],
-        static_cast<int>(date.year()));
-    return text;
-}
-
-/// "dd-MMM-yyyy"; nothing for any other text.
-std::optional<Days> parseDate(std::string const& text)
-{
-    if (text.size() != 11 || text[2] != '-' || text[6] != '-')
-        return std::nullopt;
-    auto month = std::find_if(months.begin(), months.end(), [&text](char const* name) { return text.compare(3, 3, name) == 0; });
-    if (month == months.end())
-        return std::nullopt;
-    try {
-        std::chrono::year_month_day date { std::chrono::year(std::stoi(text.substr(7))),
-            std::chrono::month(static_cast<unsigned>(month - months.begin() + 1)), std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(0, 2)))) };
-        if (!date.ok())
-            return std::nullopt;
-        return Days(date);
-    } catch (...) {
-        return std::nullopt;
-    }
 }
 
 class History {

@@ -9,6 +9,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <memory>
 #include <mutex>
@@ -124,9 +125,16 @@ void addSavedItemsRoutes(StandInServer& server)
     // The fixture's favourites, then those marked in this demo (their saved body as the row).
     router.add("POST", paths.data("/transaction/favourite/get/all"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto type = request.param("transactionType").value_or("ALL");
+        auto from = parseDate(request.param("fromDate").value_or(""));
+        auto to = parseDate(request.param("toDate").value_or(""));
+        // A bound that is not a date bounds nothing; a favourite without a date passes.
+        auto inRange = [&](Dict const& item) {
+            auto day = parseDate(dict::string(item, "initiatedDate").value_or(""));
+            return !day || ((!from || *day >= *from) && (!to || *day <= *to));
+        };
         auto rows = Dict::array();
         for (auto const& item : state->listed(userId, "favourites", "transactionId"))
-            if (type == "ALL" || dict::string(item, "transactionType") == type)
+            if ((type == "ALL" || dict::string(item, "transactionType") == type) && inRange(item))
                 rows.push_back(withoutKey(item, "record"));
         for (auto const& kept : state->server.transactions().favourites(userId)) {
             auto kind = dict::string(kept.body, "transactionType").value_or("PURCHASE");

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 namespace server {
 
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
@@ -25,5 +29,37 @@ bool ownsFolio(StandInServer const& server, std::string const& userId, std::stri
     return std::ranges::any_of(user->folioMap.items(), [&folioNumber](auto const& entry) { return entry.value() == folioNumber; });
 }
 
+namespace {
+
+constexpr std::array<char const*, 12> months { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+
+}
+
+std::string dateText(std::chrono::sys_days day)
+{
+    std::chrono::year_month_day date { day };
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u-%s-%04d", static_cast<unsigned>(date.day()), months[static_cast<unsigned>(date.month()) - 1],
+        static_cast<int>(date.year()));
+    return text;
+}
+
+std::optional<std::chrono::sys_days> parseDate(std::string const& text)
+{
+    if (text.size() != 11 || text[2] != '-' || text[6] != '-')
+        return std::nullopt;
+    auto month = std::find_if(months.begin(), months.end(), [&text](char const* name) { return text.compare(3, 3, name) == 0; });
+    if (month == months.end())
+        return std::nullopt;
+    try {
+        std::chrono::year_month_day date { std::chrono::year(std::stoi(text.substr(7))),
+            std::chrono::month(static_cast<unsigned>(month - months.begin() + 1)), std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(0, 2)))) };
+        if (!date.ok())
+            return std::nullopt;
+        return std::chrono::sys_days(date);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 }

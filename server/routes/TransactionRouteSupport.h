@@ -1,9 +1,10 @@
-// TransactionRouteSupport.h - what the transaction flows' routes share: the investor's folios and
-// the saving of a request body under its id.
+// TransactionRouteSupport.h - what the transaction routes share: the investor's folios and
+// dates as the app writes them.
 #pragma once
 
 #include "platform/json/DictFwd.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,10 @@ class StandInServer;
 /// Whether the investor signed in as `userId` holds the folio: one of the demo investor's, or one
 /// mapped to the user ID in the user store (such as a folio created in the app).
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
+
+/// "05-Dec-2026".
+std::string dateText(std::chrono::sys_days day);
+/// A "dd-MMM-yyyy" date; nothing for any other text.
+std::optional<std::chrono::sys_days> parseDate(std::string const& text);
 
 }

@@ -2,6 +2,8 @@
 
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
+#include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/MakeFlexIndexViewModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
@@ -12,6 +14,10 @@
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/MakeRedemptionViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/MakeSTPViewModel.h"
+#include "app/Modules/InitiateTransaction/SWP/View/MakeSWPViewController.h"
+#include "app/Modules/InitiateTransaction/SWP/ViewModel/MakeSWPViewModel.h"
+#include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/ProgressHUD.h"
@@ -69,25 +75,24 @@ void folioOption(ui::ViewController& screen, TransactType type, std::optional<Pu
     push(screen, next);
 }
 
+// Opens the wizard on the model; false, opening nothing, without one.
 template<class Screen, class ViewModel, class Model>
-void wizard(ui::ViewController& screen, AppStoryboard storyboard, std::optional<Model> model)
+bool wizard(ui::ViewController& screen, AppStoryboard storyboard, std::optional<Model> model)
 {
-    auto next = instantiate<Screen>(storyboard);
-    if (!next)
-        return;
-    next->viewModel = std::make_shared<ViewModel>(std::move(model));
-    push(screen, next);
+    if (!model)
+        return false;
+    if (auto next = instantiate<Screen>(storyboard)) {
+        next->viewModel = std::make_shared<ViewModel>(std::move(model));
+        push(screen, next);
+    }
+    return true;
 }
 
 // Opens the flow of `type`; false when the code is one this app reopens but no model came.
 bool open(ui::ViewController& screen, std::string const& type, std::optional<ReinitiatedModel> const& model, bool fromFavourite)
 {
-    if (type == "REDEMPTION") {
-        auto redeem = take<RedeemModel>(model, fromFavourite);
-        if (redeem)
-            wizard<MakeRedemptionViewController, MakeRedemptionViewModel>(screen, AppStoryboard::redemption, redeem);
-        return redeem.has_value();
-    }
+    if (type == "REDEMPTION")
+        return wizard<MakeRedemptionViewController, MakeRedemptionViewModel>(screen, AppStoryboard::redemption, take<RedeemModel>(model, fromFavourite));
     if (type == "PURCHASE" || type == "SIP") {
         auto purchase = type == "PURCHASE" ? take<PurchaseRequestModel>(model, fromFavourite) : std::nullopt;
         auto sip = type == "SIP" ? take<SipRequestModel>(model, fromFavourite) : std::nullopt;
@@ -108,19 +113,18 @@ bool open(ui::ViewController& screen, std::string const& type, std::optional<Rei
         }
         return true;
     }
-    if (type == "FLEXINDEX") {
-        auto flex = take<FlexIndexRequestModel>(model, fromFavourite);
-        if (flex)
-            wizard<MakeFlexIndexViewController, MakeFlexIndexViewModel>(screen, AppStoryboard::flexIndex, flex);
-        return flex.has_value();
-    }
-    if (type == "INSTANTACCESSFACILITY" || type == "INSTANTREDEMPTION" || type == "INSTANTREDEEM") {
-        auto instant = take<InstantRedeemModel>(model, fromFavourite);
-        if (instant)
-            wizard<MakeInstantRedeemViewController, MakeInstantRedeemViewModel>(screen, AppStoryboard::instantRedeem, instant);
-        return instant.has_value();
-    }
-    // Any other code (the SWP, switch and DTP flows are opened once they exist) opens nothing.
+    if (type == "SWP")
+        return wizard<MakeSWPViewController, MakeSWPViewModel>(screen, AppStoryboard::swpStory, take<SWPRequestModel>(model, fromFavourite));
+    if (type == "SWITCH")
+        return wizard<MakeSwitchViewController, MakeSwitchViewModel>(screen, AppStoryboard::switchStory, take<SwitchModel>(model, fromFavourite));
+    if (type == "FLEXINDEX")
+        return wizard<MakeFlexIndexViewController, MakeFlexIndexViewModel>(screen, AppStoryboard::flexIndex, take<FlexIndexRequestModel>(model, fromFavourite));
+    if (type == "DTP")
+        return wizard<MakeDTPViewController, MakeDTPViewModel>(screen, AppStoryboard::dtpStory, take<DTPRequestModel>(model, fromFavourite));
+    if (type == "INSTANTACCESSFACILITY" || type == "INSTANTREDEMPTION" || type == "INSTANTREDEEM")
+        return wizard<MakeInstantRedeemViewController, MakeInstantRedeemViewModel>(screen, AppStoryboard::instantRedeem,
+            take<InstantRedeemModel>(model, fromFavourite));
+    // Any other code opens nothing and says nothing.
     return true;
 }
 

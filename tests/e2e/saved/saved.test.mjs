@@ -8,6 +8,16 @@ import {
 
 const investor = readFixture("investor");
 const saved = readFixture("savedItems");
+const servicing = readFixture("profileServicing");
+const phone = (page) => page.locator("#phone");
+const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
+// What an unclaimed amount reads: grouped, at most two decimals, no trailing zeros.
+const amountText = (amount) => `₹ ${Number(Number(amount).toFixed(2)).toLocaleString("en-US", { maximumFractionDigits: 2 })}`;
+
+// Waits until the field with this outlet name shows `text`.
+async function waitForValue(page, name, text) {
+  await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"] input`)?.value === value, [name, text]);
+}
 
 let stack;
 let browser;
@@ -22,8 +32,7 @@ after(async () => {
   if (stack) await stack.stop();
 });
 
-// The small phone's walk waits for the saved-items tile to be reachable there.
-for (const screen of ["375x812"]) {
+for (const screen of ["375x812", "320x568"]) {
   test(`saved items, a favourite and unclaimed amounts, on a ${screen} phone`, async () => {
     const { page } = browser;
     const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
@@ -50,28 +59,59 @@ for (const screen of ["375x812"]) {
     const purchase = saved.favourites.find((entry) => entry.transactionType === "PURCHASE");
     await assert.doesNotReject(shown(page, purchase.schemeName).first().waitFor());
     await shoot("favourites");
+    await view(page, "filterButton").click();
+    await assert.doesNotReject(shown(page, "Start Date").waitFor());
+    await shoot("favourites-filter");
+    await view(page, "closeButton").click();
     await tableRow(page, "PURCHASE").locator('[data-name="editButton"]').click();
     await waitForView(page, "folioTextField");
     await shoot("favourite-purchase");
   });
 }
 
-// Waits for the folio details' scheme rows to lead to the unclaimed amounts in the browser.
-test.skip("a folio's unclaimed amounts from its details", async () => {
-  const { page } = browser;
-  const app = await stack.startApp({ name: "app-unclaimed", settings: pastIntroduction });
-  const shoot = screenshotter(page, "unclaimed");
-  await signIn(page, app.url, investor);
-  await waitForView(page, "tabBarItem3", 20000);
-  await view(page, "tabBarItem3").click();
-  await view(page, "folioDetailButton").click();
-  await tableRow(page, "1029384756").click();
-  await view(page, "rudButton").click();
-  await page.locator('#phone [data-name="viewButton"]').first().click();
-  await waitForView(page, "dividendButton");
-  await assert.doesNotReject(shown(page, "₹ 1,234.5").waitFor());
-  await shoot("dividends");
-  await view(page, "redemptionButton").click();
-  await assert.doesNotReject(shown(page, "₹ 12.35").waitFor());
-  await shoot("redemptions");
-});
+// A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
+// details (one scheme).
+for (const screen of ["375x812", "320x568"]) {
+  test(`a folio's unclaimed amounts, on a ${screen} phone`, async () => {
+    const { page } = browser;
+    const app = await stack.startApp({ name: `app-unclaimed-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `unclaimed-${screen}`);
+    const folio = "1029384756";
+    const payouts = saved.unclaimed[folio];
+    const scheme = payouts.unClaimedRedemptions[0].schemeCode;
+    const schemeRow = servicing.folios[folio].details.investments.find((entry) => entry.schemeCode === scheme);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "menuButton", 20000);
+
+    // The entry: the folio, then "All Schemes", then both kinds of payout of every scheme.
+    await view(page, "menuButton").click();
+    await tableRow(page, "RUD Details").click();
+    await pickerRows(page).filter({ hasText: folio }).first().click();
+    await shoot("folios");
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await pickerRows(page).filter({ hasText: "All Schemes" }).first().waitFor();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await waitForValue(page, "schemeNameTextField", "All Schemes");
+    await shoot("entry");
+    await view(page, "submitButton").click();
+    await waitForView(page, "dividendButton");
+    for (const payout of payouts.unClaimedDividends) await assert.doesNotReject(shown(page, amountText(payout.amount)).first().waitFor());
+    await shoot("all-dividends");
+
+    // The folio's details: one scheme's payouts (a fresh app: the entry stays open above the tabs).
+    const again = await stack.startApp({ name: `app-folio-unclaimed-${screen}`, settings: pastIntroduction, screen });
+    await signIn(page, again.url, investor);
+    await waitForView(page, "tabBarItem3", 20000);
+    await view(page, "tabBarItem3").click();
+    await view(page, "folioDetailButton").click();
+    await tableRow(page, folio).click();
+    await view(page, "rudButton").click();
+    await tableRow(page, schemeRow.schemeName).locator('[data-name="viewButton"]').click();
+    await waitForView(page, "dividendButton");
+    await assert.doesNotReject(shown(page, "₹ 1,234.5").waitFor());
+    await shoot("dividends");
+    await view(page, "redemptionButton").click();
+    await assert.doesNotReject(shown(page, "₹ 12.35").waitFor());
+    await shoot("redemptions");
+  });
+}

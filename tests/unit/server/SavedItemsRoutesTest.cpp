@@ -72,6 +72,10 @@ TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
     EXPECT_EQ(ids(post("/transaction/favourite/get/all", all), "result", "transactionId").size(), 5u);
     Dict switches { { "transactionType", "SWITCH" }, { "fromDate", "" }, { "toDate", "" } };
     EXPECT_EQ(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId"), (std::vector<std::string> { "FV3" }));
+    Dict days { { "transactionType", "ALL" }, { "fromDate", "02-Dec-2026" }, { "toDate", "04-Dec-2026" } };
+    EXPECT_EQ(ids(post("/transaction/favourite/get/all", days), "result", "transactionId"), (std::vector<std::string> { "FV2", "FV3", "FV4" }));
+    Dict reversed { { "transactionType", "ALL" }, { "fromDate", "04-Dec-2026" }, { "toDate", "02-Dec-2026" } };
+    EXPECT_TRUE(ids(post("/transaction/favourite/get/all", reversed), "result", "transactionId").empty());
     EXPECT_EQ(dict::string(dict::object(get("/transaction/saved/FV1/false"), "data"), "id"), "FV1");
     EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/FV3"), "status"), true);
     EXPECT_TRUE(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId").empty());

@@ -4,7 +4,9 @@
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/Favourites/View/FavoriteFilterViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -78,6 +80,16 @@ void FavouritesListViewController::retryActionTapped()
 {
     removeErrorViews(*this);
     favouritesList();
+}
+
+void FavouritesListViewController::filterButtonTapped()
+{
+    auto sheet = instantiate<FavoriteFilterViewController>(AppStoryboard::favourites);
+    if (!sheet)
+        return;
+    sheet->viewModel = FavouriteFilterViewModel(viewModel.favouriteFilterModel.value_or(FavouriteFilterModel {}));
+    sheet->delegate = std::dynamic_pointer_cast<FavouriteFilterProtocol>(shared_from_this());
+    present(sheet, true);
 }
 
 void FavouritesListViewController::applyFilter(FavouriteFilterModel const& filterModel)

@@ -40,6 +40,8 @@ public:
 
     void viewDidLoad() override;
     void backButtonTapped();
+    /// Presents the filter sheet on a copy of the current filter.
+    void filterButtonTapped();
 
     void deleteButtonTapped(int index) override;
     void editButtonTapped(int index) override;

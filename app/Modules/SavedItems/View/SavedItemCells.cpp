@@ -1,6 +1,5 @@
 #include "app/Modules/SavedItems/View/SavedItemCells.h"
 
-#include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
@@ -21,8 +20,7 @@ void styleHeading(GridHeadingLabel* label)
 {
     if (!label)
         return;
-    label->setFont(AppFonts::medium(14));
-    label->setTextColor(ui::Color::white(96.0 / 255, 1));
+    label->headingColor = ui::Color::white(96.0 / 255, 1);
 }
 
 void setText(ui::Label* label, std::optional<std::string> const& text)

@@ -9,6 +9,7 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/Statements/DataController/StatementsDataController.h"
+#include "app/Modules/Statements/View/PickerList.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -119,39 +120,9 @@ void AccountStatementViewController::setupPicker()
         endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
 }
 
-void AccountStatementViewController::setFolioRows(std::vector<ActiveFoliosViewModel> rows)
-{
-    folioNumbersViewModel = std::move(rows);
-    if (folioNumbersViewModel.empty())
-        return;
-    if (folioNumberTextField)
-        folioNumberTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
-void AccountStatementViewController::setSchemeRows(std::vector<SchemeNamesViewModel> rows)
-{
-    schemeNamesViewModel = std::move(rows);
-    if (schemeNamesViewModel.empty())
-        return;
-    if (schemeNameTextField)
-        schemeNameTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
-}
-
 void AccountStatementViewController::getActiveFoliosList()
 {
-    pickerType = StatementsPickerType::activeFolios;
-    subscribeOverlaid<ActiveFoliosReply>(
-        viewModel.folioActiveListAPI(*API),
-        [this](ActiveFoliosReply const& reply) {
-            if (!reply.success)
-                showToastMessage(reply.message);
-            else if (reply.payload)
-                setFolioRows(*reply.payload);
-        },
-        [this](std::string const& message) { showToastMessage(message); })
-        .disposed(disposeBag);
+    loadFolioList(*this, viewModel.folioActiveListAPI(*API));
 }
 
 void AccountStatementViewController::getSchemeNames()
@@ -163,7 +134,7 @@ void AccountStatementViewController::getSchemeNames()
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
-                setSchemeRows(*reply.payload);
+                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, *pickerView);
         },
         [this](std::string const& message) {
             resetSchemePickerDataSource();
@@ -328,23 +299,12 @@ void AccountStatementViewController::showSuccessAlert(std::string const& message
 
 int AccountStatementViewController::numberOfRowsInComponent()
 {
-    if (pickerType == StatementsPickerType::activeFolios)
-        return static_cast<int>(folioNumbersViewModel.size());
-    if (pickerType == StatementsPickerType::schemeNames)
-        return static_cast<int>(schemeNamesViewModel.size());
-    return 0;
+    return pickerRowCount(pickerType, folioNumbersViewModel, schemeNamesViewModel);
 }
 
 std::string AccountStatementViewController::titleForRow(int row)
 {
-    if (row < 0)
-        return "";
-    auto index = static_cast<size_t>(row);
-    if (pickerType == StatementsPickerType::activeFolios)
-        return index < folioNumbersViewModel.size() ? folioNumbersViewModel[index].foliosActivemodel.folioNumber.value_or("") : "";
-    if (pickerType == StatementsPickerType::schemeNames)
-        return index < schemeNamesViewModel.size() ? schemeNamesViewModel[index].foliosSchemesModel.schemeName.value_or("") : "";
-    return "";
+    return pickerRowTitle(pickerType, folioNumbersViewModel, schemeNamesViewModel, row);
 }
 
 void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& textField)

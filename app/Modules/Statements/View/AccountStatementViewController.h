@@ -97,8 +97,6 @@ private:
     void showSuccessAlert(std::string const& message);
     void resetSchemePickerDataSource();
     void periodsDidBeginEditing(ui::TextField& textField);
-    void setFolioRows(std::vector<ActiveFoliosViewModel> rows);
-    void setSchemeRows(std::vector<SchemeNamesViewModel> rows);
     bool hasSchemes() const;
 };
 

@@ -9,30 +9,12 @@ namespace plenwick {
 
 rx::Observable<ActiveFoliosReply> AccountStatementViewModel::folioActiveListAPI(StatementsAPI& API) const
 {
-    services::ProgressHUD::show();
-    return API.folioActiveListAPI().observeOn(rx::MainScheduler::instance).map([](FoliosActiveListReply const& reply) {
-        if (!reply.success || !reply.payload || !reply.payload->foliosActiveModelArray)
-            return ActiveFoliosReply { reply.success, reply.message, std::nullopt };
-        std::vector<ActiveFoliosViewModel> rows;
-        for (auto const& folio : *reply.payload->foliosActiveModelArray)
-            rows.push_back({ folio });
-        return ActiveFoliosReply { true, reply.message, std::move(rows) };
-    });
+    return activeFolioRows(API);
 }
 
 rx::Observable<SchemeNamesReply> AccountStatementViewModel::folioSchemesAPI(StatementsAPI& API) const
 {
-    services::ProgressHUD::show();
-    return API.folioSchemesAPI(Dict { { "folioNumber", folioNumber.value_or("") } })
-        .observeOn(rx::MainScheduler::instance)
-        .map([](FoliosSchemesListReply const& reply) {
-            if (!reply.success || !reply.payload || !reply.payload->foliosSchemesModelArray)
-                return SchemeNamesReply { reply.success, reply.message, std::nullopt };
-            std::vector<SchemeNamesViewModel> rows;
-            for (auto const& scheme : *reply.payload->foliosSchemesModelArray)
-                rows.push_back({ scheme });
-            return SchemeNamesReply { true, reply.message, std::move(rows) };
-        });
+    return schemeNameRows(API, folioNumber.value_or(""));
 }
 
 rx::Observable<StatusReply> AccountStatementViewModel::accountStatementAPI(StatementsAPI& API, StatementsTypeEnum type) const

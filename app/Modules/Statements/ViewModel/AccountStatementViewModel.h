@@ -4,8 +4,7 @@
 #include "app/Helper/Enums/StatementsTypeEnum.h"
 #include "app/Helper/Reply.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
-#include "app/Modules/Statements/Model/FoliosActiveModel.h"
-#include "app/Modules/Statements/Model/FoliosSchemesModel.h"
+#include "app/Modules/Statements/ViewModel/FolioSchemeRows.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
 
@@ -16,9 +15,6 @@
 namespace plenwick {
 
 class StatementsAPI;
-
-using ActiveFoliosReply = Reply<std::vector<ActiveFoliosViewModel>>;
-using SchemeNamesReply = Reply<std::vector<SchemeNamesViewModel>>;
 
 /// Each request shows the overlay and delivers its reply on the main queue; the overlay is the
 /// subscriber's to take down.

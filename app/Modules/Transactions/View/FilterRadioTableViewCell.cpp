@@ -1,6 +1,7 @@
 #include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
 
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/Favourites/ViewModel/FavouriteFilterViewModel.h"
 #include "app/Modules/SystematicCorner/ViewModel/SCFilterViewModel.h"
 #include "app/Modules/Transactions/ViewModel/TransactionFilterViewModel.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,15 @@ void FilterRadioTableViewCell::configureCell(TransactionFilterViewModel const& f
     if (indexPath.section == 2)
         radioButton->setSelected(value == filterViewModel.transactionStatus);
     else if (indexPath.section == 3)
+        radioButton->setSelected(value == filterViewModel.transactionType);
+}
+
+void FilterRadioTableViewCell::configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
+    ui::IndexPath indexPath)
+{
+    if (titleLabe)
+        titleLabe->setText(title);
+    if (radioButton && indexPath.section == 1)
         radioButton->setSelected(value == filterViewModel.transactionType);
 }
 

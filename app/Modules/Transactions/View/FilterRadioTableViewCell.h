@@ -14,6 +14,7 @@ class ImageView;
 namespace plenwick {
 
 class DarkContentLabel;
+struct FavouriteFilterViewModel;
 struct SCFilterViewModel;
 struct TransactionFilterViewModel;
 
@@ -30,6 +31,8 @@ public:
     /// The transaction filter's row: in section 2 the mark follows the status, in section 3 the
     /// type (exact, case-sensitive); elsewhere the mark stays as it was.
     virtual void configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
+    /// The favourites filter's row: in section 1 the mark follows the type.
+    virtual void configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);
     /// The systematic plan filter's row: the title shown; the mark exactly when `value` is the
     /// view model's `statusType`.
     virtual void configureCell(SCFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath indexPath);

@@ -1,6 +1,8 @@
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
 
 #include "app/CustomViews/AppFonts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewHeaderFooterView.h"
 
@@ -22,6 +24,12 @@ char const* filterCardImage(ui::IndexPath indexPath, int rowsInSection)
     if (indexPath.row == 0)
         return "ic_cardTopShadow";
     return indexPath.row + 1 == rowsInSection ? "ic_cardBottomShadow" : "ic_cardMiddleShadow";
+}
+
+void setFilterCard(ui::ImageView* background, ui::IndexPath indexPath, int rowsInSection)
+{
+    if (background)
+        background->setImage(ui::Image::named(filterCardImage(indexPath, rowsInSection)));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Modules/Favourites/ViewModel/FavouriteFilterViewModel.h"
 #include "app/Modules/Transactions/View/FilterTextFieldDelegate.h"
 #include "app/Modules/Transactions/ViewModel/TransactionFilterViewModel.h"
 #include "platform/dispatch/MainQueue.h"
@@ -11,26 +12,41 @@ namespace plenwick {
 
 FilterTextViewTableViewCell::~FilterTextViewTableViewCell() = default;
 
-void FilterTextViewTableViewCell::configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title,
-    std::string const& value, ui::IndexPath indexPath)
+bool FilterTextViewTableViewCell::configureDate(std::string const& title, std::string const& value, ui::IndexPath indexPath,
+    std::string const& fromDate, std::string const& toDate)
 {
     if (titleLabel)
         titleLabel->setText(title);
     if (!textField)
-        return;
+        return false;
     textField->setText(value);
     textField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-    auto amountText = [](std::int64_t amount) { return amount >= 1 ? std::to_string(amount) : std::string(); };
     if (indexPath.section == 0 && (indexPath.row == 0 || indexPath.row == 1)) {
         textField->setPlaceholder("DD-MMM-YYYY");
-        textField->setText(indexPath.row == 0 ? filterViewModel.fromDate : filterViewModel.toDate);
+        textField->setText(indexPath.row == 0 ? fromDate : toDate);
         textField->tag = indexPath.row == 0 ? 1 : 2;
-    } else if (indexPath.section == 1 && (indexPath.row == 0 || indexPath.row == 1)) {
+    }
+    return true;
+}
+
+void FilterTextViewTableViewCell::configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title,
+    std::string const& value, ui::IndexPath indexPath)
+{
+    if (!configureDate(title, value, indexPath, filterViewModel.fromDate, filterViewModel.toDate))
+        return;
+    if (indexPath.section == 1 && (indexPath.row == 0 || indexPath.row == 1)) {
+        auto amount = indexPath.row == 0 ? filterViewModel.fromAmount : filterViewModel.toAmount;
         textField->setPlaceholder("Amount");
         textField->keyboardType = ui::KeyboardType::NumberPad;
-        textField->setText(amountText(indexPath.row == 0 ? filterViewModel.fromAmount : filterViewModel.toAmount));
+        textField->setText(amount >= 1 ? std::to_string(amount) : std::string());
         textField->tag = indexPath.row == 0 ? 3 : 4;
     }
+}
+
+void FilterTextViewTableViewCell::configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title,
+    std::string const& value, ui::IndexPath indexPath)
+{
+    configureDate(title, value, indexPath, filterViewModel.fromDate, filterViewModel.toDate);
 }
 
 void FilterTextViewTableViewCell::textFieldDidBeginEditing(ui::TextField& field)

@@ -17,6 +17,7 @@ namespace plenwick {
 
 class DarkContentLabel;
 class FilterTextFieldDelegate;
+struct FavouriteFilterViewModel;
 struct TransactionFilterViewModel;
 
 /// A title and a field. Date fields (tags 1 and 2) edit with a date wheel made at each editing:
@@ -35,10 +36,18 @@ public:
 
     virtual void configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
         ui::IndexPath indexPath);
+    /// The favourites filter's two date rows.
+    virtual void configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
+        ui::IndexPath indexPath);
 
     void textFieldDidBeginEditing(ui::TextField& field) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
     void handleDatePicker(ui::DatePicker& sender);
+
+private:
+    // Title, value and delegate; then, in section 0, the start or end date with its tag.
+    bool configureDate(std::string const& title, std::string const& value, ui::IndexPath indexPath, std::string const& fromDate,
+        std::string const& toDate);
 };
 
 }

@@ -16,21 +16,31 @@ TransactionFilterViewModel::TransactionFilterViewModel(TransactionFilterModel co
 {
 }
 
+namespace {
+
+std::vector<TransactionFilterType> radioRows(std::vector<std::pair<char const*, char const*>> const& rows)
+{
+    std::vector<TransactionFilterType> items;
+    for (auto const& [name, value] : rows)
+        items.push_back({ name, value });
+    return items;
+}
+
+}
+
+std::vector<TransactionFilterType> transactionTypeRows()
+{
+    return radioRows({ { "All", "ALL" }, { "SIP", "SIP" }, { "STP", "STP" }, { "SWP", "SWP" }, { "DTP", "DTP" }, { "Redemption", "REDEMPTION" },
+        { "Purchase", "PURCHASE" }, { "Switch", "SWITCH" } });
+}
+
 std::vector<Section> TransactionFilterViewModel::populateSections() const
 {
-    auto radio = [](std::vector<std::pair<char const*, char const*>> rows) {
-        std::vector<TransactionFilterType> items;
-        for (auto const& [name, value] : rows)
-            items.push_back({ name, value });
-        return items;
-    };
     return {
         { "By Date", std::vector<TransactionFilterType> { { "Start Date", fromDate }, { "End Date", toDate } } },
         { "By Amount", std::vector<TransactionFilterType> { { "From Amount", std::to_string(fromAmount) }, { "To Amount", std::to_string(toAmount) } } },
-        { "By Status", radio({ { "Processed", "PROCESSED" }, { "Rejected", "REJECTED" }, { "Pending", "PENDING" }, { "Reversed", "REVERSED" } }) },
-        { "By Transaction Type",
-            radio({ { "All", "ALL" }, { "SIP", "SIP" }, { "STP", "STP" }, { "SWP", "SWP" }, { "DTP", "DTP" }, { "Redemption", "REDEMPTION" },
-                { "Purchase", "PURCHASE" }, { "Switch", "SWITCH" } }) },
+        { "By Status", radioRows({ { "Processed", "PROCESSED" }, { "Rejected", "REJECTED" }, { "Pending", "PENDING" }, { "Reversed", "REVERSED" } }) },
+        { "By Transaction Type", transactionTypeRows() },
     };
 }
 

@@ -21,6 +21,10 @@ struct Section {
     std::optional<std::vector<TransactionFilterType>> items;
 };
 
+/// The eight type rows of both filter sheets: "All" ("ALL") first, then SIP, STP, SWP, DTP,
+/// Redemption, Purchase and Switch with their server codes.
+std::vector<TransactionFilterType> transactionTypeRows();
+
 /// Each change is written twice: into the shown fields and into `transactionfilterModel`, which
 /// Done hands back.
 struct TransactionFilterViewModel {

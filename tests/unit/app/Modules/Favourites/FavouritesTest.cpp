@@ -1,14 +1,20 @@
 // The favourites list over the fake transport: reading the list, the request body with and
 // without a filter, empty and failed loads, delete, a replaced filter's late reply, and
 // reopening a favourite as a new transaction.
+#include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
+#include "app/Modules/Favourites/View/FavoriteFilterViewController.h"
 #include "app/Modules/Favourites/View/FavouritesListViewController.h"
+#include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
+#include "app/Modules/Transactions/View/FilterTextViewTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
@@ -49,6 +55,23 @@ protected:
     template<class V>
     int count(ui::ViewController& screen) const { return test::countSubviews<V>(screen); }
     bool toast(std::string const& text) const { return test::isOverlayShown(app, text); }
+    FavoriteFilterViewController* openFilter()
+    {
+        EXPECT_TRUE(app.driver.tap("filterButton"));
+        settle();
+        return app.driver.visible<FavoriteFilterViewController>();
+    }
+    /// The type rows whose radio shows selected, by title.
+    std::vector<std::string> selectedTypes(FavoriteFilterViewController& sheet) const
+    {
+        std::vector<std::string> titles;
+        for (int row = 0; row < sheet.tableView->numberOfRows(1); ++row) {
+            auto* radio = dynamic_cast<FilterRadioTableViewCell*>(sheet.tableView->cellForRow({ row, 1 }));
+            if (radio && radio->radioButton->isSelected())
+                titles.push_back(radio->titleLabe->text().value_or(""));
+        }
+        return titles;
+    }
 
     test::SignedInShell app;
     std::shared_ptr<ui::NavigationController> stack;
@@ -109,6 +132,46 @@ TEST_F(FavouritesScreenTest, aFavouriteReopensWithoutItsId)
     EXPECT_EQ(option->viewModel->purchaseRequestModel->transactionId, std::nullopt);
     EXPECT_TRUE(option->viewModel->purchaseRequestModel->isFromFavorite);
     EXPECT_EQ(option->viewModel->purchaseRequestModel->folioId, "F1");
+}
+
+TEST_F(FavouritesScreenTest, theFilterSheetHandsBackItsCopyOnDoneOnly)
+{
+    auto* screen = show(three);
+    auto sent = app.shell.requests().size();
+    auto* sheet = openFilter();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->tableView->numberOfRows(1), 8);
+    EXPECT_EQ(selectedTypes(*sheet), std::vector<std::string> { "All" });
+    auto* start = dynamic_cast<FilterTextViewTableViewCell*>(sheet->tableView->cellForRow({ 0, 0 }));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->textField->text(), "");
+
+    // Switch, then close: nothing is sent and the next opening shows "All" again.
+    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 7, 1 }));
+    EXPECT_EQ(selectedTypes(*sheet), std::vector<std::string> { "Switch" });
+    ASSERT_TRUE(app.driver.tap("closeButton"));
+    settle();
+    EXPECT_EQ(app.shell.requests().size(), sent);
+    sheet = openFilter();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(selectedTypes(*sheet), std::vector<std::string> { "All" });
+
+    // A start date (today, taken on entering the field) and Switch, then Done.
+    auto noon = test::ManualClockScope::utc(2026, 12, 5, 12);
+    app.shell.clock.advance(std::chrono::duration<double>(noon - app.shell.clock.now()).count());
+    start = dynamic_cast<FilterTextViewTableViewCell*>(sheet->tableView->cellForRow({ 0, 0 }));
+    ASSERT_TRUE(app.driver.tap(start->textField));
+    ASSERT_TRUE(app.driver.dismissKeyboard());
+    ASSERT_TRUE(app.driver.selectRow(sheet->tableView, { 7, 1 }));
+    app.shell.replies.push_back(net::FakeReply::json(three));
+    ASSERT_TRUE(app.driver.tap("doneButton"));
+    settle();
+    ASSERT_EQ(app.shell.requests().size(), sent + 1);
+    EXPECT_EQ(dict::parse(app.shell.requests().back().body), (Dict { { "transactionType", "SWITCH" }, { "fromDate", "05-Dec-2026" }, { "toDate", "" } }));
+    EXPECT_EQ(screen->viewModel.favouriteFilterModel, (FavouriteFilterModel { "05-Dec-2026", "", "SWITCH" }));
+    sheet = openFilter();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(selectedTypes(*sheet), std::vector<std::string> { "Switch" });
 }
 
 }

@@ -3,10 +3,16 @@
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
+#include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
+#include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/MakeInstantRedeemViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/SWP/View/MakeSWPViewController.h"
+#include "app/Modules/InitiateTransaction/SWP/ViewModel/MakeSWPViewModel.h"
+#include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -176,6 +182,36 @@ TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
     ASSERT_TRUE(opened());
     auto* instant = dynamic_cast<MakeInstantRedeemViewController*>(stack->viewControllers().back().get());
     ASSERT_TRUE(instant);
+}
+
+TEST_F(SavedItemsScreenTest, switchSwpAndDtpReopenInTheirWizardsWithTheirIds)
+{
+    auto* screen = show(folios, transactions);
+    auto top = [&] { return stack->viewControllers().back().get(); };
+    auto idOf = [&]() -> std::optional<std::string> {
+        if (auto* wizard = dynamic_cast<MakeSwitchViewController*>(top()))
+            return wizard->viewModel->switchRequestModel.transactionId;
+        if (auto* wizard = dynamic_cast<MakeSWPViewController*>(top()))
+            return wizard->viewModel->swpRequestModel.transactionId;
+        if (auto* wizard = dynamic_cast<MakeDTPViewController*>(top()))
+            return wizard->viewModel->dtpRequestModel.transactionId;
+        return std::nullopt;
+    };
+    struct Case {
+        char const* code;
+        char const* record; // switch reads its id from "transactionId", the others from "id"
+    } cases[] = { { "SWITCH", R"({"transactionId":"T5"})" }, { "SWP", R"({"id":"T5"})" }, { "DTP", R"({"id":"T5"})" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto depth = stack->viewControllers().size();
+        app.shell.replies.push_back(net::FakeReply::json(std::string(R"({"status":true,"message":"OK","data":)") + c.record + "}"));
+        screen->reinitiateTransaction("T5", c.code);
+        settle();
+        ASSERT_EQ(stack->viewControllers().size(), depth + 1);
+        EXPECT_EQ(idOf(), "T5");
+        stack->popViewController(false);
+        settle();
+    }
 }
 
 TEST(ReinitiateFactory, buildsTheFlowsModelForExactCodes)

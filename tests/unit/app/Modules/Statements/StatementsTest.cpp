@@ -18,6 +18,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Toolbar.h"
+#include "tests/support/FolioLookupReplies.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
 
@@ -26,22 +27,6 @@
 using namespace plenwick;
 
 namespace {
-
-net::FakeReply folios(std::vector<std::string> numbers)
-{
-    auto list = Dict::array();
-    for (auto const& number : numbers)
-        list.push_back(Dict { { "folioId", "id" + number }, { "folioNumber", number }, { "activeFlag", true } });
-    return test::envelope(true, "OK", Dict { { "folioList", list } });
-}
-
-net::FakeReply schemes(std::vector<std::pair<std::string, std::string>> list)
-{
-    auto records = Dict::array();
-    for (auto const& [name, code] : list)
-        records.push_back(Dict { { "schemeName", name }, { "schemeCode", code } });
-    return test::envelope(true, "OK", Dict { { "schemes", records } });
-}
 
 class StatementsTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
@@ -123,8 +108,8 @@ TEST(StatementRecords, eachKindSendsItsOwnKeys)
 
 TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChosenFolioForAllSchemes)
 {
-    script("/folio/active-list", folios({ "F1", "F2" }));
-    script("/folio/schemes", schemes({ { "ZORV Large Cap Fund - Growth", "EQ01G" } }));
+    script("/folio/active-list", test::folioListReply({ "F1", "F2" }));
+    script("/folio/schemes", test::schemeListReply({ { "ZORV Large Cap Fund - Growth", "EQ01G" } }));
     script("/statement/accountStatement", test::envelope(true, "Your statement will be sent shortly."));
     auto list = show<StatementTypeListViewController>(AppStoryboard::statements);
     settle();
@@ -159,8 +144,8 @@ TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChose
 
 TEST_F(StatementsTest, anotherFolioClearsTheSchemeBeforeItsLookup)
 {
-    script("/folio/active-list", folios({ "F1", "F2" }));
-    script("/folio/schemes", schemes({ { "Scheme One", "S1" } }));
+    script("/folio/active-list", test::folioListReply({ "F1", "F2" }));
+    script("/folio/schemes", test::schemeListReply({ { "Scheme One", "S1" } }));
     script("/folio/schemes", test::envelope(false, "No schemes in this folio"));
     auto* form = openForm(4);
     ASSERT_NE(form, nullptr);
@@ -183,7 +168,7 @@ TEST_F(StatementsTest, anotherFolioClearsTheSchemeBeforeItsLookup)
 
 TEST_F(StatementsTest, capitalGainSendsAPeriodWithoutAScheme)
 {
-    script("/folio/active-list", folios({ "F1" }));
+    script("/folio/active-list", test::folioListReply({ "F1" }));
     script("/statement/capitalGain", test::envelope(true, "Sent"));
     auto* form = openForm(1);
     ASSERT_NE(form, nullptr);
@@ -227,7 +212,7 @@ TEST_F(StatementsTest, capitalGainSendsAPeriodWithoutAScheme)
 
 TEST_F(StatementsTest, aYearOptionForgetsAndEmptiesThePeriod)
 {
-    script("/folio/active-list", folios({}));
+    script("/folio/active-list", test::folioListReply({}));
     script("/statement/dividend", test::envelope(false, "Try later"));
     auto* form = openForm(3);
     ASSERT_NE(form, nullptr);

@@ -158,6 +158,8 @@ TEST_F(LeftMenuTest, eachRowOpensItsScreenAboveTheTabsAndClosesTheMenu)
         { "FAQs", page("FAQs", true, std::nullopt) },
     };
     app.installTabs();
+    // The unclaimed-amounts entry asks for the folios at once; none come.
+    app.shell.handler = [](net::FakeTransport::Recorded const&) { return net::FakeReply::json(R"({"status":true,"message":"OK","data":{}})"); };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.title);
         app.base()->popToRootViewController(false);

@@ -1,0 +1,33 @@
+// FavoriteFilterViewController.h - the sheet on which the favourites' filter is edited.
+#pragma once
+
+#include "app/Modules/Favourites/ViewModel/FavouriteFilterViewModel.h"
+#include "app/Modules/Transactions/View/FilterSheetViewController.h"
+
+#include <memory>
+#include <optional>
+
+namespace plenwick {
+
+/// Dates and one type over a copy of the list's filter. Done hands the copy back and closes;
+/// close discards it. Validates nothing.
+class FavoriteFilterViewController final : public FilterSheetViewController {
+public:
+    FavoriteFilterViewController();
+    ~FavoriteFilterViewController() override;
+
+    ui::TableView* tableView = nullptr;
+    /// Given by the list before the sheet loads.
+    std::optional<FavouriteFilterViewModel> viewModel;
+    std::weak_ptr<FavouriteFilterProtocol> delegate;
+
+    void viewDidLoad() override;
+    void doneTapped();
+
+    void textFieldDidEndEditing(ui::TextField& textField) override;
+
+    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
+    void didSelectRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
+};
+
+}

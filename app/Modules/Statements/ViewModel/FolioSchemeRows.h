@@ -1,0 +1,33 @@
+// FolioSchemeRows.h - the folio and scheme lookups as picker rows, for the statement form and
+// the unclaimed-amounts entry.
+#pragma once
+
+#include "app/Helper/Enums/StatementsPickerType.h"
+#include "app/Helper/Reply.h"
+#include "app/Modules/Statements/Model/FoliosActiveModel.h"
+#include "app/Modules/Statements/Model/FoliosSchemesModel.h"
+#include "platform/rx/Observable.h"
+
+#include <string>
+#include <vector>
+
+namespace plenwick {
+
+class StatementsAPI;
+
+using ActiveFoliosReply = Reply<std::vector<ActiveFoliosViewModel>>;
+using SchemeNamesReply = Reply<std::vector<SchemeNamesViewModel>>;
+
+/// Each shows the overlay (the subscriber takes it down) and replies on the main queue; no
+/// rows when the reply had no list.
+rx::Observable<ActiveFoliosReply> activeFolioRows(StatementsAPI& API);
+/// Asks with {"folioNumber"}; "All Schemes" comes first.
+rx::Observable<SchemeNamesReply> schemeNameRows(StatementsAPI& API, std::string const& folioNumber);
+
+/// The rows of the one picker the folio and scheme fields share: the list `type` names, none
+/// for another type; a row outside the list reads "".
+int pickerRowCount(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes);
+std::string pickerRowTitle(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes,
+    int row);
+
+}
