@@ -21,15 +21,17 @@ namespace {
 void layoutSelectTransaction(SelectTransactionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     title->setText("Transact");
     title->setTextAlignment(ui::TextAlignment::Center);
-    auto* close = b.add<ui::Button>("dismissButton", { 303, 44, 64, 44 }, header);
+    auto* close = b.add<ui::Button>("dismissButton", { width - 72, 44, 64, 44 }, header);
     close->setTitle("Close", ui::ControlState::Normal);
     close->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     close->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dismissButtonTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 724 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, phone.height() - 88 });
     vc.tableView->rowHeight = 56;
 }
 

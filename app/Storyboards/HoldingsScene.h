@@ -16,6 +16,6 @@ class HoldingsViewController;
 /// Lays out the header (back, title, filter), the totals panel, the count and the table.
 void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b);
 /// Places a holding card's labels in a cell `height` points high.
-void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double height);
+void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double width, double height);
 
 }

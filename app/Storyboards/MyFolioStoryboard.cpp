@@ -18,13 +18,13 @@
 
 namespace plenwick {
 
-std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell()
+std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell(double width)
 {
     auto cell = std::make_shared<MyFolioTableViewCell>(ui::Coder { "MyFolioTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 64 });
+    cell->setFrame({ 0, 0, width, 64 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->cardView = b.add<CardView>("cardView", { 12, 6, 351, 52 }, cell->contentView());
-    cell->folioNumberLabel = b.add<LightContentLabel>("folioNumberLabel", { 16, 14, 319, 24 }, cell->cardView);
+    cell->cardView = b.add<CardView>("cardView", { 12, 6, width - 24, 52 }, cell->contentView());
+    cell->folioNumberLabel = b.add<LightContentLabel>("folioNumberLabel", { 16, 14, width - 56, 24 }, cell->cardView);
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -32,12 +32,12 @@ std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell()
 
 namespace {
 
-std::shared_ptr<ui::TableViewCell> makeHoldingCell()
+std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
-    layoutHoldingCell(*cell, b, 120);
-    auto* transact = b.add<ui::Button>("transactButton", { 272, 86, 84, 26 }, cell->schemeNameLabel->superview());
+    layoutHoldingCell(*cell, b, width, 120);
+    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 86, 84, 26 }, cell->schemeNameLabel->superview());
     transact->setTitle("Transact", ui::ControlState::Normal);
     transact->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     transact->setBackgroundColor(AppColors::blue);
@@ -53,15 +53,18 @@ std::shared_ptr<ui::TableViewCell> makeHoldingCell()
 void layoutFolioList(MyFolioViewController& vc, ui::SceneBuilder& b)
 {
     layoutMinimalScreen(vc, b, "My Folios");
-    vc.folioListTableView = b.add<ui::TableView>("folioListTableView", { 0, 96, 375, 716 });
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    vc.folioListTableView = b.add<ui::TableView>("folioListTableView", { 0, 96, width, phone.height() - 96 });
     vc.folioListTableView->rowHeight = 64;
-    vc.folioListTableView->registerCell("MyFolioTableViewCell", makeMyFolioTableViewCell);
+    vc.folioListTableView->registerCell("MyFolioTableViewCell", [width] { return makeMyFolioTableViewCell(width); });
 }
 
 void layoutFolioHoldings(MyFolioDetailViewController& vc, ui::SceneBuilder& b)
 {
     layoutHoldings(vc, b);
-    vc.tableView->registerCell("MyFolioDetailTableCell", makeHoldingCell);
+    double width = b.root().bounds().width();
+    vc.tableView->registerCell("MyFolioDetailTableCell", [width] { return makeHoldingCell(width); });
 }
 
 }

@@ -15,15 +15,15 @@ namespace plenwick {
 
 namespace {
 
-std::shared_ptr<ui::TableViewCell> makeNotificationCell()
+std::shared_ptr<ui::TableViewCell> makeNotificationCell(double width)
 {
     auto cell = std::make_shared<NotificationsTableCell>(ui::Coder { "NotificationsTableCell" });
-    cell->setFrame({ 0, 0, 375, 120 });
+    cell->setFrame({ 0, 0, width, 120 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->titleLabel = b.add<CardHeadingLabel>("titleLabel", { 16, 10, 343, 22 }, cell->contentView());
-    cell->descriptionLabel = b.add<PageHeadingLabel>("descriptionLabel", { 16, 36, 343, 52 }, cell->contentView());
+    cell->titleLabel = b.add<CardHeadingLabel>("titleLabel", { 16, 10, width - 32, 22 }, cell->contentView());
+    cell->descriptionLabel = b.add<PageHeadingLabel>("descriptionLabel", { 16, 36, width - 32, 52 }, cell->contentView());
     cell->descriptionLabel->setNumberOfLines(0);
-    cell->createdDateLabel = b.add<ui::Label>("createdDateLabel", { 16, 92, 343, 20 }, cell->contentView());
+    cell->createdDateLabel = b.add<ui::Label>("createdDateLabel", { 16, 92, width - 32, 20 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -36,8 +36,10 @@ void registerNotificationsStoryboard()
     auto& board = ui::Storyboard::define("Notifications");
     board.scene<NotificationsViewController>("NotificationsViewController", [](NotificationsViewController& vc, ui::SceneBuilder& b) {
         layoutMinimalScreen(vc, b, "Notifications");
-        vc.notificationsTableView = b.add<ui::TableView>("notificationsTableView", { 0, 88, 375, 724 });
-        vc.notificationsTableView->registerCell("NotificationsTableCell", makeNotificationCell);
+        auto phone = b.root().bounds();
+        double width = phone.width();
+        vc.notificationsTableView = b.add<ui::TableView>("notificationsTableView", { 0, 88, width, phone.height() - 88 });
+        vc.notificationsTableView->registerCell("NotificationsTableCell", [width] { return makeNotificationCell(width); });
     });
 }
 

@@ -13,11 +13,11 @@ namespace plenwick {
 
 namespace {
 
-std::shared_ptr<ui::TableViewCell> makeHoldingCell()
+std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
 {
     auto cell = std::make_shared<PortfolioTableCell>(ui::Coder { "PortfolioTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
-    layoutHoldingCell(*cell, b, 221);
+    layoutHoldingCell(*cell, b, width, 221);
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -30,7 +30,8 @@ void layoutPortfolio(PortfoliosListViewController& vc, ui::SceneBuilder& b)
     auto frame = vc.tableView->frame();
     frame.size.height -= ui::TabBar::height;
     vc.tableView->setFrame(frame);
-    vc.tableView->registerCell("PortfolioTableCell", makeHoldingCell);
+    double width = frame.width();
+    vc.tableView->registerCell("PortfolioTableCell", [width] { return makeHoldingCell(width); });
 }
 
 }

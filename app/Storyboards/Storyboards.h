@@ -30,7 +30,7 @@ void registerInstantRedeemStoryboard();
 void registerSWPStoryboard();
 void registerMyFolioStoryboard();
 /// The folio row of the "MyFolio" storyboard, also the profile's folio tab.
-std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell();
+std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell(double width);
 void registerPurchaseStoryboard();
 /// The payment screens of the "Purchase" storyboard.
 void registerPurchasePaymentScenes(ui::Storyboard& board);

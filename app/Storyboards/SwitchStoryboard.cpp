@@ -77,36 +77,37 @@ CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeh
 
 NavHeaderView* header(ui::SceneBuilder& b, std::string title)
 {
-    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, bar);
+    double width = scenes::widthOf(b);
+    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, bar);
     heading->setText(std::move(title));
     heading->setTextAlignment(ui::TextAlignment::Center);
     return bar;
 }
 
-std::shared_ptr<ui::TableViewCell> makeSchemeListCell()
+std::shared_ptr<ui::TableViewCell> makeSchemeListCell(double width)
 {
     auto cell = std::make_shared<SchemeListTableViewCell>(ui::Coder { "SchemeListTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 50 });
+    cell->setFrame({ 0, 0, width, 50 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->titleLabel = b.add<DarkContentLabel>("titleLabel", { 16, 8, 343, 34 }, cell->contentView());
+    cell->titleLabel = b.add<DarkContentLabel>("titleLabel", { 16, 8, width - 32, 34 }, cell->contentView());
     cell->titleLabel->setNumberOfLines(0);
     b.finish();
     cell->awakeFromNib();
     return cell;
 }
 
-std::shared_ptr<ui::TableViewCell> makeSchemeTypeCell()
+std::shared_ptr<ui::TableViewCell> makeSchemeTypeCell(double width)
 {
     auto cell = std::make_shared<SchemeTypeTableViewCell>(ui::Coder { "SchemeTypeTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 48 });
+    cell->setFrame({ 0, 0, width, 48 });
     ui::SceneBuilder b(*cell, nullptr);
     cell->selectedButton = b.add<ui::Button>("selectedButton", { 16, 10, 28, 28 }, cell->contentView());
     cell->selectedButton->setTitle("○", ui::ControlState::Normal);
     cell->selectedButton->setTitle("●", ui::ControlState::Selected);
     cell->selectedButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     cell->selectedButton->setUserInteractionEnabled(false); // the row takes the tap
-    cell->schemeTypeLabel = b.add<DarkContentLabel>("schemeTypeLabel", { 56, 7, 303, 34 }, cell->contentView());
+    cell->schemeTypeLabel = b.add<DarkContentLabel>("schemeTypeLabel", { 56, 7, width - 72, 34 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -115,34 +116,37 @@ std::shared_ptr<ui::TableViewCell> makeSchemeTypeCell()
 void layoutSchemeList(SchemeListViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
+    double width = scenes::widthOf(b);
     auto* bar = header(b, "Select Scheme");
     textButton(b, "backButton", "Back", { 8, 44, 72, 44 }, bar, ui::Color::white())
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
-    vc.searchButton = textButton(b, "searchButton", "Search", { 287, 44, 40, 44 }, bar, ui::Color::white());
+    vc.searchButton = textButton(b, "searchButton", "Search", { width - 88, 44, 40, 44 }, bar, ui::Color::white());
     vc.searchButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.searchTapped(); });
-    vc.filterButton = textButton(b, "filterButton", "Filter", { 327, 44, 44, 44 }, bar, ui::Color::white());
+    vc.filterButton = textButton(b, "filterButton", "Filter", { width - 48, 44, 44, 44 }, bar, ui::Color::white());
     vc.filterButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
-    vc.searchView = b.add<ui::View>("searchView", { 0, 88, 375, 56 });
+    vc.searchView = b.add<ui::View>("searchView", { 0, 88, width, 56 });
     vc.searchView->setHidden(true);
-    vc.searchBar = b.add<ui::SearchBar>("searchBar", { 8, 6, 295, 44 }, vc.searchView);
+    vc.searchBar = b.add<ui::SearchBar>("searchBar", { 8, 6, width - 80, 44 }, vc.searchView);
     vc.searchBar->placeholder = "Search by scheme name";
-    textButton(b, "dismissSearchButton", "Cancel", { 305, 6, 66, 44 }, vc.searchView)
+    textButton(b, "dismissSearchButton", "Cancel", { width - 70, 6, 66, 44 }, vc.searchView)
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dismissSearchTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 144, 375, 668 });
-    vc.tableView->registerCell("SchemeListTableViewCell", makeSchemeListCell);
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 144, width, scenes::heightOf(b) - 144 });
+    vc.tableView->registerCell("SchemeListTableViewCell", [width] { return makeSchemeListCell(width); });
 }
 
 void layoutSchemeFilter(SchemeFilterViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
+    double width = scenes::widthOf(b);
+    double applyTop = scenes::heightOf(b) - 82;
     auto* bar = header(b, "Scheme Type");
-    textButton(b, "crossButton", "Close", { 295, 44, 72, 44 }, bar, ui::Color::white())
+    textButton(b, "crossButton", "Close", { width - 80, 44, 72, 44 }, bar, ui::Color::white())
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.crossTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 620 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, applyTop - 98 });
     vc.tableView->rowHeight = 48;
     vc.tableView->setHidden(true); // until the types arrive
-    vc.tableView->registerCell("SchemeTypeTableViewCell", makeSchemeTypeCell);
-    auto* apply = b.add<BlueButton>("applyButton", { 24, 730, 327, 48 });
+    vc.tableView->registerCell("SchemeTypeTableViewCell", [width] { return makeSchemeTypeCell(width); });
+    auto* apply = b.add<BlueButton>("applyButton", { 24, applyTop, width - 48, 48 });
     apply->setTitle("Apply", ui::ControlState::Normal);
     apply->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.applyFilterTapped(); });
 }

@@ -182,7 +182,8 @@ void layoutProfile(ProfileViewController& vc, ui::SceneBuilder& b)
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     vc.tableView->registerCell("ProfileBasicInfoTableViewCell", makeProfileBasicInfoCell);
     vc.tableView->registerCell("ProfileEditTableViewCell", makeProfileEditCell);
-    vc.tableView->registerCell("MyFolioTableViewCell", makeMyFolioTableViewCell);
+    double cellWidth = bounds.width();
+    vc.tableView->registerCell("MyFolioTableViewCell", [cellWidth] { return makeMyFolioTableViewCell(cellWidth); });
 
     // The tab buttons head the table as its section header.
     auto* tabs = b.add<ui::View>("sectionHeaderView", { 0, 0, bounds.width(), 32 });

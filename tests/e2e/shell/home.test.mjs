@@ -90,6 +90,18 @@ test("home and the dashboard fit a 320 × 568 phone", async () => {
   for (const name of ["notificationsButton", "savedItemsTileCard", "favouritesTileCard"]) await fits(name);
   await shoot("home");
 
+  // The holdings: the header's Filter and each card's figures stay on the phone.
+  await view(page, "holdingsTile").click();
+  await waitForView(page, "avgNavLabel");
+  for (const name of ["filterButton", "totalMarketValueRupeesLabel"]) await fits(name);
+  for (const name of ["cardView", "avgNavLabel"]) {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box.x >= 0 && box.x + box.width <= 320.5, `${name} fits across: ${JSON.stringify(box)}`);
+  }
+  await shoot("holdings");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingsTile");
+
   await view(page, "tabBarItem1").click();
   await waitForView(page, "chartView");
   await page.locator('#phone [data-name="cardView"]').first().waitFor();
