@@ -22,14 +22,21 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
+
+#include <algorithm>
 
 namespace plenwick {
 
 namespace {
 
-// The pages fill the pager's area: below the dashboard's header, above the dots.
-constexpr double pageHeight = 600;
+// The pages fill the pager's area: below the dashboard's header, above the dots and the tab bar.
+ui::Size pageSize(ui::SceneBuilder& b)
+{
+    auto phone = b.root().bounds();
+    return { phone.width(), phone.height() - 88 - ui::TabBar::height - 41 };
+}
 
 ui::Label* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent = nullptr)
 {
@@ -38,14 +45,16 @@ ui::Label* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Re
     return made;
 }
 
-std::shared_ptr<ui::CollectionViewCell> makeTile()
+// Two tiles a row: `width` is the collection's.
+std::shared_ptr<ui::CollectionViewCell> makeTile(double width)
 {
+    double tile = (width - 10) / 2;
     auto cell = std::make_shared<InvestmentOverviewCollectionViewCell>(ui::Coder { "InvestmentOverviewCollectionViewCell" });
-    cell->setFrame({ 0, 0, 172.5, 52 });
+    cell->setFrame({ 0, 0, tile, 52 });
     ui::SceneBuilder b(*cell, nullptr);
-    auto* card = b.add<CardView>("cardView", { 2, 2, 168.5, 48 }, cell->contentView());
-    cell->titleLabel = b.add<ui::Label>("titleLabel", { 8, 4, 152, 20 }, card);
-    cell->amountLabel = b.add<ui::Label>("amountLabel", { 8, 24, 152, 20 }, card);
+    auto* card = b.add<CardView>("cardView", { 2, 2, tile - 4, 48 }, cell->contentView());
+    cell->titleLabel = b.add<ui::Label>("titleLabel", { 8, 4, tile - 20, 20 }, card);
+    cell->amountLabel = b.add<ui::Label>("amountLabel", { 8, 24, tile - 20, 20 }, card);
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -53,28 +62,34 @@ std::shared_ptr<ui::CollectionViewCell> makeTile()
 
 void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
 {
-    b.root().setFrame({ 0, 0, 375, pageHeight });
+    auto page = pageSize(b);
+    b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "totalCostCaption", "Total Cost Value", { 16, 8, 165, 18 })->setTextColor(AppColors::grey);
-    vc.totalCostValueLabel = b.add<ui::Label>("totalCostValueLabel", { 16, 26, 165, 26 });
-    label(b, "totalMarketCaption", "Total Market Value", { 194, 8, 165, 18 })->setTextColor(AppColors::grey);
-    vc.totalMarketValueLabel = b.add<ui::Label>("totalMarketValueLabel", { 194, 26, 165, 26 });
+    double half = (page.width - 45) / 2;
+    label(b, "totalCostCaption", "Total Cost Value", { 16, 8, half, 18 })->setTextColor(AppColors::grey);
+    vc.totalCostValueLabel = b.add<ui::Label>("totalCostValueLabel", { 16, 26, half, 26 });
+    label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 8, half, 18 })->setTextColor(AppColors::grey);
+    vc.totalMarketValueLabel = b.add<ui::Label>("totalMarketValueLabel", { 29 + half, 26, half, 26 });
     for (auto* total : { vc.totalCostValueLabel, vc.totalMarketValueLabel }) {
         total->setFont(AppFonts::medium(18));
         total->setTextColor(AppColors::darkBlue);
     }
-    vc.chartView = b.add<services::PieChartView>("chartView", { 62, 64, 250, 250 });
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 10, 330, 355, 260 });
-    vc.collectionView->registerCell("InvestmentOverviewCollectionViewCell", makeTile);
+    // The chart gives way on a short phone so two rows of tiles still show under it.
+    double chart = std::clamp(page.height - 64 - 16 - 126, 150.0, 250.0);
+    vc.chartView = b.add<services::PieChartView>("chartView", { (page.width - chart) / 2, 64, chart, chart });
+    double tilesTop = 64 + chart + 16;
+    double tilesWidth = page.width - 20;
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 10, tilesTop, tilesWidth, page.height - tilesTop - 10 });
+    vc.collectionView->registerCell("InvestmentOverviewCollectionViewCell", [tilesWidth] { return makeTile(tilesWidth); });
 }
 
-std::shared_ptr<ui::TableViewCell> makeTopScheme()
+std::shared_ptr<ui::TableViewCell> makeTopScheme(double width)
 {
     auto cell = std::make_shared<TopSchemeTableViewCell>(ui::Coder { "TopSchemeTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 58 });
+    cell->setFrame({ 0, 0, width, 58 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->titleLabel = b.add<PageHeadingLabel>("titleLabel", { 16, 6, 343, 22 }, cell->contentView());
-    cell->amountLabel = b.add<ui::Label>("amountLabel", { 16, 30, 343, 20 }, cell->contentView());
+    cell->titleLabel = b.add<PageHeadingLabel>("titleLabel", { 16, 6, width - 32, 22 }, cell->contentView());
+    cell->amountLabel = b.add<ui::Label>("amountLabel", { 16, 30, width - 32, 20 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -83,31 +98,36 @@ std::shared_ptr<ui::TableViewCell> makeTopScheme()
 void layoutDetails(AumDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.statusView = b.add<ui::View>("statusView", { 0, 0, 375, 44 });
-    vc.navBarView = b.add<ui::View>("navBarView", { 0, 44, 375, 44 });
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    vc.statusView = b.add<ui::View>("statusView", { 0, 0, width, 44 });
+    vc.navBarView = b.add<ui::View>("navBarView", { 0, 44, width, 44 });
     auto* back = b.add<ui::Button>("backButton", { 8, 0, 72, 44 }, vc.navBarView);
     back->setTitle("Back", ui::ControlState::Normal);
     back->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
-    vc.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 0, 199, 44 }, vc.navBarView);
+    vc.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 0, width - 176, 44 }, vc.navBarView);
     vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.headerView = b.add<ui::View>("headerView", { 0, 88, 375, 80 });
-    vc.percentLabel = b.add<ui::Label>("percentLabel", { 16, 10, 160, 30 }, vc.headerView);
-    vc.amountLabel = b.add<ui::Label>("amountLabel", { 184, 10, 175, 30 }, vc.headerView);
+    vc.headerView = b.add<ui::View>("headerView", { 0, 88, width, 80 });
+    double half = (width - 40) / 2;
+    vc.percentLabel = b.add<ui::Label>("percentLabel", { 16, 10, half, 30 }, vc.headerView);
+    vc.amountLabel = b.add<ui::Label>("amountLabel", { 24 + half, 10, half, 30 }, vc.headerView);
     for (auto* figure : { vc.percentLabel, vc.amountLabel }) {
         figure->setFont(AppFonts::medium(20));
         figure->setTextColor(ui::Color::white());
     }
-    vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 16, 176, 343, 28 });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 208, 375, 604 });
-    vc.tableView->registerCell("TopSchemeTableViewCell", makeTopScheme);
+    vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 16, 176, width - 32, 28 });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 208, width, phone.height() - 208 });
+    vc.tableView->registerCell("TopSchemeTableViewCell", [width] { return makeTopScheme(width); });
 }
 
 void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
 {
-    b.root().setFrame({ 0, 0, 375, pageHeight });
+    auto page = pageSize(b);
+    b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "statusTitle", "Last 15 days", { 16, 8, 343, 24 })->setFont(AppFonts::medium(16));
+    label(b, "statusTitle", "Last 15 days", { 16, 8, page.width - 32, 24 })->setFont(AppFonts::medium(16));
+    double tileWidth = (page.width - 48) / 2;
     struct Tile {
         char const* name;
         char const* title;
@@ -123,35 +143,36 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
     };
     for (int index = 0; index < 4; ++index) {
         auto const& tile = tiles[index];
-        double x = index % 2 == 0 ? 16 : 195.5;
+        double x = index % 2 == 0 ? 16 : 32 + tileWidth;
         double y = 44 + (index / 2) * 132;
-        auto* card = b.add<CardView>(tile.name, { x, y, 163.5, 116 });
+        auto* card = b.add<CardView>(tile.name, { x, y, tileWidth, 116 });
         *tile.view = card;
-        auto* count = b.add<ui::Label>(std::string(tile.name) + "Count", { 12, 16, 139.5, 44 }, card);
+        auto* count = b.add<ui::Label>(std::string(tile.name) + "Count", { 12, 16, tileWidth - 24, 44 }, card);
         count->setFont(AppFonts::medium(32));
         count->setTextColor(tile.color);
         *tile.count = count;
-        label(b, std::string(tile.name) + "Title", tile.title, { 12, 68, 139.5, 24 }, card)->setTextColor(AppColors::darkBlue);
+        label(b, std::string(tile.name) + "Title", tile.title, { 12, 68, tileWidth - 24, 24 }, card)->setTextColor(AppColors::darkBlue);
     }
     vc.processedCountLabel->name = "processedCountLabel";
     vc.pendingCountLabel->name = "pendingCountLabel";
     vc.reversedCountLabel->name = "reversedCountLabel";
     vc.rejectedCountLabel->name = "rejectedCountLabel";
-    auto* viewAll = b.add<ui::Button>("viewAllButton", { 16, 320, 343, 44 });
+    auto* viewAll = b.add<ui::Button>("viewAllButton", { 16, 320, page.width - 32, 44 });
     viewAll->setTitle("View All Transactions", ui::ControlState::Normal);
     viewAll->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     viewAll->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.viewAllTransactionsTapped(); });
 }
 
-std::shared_ptr<ui::CollectionViewCell> makeContributorTile()
+std::shared_ptr<ui::CollectionViewCell> makeContributorTile(double width)
 {
     auto cell = std::make_shared<ContributorCollectionViewCell>(ui::Coder { "ContributorCollectionViewCell" });
-    cell->setFrame({ 0, 0, 365, 52 });
+    cell->setFrame({ 0, 0, width, 52 });
     ui::SceneBuilder b(*cell, nullptr);
-    auto* card = b.add<CardView>("cardView", { 2, 2, 361, 48 }, cell->contentView());
-    cell->schemeNameLabel = b.add<ui::Label>("schemeNameLabel", { 8, 4, 345, 20 }, card);
-    cell->schemeAmountLabel = b.add<ui::Label>("schemeAmountLabel", { 8, 24, 160, 20 }, card);
-    cell->schemePercentLabel = b.add<ui::Label>("schemePercentLabel", { 180, 24, 173, 20 }, card);
+    auto* card = b.add<CardView>("cardView", { 2, 2, width - 4, 48 }, cell->contentView());
+    cell->schemeNameLabel = b.add<ui::Label>("schemeNameLabel", { 8, 4, width - 20, 20 }, card);
+    double half = (width - 32) / 2;
+    cell->schemeAmountLabel = b.add<ui::Label>("schemeAmountLabel", { 8, 24, half, 20 }, card);
+    cell->schemePercentLabel = b.add<ui::Label>("schemePercentLabel", { 20 + half, 24, half, 20 }, card);
     cell->schemePercentLabel->setTextAlignment(ui::TextAlignment::Right);
     b.finish();
     cell->awakeFromNib();
@@ -160,29 +181,33 @@ std::shared_ptr<ui::CollectionViewCell> makeContributorTile()
 
 void layoutContributors(ContributorChangeViewController& vc, ui::SceneBuilder& b)
 {
-    b.root().setFrame({ 0, 0, 375, pageHeight });
+    auto page = pageSize(b);
+    b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "contributorTitle", "Top Contributors", { 16, 8, 263, 24 })->setFont(AppFonts::medium(16));
-    auto* filter = b.add<ui::Button>("filterButton", { 287, 4, 80, 32 });
+    label(b, "contributorTitle", "Top Contributors", { 16, 8, page.width - 112, 24 })->setFont(AppFonts::medium(16));
+    auto* filter = b.add<ui::Button>("filterButton", { page.width - 88, 4, 80, 32 });
     filter->setTitle("Filter", ui::ControlState::Normal);
     filter->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 5, 36, 365, 290 });
-    vc.collectionView->registerCell("ContributorCollectionViewCell", makeContributorTile);
-    vc.lineChartView = b.add<services::LineChartView>("lineChartView", { 10, 334, 355, 250 });
+    // The chart keeps its height; the list takes what is left above it.
+    double chart = std::min(250.0, page.height / 2 - 8);
+    double tileWidth = page.width - 10;
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 5, 36, tileWidth, page.height - chart - 60 });
+    vc.collectionView->registerCell("ContributorCollectionViewCell", [tileWidth] { return makeContributorTile(tileWidth); });
+    vc.lineChartView = b.add<services::LineChartView>("lineChartView", { 10, page.height - chart - 16, page.width - 20, chart });
 }
 
-std::shared_ptr<ui::TableViewCell> makeFilterRow()
+std::shared_ptr<ui::TableViewCell> makeFilterRow(double width)
 {
     auto cell = std::make_shared<ContributorFilterTableViewCell>(ui::Coder { "ContributorFilterTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 48 });
+    cell->setFrame({ 0, 0, width, 48 });
     ui::SceneBuilder b(*cell, nullptr);
     cell->radioButton = b.add<ui::Button>("radioButton", { 16, 10, 28, 28 }, cell->contentView());
     cell->radioButton->setTitle("○", ui::ControlState::Normal);
     cell->radioButton->setTitle("●", ui::ControlState::Selected);
     cell->radioButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     cell->radioButton->setUserInteractionEnabled(false); // the row takes the tap
-    cell->titleLabe = b.add<DarkContentLabel>("titleLabe", { 56, 7, 303, 34 }, cell->contentView());
+    cell->titleLabe = b.add<DarkContentLabel>("titleLabe", { 56, 7, width - 72, 34 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -191,18 +216,21 @@ std::shared_ptr<ui::TableViewCell> makeFilterRow()
 void layoutFilter(ContributorChangeFilterViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    auto* title = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     title->setText("Filter");
     title->setTextAlignment(ui::TextAlignment::Center);
-    auto* close = b.add<ui::Button>("closeButton", { 295, 44, 72, 44 }, header);
+    auto* close = b.add<ui::Button>("closeButton", { width - 80, 44, 72, 44 }, header);
     close->setTitle("Close", ui::ControlState::Normal);
     close->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     close->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 620 }, nullptr);
+    double doneTop = phone.height() - 82;
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, doneTop - 98 }, nullptr);
     vc.tableView->rowHeight = 48;
-    vc.tableView->registerCell("ContributorFilterTableViewCell", makeFilterRow);
-    auto* done = b.add<BlueButton>("doneButton", { 24, 730, 327, 48 });
+    vc.tableView->registerCell("ContributorFilterTableViewCell", [width] { return makeFilterRow(width); });
+    auto* done = b.add<BlueButton>("doneButton", { 24, doneTop, width - 48, 48 });
     done->setTitle("Done", ui::ControlState::Normal);
     done->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneTapped(); });
 }

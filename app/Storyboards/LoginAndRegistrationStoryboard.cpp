@@ -22,9 +22,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/WebView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -32,9 +34,9 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame)
+ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr)
 {
-    auto* link = b.add<TurquoiseBlueTextButton>(std::move(name), frame);
+    auto* link = b.add<TurquoiseBlueTextButton>(std::move(name), frame, parent);
     link->setTitle(std::move(title), ui::ControlState::Normal);
     return link;
 }
@@ -42,16 +44,20 @@ ui::Button* textLink(ui::SceneBuilder& b, std::string name, std::string title, u
 void layoutLanding(LandingViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
+    auto phone = b.root().bounds();
+    double width = phone.width();
     addMenuButton(b, [&vc] { vc.menuButtonTapped(); });
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 72, 46, 231, 40 });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 72, 46, width - 144, 40 });
     title->setText("Plenwick Investors");
     title->setTextAlignment(ui::TextAlignment::Center);
 
-    vc.collectionView = addCarousel(b, { 0, 100, 375, 420 });
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 291, 37, 37 });
-    vc.pageContol = addPageDots(b, 528);
+    // The pictures take what the Login button and the contact boxes leave.
+    double carousel = phone.height() - 392;
+    vc.collectionView = addCarousel(b, { 0, 100, width, carousel });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, 100 + carousel / 2 - 18.5, 37, 37 });
+    vc.pageContol = addPageDots(b, 108 + carousel);
 
-    auto* login = b.add<BlueButton>("loginButton", { 24, 580, 327, 48 });
+    auto* login = b.add<BlueButton>("loginButton", { 24, 160 + carousel, width - 48, 48 });
     login->setTitle("Login", ui::ControlState::Normal);
     b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
     b.trigger(login, "showLogin");
@@ -70,12 +76,14 @@ void layoutChat(ChatViewController& vc, ui::SceneBuilder& b)
     back->setTitle("Back", ui::ControlState::Normal);
     back->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
     back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backBtnAction(); });
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 80, 46, 215, 40 });
+    auto phone = b.root().bounds();
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 80, 46, phone.width() - 160, 40 });
     title->setText("Live Chat");
     title->setTextAlignment(ui::TextAlignment::Center);
-    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 96, 375, 716 });
+    vc.myWebView = b.add<ui::WebView>("myWebView", { 0, 96, phone.width(), phone.height() - 96 });
     vc.myWebView->scalesPageToFit = true;
-    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator", { 169, 435, 37, 37 });
+    vc.myActivityIndicator = b.add<ui::ActivityIndicatorView>("myActivityIndicator",
+        { phone.width() / 2 - 18.5, (96 + phone.height()) / 2 - 18.5, 37, 37 });
 }
 
 void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
@@ -85,10 +93,21 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     vc.homeButton->setTitle("Home", ui::ControlState::Normal);
     vc.homeButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
     vc.homeButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeTapped(); });
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    // Under the Home button the form scrolls, so a short phone reaches its last links.
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    double column = width - 48;
+    // At the foot of a tall phone; below the other links where the form scrolls.
+    double foot = std::max(612.0, phone.height() - 92);
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 88, width, phone.height() - 88 });
+    form->setContentSize({ width, foot - 88 + 48 });
+    form->alwaysBounceVertical = false;
+    form->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
+    auto at = [](double x, double y, double w, double h) { return ui::Rect { x, y - 88, w, h }; };
+    auto* title = b.add<PageHeadingLabel>("titleLabel", at(24, 100, column, 40), form);
     title->setText("Login");
 
-    vc.userNameTextField = b.add<CustomTextField>("userNameTextField", { 24, 170, 327, 40 });
+    vc.userNameTextField = b.add<CustomTextField>("userNameTextField", at(24, 170, column, 40), form);
     vc.userNameTextField->setPlaceholder("User ID");
     vc.userNameTextField->autocapitalizationType = ui::AutocapitalizationType::None;
     vc.userNameTextField->autocorrectionType = ui::AutocorrectionType::No;
@@ -96,34 +115,35 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
 
     // Password mode is the first look: the mode table applies only on a switch.
     // Each field's warning takes the 30 points under its line: the next control starts below.
-    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", { 24, 256, 279, 40 });
+    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", at(24, 256, column - 48, 40), form);
     vc.passwordTextField->setPlaceholder("Password");
     vc.passwordTextField->isSecureTextEntry = true;
     vc.passwordTextField->returnKeyType = ui::ReturnKeyType::Done;
-    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", { 307, 256, 44, 40 });
+    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", at(width - 68, 256, 44, 40), form);
     visibility->setTitle("Show", ui::ControlState::Normal);
     visibility->setTitle("Hide", ui::ControlState::Selected);
     visibility->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     visibility->addTarget(ui::ControlEvent::TouchUpInside, [&vc, visibility] { vc.togglePasswordVisiblityTapped(*visibility); });
 
-    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", { 24, 334, 150, 28 });
-    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", { 231, 334, 120, 28 });
+    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", at(24, 334, 150, 28), form);
+    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", at(width - 144, 334, 120, 28), form);
     vc.sendOtpButton->setTitle("Send OTP", ui::ControlState::Normal);
     vc.sendOtpButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     vc.sendOtpButton->layer().cornerRadius = 4;
     vc.sendOtpButton->setHidden(true);
 
-    vc.loginButton = b.add<BlueButton>("loginButton", { 24, 372, 327, 48 });
+    vc.loginButton = b.add<BlueButton>("loginButton", at(24, 372, column, 48), form);
     vc.loginButton->setTitle("Login", ui::ControlState::Normal);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 424, 37, 37 });
-    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", { 24, 468, 327, 48 });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", at(width / 2 - 18.5, 424, 37, 37), form);
+    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", at(24, 468, column, 48), form);
     vc.loginOptionButton->setTitle("Login With OTP", ui::ControlState::Normal);
 
-    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", { 24, 528, 150, 32 });
-    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", { 201, 528, 150, 32 });
-    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", { 24, 564, 150, 32 });
-    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", { 24, 720, 150, 32 });
-    vc.registerButton = textLink(b, "registerButton", "Register", { 201, 720, 150, 32 });
+    double right = width - 174;
+    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", at(24, 528, 150, 32), form);
+    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", at(right, 528, 150, 32), form);
+    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", at(24, 564, 150, 32), form);
+    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", at(24, foot, 150, 32), form);
+    vc.registerButton = textLink(b, "registerButton", "Register", at(right, foot, 150, 32), form);
 
     // The recovery flows run in stacks of their own, presented over this screen; registration
     // is pushed on the signed-out stack.
@@ -148,13 +168,14 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
 void layoutFetchProfileInfo(FetchProfileInfoViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.loaderImageView = b.add<ui::ImageView>("loaderImageView", { 147.5, 300, 80, 80 });
-    vc.nameLabel = b.add<PageHeadingLabel>("nameLabel", { 24, 400, 327, 40 });
+    double width = b.root().bounds().width();
+    vc.loaderImageView = b.add<ui::ImageView>("loaderImageView", { width / 2 - 40, 300, 80, 80 });
+    vc.nameLabel = b.add<PageHeadingLabel>("nameLabel", { 24, 400, width - 48, 40 });
     vc.nameLabel->setTextAlignment(ui::TextAlignment::Center);
     // Shown only when the fetch leads nowhere.
-    vc.errorView = b.adopt(std::make_shared<ErrorView>(), "errorView", { 0, 300, 375, 210 });
+    vc.errorView = b.adopt(std::make_shared<ErrorView>(), "errorView", { 0, 300, width, 210 });
     vc.errorView->setHidden(true);
-    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 112.5, 700, 150, 44 });
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { width / 2 - 75, b.root().bounds().height() - 112, 150, 44 });
     vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
     vc.logoutButton->setHidden(true);
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonTapped(); });

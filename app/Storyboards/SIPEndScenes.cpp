@@ -1,6 +1,8 @@
 // The review and the two end screens of the "SIP" storyboard.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/Storyboards/FormSceneParts.h"
+
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/BluishTextButton.h"
@@ -39,8 +41,9 @@ ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name
 NavHeaderView* header(ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, bar);
+    double width = scenes::widthOf(b);
+    auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, bar);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
     return bar;
@@ -49,14 +52,16 @@ NavHeaderView* header(ui::SceneBuilder& b, std::string const& title)
 void layoutReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 {
     auto* bar = header(b, "Review");
+    double width = scenes::widthOf(b);
+    double height = scenes::heightOf(b);
     headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 }, [&vc] { vc.backAction(); });
-    headerButton(b, bar, "cancelButton", "Cancel", { 295, 44, 72, 44 }, [&vc] { vc.cancelTaped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, 375, 635 });
+    headerButton(b, bar, "cancelButton", "Cancel", { width - 80, 44, 72, 44 }, [&vc] { vc.cancelTaped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 88 - 89 });
     vc.tableView->allowsSelection = false;
-    auto* bottom = b.add<ui::View>("bottomView", { 0, 723, 375, 89 });
-    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, 375, 40 }, bottom);
+    auto* bottom = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
+    vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bottom);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, 375, 48 }, bottom);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bottom);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
 }
@@ -65,13 +70,14 @@ void layoutReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 DarkContentLabel* row(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
     ui::StackView** rowOut = nullptr)
 {
-    auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, 327, 40 }, list);
+    double width = list->bounds().width();
+    auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);
     line->setDistribution(ui::StackViewDistribution::FillEqually);
-    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, 160, 40 }, line);
+    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, width / 2 - 4, 40 }, line);
     heading->setText(title);
     heading->setNumberOfLines(2);
     line->addArrangedSubview(heading->shared_from_this());
-    auto* value = b.add<DarkContentLabel>(name, { 167, 0, 160, 40 }, line);
+    auto* value = b.add<DarkContentLabel>(name, { width / 2 + 4, 0, width / 2 - 4, 40 }, line);
     value->setNumberOfLines(2);
     line->addArrangedSubview(value->shared_from_this());
     list->addArrangedSubview(line->shared_from_this());
@@ -83,12 +89,15 @@ DarkContentLabel* row(ui::SceneBuilder& b, ui::StackView* list, std::string cons
 void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder& b)
 {
     header(b, "SIP Confirmation");
-    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 88, 375, 644 });
-    vc.investorNameLabel = b.add<DarkContentLabel>("investorNameLabel", { 24, 12, 327, 28 }, scroll);
-    auto* thanks = b.add<LightContentLabel>("thanksLabel", { 24, 40, 327, 44 }, scroll);
+    double width = scenes::widthOf(b);
+    double height = scenes::heightOf(b);
+    // The details scroll above the OK button, which stays at the foot of any phone.
+    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 88, width, height - 88 - 80 });
+    vc.investorNameLabel = b.add<DarkContentLabel>("investorNameLabel", { 24, 12, width - 48, 28 }, scroll);
+    auto* thanks = b.add<LightContentLabel>("thanksLabel", { 24, 40, width - 48, 44 }, scroll);
     thanks->setNumberOfLines(2);
     thanks->setText("Your SIP has been registered successfully.");
-    auto* list = b.add<ui::StackView>("detailStackView", { 24, 92, 327, 720 }, scroll);
+    auto* list = b.add<ui::StackView>("detailStackView", { 24, 92, width - 48, 720 }, scroll);
     list->setAxis(ui::LayoutAxis::Vertical);
     list->setSpacing(4);
     vc.investorName = row(b, list, "investorName", "Investor Name");
@@ -110,10 +119,10 @@ void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder
     vc.bankName = row(b, list, "bankName", "Bank");
     vc.accountNumber = row(b, list, "accountNumber", "Account Number");
     // Takes what the rows leave, so they stay together at the top.
-    auto* spacer = b.add<ui::View>("spacerView", { 0, 0, 327, 1 }, list);
+    auto* spacer = b.add<ui::View>("spacerView", { 0, 0, width - 48, 1 }, list);
     list->addArrangedSubview(spacer->shared_from_this());
-    scroll->setContentSize({ 375, 830 });
-    auto* ok = b.add<BlueButton>("okButton", { 24, 744, 327, 48 });
+    scroll->setContentSize({ width, 830 });
+    auto* ok = b.add<BlueButton>("okButton", { 24, height - 68, width - 48, 48 });
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
 }
@@ -121,8 +130,10 @@ void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder
 void layoutInstructions(InstructionsViewController& vc, ui::SceneBuilder& b)
 {
     header(b, "Biller Registration");
-    vc.webViewOutlet = b.add<ui::WebView>("webViewOutlet", { 0, 88, 375, 644 });
-    auto* ok = b.add<BlueButton>("okButton", { 24, 744, 327, 48 });
+    double width = scenes::widthOf(b);
+    double height = scenes::heightOf(b);
+    vc.webViewOutlet = b.add<ui::WebView>("webViewOutlet", { 0, 88, width, height - 88 - 80 });
+    auto* ok = b.add<BlueButton>("okButton", { 24, height - 68, width - 48, 48 });
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });
 }

@@ -1,12 +1,16 @@
 // The instalment page of the "SIP" storyboard and the top-up form's nib.
 #include "app/Storyboards/Storyboards.h"
 
+#include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
+
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipPaymentViewController.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -46,74 +50,96 @@ DarkContentLabel* caption(ui::SceneBuilder& b, std::string name, std::string tex
 
 LightContentLabel* detail(ui::SceneBuilder& b, ui::StackView* stack, std::string const& name, std::string const& title)
 {
-    auto* row = b.add<ui::View>(name + "Row", { 0, 0, 327, 24 }, stack);
+    double width = stack->bounds().width();
+    auto* row = b.add<ui::View>(name + "Row", { 0, 0, width, 24 }, stack);
     stack->addArrangedSubview(row->shared_from_this());
-    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, 150, 24 }, row);
+    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, 130, 24 }, row);
     heading->setText(title);
-    return b.add<LightContentLabel>(name, { 150, 0, 177, 24 }, row);
+    return b.add<LightContentLabel>(name, { 130, 0, width - 130, 24 }, row);
 }
 
-void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
+// The payment mode, the bank and the chosen mandate, in `parent` of the given width.
+void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, ui::View* parent, double width)
 {
-    b.root().setBackgroundColor(ui::Color::white());
-    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, 375, 635 });
-    vc.scrollView = scroll;
-    caption(b, "frequencyLabel", "SIP Frequency", { 24, 8, 250, 24 }, scroll);
-    auto* info = b.add<ui::Button>("dailyInfoButton", { 291, 4, 60, 32 }, scroll);
-    info->setTitle("Info", ui::ControlState::Normal);
-    info->setTitleColor(AppColors::blue, ui::ControlState::Normal);
-    info->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dailyInfoAction(); });
-    vc.monthlyButton = choice(b, "monthlyButton", "Monthly", { 24, 36, 105, 36 }, scroll);
-    vc.quaterButton = choice(b, "quaterButton", "Quarterly", { 133, 36, 115, 36 }, scroll);
-    vc.dailyButton = choice(b, "dailyButton", "Daily", { 252, 36, 99, 36 }, scroll);
-    vc.investmentAmountTextField = field(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, 327, 44 }, scroll);
-    vc.investmentAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 148, 327, 40 }, scroll);
-    vc.amountSpellLabel->setNumberOfLines(2);
-    vc.startMonthTextField = field(b, "startMonthTextField", "Start Date", { 24, 196, 155, 44 }, scroll);
-    vc.endDateTextField = field(b, "endDateTextField", "End Date", { 196, 196, 155, 44 }, scroll);
-    vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262, 327, 32 }, scroll);
-    vc.defaultEndDateButton->setTitle("☐  Default end date", ui::ControlState::Normal);
-    vc.defaultEndDateButton->setTitle("☑  Default end date", ui::ControlState::Selected);
-    vc.defaultEndDateButton->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    vc.sipTopUpButtonConatinerView = b.add<ui::View>("sipTopUpButtonConatinerView", { 0, 302, 375, 40 }, scroll);
-    vc.sipTopUp = b.add<ui::Button>("sipTopUp", { 24, 4, 327, 32 }, vc.sipTopUpButtonConatinerView);
-    vc.sipTopUp->setTitle("☐  SIP Top Up", ui::ControlState::Normal);
-    vc.sipTopUp->setTitle("☑  SIP Top Up", ui::ControlState::Selected);
-    vc.sipTopUp->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    vc.sipTopUp->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipTopButtonClicked(*vc.sipTopUp); });
-    vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 346, 375, 0 }, scroll);
-    vc.sipTopUpContainerView->setClipsToBounds(true);
-    auto height = std::make_shared<ui::LayoutConstraint>(vc.sipTopUpContainerView, ui::LayoutAttribute::Height,
-        ui::LayoutRelation::Equal, nullptr, ui::LayoutAttribute::NotAnAttribute, 1, 0);
-    vc.sipTopUPViewHeightConstatnt = height.get();
-    vc.sipTopUpContainerView->addConstraint(std::move(height));
-
-    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, 375, 360 }, scroll);
-    vc.paymentSectionView = payment;
-    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, 327, 24 }, payment);
-    vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, 327, 36 }, payment);
-    vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, 160, 36 }, vc.eMandateStackView);
+    double inner = width - 48;
+    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, inner, 24 }, parent);
+    vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, inner, 36 }, parent);
+    vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, inner / 2 - 4, 36 }, vc.eMandateStackView);
     vc.eMandateButton->setSelected(true);
-    vc.otmButton = choice(b, "otmButton", "OTM", { 167, 0, 160, 36 }, vc.eMandateStackView);
+    vc.otmButton = choice(b, "otmButton", "OTM", { inner / 2 + 4, 0, inner / 2 - 4, 36 }, vc.eMandateStackView);
     vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
     vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
     vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
-    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, 327, 44 }, payment);
-    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, 327, 36 }, payment);
+    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, inner, 44 }, parent);
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, inner, 36 }, parent);
     vc.maxAmountValidationLabel->setNumberOfLines(2);
     vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, 327, 20 }, payment);
+    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, inner, 20 }, parent);
     vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, 327, 130 }, payment);
+    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, inner, 130 }, parent);
     vc.otmView->setAxis(ui::LayoutAxis::Vertical);
     vc.otmView->setSpacing(2);
     vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");
     vc.otmNumberLabel = detail(b, vc.otmView, "otmNumberLabel", "UMRN");
     vc.otmAmountLabel = detail(b, vc.otmView, "otmAmountLabel", "Max Amount");
     vc.otmExpDateLabel = detail(b, vc.otmView, "otmExpDateLabel", "Expiry Date");
+}
+
+void layoutPaymentPage(SipPaymentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    double width = b.root().bounds().width();
+    auto* section = b.add<ui::View>("paymentSectionView", { 0, 16, width, 320 });
+    layoutPaymentSection(vc, b, section, width);
+}
+
+void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
+{
+    b.root().setBackgroundColor(ui::Color::white());
+    // The page's column follows the phone; the page scrolls above the wizard's bar.
+    double width = scenes::widthOf(b);
+    double column = width - 48;
+    auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, width, wizardPageHeight(b) });
+    vc.scrollView = scroll;
+    caption(b, "frequencyLabel", "SIP Frequency", { 24, 8, column - 84, 24 }, scroll);
+    auto* info = b.add<ui::Button>("dailyInfoButton", { width - 84, 4, 60, 32 }, scroll);
+    info->setTitle("Info", ui::ControlState::Normal);
+    info->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    info->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dailyInfoAction(); });
+    // Three choices across: "Quarterly" takes the most room.
+    double third = (column - 8) / 3;
+    vc.monthlyButton = choice(b, "monthlyButton", "Monthly", { 24, 36, third - 6, 36 }, scroll);
+    vc.quaterButton = choice(b, "quaterButton", "Quarterly", { 22 + third, 36, third + 12, 36 }, scroll);
+    vc.dailyButton = choice(b, "dailyButton", "Daily", { 38 + 2 * third, 36, third - 6, 36 }, scroll);
+    vc.investmentAmountTextField = field(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, column, 44 }, scroll);
+    vc.investmentAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 148, column, 40 }, scroll);
+    vc.amountSpellLabel->setNumberOfLines(2);
+    double half = (column - 17) / 2;
+    vc.startMonthTextField = field(b, "startMonthTextField", "Start Date", { 24, 196, half, 44 }, scroll);
+    vc.endDateTextField = field(b, "endDateTextField", "End Date", { 41 + half, 196, half, 44 }, scroll);
+    vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262, column, 32 }, scroll);
+    vc.defaultEndDateButton->setTitle("☐  Default end date", ui::ControlState::Normal);
+    vc.defaultEndDateButton->setTitle("☑  Default end date", ui::ControlState::Selected);
+    vc.defaultEndDateButton->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    vc.sipTopUpButtonConatinerView = b.add<ui::View>("sipTopUpButtonConatinerView", { 0, 302, width, 40 }, scroll);
+    vc.sipTopUp = b.add<ui::Button>("sipTopUp", { 24, 4, column, 32 }, vc.sipTopUpButtonConatinerView);
+    vc.sipTopUp->setTitle("☐  SIP Top Up", ui::ControlState::Normal);
+    vc.sipTopUp->setTitle("☑  SIP Top Up", ui::ControlState::Selected);
+    vc.sipTopUp->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
+    vc.sipTopUp->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipTopButtonClicked(*vc.sipTopUp); });
+    vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 346, width, 0 }, scroll);
+    vc.sipTopUpContainerView->setClipsToBounds(true);
+    auto height = std::make_shared<ui::LayoutConstraint>(vc.sipTopUpContainerView, ui::LayoutAttribute::Height,
+        ui::LayoutRelation::Equal, nullptr, ui::LayoutAttribute::NotAnAttribute, 1, 0);
+    vc.sipTopUPViewHeightConstatnt = height.get();
+    vc.sipTopUpContainerView->addConstraint(std::move(height));
+
+    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, width, 360 }, scroll);
+    vc.paymentSectionView = payment;
+    layoutPaymentSection(vc, b, payment, width);
     vc.instructionType = detail(b, vc.otmView, "instructionType", "Frequency");
-    scroll->setContentSize({ 375, 740 });
+    scroll->setContentSize({ width, 740 });
 }
 
 void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
@@ -150,6 +176,7 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
 void registerSIPInstallmentScenes(ui::Storyboard& board)
 {
     board.scene<SipInstallmentViewController>("SipInstallmentViewController", layoutInstalments);
+    board.scene<SipPaymentViewController>("SipPaymentViewController", layoutPaymentPage);
     ui::Nib::registerView<SIPTopUpView>("SIPTopUpView", layoutTopUpForm);
 }
 

@@ -21,6 +21,7 @@
 #include "app/Modules/InitiateTransaction/STP/View/STPReviewViewController.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTargetSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/PlanSceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
@@ -32,18 +33,21 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 namespace {
 
 // The month grid's prototype cell "CalendarCell".
-std::shared_ptr<ui::CollectionViewCell> makeCalendarCell()
+// Three months a row: `width` is the cell's, as the grid sizes its items.
+std::shared_ptr<ui::CollectionViewCell> makeCalendarCell(double width)
 {
     auto cell = std::make_shared<CalendarCollectionViewCell>(ui::Coder { "CalendarCell" });
-    cell->setFrame({ 0, 0, 108, 46 });
+    cell->setFrame({ 0, 0, width, 46 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->bgView = b.add<ui::View>("bgView", { 0, 0, 108, 46 }, cell->contentView());
-    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 4, 0, 100, 46 }, cell->contentView());
+    cell->bgView = b.add<ui::View>("bgView", { 0, 0, width, 46 }, cell->contentView());
+    cell->titleLabel = b.add<TitleLabel>("titleLabel", { 4, 0, width - 8, 46 }, cell->contentView());
     cell->titleLabel->setTextAlignment(ui::TextAlignment::Center);
     b.finish();
     cell->awakeFromNib();
@@ -53,9 +57,10 @@ std::shared_ptr<ui::CollectionViewCell> makeCalendarCell()
 void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 16, 44, 259, 44 }, header);
-    auto* cancel = b.add<ui::Button>("cancelButton", { 283, 44, 84, 44 }, header);
+    double width = scenes::widthOf(b);
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
+    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 16, 44, width - 116, 44 }, header);
+    auto* cancel = b.add<ui::Button>("cancelButton", { width - 92, 44, 84, 44 }, header);
     cancel->setTitle("Cancel", ui::ControlState::Normal);
     cancel->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
@@ -63,10 +68,10 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
     vc.previousButton = b.add<ui::Button>("previousButton", { 32, 112, 44, 44 });
     vc.previousButton->setTitle("<", ui::ControlState::Normal);
     vc.previousButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.previousAction(); });
-    vc.yearLabel = b.add<ui::Label>("yearLabel", { 84, 112, 207, 44 });
+    vc.yearLabel = b.add<ui::Label>("yearLabel", { 84, 112, width - 168, 44 });
     vc.yearLabel->setTextAlignment(ui::TextAlignment::Center);
     vc.yearLabel->setFont(AppFonts::medium(18));
-    vc.nextButton = b.add<ui::Button>("nextButton", { 299, 112, 44, 44 });
+    vc.nextButton = b.add<ui::Button>("nextButton", { width - 76, 112, 44, 44 });
     vc.nextButton->setTitle(">", ui::ControlState::Normal);
     vc.nextButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.nextAction(); });
     for (auto* arrow : { vc.previousButton, vc.nextButton }) {
@@ -74,49 +79,56 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
         arrow->setTitleColor(ui::Color::white(200.0 / 255, 1), ui::ControlState::Disabled);
     }
 
-    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 172, 375, 240 });
+    vc.collectionView = b.add<ui::CollectionView>("collectionView", { 0, 172, width, 240 });
     auto& layout = vc.collectionView->collectionViewLayout();
     layout.sectionInset = { 10, 15, 10, 15 };
     layout.minimumInteritemSpacing = 5;
     layout.minimumLineSpacing = 10;
-    vc.collectionView->registerCell("CalendarCell", makeCalendarCell);
+    double month = (width - 50) / 3;
+    vc.collectionView->registerCell("CalendarCell", [month] { return makeCalendarCell(month); });
     // The scene's connections: the screen is the grid's data source and delegate.
     auto self = std::dynamic_pointer_cast<CustomCalendarViewController>(vc.shared_from_this());
     vc.collectionView->dataSource = self;
     vc.collectionView->delegate = self;
 }
 
+// Laid out from the page's own width, rows close enough for the page between the header and
+// the bar of a 568-point phone.
 void layoutTransferOption(STPTransferOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.transferView = b.add<ui::View>("transferView", { 0, 8, 375, 44 });
-    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 24, 2, 150, 40 }, vc.transferView);
-    vc.capitalAppreciationButton
-        = scenes::choiceButton<BalckTextButton>(b, "capitalAppreciationButton", "Capital Appreciation", { 180, 2, 190, 40 }, vc.transferView);
-    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 76, 327, 40 });
-    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 136, 375, 60 });
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 10, 327, 40 }, vc.selectDayView);
-    vc.startDayView = b.add<ui::View>("startDayView", { 0, 196, 187, 60 });
-    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 10, 151, 40 }, vc.startDayView);
-    vc.endDayView = b.add<ui::View>("endDayView", { 187, 196, 188, 60 });
-    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 12, 10, 152, 40 }, vc.endDayView);
-    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 196, 375, 60 });
-    vc.installmentTextField = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 10, 327, 40 }, vc.numberOfInstallmentView);
+    double width = scenes::widthOf(b);
+    double inner = width - 48;
+    double half = (width - 60) / 2;
+    vc.transferView = b.add<ui::View>("transferView", { 0, 8, width, 44 });
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 2, 120, 40 }, vc.transferView);
+    vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 2, width - 156, 40 }, vc.transferView);
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
+    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 100, width, 52 });
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);
+    vc.startDayView = b.add<ui::View>("startDayView", { 0, 152, width / 2, 52 });
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 8, half, 40 }, vc.startDayView);
+    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 152, width / 2, 52 });
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { width / 2 - half - 24, 8, half, 40 }, vc.endDayView);
+    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 152, width, 52 });
+    vc.installmentTextField
+        = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 8, inner, 40 }, vc.numberOfInstallmentView);
     vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 282, 327, 24 });
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
     vc.investmentLabelOption->setText("Amount per Transfer");
-    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 322, 16, 40 });
+    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 244, 16, 40 });
     vc.rupeeIconImgaeView->setImage(ui::Image::named("ic_rupee"));
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 322, 307, 40 });
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 244, inner - 20, 40 });
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 400, 327, 44 });
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 306, inner, 40 });
     vc.amountSpellLabel->setNumberOfLines(2);
 }
 
 void layoutDayCalendar(CalendarViewController& vc, ui::SceneBuilder& b)
 {
     vc.headerLabel = scenes::planHeader(b, "Select Start Date", "Cancel", [&vc] { vc.cancelBtnTapped(); }, "", nullptr);
-    vc.calendarView = b.add<CalendarView>("calendarView", { 0, 108, 375, 560 });
+    vc.calendarView = b.add<CalendarView>("calendarView", { 0, 108, scenes::widthOf(b), std::min(560.0, scenes::heightOf(b) - 108) });
 }
 
 }

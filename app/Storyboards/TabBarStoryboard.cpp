@@ -36,6 +36,7 @@
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -79,35 +80,47 @@ void layoutLeftMenu(LeftMenuViewController& vc, ui::SceneBuilder& b)
 void tabHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> menu)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
+    double width = b.root().bounds().width();
+    auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* menuButton = b.add<ui::Button>("menuButton", { 8, 44, 64, 44 }, header);
     menuButton->setTitle("Menu", ui::ControlState::Normal);
     menuButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     menuButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(menu));
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
+}
+
+// The header's "Alerts" button, `width` wide, its right edge `inset` from the phone's.
+void alertsButton(ui::SceneBuilder& b, std::function<void()> tapped, double width = 80, double inset = 8)
+{
+    auto* notifications = b.add<ui::Button>("notificationsButton",
+        { b.root().bounds().width() - inset - width, 44, width, 44 }, b.find("headerView"));
+    notifications->setTitle("Alerts", ui::ControlState::Normal);
+    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    notifications->addTarget(ui::ControlEvent::TouchUpInside, std::move(tapped));
 }
 
 void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
 {
     tabHeader(b, "Home", [&vc] { vc.menuTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
-    notifications->setTitle("Alerts", ui::ControlState::Normal);
-    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
-    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, 343, 56 });
+    alertsButton(b, [&vc] { vc.notificationsButtonTapped(); });
+    double width = b.root().bounds().width();
+    vc.nameLabel = b.add<ui::Label>("nameLabel", { 16, 104, width - 32, 56 });
     vc.nameLabel->setNumberOfLines(2);
 
+    // Two tiles a row, three rows, shorter on a small phone so all stay above the tab bar.
+    double tileWidth = (width - 48) / 2;
+    double tileHeight = std::min(132.0, (b.root().bounds().height() - ui::TabBar::height - 184 - 48) / 3);
     static char const* const titles[HomeViewController::numberOfTiles]
         = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
     static char const* const names[HomeViewController::numberOfTiles]
         = { "holdingsTile", "myFoliosTile", "systematicCornerTile", "statementsTile", "favouritesTile", "savedItemsTile" };
     for (int index = 0; index < HomeViewController::numberOfTiles; ++index) {
-        double x = index % 2 == 0 ? 16 : 195.5;
-        double y = 184 + (index / 2) * 148;
-        auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, 163.5, 132 });
-        auto* tile = b.add<ui::Button>(names[index], { 0, 0, 163.5, 132 }, card);
+        double x = index % 2 == 0 ? 16 : 32 + tileWidth;
+        double y = 184 + (index / 2) * (tileHeight + 16);
+        auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, tileWidth, tileHeight });
+        auto* tile = b.add<ui::Button>(names[index], { 0, 0, tileWidth, tileHeight }, card);
         tile->tag = index;
         tile->setTitle(titles[index], ui::ControlState::Normal);
         tile->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
@@ -147,10 +160,7 @@ void layoutProfile(ProfileViewController& vc, ui::SceneBuilder& b)
 {
     auto bounds = b.root().bounds();
     tabHeader(b, "Profile", [&vc] { vc.menuTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
-    notifications->setTitle("Alerts", ui::ControlState::Normal);
-    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+    alertsButton(b, [&vc] { vc.notificationsButtonTapped(); });
 
     vc.imageView = b.add<ui::ImageView>("imageView", { 16, 100, 72, 72 });
     vc.imageView->setImage(ui::Image::named("ic_profileDefault"));
@@ -211,10 +221,7 @@ void layoutTransactions(TransactionsViewController& vc, ui::SceneBuilder& b)
     filter->setTitle("Filter", ui::ControlState::Normal);
     filter->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
-    auto* notifications = b.add<ui::Button>("notificationsButton", { width - 60, 44, 56, 44 }, bar);
-    notifications->setTitle("Alerts", ui::ControlState::Normal);
-    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
+    alertsButton(b, [&vc] { vc.notificationsButtonTapped(); }, 56, 4);
     auto* caption = b.add<PageHeadingLabel>("countCaption", { 16, 96, 130, 24 });
     caption->setText("Transactions: ");
     vc.countLabel = b.add<PageHeadingLabel>("countLabel", { 146, 96, width - 162, 24 });
@@ -259,12 +266,12 @@ void registerTabBarStoryboard()
     board.scene<DashboardViewController>("DashboardViewController",
         [](DashboardViewController& vc, ui::SceneBuilder& b) {
             layoutTabRoot(vc, b, "Dashboard");
-            auto* notifications = b.add<ui::Button>("notificationsButton", { 287, 44, 80, 44 }, b.find("headerView"));
-            notifications->setTitle("Alerts", ui::ControlState::Normal);
-            notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-            notifications->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.notificationsButtonTapped(); });
-            vc.pageControllerView = b.add<ui::View>("pageControllerView", { 0, 88, 375, 600 });
-            vc.pageControl = b.add<ui::PageControl>("pageControl", { 137.5, 692, 100, 30 });
+            alertsButton(b, [&vc] { vc.notificationsButtonTapped(); });
+            auto bounds = b.root().bounds();
+            // The pages fill what the header and the tab bar leave, the dots just above the bar.
+            double dotsTop = bounds.height() - ui::TabBar::height - 37;
+            vc.pageControllerView = b.add<ui::View>("pageControllerView", { 0, 88, bounds.width(), dotsTop - 92 });
+            vc.pageControl = b.add<ui::PageControl>("pageControl", { (bounds.width() - 100) / 2, dotsTop, 100, 30 });
             vc.pageControl->pageIndicatorTintColor = AppColors::grey;
             vc.pageControl->currentPageIndicatorTintColor = AppColors::darkBlue;
         });

@@ -17,6 +17,8 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 namespace {
@@ -37,29 +39,32 @@ CustomTextField* pinBox(ui::SceneBuilder& b, std::string name, int index, ui::Vi
 void layoutGenerateNewPin(GenerateNewPinViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 80, 327, 40 });
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    double column = width - 48;
+    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 80, column, 40 });
     vc.titleLabel->setText("Set your PIN");
-    vc.helloLabel = b.add<ui::Label>("helloLabel", { 24, 128, 327, 24 });
+    vc.helloLabel = b.add<ui::Label>("helloLabel", { 24, 128, column, 24 });
     vc.helloLabel->setText("Hello!");
     vc.helloLabel->setFont(AppFonts::medium(18));
-    vc.descriptionLabel = b.add<LightContentLabel>("descriptionLabel", { 24, 156, 327, 48 });
+    vc.descriptionLabel = b.add<LightContentLabel>("descriptionLabel", { 24, 156, column, 48 });
     vc.descriptionLabel->setText("Set a 4-digit PIN to sign in quickly on this device.");
     vc.descriptionLabel->setNumberOfLines(0);
 
-    auto* boxes = b.add<ui::View>("pinBoxesView", { 58, 230, 263, 50 });
+    auto* boxes = b.add<ui::View>("pinBoxesView", { (width - 263) / 2, 230, 263, 50 });
     vc.firstPinTextField = pinBox(b, "firstPinTextField", 0, boxes);
     vc.secondPinTextField = pinBox(b, "secondPinTextField", 1, boxes);
     vc.thirdPinTextField = pinBox(b, "thirdPinTextField", 2, boxes);
     vc.fourthPinTextField = pinBox(b, "fourthPinTextField", 3, boxes);
 
-    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 320, 327, 48 });
+    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 320, column, 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 376, 37, 37 });
-    vc.skipButton = b.add<ui::Button>("skipButton", { 24, 424, 327, 40 });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, 376, 37, 37 });
+    vc.skipButton = b.add<ui::Button>("skipButton", { 24, 424, column, 40 });
     vc.skipButton->setTitle("Skip", ui::ControlState::Normal);
     vc.skipButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
     vc.skipButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.skipButtonAction(); });
-    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 24, 740, 327, 40 });
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 24, std::max(472.0, phone.height() - 72), column, 40 });
     vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonAction(); });
 }
@@ -67,30 +72,36 @@ void layoutGenerateNewPin(GenerateNewPinViewController& vc, ui::SceneBuilder& b)
 void layoutValidatePin(ValidatePinViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    double column = width - 48;
     vc.menuButton = addMenuButton(b, [&vc] { vc.menuButtonTapped(); });
-    vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 72, 46, 279, 40 });
+    vc.headerLabel = b.add<PageHeadingLabel>("headerLabel", { 72, 46, width - 96, 40 });
 
-    vc.collectionView = addCarousel(b, { 0, 96, 375, 276 });
-    vc.pageContol = addPageDots(b, 378);
+    // The pictures take what the PIN and the contact boxes leave: a strip on a short phone.
+    double carousel = std::max(60.0, phone.height() - 536);
+    vc.collectionView = addCarousel(b, { 0, 96, width, carousel });
+    vc.pageContol = addPageDots(b, 102 + carousel);
 
-    auto* prompt = b.add<ui::Label>("pinPromptLabel", { 24, 412, 327, 24 });
+    double top = carousel - 276; // the rows below follow the pictures
+    auto* prompt = b.add<ui::Label>("pinPromptLabel", { 24, 412 + top, column, 24 });
     prompt->setText("Enter your 4-digit PIN");
     prompt->setFont(AppFonts::medium(16));
     prompt->setTextColor(AppColors::nearBlack);
     prompt->setTextAlignment(ui::TextAlignment::Center);
-    auto* boxes = b.add<ui::View>("pinBoxesView", { 58, 446, 263, 50 });
+    auto* boxes = b.add<ui::View>("pinBoxesView", { (width - 263) / 2, 446 + top, 263, 50 });
     vc.firstPinTextField = pinBox(b, "firstPinTextField", 0, boxes);
     vc.secondPinTextField = pinBox(b, "secondPinTextField", 1, boxes);
     vc.thirdPinTextField = pinBox(b, "thirdPinTextField", 2, boxes);
     vc.fourthPinTextField = pinBox(b, "fourthPinTextField", 3, boxes);
 
-    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 504, 327, 40 });
+    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 504 + top, column, 40 });
     vc.warningLabel->setNumberOfLines(2);
     vc.warningLabel->setFont(AppFonts::regular(13));
     vc.warningLabel->setTextColor(ui::Color::rgb255(215, 40, 40));
     vc.warningLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 548, 37, 37 });
-    vc.generateButton = b.add<TurquoiseBlueTextButton>("generateButton", { 24, 592, 327, 40 });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, 548 + top, 37, 37 });
+    vc.generateButton = b.add<TurquoiseBlueTextButton>("generateButton", { 24, 592 + top, column, 40 });
     vc.generateButton->setTitle("Forgot PIN?", ui::ControlState::Normal);
     vc.generateButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.generatePinTapped(); });
 

@@ -1,6 +1,7 @@
 #include "platform/ui/TabBar.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 
@@ -38,6 +39,8 @@ void TabBar::update()
         button->accessibilityIdentifier = item.accessibilityIdentifier;
         button->tag = item.tag;
         button->setTitle(item.title, ControlState::Normal);
+        // Item titles are small, so five fit across the narrowest phone.
+        button->titleLabel()->setFont(Font::systemFont(12));
         button->setImage(item.image, ControlState::Normal);
         button->setImage(item.selectedImage ? item.selectedImage : item.image, ControlState::Selected);
         // The platform draws items in the tint colour when selected and grey otherwise.

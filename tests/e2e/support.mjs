@@ -188,6 +188,25 @@ export async function typeInto(page, name, text) {
     [name, text]);
 }
 
+// A wheel over the named view scrolls the page that holds it; waits for the new drawing.
+export async function scrollOver(page, name, dy) {
+  const box = await view(page, name).boundingBox();
+  const before = (await view(page, name).boundingBox()).y;
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, dy);
+  await page.waitForFunction(([field, top]) => document.querySelector(`#phone [data-name="${field}"]`)?.getBoundingClientRect().y !== top,
+    [name, before]);
+}
+
+// A wheel over the named view (a table, say) scrolls what it holds; waits for the next drawing.
+export async function wheelOver(page, name, dy) {
+  const box = await view(page, name).boundingBox();
+  const drawn = await page.evaluate(() => Number(document.body.dataset.revision || -1));
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, dy);
+  await waitForDrawn(page, drawn + 1);
+}
+
 // A view's box relative to the phone's screen, in points.
 export async function boxOnScreen(page, locator) {
   const phone = await page.locator("#screen").boundingBox();

@@ -73,7 +73,8 @@ test("a DTP into an open-ended dividend scheme is registered from the floating b
   await view(page, "nextButton").click();
 
   await buttonTitled(page, "nextButton", "Review");
-  await page.locator('#phone [data-name="listButton"]').last().click();
+  // The target page's list button ("▾"), not the source page's still sliding away.
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
   await row(page, target.schemeName).click();
   await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
   await enabled(page, "nextButton");

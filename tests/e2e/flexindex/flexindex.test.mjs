@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -41,16 +41,6 @@ async function onScreen(page, size, ...names) {
     assert.ok(box.x >= 0 && box.x + box.width <= size.width + 0.5, `${name} fits across: ${JSON.stringify(box)}`);
     assert.ok(box.y >= 0 && box.y + box.height <= size.height + 0.5, `${name} fits down: ${JSON.stringify(box)}`);
   }
-}
-
-// A wheel over the named view scrolls the page that holds it; waits for the new drawing.
-async function scrollOver(page, name, dy) {
-  const box = await view(page, name).boundingBox();
-  const before = (await view(page, name).boundingBox()).y;
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.wheel(0, dy);
-  await page.waitForFunction(([field, top]) => document.querySelector(`#phone [data-name="${field}"]`)?.getBoundingClientRect().y !== top,
-    [name, before]);
 }
 
 async function placePlan(page, shoot, size = { width: 375, height: 812 }) {

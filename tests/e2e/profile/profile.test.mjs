@@ -11,11 +11,9 @@ const newPassword = "Newpass1_";
 
 let stack;
 let browser;
-let app;
 
 before(async () => {
   stack = await startStack("pw-e2e-profile");
-  app = await stack.startApp({ settings: pastIntroduction });
   browser = await openBrowser();
 });
 
@@ -27,10 +25,12 @@ after(async () => {
 const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
-test("profile, a folio's details and a password change", async () => {
+// The walk on a phone of `screen` size, signing in with `password` and changing it to `changed`.
+async function walkProfile(name, screen, password, changed) {
   const { page } = browser;
-  const shoot = screenshotter(page, "profile");
-  await signIn(page, app.url, investor);
+  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const shoot = screenshotter(page, name);
+  await signIn(page, app.url, { ...investor, password });
   await waitForView(page, "tabBarItem3", 20000);
 
   // The profile tab: the header and the basic information.
@@ -56,13 +56,21 @@ test("profile, a folio's details and a password change", async () => {
 
   // The password change from the account details; it ends signed out.
   await view(page, "basicInfoButton").click();
-  await row(page, "Edit Account Details").locator('[data-name="editButton"]').click();
+  await waitForView(page, "editButton");
+  // On a small phone the account rows lie below the fold until the table scrolls.
+  const accountRow = row(page, "Edit Account Details");
+  if (!(await accountRow.count())) {
+    const box = await view(page, "editButton").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y);
+    await page.mouse.wheel(0, 300);
+  }
+  await accountRow.locator('[data-name="editButton"]').click();
   await waitForView(page, "changePasswordButton");
   await view(page, "changePasswordButton").click();
   await waitForView(page, "oldPasswordTextField");
-  await typeInto(page, "oldPasswordTextField", investor.password);
-  await typeInto(page, "newPasswordTextField", newPassword);
-  await typeInto(page, "confirmPasswordTextField", newPassword);
+  await typeInto(page, "oldPasswordTextField", password);
+  await typeInto(page, "newPasswordTextField", changed);
+  await typeInto(page, "confirmPasswordTextField", changed);
   await shoot("password");
   await view(page, "changePasswordButton").click();
   await assert.doesNotReject(phone(page).getByText("Password Changed Successfully").waitFor());
@@ -71,6 +79,15 @@ test("profile, a folio's details and a password change", async () => {
   await shoot("signed-out");
 
   // The new password signs in.
-  await signIn(page, app.url, { ...investor, password: newPassword });
+  await signIn(page, app.url, { ...investor, password: changed });
   await waitForView(page, "tabBarItem3", 20000);
+}
+
+test("profile, a folio's details and a password change", async () => {
+  await walkProfile("profile", undefined, investor.password, newPassword);
+});
+
+// The same walk on a small phone changes the password back.
+test("the profile fits a 320 × 568 phone", async () => {
+  await walkProfile("profile-320x568", "320x568", newPassword, investor.password);
 });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
+  boxOnScreen, openBrowser, openLogin, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -65,4 +65,39 @@ test("the demo investor lands on home and opens the chooser", async () => {
   await assert.doesNotReject(page.locator("#phone").getByText("RUD Details", { exact: true }).first().waitFor());
   await page.waitForTimeout(400); // the menu's slide-in
   await shoot("menu");
+});
+
+// On the small phone the tab roots keep their header buttons, tiles and cards on the screen.
+test("home and the dashboard fit a 320 × 568 phone", async () => {
+  const { page } = browser;
+  const small = await stack.startApp({ name: "home-320x568", settings: pastIntroduction, screen: "320x568" });
+  const shoot = screenshotter(page, "home-320x568");
+  const fits = async (name) => {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box.x >= 0 && box.x + box.width <= 320.5 && box.y >= 0 && box.y + box.height <= 568.5, `${name}: ${JSON.stringify(box)}`);
+  };
+  // The landing screen and the login form on the small phone; the form scrolls to its last links.
+  await openLogin(page, small.url);
+  for (const name of ["userNameTextField", "passwordVisibilityButton", "loginButton"]) await fits(name);
+  await shoot("login");
+  await view(page, "homeButton").click();
+  await waitForView(page, "chatViewOutlet");
+  for (const name of ["loginButton", "emailViewOutlet", "chatViewOutlet"]) await fits(name);
+  await shoot("landing");
+
+  await signIn(page, small.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+  for (const name of ["notificationsButton", "savedItemsTileCard", "favouritesTileCard"]) await fits(name);
+  await shoot("home");
+
+  await view(page, "tabBarItem1").click();
+  await waitForView(page, "chartView");
+  await page.locator('#phone [data-name="cardView"]').first().waitFor();
+  for (const name of ["notificationsButton", "chartView", "totalMarketValueLabel", "pageControl"]) await fits(name);
+  const cards = await page.locator('#phone [data-name="cardView"]').all();
+  for (const card of cards.slice(0, 2)) {
+    const box = await boxOnScreen(page, card);
+    assert.ok(box.x + box.width <= 320.5, `an asset tile fits across: ${JSON.stringify(box)}`);
+  }
+  await shoot("dashboard");
 });

@@ -4,18 +4,16 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView, wheelOver,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
 let stack;
 let browser;
-let app;
 
 before(async () => {
   stack = await startStack("pw-e2e-sip");
-  app = await stack.startApp({ settings: pastIntroduction });
   browser = await openBrowser();
 });
 
@@ -37,9 +35,11 @@ async function fieldFilled(page, name) {
   await page.waitForFunction((field) => document.querySelector(`#phone [data-name="${field}"] input`)?.value.length > 0, name);
 }
 
-test("a monthly SIP paid by a one-time mandate ends on its confirmation", async () => {
+// The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
+async function registerMonthlySIP(name, screen) {
   const { page } = browser;
-  const shoot = screenshotter(page, "sip");
+  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const shoot = screenshotter(page, name);
   const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
   await signIn(page, app.url, investor);
   await waitForView(page, "nameLabel", 20000);
@@ -68,9 +68,13 @@ test("a monthly SIP paid by a one-time mandate ends on its confirmation", async 
   await typeInto(page, "investmentAmountTextField", "1000");
   await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
   await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the page
+  // On a small phone the mandate lies below the fold until the page scrolls; choosing it sets
+  // the dates afresh, so they come after it.
+  if (screen) await scrollOver(page, "defaultEndDateButton", 300);
   // The mandate button waits for the folio's mandates.
   await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
   await view(page, "otmButton").click();
+  if (screen) await scrollOver(page, "otmButton", -300);
 
   await view(page, "startMonthTextField").locator("input").click();
   await page.locator('#phone [data-identifier="dateRangeCollectionView"]').first().waitFor();
@@ -81,6 +85,7 @@ test("a monthly SIP paid by a one-time mandate ends on its confirmation", async 
   await fieldFilled(page, "startMonthTextField");
   await view(page, "defaultEndDateButton").click();
   await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value.endsWith("2040"));
+  if (screen) await scrollOver(page, "defaultEndDateButton", 300);
 
   await view(page, "selectBankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
@@ -91,7 +96,10 @@ test("a monthly SIP paid by a one-time mandate ends on its confirmation", async 
   await view(page, "nextButton").click();
 
   await waitForView(page, "submitButton");
-  await assert.doesNotReject(phone(page).getByText("OTM(One Time Mandate)").first().waitFor());
+  // The review's rows pass under a small phone's fold: the table scrolls to the payment mode.
+  const mandate = phone(page).getByText("OTM(One Time Mandate)").first();
+  for (let turn = 0; screen && turn < 6 && !(await mandate.count()); turn += 1) await wheelOver(page, "tableView", 200);
+  await assert.doesNotReject(mandate.waitFor());
   await shoot("review");
   await view(page, "submitButton").click();
   await waitForView(page, "agreeButton");
@@ -104,4 +112,12 @@ test("a monthly SIP paid by a one-time mandate ends on its confirmation", async 
   await view(page, "okButton").click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
+}
+
+test("a monthly SIP paid by a one-time mandate ends on its confirmation", async () => {
+  await registerMonthlySIP("sip");
+});
+
+test("the SIP pages fit a 320 × 568 phone", async () => {
+  await registerMonthlySIP("sip-320x568", "320x568");
 });

@@ -57,7 +57,8 @@ async function registerMonthlySTP(name, screen) {
   await next(page);
 
   await buttonTitled(page, "nextButton", "Next");
-  await page.locator('#phone [data-name="listButton"]').last().click();
+  // The target page's list button ("▾"), not the source page's still sliding away.
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
   await row(page, target.schemeName).click();
   await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
   await enabled(page, "nextButton");

@@ -10,6 +10,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace plenwick {
@@ -17,13 +18,13 @@ namespace plenwick {
 namespace {
 
 // A bordered box with its name.
-ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, double x, double y)
+ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, double x, double y, double width)
 {
-    auto* area = b.add<ui::View>(std::move(name), { x, y, 101, 56 });
+    auto* area = b.add<ui::View>(std::move(name), { x, y, width, 56 });
     area->layer().cornerRadius = 8;
     area->layer().borderWidth = 1;
     area->layer().borderColor = AppColors::blue;
-    auto* caption = b.add<ui::Label>(area->name + "Label", { 0, 18, 101, 20 }, area);
+    auto* caption = b.add<ui::Label>(area->name + "Label", { 0, 18, width, 20 }, area);
     caption->setText(std::move(title));
     caption->setFont(AppFonts::medium(14));
     caption->setTextColor(AppColors::blue);
@@ -58,7 +59,7 @@ ui::CollectionView* addCarousel(ui::SceneBuilder& b, ui::Rect frame)
 
 ui::PageControl* addPageDots(ui::SceneBuilder& b, double y)
 {
-    auto* dots = b.add<ui::PageControl>("pageContol", { 100, y, 175, 24 });
+    auto* dots = b.add<ui::PageControl>("pageContol", { (b.root().bounds().width() - 175) / 2, y, 175, 24 });
     dots->pageIndicatorTintColor = ui::Color::lightGray();
     dots->currentPageIndicatorTintColor = AppColors::blue;
     return dots;
@@ -66,13 +67,18 @@ ui::PageControl* addPageDots(ui::SceneBuilder& b, double y)
 
 ContactAreas addContactAreas(ui::SceneBuilder& b)
 {
-    auto* help = b.add<ui::Label>("contactLabel", { 24, 660, 327, 20 });
+    // At the foot of any phone: three boxes spread across its width.
+    auto phone = b.root().bounds();
+    auto* help = b.add<ui::Label>("contactLabel", { 24, phone.height() - 152, phone.width() - 48, 20 });
     help->setText("Need help? Reach us");
     help->setFont(AppFonts::medium(14));
     help->setTextColor(AppColors::darkGrey);
     help->setTextAlignment(ui::TextAlignment::Center);
-    return { contactArea(b, "emailViewOutlet", "Mail us", 24, 696), contactArea(b, "callViewOutlet", "Call us", 137, 696),
-        contactArea(b, "chatViewOutlet", "Live chat", 250, 696) };
+    double top = phone.height() - 116;
+    double box = std::min(101.0, (phone.width() - 48 - 16) / 3);
+    double step = box + (phone.width() - 48 - 3 * box) / 2;
+    return { contactArea(b, "emailViewOutlet", "Mail us", 24, top, box), contactArea(b, "callViewOutlet", "Call us", 24 + step, top, box),
+        contactArea(b, "chatViewOutlet", "Live chat", 24 + 2 * step, top, box) };
 }
 
 }

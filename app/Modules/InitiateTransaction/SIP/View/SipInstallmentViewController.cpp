@@ -10,8 +10,6 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
-#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
-#include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
@@ -59,9 +57,6 @@ constexpr char const* otmCode = "OTM";
 
 SipInstallmentViewController::SipInstallmentViewController()
     : datePicker(std::make_shared<ui::DatePicker>())
-    , pickerView(std::make_shared<CustomPickerView>())
-    , sipAPI(std::make_shared<SIPDataController>())
-    , purchaseAPI(std::make_shared<PurchaseDataController>())
 {
     datePicker->datePickerMode = ui::DatePickerMode::Date;
 }
@@ -85,7 +80,12 @@ void SipInstallmentViewController::viewDidLoad()
     if (!viewModel || !paymentViewModel)
         return;
     setUpView();
+    if (selectBankTextField)
+        selectBankTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
     setUpPaymentView();
+    // A reopened daily SIP pays only by a one-time mandate, as a daily tap would set it.
+    if (frequencyCode() == "BZ")
+        applyDailyPayment(true);
     isLoaded_ = true;
     report();
 }
@@ -656,189 +656,32 @@ void SipInstallmentViewController::report()
 
 // The mandate section.
 
-void SipInstallmentViewController::setUpPaymentView()
+void SipInstallmentViewController::paymentModeChosen()
 {
-    auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(shared_from_this());
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
-    if (selectBankTextField) {
-        selectBankTextField->delegate = self;
-        selectBankTextField->inputView = pickerView;
-        selectBankTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
-    }
-    if (otmView)
-        otmView->setHidden(true);
-    showOTMOption();
-    paymentDataBinding();
-    // A reopened daily SIP pays only by a one-time mandate, as a daily tap would set it.
-    if (frequencyCode() == "BZ")
-        applyDailyPayment(true);
-    fetchOTMBankList();
-    fetchEMandateBankList();
+    resetDateField();
 }
 
-void SipInstallmentViewController::paymentDataBinding()
+void SipInstallmentViewController::otmOptionShown(bool any)
 {
-    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
-    paymentViewModel->bind({
-        .bankName = rx::Variable<std::string>(selectBankTextField ? selectBankTextField->text() : std::string()),
-        .bankCode = rx::Variable<std::string>(""),
-        .eMandateTaps = tap(eMandateButton),
-        .otmTaps = tap(otmButton),
-    });
-    auto& vm = *paymentViewModel;
-    auto modeChosen = [this](bool eMandate) {
-        if (eMandateButton)
-            eMandateButton->setSelected(eMandate);
-        if (otmButton)
-            otmButton->setSelected(!eMandate);
-        pickerView->reloadAllComponents();
-        resetDateField();
-    };
-    vm.eMendateObservable->subscribe([modeChosen](bool a) { modeChosen(a); }).disposed(disposeBag);
-    vm.otmObservable->subscribe([modeChosen](bool a) { modeChosen(!a); }).disposed(disposeBag);
-    vm.bankName.asObservable()
-        .subscribe([this](std::string const& name) {
-            if (selectBankTextField)
-                selectBankTextField->setText(name);
-        })
-        .disposed(disposeBag);
-    vm.paymentMode.asObservable()
-        .subscribe([this](PaymentModeEnum) {
-            bankList();
-            if (otmView)
-                otmView->setHidden(true);
-        })
-        .disposed(disposeBag);
-    vm.allFieldValid
-        ->subscribe([this](bool valid) {
-            paymentIsValid = valid;
-            report();
-        })
-        .disposed(disposeBag);
-    vm.maxAmountValidation.asObservable()
-        .subscribe([this](bool covered) {
-            if (maxAmountValidationLabel)
-                maxAmountValidationLabel->setText(
-                    covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
-        })
-        .disposed(disposeBag);
-    vm.otmExpiryDateValidation.asObservable()
-        .subscribe([this](bool covered) {
-            if (otmExpiryDateValidationLabel)
-                otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
-        })
-        .disposed(disposeBag);
-}
-
-void SipInstallmentViewController::showOTMOption()
-{
-    bool any = otmBankList && !otmBankList->empty();
-    setEnabledLook(otmButton, any);
+    // A daily SIP is paid only by a mandate.
     setEnabledLook(dailyButton, any);
 }
 
-void SipInstallmentViewController::bankList()
+std::string SipInstallmentViewController::refusedMandate(BankNameModel const& bank) const
 {
-    auto code = paymentCode();
-    if (code == "EC" && !eMandateBankList)
-        fetchEMandateBankList();
-    else if (code == otmCode && !otmBankList)
-        fetchOTMBankList();
+    auto [refused, message] = viewModel->nonAWPOTMBank(bank.otmFrequency.value_or(""));
+    return refused ? message : std::string();
 }
 
-void SipInstallmentViewController::fetchOTMBankList()
+void SipInstallmentViewController::mandateShown(BankNameModel const& bank)
 {
-    services::ProgressHUD::show();
-    viewModel->otmBankList(purchaseAPI)
-        .subscribe(
-            [this](OTMBankListReply const& reply) {
-                // A failed list keeps the mandates already known (the list is asked for twice at load).
-                if (reply.success)
-                    otmBankList = reply.payload;
-                pickerView->reloadAllComponents();
-                showOTMOption();
-            },
-            [](std::exception_ptr const&) { services::ProgressHUD::flash(0); }, [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    if (instructionType)
+        instructionType->setText(bank.otmFrequency.value_or(""));
 }
 
-void SipInstallmentViewController::fetchEMandateBankList()
+rx::Observable<OTMBankListReply> SipInstallmentViewController::otmListRequest()
 {
-    services::ProgressHUD::show();
-    paymentViewModel->eMandateBankList(sipAPI)
-        .subscribe(
-            [this](OTMBankListReply const& reply) {
-                if (!reply.success) {
-                    showToastMessage(reply.message);
-                    return;
-                }
-                eMandateBankList = reply.payload;
-                pickerView->reloadAllComponents();
-            },
-            [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
-}
-
-void SipInstallmentViewController::bankSelectionDone()
-{
-    view()->endEditing(true);
-    int row = pickerView->selectedRow(0);
-    auto code = paymentCode();
-    auto const& list = code == otmCode ? otmBankList : eMandateBankList;
-    if ((code != otmCode && code != "EC") || !list || row < 0 || row >= static_cast<int>(list->size()))
-        return;
-    auto const& bank = (*list)[static_cast<size_t>(row)];
-    if (code == otmCode) {
-        auto const& model = bank.bankNameModel;
-        auto [refused, message] = viewModel->nonAWPOTMBank(model.otmFrequency.value_or(""));
-        if (refused) {
-            showToastMessage(message);
-            return;
-        }
-        paymentViewModel->updateBankInfo(bank);
-        if (otmView)
-            otmView->setHidden(false);
-        auto show = [](LightContentLabel* label, std::optional<std::string> const& text) {
-            if (label)
-                label->setText(text.value_or(""));
-        };
-        show(accountNoLabel, model.accountNumber);
-        show(otmAmountLabel, model.maxAmount);
-        show(otmNumberLabel, model.omUmrn);
-        show(otmExpDateLabel, model.omExpiryDate);
-        show(instructionType, model.otmFrequency);
-    } else {
-        paymentViewModel->updateBankInfo(bank);
-        if (otmView)
-            otmView->setHidden(true);
-    }
-    report();
-}
-
-void SipInstallmentViewController::bankSelectionCancel()
-{
-    view()->endEditing(true);
-}
-
-int SipInstallmentViewController::numberOfRowsInComponent()
-{
-    auto const& list = paymentCode() == otmCode ? otmBankList : eMandateBankList;
-    return list ? static_cast<int>(list->size()) : 0;
-}
-
-std::string SipInstallmentViewController::titleForRow(int row)
-{
-    auto const& list = paymentCode() == otmCode ? otmBankList : eMandateBankList;
-    if (!list || row < 0 || row >= static_cast<int>(list->size()))
-        return "";
-    return (*list)[static_cast<size_t>(row)].bankNameModel.bankName.value_or("");
+    return viewModel->otmBankList(purchaseAPI);
 }
 
 }

@@ -2,17 +2,13 @@
 // the optional top-up and the mandate that pays the instalments.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/FrequencyType.h"
-#include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/NonBusinessDaysModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
 #include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
-#include "platform/rx/DisposeBag.h"
 #include "platform/ui/DateRangePickerViewController.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
 
 #include <memory>
 #include <optional>
@@ -31,16 +27,11 @@ class View;
 
 namespace plenwick {
 
-class CustomPickerView;
 class CustomTextField;
 class DarkContentLabel;
 class LightContentLabel;
-class MakePurchaseTransactionAPI;
-class MakeSIPTransactionAPI;
-class NextValidationProtocol;
 class SIPTopUpView;
 class SipInstallmentViewModel;
-class SipPaymentViewModel;
 
 /// What the month/year picker is choosing.
 enum class CalenderSelection {
@@ -53,10 +44,8 @@ enum class CalenderSelection {
 /// non-business dates and both bank lists, opens the date pickers, hosts the top-up form and
 /// runs its checks. Next is reported as one validity after every event: instalment valid,
 /// payment valid, and the top-up off or complete and passing its checks.
-class SipInstallmentViewController : public ui::ViewController,
-                                     public ToastMessage,
+class SipInstallmentViewController : public SipPaymentSectionController,
                                      public ui::TextFieldDelegate,
-                                     public CustomPickerViewDelegate,
                                      public CustomCalendarViewDelegate,
                                      public SIPTopUpViewDelegate,
                                      public ui::DateRangePickerViewControllerDelegate {
@@ -76,39 +65,19 @@ public:
     DarkContentLabel* amountSpellLabel = nullptr;
     ui::View* sipTopUpContainerView = nullptr;
     ui::LayoutConstraint* sipTopUPViewHeightConstatnt = nullptr;
-    ui::StackView* eMandateStackView = nullptr;
-    ui::StackView* otmView = nullptr;
-    ui::Button* eMandateButton = nullptr;
-    ui::Button* otmButton = nullptr;
-    CustomTextField* selectBankTextField = nullptr;
-    LightContentLabel* accountNoLabel = nullptr;
-    LightContentLabel* otmNumberLabel = nullptr;
-    LightContentLabel* otmAmountLabel = nullptr;
-    LightContentLabel* otmExpDateLabel = nullptr;
-    ui::Label* maxAmountValidationLabel = nullptr;
     LightContentLabel* instructionType = nullptr;
-    ui::Label* otmExpiryDateValidationLabel = nullptr;
     /// The page scrolls; the sections below the top-up follow its container's height.
     ui::ScrollView* scrollView = nullptr;
     ui::View* paymentSectionView = nullptr;
 
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<SipInstallmentViewModel> viewModel;
     std::shared_ptr<ui::DatePicker> datePicker;
     bool isValid = false;
     std::shared_ptr<SIPTopUpView> sipTopUpView;
     CalenderSelection calenderFor = CalenderSelection::endDate;
     bool isSipTopUpValid = true;
-    std::shared_ptr<SipPaymentViewModel> paymentViewModel;
-    std::shared_ptr<CustomPickerView> pickerView;
-    bool paymentIsValid = false;
     bool isStartDateSelected = true;
-    std::optional<std::vector<BankNameViewModel>> otmBankList;
-    std::optional<std::vector<BankNameViewModel>> eMandateBankList;
     std::optional<NonBusinessDaysModel> nonBusinessDates;
-    /// Where the requests go.
-    std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
-    std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -129,17 +98,6 @@ public:
     void textFieldBeginEditing() override;
     void sipTopUpUIUpdate() override;
 
-    // The mandate section.
-    void setUpPaymentView();
-    void showOTMOption();
-    void bankList();
-    void fetchOTMBankList();
-    void fetchEMandateBankList();
-    void bankSelectionDone();
-    void bankSelectionCancel();
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
-
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void selectedStartDate(std::optional<dispatch::Time> date) override;
     void selectedEndDate(std::optional<dispatch::Time> date) override;
@@ -149,13 +107,22 @@ public:
     /// The validity Next follows (also what every report sends).
     bool pageIsValid();
 
+protected:
+    void paymentModeChosen() override;
+    void otmOptionShown(bool any) override;
+    std::string refusedMandate(BankNameModel const& bank) const override;
+    void mandateShown(BankNameModel const& bank) override;
+    rx::Observable<OTMBankListReply> otmListRequest() override;
+    /// The page keeps quiet about a failed mandate list: the OTM option just stays off.
+    void otmListFailed(std::string const&) override { }
+    void paymentValidityChanged() override { report(); }
+
 private:
     void setUpView();
     void dataBinding();
     void subscribeProperties();
     void subscribeDateProperties();
     void subscribeValidationProperty();
-    void paymentDataBinding();
     void dailyTapped(bool selected, bool wasSelected);
     void monthlyOrQuarterlyTapped(bool selected, ui::Button* tapped, ui::Button* other, bool wasSelected);
     /// The daily SIP's payment: OTM only, e-mandate disabled, no bank yet.
@@ -173,7 +140,6 @@ private:
     std::string paymentCode() const;
 
     bool isLoaded_ = false;
-    rx::DisposeBag disposeBag;
 };
 
 }

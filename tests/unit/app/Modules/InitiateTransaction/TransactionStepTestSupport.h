@@ -1,11 +1,16 @@
 // TransactionStepTestSupport.h - what the shared steps' screen tests share: a recording wizard
-// container and scheme-list opener, and scheme rows for scripted replies.
+// container and scheme-list opener, scheme rows for scripted replies, and a picker field's choice.
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "platform/json/Dict.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/ViewController.h"
 
 #include <string>
@@ -33,6 +38,15 @@ public:
 inline Dict scheme(std::string const& code, std::string const& name, std::string const& type)
 {
     return { { "schemeCode", code }, { "schemeName", name }, { "schemeType", type }, { "maxAmount", "1000000" } };
+}
+
+/// Taps a picker field, chooses `row` of its picker and taps Done, the last item of the field's
+/// bar; whether every step took.
+inline bool choosePickerRow(ui::testing::Driver& driver, ui::TextField* field, ui::PickerView* picker, int row)
+{
+    auto* bar = field ? dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get()) : nullptr;
+    return bar && !bar->items().empty() && driver.tap(field) && driver.selectPickerRow(picker, row)
+        && driver.tapBarButton(bar->items().back().get());
 }
 
 }

@@ -99,11 +99,7 @@ protected:
 
     void chooseBank(SipInstallmentViewController& page, int row)
     {
-        ASSERT_TRUE(driver.tap(page.selectBankTextField));
-        driver.selectPickerRow(page.pickerView.get(), row);
-        auto* bar = dynamic_cast<ui::Toolbar*>(page.selectBankTextField->inputAccessoryView.get());
-        ASSERT_NE(bar, nullptr);
-        driver.tapBarButton(bar->items().back().get());
+        ASSERT_TRUE(test::choosePickerRow(driver, page.selectBankTextField, page.pickerView.get(), row));
         settle();
     }
 

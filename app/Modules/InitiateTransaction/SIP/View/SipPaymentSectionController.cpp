@@ -1,0 +1,237 @@
+#include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
+
+#include "app/CustomViews/CustomPickerView.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/Enums/PaymentModeEnum.h"
+#include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Reactive.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/Toolbar.h"
+
+namespace plenwick {
+
+SipPaymentSectionController::SipPaymentSectionController()
+    : pickerView(std::make_shared<CustomPickerView>())
+    , sipAPI(std::make_shared<SIPDataController>())
+    , purchaseAPI(std::make_shared<PurchaseDataController>())
+{
+}
+
+SipPaymentSectionController::~SipPaymentSectionController() = default;
+
+void SipPaymentSectionController::setUpPaymentView()
+{
+    pickerView->customPickerViewDelegate = std::dynamic_pointer_cast<CustomPickerViewDelegate>(shared_from_this());
+    pickerView->dataSource = pickerView;
+    pickerView->delegate = pickerView;
+    if (selectBankTextField) {
+        selectBankTextField->inputView = pickerView;
+        selectBankTextField->inputAccessoryView
+            = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
+    }
+    if (otmView)
+        otmView->setHidden(true);
+    showOTMOption();
+    paymentDataBinding();
+    fetchOTMBankList();
+}
+
+rx::Observable<OTMBankListReply> SipPaymentSectionController::otmListRequest()
+{
+    return paymentViewModel->otmBankList(purchaseAPI);
+}
+
+void SipPaymentSectionController::paymentDataBinding()
+{
+    auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
+    paymentViewModel->bind({
+        .bankName = rx::Variable<std::string>(selectBankTextField ? selectBankTextField->text() : std::string()),
+        .bankCode = rx::Variable<std::string>(""),
+        .eMandateTaps = tap(eMandateButton),
+        .otmTaps = tap(otmButton),
+    });
+    auto& vm = *paymentViewModel;
+    auto modeChosen = [this](bool eMandate) {
+        if (eMandateButton)
+            eMandateButton->setSelected(eMandate);
+        if (otmButton)
+            otmButton->setSelected(!eMandate);
+        pickerView->reloadAllComponents();
+        paymentModeChosen();
+    };
+    vm.eMendateObservable->subscribe([modeChosen](bool chosen) { modeChosen(chosen); }).disposed(disposeBag);
+    vm.otmObservable->subscribe([modeChosen](bool chosen) { modeChosen(!chosen); }).disposed(disposeBag);
+    vm.bankName.asObservable()
+        .subscribe([this](std::string const& name) {
+            if (selectBankTextField)
+                selectBankTextField->setText(name);
+        })
+        .disposed(disposeBag);
+    vm.paymentMode.asObservable()
+        .subscribe([this](PaymentModeEnum) {
+            bankList();
+            if (otmView)
+                otmView->setHidden(true);
+        })
+        .disposed(disposeBag);
+    vm.allFieldValid
+        ->subscribe([this](bool valid) {
+            paymentIsValid = valid;
+            paymentValidityChanged();
+        })
+        .disposed(disposeBag);
+    vm.maxAmountValidation.asObservable()
+        .subscribe([this](bool covered) {
+            if (maxAmountValidationLabel)
+                maxAmountValidationLabel->setText(
+                    covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
+        })
+        .disposed(disposeBag);
+    vm.otmExpiryDateValidation.asObservable()
+        .subscribe([this](bool covered) {
+            if (otmExpiryDateValidationLabel)
+                otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
+        })
+        .disposed(disposeBag);
+}
+
+void SipPaymentSectionController::showOTMOption()
+{
+    bool any = otmBankList && !otmBankList->empty();
+    if (otmButton)
+        setEnabledLook(*otmButton, any);
+    otmOptionShown(any);
+}
+
+void SipPaymentSectionController::bankList()
+{
+    // A list on its way is not asked for again.
+    auto mode = paymentViewModel->paymentMode.value();
+    if (mode == PaymentModeEnum::emendate && !eMandateBankList && !eMandateListLoading_)
+        fetchEMandateBankList();
+    else if (mode == PaymentModeEnum::otm && !otmBankList && !otmListLoading_)
+        fetchOTMBankList();
+}
+
+void SipPaymentSectionController::fetchOTMBankList()
+{
+    services::ProgressHUD::show();
+    otmListLoading_ = true;
+    otmListRequest()
+        .subscribe(
+            [this](OTMBankListReply const& reply) {
+                otmListLoading_ = false;
+                // A failed list keeps the mandates already known.
+                if (reply.success)
+                    otmBankList = reply.payload;
+                else
+                    otmListFailed(reply.message);
+                pickerView->reloadAllComponents();
+                showOTMOption();
+            },
+            [this](std::exception_ptr const& error) {
+                otmListLoading_ = false;
+                services::ProgressHUD::flash(0);
+                otmListFailed(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+void SipPaymentSectionController::fetchEMandateBankList()
+{
+    services::ProgressHUD::show();
+    eMandateListLoading_ = true;
+    paymentViewModel->eMandateBankList(sipAPI)
+        .subscribe(
+            [this](OTMBankListReply const& reply) {
+                eMandateListLoading_ = false;
+                if (!reply.success) {
+                    showToastMessage(reply.message);
+                    return;
+                }
+                eMandateBankList = reply.payload;
+                pickerView->reloadAllComponents();
+            },
+            [this](std::exception_ptr const& error) {
+                eMandateListLoading_ = false;
+                services::ProgressHUD::flash(0);
+                showToastMessage(rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
+}
+
+std::optional<std::vector<BankNameViewModel>> const& SipPaymentSectionController::currentList() const
+{
+    return paymentViewModel && paymentViewModel->paymentMode.value() == PaymentModeEnum::otm ? otmBankList : eMandateBankList;
+}
+
+void SipPaymentSectionController::bankSelectionDone()
+{
+    view()->endEditing(true);
+    if (!paymentViewModel)
+        return;
+    auto mode = paymentViewModel->paymentMode.value();
+    int row = pickerView->selectedRow(0);
+    auto const& list = currentList();
+    if ((mode != PaymentModeEnum::otm && mode != PaymentModeEnum::emendate) || !list || row < 0
+        || row >= static_cast<int>(list->size()))
+        return;
+    auto const& bank = (*list)[static_cast<size_t>(row)];
+    if (mode == PaymentModeEnum::otm) {
+        auto const& model = bank.bankNameModel;
+        if (auto refusal = refusedMandate(model); !refusal.empty()) {
+            showToastMessage(refusal);
+            return;
+        }
+        paymentViewModel->updateBankInfo(bank);
+        if (otmView)
+            otmView->setHidden(false);
+        auto show = [](LightContentLabel* label, std::optional<std::string> const& text) {
+            if (label)
+                label->setText(text.value_or(""));
+        };
+        show(accountNoLabel, model.accountNumber);
+        show(otmAmountLabel, model.maxAmount);
+        show(otmNumberLabel, model.omUmrn);
+        show(otmExpDateLabel, model.omExpiryDate);
+        mandateShown(model);
+    } else {
+        paymentViewModel->updateBankInfo(bank);
+        if (otmView)
+            otmView->setHidden(true);
+    }
+    paymentValidityChanged();
+}
+
+void SipPaymentSectionController::bankSelectionCancel()
+{
+    view()->endEditing(true);
+}
+
+int SipPaymentSectionController::numberOfRowsInComponent()
+{
+    auto const& list = currentList();
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+std::string SipPaymentSectionController::titleForRow(int row)
+{
+    auto const& list = currentList();
+    if (!list || row < 0 || row >= static_cast<int>(list->size()))
+        return "";
+    return (*list)[static_cast<size_t>(row)].bankNameModel.bankName.value_or("");
+}
+
+}

@@ -1,0 +1,107 @@
+// SipPaymentSectionController.h - what the pages that let the investor choose how a SIP is paid
+// share: the e-mandate and OTM options, the bank picker with its two lists, the chosen mandate's
+// details and the two mandate checks, over a `SipPaymentViewModel`.
+#pragma once
+
+#include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
+#include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Button;
+class Label;
+class StackView;
+}
+
+namespace plenwick {
+
+class CustomPickerView;
+class CustomTextField;
+class LightContentLabel;
+class MakePurchaseTransactionAPI;
+class MakeSIPTransactionAPI;
+class NextValidationProtocol;
+class SipPaymentViewModel;
+
+/// The host sets `paymentViewModel` (its folio and transaction type set) and `delegate` before
+/// the view loads; the derived page calls `setUpPaymentView` from its `viewDidLoad`.
+class SipPaymentSectionController : public ui::ViewController, public ToastMessage, public CustomPickerViewDelegate {
+public:
+    ~SipPaymentSectionController() override;
+
+    ui::StackView* eMandateStackView = nullptr;
+    ui::StackView* otmView = nullptr;
+    ui::Button* eMandateButton = nullptr;
+    ui::Button* otmButton = nullptr;
+    CustomTextField* selectBankTextField = nullptr;
+    LightContentLabel* accountNoLabel = nullptr;
+    LightContentLabel* otmNumberLabel = nullptr;
+    LightContentLabel* otmAmountLabel = nullptr;
+    LightContentLabel* otmExpDateLabel = nullptr;
+    ui::Label* maxAmountValidationLabel = nullptr;
+    ui::Label* otmExpiryDateValidationLabel = nullptr;
+
+    std::weak_ptr<NextValidationProtocol> delegate;
+    std::shared_ptr<SipPaymentViewModel> paymentViewModel;
+    std::shared_ptr<CustomPickerView> pickerView;
+    /// The last completeness of the payment part.
+    bool paymentIsValid = false;
+    /// Absent until fetched.
+    std::optional<std::vector<BankNameViewModel>> otmBankList;
+    std::optional<std::vector<BankNameViewModel>> eMandateBankList;
+    /// Where the requests go; the tests put fakes here.
+    std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
+    std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
+
+    /// The picker, its Cancel/Done bar, the bindings and the OTM list.
+    void setUpPaymentView();
+    /// The OTM option only with mandates to offer.
+    void showOTMOption();
+    /// Fetches the current option's list when it is still missing.
+    void bankList();
+    void fetchOTMBankList();
+    void fetchEMandateBankList();
+    void bankSelectionDone();
+    void bankSelectionCancel();
+    int numberOfRowsInComponent() override;
+    std::string titleForRow(int row) override;
+
+protected:
+    SipPaymentSectionController();
+
+    /// After an option button's tap has switched the mode.
+    virtual void paymentModeChosen() { }
+    /// After the OTM option was enabled or disabled.
+    virtual void otmOptionShown(bool) { }
+    /// A reason to refuse this mandate, or empty to take it.
+    virtual std::string refusedMandate(BankNameModel const&) const { return ""; }
+    /// The mandate's details have been shown.
+    virtual void mandateShown(BankNameModel const&) { }
+    /// The OTM list request.
+    virtual rx::Observable<OTMBankListReply> otmListRequest();
+    /// A failed OTM list shows its message unless a page keeps quiet about it.
+    virtual void otmListFailed(std::string const& message) { showToastMessage(message); }
+    /// Anything that can change what Next may do happened.
+    virtual void paymentValidityChanged() = 0;
+
+    rx::DisposeBag disposeBag;
+
+private:
+    void paymentDataBinding();
+    /// The current option's list.
+    std::optional<std::vector<BankNameViewModel>> const& currentList() const;
+
+    bool otmListLoading_ = false;
+    bool eMandateListLoading_ = false;
+};
+
+}
