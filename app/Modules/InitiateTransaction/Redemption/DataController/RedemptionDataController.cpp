@@ -26,14 +26,8 @@ Dict RedemptionDataController::getParameters(RedeemModel const& model)
             body["amount"] = 0;
         }
     }
-    if (auto const& bank = model.bankModel) {
-        putIfPresent(body, "accountNumber", bank->bankAcNo);
-        putIfPresent(body, "bankName", bank->bankName);
-        putIfPresent(body, "branchName", bank->bankBranch);
-        putIfPresent(body, "primaryBankFlag", bank->primaryFlag);
-        putIfPresent(body, "payoutId", bank->payoutId);
-        putIfPresent(body, "ifscCode", bank->ifscCode);
-    }
+    if (auto const& bank = model.bankModel)
+        putPayoutBank(body, *bank);
     return body;
 }
 
