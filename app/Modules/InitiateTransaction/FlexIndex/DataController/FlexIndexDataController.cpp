@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "platform/json/Dict.h"
 
@@ -10,25 +11,12 @@ MakeFlexIndexTransactionAPI::~MakeFlexIndexTransactionAPI() = default;
 
 namespace {
 
-APIRequest post(EndPointUrl endPoint, Dict body)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
-}
-
-template<class T>
-void put(Dict& body, char const* key, std::optional<T> const& value)
-{
-    if (value)
-        body[key] = *value;
-}
-
 Dict tranche(std::optional<SwitchExecutionEntryModel> const& entry)
 {
     auto object = Dict::object();
     if (entry) {
-        put(object, "sensexLevelForSwitch", entry->sensexLevelForSwitch);
-        put(object, "switchPercentage", entry->switchPercentage);
+        putIfPresent(object, "sensexLevelForSwitch", entry->sensexLevelForSwitch);
+        putIfPresent(object, "switchPercentage", entry->switchPercentage);
     }
     return object;
 }
@@ -44,23 +32,17 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
 {
     auto const& request = flexIndexRequestModel;
     Dict body { { "formType", "FLEXINDEX" } };
-    put(body, "id", request.transactionId);
-    if (auto const& distributor = request.distributorModel) {
-        put(body, "euinName", distributor->euinName);
-        put(body, "euinCode", distributor->euinCode);
-        put(body, "brokerCode", distributor->arnNumber);
-        put(body, "euinOpted", distributor->euinOpted);
-        put(body, "subBrokerArn", distributor->subBrokerARN);
-        put(body, "subBrokerCode", distributor->subBrokerCode);
-    }
+    putIfPresent(body, "id", request.transactionId);
+    if (auto const& distributor = request.distributorModel)
+        putDistributor(body, *distributor);
     if (auto const& source = request.sourceSchemeModel) {
-        put(body, "folioNumber", source->folioNumber);
-        put(body, "sourceScheme", source->schemeCode);
+        putIfPresent(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "sourceScheme", source->schemeCode);
     }
     if (auto const& target = request.purchaseSchemeModel) {
-        put(body, "targetScheme", target->schemeCode);
+        putIfPresent(body, "targetScheme", target->schemeCode);
         body["dividendOption"] = "Y";
-        put(body, "amountForRegistration", target->amount);
+        putIfPresent(body, "amountForRegistration", target->amount);
     }
     if (auto const& investment = request.flexIndexInvestmentModel) {
         body["switchExecutionDetails"] = Dict {
@@ -69,7 +51,7 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
             { "thirdSwitchExecutionEntry", tranche(investment->thirdSwitchExecutionEntry) },
             { "fourthSwitchExecutionEntry", tranche(investment->fourthSwitchExecutionEntry) },
         };
-        put(body, "investmentMode", investment->investmentMode);
+        putIfPresent(body, "investmentMode", investment->investmentMode);
     }
     return body;
 }
@@ -77,7 +59,7 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
 rx::Observable<FlexIndexValidationReply> FlexIndexDataController::schemeValidation(std::string const& schemeCode,
     TransactType, std::string const& folioNumber)
 {
-    return baseDataController.request<FlexIndexValidationModel>(post(EndPointUrl::flexIndexValidation,
+    return baseDataController.request<FlexIndexValidationModel>(jsonPost(EndPointUrl::flexIndexValidation,
         Dict { { "transactionType", "FLEXINDEX" }, { "schemeCode", schemeCode }, { "folioNo", folioNumber } }),
         readModel<FlexIndexValidationModel>);
 }
@@ -85,13 +67,13 @@ rx::Observable<FlexIndexValidationReply> FlexIndexDataController::schemeValidati
 rx::Observable<SaveFlexIndexReply> FlexIndexDataController::saveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
     return baseDataController.request<SaveTransactionResponseModel>(
-        post(EndPointUrl::saveFlexIndexTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        jsonPost(EndPointUrl::saveFlexIndexTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveFlexIndexReply> FlexIndexDataController::approveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
     return baseDataController.request<std::string>(
-        post(EndPointUrl::approveFlexIndexTransaction, requestDictionary(request)), readRegisteredId);
+        jsonPost(EndPointUrl::approveFlexIndexTransaction, requestDictionary(request)), readRegisteredId);
 }
 
 }

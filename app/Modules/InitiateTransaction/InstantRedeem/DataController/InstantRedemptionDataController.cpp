@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "platform/json/Dict.h"
@@ -11,22 +12,10 @@ MakeInstanrRedeemTransactionAPI::~MakeInstanrRedeemTransactionAPI() = default;
 
 namespace {
 
-APIRequest post(EndPointUrl endPoint, Dict body)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
-}
-
 APIRequest get(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
 {
     return { .endPoint = endPoint, .method = RequestMethod::get, .parameters = std::nullopt,
         .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
-}
-
-void put(Dict& body, char const* key, std::optional<std::string> const& value)
-{
-    if (value)
-        body[key] = *value;
 }
 
 }
@@ -34,10 +23,10 @@ void put(Dict& body, char const* key, std::optional<std::string> const& value)
 Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& model)
 {
     Dict body { { "formType", "REDEMPTION" }, { "isInstantRedemption", true } };
-    put(body, "id", model.transactionId);
+    putIfPresent(body, "id", model.transactionId);
     if (auto const& source = model.sourceSchemeModel) {
-        put(body, "schemeCode", source->schemeCode);
-        put(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "schemeCode", source->schemeCode);
+        putIfPresent(body, "folioNumber", source->folioNumber);
     }
     if (auto const& value = model.selectAmountModel) {
         if (value->amount)
@@ -45,9 +34,9 @@ Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& mo
         body["units"] = 0;
     }
     if (auto const& bank = model.bankModel) {
-        put(body, "bankName", bank->bankName);
-        put(body, "payoutId", bank->payoutId);
-        put(body, "ifscCode", bank->ifscCode);
+        putIfPresent(body, "bankName", bank->bankName);
+        putIfPresent(body, "payoutId", bank->payoutId);
+        putIfPresent(body, "ifscCode", bank->ifscCode);
     }
     return body;
 }
@@ -55,12 +44,12 @@ Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& mo
 rx::Observable<SaveInstantRedeemReply> InstantRedemptionDataController::saveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
     return baseDataController.request<SaveTransactionResponseModel>(
-        post(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel)), readModel<SaveTransactionResponseModel>);
+        jsonPost(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveInstantRedeemReply> InstantRedemptionDataController::approveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
-    return baseDataController.request<std::string>(post(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel)),
+    return baseDataController.request<std::string>(jsonPost(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel)),
         [](Dict const& data) { return dict::string(data, "transactionId"); });
 }
 

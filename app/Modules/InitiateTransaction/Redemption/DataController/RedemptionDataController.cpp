@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/json/Dict.h"
 
@@ -8,29 +9,13 @@ namespace plenwick {
 
 MakeRedeemTransactionAPI::~MakeRedeemTransactionAPI() = default;
 
-namespace {
-
-template<class T>
-void put(Dict& body, char const* key, std::optional<T> const& value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-std::optional<std::string> approvedId(Dict const& data)
-{
-    return dict::string(data, "data");
-}
-
-}
-
 Dict RedemptionDataController::getParameters(RedeemModel const& model)
 {
     Dict body { { "formType", "REDEMPTION" } };
-    put(body, "id", model.transactionId);
+    putIfPresent(body, "id", model.transactionId);
     if (auto const& source = model.sourceSchemeModel) {
-        put(body, "schemeCode", source->schemeCode);
-        put(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "schemeCode", source->schemeCode);
+        putIfPresent(body, "folioNumber", source->folioNumber);
     }
     if (auto const& value = model.selectAmountModel) {
         if (value->isAmount && value->amount) {
@@ -41,14 +26,8 @@ Dict RedemptionDataController::getParameters(RedeemModel const& model)
             body["amount"] = 0;
         }
     }
-    if (auto const& bank = model.bankModel) {
-        put(body, "accountNumber", bank->bankAcNo);
-        put(body, "bankName", bank->bankName);
-        put(body, "branchName", bank->bankBranch);
-        put(body, "primaryBankFlag", bank->primaryFlag);
-        put(body, "payoutId", bank->payoutId);
-        put(body, "ifscCode", bank->ifscCode);
-    }
+    if (auto const& bank = model.bankModel)
+        putPayoutBank(body, *bank);
     return body;
 }
 
@@ -69,7 +48,7 @@ rx::Observable<SaveRedeemReply> RedemptionDataController::saveRedeem(RedeemModel
 rx::Observable<ApproveRedeemReply> RedemptionDataController::approveRedeem(RedeemModel const& redeemModel)
 {
     APIRequest request { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = getParameters(redeemModel) };
-    return baseDataController.request<std::string>(request, approvedId);
+    return baseDataController.request<std::string>(request, readTransactionReference);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeViewModel.h"
@@ -42,20 +43,7 @@ void STPTargetSchemeViewController::dataBinding()
         .payoutTaps = tap(payoutButton),
     });
     auto& vm = *viewModel;
-    outlets().bind(*vm.payoutObserverable, *vm.reinvestObserverable, vm.dividendViewShowObservable.asObservable(),
-        vm.schemeName.asObservable(), disposeBag);
-    auto property = [this](rx::Variable<bool> const& source, ui::Button* button, void (ui::Button::*set)(bool)) {
-        source.asObservable()
-            .subscribe([button, set](bool value) {
-                if (button)
-                    (button->*set)(value);
-            })
-            .disposed(disposeBag);
-    };
-    property(vm.dividendPayoutApplicable, payoutButton, &ui::Button::setEnabled);
-    property(vm.dividendReinvestmentApplicable, reinveestButton, &ui::Button::setEnabled);
-    property(vm.isPayoutObservable, payoutButton, &ui::Button::setSelected);
-    property(vm.isReinvestObservable, reinveestButton, &ui::Button::setSelected);
+    bindSchemeOptions(vm, { dividentView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
     reportValidity(*vm.allFieldValid);
 }
 

@@ -9,21 +9,6 @@ namespace plenwick {
 
 MakeSWPTransactionAPI::~MakeSWPTransactionAPI() = default;
 
-namespace {
-
-APIRequest post(EndPointUrl endPoint, Dict body)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
-}
-
-std::optional<std::string> readReference(Dict const& data)
-{
-    return dict::string(data, "data");
-}
-
-}
-
 Dict SWPDataController::requestDictionary(SWPRequestModel const& swpRequestModel)
 {
     Dict body { { "formType", "SWP" } };
@@ -41,20 +26,14 @@ Dict SWPDataController::requestDictionary(SWPRequestModel const& swpRequestModel
         putIfPresent(body, "swpDay", transfer->swpDay);
         putIfPresent(body, "frequency", transfer->frequency);
     }
-    if (auto const& bank = swpRequestModel.bankModel) {
-        putIfPresent(body, "accountNumber", bank->bankAcNo);
-        putIfPresent(body, "bankName", bank->bankName);
-        putIfPresent(body, "branchName", bank->bankBranch);
-        putIfPresent(body, "primaryBankFlag", bank->primaryFlag);
-        putIfPresent(body, "payoutId", bank->payoutId);
-        putIfPresent(body, "ifscCode", bank->ifscCode);
-    }
+    if (auto const& bank = swpRequestModel.bankModel)
+        putPayoutBank(body, *bank);
     return body;
 }
 
 rx::Observable<SWPSchemeValidationReply> SWPDataController::schemeValidation(std::string const& schemeCode, TransactType transactionType)
 {
-    auto request = post(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
     request.pathSegments = { std::string(value(transactionType)) };
     return baseDataController.request<SWPSchemeValidationModel>(request, readModel<SWPSchemeValidationModel>);
 }
@@ -62,13 +41,13 @@ rx::Observable<SWPSchemeValidationReply> SWPDataController::schemeValidation(std
 rx::Observable<SaveSWPReply> SWPDataController::saveSWPTransaction(SWPRequestModel const& request)
 {
     return baseDataController.request<SaveTransactionResponseModel>(
-        post(EndPointUrl::saveSWPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        jsonPost(EndPointUrl::saveSWPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSWPReply> SWPDataController::approveSWPTransaction(SWPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(post(EndPointUrl::approveSWPTransaction, requestDictionary(request)),
-        readReference);
+    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveSWPTransaction, requestDictionary(request)),
+        readTransactionReference);
 }
 
 }

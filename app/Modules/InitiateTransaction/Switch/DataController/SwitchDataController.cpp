@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
 
@@ -8,44 +9,22 @@ namespace plenwick {
 
 MakeSwitchTransactionAPI::~MakeSwitchTransactionAPI() = default;
 
-namespace {
-
-template<class T>
-void put(Dict& body, char const* key, std::optional<T> const& value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-std::optional<std::string> approvedId(Dict const& data)
-{
-    return dict::string(data, "data");
-}
-
-}
-
 Dict SwitchDataController::getParameters(SwitchModel const& model)
 {
     Dict body { { "formType", "SWITCH" } };
-    put(body, "id", model.transactionId);
-    if (auto const& distributor = model.distributorModel) {
-        put(body, "euinName", distributor->euinName);
-        put(body, "euinCode", distributor->euinCode);
-        put(body, "brokerCode", distributor->arnNumber);
-        put(body, "euinOpted", distributor->euinOpted);
-        put(body, "subBrokerArn", distributor->subBrokerARN);
-        put(body, "subBrokerCode", distributor->subBrokerCode);
-    }
+    putIfPresent(body, "id", model.transactionId);
+    if (auto const& distributor = model.distributorModel)
+        putDistributor(body, *distributor);
     if (auto const& source = model.sourceSchemeModel) {
-        put(body, "folioNumber", source->folioNumber);
-        put(body, "switchOutSchemeCode", source->schemeCode);
-        put(body, "switchOutSchemeName", source->schemeName);
+        putIfPresent(body, "folioNumber", source->folioNumber);
+        putIfPresent(body, "switchOutSchemeCode", source->schemeCode);
+        putIfPresent(body, "switchOutSchemeName", source->schemeName);
     }
     if (auto const& target = model.targetSchemeModel) {
-        put(body, "switchInSchemeCode", target->schemeCode);
-        put(body, "switchInSchemeName", target->schemeName);
-        put(body, "dividendOption", target->dividendOption);
-        put(body, "investmentOption", target->investmentOption);
+        putIfPresent(body, "switchInSchemeCode", target->schemeCode);
+        putIfPresent(body, "switchInSchemeName", target->schemeName);
+        putIfPresent(body, "dividendOption", target->dividendOption);
+        putIfPresent(body, "investmentOption", target->investmentOption);
     }
     if (auto const& value = model.selectAmountModel) {
         if (value->isAmount && value->amount) {
@@ -77,7 +56,7 @@ rx::Observable<SaveSwitchReply> SwitchDataController::saveSwitch(SwitchModel con
 rx::Observable<ApproveSwitchReply> SwitchDataController::approveSwitch(SwitchModel const& switchModel)
 {
     APIRequest request { .endPoint = EndPointUrl::switchApproveTransaction, .parameters = getParameters(switchModel) };
-    return baseDataController.request<std::string>(request, approvedId);
+    return baseDataController.request<std::string>(request, readTransactionReference);
 }
 
 }

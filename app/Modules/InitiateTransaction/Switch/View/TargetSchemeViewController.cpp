@@ -1,9 +1,8 @@
 #include "app/Modules/InitiateTransaction/Switch/View/TargetSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
@@ -16,11 +15,14 @@ namespace plenwick {
 
 TargetSchemeViewController::TargetSchemeViewController()
     : API(std::make_shared<SwitchDataController>())
-    , transactionAPI(std::make_shared<TransactionDataController>())
 {
 }
 
-TargetSchemeViewController::~TargetSchemeViewController() = default;
+TargetSchemeViewController::~TargetSchemeViewController()
+{
+    // The bindings call into the view model, which goes before the page's bag.
+    disposeBag = rx::DisposeBag();
+}
 
 void TargetSchemeViewController::initViewModel(std::optional<TargetSchemeModel> modelObj)
 {
@@ -32,10 +34,7 @@ void TargetSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt);
-    if (schemeTextField) {
-        schemeTextField->delegate = std::dynamic_pointer_cast<TargetSchemeViewController>(shared_from_this());
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    }
+    connectSchemeField();
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -50,55 +49,13 @@ void TargetSchemeViewController::dataBinding()
         .payoutTaps = tap(payoutButton),
     });
     auto& vm = *viewModel;
-    outlets().bind(*vm.payoutObserverable, *vm.reinvestObserverable, vm.dividendViewShowObservable.asObservable(),
-        vm.schemeName.asObservable(), disposeBag);
-    auto property = [this](rx::Variable<bool> const& source, ui::Button* button, void (ui::Button::*set)(bool)) {
-        source.asObservable()
-            .subscribe([button, set](bool value) {
-                if (button)
-                    (button->*set)(value);
-            })
-            .disposed(disposeBag);
-    };
-    property(vm.dividendPayoutApplicable, payoutButton, &ui::Button::setEnabled);
-    property(vm.dividendReinvestmentApplicable, reinveestButton, &ui::Button::setEnabled);
-    property(vm.isPayoutObservable, payoutButton, &ui::Button::setSelected);
-    property(vm.isReinvestObservable, reinveestButton, &ui::Button::setSelected);
-    vm.allFieldValid
-        ->subscribe([this](bool valid) {
-            isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
-        })
-        .disposed(disposeBag);
+    bindSchemeOptions(vm, { dividentView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
+    reportValidity(*vm.allFieldValid);
 }
 
-TargetSchemeOutlets TargetSchemeViewController::outlets() const
+std::optional<std::string> TargetSchemeViewController::listFolio() const
 {
-    return { dividentView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel };
-}
-
-void TargetSchemeViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
-}
-
-void TargetSchemeViewController::listButtonTapped()
-{
-    openSchemeList();
-}
-
-void TargetSchemeViewController::openSchemeList()
-{
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
-    pushTargetSchemeList(*this, isDistributor, viewModel ? viewModel->folio : std::nullopt, transactionType, transactionAPI);
+    return viewModel ? viewModel->folio : std::nullopt;
 }
 
 void TargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)
@@ -108,12 +65,6 @@ void TargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)
         schemeTextField->resignFirstResponder();
     viewModel->updateSchemeData(scheme);
     schemeValidations();
-}
-
-void TargetSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
-{
-    if (&textField == schemeTextField)
-        textField.resignFirstResponder();
 }
 
 void TargetSchemeViewController::schemeValidations()
