@@ -147,8 +147,8 @@ export function screenshotter(page, test) {
 }
 
 // Waits until the page has drawn a screen of at least `revision`.
-export async function waitForDrawn(page, revision = 0) {
-  await page.waitForFunction((least) => Number(document.body.dataset.revision || -1) >= least, revision);
+export async function waitForDrawn(page, revision = 0, timeout = undefined) {
+  await page.waitForFunction((least) => Number(document.body.dataset.revision || -1) >= least, revision, { timeout });
 }
 
 // The element of the view with this outlet name.
@@ -205,6 +205,39 @@ export async function wheelOver(page, name, dy) {
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.wheel(0, dy);
   await waitForDrawn(page, drawn + 1);
+}
+
+// The table row showing `text`, once its table has scrolled it onto the phone: a table draws
+// only the rows in view, so on a short phone a lower row needs the wheel over the list's rows.
+export async function scrolledRow(page, text) {
+  const row = tableRow(page, text);
+  const rows = page.locator('#phone [data-type="TableViewCell"]');
+  const phone = await page.locator("#screen").boundingBox();
+  await rows.first().waitFor();
+  // A keyboard open over the list (its search field's) is closed first, as a person would.
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) {
+    await keyboardDone.first().click();
+    await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  }
+  for (let turn = 0; turn < 12; turn += 1) {
+    // Clear of the foot of the phone and of a keyboard's bar over it.
+    const bottom = await page.evaluate((foot) => Math.min(foot, ...[...document.querySelectorAll("#keyboard > *")]
+      .map((part) => part.getBoundingClientRect()).filter((box) => box.height > 0).map((box) => box.y)), phone.y + phone.height);
+    if (await row.count()) {
+      const box = await row.boundingBox();
+      if (box && box.y + box.height <= bottom) return row;
+    }
+    const last = await rows.last().boundingBox();
+    if (!last) break;
+    const drawn = await page.evaluate(() => Number(document.body.dataset.revision || -1));
+    await page.mouse.move(last.x + last.width / 2, Math.min(last.y + last.height / 2, phone.y + phone.height - 10));
+    await page.mouse.wheel(0, 150);
+    // A list at its end draws nothing new: the row is as far up as it goes.
+    const moved = await waitForDrawn(page, drawn + 1, 3000).then(() => true, () => false);
+    if (!moved) break;
+  }
+  return row;
 }
 
 // A view's box relative to the phone's screen, in points.

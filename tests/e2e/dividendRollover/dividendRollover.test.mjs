@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const fixture = readFixture("dividendRollover");
@@ -129,7 +129,8 @@ test("both screens and the value page fit a 320 × 568 phone", async () => {
 
   await page.locator('#phone [data-identifier="floatingActionButton"]').first().click();
   await waitForView(page, "dismissButton");
-  await row(page, "Change Dividend Option").click();
+  // The chooser's lower rows lie below a short phone's fold until it scrolls.
+  await (await scrolledRow(page, "Change Dividend Option")).click();
   await waitForView(page, "schemeTextField");
   await fieldValue(page, "folioTextField", "1029384756");
   await view(page, "schemeTextField").locator("input").click();
@@ -141,8 +142,8 @@ test("both screens and the value page fit a 320 × 568 phone", async () => {
   await view(page, "backButton").click();
 
   await waitForView(page, "dismissButton");
-  await row(page, "Roll Over").click();
-  await row(page, fixture.rolloverSchemes[1].schemeName).click();
+  await (await scrolledRow(page, "Roll Over")).click();
+  await (await scrolledRow(page, fixture.rolloverSchemes[1].schemeName)).click();
   await waitForView(page, "valueTextField");
   await view(page, "folioTextField").locator("input").click();
   await pickerRows(page).first().waitFor();

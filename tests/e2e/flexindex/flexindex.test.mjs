@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startStack, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -64,7 +64,7 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await page.locator('#phone [data-type="PickerView"] .row').filter({ hasText: folio.folioNumber }).first().click();
   await done(page).click();
   await view(page, "listButton").click();
-  await row(page, source.schemeName).click();
+  await (await scrolledRow(page, source.schemeName)).click();
   await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
   await waitForView(page, "freeAmount");
   await shoot("source");
@@ -76,7 +76,7 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
     .some((input) => input.placeholder === "Select Target Scheme"));
   await view(page, "listButton").click();
-  await row(page, target.schemeName).click();
+  await (await scrolledRow(page, target.schemeName)).click();
   await waitForView(page, "amountTextField");
   await typeInto(page, "amountTextField", "25000");
   await assert.doesNotReject(phone(page).getByText("Twenty-Five Thousand Rupees Only").first().waitFor());
