@@ -82,8 +82,9 @@ void SelectAmountViewController::setTextField(ui::Button* sender)
 {
     if (!viewModel)
         return;
-    setValueText("");
+    // The flag goes before the clear, so the emptied value is not kept as "all free units".
     viewModel->isAllFreeUnit = false;
+    setValueText("");
     fillValueField(sender, viewModel->schemeValue ? viewModel->schemeValue->freeValueUnits.value_or(0) : 0);
 }
 

@@ -110,6 +110,13 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     EXPECT_FALSE(wizard->nextButton->isEnabled());
     replaceText(amount.valueTextField, "12.5");
 
+    // Leaving "all units" for another mode leaves no "all free units" behind.
+    ASSERT_TRUE(driver.tap(amount.allUnits));
+    EXPECT_TRUE(amount.viewModel->selectAmountModel.isAllFreeUnits);
+    ASSERT_TRUE(driver.tap(amount.unitButton));
+    EXPECT_FALSE(amount.viewModel->selectAmountModel.isAllFreeUnits);
+    replaceText(amount.valueTextField, "12.5");
+
     script("/transaction/switch/save", test::envelope(false, "Busy", Dict::object()));
     ASSERT_TRUE(driver.tap(wizard->saveButton));
     settle();
