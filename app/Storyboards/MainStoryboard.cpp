@@ -28,24 +28,27 @@ namespace {
 void layoutTutorialPage(TutorialPageViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(AppColors::darkBlue);
-    vc.scrollView = b.add<ui::ScrollView>("scrollView", { 0, 0, 375, 812 });
+    auto phone = b.root().bounds();
+    double width = phone.width();
+    vc.scrollView = b.add<ui::ScrollView>("scrollView", { 0, 0, width, phone.height() });
     vc.scrollView->isPagingEnabled = true;
     vc.scrollView->bounces = false;
     vc.scrollView->showsHorizontalScrollIndicator = false;
     vc.scrollView->showsVerticalScrollIndicator = false;
     vc.scrollView->delegate = std::dynamic_pointer_cast<TutorialPageViewController>(vc.shared_from_this());
 
-    vc.pageControl = b.add<ui::PageControl>("pageControl", { 137, 690, 100, 20 });
+    // The dots and OK keep their distance from the foot of any phone.
+    vc.pageControl = b.add<ui::PageControl>("pageControl", { (width - 100) / 2, phone.height() - 122, 100, 20 });
     vc.pageControl->pageIndicatorTintColor = ui::Color::white(1, 0.4);
     vc.pageControl->currentPageIndicatorTintColor = ui::Color::white();
 
-    vc.skipNowButtonOutlet = b.add<ui::Button>("skipNowButtonOutlet", { 279, 48, 80, 36 });
+    vc.skipNowButtonOutlet = b.add<ui::Button>("skipNowButtonOutlet", { width - 96, 48, 80, 36 });
     vc.skipNowButtonOutlet->setTitle("SKIP", ui::ControlState::Normal);
     vc.skipNowButtonOutlet->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     vc.skipNowButtonOutlet->titleLabel()->setFont(AppFonts::medium(15));
     vc.skipNowButtonOutlet->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.skipNowAction(); });
 
-    vc.okButtonOutlet = b.add<BlueButton>("okButtonOutlet", { 24, 724, 327, 48 });
+    vc.okButtonOutlet = b.add<BlueButton>("okButtonOutlet", { 24, phone.height() - 88, width - 48, 48 });
     vc.okButtonOutlet->setTitle("OK", ui::ControlState::Normal);
     ui::SegueTemplate showWelcome;
     showWelcome.identifier = "showWelcome";
@@ -78,22 +81,26 @@ void layoutTutorial(TutorialViewController& vc, ui::SceneBuilder& b)
     auto const& texts = pages[index];
 
     b.root().setBackgroundColor(AppColors::darkBlue);
-    vc.firstImageViewOutlet = b.add<ui::ImageView>("firstImageViewOutlet", { 0, 0, 375, 812 });
+    auto phone = b.root().bounds();
+    double column = phone.width() - 48;
+    vc.firstImageViewOutlet = b.add<ui::ImageView>("firstImageViewOutlet", { 0, 0, phone.width(), phone.height() });
     vc.firstImageViewOutlet->setContentMode(ui::ContentMode::ScaleAspectFill);
     vc.firstImageViewOutlet->setClipsToBounds(true);
 
-    vc.firstLabelOutlet = b.add<ui::Label>("firstLabelOutlet", { 24, 488, 327, 20 });
+    // The lines sit above the dots, as far from the phone's foot on any phone.
+    double top = phone.height() - 324;
+    vc.firstLabelOutlet = b.add<ui::Label>("firstLabelOutlet", { 24, top, column, 20 });
     vc.firstLabelOutlet->setText(texts.first);
     vc.firstLabelOutlet->setFont(AppFonts::bold(14));
     vc.firstLabelOutlet->setTextColor(AppColors::turquoise);
 
-    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, 516, 327, 64 });
+    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, top + 28, column, 64 });
     vc.secondLabelOutlet->setText(texts.second);
     vc.secondLabelOutlet->setFont(AppFonts::bold(24));
     vc.secondLabelOutlet->setTextColor(ui::Color::white());
     vc.secondLabelOutlet->setNumberOfLines(2);
 
-    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, 588, 327, 80 });
+    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, top + 100, column, 80 });
     vc.thirdLabelOutlet->setText(texts.third);
     vc.thirdLabelOutlet->setFont(AppFonts::regular(16));
     vc.thirdLabelOutlet->setTextColor(ui::Color::white(1, 0.85));
@@ -104,23 +111,27 @@ void layoutTutorial(TutorialViewController& vc, ui::SceneBuilder& b)
 void layoutWelcome(WelcomeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* brand = b.add<ui::Label>("brandLabel", { 24, 280, 327, 36 });
+    auto phone = b.root().bounds();
+    double column = phone.width() - 48;
+    // The texts a little above the middle, the button at the foot.
+    double top = phone.height() / 2 - 126;
+    auto* brand = b.add<ui::Label>("brandLabel", { 24, top, column, 36 });
     brand->setText("Plenwick Investors");
     brand->setFont(AppFonts::bold(28));
     brand->setTextColor(AppColors::darkBlue);
     brand->setTextAlignment(ui::TextAlignment::Center);
-    auto* house = b.add<ui::Label>("houseLabel", { 24, 320, 327, 24 });
+    auto* house = b.add<ui::Label>("houseLabel", { 24, top + 40, column, 24 });
     house->setText("ZORV Mutual Fund");
     house->setFont(AppFonts::medium(16));
     house->setTextColor(AppColors::turquoise);
     house->setTextAlignment(ui::TextAlignment::Center);
-    auto* welcome = b.add<ui::Label>("welcomeLabel", { 24, 380, 327, 72 });
+    auto* welcome = b.add<ui::Label>("welcomeLabel", { 24, top + 100, column, 72 });
     welcome->setText("Welcome! Sign in to see your portfolio, or start investing in a few minutes.");
     welcome->setFont(AppFonts::regular(16));
     welcome->setTextColor(AppColors::darkGrey);
     welcome->setTextAlignment(ui::TextAlignment::Center);
     welcome->setNumberOfLines(0);
-    auto* getStarted = b.add<BlueButton>("getStartedButton", { 24, 724, 327, 48 });
+    auto* getStarted = b.add<BlueButton>("getStartedButton", { 24, phone.height() - 88, column, 48 });
     getStarted->setTitle("GET STARTED", ui::ControlState::Normal);
     getStarted->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.getStartedAction(); });
 }
@@ -129,15 +140,16 @@ void layoutWelcome(WelcomeViewController& vc, ui::SceneBuilder& b)
 void layoutMaintenance(MaintenanceViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* brand = b.add<ui::Label>("brandLabel", { 24, 200, 327, 28 });
+    double column = b.root().bounds().width() - 48;
+    auto* brand = b.add<ui::Label>("brandLabel", { 24, 200, column, 28 });
     brand->setText("Plenwick Investors");
     brand->setFont(AppFonts::medium(16));
     brand->setTextColor(AppColors::blue);
     brand->setTextAlignment(ui::TextAlignment::Center);
-    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 300, 327, 56 });
+    vc.titleLabel = b.add<PageHeadingLabel>("titleLabel", { 24, 300, column, 56 });
     vc.titleLabel->setNumberOfLines(2);
     vc.titleLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.meesageLabel = b.add<ui::Label>("meesageLabel", { 24, 360, 327, 96 });
+    vc.meesageLabel = b.add<ui::Label>("meesageLabel", { 24, 360, column, 96 });
     vc.meesageLabel->setNumberOfLines(0);
     vc.meesageLabel->setFont(AppFonts::regular(16));
     vc.meesageLabel->setTextColor(AppColors::darkGrey);

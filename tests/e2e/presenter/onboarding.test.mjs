@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, startApp, startStack, stopProcess, view, waitForDrawn,
+  boxOnScreen, openBrowser, screenshotter, startApp, startStack, stopProcess, view, waitForDrawn,
 } from "../support.mjs";
 
 let stack;
@@ -116,4 +116,31 @@ test("a first launch opens on the tutorial, and finishing it shows the landing s
   screen = await screenOf(app.url);
   assert.ok(onLanding(screen), `the next launch opens on ${screen.visibleController}`);
   await shoot("next-launch");
+});
+
+// On a 320 × 568 phone the pages, their Skip and OK and the welcome's button stay on the phone.
+test("the introduction fits a 320 × 568 phone", async () => {
+  const { page } = browser;
+  const small = await stack.startApp({ name: "small", screen: "320x568" });
+  const shoot = screenshotter(page, "onboarding-320x568");
+  const fits = async (name) => {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box.x >= 0 && box.x + box.width <= 320.5 && box.y >= 0 && box.y + box.height <= 568.5, `${name}: ${JSON.stringify(box)}`);
+  };
+  await page.goto(small.url);
+  await waitForDrawn(page, 1);
+  await page.locator("#phone").getByText("Start a lump sum or a SIP in a few taps").first().waitFor();
+  for (const name of ["skipNowButtonOutlet", "thirdLabelOutlet"]) await fits(name);
+  await shoot("first-page");
+  await swipeForward(page);
+  await waitForScreen(small.url, (s) => scrollOffset(s) === 320, "the second page");
+  await swipeForward(page);
+  await waitForScreen(small.url, (s) => scrollOffset(s) === 640, "the last page");
+  await view(page, "okButtonOutlet").waitFor();
+  await fits("okButtonOutlet");
+  await shoot("last-page");
+  await view(page, "okButtonOutlet").click();
+  await waitForScreen(small.url, (s) => s.visibleController === "WelcomeViewController", "the welcome screen");
+  await fits("getStartedButton");
+  await shoot("welcome");
 });
