@@ -28,15 +28,6 @@ std::string message(StandInServer const& server, char const* key)
     return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
 }
 
-Dict scheme(StandInServer const& server, std::string const& schemeCode)
-{
-    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
-        if (dict::string(scheme, "schemeCode") == schemeCode)
-            return scheme;
-    }
-    return Dict::object();
-}
-
 bool holds(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
 {
     for (auto const& folio : dict::array(server.fixture("investor.json"), "folios")) {
@@ -54,7 +45,7 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
 {
     auto code = request.param("schemeCode").value_or("");
     auto folio = request.param("folioNo").value_or("");
-    auto found = scheme(server, code);
+    auto found = investorScheme(server, code);
     if (found.empty())
         return failure(message(server, "unknownScheme"));
     if (!folio.empty() && !ownsFolio(server, userId, folio))
@@ -81,7 +72,7 @@ Response approve(StandInServer& server, Request const& request, std::string cons
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
         return failure(message(server, "unknownFolio"));
-    if (scheme(server, dict::string(body, "schemeCode").value_or("")).empty())
+    if (investorScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
         return failure(message(server, "unknownScheme"));
     auto payment = dict::object(body, "paymentInfo");
     auto mode = dict::string(payment, "paymentMode").value_or("");

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <string>
 
@@ -25,15 +26,6 @@ std::string message(StandInServer const& server, char const* key)
     return dict::string(dict::object(redemption(server), "messages"), key).value_or(key);
 }
 
-Dict scheme(StandInServer const& server, std::string const& schemeCode)
-{
-    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
-        if (dict::string(scheme, "schemeCode") == schemeCode)
-            return scheme;
-    }
-    return Dict::object();
-}
-
 /// The investor's folio, or an empty object.
 Dict folio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
@@ -49,7 +41,7 @@ Dict folio(StandInServer const& server, std::string const& userId, std::string c
 
 Response limits(StandInServer const& server, Request const& request)
 {
-    auto found = scheme(server, request.param("schemeCode").value_or(""));
+    auto found = investorScheme(server, request.param("schemeCode").value_or(""));
     if (found.empty())
         return failure(message(server, "unknownScheme"));
     auto type = dict::string(found, "schemeType").value_or("");

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <string>
@@ -24,15 +25,6 @@ Dict switching(StandInServer const& server)
 std::string message(StandInServer const& server, char const* key)
 {
     return dict::string(dict::object(switching(server), "messages"), key).value_or(key);
-}
-
-Dict scheme(StandInServer const& server, std::string const& schemeCode)
-{
-    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
-        if (dict::string(scheme, "schemeCode") == schemeCode)
-            return scheme;
-    }
-    return Dict::object();
 }
 
 bool switchEnabled(Dict const& scheme)
@@ -68,7 +60,7 @@ Dict holding(Dict const& folio, std::string const& schemeCode)
 Response limits(StandInServer const& server, std::string const& userId, Request const& request)
 {
     auto code = request.param("schemeCode").value_or("");
-    auto found = scheme(server, code);
+    auto found = investorScheme(server, code);
     if (found.empty())
         return failure(message(server, "unknownScheme"));
     if (!switchEnabled(found))
@@ -101,7 +93,7 @@ std::optional<std::string> refusal(StandInServer const& server, std::string cons
         return message(server, "unknownFolio");
     if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
         return message(server, "notHeld");
-    auto target = scheme(server, dict::string(body, "switchInSchemeCode").value_or(""));
+    auto target = investorScheme(server, dict::string(body, "switchInSchemeCode").value_or(""));
     if (target.empty() || !switchEnabled(target))
         return message(server, "noTarget");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)

@@ -6,12 +6,19 @@
 #include "server/UserStore.h"
 
 #include <algorithm>
-
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace server {
+
+Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
+{
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        if (dict::string(scheme, "schemeCode") == schemeCode)
+            return scheme;
+    }
+    return Dict::object();
+}
 
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {

@@ -16,6 +16,9 @@ class StandInServer;
 /// mapped to the user ID in the user store (such as a folio created in the app).
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
+/// The demo investor's scheme of this code, or an empty object.
+Dict investorScheme(StandInServer const& server, std::string const& schemeCode);
+
 /// "05-Dec-2026".
 std::string dateText(std::chrono::sys_days day);
 /// A "dd-MMM-yyyy" date; nothing for any other text.
