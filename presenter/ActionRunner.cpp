@@ -10,6 +10,7 @@
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Testing.h"
@@ -154,7 +155,13 @@ Outcome ActionRunner::run(Dict const& action)
         return failure;
     auto* field = dynamic_cast<ui::TextField*>(view.get());
     auto* textView = dynamic_cast<ui::TextView*>(view.get());
+    auto* searchBar = dynamic_cast<ui::SearchBar*>(view.get());
     auto editable = [&](ui::View* each) { return each->isFirstResponder() || driver_.isReachable(each); };
+    // What a change set off (a filter, a reload) has run before the screen is read.
+    auto settled = [&](bool result) {
+        driver_.settle();
+        return result;
+    };
 
     if (*name == "tap")
         return done(driver_.tap(view.get()));
@@ -166,7 +173,9 @@ Outcome ActionRunner::run(Dict const& action)
             return done(driver_.type(field, *text));
         if (textView)
             return done(driver_.type(textView, *text));
-        return invalid("type needs a text field or text view");
+        if (searchBar)
+            return done(editable(searchBar) && settled(searchBar->typeText(*text)));
+        return invalid("type needs a text field, text view or search bar");
     }
     if (*name == "clear") {
         if (field)
@@ -176,7 +185,9 @@ Outcome ActionRunner::run(Dict const& action)
             driver_.settle();
             return done(cleared);
         }
-        return textView ? done(false) : invalid("clear needs a text field or text view");
+        if (searchBar)
+            return done(editable(searchBar) && settled(searchBar->replaceCharacters({ 0, searchBar->text().size() }, "")));
+        return textView ? done(false) : invalid("clear needs a text field, text view or search bar");
     }
     if (*name == "deleteBackward") {
         if (field)
@@ -187,10 +198,20 @@ Outcome ActionRunner::run(Dict const& action)
             driver_.settle();
             return done(deleted);
         }
-        return textView ? done(false) : invalid("deleteBackward needs a text field or text view");
+        if (searchBar)
+            return done(editable(searchBar) && settled(searchBar->deleteBackward()));
+        return textView ? done(false) : invalid("deleteBackward needs a text field, text view or search bar");
     }
-    if (*name == "pressReturn")
-        return field ? done(driver_.pressReturn(field)) : invalid("pressReturn needs a text field");
+    if (*name == "pressReturn") {
+        // A search bar's return key is its search key.
+        if (searchBar) {
+            if (!searchBar->isFirstResponder())
+                return done(false);
+            searchBar->pressSearch();
+            return done(settled(true));
+        }
+        return field ? done(driver_.pressReturn(field)) : invalid("pressReturn needs a text field or search bar");
+    }
     if (*name == "tapClearButton")
         return field ? done(driver_.tapClearButton(field)) : invalid("tapClearButton needs a text field");
     if (*name == "selectRow") {

@@ -14,6 +14,7 @@
 #include "presenter/LoopbackServer.h"
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
+#include "presenter/WebPages.h"
 
 #include <httplib.h>
 
@@ -41,6 +42,8 @@ constexpr int maximumWaitingPolls = 8;
 // A batch whose views did not change is not read again, except after this long: a change no
 // setter saw (a public member set directly) shows within it.
 constexpr auto fullReadInterval = std::chrono::seconds(1);
+// Scripts run and forms are sent (the capture script reports them), but in no origin of ours.
+constexpr char const* webPagePolicy = "sandbox allow-scripts allow-forms; frame-ancestors 'self'";
 
 Reply jsonReply(int status, Dict const& body) { return { status, "application/json", body.dump() }; }
 
@@ -161,7 +164,7 @@ int configuredServerPort()
 // stand-in server of the demo): fetched as the web view would (method, body and headers, less
 // any credential), so that the browser can show it without trusting the server's own
 // certificate. Other addresses, and other ports of this machine, are left to the browser.
-Reply fetchLoopbackPage(std::string const& described, int allowedPort)
+Reply fetchLoopbackPage(std::string const& described, int allowedPort, std::string const& captureScript)
 {
     auto request = dict::parse(described).value_or(Dict::object());
     auto url = dict::string(request, "url").value_or("");
@@ -193,12 +196,9 @@ Reply fetchLoopbackPage(std::string const& described, int allowedPort)
         return { 502, "text/html; charset=utf-8", "<p>The page could not be loaded.</p>" };
     std::string page = result->body;
     std::string type = result->get_header_value("Content-Type");
-    if (type.find("html") != std::string::npos) {
-        // Relative links and forms resolve against the page's own address.
-        std::string base = "<base href=\"" + url + "\">";
-        auto head = page.find("<head>");
-        page.insert(head == std::string::npos ? 0 : head + 6, base);
-    }
+    // Relative links and forms resolve against the page's own address.
+    if (type.empty() || type.find("html") != std::string::npos)
+        page = framedPage(std::move(page), url, captureScript);
     return { result->status, type.empty() ? "text/html; charset=utf-8" : type, std::move(page) };
 }
 
@@ -244,6 +244,7 @@ struct Presenter::Impl {
     {
         if (this->options.staticDirectory.empty())
             this->options.staticDirectory = PW_PRESENTER_STATIC_DIR;
+        captureScript = readFile(std::filesystem::path(this->options.staticDirectory) / "webframe.js").value_or("");
     }
 
     ui::Window& window;
@@ -252,6 +253,8 @@ struct Presenter::Impl {
     ui::testing::Driver driver;
     ScreenEncoder encoder;
     ActionRunner runner;
+    // Put into every page a web view shows (webframe.js).
+    std::string captureScript;
 
     // Main thread only.
     Dict screen;
@@ -559,12 +562,16 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
             query[key] = value;
         reply = onMain([&] { return presenter.handle(request.method, request.path, query, request.body); });
         if (reply.contentType == "application/x-presenter-fetch")
-            reply = fetchLoopbackPage(reply.body, serverPort);
+            reply = fetchLoopbackPage(reply.body, serverPort, captureScript);
     }
     response.status = reply.status;
     response.set_header("Cache-Control", "no-store");
-    // Another site may not frame the page and lure clicks onto it.
-    response.set_header("Content-Security-Policy", "frame-ancestors 'self'");
+    response.set_header("X-Content-Type-Options", "nosniff");
+    // Another site may not frame the page and lure clicks onto it. A web view's page runs
+    // sandboxed, in an opaque origin, even when opened by itself: whatever it asks of the
+    // presenter comes with "Origin: null" and is refused.
+    bool isWebPage = request.path == "/api/webpage";
+    response.set_header("Content-Security-Policy", isWebPage ? webPagePolicy : "frame-ancestors 'self'");
     response.set_content(reply.body, reply.contentType);
 }
 
@@ -632,17 +639,22 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         auto* web = dynamic_cast<ui::WebView*>(view.get());
         if (!web || !web->request())
             return errorReply(404, "no such web view, or it shows no page");
-        if (auto data = shownWebData(*web))
+        if (auto data = shownWebData(*web)) {
+            if (mediaType(data->contentType) == "text/html")
+                data->body = framedPage(std::move(data->body), web->request()->url, impl.captureScript);
             return *data;
-        // A bundled page (a file URL) is read from the bundle's resource folders only.
+        }
+        if (!web->loads().empty() && web->loads().back().htmlString) {
+            auto const& load = web->loads().back();
+            return { 200, "text/html; charset=utf-8", framedPage(*load.htmlString, load.baseURL, impl.captureScript) };
+        }
+        // A bundled page (a file URL): a page at that very path among the app's resources.
         if (web->request()->isFileURL()) {
-            std::filesystem::path file = web->request()->url.substr(7);
-            std::string extension = file.has_extension() ? file.extension().string().substr(1) : "html";
-            if (auto bundled = store::Bundle::main().path(file.stem().string(), extension)) {
+            if (auto bundled = bundledPagePath(web->request()->url)) {
                 if (auto contents = readFile(*bundled))
-                    return { 200, "text/html; charset=utf-8", std::move(*contents) };
+                    return { 200, "text/html; charset=utf-8", framedPage(std::move(*contents), web->request()->url, impl.captureScript) };
             }
-            return errorReply(404, "the bundled page is missing");
+            return errorReply(404, "no page of the app's own at that address");
         }
         // A page of the stand-in server is fetched by the route, off the main thread.
         Dict request = { { "url", web->request()->url }, { "method", web->request()->httpMethod },

@@ -15,6 +15,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
@@ -183,6 +184,8 @@ Dict ScreenEncoder::encodeKeyboard(ui::WindowLayers const& walk, ui::View& respo
         Dict toolbar = { { "font", fontObject(manager.placeholderFont) } };
         if (auto* field = dynamic_cast<ui::TextField*>(&responder); field && field->placeholder())
             toolbar["placeholder"] = *field->placeholder();
+        else if (auto* searchBar = dynamic_cast<ui::SearchBar*>(&responder); searchBar && searchBar->placeholder)
+            toolbar["placeholder"] = *searchBar->placeholder;
         keyboard["autoToolbar"] = std::move(toolbar);
     }
     keyboard["resignsOnTouchOutside"] = manager.enable && manager.shouldResignOnTouchOutside;

@@ -21,6 +21,7 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Switch.h"
@@ -73,6 +74,7 @@ std::string kindOf(ui::View const& view)
         return #Type;
     PW_KIND(TextField)
     PW_KIND(TextView)
+    PW_KIND(SearchBar)
     PW_KIND(Button)
     PW_KIND(Label)
     PW_KIND(ImageView)
@@ -304,6 +306,20 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
             object["hasInputView"] = true;
         if (field->borderStyle != ui::TextBorderStyle::None)
             object["borderStyle"] = field->borderStyle == ui::TextBorderStyle::RoundedRect ? "roundedRect" : "line";
+        return;
+    }
+    if (auto* searchBar = dynamic_cast<ui::SearchBar*>(&view)) {
+        // Drawn as the platform's: a rounded field with margins, the text in the system face.
+        object["text"] = searchBar->text();
+        if (searchBar->placeholder)
+            object["placeholder"] = *searchBar->placeholder;
+        object["editing"] = searchBar->isEditing();
+        object["font"] = fontObject(ui::Font::systemFont(17));
+        ui::Rect bounds = searchBar->bounds();
+        double fieldHeight = std::min(36.0, bounds.height());
+        object["textRect"] = rectArray(8, rounded((bounds.height() - fieldHeight) / 2), std::max(0.0, bounds.width() - 16), fieldHeight);
+        if (searchBar->barTintColor)
+            object["barTintColor"] = cssColor(*searchBar->barTintColor);
         return;
     }
     if (auto* textView = dynamic_cast<ui::TextView*>(&view)) {

@@ -108,7 +108,13 @@ struct Server {
         std::string port = address.value_or("8443");
         bundle["HostURI"] = "localhost:" + port;
         bundle["RealtimeDatabaseURL"] = "https://localhost:" + port + "/realtime/root";
-        bundle["ResourceDirectories"] = Dict::array({ PW_SOURCE_DIR "/config/resources", (folder / "server").string() });
+        // The pinned certificate alone among the app's resources, not the server's key beside it.
+        fs::create_directories(folder / "certificate");
+        for (auto const& entry : fs::directory_iterator(folder / "server")) {
+            if (entry.path().extension() == ".cer")
+                fs::copy_file(entry.path(), folder / "certificate" / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+        bundle["ResourceDirectories"] = Dict::array({ PW_SOURCE_DIR "/config/resources", (folder / "certificate").string() });
         config = folder / "bundle.json";
         std::ofstream(config) << bundle.dump(2);
         fs::copy_file(PW_SOURCE_DIR "/config/Localizable.json", folder / "Localizable.json", fs::copy_options::overwrite_existing);

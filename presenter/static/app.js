@@ -277,6 +277,7 @@ function drawContent(element, view, screen, parentView) {
   case "Label": drawLabel(element, view, parentView); break;
   case "TextField": drawTextField(element, view); break;
   case "TextView": drawTextView(element, view); break;
+  case "SearchBar": drawSearchBar(element, view); break;
   case "ImageView": drawImage(element, view.image, view.contentMode); break;
   case "Button": if (view.backgroundImage) drawImage(element, view.backgroundImage, "fill"); break;
   case "ActivityIndicatorView": drawSpinner(element, view); break;
@@ -368,6 +369,23 @@ function drawTextView(element, view) {
   area.readOnly = !view.editable;
   area.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
   if (!area.wired) wireTextInput(area);
+}
+
+// A search bar is typed into as a field is: type, clear, backspace and its search key (return).
+function drawSearchBar(element, view) {
+  if (view.barTintColor) element.style.backgroundColor = view.barTintColor;
+  const input = content(element, "field search", "input");
+  input.type = "text";
+  input.dataset.field = view.id;
+  if (document.activeElement !== input || input.value !== view.text) input.value = view.text;
+  input.placeholder = view.placeholder || "Search";
+  applyFont(input, view.font);
+  const [x, y, width, height] = view.textRect;
+  Object.assign(input.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
+  input.inputMode = "search";
+  input.enterKeyHint = "search";
+  input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  if (!input.wired) wireTextInput(input);
 }
 
 // Typing goes to the app key by key, through the field's delegate; the field shows what the
@@ -570,15 +588,21 @@ function drawDatePicker(element, view) {
   }
 }
 
-// A page shown from the app's own HTML (or a bundled file) is watched: its links and forms
-// become navigations put to the web view's delegate, as the platform's web view would ask.
+// Every page runs sandboxed, in an origin of its own: it can neither read the screen nor act on
+// the app. The pages the presenter serves (the app's HTML, bundled pages, the stand-in server's)
+// carry a script that tells of their links and forms (webframe.js); they become navigations put
+// to the web view's delegate, as the platform's web view would ask.
+const webFrameSandbox = "allow-scripts allow-forms";
+
 function drawWebView(element, view) {
   const frame = content(element, "web", "iframe");
+  // Before the frame loads anything: a sandbox set later holds from the next page only.
+  if (frame.getAttribute("sandbox") !== webFrameSandbox) frame.setAttribute("sandbox", webFrameSandbox);
   let source = null;
   let key = "";
   if (view.html !== undefined) {
     key = `html:${view.html}`;
-    source = { srcdoc: view.html };
+    source = { src: `/api/webpage?view=${view.id}&n=${view.navigations}` };
   } else if (view.dataType !== undefined) {
     // Bytes the app was given (a report) come through the presenter as they are.
     key = `data:${view.id}:${view.navigations}`;
@@ -593,49 +617,28 @@ function drawWebView(element, view) {
   }
   if (frame.dataset.key === key) return;
   frame.dataset.key = key;
-  frame.removeAttribute("srcdoc");
   if (!source) {
     frame.removeAttribute("src");
     return;
   }
   frame.onload = () => {
-    watchFrame(frame, element);
     const web = element.view;
     if (web && web.loading) act({ action: "webFinish", view: web.id });
   };
-  if (source.srcdoc !== undefined) frame.srcdoc = source.srcdoc;
-  else frame.src = source.src;
+  frame.src = source.src;
 }
 
-function watchFrame(frame, element) {
-  let doc;
-  try {
-    doc = frame.contentDocument;
-  } catch (error) {
-    return; // another origin: the page runs on its own
-  }
-  if (!doc) return;
-  const base = (element.view && (element.view.baseURL || element.view.url)) || "";
-  const absolute = (href) => {
-    try { return new URL(href, base || undefined).href; } catch (error) { return href; }
-  };
-  doc.addEventListener("click", (event) => {
-    const link = event.target.closest && event.target.closest("a[href]");
-    if (!link) return;
-    event.preventDefault();
-    act({ action: "webNavigate", view: element.view.id, url: absolute(link.getAttribute("href")), type: "linkClicked" });
-  }, true);
-  doc.addEventListener("submit", (event) => {
-    event.preventDefault();
-    const form = event.target;
-    let url = absolute(form.getAttribute("action") || base);
-    if ((form.method || "get").toLowerCase() === "get") {
-      const query = new URLSearchParams(new FormData(form)).toString();
-      url += (url.includes("?") ? "&" : "?") + query;
-    }
-    act({ action: "webNavigate", view: element.view.id, url, type: "formSubmitted" });
-  }, true);
-}
+// A link followed or a form sent in a web view's page; heard only from a frame this page drew,
+// and put to that frame's web view.
+window.addEventListener("message", (event) => {
+  const navigation = event.data && event.data.webViewNavigation;
+  if (!navigation || typeof navigation.url !== "string") return;
+  const frame = Array.from(document.querySelectorAll("#phone iframe.web")).find((each) => each.contentWindow === event.source);
+  const web = frame && frame.parentElement && frame.parentElement.view;
+  if (!web || web.type !== "WebView") return;
+  const type = navigation.type === "formSubmitted" ? "formSubmitted" : "linkClicked";
+  act({ action: "webNavigate", view: web.id, url: navigation.url, type });
+});
 
 function drawToolbar(element, view) {
   const part = content(element, "toolbar");

@@ -82,7 +82,13 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
   bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
   bundle.TermsWebSiteURL = `https://localhost:${serverPort}`;
-  bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), serverDataDir];
+  // The certificate the app pins, copied alone: the server's key is in no resource folder.
+  const certificates = path.join(folder, "certificate");
+  fs.mkdirSync(certificates, { recursive: true });
+  for (const name of fs.readdirSync(serverDataDir).filter((entry) => entry.endsWith(".cer"))) {
+    fs.copyFileSync(path.join(serverDataDir, name), path.join(certificates, name));
+  }
+  bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), certificates];
   const file = path.join(folder, "bundle.json");
   fs.writeFileSync(file, JSON.stringify(bundle, null, 2));
   // The localisation table is looked up beside the settings.
