@@ -1,5 +1,10 @@
-// FixtureApp.cpp - the presenter over the fixture screen, for the browser and protocol tests.
+// FixtureApp.cpp - the presenter over the fixture screen, for the browser and protocol tests;
+// with --web, over a screen whose web view shows a page that tries to drive the app.
 #include "platform/dispatch/MainQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/Presenter.h"
 #include "tests/unit/presenter/FixtureScene.h"
@@ -10,12 +15,64 @@
 #include <string>
 #include <thread>
 
+namespace {
+
+// A page as an investor server might send one: an offer with a link, and a script that reads the
+// screen and taps the app's button through the presenter's own address. It writes what it got.
+constexpr char const* hostilePage = R"(<!doctype html><html><head><title>Offer</title></head><body>
+<p>A new fund offer.</p><p><a id="more" href="offer/details">Details</a></p><p id="outcome">trying</p>
+<script>
+const presenter = (path) => new URL(path, location.href).href;
+const outcome = (promise) => promise.then((response) => "status " + response.status, () => "refused");
+let parentRead;
+try { parentRead = "read " + window.parent.document.title; } catch (error) { parentRead = "parent hidden"; }
+Promise.all([
+  outcome(fetch(presenter("/api/screen"))),
+  outcome(fetch(presenter("/api/action"), { method: "POST", headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ action: "tap", key: "tapButton" }) })),
+  outcome(fetch(presenter("/api/action"), { method: "POST", mode: "no-cors", body: JSON.stringify({ action: "tap", key: "tapButton" }) })),
+]).then((results) => { document.getElementById("outcome").textContent = "tried: " + results.join(", ") + ", " + parentRead; });
+</script></body></html>)";
+
+// A counter the page would like to tap, over a web view that goes wherever its page goes.
+std::shared_ptr<ui::Window> makeWebWindow()
+{
+    auto window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
+    auto controller = std::make_shared<ui::ViewController>();
+    auto* root = controller->view();
+    root->setBackgroundColor(ui::Color::white());
+    auto taps = std::make_shared<ui::Label>(ui::Rect { 20, 50, 200, 30 });
+    taps->name = "tapsLabel";
+    taps->setText("Taps: 0");
+    auto button = std::make_shared<ui::Button>(ui::Rect { 240, 44, 115, 44 });
+    button->name = "tapButton";
+    button->setTitle("Tap", ui::ControlState::Normal);
+    button->setTitleColor(ui::Color::black(), ui::ControlState::Normal);
+    button->addTarget(ui::ControlEvent::TouchUpInside, [label = taps.get(), count = 0]() mutable {
+        label->setText("Taps: " + std::to_string(++count));
+    });
+    auto web = std::make_shared<ui::WebView>(ui::Rect { 0, 100, 375, 712 });
+    web->name = "offerWebView";
+    web->loadHTMLString(hostilePage, "https://offers.example/fund/");
+    root->addSubview(taps);
+    root->addSubview(button);
+    root->addSubview(web);
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    return window;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     int port = 0;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--port")
-            port = std::atoi(argv[i + 1]);
+    bool webScreen = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--port" && i + 1 < argc)
+            port = std::atoi(argv[++i]);
+        else if (std::string(argv[i]) == "--web")
+            webScreen = true;
     }
     sigset_t signals;
     sigemptyset(&signals);
@@ -24,7 +81,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     dispatch::MainQueue::main().adoptCurrentThread();
-    auto window = presenter::testing::makeFixtureWindow();
+    auto window = webScreen ? makeWebWindow() : presenter::testing::makeFixtureWindow();
     presenter::Presenter presenter(*window, { .port = port });
     std::string error;
     if (!presenter.start(&error)) {

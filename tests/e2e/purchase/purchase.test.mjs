@@ -1,5 +1,6 @@
 // The demo investor buys a scheme by net banking: from the floating button through the folio,
-// the distributor and scheme pages, the review and the terms, to the gateway's Pay and home; on
+// the distributor and scheme pages (the scheme found by name in the list's search bar), the
+// review and the terms, to the gateway's Pay and home; on
 // the tall phone and again on the small one, where every step must fit the screen.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -43,6 +44,31 @@ async function onScreen(page, size, ...names) {
   }
 }
 
+// The scheme list opens with its search bar in use; each key filters the rows by name, and the
+// search key puts the keyboard away.
+async function searchForScheme(page, schemeName) {
+  const other = "ZORV Mid Cap Fund - Growth";
+  const search = view(page, "searchBar").locator("input");
+  await search.waitFor();
+  await page.waitForFunction(() => document.activeElement?.closest('#phone [data-name="searchBar"]'));
+  await row(page, other).waitFor();
+  await page.keyboard.type("mid cap", { delay: 30 });
+  await row(page, schemeName).waitFor({ state: "detached" });
+  assert.ok(await row(page, other).isVisible());
+  // Select all and delete: the whole list is back.
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Backspace");
+  await row(page, schemeName).waitFor();
+  await page.keyboard.type("large caps", { delay: 30 });
+  await row(page, schemeName).waitFor({ state: "detached" });
+  await page.keyboard.press("Backspace");
+  await row(page, schemeName).waitFor();
+  await row(page, other).waitFor({ state: "detached" });
+  assert.equal(await search.inputValue(), "large cap");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.activeElement?.closest('#phone [data-name="searchBar"]'));
+}
+
 async function buyByNetBanking(page, url, shoot, size) {
   const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
   await signIn(page, url, investor);
@@ -68,6 +94,8 @@ async function buyByNetBanking(page, url, shoot, size) {
   await view(page, "nextButton").click();
   await buttonTitled(page, "nextButton", "Review");
   await view(page, "listButton").click();
+  await searchForScheme(page, scheme.schemeName);
+  await shoot("search");
   await row(page, scheme.schemeName).click();
   await waitForView(page, "amountTextField");
   await typeInto(page, "amountTextField", "5000");

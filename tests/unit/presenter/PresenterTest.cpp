@@ -11,6 +11,7 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -523,6 +524,7 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
         int crossSite = 0;
         int plainText = 0;
         int sameSiteRead = 0;
+        std::vector<int> opaque;
         std::string screen;
         std::string action;
         std::string changes;
@@ -550,6 +552,11 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
             seen.plainText = forged->status;
         if (auto forged = http.Get("/api/screen", { { "Origin", "http://localhost:1" }, { "Sec-Fetch-Site", "same-site" } }))
             seen.sameSiteRead = forged->status;
+        // A page in a sandboxed frame (a web view's) has an opaque origin, whatever its address.
+        if (auto forged = http.Post("/api/action", { { "Origin", "null" } }, typeA, "application/json"))
+            seen.opaque.push_back(forged->status);
+        if (auto forged = http.Get("/api/screen", { { "Origin", "null" } }))
+            seen.opaque.push_back(forged->status);
         // The page itself, as the browser sends its requests.
         httplib::Headers own = { { "Origin", "http://127.0.0.1:" + std::to_string(presenter.port()) }, { "Sec-Fetch-Site", "same-origin" } };
         if (auto action = http.Post("/api/action", own, R"({"action":"type","key":"nameField","text":"Raj"})", "application/json; charset=utf-8"))
@@ -569,6 +576,7 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
     EXPECT_EQ(seen.crossSite, 403);
     EXPECT_EQ(seen.plainText, 415);
     EXPECT_EQ(seen.sameSiteRead, 403);
+    EXPECT_EQ(seen.opaque, (std::vector<int> { 403, 403 }));
     auto screen = dict::parse(seen.screen).value_or(Dict::object());
     EXPECT_EQ(dict::string(screen, "visibleController"), "FixtureViewController");
     auto action = dict::parse(seen.action).value_or(Dict::object());
@@ -639,4 +647,72 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
     EXPECT_EQ(turnedAway, 4);
 }
 
+}
+
+namespace {
+
+// Filters as a scheme list does: every change of the text, and the search key ends editing.
+class SchemeSearch final : public ui::SearchBarDelegate {
+public:
+    std::vector<std::string> searched;
+    int searchKeys = 0;
+    void textDidChange(ui::SearchBar&, std::string const& searchText) override { searched.push_back(searchText); }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override
+    {
+        ++searchKeys;
+        bar.resignFirstResponder();
+    }
+};
+
+}
+
+// A search bar is typed into as a field is: each key reaches its delegate, and its return key
+// is the search key.
+TEST(PresenterSearchBar, takesTypingClearBackspaceAndTheSearchKey)
+{
+    test::ManualClockScope clock;
+    auto window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
+    auto controller = std::make_shared<ui::ViewController>();
+    auto bar = std::make_shared<ui::SearchBar>(ui::Rect { 0, 88, 375, 56 });
+    bar->name = "searchBar";
+    bar->placeholder = "Search schemes";
+    auto search = std::make_shared<SchemeSearch>();
+    bar->delegate = search;
+    controller->view()->addSubview(bar);
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    clock.runUntilIdle();
+    presenter::Presenter presenter(*window);
+    auto act = [&](Dict action) {
+        action["key"] = "searchBar";
+        return dict::parse(presenter.handle("POST", "/api/action", {}, action.dump()).body).value_or(Dict::object());
+    };
+
+    auto reply = act({ { "action", "type" }, { "text", "Eq" } });
+    EXPECT_EQ(reply["status"], "done");
+    auto const* drawn = named(reply["screen"], "searchBar");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ((*drawn)["type"], "SearchBar");
+    EXPECT_EQ((*drawn)["text"], "Eq");
+    EXPECT_EQ((*drawn)["placeholder"], "Search schemes");
+    EXPECT_EQ((*drawn)["editing"], true);
+    EXPECT_EQ((*drawn)["textRect"], Dict::array({ 8, 10, 359, 36 }));
+    EXPECT_EQ(reply["screen"]["firstResponder"], (*drawn)["id"]);
+    std::string id = (*drawn)["id"];
+
+    EXPECT_EQ(act({ { "action", "deleteBackward" } })["status"], "done");
+    EXPECT_EQ(act({ { "action", "clear" } })["status"], "done");
+    EXPECT_EQ(act({ { "action", "type" }, { "text", "Li" } })["status"], "done");
+    reply = act({ { "action", "pressReturn" } });
+    EXPECT_EQ(reply["status"], "done");
+    EXPECT_EQ(reply["screen"]["firstResponder"], nullptr);
+    EXPECT_EQ(search->searched, (std::vector<std::string> { "E", "Eq", "E", "", "L", "Li" }));
+    EXPECT_EQ(search->searchKeys, 1);
+    // Not editing now: the search key does nothing.
+    EXPECT_EQ(act({ { "action", "pressReturn" } })["status"], "refused");
+
+    // Hidden, it takes no typing even when addressed by its id.
+    bar->setHidden(true);
+    EXPECT_EQ(act({ { "action", "type" }, { "text", "x" }, { "view", id } })["status"], "refused");
+    EXPECT_EQ(search->searched.size(), 6u);
 }

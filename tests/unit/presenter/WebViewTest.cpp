@@ -4,15 +4,20 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
+#include "platform/store/Bundle.h"
 #include "platform/ui/URLRequest.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "presenter/WebPages.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -107,13 +112,16 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
     ASSERT_TRUE(presenter.start());
 
     std::string page;
+    std::string policy;
     std::vector<int> elsewhere;
     std::thread client([&] {
         httplib::Client http("127.0.0.1", presenter.port());
         auto current = dict::parse(http.Get("/api/screen")->body).value_or(Dict());
         std::string id = webViewOf(current)["id"];
-        if (auto reply = http.Get(("/api/webpage?view=" + id).c_str()))
+        if (auto reply = http.Get(("/api/webpage?view=" + id).c_str())) {
             page = reply->body;
+            policy = reply->get_header_value("Content-Security-Policy");
+        }
         // The same web view sent elsewhere, to another port of this machine, or to a port out
         // of range: not fetched.
         for (std::string url : { std::string("https://pay.example/x"), "http://127.0.0.1:" + std::to_string(presenter.port()) + "/api/screen",
@@ -131,7 +139,9 @@ TEST(PresenterWebView, fetchesPagesOfThisMachineForTheBrowser)
     gatewayThread.join();
 
     EXPECT_EQ(posted, "amount=5000");
-    EXPECT_NE(page.find("<base href=\"" + request.url + "\">"), std::string::npos) << page;
+    EXPECT_NE(page.find("<base href=\"" + request.url + "\"><script>"), std::string::npos) << page;
+    EXPECT_NE(page.find("postMessage"), std::string::npos) << "the capture script is in the page";
+    EXPECT_EQ(policy.find("sandbox allow-scripts allow-forms"), 0u) << policy;
     EXPECT_NE(page.find("<a href='done'>Done</a>"), std::string::npos);
     EXPECT_TRUE(credentials.empty()) << credentials.front();
     EXPECT_EQ(elsewhere, (std::vector<int> { 404, 404, 404, 404 }));
@@ -158,4 +168,118 @@ TEST(PresenterWebView, servesDataGivenWithItsMimeType)
     EXPECT_EQ(screen.web->responseMIMEType(), "application/pdf");
 }
 
+}
+
+namespace {
+
+// The main bundle with these resource folders, for as long as it lives.
+struct MainBundleScope {
+    store::Bundle saved = store::Bundle::main();
+    explicit MainBundleScope(std::vector<std::string> const& folders)
+    {
+        Dict list = Dict::array();
+        for (auto const& folder : folders)
+            list.push_back(folder);
+        store::Bundle::main() = store::Bundle(Dict { { "ResourceDirectories", list } }, "/");
+    }
+    ~MainBundleScope() { store::Bundle::main() = saved; }
+};
+
+}
+
+// A file URL reaches only a page of the app's own, at that very path: no key, no other file of
+// a resource folder, nothing outside them, and no page elsewhere that shares a bundled name.
+TEST(PresenterWebView, servesOnlyTheAppsOwnPages)
+{
+    test::ManualClockScope clock;
+    test::TemporaryFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path() / "resources/help");
+    fs::create_directories(folder.path() / "certificate");
+    fs::create_directories(folder.path() / "elsewhere");
+    std::ofstream(folder / "resources/faq.html") << "<html><head></head><body>FAQ</body></html>";
+    std::ofstream(folder / "resources/help/terms.htm") << "<p>Terms</p>";
+    std::ofstream(folder / "resources/server-key.pem") << "-----BEGIN PRIVATE KEY-----";
+    std::ofstream(folder / "certificate/plenwick-server.cer") << "DER";
+    std::ofstream(folder / "elsewhere/faq.html") << "<p>not the app's</p>";
+    fs::create_symlink(folder.path() / "resources/server-key.pem", folder.path() / "resources/key.html");
+    fs::create_symlink(folder.path() / "elsewhere/faq.html", folder.path() / "resources/outside.html");
+    MainBundleScope bundle({ folder / "resources", folder / "certificate" });
+
+    WebScreen screen;
+    presenter::Presenter presenter(*screen.window);
+    auto id = dict::string(webViewOf(dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict())), "id").value_or("");
+    std::string resources = folder / "resources";
+    struct Case {
+        std::string url;
+        int status;
+        std::string shows;
+    };
+    std::vector<Case> const cases = {
+        { "file://" + resources + "/faq.html", 200, "FAQ" },
+        { "file://" + resources + "/faq.html#top", 200, "FAQ" },
+        { "file://" + resources + "/help/terms.htm", 200, "<p>Terms</p>" },
+        { "file://" + resources + "/server-key.pem", 404, "" },
+        { "file://" + (folder / "certificate/plenwick-server.cer"), 404, "" },
+        { "file:///x/server-key.pem", 404, "" },
+        { "file://" + (folder / "elsewhere/faq.html"), 404, "" },
+        { "file://" + resources + "/../elsewhere/faq.html", 404, "" },
+        { "file://" + resources + "/key.html", 404, "" },
+        { "file://" + resources + "/outside.html", 404, "" },
+        { "file://" + resources + "/terms.htm", 404, "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.url);
+        screen.web->loadRequest(ui::URLRequest(c.url));
+        auto page = presenter.handle("GET", "/api/webpage", { { "view", id } }, "");
+        EXPECT_EQ(page.status, c.status);
+        if (c.status == 200) {
+            EXPECT_NE(page.body.find(c.shows), std::string::npos) << page.body;
+            EXPECT_NE(page.body.find("<base href=\"" + c.url + "\"><script>"), std::string::npos) << page.body;
+        }
+        EXPECT_EQ(page.body.find("PRIVATE KEY"), std::string::npos);
+        EXPECT_EQ(page.body.find("not the app's"), std::string::npos);
+    }
+}
+
+// A page gets its base and the capture script at the start of its head, wherever that is, and
+// an address cannot close the base's attribute.
+TEST(PresenterWebView, framesAPageWithAnEscapedBaseAndTheCaptureScript)
+{
+    struct Case {
+        char const* why;
+        std::string html;
+        std::string base;
+        std::string expected;
+    };
+    std::vector<Case> const cases = {
+        { "after the head", "<!DOCTYPE html><HTML><Head lang=en><title>t</title>", "https://a/", "<!DOCTYPE html><HTML><Head lang=en><base href=\"https://a/\"><script>S</script><title>t</title>" },
+        { "no head: after the html tag", "<html><body>x", "https://a/", "<html><base href=\"https://a/\"><script>S</script><body>x" },
+        { "only a doctype: after it", "<!doctype html><p>x", "", "<!doctype html><script>S</script><p>x" },
+        { "a fragment: at the start", "<p>x</p>", "", "<script>S</script><p>x</p>" },
+        { "a header is no head", "<header>x</header>", "", "<script>S</script><header>x</header>" },
+        { "an address that would close the attribute", "<head>", "https://a/\"><script>alert(1)</script>&'",
+            "<head><base href=\"https://a/&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;&#39;\"><script>S</script>" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(presenter::framedPage(c.html, c.base, "S"), c.expected);
+    }
+}
+
+// An HTML string comes through the presenter like any page: sandboxed, with the capture script
+// and its base.
+TEST(PresenterWebView, servesHtmlStringsWithTheCaptureScript)
+{
+    test::ManualClockScope clock;
+    WebScreen screen;
+    screen.web->loadHTMLString("<a href='/done'>Pay</a>", "https://pay.example/");
+    presenter::Presenter presenter(*screen.window);
+    auto id = dict::string(webViewOf(dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict())), "id").value_or("");
+    auto page = presenter.handle("GET", "/api/webpage", { { "view", id } }, "");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+    EXPECT_EQ(page.body.find("<base href=\"https://pay.example/\"><script>"), 0u) << page.body;
+    EXPECT_NE(page.body.find("webViewNavigation"), std::string::npos);
+    EXPECT_NE(page.body.find("<a href='/done'>Pay</a>"), std::string::npos);
 }
