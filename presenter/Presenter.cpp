@@ -569,9 +569,11 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
     response.set_header("X-Content-Type-Options", "nosniff");
     // Another site may not frame the page and lure clicks onto it. A web view's page runs
     // sandboxed, in an opaque origin, even when opened by itself: whatever it asks of the
-    // presenter comes with "Origin: null" and is refused.
-    bool isWebPage = request.path == "/api/webpage";
-    response.set_header("Content-Security-Policy", isWebPage ? webPagePolicy : "frame-ancestors 'self'");
+    // presenter comes with "Origin: null" and is refused. A PDF report is the exception, since
+    // the browser shows no PDF in a sandbox: with nosniff it is only ever read by the PDF viewer,
+    // which runs no page of ours.
+    bool sandboxed = request.path == "/api/webpage" && mediaType(reply.contentType) != "application/pdf";
+    response.set_header("Content-Security-Policy", sandboxed ? webPagePolicy : "frame-ancestors 'self'");
     response.set_content(reply.body, reply.contentType);
 }
 

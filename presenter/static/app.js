@@ -591,13 +591,15 @@ function drawDatePicker(element, view) {
 // Every page runs sandboxed, in an origin of its own: it can neither read the screen nor act on
 // the app. The pages the presenter serves (the app's HTML, bundled pages, the stand-in server's)
 // carry a script that tells of their links and forms (webframe.js); they become navigations put
-// to the web view's delegate, as the platform's web view would ask.
+// to the web view's delegate, as the platform's web view would ask. A PDF report alone is shown
+// unsandboxed, as the browser shows none in a sandbox: its PDF viewer runs no page of ours.
 const webFrameSandbox = "allow-scripts allow-forms";
 
 function drawWebView(element, view) {
   const frame = content(element, "web", "iframe");
   // Before the frame loads anything: a sandbox set later holds from the next page only.
-  if (frame.getAttribute("sandbox") !== webFrameSandbox) frame.setAttribute("sandbox", webFrameSandbox);
+  if (view.dataType === "application/pdf") frame.removeAttribute("sandbox");
+  else if (frame.getAttribute("sandbox") !== webFrameSandbox) frame.setAttribute("sandbox", webFrameSandbox);
   let source = null;
   let key = "";
   if (view.html !== undefined) {
