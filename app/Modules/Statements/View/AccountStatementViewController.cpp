@@ -269,6 +269,9 @@ void AccountStatementViewController::backButtonTapped()
 
 void AccountStatementViewController::sendToEmail()
 {
+    // The picker the folio list opened closes before anything else shows: a message under a
+    // field, the request's overlay or the alert that follows it.
+    view()->endEditing(true);
     // A statement goes out only with everything its type asks for; each missing choice is
     // named at its own field.
     auto missing = [](CustomTextField* field, std::optional<std::string> const& value, char const* message) {
