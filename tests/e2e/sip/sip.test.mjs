@@ -92,6 +92,9 @@ async function registerMonthlySIP(name, screen) {
   await page.locator('#phone [data-type="PickerView"] .row').first().click();
   await phone(page).getByText("Done", { exact: true }).last().click();
   await fieldFilled(page, "selectBankTextField");
+  // The mandate names the account it debits, here and on the confirmation.
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="accountNoLabel"]')?.textContent.trim().length > 0);
+  const account = (await view(page, "accountNoLabel").textContent()).trim();
   await shoot("instalments");
   await view(page, "nextButton").click();
 
@@ -108,6 +111,7 @@ async function registerMonthlySIP(name, screen) {
   await waitForView(page, "srnNumber", 20000);
   await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
   await assert.doesNotReject(phone(page).getByText("Monthly", { exact: true }).first().waitFor());
+  await assert.doesNotReject(phone(page).getByText(account, { exact: true }).first().waitFor());
   await shoot("confirmation");
   await view(page, "okButton").click();
   await waitForView(page, "nameLabel", 20000);
