@@ -242,6 +242,24 @@ TEST_F(PresenterTest, anAlertTakesTheTouchesUntilAnActionIsTapped)
     EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Hello, Anne!");
 }
 
+TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
+{
+    act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
+    auto reply = act({ { "action", "tap" }, { "key", "planField" } });
+    auto picker = reply["screen"]["keyboard"]["inputView"]["id"];
+    ASSERT_TRUE(picker.is_string());
+
+    reply = act({ { "action", "tap" }, { "key", "greetButton" } });
+    ASSERT_TRUE(reply["screen"]["alert"].is_object());
+    EXPECT_EQ(reply["screen"]["firstResponder"], idOf("planField")) << "the field stays the first responder";
+    EXPECT_TRUE(reply["screen"]["keyboard"].is_null()) << "its picker is not drawn with the alert";
+    reply = act({ { "action", "selectPickerRow" }, { "view", picker }, { "row", 1 } });
+    EXPECT_EQ(reply["ok"], false) << "nor can its rows be turned";
+
+    reply = act({ { "action", "tapAlertAction" }, { "title", "OK" } });
+    EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["id"], picker);
+}
+
 TEST_F(PresenterTest, rowsArePickedAndTablesScroll)
 {
     auto table = idOf("fundTable");
