@@ -37,8 +37,9 @@ TEST(ClockTest, secondsBecomeAnInstantOnlyWithinTheYearsTheTimeTypeHolds)
         SCOPED_TRACE(c.why);
         auto time = dispatch::timeFromSeconds(c.seconds);
         ASSERT_EQ(time.has_value(), c.holds);
-        if (time)
+        if (time) {
             EXPECT_EQ(std::chrono::duration<double>(time->time_since_epoch()).count(), c.seconds);
+        }
     }
 }
 
