@@ -253,8 +253,11 @@ Outcome ActionRunner::run(Dict const& action)
         }
         if (!seconds || !std::isfinite(*seconds))
             return invalid("setDate needs \"date\" (seconds since 1970) or \"localDate\"");
-        auto time = dispatch::Time(std::chrono::duration_cast<dispatch::Time::duration>(std::chrono::duration<double>(*seconds)));
-        return done(driver_.setDate(picker, time));
+        // A year still being typed ("0001" on the way to "1990") is no date the picker holds.
+        auto time = dispatch::timeFromSeconds(*seconds);
+        if (!time)
+            return invalid("the picker holds dates from 1678 to 2261 only");
+        return done(driver_.setDate(picker, *time));
     }
     if (*name == "tapSegment") {
         auto* segmented = dynamic_cast<ui::SegmentedControl*>(view.get());

@@ -111,7 +111,8 @@ Dict ScreenEncoder::encode()
     screen["keyboard"] = nullptr;
     if (ui::View* responder = window.currentFirstResponder()) {
         screen["firstResponder"] = ids_.idOf(*responder);
-        screen["keyboard"] = encodeKeyboard(walk, *responder);
+        if (walk.showsKeyboardOf(responder))
+            screen["keyboard"] = encodeKeyboard(walk, *responder);
     }
 
     Dict overlays = Dict::array();

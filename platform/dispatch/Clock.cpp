@@ -13,6 +13,20 @@ Duration seconds(double value)
     return std::chrono::round<Duration>(std::chrono::duration<double>(value));
 }
 
+std::optional<Time> timeFromSeconds(double secondsSince1970)
+{
+    // Whole years, from the first the nanosecond count holds entirely to the last.
+    auto since1970 = [](int year) {
+        auto day = std::chrono::sys_days(std::chrono::year(year) / std::chrono::January / 1);
+        return std::chrono::duration<double>(day.time_since_epoch()).count();
+    };
+    static double const earliest = since1970(1678);
+    static double const end = since1970(2262);
+    if (!(secondsSince1970 >= earliest && secondsSince1970 < end))
+        return std::nullopt;
+    return Time(seconds(secondsSince1970));
+}
+
 Clock::Clock() = default;
 Clock::~Clock() = default;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace dispatch {
@@ -11,6 +12,10 @@ using Duration = std::chrono::nanoseconds;
 
 /// Seconds as the toolkit counts them, to a duration.
 Duration seconds(double value);
+
+/// Seconds since 1970 to an instant. Nothing for NaN, infinity or a date the time type cannot
+/// hold (before 1678 or after 2261), so that a far date never wraps round to another.
+std::optional<Time> timeFromSeconds(double secondsSince1970);
 
 /// The source of the current instant and of the device's time zone.
 class Clock {

@@ -114,6 +114,8 @@ bool Driver::isInputViewOfResponder(View const* view) const
     if (!view)
         return false;
     View* responder = window_.currentFirstResponder();
+    if (!WindowLayers(window_).showsKeyboardOf(responder))
+        return false;
     std::shared_ptr<View> inputView;
     std::shared_ptr<View> accessoryView;
     if (auto* field = dynamic_cast<TextField*>(responder)) {

@@ -80,6 +80,18 @@ bool WindowLayers::isReachable(View const* view) const
     return layer && layer->reachable && !isUnderShadeInLayer(view);
 }
 
+bool WindowLayers::showsKeyboardOf(View const* responder) const
+{
+    auto const* layer = layerOf(responder);
+    if (!layer)
+        return false;
+    for (auto const* above = layer + 1; above != layers_.data() + layers_.size(); ++above) {
+        if (above->controller && !isUnseen(*above->view))
+            return false;
+    }
+    return true;
+}
+
 bool WindowLayers::isShade(View const& view) const
 {
     if (isUnseen(view) || !view.canReceiveTouches())

@@ -40,6 +40,10 @@ public:
 
     bool isShown(View const* view) const;
     bool isReachable(View const* view) const;
+    /// Whether the keyboard of this first responder (its input and accessory views) is up: no
+    /// presented controller lies above its layer, since an alert or a screen presented over a
+    /// field takes the keyboard away until it is dismissed.
+    bool showsKeyboardOf(View const* responder) const;
 
     /// The subviews of `parent` (inside a layer) at indexes below this one lie under a shade
     /// that is also one of its subviews; 0 when none does.

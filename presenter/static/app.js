@@ -446,7 +446,9 @@ function focusFirstResponder(screen) {
   const id = screen.firstResponder;
   const element = id && elements.get(id);
   const input = element && element.querySelector(":scope > .field");
-  if (input && document.activeElement !== input) input.focus({ preventScroll: true });
+  // A picker in the keyboard's place keeps the focus while a date is typed into it.
+  const typingInKeyboard = keyboardElement.contains(document.activeElement);
+  if (input && document.activeElement !== input && !typingInKeyboard) input.focus({ preventScroll: true });
   if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
 }
 
@@ -695,7 +697,10 @@ function drawKeyboard(screen, seen) {
   for (const child of Array.from(keyboardElement.children)) {
     if (!parts.includes(child)) child.remove();
   }
-  for (const part of parts) keyboardElement.appendChild(part);
+  // Parts already in place stay put: moving one would take the focus from what is typed in it.
+  parts.forEach((part, index) => {
+    if (keyboardElement.children[index] !== part) keyboardElement.insertBefore(part, keyboardElement.children[index] || null);
+  });
 }
 
 // ---- A person's pointer -------------------------------------------------------------------

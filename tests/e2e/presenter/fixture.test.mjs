@@ -74,6 +74,22 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="planField"] input').value === "Dividend"));
   await page.getByRole("button", { name: "Done" }).click();
 
+  // A date typed into the date wheel digit by digit: the page reports the year as it grows
+  // (0001, 0019, 0199), which the picker refuses, and the wheel keeps the focus until 1990.
+  await view(page, "birthField").locator("input").click();
+  const wheel = view(page, "birthDatePicker").locator("input");
+  await wheel.waitFor({ state: "visible" });
+  await wheel.focus();
+  await page.keyboard.type("01011990", { delay: 20 });
+  await assert.doesNotReject(page.waitForFunction(async () => {
+    const screen = await (await fetch("/api/screen")).json();
+    return screen.keyboard?.inputView?.localDate?.startsWith("1990-01-01");
+  }));
+  assert.equal(await wheel.evaluate((node) => document.activeElement === node), true);
+  assert.notEqual(await view(page, "birthField").locator("input").inputValue(), "");
+  await shoot("date-typed");
+  await page.getByRole("button", { name: "Done" }).click();
+
   // A toast shows above everything and goes by itself.
   await view(page, "toastButton").click();
   await assert.doesNotReject(page.locator("#phone").getByText("Saved", { exact: true }).waitFor());

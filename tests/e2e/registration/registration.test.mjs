@@ -90,11 +90,15 @@ async function register(page, shoot, screen) {
   await view(page, "dobTextField").locator("input").click();
   const picker = view(page, "dobDatePicker").locator("input");
   await picker.waitFor({ state: "visible" });
-  await picker.fill("1990-01-01");
+  // Typed digit by digit, as a person would: the year passes through 0001, 0019 and 0199.
+  await picker.focus();
+  await page.keyboard.type("01011990");
   await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
   await shoot("date-picker");
   await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
   await view(page, "dobDatePicker").waitFor({ state: "detached" });
+  assert.equal(await view(page, "dobTextField").locator("input").inputValue(), "01-Jan-1990");
+  assert.equal(await page.locator("#phone").getByText("Registration is not allowed for minor").count(), 0);
   await view(page, "termsButton").click();
   await assertLaidOut(page, ["homeButton", "kycStatusLabel", "createAccountLabel", "confirmationLabel", "panTextField",
     "dobTextField", "calenderButton", "termsButton", "acceptLabel", "termsLinkButton", "verifyKYCButton", "cancelButton"], screen);

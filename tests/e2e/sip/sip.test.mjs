@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView, wheelOver,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView, wheelOver,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -92,6 +92,13 @@ async function registerMonthlySIP(name, screen) {
   await page.locator('#phone [data-type="PickerView"] .row').first().click();
   await phone(page).getByText("Done", { exact: true }).last().click();
   await fieldFilled(page, "selectBankTextField");
+  // The mandate names the account it debits, here and on the confirmation.
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="accountNoLabel"]')?.textContent.trim().length > 0);
+  const account = (await view(page, "accountNoLabel").textContent()).trim();
+  // Its rows come up above the wizard's Save bar.
+  const expiry = await boxOnScreen(page, view(page, "otmExpDateLabel"));
+  const save = await boxOnScreen(page, view(page, "saveButton"));
+  assert.ok(expiry.y + expiry.height <= save.y + 0.5, `the expiry row ${JSON.stringify(expiry)} is above Save ${JSON.stringify(save)}`);
   await shoot("instalments");
   await view(page, "nextButton").click();
 
@@ -108,6 +115,7 @@ async function registerMonthlySIP(name, screen) {
   await waitForView(page, "srnNumber", 20000);
   await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
   await assert.doesNotReject(phone(page).getByText("Monthly", { exact: true }).first().waitFor());
+  await assert.doesNotReject(phone(page).getByText(account, { exact: true }).first().waitFor());
   await shoot("confirmation");
   await view(page, "okButton").click();
   await waitForView(page, "nameLabel", 20000);

@@ -1,9 +1,11 @@
 #include "tests/unit/presenter/FixtureScene.h"
 
+#include "platform/dispatch/MainQueue.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/Window.h"
 
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,16 @@ ui::Color const navy = ui::Color::rgb255(26, 60, 110);
 ui::Color const coral = ui::Color::rgb255(232, 84, 47);
 
 class FixtureViewController;
+
+/// "YYYY-MM-DD" of an instant in UTC.
+std::string isoDate(dispatch::Time time)
+{
+    std::chrono::year_month_day day { std::chrono::floor<std::chrono::days>(time) };
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+        static_cast<unsigned>(day.day()));
+    return text;
+}
 
 /// Letters and spaces only, at most 20, in the name field; four digits in the PIN field.
 class FieldRules final : public ui::TextFieldDelegate {
@@ -96,6 +110,7 @@ public:
     ui::Button* toastButton = nullptr;
     ui::Label* greetingLabel = nullptr;
     ui::TableView* fundTable = nullptr;
+    ui::TextField* birthField = nullptr;
 
     void viewDidLoad() override
     {
@@ -124,6 +139,17 @@ public:
         picker->dataSource = plans_;
         picker->delegate = plans_;
         planField->inputView = picker;
+
+        // A date field: its wheel in place of the keyboard, no day after today.
+        birthField->setPlaceholder("Date of birth");
+        birthField->setFont({ "Roboto-Regular", 16 });
+        auto birthPicker = std::make_shared<ui::DatePicker>();
+        birthPicker->name = "birthDatePicker";
+        birthPicker->datePickerMode = ui::DatePickerMode::Date;
+        birthPicker->setMaximumDate(dispatch::MainQueue::main().now());
+        ui::DatePicker* wheel = birthPicker.get();
+        birthPicker->addTarget(ui::ControlEvent::ValueChanged, [this, wheel] { birthField->setText(isoDate(wheel->date())); });
+        birthField->inputView = birthPicker;
 
         greetButton->setTitle("Greet", ui::ControlState::Normal);
         greetButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
@@ -187,6 +213,7 @@ void registerFixtureStoryboard()
         vc.toastButton = b.add<ui::Button>("toastButton", { 245, 214, 110, 48 });
         vc.greetingLabel = b.add<ui::Label>("greetingLabel", { 20, 272, 335, 24 });
         vc.fundTable = b.add<ui::TableView>("fundTable", { 0, 306, 375, 440 });
+        vc.birthField = b.add<ui::TextField>("birthField", { 20, 752, 335, 44 });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/ProgressHUD.h"
 #include "platform/crypto/Base64.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/services/SideMenuController.h"
@@ -177,6 +178,45 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
 }
 
+TEST_F(PresenterTest, aDateBeingTypedReachesThePickerOnlyOnceItIsADateThePickerHolds)
+{
+    auto picker = std::make_shared<ui::DatePicker>();
+    picker->name = "birthDatePicker";
+    picker->datePickerMode = ui::DatePickerMode::Date;
+    picker->setMaximumDate(clock.now());
+    int changes = 0;
+    picker->addTarget(ui::ControlEvent::ValueChanged, [&changes] { ++changes; });
+    window->rootViewController()->view()->addSubview(picker);
+    clock.runUntilIdle();
+    auto id = idOf("birthDatePicker");
+    ASSERT_FALSE(id.empty());
+    auto before = picker->date();
+    // The page reports the year as it grows digit by digit, then a date that no instant holds.
+    Dict const refused[] = {
+        { { "localDate", "0001-01-01" } },
+        { { "localDate", "0019-01-01" } },
+        { { "localDate", "0199-01-01" } },
+        { { "date", -1e13 } },
+    };
+    for (auto const& date : refused) {
+        SCOPED_TRACE(date.dump());
+        Dict action = { { "action", "setDate" }, { "view", id } };
+        action.update(date);
+        auto reply = act(action);
+        EXPECT_EQ(reply["http"], 400);
+        EXPECT_EQ(reply["status"], "invalid");
+        EXPECT_EQ(picker->date(), before);
+    }
+    EXPECT_EQ(changes, 0);
+
+    auto reply = act({ { "action", "setDate" }, { "view", id }, { "localDate", "1990-01-01" } });
+    EXPECT_EQ(reply["ok"], true);
+    EXPECT_EQ(changes, 1);
+    auto const* shown = named(reply["screen"], "birthDatePicker");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dict::string(*shown, "localDate"), "1990-01-01T00:00:00");
+}
+
 TEST_F(PresenterTest, anAlertTakesTheTouchesUntilAnActionIsTapped)
 {
     act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
@@ -201,6 +241,24 @@ TEST_F(PresenterTest, anAlertTakesTheTouchesUntilAnActionIsTapped)
     EXPECT_EQ(reply["ok"], true);
     EXPECT_TRUE(reply["screen"]["alert"].is_null());
     EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Hello, Anne!");
+}
+
+TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
+{
+    act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
+    auto reply = act({ { "action", "tap" }, { "key", "planField" } });
+    auto picker = reply["screen"]["keyboard"]["inputView"]["id"];
+    ASSERT_TRUE(picker.is_string());
+
+    reply = act({ { "action", "tap" }, { "key", "greetButton" } });
+    ASSERT_TRUE(reply["screen"]["alert"].is_object());
+    EXPECT_EQ(reply["screen"]["firstResponder"], idOf("planField")) << "the field stays the first responder";
+    EXPECT_TRUE(reply["screen"]["keyboard"].is_null()) << "its picker is not drawn with the alert";
+    reply = act({ { "action", "selectPickerRow" }, { "view", picker }, { "row", 1 } });
+    EXPECT_EQ(reply["ok"], false) << "nor can its rows be turned";
+
+    reply = act({ { "action", "tapAlertAction" }, { "title", "OK" } });
+    EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["id"], picker);
 }
 
 TEST_F(PresenterTest, rowsArePickedAndTablesScroll)

@@ -100,6 +100,9 @@ TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
     EXPECT_EQ(accounts["data"]["accountNumbers"].size(), 2u);
     auto mandates = post("/folio/otm", { { "transactionType", "purchase" }, { "folioNo", "1029384756" } });
     EXPECT_EQ(mandates["data"]["bankList"][0]["payoutId"], "P7");
+    // Each mandate names the account it debits: the SIP pages and its confirmation show it.
+    for (auto const& mandate : mandates["data"]["bankList"])
+        EXPECT_FALSE(dict::string(mandate, "accountNumber").value_or("").empty()) << mandate.dump();
     EXPECT_EQ(post("/folio/otm", { { "folioNo", "999" } })["status"], false);
     auto visa = client->Get(server.paths().data("/bank/list/visa/debit"), { { "Authorization", "bearer " + token } });
     ASSERT_TRUE(visa);

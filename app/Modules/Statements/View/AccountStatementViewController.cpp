@@ -37,6 +37,12 @@ bool hasSchemePicker(std::optional<StatementsTypeEnum> type)
         || type == StatementsTypeEnum::exitLoadStatement;
 }
 
+bool hasPeriodOptions(std::optional<StatementsTypeEnum> type)
+{
+    return type == StatementsTypeEnum::accountStatement || type == StatementsTypeEnum::capitalGainStatement
+        || type == StatementsTypeEnum::dividendStatement;
+}
+
 }
 
 AccountStatementViewController::AccountStatementViewController()
@@ -263,9 +269,35 @@ void AccountStatementViewController::backButtonTapped()
 
 void AccountStatementViewController::sendToEmail()
 {
+    // The picker the folio list opened closes before anything else shows: a message under a
+    // field, the request's overlay or the alert that follows it.
+    view()->endEditing(true);
+    // A statement goes out only with everything its type asks for; each missing choice is
+    // named at its own field.
+    auto missing = [](CustomTextField* field, std::optional<std::string> const& value, char const* message) {
+        if (value && !value->empty())
+            return false;
+        if (field)
+            field->showWarningLabelWithString(message);
+        return true;
+    };
+    if (missing(folioNumberTextField, viewModel.folioNumber, "Folio Number is required"))
+        return;
     if (hasSchemes() && schemeNameTextField && schemeNameTextField->text().empty()) {
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
+    }
+    if (hasPeriodOptions(statementType)) {
+        if (!viewModel.year) {
+            showToastMessage(store::localizedString("Select Statement Period"));
+            return;
+        }
+        if (*viewModel.year == "P") {
+            bool noStart = missing(startDateTextField, viewModel.fromDate, "Start Date is required");
+            bool noEnd = missing(endtDateTextField, viewModel.toDate, "End Date is required");
+            if (noStart || noEnd)
+                return;
+        }
     }
     accountStatement();
 }
@@ -325,8 +357,9 @@ void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& tex
         periodsDidBeginEditing(textField);
         pickerType = StatementsPickerType::date;
     }
-    if (schemeNameTextField)
-        schemeNameTextField->showWarningLabelWithString("");
+    for (auto* field : { folioNumberTextField, schemeNameTextField, startDateTextField, endtDateTextField })
+        if (field)
+            field->showWarningLabelWithString("");
     pickerView->reloadAllComponents();
 }
 

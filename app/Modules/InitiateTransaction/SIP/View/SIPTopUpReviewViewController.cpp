@@ -62,8 +62,8 @@ void SIPTopUpReviewViewController::initialiseView()
             set(sipEndDateLabel, row->modelObj ? row->modelObj->endDate.value_or("") : "");
         }
     }
-    if (viewModel->otmViewModel)
-        set(bankNameLabel, viewModel->otmViewModel->bankName.value());
+    if (viewModel->otmViewModel && viewModel->otmViewModel->bankName)
+        set(bankNameLabel, viewModel->otmViewModel->bankName->value());
 }
 
 void SIPTopUpReviewViewController::submitButtonClicked()

@@ -34,6 +34,8 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 namespace {
@@ -677,6 +679,16 @@ void SipInstallmentViewController::mandateShown(BankNameModel const& bank)
 {
     if (instructionType)
         instructionType->setText(bank.otmFrequency.value_or(""));
+    // The mandate's rows end the page: scroll them up out from under the wizard's bar.
+    if (scrollView && otmView) {
+        double rowsBottom = otmView->convert(ui::Point { 0, otmView->bounds().height() }, scrollView).y;
+        auto offset = scrollView->contentOffset();
+        double visibleBottom = offset.y + scrollView->bounds().height();
+        if (rowsBottom > visibleBottom) {
+            offset.y = std::min(offset.y + rowsBottom - visibleBottom, scrollView->maximumContentOffset().y);
+            scrollView->setContentOffset(offset, true);
+        }
+    }
 }
 
 rx::Observable<OTMBankListReply> SipInstallmentViewController::otmListRequest()

@@ -18,6 +18,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
 #include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
@@ -71,15 +72,36 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     }
     if (otmView)
         otmView->setHidden(true);
-    otmViewModel->bankName.asObservable()
+    dataBinding();
+    sipTopUpUIUpdate();
+    fetchSchemeRules();
+    fetchOTMBankList();
+}
+
+void SystematicSIPTopUpViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    otmViewModel->validateMaxAmout();
+}
+
+void SystematicSIPTopUpViewController::dataBinding()
+{
+    // The layout has no account-number fields and no OTM button: their streams stay empty.
+    OTMSIPTopUpViewModel::Input input {
+        .bankName = rx::Variable<std::string>(selectBankTextField ? selectBankTextField->text() : ""),
+        .bankCode = rx::Variable<std::string>(""),
+        .accNum = rx::just<std::string>(""),
+        .verifyAccNum = rx::just<std::string>(""),
+        .otmTaps = rx::never<rx::Unit>(),
+    };
+    otmViewModel->bind(input, Validation::sharedValidationService());
+    otmViewModel->bankName->asObservable()
         .subscribe([this](std::string const& name) {
             if (selectBankTextField)
                 selectBankTextField->setText(name);
         })
         .disposed(disposeBag);
-    sipTopUpUIUpdate();
-    fetchSchemeRules();
-    fetchOTMBankList();
+    otmViewModel->allFieldValid->subscribe([this](bool valid) { isValid = valid; }).disposed(disposeBag);
 }
 
 void SystematicSIPTopUpViewController::fetchSchemeRules()
@@ -163,7 +185,7 @@ void SystematicSIPTopUpViewController::sipTopUpUIUpdate()
         place(sipTopUpView->sipAmountTextField, results.amount);
         place(sipTopUpView->sipPercentageTextField, results.percentage);
         place(sipTopUpView->sipCapAmountTextField, results.capAmount);
-        valid = otmViewModel->isValid() && results.isValid;
+        valid = isValid && results.isValid;
     }
     if (submitButton) {
         submitButton->setEnabled(valid);

@@ -72,6 +72,7 @@ public:
     void openCustomCalendarView(bool isStartDate, FrequencyType frequencyType);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void textFieldBeginEditing() override;
     void sipTopUpUIUpdate() override;
     void selectedStartDate(std::optional<dispatch::Time> date) override;
@@ -80,8 +81,12 @@ public:
     std::string titleForRow(int row) override;
 
 private:
+    void dataBinding();
     void fetchSchemeRules();
     void fetchOTMBankList();
+
+    /// A named mandate is applied (the OTM view model's verdict).
+    bool isValid = false;
 
     rx::DisposeBag disposeBag;
 };

@@ -132,6 +132,7 @@ TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChose
     tapToolbar(form->schemeNameTextField, "Done");
     EXPECT_EQ(form->schemeNameLabel->text(), "All Schemes");
 
+    ASSERT_TRUE(driver.tap("currentFYButton"));
     ASSERT_TRUE(driver.tap("sendEmailButton"));
     settle();
     EXPECT_EQ(lastBody("/statement/accountStatement"),
@@ -212,11 +213,11 @@ TEST_F(StatementsTest, capitalGainSendsAPeriodWithoutAScheme)
 
 TEST_F(StatementsTest, aYearOptionForgetsAndEmptiesThePeriod)
 {
-    script("/folio/active-list", test::folioListReply({}));
+    script("/folio/active-list", test::folioListReply({ "F1" }));
     script("/statement/dividend", test::envelope(false, "Try later"));
     auto* form = openForm(3);
     ASSERT_NE(form, nullptr);
-    EXPECT_FALSE(form->folioNumberTextField->isFirstResponder()) << "no folios, no picker";
+    pick(*form, 0, std::nullopt);
     ASSERT_TRUE(driver.tap("periodButton"));
     ASSERT_TRUE(driver.tap(form->startDateTextField));
     tapToolbar(form->startDateTextField, "Done");
@@ -226,7 +227,42 @@ TEST_F(StatementsTest, aYearOptionForgetsAndEmptiesThePeriod)
     EXPECT_TRUE(form->periodStackView->isHidden());
     ASSERT_TRUE(driver.tap("sendEmailButton"));
     settle();
-    EXPECT_EQ(lastBody("/statement/dividend"), (Dict { { "commonReportCO", { { "docDestination", "email" } } }, { "folioNumber", "" }, { "year", "PFY" } }));
+    EXPECT_EQ(lastBody("/statement/dividend"), (Dict { { "commonReportCO", { { "docDestination", "email" } } }, { "folioNumber", "F1" }, { "year", "PFY" } }));
     EXPECT_TRUE(isToastShown("Try later"));
     EXPECT_NE(driver.visible<AccountStatementViewController>(), nullptr) << "the form stays for another try";
+}
+
+TEST_F(StatementsTest, nothingIsSentUntilTheFolioThePeriodAndItsDatesAreChosen)
+{
+    script("/folio/active-list", test::folioListReply({ "F1" }));
+    script("/statement/capitalGain", test::envelope(true, "Your statement will be sent shortly."));
+    auto* form = openForm(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->folioNumberTextField->isFirstResponder()) << "the folio picker opens with the list";
+
+    ASSERT_TRUE(driver.tap("sendEmailButton"));
+    settle();
+    EXPECT_FALSE(form->folioNumberTextField->isFirstResponder()) << "the picker closes when the form is sent";
+    EXPECT_EQ(form->folioNumberTextField->warningLabel->text(), "Folio Number is required");
+    EXPECT_EQ(driver.alertMessage(), "") << "nothing was sent";
+
+    pick(*form, 0, std::nullopt);
+    EXPECT_EQ(form->folioNumberTextField->warningLabel->text(), "") << "editing a field clears the warnings";
+    ASSERT_TRUE(driver.tap("sendEmailButton"));
+    settle();
+    EXPECT_TRUE(isToastShown("Select Statement Period"));
+
+    ASSERT_TRUE(driver.tap("periodButton"));
+    ASSERT_TRUE(driver.tap("sendEmailButton"));
+    settle();
+    EXPECT_EQ(form->startDateTextField->warningLabel->text(), "Start Date is required");
+    EXPECT_EQ(form->endtDateTextField->warningLabel->text(), "End Date is required");
+    EXPECT_TRUE(requestsTo("/statement/capitalGain").empty());
+
+    ASSERT_TRUE(driver.tap("previousFYButton"));
+    ASSERT_TRUE(driver.tap("sendEmailButton"));
+    settle();
+    EXPECT_EQ(lastBody("/statement/capitalGain"),
+        (Dict { { "commonReportCO", { { "docDestination", "email" } } }, { "folioNumber", "F1" }, { "year", "PFY" } }));
+    EXPECT_EQ(driver.alertMessage(), "Your statement will be sent shortly.");
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 #include "tests/support/SignInScreenFixture.h"
@@ -202,6 +203,10 @@ TEST_F(SipInstallmentScreenTest, aMandateBelowTheAmountOrExpiringEarlyIsShownAnd
     EXPECT_FALSE(page->otmView->isHidden());
     EXPECT_EQ(page->accountNoLabel->text(), "501");
     EXPECT_EQ(page->instructionType->text(), "MNTH");
+    // The mandate's last row lies within the page, above the wizard's bar.
+    auto* scroll = page->scrollView;
+    double rowsBottom = page->otmView->convert(ui::Point { 0, page->otmView->bounds().height() }, scroll).y;
+    EXPECT_LE(rowsBottom, scroll->contentOffset().y + scroll->bounds().height());
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "");
     EXPECT_TRUE(wizard->lastReport());
     replaceText(page->investmentAmountTextField, "100100");
