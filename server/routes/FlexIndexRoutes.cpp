@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cmath>
 #include <string>
@@ -125,7 +126,7 @@ void addFlexIndexRoutes(StandInServer& server)
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/registration"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/flex-index/registration", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
             if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
                 return failure(message(server, "unknownFolio"));
@@ -136,7 +137,7 @@ void addFlexIndexRoutes(StandInServer& server)
                 return failure(message(server, "unknownTransaction"));
             server.transactions().approve(userId, *id);
             return success(Dict { { "data", *id } }, message(server, "registered"));
-        }));
+        })));
 }
 
 }
