@@ -37,6 +37,17 @@ inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
         .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
 }
 
+/// An approve: a JSON POST of `body` with the review's approval key as "idempotencyKey" (an
+/// extra member a server that knows no such key ignores), whose failure without the server's
+/// answer says the outcome is not known.
+inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& approvalKey)
+{
+    putIfPresent(body, "idempotencyKey", approvalKey);
+    auto request = jsonPost(endPoint, std::move(body));
+    request.movesMoney = true;
+    return request;
+}
+
 /// An approval's reference: the text under "data" inside the reply's data.
 inline std::optional<std::string> readTransactionReference(Dict const& data)
 {

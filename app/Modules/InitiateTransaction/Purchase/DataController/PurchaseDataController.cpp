@@ -93,7 +93,7 @@ rx::Observable<SavePurchaseReply> PurchaseDataController::savePurchaseTransactio
 rx::Observable<PurchaseApproveReply> PurchaseDataController::approvePurchaseTransaction(PurchaseRequestModel const& request)
 {
     return baseDataController.request<PurchaseApproveResponseModel>(
-        jsonPost(EndPointUrl::approvePurchaseTransaction, requestDictionary(request)), readModel<PurchaseApproveResponseModel>);
+        approvalPost(EndPointUrl::approvePurchaseTransaction, requestDictionary(request), request.approvalKey), readModel<PurchaseApproveResponseModel>);
 }
 
 rx::Observable<PaymentBankListReply> PurchaseDataController::bankList(std::string const& cardType)
