@@ -27,6 +27,8 @@ public:
     ~RolloverValueViewModel();
 
     RolloverSchemeModel const rolloverSchemeModel;
+    /// Carried by every create request this page sends, however often it is retried.
+    std::string const approvalKey;
 
     /// The chosen folio; absent until `bind`.
     std::optional<FolioDetailModel> const& folioDetailModel() const { return folioDetailModel_; }
@@ -52,7 +54,8 @@ public:
 
     /// Starts with an empty folio and checks each text of `value`.
     void bind(rx::Observable<std::string> const& value, ValidationService const& validationService);
-    /// The create request; one reply on the main queue, a record only with a true flag.
+    /// The create request (the parameters and the approval key); one reply on the main queue, a
+    /// record only with a true flag.
     rx::Observable<RolloverCreateReply> approveRollover(std::shared_ptr<MakeRolloverAPI> const& API) const;
     Dict parameters() const;
     /// The value as a number in Amount mode, else 0.

@@ -37,12 +37,15 @@ inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
         .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
 }
 
-/// An approve: a JSON POST of `body` with the review's approval key as "idempotencyKey" (an
-/// extra member a server that knows no such key ignores), whose failure without the server's
+/// The member of an approve body that carries its review's approval key: an extra member, which a
+/// server that knows no such key ignores.
+inline constexpr char const* approvalKeyMember = "idempotencyKey";
+
+/// An approve: a JSON POST of `body` with the approval key, whose failure without the server's
 /// answer says the outcome is not known.
 inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& approvalKey)
 {
-    putIfPresent(body, "idempotencyKey", approvalKey);
+    putIfPresent(body, approvalKeyMember, approvalKey);
     auto request = jsonPost(endPoint, std::move(body));
     request.movesMoney = true;
     return request;
