@@ -37,7 +37,7 @@ protected:
         return body;
     }
 
-    std::size_t recorded() const { return server.transactions().all(investor).size(); }
+    std::size_t recorded() { return server.transactions().all(investor).size(); }
 
     server::StandInServer server;
     std::optional<httplib::Client> client;
