@@ -97,7 +97,7 @@ TEST_F(SIPTopUpExistingScreenTest, agreeSendsTheTopUpAndEndsOnTheSuccessScreen)
     EXPECT_EQ(dict::string(body, "idempotencyKey").value_or("").size(), 36u) << "the review's approval key";
     body.erase("idempotencyKey");
     EXPECT_EQ(body,
-        Dict::parse(R"({"uuid":""transactionId":"T9","folioNumber":"F9","schemeCode":"S9","amount":2000,"frequency":"OM",
+        Dict::parse(R"({"uuid":"","transactionId":"T9","folioNumber":"F9","schemeCode":"S9","amount":2000,"frequency":"OM",
         "topupFrequency":"Y","toDate":"05-Jan-2030","topupPercentage":10,"topupCapMonthYear":"05-Jan-2027",
         "bankDetailsForECS":{"accType":"SB","accNumber":"123","bankName":"B","ifscCode":"IFSC0001","branchName":"BR",
         "paymentOption":"OTM","payoutId":"P1"}})"));
