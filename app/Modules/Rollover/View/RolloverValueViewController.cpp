@@ -149,6 +149,7 @@ void RolloverValueViewController::submitTapped()
                 showApprovalFailure(*this, reply.message); // the page keeps its entries
                 return;
             }
+            viewModel->renewApprovalKey();
             auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
             auto* navigation = navigationController();
             if (!success || !navigation)

@@ -100,6 +100,11 @@ double RolloverValueViewModel::units() const
     return valueType == ValueType::amount ? 0 : readDecimal(valueString.value()).value_or(0);
 }
 
+void RolloverValueViewModel::renewApprovalKey()
+{
+    approvalKey = makeRandomIdentifier();
+}
+
 Dict RolloverValueViewModel::parameters() const
 {
     return Dict {

@@ -28,7 +28,7 @@ public:
 
     RolloverSchemeModel const rolloverSchemeModel;
     /// Carried by every create request this page sends, however often it is retried.
-    std::string const approvalKey;
+    std::string approvalKey;
 
     /// The chosen folio; absent until `bind`.
     std::optional<FolioDetailModel> const& folioDetailModel() const { return folioDetailModel_; }
@@ -58,6 +58,8 @@ public:
     /// record only with a true flag.
     rx::Observable<RolloverCreateReply> approveRollover(std::shared_ptr<MakeRolloverAPI> const& API) const;
     Dict parameters() const;
+    /// After a created request the page's next Submit is another request, under a new key.
+    void renewApprovalKey();
     /// The value as a number in Amount mode, else 0.
     double amount() const;
     /// The value as a number in the units modes, else 0.
