@@ -38,6 +38,7 @@ enum class Fault {
     UnavailableEnvelope, ///< 503 with a failed envelope as its JSON body
     Malformed,    ///< 200 whose body is no JSON
     Slow,         ///< the real reply, after a delay
+    Held,         ///< the request handled at once, its reply held back for the delay (a reply the client may never see)
 };
 
 /// The in-process face of the control endpoint ("/__control/..."): maintenance switch, faults,

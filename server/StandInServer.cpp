@@ -162,6 +162,13 @@ struct StandInServer::Impl {
             case Fault::Slow:
                 std::this_thread::sleep_for(fault->second);
                 break;
+            case Fault::Held: {
+                // The request takes effect now; only its reply waits, as a reply lost on the way would.
+                auto response = router.dispatch(std::move(request)).value_or(Response::notFound());
+                std::this_thread::sleep_for(fault->second);
+                toHttp(response, to);
+                return;
+            }
             }
         }
         toHttp(router.dispatch(std::move(request)).value_or(Response::notFound()), to);

@@ -66,15 +66,35 @@ std::optional<StoredTransaction> TransactionStore::find(std::string const& userI
 
 std::vector<StoredTransaction> TransactionStore::favourites(std::string const& userId) const
 {
+    auto result = all(userId);
+    std::erase_if(result, [](StoredTransaction const& each) { return !each.favourite; });
+    return result;
+}
+
+std::vector<StoredTransaction> TransactionStore::all(std::string const& userId) const
+{
     std::lock_guard lock(mutex_);
     std::vector<StoredTransaction> result;
     for (auto const& [id, transaction] : transactions_) {
-        if (transaction.userId == userId && transaction.favourite)
+        if (transaction.userId == userId)
             result.push_back(transaction);
     }
     // Ids count up, so the issue order is the number's, not the text's ("T10" after "T9").
     std::ranges::sort(result, {}, [](StoredTransaction const& each) { return std::stoull(each.id.substr(1)); });
     return result;
+}
+
+std::optional<Dict> TransactionStore::firstApproval(std::string const& userId, std::string const& key) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = approvals_.find({ userId, key });
+    return found == approvals_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void TransactionStore::rememberApproval(std::string const& userId, std::string const& key, Dict answer)
+{
+    std::lock_guard lock(mutex_);
+    approvals_.try_emplace({ userId, key }, std::move(answer));
 }
 
 }

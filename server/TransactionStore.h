@@ -37,6 +37,13 @@ public:
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;
     /// The investor's favourites, oldest first.
     std::vector<StoredTransaction> favourites(std::string const& userId) const;
+    /// Every transaction of the investor, oldest first.
+    std::vector<StoredTransaction> all(std::string const& userId) const;
+
+    /// The answer the investor's first successful approve under `key` got; nothing before one.
+    std::optional<Dict> firstApproval(std::string const& userId, std::string const& key) const;
+    /// Keeps the answer of a successful approve under `key`; a key already kept keeps its first.
+    void rememberApproval(std::string const& userId, std::string const& key, Dict answer);
 
 private:
     StoredTransaction* mine(std::string const& userId, std::string const& id);
@@ -44,6 +51,7 @@ private:
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;
     std::map<std::string, StoredTransaction> transactions_;
+    std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> first answer
 };
 
 }

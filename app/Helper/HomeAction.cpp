@@ -9,6 +9,20 @@
 
 namespace plenwick {
 
+namespace {
+
+/// The tab bar's place of the transaction history.
+constexpr int transactionsTabIndex = 2;
+
+std::shared_ptr<TabBarViewController> signedInTabs(AppDelegate* appDelegate)
+{
+    if (!appDelegate || !appDelegate->baseNavController || appDelegate->baseNavController->viewControllers().empty())
+        return nullptr;
+    return std::dynamic_pointer_cast<TabBarViewController>(appDelegate->baseNavController->viewControllers().front());
+}
+
+}
+
 HomeAction::~HomeAction() = default;
 
 void HomeAction::homeTapped()
@@ -19,9 +33,7 @@ void HomeAction::homeTapped()
     auto* appDelegate = AppDelegate::shared();
     if (appDelegate)
         appDelegate->showFabIcon();
-    std::shared_ptr<TabBarViewController> tabs;
-    if (appDelegate && appDelegate->baseNavController && !appDelegate->baseNavController->viewControllers().empty())
-        tabs = std::dynamic_pointer_cast<TabBarViewController>(appDelegate->baseNavController->viewControllers().front());
+    auto tabs = signedInTabs(appDelegate);
     if (!tabs) {
         if (auto* adopter = dynamic_cast<TabInitializer*>(screen))
             adopter->tabView();
@@ -42,6 +54,26 @@ void HomeAction::homeTapped()
     if (auto* navigation = screen->navigationController())
         navigation->popToRootViewController(true);
     tabs->setSelectedIndex(0);
+}
+
+void openTransactionHistory(ui::ViewController& screen)
+{
+    auto* appDelegate = AppDelegate::shared();
+    auto tabs = signedInTabs(appDelegate);
+    if (!tabs)
+        return;
+    appDelegate->showFabIcon();
+    if (isModal(screen)) {
+        std::weak_ptr<TabBarViewController> weakTabs = tabs;
+        screen.dismiss(false, [weakTabs] {
+            if (auto shown = weakTabs.lock())
+                shown->setSelectedIndex(transactionsTabIndex);
+        });
+        return;
+    }
+    if (auto* navigation = screen.navigationController())
+        navigation->popToRootViewController(true);
+    tabs->setSelectedIndex(transactionsTabIndex);
 }
 
 }

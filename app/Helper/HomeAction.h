@@ -1,5 +1,9 @@
-// HomeAction.h - how a transaction flow returns to the home tab at once.
+// HomeAction.h - how a transaction flow returns to the home tab (or the history tab) at once.
 #pragma once
+
+namespace ui {
+class ViewController;
+}
 
 namespace plenwick {
 
@@ -17,5 +21,10 @@ public:
 protected:
     virtual ~HomeAction();
 };
+
+/// Leaves the flow `screen` is in for the transaction history tab, as `homeTapped` leaves it for
+/// the home tab (the floating button shows again; a modal flow is dismissed, a pushed one pops
+/// to its root). Nothing without the signed-in tabs.
+void openTransactionHistory(ui::ViewController& screen);
 
 }

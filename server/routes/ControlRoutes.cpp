@@ -34,6 +34,8 @@ std::optional<Fault> faultNamed(std::string const& name)
         return Fault::Malformed;
     if (name == "slow")
         return Fault::Slow;
+    if (name == "held")
+        return Fault::Held;
     return std::nullopt;
 }
 
@@ -65,7 +67,7 @@ void addControlRoutes(Router& router, Control& control, TokenStore const& tokens
     router.add("POST", path("fail"), [&control](Request const& request) {
         auto fault = faultNamed(request.param("fault").value_or(""));
         if (!fault)
-            return Response::json(400, Dict { { "status", false }, { "message", "fault: 401, 503, 503json, malformed or slow" } });
+            return Response::json(400, Dict { { "status", false }, { "message", "fault: 401, 503, 503json, malformed, slow or held" } });
         auto count = dict::integer(request.params, "count").value_or(0);
         if (count == 0)
             count = std::atoll(request.param("count").value_or("1").c_str());

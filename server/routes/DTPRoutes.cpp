@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <string>
 
@@ -60,9 +61,9 @@ void addDTPRoutes(StandInServer& server)
         return savePlan(server, request, userId, messages);
     }));
     router.add("POST", paths.data("/transaction/dtp/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/dtp/approve", [&server](Request const& request, std::string const& userId) {
             return approvePlan(server, request, userId, messages, "sourceScheme", "targetScheme");
-        }));
+        })));
 }
 
 }

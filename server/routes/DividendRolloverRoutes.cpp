@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdio>
 #include <ctime>
@@ -228,11 +229,11 @@ void addDividendRolloverRoutes(StandInServer& server)
         }));
 
     server.router().add("POST", paths.data("/rollover/create"),
-        server.requireBearer([state](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/rollover/create", [state](Request const& request, std::string const& userId) {
             if (!state->isDemoInvestor(userId))
                 return failure(state->message("rolloverUnknownScheme"));
             return createRollover(*state, request.params.is_object() ? request.params : Dict::object());
-        }));
+        })));
 }
 
 }

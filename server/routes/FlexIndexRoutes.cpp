@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cmath>
 #include <string>
@@ -26,7 +27,7 @@ std::string message(StandInServer const& server, char const* key)
     return dict::string(dict::object(flexIndex(server), "messages"), key).value_or(key);
 }
 
-bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+bool ownsDemoFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
     auto investor = server.fixture("investor.json");
     if (dict::string(investor, "userId") != userId)
@@ -107,7 +108,7 @@ void addFlexIndexRoutes(StandInServer& server)
     router.add("POST", paths.data("/validation/flexIndex"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto folio = request.param("folioNo").value_or("");
-            if (!ownsFolio(server, userId, folio))
+            if (!ownsDemoFolio(server, userId, folio))
                 return failure(message(server, "unknownFolio"));
             auto rules = limits(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
@@ -117,7 +118,7 @@ void addFlexIndexRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/flex-index/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
-            if (auto folio = dict::string(body, "folioNumber"); folio && !ownsFolio(server, userId, *folio))
+            if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
                 return failure(message(server, "unknownFolio"));
             auto id = keep(server, userId, body);
             if (!id)
@@ -125,9 +126,9 @@ void addFlexIndexRoutes(StandInServer& server)
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/registration"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/flex-index/registration", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
-            if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+            if (!ownsDemoFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
                 return failure(message(server, "unknownFolio"));
             if (auto refused = refusal(server, body))
                 return failure(*refused);
@@ -136,7 +137,7 @@ void addFlexIndexRoutes(StandInServer& server)
                 return failure(message(server, "unknownTransaction"));
             server.transactions().approve(userId, *id);
             return success(Dict { { "data", *id } }, message(server, "registered"));
-        }));
+        })));
 }
 
 }

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdlib>
 #include <string>
@@ -83,7 +84,7 @@ void addInstantRedemptionRoutes(StandInServer& server)
             }));
     }
     router.add("POST", paths.data("/transaction/instant/redemption/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/instant/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (!isInvestor(server, userId))
                 return failure(message(server, "unknownFolio"));
             if (auto refused = refusal(server, request.params))
@@ -97,7 +98,7 @@ void addInstantRedemptionRoutes(StandInServer& server)
                 return failure(message(server, "unknownTransaction"));
             server.transactions().approve(userId, *id);
             return success(Dict { { "transactionId", *id } }, message(server, "approved"));
-        }));
+        })));
 }
 
 }

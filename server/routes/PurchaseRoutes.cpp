@@ -161,7 +161,8 @@ void addPurchaseRoutes(StandInServer& server)
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
         }));
     router.add("POST", paths.data("/transaction/purchase/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) { return approve(server, request, userId); }));
+        server.requireBearer(approvedOnce(server, "/transaction/purchase/approve",
+            [&server](Request const& request, std::string const& userId) { return approve(server, request, userId); })));
     router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const&) {
         bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
         auto fixture = purchase(server);

@@ -90,7 +90,7 @@ void addRedemptionRoutes(StandInServer& server)
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
         }));
     router.add("POST", paths.data("/transaction/redemption/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (auto refused = refusal(server, userId, request.params))
                 return failure(*refused);
             auto id = server.transactions().keep(userId, request.params);
@@ -98,7 +98,7 @@ void addRedemptionRoutes(StandInServer& server)
                 return failure(message(server, "unknownTransaction"));
             server.transactions().approve(userId, *id);
             return success(Dict { { "data", *id } }, message(server, "approved"));
-        }));
+        })));
 }
 
 }

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <string>
 
@@ -29,9 +30,9 @@ void addSTPRoutes(StandInServer& server)
         return savePlan(server, request, userId, messages);
     }));
     router.add("POST", paths.data("/transaction/stp/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {
             return approvePlan(server, request, userId, messages, "sourceSchemeCode", "targetSchemeCode");
-        }));
+        })));
 }
 
 }

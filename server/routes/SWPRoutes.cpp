@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <string>
 
@@ -39,9 +40,9 @@ void addSWPRoutes(StandInServer& server)
     }));
     // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/transaction/swp/approve", [&server](Request const& request, std::string const& userId) {
             return approvePlan(server, request, userId, messages, "schemeCode", "schemeCode");
-        }));
+        })));
 }
 
 }

@@ -155,9 +155,11 @@ void addSipRoutes(StandInServer& server)
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
         }));
     router.add("POST", paths.data("/transaction/sip/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) { return approve(server, request, userId); }));
+        server.requireBearer(approvedOnce(server, "/transaction/sip/approve",
+            [&server](Request const& request, std::string const& userId) { return approve(server, request, userId); })));
     router.add("POST", paths.data("/transaction/existing/sip/topup/approve"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) { return approveTopUp(server, request, userId); }));
+        server.requireBearer(approvedOnce(server, "/transaction/existing/sip/topup/approve",
+            [&server](Request const& request, std::string const& userId) { return approveTopUp(server, request, userId); })));
     router.add("GET", paths.data("/bank/list/sip"), server.requireBearer([&server](Request const& request, std::string const&) {
         // The biller pages are on this server, so the demo can follow the link.
         auto banks = Dict::array();

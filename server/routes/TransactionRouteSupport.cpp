@@ -1,15 +1,40 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include "platform/json/Dict.h"
+#include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdio>
 
 namespace server {
+
+InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve)
+{
+    return [&server, route = std::move(route), approve = std::move(approve)](Request const& request, std::string const& userId) {
+        std::vector<std::string> keys;
+        if (auto key = dict::string(request.params, approvalKeyMember); key && !key->empty())
+            keys.push_back(route + " key " + *key);
+        if (auto id = dict::string(request.params, "id"); id && !id->empty())
+            keys.push_back(route + " id " + *id);
+        auto& store = server.transactions();
+        for (auto const& key : keys) {
+            if (auto first = store.firstApproval(userId, key))
+                return Response::json(200, *first);
+        }
+        auto response = approve(request, userId);
+        auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
+        if (answer && dict::boolean(*answer, "status").value_or(false)) {
+            for (auto const& key : keys)
+                store.rememberApproval(userId, key, *answer);
+        }
+        return response;
+    };
+}
 
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
 {

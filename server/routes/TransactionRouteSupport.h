@@ -5,12 +5,26 @@
 #include "platform/json/DictFwd.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace server {
 
 class StandInServer;
+struct Request;
+struct Response;
+
+/// The member of an approve body that carries the key every approve of one review shares.
+inline constexpr char const* approvalKeyMember = "idempotencyKey";
+
+using InvestorHandler = std::function<Response(Request const&, std::string const& userId)>;
+
+/// An approve route that takes effect once per intent. An approve repeating an earlier
+/// successful one of the investor on this route (the same approval key, or the same saved "id")
+/// gets that first answer again and records nothing; a refused approve is not remembered, so a
+/// corrected one may follow under the same key.
+InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve);
 
 /// Whether the investor signed in as `userId` holds the folio: one of the demo investor's, or one
 /// mapped to the user ID in the user store (such as a folio created in the app).

@@ -27,6 +27,10 @@ struct APIRequest {
     /// Segments between the base and the endpoint's path ("/<folio>/scheme/reinvest"), each
     /// percent-encoded as one segment.
     std::vector<std::string> leadingPathSegments;
+    /// An approval that moves money: a failure without the server's answer (a time-out, a lost
+    /// connection, another status, a body that is no envelope) yields
+    /// `approvalOutcomeUnknownMessage`, since the server may have acted on it.
+    bool movesMoney = false;
 };
 
 /// Readers for `BaseDataController::request`: they run on the HTTP client's worker with the

@@ -94,14 +94,16 @@ net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
     };
 }
 
-/// The reply as the main thread sees it, from what the worker parsed.
-EnvelopeReply readEnvelope(net::Response const& response)
+/// The reply as the main thread sees it, from what the worker parsed. An approval that moves
+/// money and got no envelope may still have taken effect: it says so.
+EnvelopeReply readEnvelope(net::Response const& response, bool movesMoney)
 {
+    auto const unanswered = movesMoney ? store::localizedString(approvalOutcomeUnknownMessage) : std::string();
     if (response.error || !response.parsed)
-        return { false, genericFailure(), std::nullopt };
+        return { false, movesMoney ? unanswered : genericFailure(), std::nullopt };
     auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
     if (!envelope.isObject)
-        return { false, std::string(), std::nullopt };
+        return { false, unanswered, std::nullopt };
     EnvelopeReply reply { envelope.status, envelope.message, std::nullopt };
     if (envelope.payload)
         reply.payload = envelope.payload;
@@ -111,16 +113,16 @@ EnvelopeReply readEnvelope(net::Response const& response)
 /// Sends a data request; a 401 that reaches here was not sent again (refused refresh, discarded
 /// session): the stream ends without a reply, so that nothing waits for it.
 rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
-    PayloadReading read, bool whateverStatus)
+    PayloadReading read, bool whateverStatus, bool movesMoney = false)
 {
     request.readBody = envelopeReader(std::move(read), whateverStatus);
-    return rx::Observable<EnvelopeReply>::create([session, request](rx::Observer<EnvelopeReply> const& observer) {
-        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
+    return rx::Observable<EnvelopeReply>::create([session, request, movesMoney](rx::Observer<EnvelopeReply> const& observer) {
+        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer, movesMoney](net::Response const& response) {
             if (response.status == 401) {
                 observer.onCompleted();
                 return;
             }
-            observer.onNext(readEnvelope(response));
+            observer.onNext(readEnvelope(response, movesMoney));
             observer.onCompleted();
         });
         return rx::Disposable::create([task] { task->cancel(); });
@@ -281,7 +283,7 @@ rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest
     if (!session)
         return rx::just(EnvelopeReply { false, genericFailure(), std::nullopt });
     return sendEnvelope(std::move(session), makeRequest(request.method, address, request.parameters, request.encoding, headers),
-        std::move(read), /*whateverStatus=*/false);
+        std::move(read), /*whateverStatus=*/false, request.movesMoney);
 }
 
 rx::Observable<StatusReply> BaseDataController::request(APIRequest const& request) const
@@ -291,6 +293,11 @@ rx::Observable<StatusReply> BaseDataController::request(APIRequest const& reques
             return StatusReply { raw.success, raw.message,
                 raw.success ? std::optional<NoPayload>(NoPayload {}) : std::nullopt };
         });
+}
+
+bool isApprovalOutcomeUnknown(std::string const& message)
+{
+    return message == store::localizedString(approvalOutcomeUnknownMessage);
 }
 
 bool BaseDataController::isInvestorHost(std::string const& url) const

@@ -47,6 +47,13 @@ struct RawReply {
 inline constexpr char const* noInternetConnectionMessage = "No internet connection!!!";
 /// What every other failure yields (a localisation key with itself as English text).
 inline constexpr char const* genericFailureMessage = "Some error occurred, Please try again.";
+/// What an approval that moves money yields when its answer never came: it may have taken
+/// effect, so a blind retry is not invited (a localisation key with itself as English text).
+inline constexpr char const* approvalOutcomeUnknownMessage
+    = "We could not confirm this transaction. Please check your transaction history before trying again.";
+
+/// Whether a failed reply's message is `approvalOutcomeUnknownMessage` (as localised).
+bool isApprovalOutcomeUnknown(std::string const& message);
 
 /// Sends requests over the app's pinned session (the application delegate's; created on first
 /// use) and turns every outcome into a plain value: nothing throws, and nothing is shown but the

@@ -69,6 +69,8 @@ TEST_F(STPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
     EXPECT_TRUE(stored->approved);
     EXPECT_EQ(stored->body["frequency"], "OM");
 
+    // A new plan: the approved id would get the first answer again.
+    plan.erase("id");
     plan.erase("targetSchemeCode");
     EXPECT_EQ(post("/transaction/stp/approve", plan)["status"], false);
 }

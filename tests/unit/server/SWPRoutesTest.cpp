@@ -64,6 +64,8 @@ TEST_F(SWPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
     EXPECT_TRUE(stored->approved);
     EXPECT_EQ(stored->body["payoutId"], "P1");
 
+    // A new plan: the approved id would get the first answer again.
+    plan.erase("id");
     plan["folioNumber"] = "4455667788";
     EXPECT_EQ(post("/transaction/swp/approve", plan)["status"], false);
 }

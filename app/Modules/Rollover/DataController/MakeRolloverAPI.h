@@ -25,7 +25,8 @@ public:
 
     /// The schemes open for rollover; no payload when data has no list under "schemes".
     virtual rx::Observable<RolloverSchemesReply> rolloverSchemes() = 0;
-    /// Creates a rollover request from `parameters`, sent unchanged.
+    /// Creates a rollover request from `parameters`, sent unchanged; a failure without the
+    /// server's answer says that the outcome is not known.
     virtual rx::Observable<RolloverCreateReply> approveRollover(Dict const& parameters) = 0;
     /// The folio's requests: the cancelled ones first, then the registered ones.
     virtual rx::Observable<RolloverHistoryReply> rolloverHistory(std::string const& folioNumber) = 0;

@@ -1,6 +1,7 @@
 #include "app/Modules/Rollover/DataController/RolloverDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
@@ -58,10 +59,9 @@ rx::Observable<RolloverSchemesReply> RolloverDataController::rolloverSchemes()
 
 rx::Observable<RolloverCreateReply> RolloverDataController::approveRollover(Dict const& parameters)
 {
+    // The page's approval key is among the parameters already.
     return baseDataController.request<SaveTransactionResponseModel>(
-        { .endPoint = EndPointUrl::createRollover, .method = RequestMethod::post, .parameters = parameters,
-            .encoding = RequestEncoding::JSONEncoding },
-        readModel<SaveTransactionResponseModel>);
+        approvalPost(EndPointUrl::createRollover, parameters, std::nullopt), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<RolloverHistoryReply> RolloverDataController::rolloverHistory(std::string const& folioNumber)

@@ -8,6 +8,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/Rollover/DataController/RolloverDataController.h"
 #include "app/Modules/Rollover/ViewModel/RolloverValueViewModel.h"
@@ -145,9 +146,10 @@ void RolloverValueViewController::submitTapped()
         viewModel->approveRollover(API),
         [this](RolloverCreateReply const& reply) {
             if (!reply.success) {
-                showToastMessage(reply.message); // the page keeps its entries
+                showApprovalFailure(*this, reply.message); // the page keeps its entries
                 return;
             }
+            viewModel->renewApprovalKey();
             auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
             auto* navigation = navigationController();
             if (!success || !navigation)

@@ -3,6 +3,8 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Helper/RandomIdentifier.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
@@ -24,6 +26,7 @@ double figure(std::optional<FolioDetailModel> const& folio, std::optional<double
 
 RolloverValueViewModel::RolloverValueViewModel(RolloverSchemeModel model)
     : rolloverSchemeModel(std::move(model))
+    , approvalKey(makeRandomIdentifier())
 {
 }
 
@@ -97,6 +100,11 @@ double RolloverValueViewModel::units() const
     return valueType == ValueType::amount ? 0 : readDecimal(valueString.value()).value_or(0);
 }
 
+void RolloverValueViewModel::renewApprovalKey()
+{
+    approvalKey = makeRandomIdentifier();
+}
+
 Dict RolloverValueViewModel::parameters() const
 {
     return Dict {
@@ -111,7 +119,9 @@ Dict RolloverValueViewModel::parameters() const
 
 rx::Observable<RolloverCreateReply> RolloverValueViewModel::approveRollover(std::shared_ptr<MakeRolloverAPI> const& API) const
 {
-    return API->approveRollover(parameters()).observeOn(rx::MainScheduler::instance).map([](RolloverCreateReply reply) {
+    auto body = parameters();
+    body[approvalKeyMember] = approvalKey;
+    return API->approveRollover(body).observeOn(rx::MainScheduler::instance).map([](RolloverCreateReply reply) {
         if (!reply.success)
             reply.payload.reset();
         return reply;

@@ -27,6 +27,8 @@ public:
     ~RolloverValueViewModel();
 
     RolloverSchemeModel const rolloverSchemeModel;
+    /// Carried by every create request this page sends, however often it is retried.
+    std::string approvalKey;
 
     /// The chosen folio; absent until `bind`.
     std::optional<FolioDetailModel> const& folioDetailModel() const { return folioDetailModel_; }
@@ -52,9 +54,12 @@ public:
 
     /// Starts with an empty folio and checks each text of `value`.
     void bind(rx::Observable<std::string> const& value, ValidationService const& validationService);
-    /// The create request; one reply on the main queue, a record only with a true flag.
+    /// The create request (the parameters and the approval key); one reply on the main queue, a
+    /// record only with a true flag.
     rx::Observable<RolloverCreateReply> approveRollover(std::shared_ptr<MakeRolloverAPI> const& API) const;
     Dict parameters() const;
+    /// After a created request the page's next Submit is another request, under a new key.
+    void renewApprovalKey();
     /// The value as a number in Amount mode, else 0.
     double amount() const;
     /// The value as a number in the units modes, else 0.

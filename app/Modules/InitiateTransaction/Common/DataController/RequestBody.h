@@ -37,6 +37,20 @@ inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
         .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
 }
 
+/// The member of an approve body that carries its review's approval key: an extra member, which a
+/// server that knows no such key ignores.
+inline constexpr char const* approvalKeyMember = "idempotencyKey";
+
+/// An approve: a JSON POST of `body` with the approval key, whose failure without the server's
+/// answer says the outcome is not known.
+inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& approvalKey)
+{
+    putIfPresent(body, approvalKeyMember, approvalKey);
+    auto request = jsonPost(endPoint, std::move(body));
+    request.movesMoney = true;
+    return request;
+}
+
 /// An approval's reference: the text under "data" inside the reply's data.
 inline std::optional<std::string> readTransactionReference(Dict const& data)
 {

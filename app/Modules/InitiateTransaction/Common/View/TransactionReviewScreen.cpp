@@ -1,12 +1,17 @@
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 
+#include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
@@ -47,6 +52,23 @@ void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction)
     screen.present(popUp, true);
 }
 
+void showApprovalFailure(ui::ViewController& screen, std::string const& message)
+{
+    if (!isApprovalOutcomeUnknown(message)) {
+        showToastMessage(screen, message);
+        return;
+    }
+    auto alert = std::make_shared<ui::AlertController>("", message, ui::AlertControllerStyle::Alert);
+    std::weak_ptr<ui::ViewController> weak = screen.shared_from_this();
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("View History"), ui::AlertActionStyle::Default,
+        [weak](ui::AlertAction&) {
+            if (auto shown = weak.lock())
+                openTransactionHistory(*shown);
+        }));
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Cancel, nullptr));
+    screen.present(alert, true);
+}
+
 void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
     rx::DisposeBag& bag)
 {
@@ -58,7 +80,7 @@ void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& 
                 if (reply.success)
                     succeeded();
                 else
-                    showToastMessage(screen, reply.message);
+                    showApprovalFailure(screen, reply.message);
             },
             [&screen](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);

@@ -29,8 +29,13 @@ void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> cons
 /// terms link opens the SIP terms.
 void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction = false);
 
+/// A refused approval's message as a toast. An approval whose outcome is not known (it was sent
+/// but no answer came) gets an alert instead, with "View History", which opens the transaction
+/// history, and "OK": the investor checks before approving again.
+void showApprovalFailure(ui::ViewController& screen, std::string const& message);
+
 /// Runs an approval under the overlay: success calls `succeeded`, a refusal or an error shows
-/// its message as a toast and keeps the screen.
+/// its message (`showApprovalFailure`) and keeps the screen.
 void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
     rx::DisposeBag& bag);
 

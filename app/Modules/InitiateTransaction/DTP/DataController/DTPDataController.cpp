@@ -43,7 +43,7 @@ rx::Observable<SaveDTPReply> DTPDataController::saveDTPTransaction(DTPRequestMod
 
 rx::Observable<ApproveDTPReply> DTPDataController::approveDTPTransaction(DTPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveDTPTransaction, requestDictionary(request)),
+    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveDTPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

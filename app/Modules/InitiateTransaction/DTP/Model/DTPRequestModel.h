@@ -25,6 +25,10 @@ struct DTPRequestModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<DTPRequestModel> fromDict(Dict const& dictValues);
 
+    /// What every approve of the review carries, so that a repeated approve moves no money twice;
+    /// made by the review, sent with approves only.
+    std::optional<std::string> approvalKey;
+
     bool operator==(DTPRequestModel const&) const = default;
 };
 

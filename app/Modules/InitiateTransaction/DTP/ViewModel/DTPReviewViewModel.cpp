@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/DTPReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionReviewSupport.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/MakeDTPTransactionAPI.h"
 #include "platform/json/Dict.h"
@@ -9,6 +10,8 @@ namespace plenwick {
 DTPReviewViewModel::DTPReviewViewModel(std::optional<DTPRequestModel> model)
     : dtpRequestModel(model ? *model : DTPRequestModel::fromDict(Dict::object()).value_or(DTPRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    dtpRequestModel.approvalKey = makeRandomIdentifier();
 }
 
 DistributorViewModel DTPReviewViewModel::distributorViewModel() const

@@ -73,7 +73,7 @@ rx::Observable<SaveFlexIndexReply> FlexIndexDataController::saveFlexIndexTransac
 rx::Observable<ApproveFlexIndexReply> FlexIndexDataController::approveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
     return baseDataController.request<std::string>(
-        jsonPost(EndPointUrl::approveFlexIndexTransaction, requestDictionary(request)), readRegisteredId);
+        approvalPost(EndPointUrl::approveFlexIndexTransaction, requestDictionary(request), request.approvalKey), readRegisteredId);
 }
 
 }

@@ -28,6 +28,10 @@ struct FlexIndexRequestModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<FlexIndexRequestModel> fromDict(Dict const& dictValues);
 
+    /// What every approve of the review carries, so that a repeated approve moves no money twice;
+    /// made by the review, sent with approves only.
+    std::optional<std::string> approvalKey;
+
     bool operator==(FlexIndexRequestModel const&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/MakeFlexIndexTransactionAPI.h"
 #include "platform/json/Dict.h"
@@ -11,6 +12,8 @@ namespace plenwick {
 FlexIndexReviewViewModel::FlexIndexReviewViewModel(std::optional<FlexIndexRequestModel> model)
     : flexIndexRequestModel(model ? *model : FlexIndexRequestModel::fromDict(Dict::object()).value_or(FlexIndexRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    flexIndexRequestModel.approvalKey = makeRandomIdentifier();
 }
 
 std::optional<DistributorViewModel> FlexIndexReviewViewModel::distributorViewModel() const

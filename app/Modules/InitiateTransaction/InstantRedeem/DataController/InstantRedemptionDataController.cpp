@@ -49,7 +49,7 @@ rx::Observable<SaveInstantRedeemReply> InstantRedemptionDataController::saveInst
 
 rx::Observable<ApproveInstantRedeemReply> InstantRedemptionDataController::approveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
-    return baseDataController.request<std::string>(jsonPost(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel)),
+    return baseDataController.request<std::string>(approvalPost(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel), redeemModel.approvalKey),
         [](Dict const& data) { return dict::string(data, "transactionId"); });
 }
 

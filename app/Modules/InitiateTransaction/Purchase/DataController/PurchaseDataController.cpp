@@ -2,7 +2,7 @@
 
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/ListReader.h"
-#include "app/Modules/BaseDataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "platform/json/Dict.h"
 
@@ -93,7 +93,8 @@ rx::Observable<SavePurchaseReply> PurchaseDataController::savePurchaseTransactio
 rx::Observable<PurchaseApproveReply> PurchaseDataController::approvePurchaseTransaction(PurchaseRequestModel const& request)
 {
     return baseDataController.request<PurchaseApproveResponseModel>(
-        jsonPost(EndPointUrl::approvePurchaseTransaction, requestDictionary(request)), readModel<PurchaseApproveResponseModel>);
+        approvalPost(EndPointUrl::approvePurchaseTransaction, requestDictionary(request), request.approvalKey),
+        readModel<PurchaseApproveResponseModel>);
 }
 
 rx::Observable<PaymentBankListReply> PurchaseDataController::bankList(std::string const& cardType)

@@ -6,6 +6,7 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NetbankingPopupViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
@@ -86,7 +87,7 @@ void CardTypeSelctionViewController::dataBinding()
     }).disposed(disposeBag);
     viewModel->proceedObserverable->subscribe([this](PaymentOutcome const& outcome) {
         if (!outcome.success) {
-            showToastMessage(outcome.message);
+            showApprovalFailure(*this, outcome.message);
             return;
         }
         if (!viewModel->isShowPopup()) {

@@ -6,6 +6,7 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
@@ -91,7 +92,7 @@ void OTMPaymentViewController::dataBinding()
         if (outcome.success)
             successAlertPopUp();
         else
-            showToastMessage(outcome.message);
+            showApprovalFailure(*this, outcome.message);
     }).disposed(disposeBag);
 }
 

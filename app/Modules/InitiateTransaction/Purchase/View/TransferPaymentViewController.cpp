@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentSuccess.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
@@ -58,7 +59,7 @@ void TransferPaymentViewController::subscribeProperties()
             if (outcome.success)
                 successView(outcome.value);
             else
-                showToastMessage(outcome.message);
+                showApprovalFailure(*this, outcome.message);
         },
         [this](std::exception_ptr error) { showToastMessage(rx::localizedDescription(error)); })
         .disposed(disposeBag);

@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/UPIPaymentViewModel.h"
@@ -64,7 +65,7 @@ void UPIPaymentViewController::viewDidLoad()
     viewModel->proceedObserverable
         ->subscribe([this](UPIApproveReply const& reply) {
             if (!reply.success) {
-                showToastMessage(reply.message);
+                showApprovalFailure(*this, reply.message);
                 return;
             }
             showToastMessage("You have successfully completed a Transaction.");

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "platform/json/Dict.h"
@@ -11,6 +12,8 @@ namespace plenwick {
 PurchaseReviewViewModel::PurchaseReviewViewModel(std::optional<PurchaseRequestModel> model)
     : requestModel(model ? *model : PurchaseRequestModel::fromDict(Dict::object()).value_or(PurchaseRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    requestModel.approvalKey = makeRandomIdentifier();
 }
 
 void PurchaseReviewViewModel::bind(rx::Observable<rx::Unit> const& saveTaps, std::shared_ptr<MakePurchaseTransactionAPI> const& API)

@@ -47,7 +47,7 @@ rx::Observable<SaveRedeemReply> RedemptionDataController::saveRedeem(RedeemModel
 
 rx::Observable<ApproveRedeemReply> RedemptionDataController::approveRedeem(RedeemModel const& redeemModel)
 {
-    APIRequest request { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = getParameters(redeemModel) };
+    auto request = approvalPost(EndPointUrl::redemptionApproveTransaction, getParameters(redeemModel), redeemModel.approvalKey);
     return baseDataController.request<std::string>(request, readTransactionReference);
 }
 

@@ -107,7 +107,7 @@ void RedemptionReviewScreen::submit()
         if (reply.success)
             showSuccessView();
         else
-            showToastMessage(reply.message);
+            showApprovalFailure(*this, reply.message);
     });
 }
 

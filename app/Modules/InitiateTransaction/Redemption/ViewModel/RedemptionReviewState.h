@@ -2,6 +2,7 @@
 // copy of the request when it is saved and approved.
 #pragma once
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Helper/Reply.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/rx/Observable.h"
@@ -13,7 +14,7 @@
 
 namespace plenwick {
 
-/// Holds a review's request. A save reply's id becomes the request's (a reply without one keeps
+/// Holds a review's request, with an approval key of its own. A save reply's id becomes the request's (a reply without one keeps
 /// the known id) and is told to `savedTransactionIdTaken`; a successful approval's id becomes the
 /// request's. Replies come on the main queue, shared with a replay of the latest, and a late one
 /// is dropped once the review is gone.
@@ -23,6 +24,8 @@ public:
     explicit RedemptionReviewState(Request request)
         : redeemRequestModel(std::move(request))
     {
+        // One key for every approve of this review, however often it is retried.
+        redeemRequestModel.approvalKey = makeRandomIdentifier();
     }
     RedemptionReviewState(RedemptionReviewState const&) = delete;
     RedemptionReviewState& operator=(RedemptionReviewState const&) = delete;

@@ -2,7 +2,7 @@
 
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
-#include "app/Modules/BaseDataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
@@ -90,7 +90,8 @@ rx::Observable<SaveSipReply> SIPDataController::saveSipTransaction(SipRequestMod
 rx::Observable<SipApproveReply> SIPDataController::approveSipTransaction(SipRequestModel const& requestModel)
 {
     return baseDataController.request<PurchaseApproveResponseModel>(
-        jsonPost(EndPointUrl::approveSIPTransaction, requestDictionary(requestModel)), readModel<PurchaseApproveResponseModel>);
+        approvalPost(EndPointUrl::approveSIPTransaction, requestDictionary(requestModel), requestModel.approvalKey),
+        readModel<PurchaseApproveResponseModel>);
 }
 
 rx::Observable<SipBankListReply> SIPDataController::bankList(TransactType transactionType)
@@ -118,10 +119,11 @@ rx::Observable<NonBusinessDaysReply> SIPDataController::nonBusinessDays(std::str
     });
 }
 
-rx::Observable<SipApproveReply> SIPDataController::exstingTopUpSIPTransaction(Dict const& parameters)
+rx::Observable<SipApproveReply> SIPDataController::exstingTopUpSIPTransaction(Dict const& parameters,
+    std::optional<std::string> const& approvalKey)
 {
     return baseDataController.request<PurchaseApproveResponseModel>(
-        jsonPost(EndPointUrl::exstingTopUpSIPTransaction, parameters), readModel<PurchaseApproveResponseModel>);
+        approvalPost(EndPointUrl::exstingTopUpSIPTransaction, parameters, approvalKey), readModel<PurchaseApproveResponseModel>);
 }
 
 }

@@ -15,7 +15,8 @@ public:
     rx::Observable<SipBankListReply> bankList(TransactType transactionType) override;
     rx::Observable<NonBusinessDaysReply> nonBusinessDays(std::string const& schemeCode) override;
     /// Approves a top-up of a running SIP; the parameters are sent as given.
-    rx::Observable<SipApproveReply> exstingTopUpSIPTransaction(Dict const& parameters);
+    rx::Observable<SipApproveReply> exstingTopUpSIPTransaction(Dict const& parameters,
+        std::optional<std::string> const& approvalKey = std::nullopt);
 
     /// The save and approve body: fixed members, then each present field; an absent field is
     /// left out, never sent as null. The top-up and the mandate travel nested.

@@ -4,6 +4,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpCancelAlert.h"
@@ -94,7 +95,7 @@ void SIPTopUpReviewViewController::transactionInitiate()
                 if (!self)
                     return;
                 if (!reply.success) {
-                    self->showToastMessage(reply.message);
+                    showApprovalFailure(*self, reply.message);
                     return;
                 }
                 auto success = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);

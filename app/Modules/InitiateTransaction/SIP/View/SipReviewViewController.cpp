@@ -124,7 +124,7 @@ void SipReviewViewController::initiatTransaction()
             [this](SipApproveReply const& reply) {
                 services::ProgressHUD::flash(0);
                 if (!reply.success) {
-                    showToastMessage(reply.message);
+                    showApprovalFailure(*this, reply.message);
                     return;
                 }
                 successView(reply.payload ? reply.payload->srnNo : std::nullopt);

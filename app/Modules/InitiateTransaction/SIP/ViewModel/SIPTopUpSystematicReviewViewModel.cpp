@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/OTMSIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
@@ -17,6 +18,7 @@ SIPTopUpSystematicReviewViewModel::SIPTopUpSystematicReviewViewModel(std::shared
     : systematicCornerSIPViewModel(std::move(scViewModel))
     , sipTopUpViewModel(std::move(sipTopUpViewModel))
     , otmViewModel(std::move(otmViewModel))
+    , approvalKey(makeRandomIdentifier())
 {
 }
 
@@ -47,7 +49,7 @@ std::pair<std::string, std::string> SIPTopUpSystematicReviewViewModel::capAmount
 rx::Observable<SipApproveReply> SIPTopUpSystematicReviewViewModel::exstingTopUpSIPTransaction(
     std::shared_ptr<SIPDataController> const& API) const
 {
-    return API->exstingTopUpSIPTransaction(createParameter()).map([](SipApproveReply const& reply) {
+    return API->exstingTopUpSIPTransaction(createParameter(), approvalKey).map([](SipApproveReply const& reply) {
         return SipApproveReply { reply.success, reply.message, std::nullopt };
     });
 }

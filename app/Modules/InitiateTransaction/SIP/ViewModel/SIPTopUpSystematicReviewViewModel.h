@@ -25,6 +25,8 @@ public:
     std::shared_ptr<SystematicCornerSIPViewModel> systematicCornerSIPViewModel;
     std::shared_ptr<SIPTopUpViewModel> sipTopUpViewModel;
     std::shared_ptr<OTMSIPTopUpViewModel> otmViewModel;
+    /// Carried by every approve of this review, however often it is retried.
+    std::string approvalKey;
 
     /// ("SIP TopUp Percentage", text) with a percentage typed, else ("SIP TopUp Amount", amount).
     std::pair<std::string, std::string> amountAndPercentageText() const;

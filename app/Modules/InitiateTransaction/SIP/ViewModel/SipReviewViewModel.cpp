@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/ActivityIndicator.h"
@@ -10,6 +11,8 @@ namespace plenwick {
 SipReviewViewModel::SipReviewViewModel(std::optional<SipRequestModel> model)
     : sipRequestModel(model ? *model : SipRequestModel::fromDict(Dict::object()).value_or(SipRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    sipRequestModel.approvalKey = makeRandomIdentifier();
 }
 
 PaymentModeEnum SipReviewViewModel::paymentMode() const

@@ -57,7 +57,7 @@ rx::Observable<SaveSTPReply> STPDataController::saveSTPTransaction(STPRequestMod
 
 rx::Observable<ApproveSTPReply> STPDataController::approveSTPTransaction(STPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveSTPTransaction, requestDictionary(request)),
+    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveSTPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

@@ -27,6 +27,10 @@ struct STPRequestModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<STPRequestModel> fromDict(Dict const& dictValues);
 
+    /// What every approve of the review carries, so that a repeated approve moves no money twice;
+    /// made by the review, sent with approves only.
+    std::optional<std::string> approvalKey;
+
     bool operator==(STPRequestModel const&) const = default;
 };
 

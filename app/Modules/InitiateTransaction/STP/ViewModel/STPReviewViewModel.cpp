@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionReviewSupport.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/MakeSTPTransactionAPI.h"
 #include "platform/json/Dict.h"
@@ -9,6 +10,8 @@ namespace plenwick {
 STPReviewViewModel::STPReviewViewModel(std::optional<STPRequestModel> model)
     : stpRequestModel(model ? *model : STPRequestModel::fromDict(Dict::object()).value_or(STPRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    stpRequestModel.approvalKey = makeRandomIdentifier();
 }
 
 DistributorViewModel STPReviewViewModel::distributorViewModel() const

@@ -46,7 +46,7 @@ rx::Observable<SaveSWPReply> SWPDataController::saveSWPTransaction(SWPRequestMod
 
 rx::Observable<ApproveSWPReply> SWPDataController::approveSWPTransaction(SWPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(jsonPost(EndPointUrl::approveSWPTransaction, requestDictionary(request)),
+    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveSWPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

@@ -22,6 +22,10 @@ struct SWPRequestModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<SWPRequestModel> fromDict(Dict const& dictValues);
 
+    /// What every approve of the review carries, so that a repeated approve moves no money twice;
+    /// made by the review, sent with approves only.
+    std::optional<std::string> approvalKey;
+
     bool operator==(SWPRequestModel const&) const = default;
 };
 

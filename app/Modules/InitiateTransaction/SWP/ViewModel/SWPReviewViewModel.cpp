@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/SWPReviewViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionReviewSupport.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/MakeSWPTransactionAPI.h"
 #include "platform/json/Dict.h"
@@ -9,6 +10,8 @@ namespace plenwick {
 SWPReviewViewModel::SWPReviewViewModel(std::optional<SWPRequestModel> model)
     : swpRequestModel(model ? *model : SWPRequestModel::fromDict(Dict::object()).value_or(SWPRequestModel {}))
 {
+    // One key for every approve of this review, however often it is retried.
+    swpRequestModel.approvalKey = makeRandomIdentifier();
 }
 
 SourceSchemeViewModel SWPReviewViewModel::sourceSchemeViewModel() const

@@ -55,7 +55,7 @@ rx::Observable<SaveSwitchReply> SwitchDataController::saveSwitch(SwitchModel con
 
 rx::Observable<ApproveSwitchReply> SwitchDataController::approveSwitch(SwitchModel const& switchModel)
 {
-    APIRequest request { .endPoint = EndPointUrl::switchApproveTransaction, .parameters = getParameters(switchModel) };
+    auto request = approvalPost(EndPointUrl::switchApproveTransaction, getParameters(switchModel), switchModel.approvalKey);
     return baseDataController.request<std::string>(request, readTransactionReference);
 }
 

@@ -26,6 +26,10 @@ struct SwitchModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<SwitchModel> fromDict(Dict const& dictValues);
 
+    /// What every approve of the review carries, so that a repeated approve moves no money twice;
+    /// made by the review, sent with approves only.
+    std::optional<std::string> approvalKey;
+
     bool operator==(SwitchModel const&) const = default;
 };
 

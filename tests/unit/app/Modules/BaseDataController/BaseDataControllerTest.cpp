@@ -138,6 +138,41 @@ TEST_F(BaseDataControllerTest, theTypedRequestReadsThePayloadOnlyFromASuccessWit
     }
 }
 
+TEST_F(BaseDataControllerTest, anApprovalThatGotNoAnswerSaysItsOutcomeIsNotKnown)
+{
+    std::string const unknown = approvalOutcomeUnknownMessage;
+    struct Case {
+        char const* why;
+        net::FakeReply scripted;
+        StatusReply expected;
+    };
+    Case const cases[] = {
+        { "approved", reply(200, R"({"status":true,"message":"Approved"})"), { true, "Approved", NoPayload {} } },
+        { "refused: the server answered", reply(200, R"({"status":false,"message":"Not allowed"})"),
+            { false, "Not allowed", std::nullopt } },
+        { "time-out", net::FakeReply::failure(net::Error::Kind::TimedOut), { false, unknown, std::nullopt } },
+        { "connection lost", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, unknown, std::nullopt } },
+        { "500", reply(500, R"({"status":false,"message":"Database down"})"), { false, unknown, std::nullopt } },
+        { "body is no JSON", reply(200, "<html>"), { false, unknown, std::nullopt } },
+        { "body is no envelope", reply(200, "[1]"), { false, unknown, std::nullopt } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        shell.replies.push_back(c.scripted);
+        APIRequest approval { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = Dict::object() };
+        approval.movesMoney = true;
+        Recorder<StatusReply> events(pipeline.request(approval));
+        ASSERT_TRUE(shell.runUntil([&] { return events.completed(); }));
+        EXPECT_EQ(events.values(), (std::vector<StatusReply> { c.expected }));
+    }
+
+    shell.replies.push_back(net::FakeReply::failure(net::Error::Kind::TimedOut));
+    Recorder<StatusReply> lookup(pipeline.request(APIRequest { .endPoint = EndPointUrl::folioList, .parameters = Dict::object() }));
+    ASSERT_TRUE(shell.runUntil([&] { return lookup.completed(); }));
+    EXPECT_EQ(lookup.values(), (std::vector<StatusReply> { { false, generic, std::nullopt } }))
+        << "a request that moves no money may simply be tried again";
+}
+
 TEST_F(BaseDataControllerTest, theTypedRequestBuildsItsUrlFromTheEndpointAndEncodesPathSegments)
 {
     shell.handler = [](net::FakeTransport::Recorded const&) { return reply(200, R"({"status":true,"message":"ok"})"); };

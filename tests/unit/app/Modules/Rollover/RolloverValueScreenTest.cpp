@@ -65,8 +65,18 @@ protected:
             return std::nullopt;
         settle();
         auto sent = requestsTo("/rollover/create");
-        return sent.size() > before ? dict::parse(sent.back().body) : std::nullopt;
+        if (sent.size() <= before)
+            return std::nullopt;
+        auto body = dict::parse(sent.back().body);
+        if (body) {
+            keys.push_back(dict::string(*body, "idempotencyKey").value_or(""));
+            body->erase("idempotencyKey");
+        }
+        return body;
     }
+
+    /// The approval key of each create request sent, in order.
+    std::vector<std::string> keys;
 };
 
 TEST_F(RolloverValueScreenTest, anAmountIsCheckedAgainstTheFreeAmountAndSentAsTyped)
@@ -125,6 +135,9 @@ TEST_F(RolloverValueScreenTest, anAmountIsCheckedAgainstTheFreeAmountAndSentAsTy
     body = submit(*page, test::envelope(true, "Created", Dict { { "transactionId", "RO8" } }));
     ASSERT_TRUE(body);
     EXPECT_EQ(dict::number(*body, "amount"), 12345678.5);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].size(), 36u);
+    EXPECT_NE(keys[0], keys[1]) << "a created request's page sends the next one under a new key";
 }
 
 TEST_F(RolloverValueScreenTest, choosingAFolioWithLessFreeValueTurnsTheValueInvalidAtOnce)

@@ -7,6 +7,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
@@ -22,6 +23,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
@@ -369,6 +371,18 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     settle();
     EXPECT_TRUE(isToastShown("Refused"));
     EXPECT_EQ(stack->topViewController(), review.get()) << "a refused approval keeps the review";
+    auto key = dict::string(Dict::parse(lastRequest().body), "idempotencyKey").value_or("");
+    EXPECT_EQ(key.size(), 36u) << "every approve carries the review's key";
+
+    // The answer never comes: the outcome is not known, and no retry is invited.
+    script("/transaction/redemption/approve", net::FakeReply::failure(net::Error::Kind::TimedOut));
+    review->agreeButtonClicked();
+    settle();
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), approvalOutcomeUnknownMessage);
+    ASSERT_TRUE(driver.tapAlertAction("OK"));
+    settle();
+    EXPECT_EQ(stack->topViewController(), review.get());
 
     script("/transaction/redemption/approve", test::envelope(true, "Approved", Dict { { "data", "R-42" } }));
     review->agreeButtonClicked();
@@ -378,8 +392,10 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     EXPECT_EQ(body["id"], "T-9");
     EXPECT_EQ(body["amount"], 1500.75);
     EXPECT_EQ(body["payoutId"], "P1");
+    EXPECT_EQ(body["idempotencyKey"], key) << "the retry carries the same key";
     body.erase("id");
-    EXPECT_EQ(body, saveBody) << "approval sends the saved body, with its id";
+    body.erase("idempotencyKey");
+    EXPECT_EQ(body, saveBody) << "approval sends the saved body, with its id and the key";
     auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
     ASSERT_NE(success, nullptr);
     EXPECT_TRUE(driver.isTextShown("You have successfully initiated a Redemption Transaction."));

@@ -93,7 +93,10 @@ TEST_F(SIPTopUpExistingScreenTest, agreeSendsTheTopUpAndEndsOnTheSuccessScreen)
     settle();
     auto sent = requestsTo("/transaction/existing/sip/topup/approve");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Dict::parse(sent[0].body),
+    auto body = Dict::parse(sent[0].body);
+    EXPECT_EQ(dict::string(body, "idempotencyKey").value_or("").size(), 36u) << "the review's approval key";
+    body.erase("idempotencyKey");
+    EXPECT_EQ(body,
         Dict::parse(R"({"uuid":"","transactionId":"T9","folioNumber":"F9","schemeCode":"S9","amount":2000,"frequency":"OM",
         "topupFrequency":"Y","toDate":"05-Jan-2030","topupPercentage":10,"topupCapMonthYear":"05-Jan-2027",
         "bankDetailsForECS":{"accType":"SB","accNumber":"123","bankName":"B","ifscCode":"IFSC0001","branchName":"BR",

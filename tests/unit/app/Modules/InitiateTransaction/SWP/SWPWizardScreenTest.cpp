@@ -153,7 +153,10 @@ TEST_F(SWPWizardScreenTest, aCapitalAppreciationPlanIsApprovedWithExactlyItsKeys
     terms->agreeBtnAction();
     settle();
     ASSERT_EQ(requestsTo("/transaction/swp/approve").size(), 1U);
-    EXPECT_EQ(Dict::parse(requestsTo("/transaction/swp/approve").back().body),
+    auto approved = Dict::parse(requestsTo("/transaction/swp/approve").back().body);
+    EXPECT_EQ(dict::string(approved, "idempotencyKey").value_or("").size(), 36u) << "the review's approval key";
+    approved.erase("idempotencyKey");
+    EXPECT_EQ(approved,
         Dict::parse(R"({"formType":"SWP","folioNumber":"F2","schemeCode":"S9","schemeName":"Gamma Fund","amount":300,"toDate":"15-Jan-2026",)"
         R"("startDate":"15-Apr-2025","swpType":"V","swpDay":"15","frequency":"Q","accountNumber":"000123456789","bankName":"Some Bank",)"
         R"("branchName":"MG Road","primaryBankFlag":false,"payoutId":"P1","ifscCode":"ABCD0123456"})"));

@@ -1,0 +1,162 @@
+// An approve whose answer is lost to the app's time-out, then retried from the same review, over
+// pinned HTTPS against the stand-in server: the money moves once.
+#include "app/AppDelegate.h"
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
+#include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SipReviewViewModel.h"
+#include "platform/json/Dict.h"
+#include "platform/net/Configuration.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/Request.h"
+#include "server/Control.h"
+#include "server/StandInServer.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+#include "tests/support/StandInAppTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr char const* investor = "demo.investor";
+
+/// The real transport, with approves timing out after a second and a half rather than the
+/// session's 45 seconds.
+class ImpatientApprovals final : public net::Transport {
+public:
+    explicit ImpatientApprovals(net::Configuration const& configuration)
+        : inner_(std::make_shared<net::CurlTransport>(configuration))
+    {
+    }
+
+    net::TaskId start(net::Request request, Completion completion) override
+    {
+        if (request.url.find("/approve") != std::string::npos)
+            request.timeout = 1.5;
+        return inner_->start(std::move(request), std::move(completion));
+    }
+    void cancel(net::TaskId id) override { inner_->cancel(id); }
+    void finishTasksAndInvalidate() override { inner_->finishTasksAndInvalidate(); }
+    void invalidateAndCancel() override { inner_->invalidateAndCancel(); }
+
+private:
+    std::shared_ptr<net::Transport> inner_;
+};
+
+class ApprovalRetryIntegrationTest : public test::StandInAppTest {
+protected:
+    ApprovalRetryIntegrationTest()
+        : StandInAppTest({ .certificateName = "approval-pinned" })
+    {
+        delegate->transportFactory = [](net::Configuration const& configuration) {
+            return std::make_shared<ImpatientApprovals>(configuration);
+        };
+        auto tokens = stand->tokens().issue(investor).toDict();
+        ZORVUserDefault::authenticatedTokens(&tokens);
+    }
+
+    /// The server handles the next approve under `path` at once and holds its answer past the
+    /// app's time-out.
+    void holdNextApprove(std::string const& path)
+    {
+        stand->control().failNext(server::Fault::Held, 1, "/api/v1" + path, std::chrono::milliseconds(3000));
+    }
+
+    std::size_t recorded() const { return stand->transactions().all(investor).size(); }
+
+    /// The approval keys the approves under `path` carried.
+    std::vector<std::string> keysSentTo(std::string const& path) const
+    {
+        std::vector<std::string> keys;
+        for (auto const& logged : stand->control().requests()) {
+            if (logged.path != "/api/v1" + path)
+                continue;
+            auto body = dict::parse(logged.body);
+            keys.push_back(body ? dict::string(*body, "idempotencyKey").value_or("") : "");
+        }
+        return keys;
+    }
+
+    /// The first approve's answer is lost: the app says the outcome is not known. The retry from
+    /// the same review carries the same key and gets the first outcome; one transaction exists.
+    template<class Reply>
+    void expectOneTransaction(std::string const& path, std::function<rx::Observable<Reply>()> approve)
+    {
+        holdNextApprove(path);
+        auto lost = await(approve());
+        EXPECT_FALSE(lost.success);
+        EXPECT_TRUE(isApprovalOutcomeUnknown(lost.message)) << lost.message;
+        EXPECT_EQ(recorded(), 1u) << "the held approve took effect";
+
+        auto retried = await(approve());
+        EXPECT_TRUE(retried.success) << retried.message;
+        EXPECT_EQ(recorded(), 1u) << "the retry recorded no second transaction";
+
+        auto keys = keysSentTo(path);
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_FALSE(keys[0].empty());
+        EXPECT_EQ(keys[0], keys[1]);
+    }
+};
+
+RedeemModel redemption()
+{
+    RedeemModel model;
+    model.sourceSchemeModel = SourceSchemeModel { .folioNumber = "1029384756", .schemeCode = "EQ01G" };
+    model.selectAmountModel = RedeemAmountModel { .amount = 5000, .units = std::nullopt, .isAmount = true };
+    BankModel bank;
+    bank.payoutId = "P1";
+    model.bankModel = bank;
+    return model;
+}
+
+TEST_F(ApprovalRetryIntegrationTest, aRedemptionRetriedAfterItsAnswerWasLostIsRecordedOnce)
+{
+    auto API = std::make_shared<RedemptionDataController>();
+    RedeemReviewViewModel review(redemption());
+    expectOneTransaction<StatusReply>("/transaction/redemption/approve", [&] { return review.approveTransaction(API); });
+
+    // A new review of the same redemption is a new intent: the key was the review's, not the request's.
+    RedeemReviewViewModel another(redemption());
+    EXPECT_TRUE(await(another.approveTransaction(API)).success);
+    EXPECT_EQ(recorded(), 2u);
+}
+
+TEST_F(ApprovalRetryIntegrationTest, aPurchaseRetriedAfterItsAnswerWasLostIsRecordedOnce)
+{
+    PurchaseRequestModel request;
+    request.folioId = "1029384756";
+    request.purchaseSchemeModel = PurchaseSchemeModel { .schemeCode = "EQ01G", .amount = 10000 };
+    PurchaseReviewViewModel review(request);
+    // The payment screen sends the review's request with its one-time mandate.
+    auto paid = review.requestModel;
+    paid.paymentInfoModel = PaymentInfoModel { .paymentMode = "OTM", .payoutId = "P7" };
+    auto API = std::make_shared<PurchaseDataController>();
+    expectOneTransaction<PurchaseApproveReply>("/transaction/purchase/approve",
+        [&] { return API->approvePurchaseTransaction(paid); });
+}
+
+TEST_F(ApprovalRetryIntegrationTest, aSIPRetriedAfterItsAnswerWasLostIsRecordedOnce)
+{
+    SipRequestModel request;
+    request.folioId = "1029384756";
+    request.schemeModel = TargetSchemeModel { .schemeCode = "EQ01G" };
+    request.transferOptionModel
+        = SipTransferOptionModel { .amount = 2000, .endDate = "05-Jan-2030", .startDate = "05-Jan-2027", .frequency = "MONTHLY" };
+    request.paymentInfoModel = PaymentInfoModel { .paymentMode = "OTM", .payoutId = "P7" };
+    SipReviewViewModel review(request);
+    auto API = std::make_shared<SIPDataController>();
+    expectOneTransaction<SipApproveReply>("/transaction/sip/approve", [&] { return review.initiateTransaction(API); });
+}
+
+}

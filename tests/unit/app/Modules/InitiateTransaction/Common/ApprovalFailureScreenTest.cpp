@@ -1,0 +1,88 @@
+// A failed approval on screen: a refusal is a toast; an approval whose answer never came says that
+// the outcome is not known and leads to the transaction history, from a flow in the chooser's
+// modal stack and from one pushed on a tab.
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
+#include "app/Storyboards/AppStoryboard.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/support/SignedInShell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr size_t historyTab = 2;
+
+class ApprovalFailureScreenTest : public ::testing::Test {
+protected:
+    test::SignedInShell app;
+};
+
+TEST_F(ApprovalFailureScreenTest, aRefusalIsAToastAndNoAlert)
+{
+    app.installTabs();
+    auto review = std::make_shared<ui::ViewController>();
+    app.push(1, review);
+    showApprovalFailure(*review, "Refused");
+    app.shell.clock.runUntilIdle();
+    auto texts = app.driver.overlayTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Refused"), texts.end());
+    EXPECT_EQ(app.driver.alert(), nullptr);
+}
+
+TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAPushedFlowLeadsToTheHistory)
+{
+    app.installTabs();
+    app.tabs()->setSelectedIndex(1);
+    app.push(1, std::make_shared<ui::ViewController>());
+    auto review = std::make_shared<ui::ViewController>();
+    app.push(1, review);
+    app.shell.delegate->hideFabIcon();
+
+    showApprovalFailure(*review, approvalOutcomeUnknownMessage);
+    app.shell.clock.runUntilIdle();
+    auto* alert = app.driver.alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), approvalOutcomeUnknownMessage);
+    EXPECT_EQ(app.driver.alertActionTitles(), (std::vector<std::string> { "View History", "OK" }));
+
+    ASSERT_TRUE(app.driver.tapAlertAction("OK"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.tab(1)->topViewController(), review.get()) << "OK keeps the review";
+
+    showApprovalFailure(*review, approvalOutcomeUnknownMessage);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(app.driver.tapAlertAction("View History"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.tab(1)->viewControllers().size(), 1u) << "the flow is left";
+    EXPECT_EQ(app.tabs()->selectedIndex(), historyTab);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismissesItForTheHistory)
+{
+    app.installTabs();
+    auto chooser = instantiate<SelectTransactionViewController>(AppStoryboard::fab);
+    auto chooserStack = std::make_shared<ui::NavigationController>(chooser);
+    app.base()->present(chooserStack, true);
+    app.shell.clock.runUntilIdle();
+    auto review = std::make_shared<ui::ViewController>();
+    chooserStack->pushViewController(review, false);
+    app.shell.clock.runUntilIdle();
+
+    showApprovalFailure(*review, approvalOutcomeUnknownMessage);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(app.driver.tapAlertAction("View History"));
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+    EXPECT_EQ(app.tabs()->selectedIndex(), historyTab);
+}
+
+}
