@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -98,10 +99,20 @@ private:
     void previousTransactionDistributorDetail();
     void lookUp(CustomTextField* field, bool isSubBroker);
 
+    /// The investor answered the page: a folio's previous distributor still on its way must not
+    /// overwrite the answer, so its request is dropped.
+    void keepInvestorChoice();
+    services::ProgressHold& lookupProgress(bool isSubBroker);
+
     std::vector<EuinViewModel> euinViewModels_;
     // A newer lookup of a field replaces the older one, whose reply is then dropped.
     rx::SerialDisposable arnLookup_;
     rx::SerialDisposable subBrokerLookup_;
+    rx::SerialDisposable prefill_;
+    // Each request hides only the overlay it showed: the wizard and the other requests keep theirs.
+    services::ProgressHold prefillProgress_;
+    services::ProgressHold arnLookupProgress_;
+    services::ProgressHold subBrokerLookupProgress_;
 
 public:
     rx::DisposeBag disposeBag;
