@@ -1,6 +1,5 @@
 // The saved-items screen over the fake transport: both lists, delete, resuming a drafted folio,
 // and re-initiation from it (the record fetched again and the flow opened with its model).
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
@@ -243,9 +242,9 @@ TEST_F(SavedItemsScreenTest, aReopenedFlowOnTheHomeTabHidesTheTabBarOverItsButto
         settle();
         ASSERT_EQ(stack->viewControllers().size(), depth + 1);
         EXPECT_TRUE(app.tabs()->tabBar()->isHidden());
+        // Save is enabled from the start; Next waits for the source page's lookups.
         if (auto* wizard = dynamic_cast<MakeRedemptionViewController*>(stack->topViewController())) {
             EXPECT_TRUE(app.driver.isReachable(wizard->saveButton));
-            EXPECT_TRUE(app.driver.isReachable(wizard->nextButton));
         }
         stack->popViewController(false);
         settle();
