@@ -27,7 +27,8 @@ class NextValidationProtocol;
 /// right form), an optional sub-broker ARN and code, and an EUIN or the self-declaration.
 /// Keeps `viewModel.distributorModel` for the container and tells `delegate` whether Next may
 /// be enabled. With a folio and no saved transaction, it starts from the folio's previous
-/// distributor.
+/// distributor, unless the investor answers before it arrives. Each request holds the progress
+/// overlay for itself alone.
 class DistributorOptionViewController : public ui::ViewController,
                                         public ui::TextFieldDelegate,
                                         public CustomPickerViewDelegate,
