@@ -6,6 +6,7 @@
 #include "platform/services/ProgressHUD.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace plenwick {
@@ -29,14 +30,17 @@ rx::Disposable subscribeOverlaid(rx::Observable<T> const& request, std::function
         [] { services::ProgressHUD::flash(0); });
 }
 
-/// Shows the overlay on each true of `busy` and flashes it away on each false.
+/// Shows the overlay on each true of `busy` and lets it go on each false. The overlay is held for
+/// this subscription alone, so a false (the first value of an idle screen, say) never hides an
+/// overlay another screen or request showed; disposing lets go too.
 inline rx::Disposable overlayWhileBusy(rx::Observable<bool> const& busy)
 {
-    return busy.subscribe([](bool shown) {
+    auto hold = std::make_shared<services::ProgressHold>();
+    return busy.subscribe([hold](bool shown) {
         if (shown)
-            services::ProgressHUD::show();
+            hold->show();
         else
-            services::ProgressHUD::flash(0);
+            hold->hide();
     });
 }
 

@@ -18,6 +18,9 @@ struct State {
     std::weak_ptr<ui::View> overlay;
     // Each show or flash starts a new generation, so an older flash's removal does nothing.
     std::uint64_t generation = 0;
+    // A plain show not yet hidden, and the holds that show the overlay: it stays while either does.
+    bool plainShown = false;
+    int holds = 0;
 };
 
 State& state()
@@ -41,12 +44,9 @@ std::shared_ptr<ui::View> makeOverlay(ui::Window& window)
     return overlay;
 }
 
-}
-
-void ProgressHUD::show()
+void putUp()
 {
     auto& current = state();
-    ++current.generation;
     if (auto shown = current.overlay.lock(); shown && shown->superview())
         return;
     ui::Window* window = ui::Application::shared().keyWindow();
@@ -57,13 +57,32 @@ void ProgressHUD::show()
     current.overlay = overlay;
 }
 
+void takeDownUnlessKept()
+{
+    auto& current = state();
+    if (current.plainShown || current.holds > 0)
+        return;
+    if (auto shown = current.overlay.lock())
+        shown->removeFromSuperview();
+    current.overlay.reset();
+}
+
+}
+
+void ProgressHUD::show()
+{
+    auto& current = state();
+    ++current.generation;
+    current.plainShown = true;
+    putUp();
+}
+
 void ProgressHUD::hide()
 {
     auto& current = state();
     ++current.generation;
-    if (auto shown = current.overlay.lock())
-        shown->removeFromSuperview();
-    current.overlay.reset();
+    current.plainShown = false;
+    takeDownUnlessKept();
 }
 
 void ProgressHUD::flash(double delay)
@@ -85,6 +104,29 @@ ui::View* ProgressHUD::view()
 {
     auto shown = state().overlay.lock();
     return shown && shown->superview() ? shown.get() : nullptr;
+}
+
+ProgressHold::~ProgressHold()
+{
+    hide();
+}
+
+void ProgressHold::show()
+{
+    if (showing_)
+        return;
+    showing_ = true;
+    ++state().holds;
+    putUp();
+}
+
+void ProgressHold::hide()
+{
+    if (!showing_)
+        return;
+    showing_ = false;
+    --state().holds;
+    takeDownUnlessKept();
 }
 
 }

@@ -55,8 +55,17 @@ void ScrollView::setContentSize(Size size)
 {
     if (size == contentSize_)
         return;
+    bool shrank = size.width < contentSize_.width || size.height < contentSize_.height;
     contentSize_ = size;
     setNeedsLayout();
+    // A list that reloads shorter would otherwise stay scrolled past its last row, showing none.
+    Point offset = contentOffset();
+    Point maximum = maximumContentOffset();
+    Point kept { std::min(offset.x, maximum.x), std::min(offset.y, maximum.y) };
+    if (shrank && kept != offset) {
+        setContentOffset(kept);
+        return;
+    }
     contentOffsetDidChange();
 }
 

@@ -22,7 +22,8 @@ public:
 
 /// Stands in for the platform scroll view. The content offset is the bounds origin. Offsets set
 /// in code are taken as given (an animated one reports the end of its animation on the next turn
-/// of the main queue); a person's drag (`drag`, what the test driver calls) is kept within the
+/// of the main queue), until the content shrinks under them: the offset then comes back to the
+/// content's end. A person's drag (`drag`, what the test driver calls) is kept within the
 /// content, snaps to pages when paging, and reports dragging and deceleration to the delegate.
 class ScrollView : public View {
 public:

@@ -15,8 +15,8 @@ namespace plenwick {
 class ReinitiateTransaction;
 
 /// Adopted by the lists that reopen transactions. The record is fetched again, rebuilt as the
-/// flow's request and the flow's first screen pushed on the adopter's navigation controller;
-/// a failure is a toast. From the favourites the model loses its id and is marked as such.
+/// flow's request and the flow's first screen pushed on the adopter's navigation controller,
+/// hiding the tab bar while it is open; a failure is a toast. From the favourites the model loses its id and is marked as such.
 class Reinitiate {
 public:
     virtual ~Reinitiate();

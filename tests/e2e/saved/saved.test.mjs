@@ -1,9 +1,11 @@
-// The demo investor resumes an unfinished redemption from the saved items, reopens a favourite
-// purchase (as a new transaction) and views a folio's unclaimed amounts; on a phone of each size.
+// The demo investor resumes an unfinished redemption from the saved items and walks it to its
+// review, reopens a favourite purchase (as a new transaction) and views a folio's unclaimed
+// amounts; on a phone of each size.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, view, waitForView,
+  onScreen, openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view,
+  waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -37,6 +39,8 @@ for (const screen of ["375x812", "320x568"]) {
     const { page } = browser;
     const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `saved-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    const size = { width, height };
     await signIn(page, app.url, investor);
     await waitForView(page, "savedItemsTile", 20000);
 
@@ -48,8 +52,32 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("saved-items");
     const redemption = saved.savedTransactions.find((entry) => entry.transactionType === "REDEMPTION");
     await tableRow(page, redemption.type).locator('[data-name="editButton"]').click();
-    await waitForView(page, "nextButton");
+    await waitForTitle(page, "nextButton", "Proceed");
+    // The tab bar goes while the resumed flow is open: the flow's own bar takes every tap, to the review.
+    await view(page, "tabBarItem0").waitFor({ state: "hidden" });
+    await onScreen(page, size, "saveButton", "nextButton", "homeButton");
     await shoot("resumed-redemption");
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+    await waitForTitle(page, "nextButton", "Next");
+    await waitForView(page, "valueTextField");
+    if (!(await view(page, "valueTextField").locator("input").inputValue())) await typeInto(page, "valueTextField", String(redemption.record.amount));
+    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    await waitForEnabled(page, "nextButton");
+    await shoot("resumed-value");
+    await view(page, "nextButton").click();
+    await waitForTitle(page, "nextButton", "Review");
+    await pickerRows(page).first().waitFor();
+    await pickerRows(page).first().click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await waitForEnabled(page, "nextButton");
+    await shoot("resumed-bank");
+    await view(page, "nextButton").click();
+    await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+    if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+    await waitForView(page, "submitButton");
+    await assert.doesNotReject(shown(page, `₹ ${redemption.record.amount}`).first().waitFor());
+    await shoot("resumed-review");
 
     // A favourite purchase opens at the folio option (a fresh app: the wizard stays open above).
     const again = await stack.startApp({ name: `app-favourite-${screen}`, settings: pastIntroduction, screen });

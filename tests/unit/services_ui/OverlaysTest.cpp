@@ -56,6 +56,44 @@ TEST_F(OverlaysTest, aShowAfterAFlashKeepsTheOverlay)
     EXPECT_FALSE(services::ProgressHUD::isVisible());
 }
 
+TEST_F(OverlaysTest, aHoldHidesOnlyTheOverlayItShowed)
+{
+    services::ProgressHold page;
+    services::ProgressHold wizard;
+    wizard.hide();
+    EXPECT_FALSE(services::ProgressHUD::isVisible()) << "a hold that showed nothing hides nothing";
+
+    page.show();
+    wizard.show();
+    wizard.show();
+    EXPECT_EQ(window.overlays().size(), 1u) << "one overlay at a time";
+    wizard.hide();
+    wizard.hide();
+    EXPECT_TRUE(services::ProgressHUD::isVisible()) << "the page's request is still running";
+    services::ProgressHUD::flash(0);
+    driver.settle();
+    EXPECT_TRUE(services::ProgressHUD::isVisible()) << "a plain flash takes away only what a plain show put up";
+    services::ProgressHUD::hide();
+    EXPECT_TRUE(services::ProgressHUD::isVisible());
+    page.hide();
+    EXPECT_FALSE(services::ProgressHUD::isVisible());
+    EXPECT_TRUE(driver.isReachable(button.get()));
+
+    services::ProgressHUD::show();
+    page.show();
+    page.hide();
+    EXPECT_TRUE(services::ProgressHUD::isVisible()) << "a plain show is kept by its own hide";
+    services::ProgressHUD::hide();
+    EXPECT_FALSE(services::ProgressHUD::isVisible());
+
+    {
+        services::ProgressHold leaving;
+        leaving.show();
+        EXPECT_TRUE(services::ProgressHUD::isVisible());
+    }
+    EXPECT_FALSE(services::ProgressHUD::isVisible()) << "a hold lets go with its owner";
+}
+
 TEST_F(OverlaysTest, toastGoesOverTheWindowAndTakesNoTouches)
 {
     EXPECT_EQ(services::Toast::toastViewForMessage(std::nullopt), nullptr);

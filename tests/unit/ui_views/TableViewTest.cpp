@@ -118,6 +118,35 @@ TEST(TableView, scrollingConfiguresRowsAsTheyComeIntoViewAndRecyclesTheRest)
     EXPECT_EQ(fixture.table->indexPathsForVisibleRows().back(), IndexPath(99, 0));
 }
 
+TEST(TableView, aReloadWithFewerRowsBringsAScrolledListBackOverItsRows)
+{
+    Fixture fixture(30);
+    fixture.clock.runUntilIdle();
+    fixture.table->drag({ 0, 1e6 });
+    ASSERT_EQ(fixture.table->contentOffset().y, 30 * 44 - 440);
+
+    // Still longer than the table: the offset stops at the new end, the last rows in view.
+    fixture.rows->rows.resize(15);
+    fixture.table->reloadData();
+    fixture.clock.runUntilIdle();
+    EXPECT_EQ(fixture.table->contentOffset().y, 15 * 44 - 440);
+    EXPECT_EQ(fixture.table->indexPathsForVisibleRows().back(), IndexPath(14, 0));
+
+    // Shorter than the table: back to the top, every row shown.
+    fixture.rows->rows.resize(5);
+    fixture.table->reloadData();
+    fixture.clock.runUntilIdle();
+    EXPECT_EQ(fixture.table->contentOffset().y, 0);
+    EXPECT_EQ(fixture.table->indexPathsForVisibleRows().size(), 5u);
+
+    // Growing again leaves an offset set in code alone.
+    fixture.table->setContentOffset({ 0, 20 });
+    fixture.rows->append(40);
+    fixture.table->reloadData();
+    fixture.clock.runUntilIdle();
+    EXPECT_EQ(fixture.table->contentOffset().y, 20);
+}
+
 TEST(TableView, aPagingTriggerInWillDisplayLoadsTheNextPageAsAPersonScrolls)
 {
     Fixture fixture(20);

@@ -37,7 +37,12 @@ void SCListViewController::viewDidLoad()
     auto* pages = viewModel.pages();
     showProgressWhileLoading(pages->isLoading(), *this).disposed(disposeBag);
     pages->replies()
-        .subscribe([this](SCListPages::PageEvent const& event) { received(event.reply.success, event.reply.payload.has_value()); })
+        .subscribe([this](SCListPages::PageEvent const& event) {
+            // Page 0 starts the list again (a filter, a reload, a retry): its rows show from the top.
+            if (event.pageIndex == 0 && event.reply.success && tableView)
+                tableView->setContentOffset(tableView->minimumContentOffset());
+            received(event.reply.success, event.reply.payload.has_value());
+        })
         .disposed(disposeBag);
     pages->failures().subscribe([this](std::string const& message) { showFailure(message); }).disposed(disposeBag);
     cellBinding();

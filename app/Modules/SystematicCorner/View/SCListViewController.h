@@ -23,7 +23,8 @@ class PageHeadingLabel;
 /// A heading with the status and the server's count over the plans; a row's Cancel opens the
 /// plan's cancellation (after which the list asks for page 0 again), a SIP row's top-up opens
 /// the SIP top-up form, the filter button the status sheet. Failures show an error view with
-/// Retry and a toast; a reply without a list shows "No Records Found".
+/// Retry and a toast; a reply without a list shows "No Records Found". Every page 0 shows from
+/// the top of the list.
 class SCListViewController : public ui::ViewController,
                              public SCFilterDelegate,
                              public MyFolioDetailCellDelegate,

@@ -8,7 +8,6 @@
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -39,6 +38,7 @@ void DistributorOptionViewController::viewDidLoad()
         initViewModel(std::nullopt); // a container that gave none starts a new transaction
     arnLookup_.disposed(disposeBag);
     subBrokerLookup_.disposed(disposeBag);
+    prefill_.disposed(disposeBag);
     setUpView();
 }
 
@@ -159,11 +159,11 @@ void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubB
     // An ARN of the wrong form is not sent; its rule's message is already under the field.
     if (!viewModel->isLookupAllowed(field->text()))
         return;
-    services::ProgressHUD::show();
+    lookupProgress(isSubBroker).show();
     auto subscription = viewModel->euinList(API, field->text())
                             .subscribe(
                                 [this, field, isSubBroker](EuinLookupReply const& reply) {
-                                    services::ProgressHUD::flash(0);
+                                    lookupProgress(isSubBroker).hide();
                                     if (!reply.success) {
                                         field->setText("");
                                         if (isSubBroker)
@@ -187,33 +187,44 @@ void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubB
                                     auto caption = isSubBroker ? "Sub Broker Name" : "Distributor Name";
                                     field->showWarningLabelWithString(store::localizedString(caption) + ": " + reply.distributorName);
                                 },
-                                [this](std::exception_ptr error) {
-                                    services::ProgressHUD::flash(0);
+                                [this, isSubBroker](std::exception_ptr error) {
+                                    lookupProgress(isSubBroker).hide();
                                     showToastMessage(rx::localizedDescription(error));
                                 },
-                                [] { services::ProgressHUD::flash(0); });
+                                [this, isSubBroker] { lookupProgress(isSubBroker).hide(); });
     (isSubBroker ? subBrokerLookup_ : arnLookup_).setDisposable(subscription);
+}
+
+services::ProgressHold& DistributorOptionViewController::lookupProgress(bool isSubBroker)
+{
+    return isSubBroker ? subBrokerLookupProgress_ : arnLookupProgress_;
 }
 
 void DistributorOptionViewController::previousTransactionDistributorDetail()
 {
-    services::ProgressHUD::show();
-    viewModel->previousTransactionDistributorDetail(API, *folioNumber)
-        .subscribe(
-            [this](PreviousDistributorViewReply const& reply) {
-                if (reply.success)
-                    updateFieldData();
-            },
-            [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+    prefillProgress_.show();
+    prefill_.setDisposable(viewModel->previousTransactionDistributorDetail(API, *folioNumber)
+            .subscribe(
+                [this](PreviousDistributorViewReply const& reply) {
+                    if (reply.success)
+                        updateFieldData();
+                },
+                [this](std::exception_ptr error) {
+                    prefillProgress_.hide();
+                    showToastMessage(rx::localizedDescription(error));
+                },
+                [this] { prefillProgress_.hide(); }));
+}
+
+void DistributorOptionViewController::keepInvestorChoice()
+{
+    prefill_.setDisposable(rx::Disposable());
+    prefillProgress_.hide();
 }
 
 void DistributorOptionViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
+    keepInvestorChoice();
     if (&textField == arnTextField) {
         euinViewModels_.clear();
         if (euinNumberTextField)
@@ -246,6 +257,7 @@ void DistributorOptionViewController::textFieldDidEndEditing(ui::TextField& text
 
 void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sender)
 {
+    keepInvestorChoice();
     viewModel->setEuinCode("");
     viewModel->setEuinName("");
     viewModel->setSubBrokerCode("");
@@ -282,6 +294,7 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
 
 void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
 {
+    keepInvestorChoice();
     if (euinButton)
         euinButton->setSelected(false);
     if (selfDeclerationButton)
@@ -309,6 +322,7 @@ void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
 
 void DistributorOptionViewController::selfDeclerationCheckTapped()
 {
+    keepInvestorChoice();
     if (!selfDeclerationCheckButton)
         return;
     selfDeclerationCheckButton->setSelected(!selfDeclerationCheckButton->isSelected());

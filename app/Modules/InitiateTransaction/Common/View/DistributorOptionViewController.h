@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,7 +27,8 @@ class NextValidationProtocol;
 /// right form), an optional sub-broker ARN and code, and an EUIN or the self-declaration.
 /// Keeps `viewModel.distributorModel` for the container and tells `delegate` whether Next may
 /// be enabled. With a folio and no saved transaction, it starts from the folio's previous
-/// distributor.
+/// distributor, unless the investor answers before it arrives. Each request holds the progress
+/// overlay for itself alone.
 class DistributorOptionViewController : public ui::ViewController,
                                         public ui::TextFieldDelegate,
                                         public CustomPickerViewDelegate,
@@ -98,10 +100,20 @@ private:
     void previousTransactionDistributorDetail();
     void lookUp(CustomTextField* field, bool isSubBroker);
 
+    /// The investor answered the page: a folio's previous distributor still on its way must not
+    /// overwrite the answer, so its request is dropped.
+    void keepInvestorChoice();
+    services::ProgressHold& lookupProgress(bool isSubBroker);
+
     std::vector<EuinViewModel> euinViewModels_;
     // A newer lookup of a field replaces the older one, whose reply is then dropped.
     rx::SerialDisposable arnLookup_;
     rx::SerialDisposable subBrokerLookup_;
+    rx::SerialDisposable prefill_;
+    // Each request hides only the overlay it showed: the wizard and the other requests keep theirs.
+    services::ProgressHold prefillProgress_;
+    services::ProgressHold arnLookupProgress_;
+    services::ProgressHold subBrokerLookupProgress_;
 
 public:
     rx::DisposeBag disposeBag;

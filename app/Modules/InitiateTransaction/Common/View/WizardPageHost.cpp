@@ -6,6 +6,7 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
@@ -13,7 +14,6 @@
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/KeyboardManager.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Reactive.h"
@@ -145,14 +145,9 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
         .disposed(disposeBag);
     if (!showsSaveProgress)
         return;
-    wizard.inProgress
-        ->subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(disposeBag);
+    // Held for the save alone: the first, idle value must not hide the overlay of a page's own
+    // request (the distributor page's prefill).
+    overlayWhileBusy(*wizard.inProgress).disposed(disposeBag);
 }
 
 void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction)

@@ -2,6 +2,7 @@
 // and re-initiation from it (the record fetched again and the flow opened with its model).
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
@@ -9,15 +10,19 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/MakeInstantRedeemViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/MakeRedemptionViewController.h"
 #include "app/Modules/InitiateTransaction/SWP/View/MakeSWPViewController.h"
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/MakeSWPViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
+#include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
+#include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 
@@ -211,6 +216,39 @@ TEST_F(SavedItemsScreenTest, switchSwpAndDtpReopenInTheirWizardsWithTheirIds)
         EXPECT_EQ(idOf(), "T5");
         stack->popViewController(false);
         settle();
+    }
+}
+
+TEST_F(SavedItemsScreenTest, aReopenedFlowOnTheHomeTabHidesTheTabBarOverItsButtons)
+{
+    app.installTabs();
+    answerLists(folios, transactions);
+    auto list = instantiate<SavedItemsListViewController>(AppStoryboard::savedItems);
+    app.push(0, list);
+    settle();
+    ASSERT_FALSE(app.tabs()->tabBar()->isHidden()) << "the lists themselves keep the tabs";
+
+    struct Case {
+        char const* code;
+        char const* record;
+    } cases[] = { { "REDEMPTION", R"({"transactionId":"T9","folioNumber":"F1","schemeCode":"EQ01G","amount":5000})" },
+        { "PURCHASE", R"({"id":"T9","folioNumber":"F1"})" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* stack = app.tab(0);
+        auto depth = stack->viewControllers().size();
+        app.shell.replies.push_back(net::FakeReply::json(std::string(R"({"status":true,"message":"OK","data":)") + c.record + "}"));
+        list->reinitiateTransaction("T9", c.code);
+        settle();
+        ASSERT_EQ(stack->viewControllers().size(), depth + 1);
+        EXPECT_TRUE(app.tabs()->tabBar()->isHidden());
+        // Save is enabled from the start; Next waits for the source page's lookups.
+        if (auto* wizard = dynamic_cast<MakeRedemptionViewController*>(stack->topViewController())) {
+            EXPECT_TRUE(app.driver.isReachable(wizard->saveButton));
+        }
+        stack->popViewController(false);
+        settle();
+        EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
     }
 }
 

@@ -356,6 +356,64 @@ TEST_F(SystematicCornerScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAppendsIt
     EXPECT_EQ(list->tableView->numberOfRows(0), 45) << "its rows once";
 }
 
+TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
+{
+    auto* list = showList();
+    auto* table = list->tableView;
+    auto answerLast = [&](SCListReply const& reply) {
+        FakeSystematicCornerAPI::answer(api->pages, api->pages.size() - 1, reply);
+        settle();
+    };
+    // All 30 plans loaded and the list scrolled to its last row.
+    auto scrolledToTheBottom = [&] {
+        answerLast(page(0, 20, 30));
+        scrollToEnd(table);
+        answerLast(page(20, 10, 30));
+        scrollToEnd(table);
+        ASSERT_EQ(table->numberOfRows(0), 30);
+        ASSERT_GT(table->contentOffset().y, 1000);
+    };
+    auto shownFromTheTop = [&](int rows, std::string const& firstScheme) {
+        EXPECT_EQ(table->contentOffset(), table->minimumContentOffset());
+        EXPECT_EQ(table->numberOfRows(0), rows);
+        auto visible = table->indexPathsForVisibleRows();
+        ASSERT_FALSE(visible.empty()) << "rows under the list's window";
+        EXPECT_EQ(visible.front(), ui::IndexPath(0, 0));
+        ASSERT_NE(cell(*list, 0), nullptr);
+        EXPECT_EQ(cell(*list, 0)->schemeNameLabel->text(), firstScheme);
+    };
+
+    scrolledToTheBottom();
+    list->applyFilter(SCFilterModel { "CANCELLED" });
+    settle();
+    answerLast(page(100, 5, 5));
+    EXPECT_EQ(list->totalTransactionCountLabel->text(), "5");
+    shownFromTheTop(5, "Scheme 100");
+
+    SCOPED_TRACE("back to the active plans");
+    list->applyFilter(SCFilterModel { "ACTIVE" });
+    settle();
+    scrolledToTheBottom();
+
+    SCOPED_TRACE("a reload after a cancellation");
+    list->viewModel.reload();
+    settle();
+    answerLast(page(0, 20, 29));
+    shownFromTheTop(20, "Scheme 0");
+
+    SCOPED_TRACE("Retry of a failed page 0");
+    scrollToEnd(table);
+    answerLast(page(20, 9, 29));
+    scrollToEnd(table);
+    list->applyFilter(SCFilterModel { "CEASED" });
+    settle();
+    answerLast(SCListReply { false, "No internet connection!!!", std::nullopt });
+    ASSERT_TRUE(driver.tap("Retry"));
+    settle();
+    answerLast(page(200, 3, 3));
+    shownFromTheTop(3, "Scheme 200");
+}
+
 TEST_F(SystematicCornerScreenTest, aServerThatCountsMoreThanItServesIsNotAskedWithoutEnd)
 {
     auto* list = showList();

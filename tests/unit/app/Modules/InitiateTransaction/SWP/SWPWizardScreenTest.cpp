@@ -38,6 +38,9 @@ class SWPWizardScreenTest : public ::testing::Test, protected test::SignInScreen
 protected:
     std::shared_ptr<MakeSWPViewController> showWizard()
     {
+        // The source page asks for the folios as it opens, under its own overlay; none comes
+        // back, so no folio picker opens over the bar (the tests give the source as the page would).
+        script("/folio/active-list", test::envelope(true, "OK", Dict { { "folioList", Dict::array() } }));
         auto wizard = instantiate<MakeSWPViewController>(AppStoryboard::swpStory);
         showRoot(wizard);
         settle();
