@@ -492,6 +492,7 @@ function drawGlyph(element, image, mode) {
     }
   }
   part.classList.toggle("missing", !part.firstChild);
+  part.title = part.firstChild ? "" : image.glyph;
   part.style.color = image.tint || (image.template && element.view && element.view.tintColor) || image.color || "#000";
 }
 
