@@ -62,7 +62,8 @@ protected:
         auto reply = presenter.handle("GET", "/api/screen", {}, "");
         auto screen = dict::parse(reply.body).value_or(Dict());
         for (auto const& layer : dict::array(screen, "layers")) {
-            if (auto const* found = findIn(dict::object(layer, "view"), [&](Dict const& view) { return dict::string(view, "name") == name; }))
+            Dict root = dict::object(layer, "view");
+            if (auto const* found = findIn(root, [&](Dict const& view) { return dict::string(view, "name") == name; }))
                 return *found;
         }
         return Dict();

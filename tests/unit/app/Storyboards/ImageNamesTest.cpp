@@ -5,6 +5,7 @@
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ViewController.h"
 #include "tests/support/ManualClockScope.h"
