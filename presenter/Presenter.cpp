@@ -11,6 +11,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/ActionRunner.h"
+#include "presenter/Glyphs.h"
 #include "presenter/LoopbackServer.h"
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
@@ -241,6 +242,7 @@ struct Presenter::Impl {
         , driver(window)
         , encoder(driver, ids)
         , runner(driver, ids)
+        , glyphs(this->options.iconDirectory.empty() ? PW_PRESENTER_ICON_DIR : this->options.iconDirectory)
     {
         if (this->options.staticDirectory.empty())
             this->options.staticDirectory = PW_PRESENTER_STATIC_DIR;
@@ -255,6 +257,7 @@ struct Presenter::Impl {
     ActionRunner runner;
     // Put into every page a web view shows (webframe.js).
     std::string captureScript;
+    Glyphs glyphs; // main thread only
 
     // Main thread only.
     Dict screen;
@@ -610,6 +613,8 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
             reply.status = 400;
         return reply;
     }
+    if (method == "GET" && path == "/api/glyphs")
+        return jsonReply(200, impl.glyphs.all());
     if (method == "GET" && path == "/api/image") {
         auto viewId = query.find("view");
         auto view = viewId == query.end() ? nullptr : impl.ids.viewWithId(viewId->second);

@@ -39,6 +39,8 @@ public:
         std::string staticDirectory {};
         /// Where the Roboto faces are; empty: Debian's fonts-roboto folders.
         std::string fontDirectory {};
+        /// The icon set's glyphs ("<style>/<glyph>.svg"); empty: the one install-deps installs.
+        std::string iconDirectory {};
         /// The port of the investor server on this machine whose pages a web view may show
         /// through GET /api/webpage; 0: the port of the bundle's "HostURI".
         int pageServerPort = 0;

@@ -147,8 +147,20 @@ Dict attributedRuns(ui::AttributedString const& text, ui::Font const& ownFont, s
             object["underline"] = true;
         if (attributes.link)
             object["link"] = *attributes.link;
-        if (attributes.attachment)
-            object["attachment"] = true;
+        if (attributes.attachment) {
+            // An icon in the text is drawn by the page from its glyph at the attachment's bounds.
+            auto const& image = attributes.attachment->image;
+            if (image && !image->glyph().empty()) {
+                auto bounds = attributes.attachment->bounds;
+                Dict icon = { { "glyph", image->glyph() },
+                    { "size", Dict::array({ rounded(bounds.width()), rounded(bounds.height()) }) }, { "y", rounded(bounds.minY()) } };
+                if (auto color = image->tintColor() ? image->tintColor() : image->glyphColor())
+                    icon["color"] = cssColor(*color);
+                object["attachment"] = std::move(icon);
+            } else {
+                object["attachment"] = true;
+            }
+        }
         styled = styled || object.size() > 1;
         runs.push_back(std::move(object));
     }
@@ -180,7 +192,15 @@ Dict imageObject(std::shared_ptr<ui::Image> const& image, std::string const& vie
         object["name"] = image->name();
     if (!image->format().empty())
         object["format"] = image->format();
-    if (!image->data().empty() || hasAssetFile(image->name())) {
+    if (!image->glyph().empty() || !image->shape().empty()) {
+        // Drawn by the page: a glyph from those it loaded once (GET /api/glyphs), or a shape.
+        if (!image->glyph().empty())
+            object["glyph"] = image->glyph();
+        else
+            object["shape"] = image->shape();
+        if (auto color = image->glyphColor())
+            object["color"] = cssColor(*color);
+    } else if (!image->data().empty() || hasAssetFile(image->name())) {
         // The address of the image object changes with the image: the page's cache key.
         auto version = reinterpret_cast<std::uintptr_t>(image.get());
         object["src"] = "/api/image?view=" + viewId + "&slot=" + slot + "&v=" + std::to_string(version);
@@ -366,8 +386,16 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         if (auto encoded = imageObject(image, id, "image"); !encoded.is_null())
             object["image"] = std::move(encoded);
         object["contentMode"] = contentModeName(imageView->contentMode());
-        if (imageView->isAnimating())
+        if (imageView->isAnimating()) {
             object["animating"] = true;
+            Dict frames = Dict::array();
+            for (size_t index = 0; index < imageView->animationImages.size(); ++index) {
+                if (auto frame = imageObject(imageView->animationImages[index], id, "frame" + std::to_string(index)); !frame.is_null())
+                    frames.push_back(std::move(frame));
+            }
+            object["animationImages"] = std::move(frames);
+            object["animationDuration"] = imageView->animationDuration;
+        }
         object["tintColor"] = cssColor(imageView->tintColor());
         return;
     }

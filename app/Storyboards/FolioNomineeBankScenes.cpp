@@ -19,6 +19,7 @@
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
@@ -163,6 +164,16 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, width - 48, 150 }, form);
     vc.chequeLeafImageView->setBackgroundColor(ui::Color::white(235.0 / 255, 1));
     vc.chequeLeafImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    // Over the empty box: a camera and what to do; the screen hides it once a picture shows.
+    vc.chequeLeafPlaceholder = b.add<ui::View>("chequeLeafPlaceholder", { 24, 780, width - 48, 150 }, form);
+    vc.chequeLeafPlaceholder->setUserInteractionEnabled(false);
+    auto* camera = b.add<ui::ImageView>("chequeLeafCamera", { (width - 48) / 2 - 20, 36, 40, 40 }, vc.chequeLeafPlaceholder);
+    camera->setImage(ui::Image::named("ic_camera"));
+    camera->setContentMode(ui::ContentMode::ScaleAspectFit);
+    auto* caption = b.add<LightContentLabel>("chequeLeafCaption", { 8, 84, width - 64, 40 }, vc.chequeLeafPlaceholder);
+    caption->setText("Add a photo of a cancelled cheque");
+    caption->setTextAlignment(ui::TextAlignment::Center);
+    caption->setNumberOfLines(2);
     vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, 940, 200, 30 }, form);
     vc.imageUploadStatusLabel->setHidden(true);
     vc.retryButton = linkButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);

@@ -117,14 +117,26 @@ void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
         = { "Holdings", "My Folios", "Systematic Corner", "Statements", "Favourites", "Saved Items" };
     static char const* const names[HomeViewController::numberOfTiles]
         = { "holdingsTile", "myFoliosTile", "systematicCornerTile", "statementsTile", "favouritesTile", "savedItemsTile" };
+    static char const* const icons[HomeViewController::numberOfTiles] = { "ic_tileHoldings", "ic_tileMyFolios",
+        "ic_tileSystematicCorner", "ic_tileStatements", "ic_tileFavourites", "ic_tileSavedItems" };
+    // The icon over the title, the pair centred in the tile; a smaller icon on a short phone.
+    double iconSide = std::clamp(tileHeight - 44, 24.0, 36.0);
+    double titleHeight = 20;
+    double iconTop = std::max(4.0, (tileHeight - iconSide - 6 - titleHeight) / 2);
+    double titleTop = iconTop + iconSide + 6;
     for (int index = 0; index < HomeViewController::numberOfTiles; ++index) {
         double x = index % 2 == 0 ? 16 : 32 + tileWidth;
         double y = 184 + (index / 2) * (tileHeight + 16);
         auto* card = b.add<CardView>(std::string(names[index]) + "Card", { x, y, tileWidth, tileHeight });
+        auto* icon = b.add<ui::ImageView>(std::string(names[index]) + "Icon", { (tileWidth - iconSide) / 2, iconTop, iconSide, iconSide }, card);
+        icon->setImage(ui::Image::named(icons[index]));
+        icon->setContentMode(ui::ContentMode::ScaleAspectFit);
         auto* tile = b.add<ui::Button>(names[index], { 0, 0, tileWidth, tileHeight }, card);
         tile->tag = index;
         tile->setTitle(titles[index], ui::ControlState::Normal);
         tile->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+        tile->titleLabel()->setFont(AppFonts::medium(14));
+        tile->contentEdgeInsets = { titleTop, 4, tileHeight - titleTop - titleHeight, 4 };
         tile->addTarget(ui::ControlEvent::TouchUpInside, [&vc, tile] { vc.homeWidgetTapped(*tile); });
     }
 }

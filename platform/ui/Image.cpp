@@ -1,11 +1,15 @@
 #include "platform/ui/Image.h"
 
+#include "platform/json/Dict.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <jpeglib.h>
@@ -17,10 +21,23 @@ namespace {
 
 constexpr int maximumSide = 16384;
 
-std::map<std::string, Size>& catalogue()
+struct Asset {
+    Size size;
+    std::string glyph; // empty for a bitmap
+    std::string shape;
+    std::optional<Color> color;
+};
+
+std::map<std::string, Asset>& catalogue()
 {
-    static std::map<std::string, Size> assets;
+    static std::map<std::string, Asset> assets;
     return assets;
+}
+
+std::vector<std::string>& unresolved()
+{
+    static std::vector<std::string> names;
+    return names;
 }
 
 // libjpeg reports errors through a callback that must not return: we jump back to the caller.
@@ -150,20 +167,81 @@ uint8_t channel(double value) { return static_cast<uint8_t>(std::lround(std::cla
 std::shared_ptr<Image> Image::named(std::string const& name)
 {
     auto found = catalogue().find(name);
-    if (name.empty() || found == catalogue().end())
+    if (name.empty() || found == catalogue().end()) {
+        auto& names = unresolved();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
         return nullptr;
+    }
     auto image = std::make_shared<Image>();
     image->name_ = name;
-    image->size_ = found->second;
+    image->size_ = found->second.size;
+    image->glyph_ = found->second.glyph;
+    image->shape_ = found->second.shape;
+    image->glyphColor_ = found->second.color;
     return image;
 }
 
-void Image::registerAsset(std::string const& name, Size size) { catalogue()[name] = size; }
+void Image::registerAsset(std::string const& name, Size size) { catalogue()[name] = { size, {}, {}, std::nullopt }; }
+
+void Image::registerGlyph(std::string const& name, std::string const& glyph, Color color, Size size)
+{
+    catalogue()[name] = { size, glyph, {}, color };
+}
+
+void Image::registerShape(std::string const& name, std::string const& shape, Color color, Size size)
+{
+    catalogue()[name] = { size, {}, shape, color };
+}
+
+std::vector<std::string> Image::registerGlyphTable(std::string const& json)
+{
+    std::vector<std::string> unreadable;
+    auto table = dict::parse(json);
+    if (!table || !table->is_object())
+        return { "(the table is no JSON object)" };
+    for (auto const& [name, entry] : table->items()) {
+        auto glyph = dict::string(entry, "glyph").value_or("");
+        auto shape = dict::string(entry, "shape").value_or("");
+        auto color = Color::fromHex(dict::string(entry, "color").value_or(""));
+        if (glyph.empty() == shape.empty() || !color) {
+            unreadable.push_back(name);
+            continue;
+        }
+        Size size { 24, 24 };
+        if (auto sides = dict::array(entry, "size"); sides.size() == 2 && sides[0].is_number() && sides[1].is_number())
+            size = { sides[0].get<double>(), sides[1].get<double>() };
+        if (glyph.empty())
+            registerShape(name, shape, *color, size);
+        else
+            registerGlyph(name, glyph, *color, size);
+    }
+    return unreadable;
+}
+
+std::vector<std::pair<std::string, std::string>> Image::glyphs()
+{
+    std::vector<std::pair<std::string, std::string>> result;
+    for (auto const& [name, asset] : catalogue()) {
+        if (!asset.glyph.empty())
+            result.emplace_back(name, asset.glyph);
+    }
+    return result;
+}
+
+std::vector<std::string> Image::unresolvedNames() { return unresolved(); }
 
 void Image::registerAssetDirectory(std::string const& path)
 {
     std::error_code error;
     for (auto const& entry : std::filesystem::directory_iterator(path, error)) {
+        if (entry.path().filename() == "images.json") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (auto const& name : registerGlyphTable(text))
+                std::fprintf(stderr, "image table %s: cannot read the entry \"%s\"\n", entry.path().c_str(), name.c_str());
+            continue;
+        }
         auto extension = entry.path().extension().string();
         if (extension != ".png" && extension != ".jpg" && extension != ".jpeg")
             continue;
@@ -181,7 +259,11 @@ void Image::registerAssetDirectory(std::string const& path)
     }
 }
 
-void Image::clearAssets() { catalogue().clear(); }
+void Image::clearAssets()
+{
+    catalogue().clear();
+    unresolved().clear();
+}
 
 std::shared_ptr<Image> Image::fromData(std::vector<uint8_t> const& bytes)
 {

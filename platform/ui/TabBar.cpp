@@ -1,11 +1,40 @@
 #include "platform/ui/TabBar.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 
 namespace ui {
+
+namespace {
+
+// A tab's button: its icon above its title, as the platform's bar shows an item.
+class TabBarButton : public Button {
+public:
+    TabBarButton()
+        : Button(ButtonType::Custom)
+    {
+    }
+
+    void layoutSubviews() override
+    {
+        Button::layoutSubviews();
+        auto* icon = imageView();
+        if (!icon || !icon->image())
+            return;
+        Rect bar = bounds();
+        Size side = icon->image()->size();
+        icon->setFrame({ bar.midX() - side.width / 2, 5, side.width, side.height });
+        double titleHeight = titleLabel()->intrinsicContentSize().height;
+        titleLabel()->setFrame({ bar.minX() + 2, 5 + side.height + 2, bar.width() - 4, titleHeight });
+        titleLabel()->setTextAlignment(TextAlignment::Center);
+    }
+};
+
+}
 
 TabBar::TabBar(TabBarController& controller)
     : View(Rect { 0, 812 - height, 375, height })
@@ -34,7 +63,7 @@ void TabBar::update()
     for (size_t index = 0; index < tabs.size(); ++index) {
         TabBarItem& item = tabs[index]->tabBarItem();
         bool selected = static_cast<int>(index) == controller_.selectedIndex();
-        auto button = std::make_shared<Button>(ButtonType::Custom);
+        auto button = std::make_shared<TabBarButton>();
         button->name = "tabBarItem" + std::to_string(index);
         button->accessibilityIdentifier = item.accessibilityIdentifier;
         button->tag = item.tag;

@@ -278,7 +278,7 @@ function drawContent(element, view, screen, parentView) {
   case "TextField": drawTextField(element, view); break;
   case "TextView": drawTextView(element, view); break;
   case "SearchBar": drawSearchBar(element, view); break;
-  case "ImageView": drawImage(element, view.image, view.contentMode); break;
+  case "ImageView": drawImageView(element, view); break;
   case "Button": if (view.backgroundImage) drawImage(element, view.backgroundImage, "fill"); break;
   case "ActivityIndicatorView": drawSpinner(element, view); break;
   case "Switch": drawSwitch(element, view); break;
@@ -330,6 +330,12 @@ function drawRuns(span, view) {
   for (const run of view.runs) {
     const piece = document.createElement("span");
     piece.textContent = run.attachment ? "" : run.text;
+    if (run.attachment && run.attachment.glyph) {
+      const [width, height] = run.attachment.size;
+      Object.assign(piece.style, { display: "inline-block", position: "relative", width: `${width}px`, height: `${height}px`,
+        verticalAlign: `${run.attachment.y}px`, marginRight: "4px" });
+      drawGlyph(piece, run.attachment, "aspectFit");
+    }
     if (run.color) piece.style.color = run.color;
     if (run.backgroundColor) piece.style.backgroundColor = run.backgroundColor;
     if (run.font) applyFont(piece, run.font);
@@ -465,7 +471,104 @@ function drawChart(element, view) {
   }
 }
 
+// The icon set's drawings by glyph, loaded once before the first screen (GET /api/glyphs).
+let glyphs = {};
+const glyphTemplates = new Map();
+
+async function loadGlyphs() {
+  const response = await fetch("/api/glyphs");
+  if (response.ok) glyphs = await response.json();
+}
+
+// An icon drawn inline: the glyph's SVG at the view's size, filled with the icon's colour.
+function drawGlyph(element, image, mode) {
+  const shape = element.querySelector(":scope > .shape");
+  if (shape) shape.remove();
+  const part = content(element, "image glyph");
+  part.style.backgroundColor = "";
+  part.style.webkitMaskImage = "";
+  const key = `${image.glyph}|${mode}`;
+  if (part.dataset.key !== key) {
+    part.dataset.key = key;
+    part.textContent = "";
+    let template = glyphTemplates.get(image.glyph);
+    if (!template && glyphs[image.glyph]) {
+      const holder = document.createElement("template");
+      holder.innerHTML = glyphs[image.glyph];
+      template = holder.content.firstElementChild;
+      glyphTemplates.set(image.glyph, template);
+    }
+    if (template) {
+      const svg = template.cloneNode(true);
+      svg.setAttribute("fill", "currentColor");
+      svg.removeAttribute("width");
+      svg.removeAttribute("height");
+      svg.setAttribute("preserveAspectRatio", mode === "fill" ? "none" : mode === "aspectFill" ? "xMidYMid slice" : "xMidYMid meet");
+      if (mode === "center" && image.size) {
+        svg.style.width = `${image.size[0]}px`;
+        svg.style.height = `${image.size[1]}px`;
+      }
+      part.appendChild(svg);
+    }
+  }
+  part.classList.toggle("missing", !part.firstChild);
+  part.title = part.firstChild ? "" : image.glyph;
+  part.style.color = image.tint || (image.template && element.view && element.view.tintColor) || image.color || "#000";
+}
+
+// An image view's animation: its frames stacked, each shown for its share of the duration.
+function drawFrames(element, view) {
+  const part = content(element, "frames");
+  const frames = view.animationImages;
+  const key = JSON.stringify([frames.map((frame) => frame.glyph || frame.src), view.animationDuration]);
+  if (part.dataset.key === key) return;
+  part.dataset.key = key;
+  part.textContent = "";
+  const duration = view.animationDuration > 0 ? view.animationDuration : frames.length / 30;
+  frames.forEach((frame, index) => {
+    const holder = document.createElement("div");
+    holder.className = "frame";
+    holder.view = view;
+    holder.style.animationDuration = `${duration}s`;
+    holder.style.animationDelay = `${(index - frames.length) * duration / frames.length}s`;
+    holder.style.setProperty("--share", `${100 / frames.length}%`);
+    holder.style.animationName = `frame-${frames.length}`;
+    part.appendChild(holder);
+    drawImage(holder, frame, view.contentMode);
+  });
+  ensureFrameKeyframes(frames.length);
+}
+
+function ensureFrameKeyframes(count) {
+  const id = `frame-keyframes-${count}`;
+  if (document.getElementById(id)) return;
+  const style = document.createElement("style");
+  style.id = id;
+  const share = 100 / count;
+  style.textContent = `@keyframes frame-${count} { 0% { visibility: visible; } ${share}% { visibility: hidden; } 100% { visibility: hidden; } }`;
+  document.head.appendChild(style);
+}
+
+// A plain drawing the page styles: a card piece (top, middle or bottom) with its shadow.
+function drawShape(element, image) {
+  const part = content(element, `image shape ${image.shape}`);
+  part.style.webkitMaskImage = "";
+  part.style.backgroundColor = image.tint || image.color || "#fff";
+}
+
 function drawImage(element, image, mode) {
+  if (image && image.glyph) {
+    drawGlyph(element, image, mode);
+    return;
+  }
+  const glyph = element.querySelector(":scope > .glyph");
+  if (glyph) glyph.remove();
+  const shape = element.querySelector(":scope > .shape");
+  if (image && image.shape) {
+    drawShape(element, image);
+    return;
+  }
+  if (shape) shape.remove();
   if (!image || !image.src) {
     const old = element.querySelector(":scope > .image");
     if (old) old.remove();
@@ -488,6 +591,16 @@ function drawImage(element, image, mode) {
   img.alt = image.name || "";
   img.draggable = false;
   img.style.objectFit = { fill: "fill", aspectFit: "contain", aspectFill: "cover", center: "none" }[mode] || "fill";
+}
+
+function drawImageView(element, view) {
+  const frames = element.querySelector(":scope > .frames");
+  if (view.animating && view.animationImages && view.animationImages.length) {
+    drawFrames(element, view);
+    return;
+  }
+  if (frames) frames.remove();
+  drawImage(element, view.image, view.contentMode);
 }
 
 function drawSpinner(element, view) {
@@ -790,4 +903,5 @@ document.addEventListener("keydown", (event) => {
 });
 
 wireImagePicker();
-fetchScreen().catch(() => setStatus("The app is not answering.")).finally(watchChanges);
+loadGlyphs().catch(() => setStatus("The icons did not load."))
+  .then(fetchScreen).catch(() => setStatus("The app is not answering.")).finally(watchChanges);

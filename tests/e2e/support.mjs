@@ -148,6 +148,9 @@ export function screenshotter(page, test) {
     step += 1;
     const file = path.join(screenshotDir, `${test}-${String(step).padStart(2, "0")}-${name}.png`);
     await page.locator("#phone").screenshot({ path: file });
+    // A picture the page could not draw shows as a faint box: no walk may leave one on screen.
+    const faint = await page.locator("#phone .image.missing").evaluateAll((parts) => parts.map((part) => part.title || "?"));
+    if (faint.length) throw new Error(`${test} ${name}: pictures drawn as faint boxes: ${faint.join(", ")}`);
     return file;
   };
 }

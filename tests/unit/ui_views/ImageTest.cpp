@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +58,52 @@ TEST(Image, namedAssetsComeFromTheCatalogue)
     EXPECT_EQ(image->size(), (ui::Size { 64, 64 }));
     EXPECT_FALSE(image->pngData().empty());
     Image::clearAssets();
+}
+
+TEST(Image, theImageTableDrawsNamesWithGlyphsAndShapesAndReportsWhatItCannotRead)
+{
+    Image::clearAssets();
+    auto unreadable = Image::registerGlyphTable(R"({
+        "ic_tab_home": { "glyph": "outlined/home", "color": "#2485BD" },
+        "ic_error": { "glyph": "outlined/cloud_off", "color": "#16 3B83", "size": [80, 80] },
+        "ic_cardTopShadow": { "shape": "cardTop", "color": "#FFFFFFFF", "size": [359, 56] },
+        "ic_both": { "glyph": "outlined/home", "shape": "cardTop", "color": "#FFFFFF" },
+        "ic_neither": { "color": "#FFFFFF" },
+        "ic_oddSize": { "glyph": "outlined/menu", "color": "#000000", "size": ["24", 24] }
+    })");
+    std::sort(unreadable.begin(), unreadable.end());
+    EXPECT_EQ(unreadable, (std::vector<std::string> { "ic_both", "ic_error", "ic_neither" }));
+
+    auto home = Image::named("ic_tab_home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->glyph(), "outlined/home");
+    EXPECT_EQ(home->glyphColor(), ui::Color::rgb255(36, 133, 189));
+    EXPECT_EQ(home->size(), (ui::Size { 24, 24 })) << "icons are 24 points unless the table says";
+    EXPECT_EQ(home->withTintColor(ui::Color::white())->glyph(), "outlined/home") << "a tinted copy is the same glyph";
+
+    auto card = Image::named("ic_cardTopShadow");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->shape(), "cardTop");
+    EXPECT_TRUE(card->glyph().empty());
+    EXPECT_EQ(card->size(), (ui::Size { 359, 56 }));
+    EXPECT_EQ(Image::named("ic_oddSize")->size(), (ui::Size { 24, 24 })) << "a size that is no pair of numbers";
+
+    EXPECT_EQ(Image::registerGlyphTable("[1, 2]"), (std::vector<std::string> { "(the table is no JSON object)" }));
+    Image::clearAssets();
+}
+
+TEST(Image, namesNobodyDrawsAreRememberedOnceUntilTheCatalogueIsCleared)
+{
+    Image::clearAssets();
+    Image::registerGlyph("ic_home", "outlined/home", ui::Color::white());
+    EXPECT_NE(Image::named("ic_home"), nullptr);
+    EXPECT_EQ(Image::named("ic_nowhere"), nullptr);
+    EXPECT_EQ(Image::named("ic_nowhere"), nullptr);
+    EXPECT_EQ(Image::named("icElsewhere"), nullptr);
+    EXPECT_EQ(Image::unresolvedNames(), (std::vector<std::string> { "ic_nowhere", "icElsewhere" }));
+    EXPECT_EQ(Image::glyphs(), (std::vector<std::pair<std::string, std::string>> { { "ic_home", "outlined/home" } }));
+    Image::clearAssets();
+    EXPECT_TRUE(Image::unresolvedNames().empty());
 }
 
 TEST(AttributedString, runsSplitAndJoinAsAttributesChange)

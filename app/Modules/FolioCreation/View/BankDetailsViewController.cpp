@@ -100,8 +100,14 @@ void BankDetailsViewController::updateAndBindViews()
     fill(branchLocationField, vm ? vm->branchLoactionStr() : "");
     fill(branchNameField, vm ? vm->branchNameStr() : "");
     auto imageUrl = vm ? vm->chequeLeafStr() : std::string();
-    if (chequeLeafImageView && !imageUrl.empty())
-        imageFrom(*chequeLeafImageView, imageUrl, nullptr, {});
+    if (chequeLeafImageView && !imageUrl.empty()) {
+        std::weak_ptr<ui::ViewController> weak = shared_from_this();
+        imageFrom(*chequeLeafImageView, imageUrl, nullptr, [this, weak] {
+            if (weak.lock())
+                showChequeLeafPlaceholder();
+        });
+    }
+    showChequeLeafPlaceholder();
     dataBinding(imageUrl);
 }
 
@@ -335,6 +341,7 @@ void BankDetailsViewController::didFinishPickingMediaWithInfo(ui::ImagePickerCon
 {
     if (info.originalImage && chequeLeafImageView) {
         chequeLeafImageView->setImage(info.originalImage);
+        showChequeLeafPlaceholder();
         updateChequeLeaf();
     }
     picker.dismiss(true);
@@ -348,6 +355,12 @@ void BankDetailsViewController::imagePickerControllerDidCancel(ui::ImagePickerCo
 void BankDetailsViewController::retryAction()
 {
     updateChequeLeaf();
+}
+
+void BankDetailsViewController::showChequeLeafPlaceholder()
+{
+    if (chequeLeafPlaceholder)
+        chequeLeafPlaceholder->setHidden(chequeLeafImageView && chequeLeafImageView->image());
 }
 
 void BankDetailsViewController::updateChequeLeaf()

@@ -48,6 +48,8 @@ public:
     ui::Button* retryButton = nullptr;
     ui::Label* imageUploadStatusLabel = nullptr;
     ui::ImageView* chequeLeafImageView = nullptr;
+    /// The camera and caption over the empty cheque-leaf box.
+    ui::View* chequeLeafPlaceholder = nullptr;
     std::optional<std::string> folioId;
     std::string taxStatusCode;
     std::shared_ptr<BankDetailsViewModel> bankDetailsVM;
@@ -96,6 +98,8 @@ private:
     void payoutMechanismList();
     void pickerViewDidSelect();
     void updateChequeLeaf();
+    /// Shows the camera and caption while the box has no picture.
+    void showChequeLeafPlaceholder();
     void openPicker(ui::ImagePickerControllerSourceType sourceType);
 
     bool isOpeningMessageShown = false;

@@ -21,7 +21,8 @@ std::shared_ptr<ui::CollectionViewCell> LandingCollectionViewCell::make()
     cell->setFrame({ 0, 0, 375, 300 });
     ui::SceneBuilder b(*cell, nullptr);
     cell->mainImageView = b.add<ui::ImageView>("mainImageView", { 0, 0, 375, 300 }, cell->contentView());
-    cell->mainImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    // The server's pictures are shown whole, whatever the phone's proportions.
+    cell->mainImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     cell->mainImageView->setClipsToBounds(true);
     cell->activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { 169, 131, 37, 37 }, cell->contentView());
     b.finish();

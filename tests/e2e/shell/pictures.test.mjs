@@ -1,0 +1,70 @@
+// Every picture of the signed-in screens is drawn: the tab items, the home tiles, the side
+// menu's rows and the profile photo show their icons, on a 375 × 812 and a 320 × 568 phone.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { openBrowser, pastIntroduction, screenshotter, signIn, startStack, view, waitForView } from "../support.mjs";
+
+let stack;
+let browser;
+
+before(async () => {
+  stack = await startStack("pw-e2e-pictures");
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (stack) await stack.stop();
+});
+
+// The icon a view draws: its inline SVG, inside the view's frame.
+async function drawnIcon(page, name) {
+  const icon = page.locator(`#phone [data-name="${name}"] > .image.glyph > svg`).first();
+  await icon.waitFor({ state: "attached" });
+  const box = await icon.boundingBox();
+  const frame = await view(page, name).boundingBox();
+  assert.ok(box && box.width > 0 && box.height > 0, `${name} draws its icon`);
+  assert.ok(box.x >= frame.x - 0.5 && box.x + box.width <= frame.x + frame.width + 0.5
+    && box.y >= frame.y - 0.5 && box.y + box.height <= frame.y + frame.height + 0.5, `${name}'s icon sits in its slot`);
+}
+
+// The icons of the tab items do not overlap their titles.
+async function tabItemsAreLaidOut(page) {
+  for (let index = 0; index < 4; index++) {
+    const item = view(page, `tabBarItem${index}`);
+    const icon = await item.locator(".image.glyph > svg").first().boundingBox();
+    const title = await item.locator(".text").first().boundingBox();
+    assert.ok(icon && title, `tab ${index} has an icon and a title`);
+    assert.ok(icon.y + icon.height <= title.y + 1, `tab ${index}: the icon sits above its title`);
+  }
+}
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`the signed-in screens draw their pictures on a ${screen} phone`, async () => {
+    const { page } = browser;
+    const app = await stack.startApp({ name: `pictures-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `pictures-${screen}`);
+    await signIn(page, app.url);
+    await waitForView(page, "holdingsTile", 20000);
+    for (const tile of ["holdingsTileIcon", "myFoliosTileIcon", "systematicCornerTileIcon", "statementsTileIcon",
+      "favouritesTileIcon", "savedItemsTileIcon"]) await drawnIcon(page, tile);
+    await tabItemsAreLaidOut(page);
+    await shoot("home");
+
+    for (const [index, ready] of [[1, "chartView"], [2, "titleLabel"], [3, "imageView"]]) {
+      await view(page, `tabBarItem${index}`).click();
+      await waitForView(page, ready);
+      await page.waitForTimeout(300); // the tab's first reply
+      await tabItemsAreLaidOut(page);
+      await shoot(`tab${index}`);
+    }
+    await drawnIcon(page, "imageView"); // the profile photo before any upload
+
+    await view(page, "menuButton").click();
+    await page.locator("#phone").getByText("Logout", { exact: true }).first().waitFor();
+    await page.waitForTimeout(400); // the menu's slide-in
+    const menuIcons = page.locator('#phone [data-name="iconImageView"] > .image.glyph > svg');
+    assert.equal(await menuIcons.count(), 8, "every row of the side menu has its icon");
+    await shoot("menu");
+  });
+}
