@@ -9,6 +9,7 @@
 #include "server/ApiPaths.h"
 #include "server/Control.h"
 #include "server/Envelope.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
@@ -31,6 +32,7 @@ struct PendingChange {
 };
 
 struct Logo {
+    std::string userId; // the owner, the only one it is served to
     std::string contentType;
     std::string bytes;
 };
@@ -211,22 +213,25 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
         auto file = std::find_if(request.files.begin(), request.files.end(), [](FilePart const& part) { return part.name == "file"; });
         if (file == request.files.end() || file->content.empty())
             return failure(state->message("uploadRefused"));
-        auto name = "logo-" + std::to_string(state->nextLogo++) + ".jpeg";
-        state->logos[name] = { file->contentType.empty() ? "image/jpeg" : file->contentType, file->content };
+        if (auto refused = refusedPicture(file->content))
+            return *refused;
+        auto type = *pictureType(file->content);
+        auto name = "logo-" + std::to_string(state->nextLogo++) + pictureExtension(type);
+        state->logos[name] = { userId, type, file->content };
         state->logoByUser[userId] = name;
         return success(Dict { { "logoUrl", state->logoUrl(name) } }, state->message("uploaded"));
     }));
-    // The pictures are served without a token, as the app loads them like any remote image.
-    router.add("GET", paths.data(std::string(logoFilesPath) + "*"), [state](Request const& request) {
+    // The app sends its token with images of its own host; a picture goes only to its owner.
+    router.add("GET", paths.data(std::string(logoFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         if (request.pathRemainder == "default.png") {
             auto bytes = state->server.fixtureBytes("carousel/slide-1.png");
-            return bytes ? Response::text(200, *bytes, "image/png") : Response::notFound();
+            return bytes ? pictureReply(*bytes, "image/png") : Response::notFound();
         }
         auto found = state->logos.find(request.pathRemainder);
-        if (found == state->logos.end())
+        if (found == state->logos.end() || found->second.userId != userId)
             return Response::notFound();
-        return Response::text(200, found->second.bytes, found->second.contentType);
-    });
+        return pictureReply(found->second.bytes, found->second.contentType);
+    }));
 
     router.add("POST", paths.data("/profile/delete/fatca"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto user = state->server.users().find(userId);

@@ -82,6 +82,7 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
   bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
   bundle.TermsWebSiteURL = `https://localhost:${serverPort}`;
+  bundle.WebSiteURL = `https://localhost:${serverPort}`;
   bundle.ResourceDirectories = [path.join(sourceDir, "config", "resources"), serverDataDir];
   const file = path.join(folder, "bundle.json");
   fs.writeFileSync(file, JSON.stringify(bundle, null, 2));
