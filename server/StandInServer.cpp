@@ -218,12 +218,12 @@ struct StandInServer::Impl {
         http->set_keep_alive_max_count(1000);
         // No request of the API comes near this; a picture is refused above 5 MB by its route.
         http->set_payload_max_length(8 * 1024 * 1024);
-        http->set_error_handler([](httplib::Request const&, httplib::Response& response) {
+        http->set_error_handler(httplib::Server::HandlerWithResponse([](httplib::Request const&, httplib::Response& response) {
             if (response.status != 413 || !response.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
             response.set_content(R"({"status":false,"message":"The request is larger than 8 MB."})", "application/json");
             return httplib::Server::HandlerResponse::Handled;
-        });
+        }));
         auto handler = [this](httplib::Request const& from, httplib::Response& to) { handle(from, to); };
         http->Get(".*", handler);
         http->Post(".*", handler);
