@@ -67,6 +67,10 @@ std::vector<Dict> array(Dict const& value, std::string_view key)
     return std::vector<Dict>(found->begin(), found->end());
 }
 
+// Copying or printing a value recurses once per level of nesting, so a text nested thousands deep
+// (from any sender) would overflow the stack later; such a text is taken as malformed.
+constexpr int maxNesting = 100;
+
 static bool nestsWithin(std::string_view text, int limit)
 {
     int depth = 0;

@@ -41,12 +41,7 @@ auto mapArray(Dict const& value, std::string_view key, Mapper mapper)
     return result;
 }
 
-/// The deepest nesting of arrays and objects `parse` accepts.
-inline constexpr int maxNesting = 100;
-
-/// Parses text; a malformed text, or one nested deeper than `maxNesting`, gives nothing, never
-/// an exception. (Copying or printing a value recurses once per level, so a value nested
-/// thousands deep from a sender would overflow the stack.)
+/// Parses text; a malformed text gives nothing, never an exception.
 std::optional<Dict> parse(std::string_view text);
 
 }

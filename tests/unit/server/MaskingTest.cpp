@@ -1,7 +1,5 @@
 #include "server/Masking.h"
 
-#include "platform/json/Dict.h"
-
 #include <gtest/gtest.h>
 
 using namespace server;
@@ -124,15 +122,17 @@ TEST(Masking, pans)
         (std::vector<std::pair<std::string, std::string>> { { "X-Pan", "***" }, { "X-Note", "for ***" }, { "app-type", "M" } }));
 }
 
-// The masking walks a value as deep as the parser lets one through, without recursing.
+// The masking walks a value as deep as the parser lets one through (100 levels), without
+// recursing.
 TEST(Masking, aBodyNestedDeeperThanTheParserTakesIsSummarised)
 {
-    std::string deep(dict::maxNesting + 1, '[');
-    deep += std::string(dict::maxNesting + 1, ']');
+    constexpr int maxNesting = 100;
+    std::string deep(maxNesting + 1, '[');
+    deep += std::string(maxNesting + 1, ']');
     EXPECT_EQ(maskBody(deep, "application/json"), "<body of " + std::to_string(deep.size()) + " bytes>");
 
     std::string allowed = "\"ABCDE1234F\"";
-    for (int level = 0; level < dict::maxNesting; ++level)
+    for (int level = 0; level < maxNesting; ++level)
         allowed = "{\"a\":" + allowed + "}";
     auto masked = maskBody(allowed, "application/json");
     EXPECT_EQ(masked.find("ABCDE1234F"), std::string::npos);
