@@ -248,7 +248,7 @@ TEST_F(StandInServerTest, aDeeplyNestedBodyGetsAnAnswerAndTheServerServesOn)
     }
     EXPECT_EQ(profile(issued.accessToken)->status, 200) << "and still serves";
     auto logged = json(client->Get("/__control/requests"));
-    ASSERT_EQ(logged["requests"].size(), 4u);
+    ASSERT_EQ(logged["requests"].size(), 5u);
     EXPECT_EQ(logged["requests"][0]["body"], "<body of " + std::to_string(array.size()) + " bytes>");
 }
 
