@@ -15,6 +15,7 @@
 #include "server/UserStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,9 +60,18 @@ struct State {
         return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
     }
 
-    std::string logoUrl(std::string const& name) const
+    // On the host the app asked for ("localhost:8443"), so that the app sends its token with the
+    // picture; the server's own address when the request names none usable.
+    std::string logoUrl(Request const& request, std::string const& name) const
     {
-        return server.baseUrl() + server.paths().data(std::string(logoFilesPath) + name);
+        auto base = server.baseUrl();
+        auto host = request.header("Host").value_or("");
+        bool usable = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+        });
+        if (usable)
+            base = base.substr(0, base.find("://") + 3) + host;
+        return base + server.paths().data(std::string(logoFilesPath) + name);
     }
 
     Dict& fatca(std::string const& userId)
@@ -137,7 +147,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
     auto const& paths = server.paths();
     auto& router = server.router();
 
-    router.add("GET", paths.data("/basicProfile"), server.requireBearer([state](Request const&, std::string const& userId) {
+    router.add("GET", paths.data("/basicProfile"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
@@ -151,7 +161,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
             { "accountDetails", Dict { { "emailId", user->email }, { "userId", user->userId } } },
             { "basicInfo", basicInfo },
             { "fatca", state->fatca(userId) },
-            { "profileImageUrl", state->logoUrl(logo == state->logoByUser.end() ? "default.png" : logo->second) },
+            { "profileImageUrl", state->logoUrl(request, logo == state->logoByUser.end() ? "default.png" : logo->second) },
         };
         return success(data, state->message("profile"));
     }));
@@ -219,7 +229,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
         auto name = "logo-" + std::to_string(state->nextLogo++) + pictureExtension(type);
         state->logos[name] = { userId, type, file->content };
         state->logoByUser[userId] = name;
-        return success(Dict { { "logoUrl", state->logoUrl(name) } }, state->message("uploaded"));
+        return success(Dict { { "logoUrl", state->logoUrl(request, name) } }, state->message("uploaded"));
     }));
     // The app sends its token with images of its own host; a picture goes only to its owner.
     router.add("GET", paths.data(std::string(logoFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {

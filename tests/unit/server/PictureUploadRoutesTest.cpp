@@ -54,7 +54,8 @@ protected:
     {
         auto body = reply ? dict::parse(reply->body).value_or(Dict()) : Dict();
         auto url = dict::string(dict::object(body, "data"), to.urlKey).value_or("");
-        return url.substr(std::min(url.size(), server.baseUrl().size()));
+        auto scheme = url.find("://");
+        return scheme == std::string::npos ? "" : url.substr(std::min(url.size(), url.find('/', scheme + 3)));
     }
 
     server::StandInServer server;
@@ -123,8 +124,12 @@ TEST_F(PictureUploadRoutesTest, anythingButAPictureOfAtMostFiveMegabytesIsRefuse
             EXPECT_EQ(dict::string(body, "message"), c.message);
         }
     }
-    auto profile = dict::parse(client->Get(server.paths().data("/basicProfile"), bearer("demo.investor"))->body).value_or(Dict());
-    EXPECT_TRUE(dict::string(dict::object(profile, "data"), "profileImageUrl").value_or("").ends_with("/default.png"))
+    // On the host the app named, so that the app sends its token with it.
+    auto headers = bearer("demo.investor");
+    headers.emplace("Host", "localhost:" + std::to_string(server.port()));
+    auto profile = dict::parse(client->Get(server.paths().data("/basicProfile"), headers)->body).value_or(Dict());
+    EXPECT_EQ(dict::string(dict::object(profile, "data"), "profileImageUrl"),
+        "http://localhost:" + std::to_string(server.port()) + server.paths().data("/profile/logo/files/default.png"))
         << "nothing refused was kept";
 }
 
