@@ -128,17 +128,32 @@ void Control::setDemoOtp(std::string otp)
     demoOtp_ = std::move(otp);
 }
 
+// Cut at a character's start, so that the log stays valid UTF-8.
+static std::string cutBody(std::string body)
+{
+    if (body.size() <= maxLoggedBodyBytes)
+        return body;
+    auto total = body.size();
+    auto cut = maxLoggedBodyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80)
+        --cut;
+    body.resize(cut);
+    return body + "... <" + std::to_string(total) + " bytes>";
+}
+
 void Control::record(Request const& request)
 {
     LoggedRequest entry;
     entry.method = request.method;
-    entry.path = request.path;
+    entry.path = maskPans(request.path);
     entry.query = maskItems(request.query);
     entry.headers = maskHeaders(request.headers);
-    entry.body = maskBody(request.body, request.header("Content-Type").value_or(""));
+    entry.body = cutBody(maskBody(request.body, request.header("Content-Type").value_or("")));
     {
         std::lock_guard lock(mutex_);
         log_.push_back(std::move(entry));
+        while (log_.size() > maxLoggedRequests)
+            log_.pop_front();
     }
     logged_.notify_all();
 }
@@ -146,7 +161,7 @@ void Control::record(Request const& request)
 std::vector<LoggedRequest> Control::requests() const
 {
     std::lock_guard lock(mutex_);
-    return log_;
+    return { log_.begin(), log_.end() };
 }
 
 void Control::clearRequests()

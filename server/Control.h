@@ -31,6 +31,11 @@ struct LoggedRequest {
     Dict toDict() const;
 };
 
+/// The request log keeps this many of the latest requests.
+inline constexpr std::size_t maxLoggedRequests = 2000;
+/// A logged body is cut to this many bytes, after masking.
+inline constexpr std::size_t maxLoggedBodyBytes = 4096;
+
 /// A reply the server gives in place of the real one.
 enum class Fault {
     Unauthorized, ///< 401 with an OAuth-style error body
@@ -77,7 +82,8 @@ public:
     std::string demoOtp() const;
     void setDemoOtp(std::string otp);
 
-    /// Records a received request, masking secrets.
+    /// Records a received request, masking secrets and PANs; the oldest entry goes once the log
+    /// holds `maxLoggedRequests`.
     void record(Request const& request);
     std::vector<LoggedRequest> requests() const;
     void clearRequests();
@@ -97,7 +103,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable logged_;
     std::deque<PendingFault> faults_;
-    std::vector<LoggedRequest> log_;
+    std::deque<LoggedRequest> log_;
     std::string demoOtp_ = "123456";
     std::optional<std::pair<std::string, bool>> appVersion_;
 };

@@ -7,6 +7,7 @@
 #include "server/Control.h"
 #include "server/HttpExchange.h"
 #include "server/HttpFront.h"
+#include "server/Masking.h"
 #include "server/RealtimeRoot.h"
 #include "server/Router.h"
 #include "server/ServerSettings.h"
@@ -135,7 +136,7 @@ struct StandInServer::Impl {
     {
         auto request = fromHttp(from);
         if (options.printRequests)
-            std::printf("%s %s\n", request.method.c_str(), request.path.c_str());
+            std::printf("%s %s\n", request.method.c_str(), maskPans(request.path).c_str());
         if (request.path.starts_with(controlPrefix)) {
             toHttp(controlRouter.dispatch(std::move(request)).value_or(Response::notFound()), to);
             return;
@@ -222,7 +223,14 @@ struct StandInServer::Impl {
         http->set_tcp_nodelay(true);
         http->set_keep_alive_timeout(2);
         http->set_keep_alive_max_count(1000);
-        http->set_payload_max_length(64 * 1024 * 1024);
+        // No request of the API comes near this; a picture is refused above 5 MB by its route.
+        http->set_payload_max_length(8 * 1024 * 1024);
+        http->set_error_handler(httplib::Server::HandlerWithResponse([](httplib::Request const&, httplib::Response& response) {
+            if (response.status != 413 || !response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(R"({"status":false,"message":"The request is larger than 8 MB."})", "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }));
         auto handler = [this](httplib::Request const& from, httplib::Response& to) { handle(from, to); };
         http->Get(".*", handler);
         http->Post(".*", handler);

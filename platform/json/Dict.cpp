@@ -67,8 +67,39 @@ std::vector<Dict> array(Dict const& value, std::string_view key)
     return std::vector<Dict>(found->begin(), found->end());
 }
 
+// Copying or printing a value recurses once per level of nesting, so a text nested thousands deep
+// (from any sender) would overflow the stack later; such a text is taken as malformed.
+constexpr int maxNesting = 100;
+
+static bool nestsWithin(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Dict> parse(std::string_view text)
 {
+    if (!nestsWithin(text, maxNesting))
+        return std::nullopt;
     auto parsed = Dict::parse(text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded())
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
@@ -175,8 +176,11 @@ void addFolioCreationRoutes(StandInServer& server)
         auto file = std::find_if(request.files.begin(), request.files.end(), [](FilePart const& part) { return part.name == "file"; });
         if (file == request.files.end() || file->content.empty())
             return failure(state->message("uploadRefused"));
-        auto name = "leaf-" + std::to_string(state->nextFile++) + ".jpeg";
-        state->chequeLeaves[name] = { userId, file->contentType.empty() ? "image/jpeg" : file->contentType, file->content };
+        if (auto refused = refusedPicture(file->content))
+            return *refused;
+        auto type = *pictureType(file->content);
+        auto name = "leaf-" + std::to_string(state->nextFile++) + pictureExtension(type);
+        state->chequeLeaves[name] = { userId, type, file->content };
         auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
     }));
@@ -186,7 +190,7 @@ void addFolioCreationRoutes(StandInServer& server)
         auto found = state->chequeLeaves.find(request.pathRemainder);
         if (found == state->chequeLeaves.end() || found->second.userId != userId)
             return Response::notFound();
-        return Response::text(200, found->second.bytes, found->second.contentType);
+        return pictureReply(found->second.bytes, found->second.contentType);
     }));
 }
 

@@ -9,11 +9,13 @@
 #include "server/ApiPaths.h"
 #include "server/Control.h"
 #include "server/Envelope.h"
+#include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +33,7 @@ struct PendingChange {
 };
 
 struct Logo {
+    std::string userId; // the owner, the only one it is served to
     std::string contentType;
     std::string bytes;
 };
@@ -57,9 +60,18 @@ struct State {
         return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
     }
 
-    std::string logoUrl(std::string const& name) const
+    // On the host the app asked for ("localhost:8443"), so that the app sends its token with the
+    // picture; the server's own address when the request names none usable.
+    std::string logoUrl(Request const& request, std::string const& name) const
     {
-        return server.baseUrl() + server.paths().data(std::string(logoFilesPath) + name);
+        auto base = server.baseUrl();
+        auto host = request.header("Host").value_or("");
+        bool usable = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+        });
+        if (usable)
+            base = base.substr(0, base.find("://") + 3) + host;
+        return base + server.paths().data(std::string(logoFilesPath) + name);
     }
 
     Dict& fatca(std::string const& userId)
@@ -135,7 +147,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
     auto const& paths = server.paths();
     auto& router = server.router();
 
-    router.add("GET", paths.data("/basicProfile"), server.requireBearer([state](Request const&, std::string const& userId) {
+    router.add("GET", paths.data("/basicProfile"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto user = state->server.users().find(userId);
         if (!user)
             return failure(state->message("notFound"));
@@ -149,7 +161,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
             { "accountDetails", Dict { { "emailId", user->email }, { "userId", user->userId } } },
             { "basicInfo", basicInfo },
             { "fatca", state->fatca(userId) },
-            { "profileImageUrl", state->logoUrl(logo == state->logoByUser.end() ? "default.png" : logo->second) },
+            { "profileImageUrl", state->logoUrl(request, logo == state->logoByUser.end() ? "default.png" : logo->second) },
         };
         return success(data, state->message("profile"));
     }));
@@ -211,22 +223,25 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
         auto file = std::find_if(request.files.begin(), request.files.end(), [](FilePart const& part) { return part.name == "file"; });
         if (file == request.files.end() || file->content.empty())
             return failure(state->message("uploadRefused"));
-        auto name = "logo-" + std::to_string(state->nextLogo++) + ".jpeg";
-        state->logos[name] = { file->contentType.empty() ? "image/jpeg" : file->contentType, file->content };
+        if (auto refused = refusedPicture(file->content))
+            return *refused;
+        auto type = *pictureType(file->content);
+        auto name = "logo-" + std::to_string(state->nextLogo++) + pictureExtension(type);
+        state->logos[name] = { userId, type, file->content };
         state->logoByUser[userId] = name;
-        return success(Dict { { "logoUrl", state->logoUrl(name) } }, state->message("uploaded"));
+        return success(Dict { { "logoUrl", state->logoUrl(request, name) } }, state->message("uploaded"));
     }));
-    // The pictures are served without a token, as the app loads them like any remote image.
-    router.add("GET", paths.data(std::string(logoFilesPath) + "*"), [state](Request const& request) {
+    // The app sends its token with images of its own host; a picture goes only to its owner.
+    router.add("GET", paths.data(std::string(logoFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         if (request.pathRemainder == "default.png") {
             auto bytes = state->server.fixtureBytes("carousel/slide-1.png");
-            return bytes ? Response::text(200, *bytes, "image/png") : Response::notFound();
+            return bytes ? pictureReply(*bytes, "image/png") : Response::notFound();
         }
         auto found = state->logos.find(request.pathRemainder);
-        if (found == state->logos.end())
+        if (found == state->logos.end() || found->second.userId != userId)
             return Response::notFound();
-        return Response::text(200, found->second.bytes, found->second.contentType);
-    });
+        return pictureReply(found->second.bytes, found->second.contentType);
+    }));
 
     router.add("POST", paths.data("/profile/delete/fatca"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto user = state->server.users().find(userId);

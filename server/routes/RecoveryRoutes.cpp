@@ -165,7 +165,7 @@ void addRecoveryRoutes(StandInServer& server)
     addUnlockAndFolioRoutes(server, recoveries);
 
     // For tests and the demo: a locked user cannot sign in until unlocked.
-    server.router().add("POST", std::string(controlPrefix) + "lock", [&server](Request const& request) {
+    server.controlRouter().add("POST", std::string(controlPrefix) + "lock", [&server](Request const& request) {
         auto userId = request.param("userId").value_or("");
         bool found = server.users().update(userId, [](User& user) { user.locked = true; });
         return Response::json(found ? 200 : 404, Dict { { "status", found }, { "message", found ? "locked" : "no such user" } });

@@ -28,6 +28,7 @@ void addFeatureRoutes(StandInServer& server)
     addSWPRoutes(server);
     addHistoryRoutes(server);
     addPublicPageRoutes(server);
+    addWebSiteRoutes(server);
     addDividendRolloverRoutes(server);
     addSavedItemsRoutes(server);
 }

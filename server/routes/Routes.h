@@ -47,6 +47,9 @@ void addFolioCreationRoutes(StandInServer& server);
 /// Pages of the group's public web and file hosts the app opens: the online terms of instant
 /// redemption and the NAV addendum.
 void addPublicPageRoutes(StandInServer& server);
+/// The group's public web site the app links to ("WebSiteURL"): about us, contact us and the
+/// seven learning pages.
+void addWebSiteRoutes(StandInServer& server);
 
 /// The purchase flow: scheme rules, save and approve, payment banks, TPV accounts, mandates,
 /// the UPI check, and the stand-in payment gateway ("/pgidsk/...") with the return page.

@@ -82,6 +82,7 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   bundle.RealtimeDatabaseURL = `https://localhost:${serverPort}/realtime/root`;
   bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
   bundle.TermsWebSiteURL = `https://localhost:${serverPort}`;
+  bundle.WebSiteURL = `https://localhost:${serverPort}`;
   // The certificate the app pins, copied alone: the server's key is in no resource folder.
   const certificates = path.join(folder, "certificate");
   fs.mkdirSync(certificates, { recursive: true });

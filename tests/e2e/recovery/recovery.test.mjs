@@ -1,12 +1,13 @@
 // The demo investor forgets the password: user ID and PAN, the demo OTP, a new password typed
-// twice, the success page; then signs in with the new password. The server is this test's own,
-// since the reset changes its user store.
+// twice, the success page; then signs in with the new password. Locked by the server, the
+// investor then unlocks the user ID with the registered e-mail and the demo OTP. The server is
+// this file's own, since the walks change its user store.
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view, waitForDrawn,
-  waitForView, writeAppConfig,
+  controlServer, openBrowser, screenshotter, shown, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
+  waitForDrawn, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
@@ -22,12 +23,17 @@ before(async () => {
   fs.mkdirSync(serverData);
   const server = await startServer(serverData);
   const config = writeAppConfig(folder, server.port, serverData);
-  const dataDir = path.join(folder, "app");
+  const app = await startApp({ config, dataDir: appDataDir(folder, "app") });
+  stack = { folder, server, app, config };
+});
+
+// A device past the introduction.
+function appDataDir(folder, name) {
+  const dataDir = path.join(folder, name);
   fs.mkdirSync(dataDir, { mode: 0o700 });
   fs.writeFileSync(path.join(dataDir, "UserDefaults.json"), JSON.stringify({ OnBoarding: "OnBoardingCompleted" }), { mode: 0o600 });
-  const app = await startApp({ config, dataDir });
-  stack = { folder, server, app };
-});
+  return dataDir;
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -39,6 +45,17 @@ after(async () => {
 });
 
 const tapBeside = (page, name) => view(page, name).click({ force: true });
+
+// Types into a field that may still hold what was typed before.
+async function retype(page, name, text) {
+  const input = view(page, name).locator("input");
+  const before = (await input.inputValue()).length;
+  await input.click();
+  await page.keyboard.press("End");
+  for (let i = 0; i < before; i++) await page.keyboard.press("Backspace");
+  await page.waitForFunction((field) => document.querySelector(`[data-name="${field}"] input`)?.value === "", name);
+  await typeInto(page, name, text);
+}
 
 test("the demo investor resets the password from the login screen and signs in with the new one", async () => {
   const { page } = browser;
@@ -77,6 +94,49 @@ test("the demo investor resets the password from the login screen and signs in w
   await waitForView(page, "userNameTextField");
   await typeInto(page, "userNameTextField", investor.userId);
   await typeInto(page, "passwordTextField", newPassword);
+  await view(page, "loginButton").click();
+  await waitForView(page, "optTextField");
+  await shoot("signed-in-otp");
+});
+
+// Runs after the reset above: the investor's password is the new one.
+test("a locked investor unlocks the user ID with the e-mail and the demo OTP, and signs in again", async () => {
+  const { page } = browser;
+  const shoot = screenshotter(page, "recovery-unlock");
+  // A fresh app: the walk above ends at the sign-in OTP.
+  await stopProcess(stack.app.child);
+  stack.app = await startApp({ config: stack.config, dataDir: appDataDir(stack.folder, "app-unlock") });
+  await controlServer(stack.server, "/__control/lock", { userId: investor.userId });
+
+  await page.goto(stack.app.url);
+  await waitForDrawn(page, 1);
+  await waitForView(page, "loginButton");
+  await view(page, "loginButton").click();
+  await waitForView(page, "userNameTextField");
+  await typeInto(page, "userNameTextField", investor.userId);
+  await typeInto(page, "passwordTextField", newPassword);
+  await view(page, "loginButton").click();
+  await shown(page, "Your user ID is locked. Please unlock it to continue.").waitFor();
+  await shoot("locked");
+
+  await view(page, "unlockIdButton").click();
+  await waitForView(page, "emailTextField");
+  await typeInto(page, "userIdTextField", investor.userId);
+  await typeInto(page, "emailTextField", investor.email);
+  await tapBeside(page, "titleLabel");
+  await shoot("unlock");
+  await view(page, "submitButton").click();
+
+  await waitForView(page, "enterOtpTextField");
+  await typeInto(page, "enterOtpTextField", investor.otp);
+  await tapBeside(page, "otpInfoLabel");
+  await view(page, "submitButton").click();
+  await shown(page, "User ID has been unlocked").waitFor();
+  await shoot("unlocked");
+
+  await waitForView(page, "userNameTextField");
+  await retype(page, "userNameTextField", investor.userId);
+  await retype(page, "passwordTextField", newPassword);
   await view(page, "loginButton").click();
   await waitForView(page, "optTextField");
   await shoot("signed-in-otp");

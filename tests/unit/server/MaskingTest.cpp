@@ -57,3 +57,84 @@ TEST(Masking, bodiesOfEachKind)
         EXPECT_EQ(maskBody(c.body, c.contentType), c.expected);
     }
 }
+
+// A PAN goes into the log masked wherever it appears: under a PAN name, or as a PAN-shaped text
+// in any other value.
+TEST(Masking, pans)
+{
+    struct NameCase {
+        char const* name;
+        bool isPan;
+    };
+    NameCase const names[] = {
+        { "pan", true }, { "PAN", true }, { "panNumber", true }, { "panNo", true }, { "PANNumber", true },
+        { "pan_number", true }, { "investorPan", true }, { "guardian-PAN", true },
+        { "company", false }, { "panel", false }, { "japan", false }, { "expand", false }, { "spanId", false },
+    };
+    for (auto const& c : names) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isPanName(c.name), c.isPan);
+    }
+
+    struct TextCase {
+        char const* text;
+        char const* expected;
+    };
+    TextCase const texts[] = {
+        { "ABCDE1234F", "***" },
+        { "abcde1234f", "***" },
+        { "PAN ABCDE1234F of Asha", "PAN *** of Asha" },
+        { "ABCDE1234F,PQRST6789Z", "***,***" },
+        { "XABCDE1234F", "XABCDE1234F" },
+        { "ABCDE1234FG", "ABCDE1234FG" },
+        { "ABCD1234F", "ABCD1234F" },
+        { "ABCDE12345", "ABCDE12345" },
+        { "1029384756", "1029384756" },
+    };
+    for (auto const& c : texts) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(maskPans(c.text), c.expected);
+    }
+
+    struct BodyCase {
+        char const* why;
+        std::string body;
+        char const* contentType;
+        std::string expected;
+    };
+    BodyCase const bodies[] = {
+        { "reset: user ID and PAN", R"({"userID":"demo.investor","panNumber":"ABCDE1234F"})", "application/json",
+          R"({"panNumber":"***","userID":"demo.investor"})" },
+        { "registration: a PAN under another name, deep down", R"({"holders":[{"id":"ABCDE1234F","name":"Asha"}]})", "application/json",
+          R"({"holders":[{"id":"***","name":"Asha"}]})" },
+        { "forgot user ID as a form", "emailID=a%40b.in&pan=ABCDE1234F&note=PAN%20abcde1234f", "application/x-www-form-urlencoded",
+          "emailID=a%40b.in&pan=***&note=PAN%20%2A%2A%2A" },
+        { "plain text", "verify ABCDE1234F", "text/plain", "verify ***" },
+    };
+    for (auto const& c : bodies) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(maskBody(c.body, c.contentType), c.expected);
+    }
+
+    EXPECT_EQ(maskItems({ { "panNumber", "x" }, { "q", "ABCDE1234F" }, { "folio", "12" } }),
+        (std::vector<std::pair<std::string, std::string>> { { "panNumber", "***" }, { "q", "***" }, { "folio", "12" } }));
+    EXPECT_EQ(maskHeaders({ { "X-Pan", "ABCDE1234F" }, { "X-Note", "for ABCDE1234F" }, { "app-type", "M" } }),
+        (std::vector<std::pair<std::string, std::string>> { { "X-Pan", "***" }, { "X-Note", "for ***" }, { "app-type", "M" } }));
+}
+
+// The masking walks a value as deep as the parser lets one through (100 levels), without
+// recursing.
+TEST(Masking, aBodyNestedDeeperThanTheParserTakesIsSummarised)
+{
+    constexpr int maxNesting = 100;
+    std::string deep(maxNesting + 1, '[');
+    deep += std::string(maxNesting + 1, ']');
+    EXPECT_EQ(maskBody(deep, "application/json"), "<body of " + std::to_string(deep.size()) + " bytes>");
+
+    std::string allowed = "\"ABCDE1234F\"";
+    for (int level = 0; level < maxNesting; ++level)
+        allowed = "{\"a\":" + allowed + "}";
+    auto masked = maskBody(allowed, "application/json");
+    EXPECT_EQ(masked.find("ABCDE1234F"), std::string::npos);
+    EXPECT_NE(masked.find("\"***\""), std::string::npos);
+}

@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/TokenStore.h"
+#include "server/UserStore.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -191,6 +192,10 @@ TEST_F(StandInServerTest, theControlEndpointSteersTheServerOverHttp)
     EXPECT_EQ(profile(issued.accessToken)->status, 401);
 
     EXPECT_EQ(json(client->Get("/__control/otp"))["otp"], "123456");
+
+    ASSERT_EQ(client->Post("/__control/lock", R"({"userId": "demo.investor"})", "application/json")->status, 200);
+    EXPECT_TRUE(server.users().find("demo.investor")->locked);
+    EXPECT_EQ(client->Post("/__control/lock", R"({"userId": "nobody"})", "application/json")->status, 404);
 }
 
 TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
@@ -218,6 +223,60 @@ TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
     EXPECT_EQ(overHttp["requests"].size(), 2u);
     EXPECT_EQ(overHttp.dump().find(issued.accessToken), std::string::npos);
     EXPECT_EQ(overHttp.dump().find("4321"), std::string::npos);
+}
+
+// Any client may send these before signing in: the log and the routes must neither recurse
+// through them nor copy them.
+TEST_F(StandInServerTest, aDeeplyNestedBodyGetsAnAnswerAndTheServerServesOn)
+{
+    constexpr int depth = 100'000;
+    std::string array(depth, '[');
+    array += std::string(depth, ']');
+    std::string object;
+    for (int level = 0; level < depth; ++level)
+        object += "{\"a\":";
+    object += "1" + std::string(depth, '}');
+    auto issued = signIn();
+    httplib::Headers const bearer { { "Authorization", "bearer " + issued.accessToken } };
+    for (auto const* body : { &array, &object }) {
+        for (auto const& path : { std::string("/api/v1/no/such/route"), server.paths().data("/transaction/redemption/save") }) {
+            SCOPED_TRACE(path);
+            auto answer = client->Post(path, bearer, *body, "application/json");
+            ASSERT_TRUE(answer) << "the server answers";
+            EXPECT_NE(json(answer)["status"], true);
+        }
+    }
+    EXPECT_EQ(profile(issued.accessToken)->status, 200) << "and still serves";
+    auto logged = json(client->Get("/__control/requests"));
+    ASSERT_EQ(logged["requests"].size(), 5u);
+    EXPECT_EQ(logged["requests"][0]["body"], "<body of " + std::to_string(array.size()) + " bytes>");
+}
+
+TEST_F(StandInServerTest, theLogKeepsTheLatestRequestsWithTheirBodiesCut)
+{
+    server::Request request;
+    request.method = "POST";
+    request.headers = { { "Content-Type", "text/plain" } };
+    request.body = std::string(3 * server::maxLoggedBodyBytes, 'x');
+    for (size_t index = 0; index < server::maxLoggedRequests + 100; ++index) {
+        request.path = "/api/v1/r/" + std::to_string(index);
+        server.control().record(request);
+    }
+    auto log = server.control().requests();
+    ASSERT_EQ(log.size(), server::maxLoggedRequests);
+    EXPECT_EQ(log.front().path, "/api/v1/r/100");
+    EXPECT_EQ(log.back().path, "/api/v1/r/" + std::to_string(server::maxLoggedRequests + 99));
+    EXPECT_EQ(log.back().body, std::string(server::maxLoggedBodyBytes, 'x') + "... <" + std::to_string(request.body.size()) + " bytes>");
+
+    // A cut never splits a character, so the log stays printable.
+    request.body = "a" + std::string(server::maxLoggedBodyBytes, '\xC3');
+    for (size_t index = 2; index < request.body.size(); index += 2)
+        request.body[index] = '\xA9'; // "é"s after the "a"
+    server.control().record(request);
+    auto cut = server.control().requests().back().body;
+    EXPECT_EQ(cut.substr(0, server::maxLoggedBodyBytes - 1), request.body.substr(0, server::maxLoggedBodyBytes - 1));
+    EXPECT_EQ(cut.substr(server::maxLoggedBodyBytes - 1, 4), "... ");
+    EXPECT_EQ(json(client->Get("/__control/requests"))["requests"].size(), server::maxLoggedRequests);
 }
 
 TEST_F(StandInServerTest, aGetWithABodyIsReadAndTheConnectionServesTheNextRequest)
