@@ -197,7 +197,8 @@ void noteConnectionOutcome(net::Response const& response)
     auto* delegate = AppDelegate::shared();
     if (!delegate)
         return;
-    if (response.hasResponse() && response.status != 503)
+    // A 401 is settled by the token refresh, whose own reply tells whether the server is up.
+    if (response.hasResponse() && response.status != 503 && response.status != 401)
         delegate->serverAnswered();
     else if (isUntrusted(response))
         delegate->untrustedConnectionAlert();

@@ -58,8 +58,9 @@ inline constexpr char const* untrustedConnectionMessage
     = "The connection to the server is not trusted. Please try again later.";
 
 /// Tells the shell what the outcome of a request over the pinned session says about the
-/// connection: any status but 503 means the server is up (the outage, if any, is over); a
-/// connection that is not trusted raises its alert. Main thread.
+/// connection: any status but 503 (and 401, which the token refresh settles) means the server is
+/// up, so the outage, if any, is over; a connection that is not trusted raises its alert. Main
+/// thread.
 void noteConnectionOutcome(net::Response const& response);
 
 /// Sends requests over the app's pinned session (the application delegate's; created on first
