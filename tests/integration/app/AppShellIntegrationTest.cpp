@@ -7,6 +7,7 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "platform/json/Dict.h"
+#include "platform/net/Session.h"
 #include "platform/store/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -73,6 +74,14 @@ protected:
     {
         auto log = stand->control().requests();
         return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](auto const& entry) { return entry.path == path; }));
+    }
+
+    /// Waits until the launched screen's own requests are answered, so that none of their
+    /// replies lands in the middle of an outage a test makes.
+    void settleLaunch()
+    {
+        ASSERT_TRUE(test::runMainQueueUntil(
+            [&] { return !delegate->sessionManager || delegate->sessionManager->session()->runningCount() == 0; }, 20));
     }
 
     /// The one reply of a profile request.
@@ -245,6 +254,7 @@ TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSig
 
 TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndTheSignInOutlastsIt)
 {
+    settleLaunch();
     auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
     stand->control().failNext(server::Fault::Unavailable, 5, profilePath);
     ui::testing::Driver driver(*delegate->window);
@@ -289,6 +299,7 @@ TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndTheSignInOutla
 
 TEST_F(AppShellIntegrationTest, aRefreshThatMeetsAnOutageKeepsTheSignInForTheFirstRequestAfterIt)
 {
+    settleLaunch();
     auto const tokenPath = stand->paths().token("/oauth/token");
     stand->control().expireAccessTokens();
     stand->control().failNext(server::Fault::Unavailable, 2, tokenPath);

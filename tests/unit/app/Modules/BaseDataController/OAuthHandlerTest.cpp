@@ -252,10 +252,10 @@ TEST_F(OAuthHandlerTest, aRefreshThatMeetsAnOutageKeepsTheSignInAndTheNextReques
         SCOPED_TRACE(c.why);
         shell.signIn("OLD", "R1");
         serve(c.refreshReply);
-        auto session = shell.delegate->sessionManager;
         Recorder<DataReply> first(request(EndPointUrl::folioList));
         Recorder<DataReply> second(request(EndPointUrl::portfolio));
         awaitRefresh(2);
+        auto session = shell.delegate->sessionManager;
         auto sentBefore = pipelineRequests();
 
         shell.clock.advance(1);
