@@ -2,6 +2,7 @@
 
 #include "app/Helper/HostedServices/FirebaseManager.h"
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "app/Modules/LeftMenu/ViewModel/LogoutViewModel.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
@@ -139,22 +140,34 @@ void AppDelegate::setRootViewController(AppState appState)
 
 void AppDelegate::serverUnavailableAlert()
 {
+    // Several requests fail in one outage: one alert, and none again after "OK" until it is over.
+    if (serverDown_)
+        return;
+    serverDown_ = presentNotice(store::localizedString("Temporarily Down for Maintenance"),
+        store::localizedString("We are performing scheduled maintenance. We should be back online shortly."));
+}
+
+void AppDelegate::serverAnswered()
+{
+    serverDown_ = false;
+}
+
+void AppDelegate::untrustedConnectionAlert()
+{
+    presentNotice(store::localizedString("Connection Not Trusted"), store::localizedString(untrustedConnectionMessage));
+}
+
+bool AppDelegate::presentNotice(std::string const& title, std::string const& message)
+{
     auto* top = window ? window->topViewController() : nullptr;
     if (!top)
-        return;
-    std::string const title = store::localizedString("Temporarily Down for Maintenance");
-    // Several requests may fail at once: one alert, one logout.
+        return false;
     if (auto* shown = dynamic_cast<ui::AlertController*>(top); shown && shown->title() == title)
-        return;
-    auto alert = std::make_shared<ui::AlertController>(title,
-        store::localizedString("We are performing scheduled maintenance. We should be back online shortly."),
-        ui::AlertControllerStyle::Alert);
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
-    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Cancel, [weak](ui::AlertAction&) {
-        if (auto self = weak.lock())
-            self->logOutFromApp();
-    }));
+        return true;
+    auto alert = std::make_shared<ui::AlertController>(title, message, ui::AlertControllerStyle::Alert);
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Cancel));
     top->present(alert, true);
+    return true;
 }
 
 void AppDelegate::dropSignedInStack()

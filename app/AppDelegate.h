@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 
 #include <memory>
+#include <string>
 
 namespace ui {
 class NavigationController;
@@ -63,10 +64,18 @@ public:
     /// flag is set, stays the root). Empties `baseNavController`.
     void setRootViewController(AppState appState);
 
-    /// The alert for an HTTP 503; its "OK" logs out locally. Presented by the topmost
-    /// presented controller (an OTP screen over the login, say), so that it is never refused;
-    /// while one is up, another 503 adds none.
+    /// The alert for an HTTP 503, once per outage: a later 503 adds none until the investor
+    /// server has answered with another status (`serverAnswered`). Its "OK" only closes it: an
+    /// outage is no logout, so the sign-in stays for the first request after it. Presented by
+    /// the topmost presented controller (an OTP screen over the login, say), so that it is never
+    /// refused.
     void serverUnavailableAlert();
+    /// The investor server answered with a status other than 503: the outage, if any, is over.
+    void serverAnswered();
+    /// The alert for a connection to the investor server that is not trusted (its certificate
+    /// is not the pinned one, or the pinned one cannot be read). "OK" closes it; while one is up,
+    /// another refused connection adds none. Presented like the maintenance alert.
+    void untrustedConnectionAlert();
     /// The floating transact button of the signed-in tab bar: shown (alpha 1) or hidden (alpha 0).
     /// Nothing while signed out.
     void showFabIcon();
@@ -91,6 +100,12 @@ public:
 private:
     void setFabAlpha(double alpha);
     void loadMainStoryboardWindow();
+    /// An alert with one "OK" over the topmost screen, unless one of that title is shown there.
+    /// False when there is no screen to present it.
+    bool presentNotice(std::string const& title, std::string const& message);
+
+    // The maintenance alert was shown in the outage still going on.
+    bool serverDown_ = false;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "app/Helper/ToastMessage.h"
 
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "platform/services/Toast.h"
+#include "platform/store/LocalizationTable.h"
 #include "platform/ui/ViewController.h"
 
 #include <string_view>
@@ -31,7 +33,8 @@ void showToastMessage(ui::ViewController& screen, std::string const& message)
 
 void showToastMessage(ui::View& view, std::string const& message)
 {
-    if (isBlank(message))
+    // A connection that is not trusted is said by the pipeline's alert, which stays until read.
+    if (isBlank(message) || message == store::localizedString(untrustedConnectionMessage))
         return;
     auto toast = services::Toast::toastViewForMessage(message);
     services::Toast::showToast(view, std::move(toast), toastDuration, services::ToastPosition::Bottom);

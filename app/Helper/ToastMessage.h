@@ -20,7 +20,8 @@ class ToastMessage {
 public:
     /// Shows `message` as a toast at the bottom of the screen for 2.5 seconds: the text as given
     /// (line breaks included), and nothing at all when it is empty or only blanks, tabs and line
-    /// breaks. Main thread only.
+    /// breaks, or when it is `untrustedConnectionMessage` (the pipeline's alert says that one).
+    /// Main thread only.
     void showToastMessage(std::string const& message);
 
 protected:

@@ -42,6 +42,17 @@ std::string genericFailure()
     return store::localizedString(genericFailureMessage);
 }
 
+bool isUntrusted(net::Response const& response)
+{
+    return response.error && response.error->kind == net::Error::Kind::ServerTrustFailed;
+}
+
+/// The text for a request that brought no usable reply.
+std::string failureText(net::Response const& response)
+{
+    return isUntrusted(response) ? store::localizedString(untrustedConnectionMessage) : genericFailure();
+}
+
 net::Headers toHeaders(HTTPHeaders const& headers)
 {
     net::Headers fields;
@@ -100,7 +111,7 @@ EnvelopeReply readEnvelope(net::Response const& response, bool movesMoney)
 {
     auto const unanswered = movesMoney ? store::localizedString(approvalOutcomeUnknownMessage) : std::string();
     if (response.error || !response.parsed)
-        return { false, movesMoney ? unanswered : genericFailure(), std::nullopt };
+        return { false, movesMoney && !isUntrusted(response) ? unanswered : failureText(response), std::nullopt };
     auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
     if (!envelope.isObject)
         return { false, unanswered, std::nullopt };
@@ -110,15 +121,21 @@ EnvelopeReply readEnvelope(net::Response const& response, bool movesMoney)
     return reply;
 }
 
-/// Sends a data request; a 401 that reaches here was not sent again (refused refresh, discarded
-/// session): the stream ends without a reply, so that nothing waits for it.
+/// Sends a data request. A 401 that reaches here was not sent again: on a discarded session
+/// (a refused refresh signs out) the stream ends without a reply, so that nothing waits for it;
+/// on a session still in use (the refresh met an outage) the caller hears of the failure.
 rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
     PayloadReading read, bool whateverStatus, bool movesMoney = false)
 {
     request.readBody = envelopeReader(std::move(read), whateverStatus);
     return rx::Observable<EnvelopeReply>::create([session, request, movesMoney](rx::Observer<EnvelopeReply> const& observer) {
-        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer, movesMoney](net::Response const& response) {
+        std::weak_ptr<net::Session> weakSession = session;
+        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer, weakSession, movesMoney](net::Response const& response) {
+            noteConnectionOutcome(response);
             if (response.status == 401) {
+                auto live = weakSession.lock();
+                if (live && !live->isInvalidated())
+                    observer.onNext(EnvelopeReply { false, genericFailure(), std::nullopt });
                 observer.onCompleted();
                 return;
             }
@@ -138,7 +155,7 @@ void showMaintenanceAlert()
 OAuthReply readOAuthReply(net::Response const& response)
 {
     if (response.error || !response.parsed)
-        return { false, genericFailure() };
+        return { false, failureText(response) };
     auto const* body = static_cast<Dict const*>(response.parsed.get());
     if (response.status == 503) {
         showMaintenanceAlert();
@@ -167,6 +184,7 @@ rx::Observable<OAuthReply> sendTokenRequest(std::shared_ptr<net::Session> sessio
     };
     return rx::Observable<OAuthReply>::create([session, request](rx::Observer<OAuthReply> const& observer) {
         auto task = session->dataTask(request, net::Validation::None, [observer](net::Response const& response) {
+            noteConnectionOutcome(response);
             observer.onNext(readOAuthReply(response));
             observer.onCompleted();
         });
@@ -174,6 +192,18 @@ rx::Observable<OAuthReply> sendTokenRequest(std::shared_ptr<net::Session> sessio
     });
 }
 
+}
+
+void noteConnectionOutcome(net::Response const& response)
+{
+    auto* delegate = AppDelegate::shared();
+    if (!delegate)
+        return;
+    // A 401 is settled by the token refresh, whose own reply tells whether the server is up.
+    if (response.hasResponse() && response.status != 503 && response.status != 401)
+        delegate->serverAnswered();
+    else if (isUntrusted(response))
+        delegate->untrustedConnectionAlert();
 }
 
 rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, std::string const& url,
@@ -223,6 +253,7 @@ void BaseDataController::uploadImageRequest(ui::Image const& image, std::string 
     net::MultipartFormData form;
     form.append(std::string(jpeg.begin(), jpeg.end()), "file", "image.jpeg", "image/jpeg");
     session->upload(form, url, toHeaders(headerParams()), [responseBlock](net::Response const& response) {
+        noteConnectionOutcome(response);
         if (response.error && !response.hasResponse()) {
             responseBlock(false, std::nullopt, response.error);
             return;
@@ -349,6 +380,7 @@ rx::Observable<RawReply> BaseDataController::rawRequest(APIRequest const& reques
     return rx::Observable<RawReply>::create([session, netRequest](rx::Observer<RawReply> const& observer) {
         // Validated so that a 401 goes to the token refresher; any other status is handed over.
         auto task = session->dataTask(netRequest, net::Validation::SuccessfulStatus, [observer](net::Response const& response) {
+            noteConnectionOutcome(response);
             RawReply reply { response.status, response.headers.value("Content-Type").value_or(""), response.body };
             observer.onNext(std::move(reply));
             observer.onCompleted();

@@ -17,6 +17,10 @@
 #include <tuple>
 #include <vector>
 
+namespace net {
+struct Response;
+}
+
 namespace ui {
 class Image;
 }
@@ -55,10 +59,24 @@ inline constexpr char const* approvalOutcomeUnknownMessage
 /// Whether a failed reply's message is `approvalOutcomeUnknownMessage` (as localised).
 bool isApprovalOutcomeUnknown(std::string const& message);
 
+/// What a request yields when the connection to the investor server is not trusted (its
+/// certificate is not the pinned one, or the pinned one cannot be read): nothing was sent, and
+/// the pipeline's alert says so.
+inline constexpr char const* untrustedConnectionMessage
+    = "The connection to the server is not trusted. Please try again later.";
+
+/// Tells the shell what the outcome of a request over the pinned session says about the
+/// connection: any status but 503 (and 401, which the token refresh settles) means the server is
+/// up, so the outage, if any, is over; a connection that is not trusted raises its alert. Main
+/// thread.
+void noteConnectionOutcome(net::Response const& response);
+
 /// Sends requests over the app's pinned session (the application delegate's; created on first
 /// use) and turns every outcome into a plain value: nothing throws, and nothing is shown but the
-/// maintenance alert on an HTTP 503. The server's message of a failed envelope reaches the
-/// caller unchanged; transport errors are never shown in their own words.
+/// maintenance alert on an HTTP 503 and the alert for a connection that is not trusted. The
+/// server's message of a failed envelope reaches the caller unchanged; transport errors are never
+/// shown in their own words: a connection that is not trusted yields `untrustedConnectionMessage`,
+/// any other the generic failure.
 ///
 /// Every data controller holds one as `baseDataController`. Call on the main thread; replies
 /// arrive there.
@@ -71,9 +89,10 @@ public:
     /// A stream that sends the request when subscribed (once per subscription) and delivers one
     /// reply, then completes. Only HTTP 200 is read as the envelope {"status", "message", "data"},
     /// on the HTTP client's worker; "data" is kept when it is an object, whatever the status. A
-    /// 401 waits for the token refresh and is sent again; when the refresh is refused or the
-    /// session was discarded, the stream completes without a reply. Offline: (false, "No internet connection!!!", none) at once, nothing sent and no
-    /// session created. Headers are taken as given now, so the request carries the token stored
+    /// 401 waits for the token refresh and is sent again; when the session was discarded (a
+    /// refused refresh signs out) the stream completes without a reply, and when a refresh that
+    /// met an outage leaves it unsent, it fails with the generic text. Offline: (false, "No
+    /// internet connection!!!", none) at once, nothing sent and no session created. Headers are taken as given now, so the request carries the token stored
     /// when it was built.
     rx::Observable<DataReply> dataRequest(RequestMethod method, std::string const& url,
         std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const;

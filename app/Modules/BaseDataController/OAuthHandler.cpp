@@ -90,6 +90,8 @@ void OAuthHandler::unauthorized(std::weak_ptr<net::Session> const& weakSession, 
 
 void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session)
 {
+    RefreshedTokens const signedIn { ZORVUserDefault::getAccessToken(), ZORVUserDefault::refreshToken(),
+        ZORVUserDefault::getTokenType() };
     Dict body = {
         { "refresh_token", ZORVUserDefault::refreshToken() },
         { "grant_type", "refresh_token" },
@@ -108,17 +110,47 @@ void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session)
         return std::make_shared<RefreshedTokens>(RefreshedTokens { nonEmptyText(reply, "access_token"),
             nonEmptyText(reply, "refresh_token"), nonEmptyText(reply, "token_type") });
     };
-    session->dataTask(std::move(request), net::Validation::None, [self = shared_from_this()](net::Response const& response) {
+    session->dataTask(std::move(request), net::Validation::None, [self = shared_from_this(), signedIn](net::Response const& response) {
         self->isRefreshing_ = false;
+        noteConnectionOutcome(response);
         bool discarded = response.error
             && (response.error->kind == net::Error::Kind::SessionInvalidated
                 || response.error->kind == net::Error::Kind::Cancelled);
+        if (!discarded && (response.status == 503 || (response.error && !response.hasResponse()))) {
+            self->serverUnreachable(response.status == 503, signedIn);
+            return;
+        }
         if (response.error || response.status != 200 || !response.parsed) {
             self->refreshFinished(false, discarded, {});
             return;
         }
         self->refreshFinished(true, false, *std::static_pointer_cast<RefreshedTokens>(response.parsed));
     });
+}
+
+void OAuthHandler::serverUnreachable(bool unavailable, RefreshedTokens const& signedIn)
+{
+    // Nobody refused the token: the sign-in comes back as it was, unless another one has been
+    // stored meanwhile, and the next request refreshes it again.
+    if (ZORVUserDefault::getTokenType() == "Basic" && ZORVUserDefault::getAccessToken() == ZORVUserDefault::clientCredential()
+        && ZORVUserDefault::refreshToken() == signedIn.refreshToken) {
+        Dict stored = {
+            { "access_token", signedIn.accessToken.value_or("") },
+            { "refresh_token", signedIn.refreshToken.value_or("") },
+            { "token_type", signedIn.tokenType.value_or("") },
+        };
+        ZORVUserDefault::authenticatedTokens(&stored);
+    }
+    std::vector<Completion> waiting;
+    waiting.swap(requestsToRetry_);
+    // Not sent again: while the server is down a resend would only meet the outage.
+    for (auto& end : waiting)
+        end(false, 0);
+    services::ProgressHUD::flash(0);
+    if (!unavailable)
+        return;
+    if (auto* delegate = AppDelegate::shared())
+        delegate->serverUnavailableAlert();
 }
 
 void OAuthHandler::refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens)

@@ -27,8 +27,11 @@ namespace plenwick {
 ///   happened since) is sent again at once with the stored one, and refreshes nothing.
 /// A refused refresh ends every waiting request without a reply (its stream completes empty),
 /// logs out locally and says "Your session has expired. Please login to continue." for 2.5 s,
-/// once. A 401 for a discarded (invalidated) session ends its request the same way and starts
-/// nothing. A 503 shows the maintenance alert.
+/// once. A refresh that meets an outage (a 503, or no reply at all) refuses nothing: the
+/// sign-in's tokens are stored again, the waiting requests fail without being sent again, a 503
+/// shows the maintenance alert, and the next 401 refreshes anew. A 401 for a discarded
+/// (invalidated) session ends its request without a reply and starts nothing. A 503 shows the
+/// maintenance alert.
 ///
 /// It is also the session's request adapter: a request whose "Authorization" already met a 401
 /// is sent with the stored one instead, so that a replay does not meet 401 again. Other requests
@@ -65,6 +68,8 @@ private:
     /// Sends the refresh-token grant over `session` and reports on the main thread.
     void tokens(std::shared_ptr<net::Session> const& session);
     void refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens);
+    /// The refresh met an outage (`unavailable`: a 503): `signedIn` are the tokens it replaced.
+    void serverUnreachable(bool unavailable, RefreshedTokens const& signedIn);
 
     bool isRefreshing_ = false;
     std::vector<Completion> requestsToRetry_;

@@ -1,12 +1,15 @@
 // The app shell over real HTTPS against the stand-in server, with the server's certificate
-// pinned: token refresh for several waiting requests, and the sign-out when it fails.
+// pinned: token refresh for several waiting requests, the sign-out when it is refused, an
+// outage that keeps the sign-in, and a connection that is not trusted.
 #include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "platform/json/Dict.h"
+#include "platform/net/Session.h"
 #include "platform/store/Bundle.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
@@ -32,6 +35,9 @@ namespace {
 
 constexpr char const* pinnedName = "integration-pinned";
 std::string const expiredMessage = "Your session has expired. Please login to continue.";
+std::string const untrustedMessage = "The connection to the server is not trusted. Please try again later.";
+std::string const maintenanceTitle = "Temporarily Down for Maintenance";
+std::vector<DataReply> const genericFailure { { false, "Some error occurred, Please try again.", std::nullopt } };
 
 class AppShellIntegrationTest : public test::StandInAppTest {
 protected:
@@ -68,6 +74,23 @@ protected:
     {
         auto log = stand->control().requests();
         return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](auto const& entry) { return entry.path == path; }));
+    }
+
+    /// Waits until the launched screen's own requests are answered, so that none of their
+    /// replies lands in the middle of an outage a test makes.
+    void settleLaunch()
+    {
+        ASSERT_TRUE(test::runMainQueueUntil(
+            [&] { return !delegate->sessionManager || delegate->sessionManager->session()->runningCount() == 0; }, 20));
+    }
+
+    /// The one reply of a profile request.
+    std::vector<DataReply> profileReply()
+    {
+        Recorder<DataReply> reply(profileRequest());
+        EXPECT_TRUE(test::runMainQueueUntil([&] { return reply.completed(); }, 20));
+        ui::testing::Driver(*delegate->window).settle();
+        return reply.values();
     }
 
     std::string signedInToken;
@@ -177,8 +200,15 @@ TEST_F(AppShellIntegrationTest, aPinThatCannotBeReadOrDoesNotMatchRefusesEveryRe
         auto log = testing::internal::GetCapturedStderr();
 
         for (auto* recorder : { &first, &second })
-            EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+            EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, untrustedMessage, std::nullopt } }));
         EXPECT_LT(took, std::chrono::seconds(2)) << "the failure is told at once";
+        ui::testing::Driver driver(*delegate->window);
+        driver.settle();
+        ASSERT_NE(driver.alert(), nullptr) << "said in an alert, one for both requests";
+        EXPECT_EQ(driver.alert()->message(), untrustedMessage);
+        EXPECT_TRUE(driver.tapAlertAction("OK"));
+        driver.settle();
+        EXPECT_EQ(driver.alert(), nullptr);
         // Requests the fixture's own screens sent before may still land in the log: count ours.
         EXPECT_EQ(logged(stand->paths().data(endPointPath(EndPointUrl::userProfile))), 0u) << "nothing reaches the server";
         size_t said = 0;
@@ -220,6 +250,81 @@ TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSig
     EXPECT_TRUE(driver.isTextShown(expiredMessage));
     driver.advance(0.1);
     EXPECT_FALSE(driver.isTextShown(expiredMessage));
+}
+
+TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndTheSignInOutlastsIt)
+{
+    settleLaunch();
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    stand->control().failNext(server::Fault::Unavailable, 5, profilePath);
+    ui::testing::Driver driver(*delegate->window);
+    auto const root = delegate->window->rootViewController();
+
+    // Three at once, as a screen's first requests go.
+    Recorder<DataReply> first(profileRequest());
+    Recorder<DataReply> second(profileRequest());
+    Recorder<DataReply> third(profileRequest());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return first.completed() && second.completed() && third.completed(); }, 20));
+    driver.settle();
+    for (auto* recorder : { &first, &second, &third })
+        EXPECT_EQ(recorder->values(), genericFailure);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+    ASSERT_TRUE(driver.tapAlertAction("OK"));
+    driver.settle();
+
+    // The rest of the outage: failed requests, and no alert again.
+    EXPECT_EQ(profileReply(), genericFailure);
+    EXPECT_EQ(profileReply(), genericFailure);
+    EXPECT_EQ(driver.alert(), nullptr) << "once per outage";
+    EXPECT_EQ(logged(profilePath), 5u);
+
+    // Back up: the first request goes through on the same sign-in.
+    auto after = profileReply();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after.front().success);
+    ASSERT_TRUE(after.front().payload.has_value());
+    EXPECT_EQ(dict::string(*after.front().payload, "userId"), "demo-investor");
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), signedInToken);
+    EXPECT_EQ(delegate->window->rootViewController(), root) << "no screen changed";
+    EXPECT_FALSE(driver.isTextShown(expiredMessage));
+
+    // A later outage is said again.
+    stand->control().failNext(server::Fault::UnavailableEnvelope, 1, profilePath);
+    EXPECT_EQ(profileReply(), genericFailure);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+}
+
+TEST_F(AppShellIntegrationTest, aRefreshThatMeetsAnOutageKeepsTheSignInForTheFirstRequestAfterIt)
+{
+    settleLaunch();
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    stand->control().expireAccessTokens();
+    stand->control().failNext(server::Fault::Unavailable, 2, tokenPath);
+    ui::testing::Driver driver(*delegate->window);
+    auto const refreshToken = ZORVUserDefault::refreshToken();
+
+    EXPECT_EQ(profileReply(), genericFailure);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+    ASSERT_TRUE(driver.tapAlertAction("OK"));
+    EXPECT_EQ(profileReply(), genericFailure);
+    driver.settle();
+    EXPECT_EQ(driver.alert(), nullptr) << "once per outage";
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), signedInToken) << "the sign-in is kept";
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), refreshToken);
+    EXPECT_FALSE(driver.isTextShown(expiredMessage));
+
+    auto after = profileReply();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after.front().success) << "refreshed with the kept refresh token";
+    EXPECT_EQ(logged(tokenPath), 3u) << "two refreshes met the outage, the third was granted";
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), 1);
+    EXPECT_NE(ZORVUserDefault::getAccessToken(), signedInToken);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
 #include "app/Modules/MyFolio/View/MyFolioTableViewCell.h"
@@ -228,11 +229,16 @@ void ProfileViewController::didTapEditButton(bool basicInfo)
         return;
     auto const& info = viewModel->basicInfoViewModel;
     if (basicInfo) {
+        // The server takes a new number only with the investor's PAN: none, no change.
+        if (!info || info->panNumber.empty()) {
+            showToastMessage(genericFailureMessage);
+            return;
+        }
         auto screen = instantiate<ProfileChangeMobileViewController>(AppStoryboard::profile);
         if (!screen)
             return;
-        screen->phone = info ? std::optional(info->mobileNo) : std::nullopt;
-        screen->pan = info ? std::optional(info->panNumber) : std::nullopt;
+        screen->phone = info->mobileNo;
+        screen->pan = info->panNumber;
         navigation->pushViewController(screen, true);
         return;
     }

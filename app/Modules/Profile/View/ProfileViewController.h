@@ -68,6 +68,8 @@ public:
     /// Asks for the picture's source: camera, gallery, or nothing.
     void editImageTapped();
 
+    /// Opens the mobile-number change (basic info) or the account details; the mobile change
+    /// only with the investor's PAN, else the generic failure toast and nothing opens.
     void didTapEditButton(bool basicInfo) override;
     /// Deletes the residency one row above the tapped one.
     void didtappedDelete(ui::IndexPath indexPath) override;

@@ -83,7 +83,7 @@ void ValidatePinViewController::bindViewModel()
             [this](PinSignInOutcome const& outcome) {
                 auto const& [success, message, secretLink, userId] = outcome;
                 if (success)
-                    twoFactorView(secretLink, userId);
+                    twoFactorView(secretLink, userId, message);
                 else
                     warningLabel->setText(message);
             },
@@ -108,13 +108,15 @@ void ValidatePinViewController::generatePinTapped()
     });
 }
 
-void ValidatePinViewController::twoFactorView(std::string const& secretKey, std::string const& userID)
+void ValidatePinViewController::twoFactorView(std::string const& secretKey, std::string const& userID,
+    std::string const& message)
 {
     auto otp = instantiate<OTPViewController>(AppStoryboard::twoFA);
     if (!otp)
         return;
     otp->userID = userID;
     otp->secretKey = secretKey;
+    otp->message = message;
     otp->delegate = std::dynamic_pointer_cast<OTPSuccessProtocol>(shared_from_this());
     present(otp, true);
 }

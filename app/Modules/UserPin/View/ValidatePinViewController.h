@@ -73,8 +73,9 @@ public:
     /// server request.
     virtual void generatePinTapped();
 
-    /// Presents the OTP screen for the PIN sign-in's secret link and user.
-    void twoFactorView(std::string const& secretKey, std::string const& userID);
+    /// Presents the OTP screen for the PIN sign-in's secret link and user, with the sign-in's
+    /// message as its explanation.
+    void twoFactorView(std::string const& secretKey, std::string const& userID, std::string const& message);
     /// Stores "AppState" = "sessionActive" and pushes the profile fetch.
     void profileInfoView();
     /// Stores "PinState" and goes on to the profile fetch.

@@ -23,7 +23,8 @@ PinSignInOutcome outcome(LoginReply const& reply)
     auto const& [success, message, model] = reply;
     if (!model)
         return { success, message, "", "" };
-    return { success, message, model->secretLink.value_or(""), model->userId.value_or("") };
+    auto explanation = success && model->message && !model->message->empty() ? *model->message : message;
+    return { success, explanation, model->secretLink.value_or(""), model->userId.value_or("") };
 }
 
 }

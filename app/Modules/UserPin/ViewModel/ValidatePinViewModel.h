@@ -13,7 +13,8 @@ namespace plenwick {
 class ValidationService;
 
 /// A PIN sign-in's outcome: success flag, message, secret link and user ID (both empty when the
-/// reply had none).
+/// reply had none). On success the message is what the OTP screen explains: the reply data's
+/// "message", else the envelope's.
 using PinSignInOutcome = std::tuple<bool, std::string, std::string, std::string>;
 
 /// There is no button: the PIN sign-in goes out each time the four boxes become complete. No

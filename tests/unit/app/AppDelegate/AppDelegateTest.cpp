@@ -214,7 +214,7 @@ TEST_F(AppDelegateTest, launchWhileSignedInSendsTheServerLogoutWithThatTokenAndC
     }
 }
 
-TEST_F(AppDelegateTest, maintenanceAlertOnA503AndItsOkLogsOutLocally)
+TEST_F(AppDelegateTest, maintenanceAlertShowsOncePerOutageAndItsOkKeepsTheSignIn)
 {
     completeOnboarding();
     ZORVUserDefault::saveAppState("loggedOut");
@@ -231,32 +231,53 @@ TEST_F(AppDelegateTest, maintenanceAlertOnA503AndItsOkLogsOutLocally)
     app().window->setRootViewController(signedIn);
     shell.clock.runUntilIdle();
 
-    shell.replies.push_back(net::FakeReply::json("", 503));
     BaseDataController pipeline;
     DataControllerProtocol pieces;
-    Recorder<DataReply> reply(pipeline.dataRequest(RequestMethod::get,
-        pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
-            + endPointPath(EndPointUrl::portfolio),
-        std::nullopt, RequestEncoding::URLEncoding, pipeline.headerParams()));
+    auto const url = pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
+        + endPointPath(EndPointUrl::portfolio);
     ui::testing::Driver driver(*app().window);
-    ASSERT_TRUE(shell.runUntil([&] { return reply.completed() && driver.alert(); }));
+    auto answered = [&](net::FakeReply reply) {
+        shell.replies.push_back(std::move(reply));
+        auto recorder = std::make_unique<Recorder<DataReply>>(
+            pipeline.dataRequest(RequestMethod::get, url, std::nullopt, RequestEncoding::URLEncoding, pipeline.headerParams()));
+        EXPECT_TRUE(shell.runUntil([&] { return recorder->completed(); }));
+        driver.settle();
+        return recorder;
+    };
+    std::vector<DataReply> const failed { { false, "Some error occurred, Please try again.", std::nullopt } };
 
-    EXPECT_EQ(reply.values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+    auto reply = answered(net::FakeReply::json("", 503));
+    EXPECT_EQ(reply->values(), failed);
+    ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), "Temporarily Down for Maintenance");
     EXPECT_EQ(driver.alert()->message(), "We are performing scheduled maintenance. We should be back online shortly.");
     EXPECT_EQ(driver.alertActionTitles(), (std::vector<std::string> { "OK" }));
     EXPECT_EQ(driver.alert()->actions().front()->style(), ui::AlertActionStyle::Cancel);
     EXPECT_EQ(driver.alert()->presentingViewController(), signedIn.get()) << "over the window's root";
-    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive") << "nothing happens before OK";
+    auto* first = driver.alert();
+    EXPECT_EQ(answered(net::FakeReply::json("", 503))->values(), failed);
+    EXPECT_EQ(driver.alert(), first) << "one alert while it is up";
 
-    auto failedSession = app().sessionManager;
+    auto session = app().sessionManager;
     ASSERT_TRUE(driver.tapAlertAction("OK"));
-    EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut");
-    EXPECT_EQ(ZORVUserDefault::getAccessToken(), ZORVUserDefault::clientCredential());
-    EXPECT_NE(app().sessionManager, failedSession) << "dropped: the PIN check's requests build a fresh one";
-    EXPECT_EQ(app().baseNavController, nullptr);
-    EXPECT_EQ(shownIn(app()).screen, Screen::PinCheck);
+    driver.settle();
     EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive") << "an outage is no logout";
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), "OLD");
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R1");
+    EXPECT_EQ(app().sessionManager, session);
+    EXPECT_EQ(app().window->rootViewController(), signedIn.get());
+    EXPECT_EQ(app().baseNavController->viewControllers().front(), tabs);
+
+    EXPECT_EQ(answered(net::FakeReply::json("", 503))->values(), failed);
+    EXPECT_EQ(driver.alert(), nullptr) << "the same outage: said once";
+
+    // The server answers again: the outage is over, and the next one is said again.
+    EXPECT_EQ(answered(net::FakeReply::json(R"({"status":true,"message":"ok"})"))->values(),
+        (std::vector<DataReply> { { true, "ok", std::nullopt } }));
+    EXPECT_EQ(answered(net::FakeReply::json("", 503))->values(), failed);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), "Temporarily Down for Maintenance");
 }
 
 TEST_F(AppDelegateTest, floatingButtonVisibilityGoesThroughTheSignedInStacksTabBar)

@@ -1,5 +1,5 @@
 // Token refresh: several 401s wait for one refresh, then go again with the new token; a failed
-// refresh signs the investor out.
+// refresh signs the investor out; one that meets an outage keeps the sign-in.
 #include "app/Modules/BaseDataController/OAuthHandler.h"
 
 #include "app/Modules/BaseDataController/BaseDataController.h"
@@ -7,7 +7,9 @@
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "platform/json/Dict.h"
 #include "platform/services/SideMenuController.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Testing.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/AppShellEnvironment.h"
@@ -189,7 +191,6 @@ TEST_F(OAuthHandlerTest, aFailedRefreshEndsTheWaitingRequestsWithoutAReplyAndSig
         { "refresh answered 401", net::FakeReply::json(R"({"error":"unauthorized"})", 401) },
         { "reply without a refresh token", net::FakeReply::json(R"({"access_token":"NEW","token_type":"bearer"})") },
         { "reply that is no object", net::FakeReply::json("[]") },
-        { "no reply", net::FakeReply::failure(net::Error::Kind::TimedOut) },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -228,6 +229,68 @@ TEST_F(OAuthHandlerTest, aFailedRefreshEndsTheWaitingRequestsWithoutAReplyAndSig
         driver.advance(0.1);
         EXPECT_FALSE(driver.isTextShown(expiredMessage)) << "shown for 2.5 s";
         EXPECT_FALSE(services::ProgressHUD::isVisible());
+    }
+}
+
+TEST_F(OAuthHandlerTest, aRefreshThatMeetsAnOutageKeepsTheSignInAndTheNextRequestRefreshesAgain)
+{
+    struct Case {
+        char const* why;
+        net::FakeReply refreshReply;
+        bool saysMaintenance;
+    };
+    Case const cases[] = {
+        { "503 without a body", net::FakeReply::json("", 503), true },
+        { "503 with a failed envelope", net::FakeReply::json(R"({"status":false,"message":"Down"})", 503), true },
+        { "no reply in time", net::FakeReply::failure(net::Error::Kind::TimedOut), false },
+        { "server not reachable", net::FakeReply::failure(net::Error::Kind::CannotConnect), false },
+    };
+    auto screen = std::make_shared<ui::ViewController>();
+    shell.delegate->window->setRootViewController(screen);
+    ui::testing::Driver driver(*shell.delegate->window);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        shell.signIn("OLD", "R1");
+        serve(c.refreshReply);
+        Recorder<DataReply> first(request(EndPointUrl::folioList));
+        Recorder<DataReply> second(request(EndPointUrl::portfolio));
+        awaitRefresh(2);
+        auto session = shell.delegate->sessionManager;
+        auto sentBefore = pipelineRequests();
+
+        shell.clock.advance(1);
+        ASSERT_TRUE(shell.runUntil([&] { return first.completed() && second.completed(); }));
+        driver.settle();
+        for (auto* recorder : { &first, &second })
+            EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }))
+                << "the screens hear of the failure";
+        EXPECT_EQ(pipelineRequests(), sentBefore) << "nothing sent again into the outage";
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+        EXPECT_EQ(ZORVUserDefault::getTokenType(), "bearer") << "the sign-in's tokens are back";
+        EXPECT_EQ(ZORVUserDefault::getAccessToken(), "OLD");
+        EXPECT_EQ(ZORVUserDefault::refreshToken(), "R1");
+        EXPECT_EQ(shell.delegate->sessionManager, session);
+        EXPECT_EQ(shell.delegate->window->rootViewController(), screen.get());
+        EXPECT_FALSE(driver.isTextShown(expiredMessage));
+        EXPECT_FALSE(shell.oAuthHandler()->isRefreshing());
+        ASSERT_EQ(driver.alert() != nullptr, c.saysMaintenance);
+        if (c.saysMaintenance) {
+            EXPECT_EQ(driver.alert()->title(), "Temporarily Down for Maintenance");
+            ASSERT_TRUE(driver.tapAlertAction("OK"));
+            driver.settle();
+        }
+
+        // The server is back: the first request refreshes the same sign-in and goes through.
+        serve(net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer"})"));
+        Recorder<DataReply> after(request(EndPointUrl::folioList));
+        awaitRefresh(1);
+        EXPECT_EQ(shell.requests().back().body, "grant_type=refresh_token&refresh_token=R1");
+        shell.clock.advance(1);
+        ASSERT_TRUE(shell.runUntil([&] { return after.completed(); }));
+        ASSERT_EQ(after.values().size(), 1u);
+        EXPECT_TRUE(after.values().front().success);
+        EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
     }
 }
 

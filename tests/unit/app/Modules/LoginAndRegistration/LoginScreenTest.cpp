@@ -12,6 +12,7 @@
 #include "app/Modules/UserPin/View/GenerateNewPinViewController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
 
@@ -238,6 +239,34 @@ TEST_F(LoginScreenTest, aRefusedLoginOtpIsToastedAndKeepsTheFieldLocked)
     EXPECT_TRUE(driver.isTextShown("Invalid user ID."));
     EXPECT_EQ(screen->sendOtpButton->title(ui::ControlState::Normal), "Send OTP");
     EXPECT_FALSE(screen->passwordTextField->isUserInteractionEnabled());
+}
+
+TEST_F(LoginScreenTest, aConnectionThatIsNotTrustedIsSaidInAnAlertThatStaysUntilRead)
+{
+    std::string const untrusted = "The connection to the server is not trusted. Please try again later.";
+    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed, "pin mismatch"));
+    typeInto(screen->userNameTextField, "demo.investor");
+    typeInto(screen->passwordTextField, "Demo@1234");
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), untrusted);
+    EXPECT_EQ(driver.alertActionTitles(), (std::vector<std::string> { "OK" }));
+    EXPECT_EQ(driver.alert()->presentingViewController(), stack.get());
+    EXPECT_TRUE(driver.overlayTexts().empty()) << "no toast repeats it";
+    EXPECT_TRUE(isIdle());
+    driver.advance(30);
+    ASSERT_NE(driver.alert(), nullptr) << "it waits for the person";
+
+    ASSERT_TRUE(driver.tapAlertAction("OK"));
+    settle();
+    EXPECT_EQ(driver.alert(), nullptr);
+    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed, "pin mismatch"));
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+    ASSERT_NE(driver.alert(), nullptr) << "each try is told";
+    EXPECT_EQ(driver.alert()->message(), untrusted);
 }
 
 TEST_F(LoginScreenTest, afterTheOtpTheTokensAreStoredBeforeTheSetPinScreenIsPushed)

@@ -91,6 +91,21 @@ TEST_F(ProfileScreenTest, eachAppearanceFetchesTheProfileWithoutOverlayAndFillsH
     EXPECT_EQ(mobile->phone, "9876543210");
 }
 
+TEST_F(ProfileScreenTest, theMobileChangeOpensOnlyWithAPan)
+{
+    Dict withoutPan = basicInfo;
+    withoutPan.erase("panNumber");
+    auto* screen = openProfile(Dict { { "basicInfo", withoutPan } });
+    ASSERT_NE(screen, nullptr);
+    auto sentBefore = app.shell.requests().size();
+
+    ASSERT_TRUE(app.driver.tap(row<ProfileEditTableViewCell>(*screen, 3)->editButton));
+    app.driver.advance(1);
+    EXPECT_EQ(app.tab(3)->viewControllers().size(), 1u) << "nothing pushed";
+    EXPECT_TRUE(app.driver.isTextShown("Some error occurred, Please try again."));
+    EXPECT_EQ(app.shell.requests().size(), sentBefore) << "nothing sent";
+}
+
 TEST_F(ProfileScreenTest, theFolioTabListsTheMappedFoliosAndOpensOnesDetails)
 {
     auto* screen = openProfile(Dict { { "basicInfo", basicInfo } });

@@ -273,7 +273,8 @@ TEST_F(ValidatePinScreenTest, afterTheOtpThePinStateAndTheSessionAreStoredAndThe
 {
     open();
     script("/investor/first/login",
-        test::envelope(true, "OTP sent to your mobile", Dict { { "secretLink", "S1" }, { "userName", "demo.investor" } }));
+        test::envelope(true, "OTP sent",
+            Dict { { "message", "An OTP has been sent to your mobile" }, { "secretLink", "S1" }, { "userName", "demo.investor" } }));
     typePin("4826");
     settle();
 
@@ -281,7 +282,7 @@ TEST_F(ValidatePinScreenTest, afterTheOtpThePinStateAndTheSessionAreStoredAndThe
     ASSERT_NE(otp, nullptr);
     EXPECT_EQ(otp->secretKey, "S1");
     EXPECT_EQ(otp->userID, "demo.investor");
-    EXPECT_EQ(otp->message, "") << "opened without a header message";
+    EXPECT_EQ(otp->headerLabel->text(), "An OTP has been sent to your mobile") << "the page explains itself";
     EXPECT_FALSE(ZORVUserDefault::getPinState() && ZORVUserDefault::getAppState() == "sessionActive");
 
     script("/oauth/token", test::tokenReply("A1"));
