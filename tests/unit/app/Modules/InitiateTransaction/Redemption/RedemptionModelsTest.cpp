@@ -1,5 +1,5 @@
 // What a redemption is made of: the request rebuilt from a saved record, the payout bank and
-// limits records, the body sent to the server, and the review's whole numbers.
+// limits records, the body sent to the server, and the review's values as sent.
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
