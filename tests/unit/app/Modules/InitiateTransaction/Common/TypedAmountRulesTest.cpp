@@ -74,8 +74,9 @@ TEST(TypedAmountRules, everyAmountPageRefusesWhatWouldNotBeSentAsTyped)
             bool sendable = page.quantity == TypedQuantity::money ? typed.sendableAsMoney : typed.sendableAsUnits;
             auto result = page.check(typed.text);
             EXPECT_EQ(result.isValid(), sendable && (page.takesPaise || !typed.hasPaise)) << result.message();
-            if (!result.isValid())
+            if (!result.isValid()) {
                 EXPECT_NE(result.message(), "") << "a refusal says why, before Next is enabled";
+            }
         }
     }
 }
