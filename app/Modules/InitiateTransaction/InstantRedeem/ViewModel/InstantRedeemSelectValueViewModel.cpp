@@ -51,10 +51,10 @@ void InstantRedeemSelectValueViewModel::validate()
     // A maximum that reads as no number is no maximum.
     auto maximum = maxValue_ ? readDecimal(*maxValue_) : std::nullopt;
     // The holdings of another folio or scheme say nothing about this one.
-    auto freeValue = hasHolding() ? freeValueAmount_ : std::nullopt;
-    auto result = maximum && freeValue ? validationService_->validateAmount(text_, minimumAmount, *maximum) : ValidationResult::failed();
+    double const freeValue = hasHolding() ? freeValueAmount_.value_or(0) : 0;
+    auto result = maximum && hasHolding() ? validationService_->validateAmount(text_, minimumAmount, *maximum) : ValidationResult::failed();
     // Like an ordinary redemption, no more than the units free in the folio are paid out.
-    if (result.isValid() && readDecimal(text_).value_or(0) > *freeValue)
+    if (result.isValid() && readDecimal(text_).value_or(0) > freeValue)
         result = ValidationResult::failed("Amount cannot exceed value of clear units available to redeem");
     redeemSelectAmountModel.amount = result.isValid() ? readDecimal(text_).value_or(0) : 0.0;
     validatedAmount.setValue(result);
