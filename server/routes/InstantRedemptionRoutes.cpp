@@ -33,8 +33,9 @@ bool isInvestor(StandInServer const& server, std::string const& userId)
 }
 
 /// What the approval refuses: a folio or scheme not open for instant redemption, an amount
-/// outside 5000 and the scheme's maximum, or a payout id that is not an eligible bank of the folio.
-std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
+/// outside 5000 and the scheme's maximum or above the holding's free value, or a payout id that
+/// is not an eligible bank of the folio.
+std::optional<std::string> refusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto folio = dict::object(dict::object(instant(server), "folios"), dict::string(body, "folioNumber").value_or(""));
     if (folio.empty())
@@ -51,6 +52,8 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
         return message(server, "minimum");
     if (amount > std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr))
         return message(server, "maximum");
+    if (amount > freeHoldingValue(server, userId, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or("")))
+        return message(server, "holding");
     auto payoutId = dict::string(body, "payoutId");
     for (auto const& bank : dict::array(folio, "bankList")) {
         if (payoutId && dict::string(bank, "payoutId") == payoutId && dict::string(bank, "bankEligible") != "N")
@@ -87,7 +90,7 @@ void addInstantRedemptionRoutes(StandInServer& server)
         server.requireBearer(approvedOnce(server, "/transaction/instant/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (!isInvestor(server, userId))
                 return failure(message(server, "unknownFolio"));
-            if (auto refused = refusal(server, request.params))
+            if (auto refused = refusal(server, userId, request.params))
                 return failure(*refused);
             std::optional<std::string> id;
             if (auto known = dict::string(request.params, "id"))

@@ -45,6 +45,23 @@ Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
     return Dict::object();
 }
 
+double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
+    std::string const& schemeCode)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return 0;
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") != folioNumber)
+            continue;
+        for (auto const& holding : dict::array(folio, "holdings")) {
+            if (dict::string(holding, "schemeCode") == schemeCode)
+                return dict::number(holding, "freeValueAmount").value_or(0);
+        }
+    }
+    return 0;
+}
+
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
     auto investor = server.fixture("investor.json");

@@ -30,6 +30,11 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
 /// mapped to the user ID in the user store (such as a folio created in the app).
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
+/// The free value the demo investor holds in the scheme of the folio; 0 for a folio or scheme
+/// not held (or another user).
+double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
+    std::string const& schemeCode);
+
 /// The demo investor's scheme of this code, or an empty object.
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode);
 

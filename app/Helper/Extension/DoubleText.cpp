@@ -51,4 +51,14 @@ std::string reviewAmountText(std::optional<double> amount)
     return "\u20B9  " + doubleText(amount.value_or(0));
 }
 
+std::string sentValueText(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value) || *value == 0)
+        return "0"; // not "-0.0"
+    auto text = doubleText(*value);
+    if (text.size() > 2 && text.ends_with(".0"))
+        text.resize(text.size() - 2);
+    return text;
+}
+
 }

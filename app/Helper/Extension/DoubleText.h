@@ -21,5 +21,8 @@ std::string twoDecimalText(double value);
 /// An amount as the review rows show it: the rupee sign, two blanks, then `doubleText`
 /// ("₹  5000.0"); an absent amount reads 0.0.
 std::string reviewAmountText(std::optional<double> amount);
+/// A typed amount or number of units as the request carries it: `doubleText` without the
+/// ".0" of whole numbers ("1100", "1100.13", "12.345"); "0" when absent or not finite.
+std::string sentValueText(std::optional<double> value);
 
 }

@@ -24,7 +24,9 @@ static icu::RuleBasedNumberFormat const* indianSpellOut()
 
 std::string spellOutStyle(std::string_view text)
 {
-    auto amount = readDecimal(text);
+    // An amount is typed without a sign; "-50" is no amount, not "Minus Fifty".
+    bool const hasSign = !text.empty() && (text.front() == '-' || text.front() == '+');
+    auto amount = hasSign ? std::nullopt : readDecimal(text);
     auto const* formatter = indianSpellOut();
     if (!amount || !formatter)
         return {};

@@ -8,7 +8,8 @@ namespace plenwick {
 
 /// The typed amount in Indian English words, each word capitalised, then " Rupees Only":
 /// "150000" gives "One Lakh Fifty Thousand Rupees Only", "25.5" gives
-/// "Twenty-Five Point Five Rupees Only". Text that is no plain decimal number gives "".
+/// "Twenty-Five Point Five Rupees Only". Text that is no plain decimal number, or has a sign,
+/// gives "".
 std::string spellOutStyle(std::string_view text);
 
 /// Each word's first letter upper case and the rest lower case; blanks and hyphens start

@@ -308,6 +308,8 @@ ValidationResult Validation::validateAmount(std::string const& text, double min,
 {
     if (text.empty())
         return ValidationResult::empty();
+    if (auto fault = typedQuantityFault(text, TypedQuantity::money))
+        return failedLocalized(*fault);
     double value = readDecimal(text).value_or(0);
     if (value > max)
         return failedLocalized("Maximum amount should be ₹ " + doubleText(max));
@@ -320,6 +322,8 @@ ValidationResult Validation::validateUnits(std::string const& text, double min, 
 {
     if (text.empty())
         return ValidationResult::empty();
+    if (auto fault = typedQuantityFault(text, TypedQuantity::units))
+        return failedLocalized(*fault);
     double value = readDecimal(text).value_or(0);
     if (value > max)
         return failedLocalized("Exceeding available free units");

@@ -61,11 +61,12 @@ public:
     virtual ValidationResult validatePostalCode(std::string const& text) const = 0;
     /// At most 10 digits.
     virtual ValidationResult validateARN(std::string const& text) const = 0;
-    /// Between min and max, with its whole part a multiple of the whole part of `multiple`. Text that is no number counts as 0.
+    /// Between min and max, with its whole part a multiple of the whole part of `multiple`, after `validateAmount`'s form check.
     virtual ValidationResult validateMultipleAmount(std::string const& text, double min, double max, double multiple) const = 0;
-    /// Between min and max. Text that is no number counts as 0, so it fails a minimum above 0.
+    /// Money that can be sent as typed (`typedQuantityFault`), then between min and max.
     virtual ValidationResult validateAmount(std::string const& text, double min, double max) const = 0;
-    /// Between min and max (min itself passes). Text that is no number counts as 0.
+    /// Units that can be sent as typed (`typedQuantityFault`), then between min and max (min
+    /// itself passes).
     virtual ValidationResult validateUnits(std::string const& text, double min, double max) const = 0;
     /// A number from 10 to 70, read in single precision; text that is no number fails.
     virtual ValidationResult validatePercent(std::string const& text) const = 0;

@@ -55,10 +55,11 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForView(page, "valueTextField");
     await typeInto(page, "valueTextField", "4000");
     await assert.doesNotReject(shown(page, "Minimum amount should be ₹ 5000.0").waitFor());
-    await page.keyboard.press("Backspace");
-    await page.keyboard.press("Backspace");
-    await page.keyboard.press("Backspace");
-    await page.keyboard.press("Backspace");
+    for (let i = 0; i < 4; ++i) await page.keyboard.press("Backspace");
+    // Within the scheme's maximum, but more than the ₹ 25,010 the holding is worth.
+    await page.keyboard.type("30000", { delay: 30 });
+    await assert.doesNotReject(shown(page, "Amount cannot exceed value of clear units available to redeem").waitFor());
+    for (let i = 0; i < 5; ++i) await page.keyboard.press("Backspace");
     await page.keyboard.type("6000", { delay: 30 });
     await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
     await shoot("amount");

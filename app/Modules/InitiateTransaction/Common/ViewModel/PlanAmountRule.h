@@ -15,8 +15,10 @@ struct PlanAmountLimits {
     double multiples = 1;
 };
 
-/// Empty; blanks; letters or no plain number ("1,000"); below the minimum; above a maximum that
-/// is not 0; off the multiple. The limits are asked for only once the text reads as a number.
+/// Empty; text that cannot be sent as typed (`typedQuantityFault`: blanks, no plain number such
+/// as "1,000" or "-50", too many decimals, 0); below the minimum; above the maximum (when it is 0,
+/// `largestTypedAmount`); off the multiple. The limits are asked for only once the text reads as
+/// a number.
 ValidationResult checkPlanAmount(std::string const& text, std::function<PlanAmountLimits()> const& limits);
 
 /// The main queue's clock now, and the device's midnight of that day.

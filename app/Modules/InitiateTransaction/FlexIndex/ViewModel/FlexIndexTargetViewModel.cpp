@@ -10,7 +10,6 @@
 #include "platform/store/LocalizationTable.h"
 
 #include <cctype>
-#include <limits>
 
 namespace plenwick {
 
@@ -113,7 +112,7 @@ ValidationResult FlexIndexTargetViewModel::validateAmount(std::string const& tex
         return readDecimal(*(*schemeValidationModel.*field)).value_or(fallback);
     };
     return Validation::sharedValidationService().validateMultipleAmount(text, limit(&FlexIndexValidationModel::minAmount, 0),
-        std::numeric_limits<double>::max(), limit(&FlexIndexValidationModel::multiples, 1));
+        largestTypedAmount, limit(&FlexIndexValidationModel::multiples, 1));
 }
 
 }

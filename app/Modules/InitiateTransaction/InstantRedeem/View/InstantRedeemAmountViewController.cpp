@@ -3,10 +3,14 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
 #include "app/Modules/Validation/Validation.h"
+#include "platform/rx/Error.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
 
@@ -19,7 +23,11 @@ char const* const InstantRedeemAmountViewController::conditionsText
       "■ CBS (Core Banking System) account number is registered in the folio along with IFSC code.\n\n"
       "■ No change of bank has been done in the folio for the past 7 days.";
 
-InstantRedeemAmountViewController::InstantRedeemAmountViewController() = default;
+InstantRedeemAmountViewController::InstantRedeemAmountViewController()
+    : API(std::make_shared<TransactionDataController>())
+{
+}
+
 InstantRedeemAmountViewController::~InstantRedeemAmountViewController() = default;
 
 void InstantRedeemAmountViewController::viewDidLoad()
@@ -64,12 +72,36 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
     // The scheme, and with it the maximum, may have changed since the amount was checked.
     if (viewModel)
         viewModel->validate();
+    if (viewModel && !viewModel->hasHolding())
+        fetchHolding();
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
     if (isOnClickOfNext && valueTextField) {
         valueTextField->becomeFirstResponder();
         isOnClickOfNext = false;
     }
+}
+
+void InstantRedeemAmountViewController::fetchHolding()
+{
+    services::ProgressHUD::show();
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    viewModel->fetchHolding(API)
+        .subscribe(
+            [weak](SchemeValueReply const& reply) {
+                services::ProgressHUD::flash(0);
+                // Without the holding the amount stays refused; the message says why.
+                auto self = weak.lock();
+                if (self && !reply.success)
+                    showToastMessage(*self, reply.message);
+            },
+            [weak](std::exception_ptr const& error) {
+                services::ProgressHUD::flash(0);
+                if (auto self = weak.lock())
+                    showToastMessage(*self, rx::localizedDescription(error));
+            },
+            [] { services::ProgressHUD::flash(0); })
+        .disposed(disposeBag);
 }
 
 void InstantRedeemAmountViewController::exitLoadClicked()

@@ -18,10 +18,12 @@ namespace plenwick {
 class CustomTextField;
 class DarkContentLabel;
 class InstantRedeemSelectValueViewModel;
+class MakeTransactionAPI;
 class NextValidationProtocol;
 
 /// Lists the conditions of instant redemption, takes the amount and tells `delegate` whether
-/// Next may be enabled; the amount is checked again at every appearance. The wizard sets
+/// Next may be enabled; the amount is checked again at every appearance, and the holding of the
+/// chosen folio and scheme is asked for when it is not yet held. The wizard sets
 /// `viewModel` (with the scheme's maximum), `delegate` and `isOnClickOfNext` before it shows
 /// the page.
 class InstantRedeemAmountViewController : public ui::ViewController, public ui::TextFieldDelegate {
@@ -39,6 +41,8 @@ public:
     /// Raised by the wizard on a forward move: the page then focuses the amount once.
     bool isOnClickOfNext = false;
     std::optional<TransactType> transactionType;
+    /// Where the holding is asked for.
+    std::shared_ptr<MakeTransactionAPI> API;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -53,6 +57,7 @@ public:
 
 private:
     void dataBinding();
+    void fetchHolding();
 };
 
 }

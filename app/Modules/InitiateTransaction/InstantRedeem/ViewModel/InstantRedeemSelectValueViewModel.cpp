@@ -1,10 +1,11 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
 
 #include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
-#include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/json/Dict.h"
+#include "platform/rx/Schedulers.h"
 
 namespace plenwick {
 
@@ -21,7 +22,7 @@ std::string InstantRedeemSelectValueViewModel::enteredAmount() const
 {
     if (!redeemSelectAmountModel.amount)
         return "";
-    return wholePartText(redeemSelectAmountModel.amount);
+    return sentValueText(redeemSelectAmountModel.amount);
 }
 
 void InstantRedeemSelectValueViewModel::setMaxValue(std::optional<std::string> maxValue)
@@ -49,9 +50,31 @@ void InstantRedeemSelectValueViewModel::validate()
     spelledOut.setValue(spellOutStyle(text_));
     // A maximum that reads as no number is no maximum.
     auto maximum = maxValue_ ? readDecimal(*maxValue_) : std::nullopt;
-    auto result = maximum ? validationService_->validateAmount(text_, minimumAmount, *maximum) : ValidationResult::failed();
+    // The holdings of another folio or scheme say nothing about this one.
+    double const freeValue = hasHolding() ? freeValueAmount_.value_or(0) : 0;
+    auto result = maximum && hasHolding() ? validationService_->validateAmount(text_, minimumAmount, *maximum) : ValidationResult::failed();
+    // Like an ordinary redemption, no more than the units free in the folio are paid out.
+    if (result.isValid() && readDecimal(text_).value_or(0) > freeValue)
+        result = ValidationResult::failed("Amount cannot exceed value of clear units available to redeem");
     redeemSelectAmountModel.amount = result.isValid() ? readDecimal(text_).value_or(0) : 0.0;
     validatedAmount.setValue(result);
+}
+
+rx::Observable<SchemeValueReply> InstantRedeemSelectValueViewModel::fetchHolding(std::shared_ptr<MakeTransactionAPI> const& API)
+{
+    auto asked = chosen();
+    std::weak_ptr<InstantRedeemSelectValueViewModel*> alive = self_;
+    return API->folioSchemeValue(asked.first, asked.second, std::string(value(TransactType::instantRedeem)))
+        .observeOn(rx::MainScheduler::instance)
+        .map([alive, asked](SchemeValueReply const& reply) {
+            auto self = alive.lock();
+            if (self && reply.success && reply.payload && (*self)->chosen() == asked) {
+                (*self)->freeValueAmount_ = reply.payload->freeValueAmount.value_or(0);
+                (*self)->holdingOf_ = asked;
+                (*self)->validate();
+            }
+            return reply;
+        });
 }
 
 }

@@ -9,8 +9,6 @@
 #include "platform/rx/Schedulers.h"
 #include "platform/store/LocalizationTable.h"
 
-#include <cctype>
-
 namespace plenwick {
 
 PurchaseSchemeViewModel::PurchaseSchemeViewModel(std::optional<PurchaseSchemeModel> model)
@@ -127,18 +125,11 @@ ValidationResult PurchaseSchemeViewModel::validateAmount(std::string const& text
     spelledOut.setValue(spellOutStyle(text));
     if (text.empty())
         return ValidationResult::empty();
-    for (unsigned char c : text) {
-        if (std::isspace(c))
-            return ValidationResult::failed(store::localizedString("Spaces are not allowed"));
-    }
-    auto value = readDecimal(text);
-    bool hasLetter = false;
-    for (unsigned char c : text)
-        hasLetter = hasLetter || std::isalpha(c);
-    if (hasLetter || !value)
-        return ValidationResult::failed(store::localizedString("Only numbers are allowed"));
+    // A purchase names no maximum of its own: the catalogue's largest bounds it.
+    if (auto fault = typedQuantityFault(text, TypedQuantity::money, largestTypedAmount))
+        return ValidationResult::failed(store::localizedString(*fault));
     double minimum = minimumAmount();
-    if (*value >= minimum)
+    if (readDecimal(text).value_or(0) >= minimum)
         return ValidationResult::success();
     return ValidationResult::failed(store::localizedString("Minimum amount should be ₹ " + doubleText(minimum)));
 }

@@ -71,8 +71,9 @@ public:
         TransactType transactionType, std::string const& folioNumber);
     /// Applies the option rules of `schemeValidationModel`.
     void validate();
-    /// Empty; "Spaces are not allowed"; "Only numbers are allowed" (a letter, or no plain
-    /// number); "Minimum amount should be ₹ <min>"; success. Also spells the amount out.
+    /// Empty; text that cannot be sent as typed or is above `largestTypedAmount`
+    /// (`typedQuantityFault`); "Minimum amount should be ₹ <min>"; success. Also spells the
+    /// amount out.
     ValidationResult validateAmount(std::string const& text);
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);

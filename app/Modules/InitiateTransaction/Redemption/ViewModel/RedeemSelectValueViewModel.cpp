@@ -11,12 +11,6 @@
 
 namespace plenwick {
 
-namespace {
-
-std::string const onlyNumbers = "Only numbers are allowed";
-
-}
-
 RedeemSelectValueViewModel::RedeemSelectValueViewModel(std::optional<RedeemAmountModel> model)
     : redeemSelectAmountModel(model ? *model : RedeemAmountModel::fromDict(Dict::object()).value_or(RedeemAmountModel {}))
 {
@@ -90,8 +84,9 @@ ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& t
 {
     if (text.empty())
         return ValidationResult::empty();
-    auto number = readDecimal(text);
-    double amount = number.value_or(0);
+    if (auto fault = typedQuantityFault(text, TypedQuantity::money))
+        return ValidationResult::failed(*fault);
+    double amount = readDecimal(text).value_or(0);
     if (amount > max)
         return ValidationResult::failed("Amount cannot exceed value of clear units available to redeem");
     double minimum = validationModel.minRedemptionAmt.value_or(0);
@@ -102,8 +97,6 @@ ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& t
     double wholeMultiple = std::trunc(multiple);
     if (wholeMultiple != 0 && std::fmod(std::trunc(amount), wholeMultiple) != 0)
         return ValidationResult::failed("Please provide amount in multiple of ₹ " + doubleText(multiple));
-    if (!number)
-        return ValidationResult::failed(onlyNumbers);
     return ValidationResult::success();
 }
 
@@ -111,14 +104,13 @@ ValidationResult RedeemSelectValueViewModel::validateUnits(std::string const& te
 {
     if (text.empty())
         return ValidationResult::empty();
-    auto number = readDecimal(text);
-    double units = number.value_or(0);
+    if (auto fault = typedQuantityFault(text, TypedQuantity::units))
+        return ValidationResult::failed(*fault);
+    double units = readDecimal(text).value_or(0);
     if (units > max)
         return ValidationResult::failed("Units cannot exceed clear units available to redeem");
     if (units < min)
         return ValidationResult::failed("Unit must be greater or equal to " + doubleText(min));
-    if (!number)
-        return ValidationResult::failed(onlyNumbers);
     return ValidationResult::success();
 }
 

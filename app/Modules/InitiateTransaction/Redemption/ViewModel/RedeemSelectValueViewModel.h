@@ -21,8 +21,8 @@ class MakeRedeemTransactionAPI;
 
 /// Holds the page's result, `redeemSelectAmountModel`, and checks each value against the
 /// scheme's limits and the holding's free amount or units. Without holdings or limits every
-/// value is invalid with no message. Text that is no plain decimal number reads as 0 in the
-/// rules, and where 0 would pass it fails with "Only numbers are allowed".
+/// value is invalid with no message. Text that cannot be sent as typed (`typedQuantityFault`)
+/// fails before the limits are looked at.
 class RedeemSelectValueViewModel {
 public:
     /// Pre-fills the value from `model`: its amount when not 0 (mode amount), then its units

@@ -48,6 +48,11 @@ ValidationResult validateSipAmount(std::string const& text, double minimumValue,
 {
     if (text.empty())
         return ValidationResult::empty();
+    // A SIP names no maximum instalment: the catalogue's largest amount bounds it.
+    if (!isPercentage) {
+        if (auto fault = typedQuantityFault(text, TypedQuantity::money, largestTypedAmount))
+            return ValidationResult::failed(store::localizedString(*fault));
+    }
     for (unsigned char c : text) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
             return ValidationResult::failed(store::localizedString("Spaces are not allowed"));

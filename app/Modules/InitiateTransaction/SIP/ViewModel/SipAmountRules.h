@@ -7,8 +7,9 @@
 
 namespace plenwick {
 
-/// Empty text: `empty`. Then, first that applies: a blank or line break, "Spaces are not
-/// allowed"; a letter, "Only numbers are allowed"; below the minimum (text that is no plain
+/// Empty text: `empty`. An amount (not a percentage) that cannot be sent as typed or is above
+/// `largestTypedAmount` fails with `typedQuantityFault`'s message. Then, first that applies: a
+/// blank or line break, "Spaces are not allowed"; a letter, "Only numbers are allowed"; below the minimum (text that is no plain
 /// number counts as 0), "Minimum amount should be ₹ <min>" or "Minimum percentage should be
 /// <min>"; text that is no plain number, "Only numbers are allowed"; not a whole multiple,
 /// "Amount should be multiple of <multiple>"; else success with no message.

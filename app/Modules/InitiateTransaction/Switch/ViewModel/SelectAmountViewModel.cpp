@@ -15,8 +15,6 @@ namespace plenwick {
 
 namespace {
 
-std::string const onlyNumbers = "Only numbers are allowed";
-
 double orZero(std::optional<double> value)
 {
     return value.value_or(0);
@@ -79,8 +77,9 @@ ValidationResult SelectAmountViewModel::validateAmount(std::string const& text, 
 {
     if (text.empty())
         return ValidationResult::empty();
-    auto number = readDecimal(text);
-    double amount = number.value_or(0);
+    if (auto fault = typedQuantityFault(text, TypedQuantity::money))
+        return ValidationResult::failed(store::localizedString(*fault));
+    double amount = readDecimal(text).value_or(0);
     if (amount > max)
         return ValidationResult::failed(store::localizedString("Amount cannot exceed value of clear units available to switch"));
     if (amount < min)
@@ -89,8 +88,6 @@ ValidationResult SelectAmountViewModel::validateAmount(std::string const& text, 
     double wholeMultiple = std::trunc(multiple);
     if (isELSSScheme && wholeMultiple != 0 && std::fmod(std::trunc(amount), wholeMultiple) != 0)
         return ValidationResult::failed(store::localizedString("Please provide amount in multiple of ₹ " + doubleText(multiple)));
-    if (!number)
-        return ValidationResult::failed(onlyNumbers);
     return ValidationResult::success();
 }
 
@@ -98,13 +95,16 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
 {
     auto const& T = *targetSchemeValidation;
     auto const& S = sourceSchemeValidationModel;
-    auto number = readDecimal(value);
-    double const units = number.value_or(0);
+    double const units = readDecimal(value).value_or(0);
     selectAmountModel.units = units;
     selectAmountModel.isAllFreeUnits = isAllFreeUnit;
     spelledOut.setValue("");
     if (value.empty()) {
         validValue.setValue(ValidationResult::empty());
+        return;
+    }
+    if (auto fault = typedQuantityFault(value, TypedQuantity::units)) {
+        validValue.setValue(ValidationResult::failed(store::localizedString(*fault)));
         return;
     }
     double const worth = units * orZero(S.navValue);
@@ -125,7 +125,7 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
         validValue.setValue(ValidationResult::failed(store::localizedString("Units cannot exceed clear units available to switch")));
         return;
     }
-    validValue.setValue(number ? ValidationResult::success() : ValidationResult::failed(onlyNumbers));
+    validValue.setValue(ValidationResult::success());
 }
 
 rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,

@@ -23,9 +23,8 @@ using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
 
 /// Holds the page's result, `selectAmountModel`, and checks each value against the source's
 /// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F and
-/// free units U. No check runs before the target's limits are known. Text that is no plain
-/// decimal number reads as 0 in the rules and, where 0 would pass, fails with "Only numbers are
-/// allowed".
+/// free units U. No check runs before the target's limits are known. Text that cannot be sent
+/// as typed (`typedQuantityFault`) fails before the limits are looked at.
 class SelectAmountViewModel {
 public:
     /// Pre-fills the value from `model`: its amount when not 0 (by amount), then its units when

@@ -1,10 +1,8 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/DoubleText.h"
 #include "platform/ui/StackView.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace plenwick {
 
@@ -17,18 +15,6 @@ RedeemAmountTableViewCell::RedeemAmountTableViewCell(ui::Coder const& coder)
 
 RedeemAmountTableViewCell::~RedeemAmountTableViewCell() = default;
 
-std::string wholePartText(std::optional<double> value)
-{
-    if (!value || !std::isfinite(*value))
-        return "0";
-    double whole = std::trunc(*value);
-    if (whole == 0)
-        return "0"; // not "-0"
-    char text[400];
-    std::snprintf(text, sizeof text, "%.0f", whole);
-    return text;
-}
-
 void showValueRow(ui::StackView* amountView, ui::StackView* unitsView, DarkContentLabel* amountLabel, DarkContentLabel* unitLabel,
     std::optional<double> amount, std::optional<double> units, bool isAmount, bool isAllFreeUnits)
 {
@@ -37,9 +23,9 @@ void showValueRow(ui::StackView* amountView, ui::StackView* unitsView, DarkConte
     if (unitsView)
         unitsView->setHidden(isAmount);
     if (unitLabel)
-        unitLabel->setText(isAllFreeUnits ? "All Free Units" : wholePartText(units) + " Units");
+        unitLabel->setText(isAllFreeUnits ? "All Free Units" : sentValueText(units) + " Units");
     if (amountLabel)
-        amountLabel->setText("₹ " + wholePartText(amount));
+        amountLabel->setText("₹ " + sentValueText(amount));
 }
 
 void RedeemAmountTableViewCell::configureCell(RedeemAmountModel const& model)

@@ -16,7 +16,7 @@ namespace plenwick {
 class DarkContentLabel;
 
 /// Shows the amount block for a redemption by amount, the units block otherwise; both show
-/// whole numbers only (the fraction dropped toward zero).
+/// the value as the request sends it.
 class RedeemAmountTableViewCell : public ui::TableViewCell {
 public:
     RedeemAmountTableViewCell();
@@ -31,12 +31,8 @@ public:
     void configureCell(RedeemAmountModel const& model);
 };
 
-/// The whole part of `value` as text ("1500" for 1500.99, "-12" for -12.5); "0" when absent or
-/// not finite. Never converted to an integer type, so no value is out of range.
-std::string wholePartText(std::optional<double> value);
-
 /// A value row: the amount line for a value by amount, the units line otherwise ("All Free
-/// Units" for all of them), both in whole numbers.
+/// Units" for all of them), both as sent (`sentValueText`).
 void showValueRow(ui::StackView* amountView, ui::StackView* unitsView, DarkContentLabel* amountLabel, DarkContentLabel* unitLabel,
     std::optional<double> amount, std::optional<double> units, bool isAmount, bool isAllFreeUnits);
 

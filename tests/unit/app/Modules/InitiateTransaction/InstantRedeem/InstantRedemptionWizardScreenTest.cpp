@@ -85,6 +85,20 @@ protected:
     }
 
     void typeAmount(InstantRedeemAmountViewController& page, std::string const& text) { replaceText(page.valueTextField, text); }
+
+    /// The reply to the amount page's question for the holding.
+    void scriptHolding(double freeValue = 150000)
+    {
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", Dict { { "freeValueAmount", freeValue } }));
+    }
+
+    /// Next from the source page, to the amount page, which asks for the holding.
+    void toAmountPage(MakeInstantRedeemViewController& wizard, double freeValue = 150000)
+    {
+        scriptHolding(freeValue);
+        ASSERT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+    }
 };
 
 TEST_F(InstantRedemptionWizardScreenTest, aNewFlowTakesTheFirstActiveFolioAndFocusesItsPickerLater)
@@ -132,9 +146,13 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
 {
     auto wizard = wizardWithList(Dict::array({ scheme("A", "100000"), scheme("B", "6000") }));
     chooseScheme(sourcePage(*wizard), 0);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
+    toAmountPage(*wizard);
     auto& page = amountPage(*wizard);
+    auto holdings = requestsTo("/transaction/folio/scheme-value");
+    ASSERT_EQ(holdings.size(), 1u);
+    auto asked = Dict::parse(holdings[0].body);
+    EXPECT_EQ(asked["folioNo"], "F1");
+    EXPECT_EQ(asked["schemeCode"], "A");
     EXPECT_EQ(wizard->nextButton->title(ui::ControlState::Normal), "Next  >");
     EXPECT_TRUE(page.valueTextField->isFirstResponder());
     EXPECT_EQ(page.infoLabel->text(), InstantRedeemAmountViewController::conditionsText);
@@ -146,7 +164,8 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
     Case const cases[] = {
         { "4999.99", "Minimum amount should be ₹ 5000.0", false },
         { "100000.01", "Maximum amount should be ₹ 100000.0", false },
-        { "abc", "Minimum amount should be ₹ 5000.0", false },
+        { "abc", "Only numbers are allowed", false },
+        { "5000.125", "Amount can have at most 2 decimals", false },
         { "5000", "", true },
     };
     for (auto const& c : cases) {
@@ -162,11 +181,56 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
     EXPECT_TRUE(wizard->nextButton->isEnabled());
     ASSERT_TRUE(driver.tap(wizard->previousButton));
     chooseScheme(sourcePage(*wizard), 1);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
+    toAmountPage(*wizard);
+    EXPECT_EQ(requestsTo("/transaction/folio/scheme-value").size(), 2u) << "another scheme, another holding";
     EXPECT_EQ(page.valueTextField->warningLabel->text(), "Maximum amount should be ₹ 6000.0") << "checked at once, not at the next edit";
     EXPECT_FALSE(wizard->nextButton->isEnabled());
     EXPECT_EQ(page.viewModel->redeemSelectAmountModel.amount, 0.0);
+}
+
+TEST_F(InstantRedemptionWizardScreenTest, noMoreThanTheHoldingsFreeValueIsPaidOut)
+{
+    // A liquid holding worth ₹ 25,010 in a scheme whose instant maximum is ₹ 50,000.
+    auto wizard = wizardWithList(Dict::array({ scheme("A", "50000") }));
+    chooseScheme(sourcePage(*wizard), 0);
+    auto holding = test::envelope(true, "OK", Dict { { "freeValueAmount", 25010.0 } });
+    holding.delay = 1;
+    script("/transaction/folio/scheme-value", holding);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto& page = amountPage(*wizard);
+    typeAmount(page, "6000");
+    EXPECT_FALSE(wizard->nextButton->isEnabled()) << "no amount passes before the holding is known";
+    shell.clock.advance(1);
+    settle();
+    EXPECT_TRUE(wizard->nextButton->isEnabled()) << "the holding checks the amount typed while it was asked for";
+
+    struct Case {
+        char const* text;
+        char const* warning;
+        bool next;
+    };
+    Case const cases[] = {
+        { "30000", "Amount cannot exceed value of clear units available to redeem", false },
+        { "25010.01", "Amount cannot exceed value of clear units available to redeem", false },
+        { "25010", "", true },
+        { "60000", "Maximum amount should be ₹ 50000.0", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        typeAmount(page, c.text);
+        EXPECT_EQ(page.valueTextField->warningLabel->text(), c.warning);
+        EXPECT_EQ(wizard->nextButton->isEnabled(), c.next);
+    }
+    EXPECT_EQ(requestsTo("/transaction/folio/scheme-value").size(), 1u) << "the same holding is asked for once";
+
+    script("/transaction/folio/scheme-value", test::envelope(false, "No holdings in this scheme.", Dict::object()));
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    sourcePage(*wizard).viewModel->updateSourceSchemeModel(SchemeModel { "B", "Fund B", "LIQUID", "50000" });
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_TRUE(isToastShown("No holdings in this scheme."));
+    EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the first scheme's holding says nothing about this one";
 }
 
 TEST_F(InstantRedemptionWizardScreenTest, theBankPageShowsWhyAnAccountIsNotEligible)
@@ -174,8 +238,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theBankPageShowsWhyAnAccountIsNotEligi
     auto wizard = wizardWithList(Dict::array({ scheme("A", "100000") }),
         Dict::array({ bank("DBANK", "P1", "N", "IMPS is not enabled."), bank("DBANK", "P2", "n"), bank("OTHER", "P3", "Y") }));
     chooseScheme(sourcePage(*wizard), 0);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
+    toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "6000");
     ASSERT_TRUE(driver.tap(wizard->nextButton));
     settle();
@@ -221,8 +284,7 @@ TEST_F(InstantRedemptionWizardScreenTest, aReopenedTransactionWaitsForItsSchemeA
     EXPECT_EQ(page.schemeNameLabel->text(), "Fund S1");
     EXPECT_TRUE(wizard->nextButton->isEnabled());
 
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
+    toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "7000");
     ASSERT_TRUE(driver.tap(wizard->nextButton));
     settle();
@@ -246,8 +308,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theReviewApprovesAfterTheOnlineTermsAn
 {
     auto wizard = wizardWithList(Dict::array({ scheme("A", "100000") }), Dict::array({ bank("DBANK", "P1", "Y") }));
     chooseScheme(sourcePage(*wizard), 0);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
+    toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "7500.5");
     ASSERT_TRUE(driver.tap(wizard->nextButton));
     settle();
@@ -258,7 +319,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theReviewApprovesAfterTheOnlineTermsAn
     EXPECT_EQ(wizard->presentedViewController(), nullptr) << "no cut-off notice";
     auto* review = dynamic_cast<InstantRedeemReviewViewController*>(stack->topViewController());
     ASSERT_NE(review, nullptr);
-    EXPECT_TRUE(driver.isTextShown("₹ 7500"));
+    EXPECT_TRUE(driver.isTextShown("₹ 7500.5")) << "the amount as it is sent";
     EXPECT_TRUE(driver.isTextShown("Fund A"));
     EXPECT_TRUE(driver.isTextShown("AC-P1"));
 

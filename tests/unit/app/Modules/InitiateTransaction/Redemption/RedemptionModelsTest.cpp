@@ -1,5 +1,6 @@
 // What a redemption is made of: the request rebuilt from a saved record, the payout bank and
-// limits records, the body sent to the server, and the review's whole numbers.
+// limits records, the body sent to the server, and the review's values as sent.
+#include "app/Helper/Extension/DoubleText.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemValidationModel.h"
@@ -106,22 +107,23 @@ TEST(RedemptionBodyTest, theChosenNumberTravelsAndTheOtherIsZero)
         << "by amount without an amount sends neither number";
 }
 
-TEST(RedeemAmountCellTest, wholePartsWithoutConvertingToAnInteger)
+TEST(RedeemAmountCellTest, valuesShowAsTheRequestSendsThem)
 {
     struct Case {
         std::optional<double> value;
         char const* text;
     };
     Case const cases[] = {
-        { 1500.99, "1500" },
-        { 12.999, "12" },
-        { -0.5, "0" },
+        { 1100.13, "1100.13" },
+        { 1100.1, "1100.1" },
+        { 1100.0, "1100" },
+        { 12.345, "12.345" },
         { std::nullopt, "0" },
-        { 1e19, "10000000000000000000" },
+        { -0.0, "0" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(wholePartText(c.value), c.text);
+        EXPECT_EQ(sentValueText(c.value), c.text);
     }
 }
 
