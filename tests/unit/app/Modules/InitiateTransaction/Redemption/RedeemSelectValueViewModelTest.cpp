@@ -62,11 +62,11 @@ TEST(RedeemValueRulesTest, amountsAgainstLimitsAndTheFreeValue)
         { "1200", limits(0, 500.5), ValidationResult::failed("Please provide amount in multiple of ₹ 500.5") },
         { "1234", limits(std::nullopt, 0.5), ValidationResult::success() },
         { "1234", limits(std::nullopt, std::nullopt), ValidationResult::success() },
-        { "abc", limits(500, std::nullopt), ValidationResult::failed("Amount must be greater or equal to 500.0") },
+        { "abc", limits(500, std::nullopt), ValidationResult::failed("Only numbers are allowed") },
         { "abc", limits(std::nullopt, 100), ValidationResult::failed("Only numbers are allowed") },
         { "1e3", limits(std::nullopt, 1), ValidationResult::failed("Only numbers are allowed") },
         { "nan", limits(std::nullopt, 1), ValidationResult::failed("Only numbers are allowed") },
-        { "-100", limits(std::nullopt, 100), ValidationResult::failed("Amount must be greater or equal to 0.0") },
+        { "-100", limits(std::nullopt, 100), ValidationResult::failed("Only numbers are allowed") },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,7 +84,7 @@ TEST(RedeemValueRulesTest, unitsAgainstTheMinimumAndTheFreeUnits)
         ValidationResult::failed("Units cannot exceed clear units available to redeem"));
     EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("12.345", 1, 20), ValidationResult::success());
     EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 0, 20), ValidationResult::failed("Only numbers are allowed"));
-    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 1, 20), ValidationResult::failed("Unit must be greater or equal to 1.0"));
+    EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 1, 20), ValidationResult::failed("Only numbers are allowed"));
 }
 
 TEST(RedeemSelectValueViewModelTest, aSavedRedemptionPrefillsItsModeAndValue)

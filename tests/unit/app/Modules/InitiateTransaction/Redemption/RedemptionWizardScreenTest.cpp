@@ -350,7 +350,7 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     auto review = std::dynamic_pointer_cast<RedeemReviewViewController>(stack->topViewController()->shared_from_this());
     ASSERT_TRUE(review);
     ASSERT_EQ(review->tableView->numberOfRows(0), 3);
-    EXPECT_TRUE(driver.isTextShown("₹ 1500"));
+    EXPECT_TRUE(driver.isTextShown("₹ 1500.75"));
     EXPECT_TRUE(driver.isTextShown("Alpha Fund"));
     EXPECT_TRUE(driver.isTextShown("DEMO BANK"));
     EXPECT_TRUE(driver.isTextShown("Scheme Details"));

@@ -45,7 +45,7 @@ TEST(SipAmountRulesTest, checksRunInOrderWithTheirMessages)
         { "a blank", "1 000", 500, 100, ValidationResult::failed("Spaces are not allowed") },
         { "an exponent", "1e3", 500, 100, ValidationResult::failed("Only numbers are allowed") },
         { "below the minimum", "400", 500, 100, ValidationResult::failed("Minimum amount should be ₹ 500.0") },
-        { "grouped text counts as 0 against a minimum", "1,000", 500, 100, ValidationResult::failed("Minimum amount should be ₹ 500.0") },
+        { "grouped text is no number", "1,000", 500, 100, ValidationResult::failed("Only numbers are allowed") },
         { "not a multiple", "1050", 500, 100, ValidationResult::failed("Amount should be multiple of 100.0") },
         { "the minimum itself", "500", 500, 100, ValidationResult::success() },
         { "grouped text without rules", "1,000", 0, 1, ValidationResult::failed("Only numbers are allowed") },

@@ -57,7 +57,7 @@ TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
         { "100500", uncapped, 150000, ValidationResult::success() }, // a cap term at 0 leaves the free value alone
         { "100000.01", elss, 100000, ValidationResult::failed("Amount cannot exceed value of clear units available to switch") },
         { "100000", elss, 100000, ValidationResult::success() },
-        { "abc", elss, 150000, ValidationResult::failed("Amount cannot be less than the minimum required amount in the target scheme") },
+        { "abc", elss, 150000, ValidationResult::failed("Only numbers are allowed") },
         { "abc", record("{}"), 150000, ValidationResult::failed("Only numbers are allowed") },
         { "", elss, 150000, ValidationResult::empty() },
     };

@@ -145,7 +145,7 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     ASSERT_EQ(review->tableView->numberOfRows(0), 4);
     auto row = std::dynamic_pointer_cast<ReviewAmountTableViewCell>(review->cellForRowAt(*review->tableView, ui::IndexPath(3, 0)));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->unitLabel->text(), "12 Units");
+    EXPECT_EQ(row->unitLabel->text(), "12.5 Units");
 
     script("/transaction/switch/approve", test::envelope(true, "Done", Dict { { "data", "REF-9" } }));
     review->agreeButtonClicked();
