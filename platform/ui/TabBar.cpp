@@ -28,9 +28,10 @@ public:
         Rect bar = bounds();
         Size side = icon->image()->size();
         icon->setFrame({ bar.midX() - side.width / 2, 5, side.width, side.height });
-        double titleHeight = titleLabel()->intrinsicContentSize().height;
-        titleLabel()->setFrame({ bar.minX() + 2, 5 + side.height + 2, bar.width() - 4, titleHeight });
-        titleLabel()->setTextAlignment(TextAlignment::Center);
+        // Sizes as the button's own layout gives them, only moved: a resize would ask the button
+        // for another layout, which would undo and redo this one without end.
+        Size title = titleLabel()->intrinsicContentSize();
+        titleLabel()->setFrame({ bar.midX() - title.width / 2, 5 + side.height + 2, title.width, title.height });
     }
 };
 

@@ -110,7 +110,7 @@ TEST_F(FAQsViewControllerTest, learningTopicsOpenTheirPagesOutside)
         ASSERT_TRUE(app.driver.selectRow(learn->learnTableView, { 3, 0 }));
     auto const& opened = ui::Application::shared().openedURLs();
     ASSERT_EQ(opened.size(), before + 2);
-    EXPECT_EQ(opened.back(), "https://www.zorvmf.example/learn/quiz");
+    EXPECT_EQ(opened.back(), "https://localhost:8443/learn/quiz") << "the web site of the bundle's settings";
 }
 
 TEST_F(FAQsViewControllerTest, settingsAsksBeforeLoggingOut)

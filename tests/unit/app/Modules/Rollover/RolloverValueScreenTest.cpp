@@ -105,7 +105,7 @@ TEST_F(RolloverValueScreenTest, anAmountIsCheckedAgainstTheFreeAmountAndSentAsTy
     Case const cases[] = {
         { "1000.01", "Maximum amount should be ₹ 1000.0", false },
         { "0.5", "Minimum amount should be ₹ 1.0", false },
-        { "abc", "Minimum amount should be ₹ 1.0", false },
+        { "abc", "Only numbers are allowed", false },
         { "1", "", true },
         { "1000", "", true },
     };
@@ -165,7 +165,7 @@ TEST_F(RolloverValueScreenTest, allUnitsTakesTheChosenFoliosFreeUnits)
 
     chooseFolio(*page, 1);
     EXPECT_EQ(page->valueTextField->text(), "0.0") << "the new folio's free units";
-    EXPECT_EQ(warning(*page), "Minimum units should be greater than 1.0");
+    EXPECT_EQ(warning(*page), "Units must be more than 0");
     EXPECT_FALSE(page->submitButton->isEnabled());
 
     chooseFolio(*page, 2);

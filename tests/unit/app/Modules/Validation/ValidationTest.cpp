@@ -255,24 +255,24 @@ TEST_F(ValidationTest, proportionIsAtMostTheLimit)
         { { "another limit", "41", failedLocalised("Proportion should not be more than 40%") } });
 }
 
-TEST_F(ValidationTest, amountIsWithinItsBoundsAndNoNumberCountsAsZero)
+TEST_F(ValidationTest, amountIsWithinItsBoundsAndNoNumberIsRefused)
 {
     check([&](auto const& t) { return rules.validateAmount(t, 500, 100000); },
         {
             { "empty", "", empty() },
-            { "letters", "abc", failedLocalised("Minimum amount should be ₹ 500.0") },
+            { "letters", "abc", failedLocalised("Only numbers are allowed") },
             { "the minimum", "500", success() },
             { "below", "499.99", failedLocalised("Minimum amount should be ₹ 500.0") },
             { "the maximum", "100000", success() },
             { "above", "100000.01", failedLocalised("Maximum amount should be ₹ 100000.0") },
-            { "nan is no number", "nan", failedLocalised("Minimum amount should be ₹ 500.0") },
-            { "inf is no number", "inf", failedLocalised("Minimum amount should be ₹ 500.0") },
-            { "hexadecimal is no number", "0x1F4", failedLocalised("Minimum amount should be ₹ 500.0") },
-            { "an exponent is no number", "1e3", failedLocalised("Minimum amount should be ₹ 500.0") },
+            { "nan is no number", "nan", failedLocalised("Only numbers are allowed") },
+            { "inf is no number", "inf", failedLocalised("Only numbers are allowed") },
+            { "hexadecimal is no number", "0x1F4", failedLocalised("Only numbers are allowed") },
+            { "an exponent is no number", "1e3", failedLocalised("Only numbers are allowed") },
         });
     check([&](auto const& t) { return rules.validateAmount(t, 0, 2500.5); },
         {
-            { "no number passes a minimum of 0", "abc", success() },
+            { "no number fails even against a minimum of 0", "abc", failedLocalised("Only numbers are allowed") },
             { "a bound with a fraction", "3000", failedLocalised("Maximum amount should be ₹ 2500.5") },
         });
 }
@@ -304,8 +304,8 @@ TEST_F(ValidationTest, unitsAreWithinTheFreeUnits)
             { "the minimum passes", "0.001", success() },
             { "all free units", "250.5", success() },
             { "above", "250.51", failedLocalised("Exceeding available free units") },
-            { "below", "0.0001", failedLocalised("Minimum units should be greater than 0.001") },
-            { "no number", "-", failedLocalised("Minimum units should be greater than 0.001") },
+            { "more than three decimals", "0.0001", failedLocalised("Units can have at most 3 decimals") },
+            { "no number", "-", failedLocalised("Only numbers are allowed") },
         });
 }
 

@@ -28,6 +28,7 @@ protected:
 TEST_F(ApprovalFailureScreenTest, aRefusalIsAToastAndNoAlert)
 {
     app.installTabs();
+    app.tabs()->setSelectedIndex(1);
     auto review = std::make_shared<ui::ViewController>();
     app.push(1, review);
     showApprovalFailure(*review, "Refused");
