@@ -106,6 +106,7 @@ test("the pending tile leads into the history and the side menu to a statement",
   await pickerRows(page).filter({ hasText: "All Schemes" }).first().waitFor();
   await phone(page).getByText("Done", { exact: true }).first().click();
   await waitForText(page, "schemeNameLabel", "All Schemes");
+  await view(page, "currentFYButton").click();
   await shoot("form");
   await view(page, "sendEmailButton").click();
   await assert.doesNotReject(shown(page, history.messages.mailed).waitFor());

@@ -270,7 +270,7 @@ TEST_F(SecondFactorScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
 {
     std::string const generic = "Some error occurred, Please try again.";
     auto otp = openOtp();
-    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::CannotConnect));
     driver.type(otp->optTextField, "123456");
     ASSERT_TRUE(driver.tap(otp->submitButton));
     // The failure goes past the retry hook on its own thread first.
@@ -285,7 +285,7 @@ TEST_F(SecondFactorScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
     driver.advance(5);
 
     auto pan = openPan();
-    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    script("/oauth/token", net::FakeReply::failure(net::Error::Kind::CannotConnect));
     driver.type(pan->investerPanTxtField, "ABCDE1234F");
     ASSERT_TRUE(driver.tap(pan->verifyBtnOutlet));
     // The failure goes past the retry hook on its own thread first.

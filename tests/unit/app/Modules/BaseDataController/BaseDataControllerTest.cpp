@@ -79,7 +79,7 @@ TEST_F(BaseDataControllerTest, dataRequestYieldsOneValueForEachKindOfReply)
         { "503", reply(503, ""), false, generic, std::nullopt },
         { "time-out", net::FakeReply::failure(net::Error::Kind::TimedOut), false, generic, std::nullopt },
         { "no route to host", net::FakeReply::failure(net::Error::Kind::CannotConnect), false, generic, std::nullopt },
-        { "pinning refusal", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed), false, generic, std::nullopt },
+        { "pinning refusal", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed), false, untrustedConnectionMessage, std::nullopt },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);

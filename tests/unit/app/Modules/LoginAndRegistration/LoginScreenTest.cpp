@@ -248,7 +248,8 @@ TEST_F(LoginScreenTest, aConnectionThatIsNotTrustedIsSaidInAnAlertThatStaysUntil
     typeInto(screen->userNameTextField, "demo.investor");
     typeInto(screen->passwordTextField, "Demo@1234");
     ASSERT_TRUE(driver.tap(screen->loginButton));
-    settle();
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.alert() != nullptr; }));
 
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->message(), untrusted);
@@ -264,7 +265,7 @@ TEST_F(LoginScreenTest, aConnectionThatIsNotTrustedIsSaidInAnAlertThatStaysUntil
     EXPECT_EQ(driver.alert(), nullptr);
     script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed, "pin mismatch"));
     ASSERT_TRUE(driver.tap(screen->loginButton));
-    settle();
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.alert() != nullptr; }));
     ASSERT_NE(driver.alert(), nullptr) << "each try is told";
     EXPECT_EQ(driver.alert()->message(), untrusted);
 }
@@ -346,7 +347,7 @@ TEST_F(LoginScreenTest, thePasswordCanBeShown)
 TEST_F(LoginScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
 {
     std::string const generic = "Some error occurred, Please try again.";
-    for (auto kind : { net::Error::Kind::ServerTrustFailed, net::Error::Kind::CannotConnect, net::Error::Kind::TimedOut }) {
+    for (auto kind : { net::Error::Kind::CannotConnect, net::Error::Kind::TimedOut }) {
         SCOPED_TRACE(std::string(net::name(kind)));
         script("/investor/first/login", net::FakeReply::failure(kind));
         typeInto(screen->userNameTextField, "demo.investor");

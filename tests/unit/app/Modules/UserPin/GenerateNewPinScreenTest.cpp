@@ -174,7 +174,7 @@ TEST_F(GenerateNewPinScreenTest, logoutAsksFirst)
 TEST_F(GenerateNewPinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
 {
     ZORVUserDefault::saveAppState("loggedIn");
-    script("/user/save", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    script("/user/save", net::FakeReply::failure(net::Error::Kind::CannotConnect));
     typePin("4826");
     ASSERT_TRUE(driver.tap(screen->submitButton));
     // The failure goes past the retry hook on its own thread first.

@@ -335,7 +335,7 @@ TEST_F(ValidatePinScreenTest, tappingIntoAFilledRowMovesOnToItsLastFilledBox)
 TEST_F(ValidatePinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
 {
     open();
-    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::ServerTrustFailed));
+    script("/investor/first/login", net::FakeReply::failure(net::Error::Kind::CannotConnect));
     typePin("4826");
     EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.isTextShown("Some error occurred, Please try again."); }));
     EXPECT_EQ(screen->warningLabel->text(), "Some error occurred, Please try again.");

@@ -377,7 +377,8 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     // The answer never comes: the outcome is not known, and no retry is invited.
     script("/transaction/redemption/approve", net::FakeReply::failure(net::Error::Kind::TimedOut));
     review->agreeButtonClicked();
-    settle();
+    // The failure goes past the retry hook on its own thread first.
+    EXPECT_TRUE(shell.runUntil([&] { driver.settle(); return driver.alert() != nullptr; }));
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->message(), approvalOutcomeUnknownMessage);
     ASSERT_TRUE(driver.tapAlertAction("OK"));
