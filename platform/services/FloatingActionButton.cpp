@@ -20,10 +20,12 @@ FloatingActionButton::FloatingActionButton(FloatingActionButtonConfiguration con
     setBackgroundColor(configuration_.buttonColor);
     layer().cornerRadius = configuration_.size / 2;
     layer().shadowOpacity = 0.3f;
-    setTitle(configuration_.title, ui::ControlState::Normal);
     setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    // The title stands in for the picture only where the picture is missing.
     if (auto image = ui::Image::named(configuration_.imageName))
         setImage(image, ui::ControlState::Normal);
+    else
+        setTitle(configuration_.title, ui::ControlState::Normal);
     setAlpha(0);
 }
 

@@ -58,7 +58,8 @@ for (const screen of ["375x812", "320x568"]) {
       await tabItemsAreLaidOut(page);
       await shoot(`tab${index}`);
     }
-    await drawnIcon(page, "imageView"); // the profile photo before any upload
+    // The demo investor has a photo on the server: the placeholder gives way to it.
+    await view(page, "imageView").waitFor();
 
     await view(page, "menuButton").click();
     await page.locator("#phone").getByText("Logout", { exact: true }).first().waitFor();

@@ -5,6 +5,7 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
+#include "platform/json/Dict.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"

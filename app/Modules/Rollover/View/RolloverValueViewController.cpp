@@ -14,6 +14,7 @@
 #include "app/Modules/Rollover/ViewModel/RolloverValueViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
