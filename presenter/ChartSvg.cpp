@@ -3,6 +3,7 @@
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "presenter/ViewKindEncoders.h"
+#include "presenter/WebPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,21 +17,6 @@ static std::string number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
-}
-
-static std::string escaped(std::string const& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 std::string pieChartSvg(services::PieChartView const& chart)
@@ -69,7 +55,7 @@ std::string pieChartSvg(services::PieChartView const& chart)
         double middle = angle + sweep / 2;
         double r = (radius + inner) / 2;
         svg += "<text x=\"" + number(cx + r * std::cos(middle)) + "\" y=\"" + number(cy + r * std::sin(middle))
-            + "\" font-size=\"11\" fill=\"" + (white ? "#333" : "#fff") + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escaped(text) + "</text>";
+            + "\" font-size=\"11\" fill=\"" + (white ? "#333" : "#fff") + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escapedAttribute(text) + "</text>";
         angle += sweep;
     }
     if (chart.legendEnabled) {
@@ -78,7 +64,7 @@ std::string pieChartSvg(services::PieChartView const& chart)
             auto colour = data->colors.empty() ? std::string("#999") : cssColor(data->colors[index % data->colors.size()]);
             svg += "<text x=\"" + number(step * (static_cast<double>(index) + 0.5)) + "\" y=\"" + number(height - 6)
                 + "\" font-size=\"12\" text-anchor=\"middle\" fill=\"" + (colour == "rgba(255, 255, 255, 1)" ? std::string("#777") : colour)
-                + "\">" + escaped(data->entries[index].label) + "</text>";
+                + "\">" + escapedAttribute(data->entries[index].label) + "</text>";
         }
     }
     return svg + "</svg>";
@@ -110,12 +96,12 @@ std::string lineChartSvg(services::LineChartView const& chart)
     svg += "<polyline fill=\"none\" stroke=\"" + cssColor(data->lineColor) + "\" stroke-width=\"" + number(std::max(1.0, data->lineWidth))
         + "\" points=\"" + points + "\"/>";
     auto xText = [&](double x) { return chart.xAxisValueFormatter ? chart.xAxisValueFormatter(x) : number(x); };
-    svg += "<text x=\"" + number(left) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\">" + escaped(xText(minX)) + "</text>";
-    svg += "<text x=\"" + number(right) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\" text-anchor=\"end\">" + escaped(xText(maxX)) + "</text>";
+    svg += "<text x=\"" + number(left) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\">" + escapedAttribute(xText(minX)) + "</text>";
+    svg += "<text x=\"" + number(right) + "\" y=\"" + number(bottom + 12) + "\" font-size=\"8\" text-anchor=\"end\">" + escapedAttribute(xText(maxX)) + "</text>";
     svg += "<text x=\"" + number(left - 4) + "\" y=\"" + number(top + 8) + "\" font-size=\"8\" text-anchor=\"end\">" + number(maxY) + "</text>";
     svg += "<text x=\"" + number(left - 4) + "\" y=\"" + number(bottom) + "\" font-size=\"8\" text-anchor=\"end\">" + number(minY) + "</text>";
     svg += "<text x=\"" + number(width / 2) + "\" y=\"" + number(height - 6) + "\" font-size=\"11\" text-anchor=\"middle\" fill=\""
-        + cssColor(data->lineColor) + "\">— " + escaped(data->label) + "</text>";
+        + cssColor(data->lineColor) + "\">— " + escapedAttribute(data->label) + "</text>";
     return svg + "</svg>";
 }
 
