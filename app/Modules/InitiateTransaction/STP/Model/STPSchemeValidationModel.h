@@ -9,22 +9,10 @@
 
 namespace plenwick {
 
-/// The shared limits and kind, and the fields of this plan alone, read the same way.
+/// The limits and kind every systematic plan reads, and the fields of this plan alone.
 struct STPSchemeValidationModel : SystematicPlanLimits {
-    std::optional<double> dailyAmtMultiples;
-    std::optional<double> dailyMinAmt;
-    std::optional<double> dailyMaxAmt;
-    std::optional<long long> dailyMinInstallmentNumber;
-    std::optional<long long> dailyMaxInstallmentNumber;
-    std::optional<double> weeklyAmtMultiples;
-    std::optional<double> weeklyMinAmt;
-    std::optional<double> weeklyMaxAmt;
-    std::optional<long long> weeklyMinInstallmentNumber;
-    std::optional<long long> weeklyMaxInstallmentNumber;
-    std::optional<std::string> sourceFlag;
-    std::optional<std::string> stpEnabled;
-    std::optional<bool> dividendReinvestmentApplicable;
-    std::optional<bool> dividendPayoutApplicable;
+    std::optional<std::string> sourceFlag, stpEnabled;
+    std::optional<bool> dividendReinvestmentApplicable, dividendPayoutApplicable;
 
     /// Always a model, the empty object included.
     static STPSchemeValidationModel fromDict(Dict const& dictValues);

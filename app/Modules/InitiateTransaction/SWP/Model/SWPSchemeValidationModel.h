@@ -9,21 +9,9 @@
 
 namespace plenwick {
 
-/// The shared limits and kind, and the fields of this plan alone, read the same way.
+/// The limits and kind every systematic plan reads, and the fields of this plan alone.
 struct SWPSchemeValidationModel : SystematicPlanLimits {
-    std::optional<double> halfYearlyAmtMultiples;
-    std::optional<double> halfYearlyMinAmt;
-    std::optional<double> halfYearlyMaxAmt;
-    std::optional<long long> halfYearlyMinInstallmentNumber;
-    std::optional<long long> halfYearlyMaxInstallmentNumber;
-    std::optional<double> yearlyAmtMultiples;
-    std::optional<double> yearlyMinAmt;
-    std::optional<double> yearlyMaxAmt;
-    std::optional<long long> yearlyMinInstallmentNumber;
-    std::optional<long long> yearlyMaxInstallmentNumber;
-    std::optional<std::string> minInstallDivisionFlag;
-    std::optional<std::string> swpEnabled;
-    std::optional<std::string> swpTaxCode;
+    std::optional<std::string> minInstallDivisionFlag, swpEnabled, swpTaxCode;
 
     /// Always a model, the empty object included.
     static SWPSchemeValidationModel fromDict(Dict const& dictValues);
