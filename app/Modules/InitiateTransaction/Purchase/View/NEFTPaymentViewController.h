@@ -2,34 +2,23 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Purchase/View/TransferPaymentViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/NEFTPaymentViewModel.h"
 
 namespace plenwick {
 
-class NEFTPaymentViewModel;
-struct PurchaseRequestModel;
-
 /// Seven transfer fields, the declaration and Proceed, which approves the purchase and opens
 /// the success screen.
-class NEFTPaymentViewController : public TransferPaymentViewController {
+class NEFTPaymentViewController : public TransferPaymentScreen<NEFTPaymentViewModel> {
 public:
-    NEFTPaymentViewController();
-    ~NEFTPaymentViewController() override;
-
-    CustomTextField* bankNameField = nullptr;
-    CustomTextField* branchNameField = nullptr;
-    CustomTextField* accountNumberField = nullptr;
-    CustomTextField* verifyAccNoField = nullptr;
-    CustomTextField* ifscCodeField = nullptr;
-    CustomTextField* utrNoField = nullptr;
-    CustomTextField* verifyUTRNoField = nullptr;
-    std::shared_ptr<NEFTPaymentViewModel> viewModel;
-
-    void initViewModel(PurchaseRequestModel const& model);
+    CustomTextField *bankNameField = nullptr, *branchNameField = nullptr;
+    CustomTextField *accountNumberField = nullptr, *verifyAccNoField = nullptr, *ifscCodeField = nullptr;
+    CustomTextField *utrNoField = nullptr, *verifyUTRNoField = nullptr;
 
 protected:
-    TransferPaymentViewModel* transferViewModel() const override;
-    std::vector<CustomTextField*> nameFields() const override;
-    void bindFields() override;
+    std::vector<CustomTextField*> fields() const override
+    {
+        return { bankNameField, branchNameField, accountNumberField, verifyAccNoField, ifscCodeField, utrNoField, verifyUTRNoField };
+    }
 };
 
 }

@@ -3,23 +3,27 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentSuccess.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/TransferPaymentViewModel.h"
+#include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
 #include <algorithm>
 
 namespace plenwick {
 
-TransferPaymentViewController::TransferPaymentViewController()
+TransferPaymentViewController::TransferPaymentViewController(TransferForm const& form)
     : API(std::make_shared<PurchaseDataController>())
+    , form_(form)
 {
 }
 
@@ -29,8 +33,10 @@ void TransferPaymentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-    for (auto* field : nameFields())
-        field->delegate = self;
+    for (auto* field : fields()) {
+        if (isNameField(*field))
+            field->delegate = self;
+    }
     setProceedEnabled(false);
     if (transferViewModel()) {
         bindFields();
@@ -39,6 +45,26 @@ void TransferPaymentViewController::viewDidLoad()
     view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) {
         view()->endEditing(true);
     }));
+}
+
+void TransferPaymentViewController::bindFields()
+{
+    auto& model = *transferViewModel();
+    auto shown = fields();
+    std::vector<rx::Observable<std::string>> texts;
+    for (auto* field : shown)
+        texts.push_back(field->rx().text());
+    model.bind(texts, proceedButton->rx().tap(), { API, Validation::sharedValidationService() });
+    for (std::size_t index = 0; index < shown.size() && index < model.validated.size(); ++index)
+        model.validated[index].bind(validationResult(shown[index]->warningLabel)).disposed(disposeBag);
+}
+
+bool TransferPaymentViewController::isNameField(ui::TextField const& textField) const
+{
+    auto shown = fields();
+    auto found = std::ranges::find(shown, &textField);
+    auto index = static_cast<std::size_t>(found - shown.begin());
+    return found != shown.end() && index < form_.fields.size() && form_.fields[index].rule == TransferField::Rule::name;
 }
 
 void TransferPaymentViewController::subscribeProperties()
@@ -102,8 +128,7 @@ void TransferPaymentViewController::successView(std::optional<std::string> const
 bool TransferPaymentViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range,
     std::string const& replacementString)
 {
-    auto names = nameFields();
-    if (std::ranges::find(names, &textField) == names.end())
+    if (!isNameField(textField))
         return true;
     return acceptsNameReplacement(replacementString);
 }

@@ -1,5 +1,5 @@
-// TransferPaymentViewController.h - what the two payments by a transfer made outside the app
-// share: the declaration, Proceed, the approval's outcome, the way back and the name fields.
+// TransferPaymentViewController.h - a purchase paid by a transfer made outside the app: the
+// form's fields and their warnings, the declaration, Proceed, the approval's outcome and the way back.
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
@@ -22,6 +22,8 @@ class BluishTextButton;
 class CustomTextField;
 class MakePurchaseTransactionAPI;
 class TransferPaymentViewModel;
+struct PurchaseRequestModel;
+struct TransferForm;
 
 /// The opener sets the derived screen's view model (initViewModel) before pushing it.
 class TransferPaymentViewController : public ui::ViewController, public ui::TextFieldDelegate, public ToastMessage {
@@ -40,23 +42,41 @@ public:
     void cancel();
     void successView(std::optional<std::string> const& transactionId);
 
-    /// The name fields take letters, marks and single typed blanks only.
+    /// The form's name fields take letters, marks and single typed blanks only.
     bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
 
     rx::DisposeBag disposeBag;
 
 protected:
-    TransferPaymentViewController();
+    explicit TransferPaymentViewController(TransferForm const& form);
 
     /// The derived screen's view model; none until initViewModel.
     virtual TransferPaymentViewModel* transferViewModel() const = 0;
-    virtual std::vector<CustomTextField*> nameFields() const = 0;
-    /// Binds the fields into the view model and its results to the fields' warnings.
-    virtual void bindFields() = 0;
+    /// The derived screen's fields, in the form's order.
+    virtual std::vector<CustomTextField*> fields() const = 0;
 
 private:
+    /// Binds the fields into the view model and its results to the fields' warnings.
+    void bindFields();
     void subscribeProperties();
     void setProceedEnabled(bool enabled);
+    bool isNameField(ui::TextField const& textField) const;
+
+    TransferForm const& form_;
+};
+
+/// A transfer screen over its view model `ViewModel`, which names the form.
+template<class ViewModel>
+class TransferPaymentScreen : public TransferPaymentViewController {
+public:
+    std::shared_ptr<ViewModel> viewModel;
+
+    void initViewModel(PurchaseRequestModel const& model) { viewModel = std::make_shared<ViewModel>(model); }
+
+protected:
+    TransferPaymentScreen() : TransferPaymentViewController(ViewModel::form()) { }
+
+    TransferPaymentViewModel* transferViewModel() const override { return viewModel.get(); }
 };
 
 }

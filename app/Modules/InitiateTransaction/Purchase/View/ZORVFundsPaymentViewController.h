@@ -2,34 +2,24 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Purchase/View/TransferPaymentViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/ZORVFundsPaymentViewModel.h"
 
 namespace plenwick {
 
-class ZORVFundsPaymentViewModel;
-struct PurchaseRequestModel;
-
 /// Seven transfer fields, the declaration and Proceed, which approves the purchase and opens
 /// the success screen.
-class ZORVFundsPaymentViewController : public TransferPaymentViewController {
+class ZORVFundsPaymentViewController : public TransferPaymentScreen<ZORVFundsPaymentViewModel> {
 public:
-    ZORVFundsPaymentViewController();
-    ~ZORVFundsPaymentViewController() override;
-
-    CustomTextField* schemeAccNoField = nullptr;
-    CustomTextField* investorAccNoField = nullptr;
-    CustomTextField* cnfBankReferenceNoField = nullptr;
-    CustomTextField* bankReferenceNoField = nullptr;
-    CustomTextField* accHolderNameField = nullptr;
-    CustomTextField* cnfInvestorAccNoField = nullptr;
-    CustomTextField* bankBranchNameField = nullptr;
-    std::shared_ptr<ZORVFundsPaymentViewModel> viewModel;
-
-    void initViewModel(PurchaseRequestModel const& model);
+    CustomTextField *schemeAccNoField = nullptr, *investorAccNoField = nullptr, *cnfInvestorAccNoField = nullptr;
+    CustomTextField *bankReferenceNoField = nullptr, *cnfBankReferenceNoField = nullptr;
+    CustomTextField *accHolderNameField = nullptr, *bankBranchNameField = nullptr;
 
 protected:
-    TransferPaymentViewModel* transferViewModel() const override;
-    std::vector<CustomTextField*> nameFields() const override;
-    void bindFields() override;
+    std::vector<CustomTextField*> fields() const override
+    {
+        return { schemeAccNoField, investorAccNoField, cnfInvestorAccNoField, bankReferenceNoField, cnfBankReferenceNoField,
+            accHolderNameField, bankBranchNameField };
+    }
 };
 
 }

@@ -1,38 +1,15 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/NEFTPaymentViewModel.h"
 
-#include "app/Modules/Validation/ValidationService.h"
-
 namespace plenwick {
 
-NEFTPaymentViewModel::NEFTPaymentViewModel(PurchaseRequestModel const& modelObj)
-    : TransferPaymentViewModel(modelObj, "RTGS")
+TransferForm const& NEFTPaymentViewModel::form()
 {
-}
-
-void NEFTPaymentViewModel::bind(Input const& input, Dependency const& dependency)
-{
-    auto const& rules = dependency.validationService;
-    validatedBankName = validated(input.bankName, rules, &ValidationService::validateTextLength);
-    validatedBranchName = validated(input.branchName, rules, &ValidationService::validateTextLength);
-    validatedAccountNo = validated(input.accountNumber, rules, &ValidationService::validateBankAccountNo);
-    validatedIFSCCode = validated(input.ifscCode, rules, &ValidationService::validateIFSCCode);
-    validatedUTRNo = validated(input.utrNo, rules, &ValidationService::validateBankReferenceNo);
-    validatedVerifyAccountNo = confirmed(input.accountNumber, input.verifyAccNo, rules,
-        &ValidationService::validateAccountNumberLength, &ValidationService::validateVerifyAccountNumber);
-    validatedVerifyUTRNo = confirmed(input.utrNo, input.verifyUTRNo, rules,
-        &ValidationService::validateBankReferenceNoLength, &ValidationService::validateConfirmBankReferenceNo);
-
-    bindApproval({ *validatedBankName, *validatedBranchName, *validatedAccountNo, *validatedVerifyAccountNo,
-                     *validatedIFSCCode, *validatedUTRNo, *validatedVerifyUTRNo },
-        input.proceedTap, { input.bankName, input.branchName, input.accountNumber, input.ifscCode, input.utrNo },
-        [](PaymentInfoModel& payment, std::vector<std::string> const& texts) {
-            payment.bankName = texts[0];
-            payment.bankBranch = texts[1];
-            payment.bankAcNo = texts[2];
-            payment.ifscCode = texts[3];
-            payment.utr = texts[4];
-        },
-        dependency);
+    using enum TransferField::Rule;
+    using P = PaymentInfoModel;
+    static TransferForm const neft { "RTGS", { { name, &P::bankName }, { name, &P::bankBranch },
+        { accountNumber, &P::bankAcNo }, { confirmsAccountNumber, nullptr, 2 }, { ifscCode, &P::ifscCode },
+        { referenceNumber, &P::utr }, { confirmsReferenceNumber, nullptr, 5 } } };
+    return neft;
 }
 
 }

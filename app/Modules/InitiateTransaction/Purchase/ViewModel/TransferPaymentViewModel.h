@@ -1,5 +1,5 @@
-// TransferPaymentViewModel.h - what the two payments by a transfer made outside the app share:
-// the request they approve, the Proceed gate and the approval on each tap.
+// TransferPaymentViewModel.h - a purchase paid by a transfer made outside the app (NEFT/RTGS or
+// the group's fund transfer): the form's fields and rules, the Proceed gate and the approval.
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
@@ -8,7 +8,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +19,26 @@ namespace plenwick {
 class MakePurchaseTransactionAPI;
 class ValidationService;
 
-/// Make the derived models with std::make_shared: the approvals hold them weakly.
+/// One typed field of a transfer form.
+struct TransferField {
+    enum class Rule { name, accountNumber, ifscCode, referenceNumber, confirmsAccountNumber, confirmsReferenceNumber };
+    Rule rule;
+    /// Where the typed text goes in the payment part; a confirmation is not sent.
+    std::optional<std::string> PaymentInfoModel::*sentAs = nullptr;
+    /// A confirmation: the index of the field it repeats.
+    std::size_t repeats = 0;
+};
+
+/// A payment by a transfer made outside the app: its payment-mode code and its fields, in the
+/// order the screen lists them.
+struct TransferForm {
+    std::string paymentMode;
+    std::vector<TransferField> fields;
+};
+
+/// Checks each field of the form and approves the purchase with the form's payment mode and the
+/// typed details (the confirmations are not sent). Make the models with std::make_shared: the
+/// approvals hold them weakly.
 class TransferPaymentViewModel : public std::enable_shared_from_this<TransferPaymentViewModel> {
 public:
     struct Dependency {
@@ -27,9 +46,14 @@ public:
         ValidationService const& validationService;
     };
 
+    /// A copy of the request, with its payment part, amount and the form's payment-mode code.
+    TransferPaymentViewModel(PurchaseRequestModel const& modelObj, TransferForm const& form);
     virtual ~TransferPaymentViewModel() = default;
 
+    TransferForm const& form;
     PurchaseRequestModel requestModel;
+    /// The verdict on each field's text, one per field of the form; made by `bind`.
+    std::vector<rx::Observable<ValidationResult>> validated;
     /// True while all fields are valid; repeats dropped.
     std::optional<rx::Observable<bool>> proceedEnabled;
     /// Emits each approval's outcome with the transaction id; a newer tap replaces one in flight.
@@ -39,25 +63,13 @@ public:
     /// The last value of `proceedEnabled`, kept by the screen.
     bool isValid = false;
 
-protected:
-    /// A copy of the request, with its payment part, amount and the payment-mode code.
-    TransferPaymentViewModel(PurchaseRequestModel const& modelObj, std::string const& paymentMode);
+    /// `texts` are the fields' texts in the form's order; each Proceed tap approves the latest.
+    void bind(std::vector<rx::Observable<std::string>> const& texts, rx::Observable<rx::Unit> const& proceedTap,
+        Dependency const& dependency);
 
-    using Check = ValidationResult (ValidationService::*)(std::string const&) const;
-    using ConfirmCheck = ValidationResult (ValidationService::*)(std::string const&, std::string const&) const;
-    /// Fills the payment part from the typed texts, in the order they were handed to `bindApproval`.
-    using FillPayment = std::function<void(PaymentInfoModel&, std::vector<std::string> const&)>;
-
-    static rx::Observable<ValidationResult> validated(rx::Observable<std::string> const& text,
-        ValidationService const& rules, Check check);
-    /// A confirmation field: the length step, then the confirmation step.
-    static rx::Observable<ValidationResult> confirmed(rx::Observable<std::string> const& number,
-        rx::Observable<std::string> const& confirmation, ValidationService const& rules, ConfirmCheck lengthStep,
-        ConfirmCheck confirmStep);
-
-    /// Sets `proceedEnabled` from the results and `apiSucceeded`, `approving` from the taps.
-    void bindApproval(std::vector<rx::Observable<ValidationResult>> const& results, rx::Observable<rx::Unit> const& proceedTap,
-        std::vector<rx::Observable<std::string>> const& typed, FillPayment fill, Dependency const& dependency);
+private:
+    void bindApproval(std::vector<rx::Observable<std::string>> const& texts, rx::Observable<rx::Unit> const& proceedTap,
+        Dependency const& dependency);
 };
 
 }
