@@ -4,8 +4,6 @@
 #include "app/Helper/Enums/DayName.h"
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
-#include "app/Helper/Extension/DoubleText.h"
-#include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
@@ -24,18 +22,6 @@ std::optional<dispatch::Time> addingDays(long long days, std::optional<dispatch:
     if (!date || days < INT_MIN || days > INT_MAX)
         return std::nullopt;
     return DateUtils::dateByAddingNumberOfDays(static_cast<int>(days), *date);
-}
-
-std::optional<dispatch::Time> addingMonths(long long months, std::optional<dispatch::Time> date)
-{
-    if (!date || months < INT_MIN || months > INT_MAX)
-        return std::nullopt;
-    return DateUtils::dateByAddingNumberOfMonths(static_cast<int>(months), *date);
-}
-
-std::optional<dispatch::Time> planEndLimit()
-{
-    return DateUtils().convertStringToDate(std::string(STPTransferOptionViewModel::latestPlanEnd));
 }
 
 bool hasSpace(std::string const& text)
@@ -116,15 +102,10 @@ STPTransferOptionViewModel::STPTransferOptionViewModel(std::optional<STPTransfer
     } else {
         setFixedAmount(*transferOptionModel.stpType == "F");
     }
-    startDate.setValue(transferOptionModel.startDate.value_or(""));
-    endDate.setValue(transferOptionModel.endDate.value_or(""));
-    selectedDay.setValue(transferOptionModel.stpDay.value_or(""));
-    auto frequency = transferOptionModel.frequency ? fromRawValue<FrequencyType>(*transferOptionModel.frequency) : std::nullopt;
-    frequencyType = frequency.value_or(FrequencyType::none);
-    selectedFrequency.setValue(std::string(frequencyName(frequencyType)));
-    noOfInstallments.setValue(transferOptionModel.noOfInstallments ? std::to_string(*transferOptionModel.noOfInstallments) : "");
-    amount.setValue(transferOptionModel.amount ? doubleText(*transferOptionModel.amount) : "");
-    savedAmount = amount.value();
+    auto const& saved = transferOptionModel;
+    auto frequency = saved.frequency ? fromRawValue<FrequencyType>(*saved.frequency) : std::nullopt;
+    restore(saved.startDate, saved.endDate, saved.stpDay, frequency.value_or(FrequencyType::none), saved.amount);
+    noOfInstallments.setValue(saved.noOfInstallments ? std::to_string(*saved.noOfInstallments) : "");
 }
 
 std::vector<FrequencyType> STPTransferOptionViewModel::frequencyDataSource() const
@@ -143,32 +124,8 @@ std::vector<std::string> STPTransferOptionViewModel::dayDataSource() const
 
 void STPTransferOptionViewModel::bind(Input const& input)
 {
-    selectedFrequency = input.frequency;
-    selectedDay = input.selectedDay;
-    fixedAmountObservable = input.fixedAmountTapes
-                                .map([this](rx::Unit) {
-                                    typeTapped(true);
-                                    return true;
-                                })
-                                .share();
-    capitalAppreciationObservable = input.capitalAppreciationTapes
-                                        .map([this](rx::Unit) {
-                                            typeTapped(false);
-                                            return true;
-                                        })
-                                        .share();
-    validatedAmountObservable = input.amount
-                                    .map([this](std::string const& text) {
-                                        auto result = validateAmount(text);
-                                        if (result.isValid()) {
-                                            amount.setValue(text);
-                                            transferOptionModel.amount = readDecimal(text);
-                                        } else {
-                                            amount.setValue("");
-                                        }
-                                        return result;
-                                    })
-                                    .share();
+    bindChoices(input.selectedDay, input.frequency, input.fixedAmountTapes, input.capitalAppreciationTapes);
+    validatedAmountObservable = input.amount.map([this](std::string const& text) { return takeAmount(text); }).share();
     validatedInstallmentObservable = input.installment
                                          .map([this](std::string const& text) {
                                              auto result = validateInstallment(text);
@@ -179,42 +136,28 @@ void STPTransferOptionViewModel::bind(Input const& input)
                                              return result;
                                          })
                                          .share();
-
-    // observerProperty
-    selectedFrequency.asObservable()
-        .subscribe([this](std::string const& name) { updateFrequecnyType(name); })
-        .disposed(disposeBag_);
-    selectedDay.asObservable()
-        .subscribe([this](std::string const&) {
-            if (!isBound_)
-                return;
-            startDate.setValue("");
-            endDate.setValue("");
-            transferOptionModel.startDate.reset();
-            transferOptionModel.endDate.reset();
-        })
-        .disposed(disposeBag_);
-    daySelectedObservable = selectedDay.asObservable().map([](std::string const& day) { return !day.empty(); });
-    allFieldValidObservable = rx::combineLatest(selectedFrequency.asObservable(), amount.asObservable(), startDate.asObservable(),
-        endDate.asObservable(), noOfInstallments.asObservable(),
-        [](std::string const& frequency, std::string const& amountText, std::string const& start, std::string const& end,
-            std::string const& count) {
-            if (frequency == "Daily")
-                return !amountText.empty() && !count.empty();
-            return !frequency.empty() && !amountText.empty() && !start.empty() && !end.empty();
-        })
-                                  .distinctUntilChanged()
-                                  .shareReplay(1);
-    isBound_ = true;
+    bindSelections();
 }
 
-void STPTransferOptionViewModel::setFixedAmount(bool fixedAmount)
+void STPTransferOptionViewModel::dayChanged()
 {
-    isFixedAmount_ = fixedAmount;
-    isFixedAmount.setValue(fixedAmount);
+    startDate.setValue("");
+    endDate.setValue("");
+    transferOptionModel.startDate.reset();
+    transferOptionModel.endDate.reset();
 }
 
-void STPTransferOptionViewModel::typeTapped(bool fixedAmount)
+SystematicPlanLimits const* STPTransferOptionViewModel::planLimits() const
+{
+    return schemeValidationModel ? &*schemeValidationModel : nullptr;
+}
+
+void STPTransferOptionViewModel::keepAmount(std::optional<double> value)
+{
+    transferOptionModel.amount = value;
+}
+
+void STPTransferOptionViewModel::chooseType(bool fixedAmount)
 {
     if (isFixedAmount_ == fixedAmount)
         return;
@@ -331,14 +274,6 @@ int STPTransferOptionViewModel::getNumberOfInstallment(std::string const& fromDa
     return DeviceCalendar::difference(CalendarUnit::day, *from, *to) / 7 + 1;
 }
 
-void STPTransferOptionViewModel::updateAmountValue()
-{
-    auto result = validateAmount(savedAmount);
-    amount.setValue(result.isValid() ? savedAmount : "");
-    if (!amount.value().empty())
-        transferOptionModel.amount = readDecimal(amount.value());
-}
-
 DateWindow STPTransferOptionViewModel::startDateBasedOnValidation() const
 {
     auto start = planToday();
@@ -376,16 +311,15 @@ DateWindow STPTransferOptionViewModel::endDateBasedOnValidation() const
     auto start = DateUtils().convertStringToDate(startDate.value());
     if (!schemeValidationModel || !start)
         return { planNow(), planNow() };
-    auto const& limits = *schemeValidationModel;
     switch (frequencyType) {
     case FrequencyType::daily:
         return dailyEndDate(*start);
     case FrequencyType::weekly:
         return weeklyEndDate(*start);
     case FrequencyType::monthly:
-        return monthlyEndDate(*start, 1, limits.monMinInstallmentNumber, limits.monMaxInstallmentNumber);
+        return monthsEndDate(*start, 1, frequencyType);
     case FrequencyType::quarterly:
-        return monthlyEndDate(*start, 3, limits.quarterlyMinInstallmentNumber, limits.quarterlyMaxInstallmentNumber);
+        return monthsEndDate(*start, 3, frequencyType);
     case FrequencyType::halfYearly:
     case FrequencyType::yearly:
     case FrequencyType::none:
@@ -413,14 +347,6 @@ DateWindow STPTransferOptionViewModel::weeklyEndDate(dispatch::Time start) const
     return { earliest, latest };
 }
 
-DateWindow STPTransferOptionViewModel::monthlyEndDate(dispatch::Time start, int monthsPerStep, std::optional<long long> min,
-    std::optional<long long> max) const
-{
-    auto earliest = addingMonths(monthsPerStep * (min.value_or(1) - 1), start);
-    auto latest = max ? addingMonths(monthsPerStep * (*max - 1), start) : planEndLimit();
-    return { earliest, latest };
-}
-
 bool STPTransferOptionViewModel::isELSS() const
 {
     return schemeValidationModel && schemeValidationModel->schemeType == std::optional<std::string>("ELSS");
@@ -437,43 +363,25 @@ STPTransferOptionViewModel::AmountLimits STPTransferOptionViewModel::amountValid
         transferOptionModel.endDate.reset();
         return { 500, limits.weeklyMaxAmt.value_or(0), isELSS() ? 500 : limits.weeklyAmtMultiples.value_or(1) };
     case FrequencyType::monthly:
-        return { limits.monMinAmt.value_or(0), limits.monMaxAmt.value_or(0), limits.monAmtMultiples.value_or(1) };
     case FrequencyType::quarterly:
-        return { limits.quarterlyMinAmt.value_or(0), limits.quarterlyMaxAmt.value_or(0), limits.quarterlyAmtMultiples.value_or(1) };
+        return amountLimitsOf(frequencyType);
     case FrequencyType::daily:
     case FrequencyType::halfYearly:
     case FrequencyType::yearly:
     case FrequencyType::none:
         break;
     }
-    return { limits.dailyMinAmt.value_or(0), limits.dailyMaxAmt.value_or(0), limits.dailyAmtMultiples.value_or(1) };
-}
-
-ValidationResult STPTransferOptionViewModel::validateAmount(std::string const& text)
-{
-    spelledOut.setValue(spellOutStyle(text));
-    return checkPlanAmount(text, [this] { return amountValidation(); });
+    return amountLimitsOf(FrequencyType::daily);
 }
 
 STPTransferOptionViewModel::InstallmentLimits STPTransferOptionViewModel::installmentValidation() const
 {
     if (!schemeValidationModel)
         return {};
-    auto const& limits = *schemeValidationModel;
-    switch (frequencyType) {
-    case FrequencyType::weekly:
-        return { limits.weeklyMinInstallmentNumber.value_or(0), limits.weeklyMaxInstallmentNumber.value_or(0) };
-    case FrequencyType::monthly:
-        return { limits.monMinInstallmentNumber.value_or(0), limits.monMaxInstallmentNumber.value_or(0) };
-    case FrequencyType::quarterly:
-        return { limits.quarterlyMinInstallmentNumber.value_or(0), limits.quarterlyMaxInstallmentNumber.value_or(0) };
-    case FrequencyType::daily:
-    case FrequencyType::halfYearly:
-    case FrequencyType::yearly:
-    case FrequencyType::none:
-        break;
-    }
-    return { limits.dailyMinInstallmentNumber.value_or(0), limits.dailyMaxInstallmentNumber.value_or(0) };
+    bool own = frequencyType == FrequencyType::weekly || frequencyType == FrequencyType::monthly
+        || frequencyType == FrequencyType::quarterly;
+    auto limits = schemeValidationModel->limitsOf(own ? frequencyType : FrequencyType::daily);
+    return { limits.minInstallmentNumber.value_or(0), limits.maxInstallmentNumber.value_or(0) };
 }
 
 ValidationResult STPTransferOptionViewModel::validateInstallment(std::string const& text)

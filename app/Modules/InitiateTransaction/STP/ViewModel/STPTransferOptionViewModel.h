@@ -4,12 +4,11 @@
 
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SystematicPlanRules.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTransferOptionModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -20,19 +19,13 @@
 
 namespace plenwick {
 
-/// The days a date calendar may offer; each end absent only when the time type cannot hold it.
-struct DateWindow {
-    std::optional<dispatch::Time> minimumDate;
-    std::optional<dispatch::Time> maximumDate;
-};
-
 /// Fills `transferOptionModel` from the transfer-option page, checking it against the target
 /// scheme's limits (`schemeValidationModel`, handed over by the wizard). Dates are calendar
 /// dates in the device's time zone, "today" its local midnight. What the page empties is
 /// emptied here and in the model too: a new frequency empties a fixed amount, a new day both
 /// dates, a new start date the end date, so the page is never complete with values it no
 /// longer shows. Reusable by any plan page with the same frequencies and limits.
-class STPTransferOptionViewModel {
+class STPTransferOptionViewModel : public SystematicPlanRules {
 public:
     struct Input {
         /// The amount field's text: its current text, then every edit.
@@ -48,50 +41,15 @@ public:
 
     /// An empty model when none is given; a flex STP is always of type "T".
     STPTransferOptionViewModel(std::optional<STPTransferOptionModel> modelObj, TransactType transactType);
-    STPTransferOptionViewModel(STPTransferOptionViewModel const&) = delete;
-    STPTransferOptionViewModel& operator=(STPTransferOptionViewModel const&) = delete;
 
     STPTransferOptionModel transferOptionModel;
     std::optional<STPSchemeValidationModel> schemeValidationModel;
-    /// The amount text at construction.
-    std::string savedAmount;
-
-    // Made by `bind`; they do their work while the page subscribes.
-    /// True after each fixed-amount tap (a tap on the other type resets the choices first).
-    std::optional<rx::Observable<bool>> fixedAmountObservable;
-    std::optional<rx::Observable<bool>> capitalAppreciationObservable;
-    /// The verdict on each amount text; an accepted one becomes `amount` and the model's.
-    std::optional<rx::Observable<ValidationResult>> validatedAmountObservable;
-    /// The verdict on each count text; an accepted one sets a daily plan's dates.
+    /// The verdict on each count text; an accepted one sets a daily plan's dates. Made by `bind`.
     std::optional<rx::Observable<ValidationResult>> validatedInstallmentObservable;
-    /// Daily: frequency, amount and count; otherwise frequency, amount and both dates. Repeats
-    /// dropped.
-    std::optional<rx::Observable<bool>> allFieldValidObservable;
-    /// Whether a day of transfer is chosen.
-    std::optional<rx::Observable<bool>> daySelectedObservable;
 
-    /// The frequency's display name ("Weekly"), or empty.
-    rx::Variable<std::string> selectedFrequency { "" };
-    rx::Variable<std::string> noOfInstallments { "" };
-    /// Written through `setFixedAmount`; read with `fixedAmount()`.
-    rx::Variable<bool> isFixedAmount { true };
-    rx::Variable<std::string> startDate { "" };
-    rx::Variable<std::string> endDate { "" };
-    /// A weekday name or a day of the month, or empty.
-    rx::Variable<std::string> selectedDay { "" };
-    FrequencyType frequencyType = FrequencyType::none;
-    /// The accepted amount text, or empty.
-    rx::Variable<std::string> amount { "" };
-    rx::Variable<std::string> spelledOut { "" };
-    rx::Variable<bool> amountFieldEnabled { false };
-    rx::Variable<bool> selectDayEnabled { false };
     rx::Variable<bool> dateEnabled { false };
     rx::Variable<bool> noOfInstallmentEnabled { false };
     rx::Variable<ValidationResult> endDateErrorMessage { ValidationResult::success() };
-
-    /// The current type: a boolean variable hands out no value of its own safely (a vector of
-    /// bools lends no reference to its last element), so the view model keeps it.
-    bool fixedAmount() const { return isFixedAmount_; }
 
     /// Daily, weekly, monthly and quarterly for a fixed amount; monthly and quarterly else.
     std::vector<FrequencyType> frequencyDataSource() const;
@@ -102,24 +60,20 @@ public:
     /// Empties the amount, count, day and dates (here and in the model); frequency, type and
     /// limits stay. For a new target scheme.
     void resetData();
-    /// The frequency rule: the inputs offered, the dates emptied, the model's frequency code.
-    void updateFrequecnyType(std::string const& selectedFrequency);
+    void chooseType(bool fixedAmount) override;
+    void updateFrequecnyType(std::string const& selectedFrequency) override;
     void updateStartDate(std::optional<dispatch::Time> date);
     /// A weekly plan with a numeric amount refuses an end giving fewer than 6 (ELSS, or 1000
     /// and more) or 12 transfers, with the message under the end date.
     void updateEndDate(std::optional<dispatch::Time> date);
     /// Whole weeks from one date text to the other, plus one; 6 when either does not read.
     int getNumberOfInstallment(std::string const& fromDateStr, std::string const& toDateStr) const;
-    /// Takes `savedAmount` as the amount when it passes the amount rules.
-    void updateAmountValue();
     DateWindow startDateBasedOnValidation() const;
     DateWindow endDateBasedOnValidation() const;
 
-    using AmountLimits = PlanAmountLimits;
     /// The limits of the frequency (a weekly plan's minimum is 500, its multiple 500 for ELSS);
     /// (0, 0, 1) without limits. Weekly also empties the end date, which depends on the amount.
-    AmountLimits amountValidation();
-    ValidationResult validateAmount(std::string const& text);
+    AmountLimits amountValidation() override;
     struct InstallmentLimits {
         long long minInstallment = 0;
         long long maxInstallment = 0;
@@ -129,23 +83,16 @@ public:
     /// 31-Dec-2036.
     ValidationResult validateInstallment(std::string const& text);
 
-    /// The latest end of a plan whose scheme sends no maximum instalment number.
-    static constexpr char const* latestPlanEnd = "31-Dec-2036";
+protected:
+    SystematicPlanLimits const* planLimits() const override;
+    void keepAmount(std::optional<double> value) override;
+    void dayChanged() override;
 
 private:
     bool isELSS() const;
-    void setFixedAmount(bool fixedAmount);
-    void typeTapped(bool fixedAmount);
     void takeInstallments(std::string const& text);
     DateWindow dailyEndDate(dispatch::Time start) const;
     DateWindow weeklyEndDate(dispatch::Time start) const;
-    DateWindow monthlyEndDate(dispatch::Time start, int monthsPerStep, std::optional<long long> min,
-        std::optional<long long> max) const;
-
-    /// Set once bound: only then do the investor's changes empty what depended on them.
-    bool isBound_ = false;
-    bool isFixedAmount_ = true;
-    rx::DisposeBag disposeBag_;
 };
 
 }

@@ -3,24 +3,13 @@
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
-#include "app/Helper/Extension/DoubleText.h"
-#include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/MakeSWPTransactionAPI.h"
 #include "platform/rx/Schedulers.h"
 
-#include <climits>
-
 namespace plenwick {
 
 namespace {
-
-std::optional<dispatch::Time> addingMonths(long long months, dispatch::Time date)
-{
-    if (months < INT_MIN || months > INT_MAX)
-        return std::nullopt;
-    return DateUtils::dateByAddingNumberOfMonths(static_cast<int>(months), date);
-}
 
 bool isPlanFrequency(FrequencyType frequency)
 {
@@ -36,14 +25,10 @@ SWPTransferOptionViewModel::SWPTransferOptionViewModel(std::optional<SWPTransfer
     if (!transferOptionModel.swpType)
         transferOptionModel.swpType = "F";
     setFixedAmount(*transferOptionModel.swpType == "F");
-    startDate.setValue(transferOptionModel.startDate.value_or(""));
-    endDate.setValue(transferOptionModel.endDate.value_or(""));
-    selectedDay.setValue(transferOptionModel.swpDay.value_or(""));
-    auto frequency = transferOptionModel.frequency ? fromRawValue<FrequencyType>(*transferOptionModel.frequency) : std::nullopt;
-    frequencyType = frequency && isPlanFrequency(*frequency) ? *frequency : FrequencyType::none;
-    selectedFrequency.setValue(std::string(frequencyName(frequencyType)));
-    amount.setValue(transferOptionModel.amount ? doubleText(*transferOptionModel.amount) : "");
-    savedAmount = amount.value();
+    auto const& saved = transferOptionModel;
+    auto frequency = saved.frequency ? fromRawValue<FrequencyType>(*saved.frequency) : std::nullopt;
+    restore(saved.startDate, saved.endDate, saved.swpDay, frequency && isPlanFrequency(*frequency) ? *frequency : FrequencyType::none,
+        saved.amount);
 }
 
 std::vector<FrequencyType> SWPTransferOptionViewModel::frequencyDataSource() const
@@ -63,53 +48,30 @@ std::vector<std::string> SWPTransferOptionViewModel::dayDataSource() const
 
 void SWPTransferOptionViewModel::bind(Input const& input)
 {
-    selectedFrequency = input.frequency;
-    selectedDay = input.selectedDay;
-    fixedAmountObservable = input.fixedAmountTapes
-                                .map([this](rx::Unit) {
-                                    chooseType(true);
-                                    return true;
-                                })
-                                .share();
-    capitalAppreciationObservable = input.capitalAppreciationTapes
-                                        .map([this](rx::Unit) {
-                                            chooseType(false);
-                                            return true;
-                                        })
-                                        .share();
+    bindChoices(input.selectedDay, input.frequency, input.fixedAmountTapes, input.capitalAppreciationTapes);
     input.amount
         .subscribe([this](std::string const& text) {
             amountText_ = text;
-            takeAmount(text);
+            checkAmount(text);
         })
         .disposed(disposeBag_);
     validatedAmountObservable = amountVerdict_.asObservable();
-
-    // observerProperty
-    selectedFrequency.asObservable()
-        .subscribe([this](std::string const& name) { updateFrequecnyType(name); })
-        .disposed(disposeBag_);
-    selectedDay.asObservable()
-        .subscribe([this](std::string const&) {
-            if (isBound_)
-                clearDates();
-        })
-        .disposed(disposeBag_);
-    daySelectedObservable = selectedDay.asObservable().map([](std::string const& day) { return !day.empty(); });
-    allFieldValidObservable = rx::combineLatest(selectedFrequency.asObservable(), amount.asObservable(), startDate.asObservable(),
-        endDate.asObservable(),
-        [](std::string const& frequency, std::string const& amountText, std::string const& start, std::string const& end) {
-            return !frequency.empty() && !amountText.empty() && !start.empty() && !end.empty();
-        })
-                                  .distinctUntilChanged()
-                                  .shareReplay(1);
-    isBound_ = true;
+    bindSelections();
 }
 
-void SWPTransferOptionViewModel::setFixedAmount(bool fixedAmount)
+SystematicPlanLimits const* SWPTransferOptionViewModel::planLimits() const
 {
-    isFixedAmount_ = fixedAmount;
-    isFixedAmount.setValue(fixedAmount);
+    return schemeValidationModel ? &*schemeValidationModel : nullptr;
+}
+
+void SWPTransferOptionViewModel::keepAmount(std::optional<double> value)
+{
+    transferOptionModel.amount = value;
+}
+
+void SWPTransferOptionViewModel::dayChanged()
+{
+    clearDates();
 }
 
 void SWPTransferOptionViewModel::clearDates()
@@ -190,24 +152,9 @@ void SWPTransferOptionViewModel::updateEndDate(std::optional<dispatch::Time> dat
     transferOptionModel.endDate = text;
 }
 
-void SWPTransferOptionViewModel::takeAmount(std::string const& text)
+void SWPTransferOptionViewModel::checkAmount(std::string const& text)
 {
-    auto result = validateAmount(text);
-    if (result.isValid()) {
-        amount.setValue(text);
-        transferOptionModel.amount = readDecimal(text);
-    } else {
-        amount.setValue("");
-    }
-    amountVerdict_.setValue(result);
-}
-
-void SWPTransferOptionViewModel::updateAmountValue()
-{
-    auto result = validateAmount(savedAmount);
-    amount.setValue(result.isValid() ? savedAmount : "");
-    if (!amount.value().empty())
-        transferOptionModel.amount = readDecimal(amount.value());
+    amountVerdict_.setValue(takeAmount(text));
 }
 
 DateWindow SWPTransferOptionViewModel::startDateBasedOnValidation() const
@@ -223,41 +170,23 @@ DateWindow SWPTransferOptionViewModel::endDateBasedOnValidation() const
     auto start = DateUtils().convertStringToDate(startDate.value());
     if (!schemeValidationModel || !start || !isPlanFrequency(frequencyType))
         return { planNow(), planNow() };
-    auto const& limits = *schemeValidationModel;
     int monthsPerStep = 1;
-    std::optional<long long> min = limits.monMinInstallmentNumber;
-    std::optional<long long> max = limits.monMaxInstallmentNumber;
-    if (frequencyType == FrequencyType::quarterly) {
+    if (frequencyType == FrequencyType::quarterly)
         monthsPerStep = 3;
-        min = limits.quarterlyMinInstallmentNumber;
-        max = limits.quarterlyMaxInstallmentNumber;
-    } else if (frequencyType == FrequencyType::halfYearly) {
+    else if (frequencyType == FrequencyType::halfYearly)
         monthsPerStep = 6;
-        min = limits.halfYearlyMinInstallmentNumber;
-        max = limits.halfYearlyMaxInstallmentNumber;
-    } else if (frequencyType == FrequencyType::yearly) {
+    else if (frequencyType == FrequencyType::yearly)
         monthsPerStep = 12;
-        min = limits.yearlyMinInstallmentNumber;
-        max = limits.yearlyMaxInstallmentNumber;
-    }
-    auto earliest = addingMonths(monthsPerStep * (min.value_or(1) - 1), *start);
-    auto latest = max ? addingMonths(monthsPerStep * (*max - 1), *start)
-                      : DateUtils().convertStringToDate(std::string(STPTransferOptionViewModel::latestPlanEnd));
-    return { earliest, latest };
+    return monthsEndDate(*start, monthsPerStep, frequencyType);
 }
 
-SWPTransferOptionViewModel::AmountLimits SWPTransferOptionViewModel::amountValidation() const
+SWPTransferOptionViewModel::AmountLimits SWPTransferOptionViewModel::amountValidation()
 {
-    if (!schemeValidationModel)
-        return {};
-    auto const& limits = *schemeValidationModel;
     switch (frequencyType) {
     case FrequencyType::monthly:
-        return { limits.monMinAmt.value_or(0), limits.monMaxAmt.value_or(0), limits.monAmtMultiples.value_or(1) };
     case FrequencyType::quarterly:
-        return { limits.quarterlyMinAmt.value_or(0), limits.quarterlyMaxAmt.value_or(0), limits.quarterlyAmtMultiples.value_or(1) };
     case FrequencyType::halfYearly:
-        return { limits.halfYearlyMinAmt.value_or(0), limits.halfYearlyMaxAmt.value_or(0), limits.halfYearlyAmtMultiples.value_or(1) };
+        return amountLimitsOf(frequencyType);
     case FrequencyType::daily:
     case FrequencyType::weekly:
     case FrequencyType::yearly:
@@ -267,19 +196,13 @@ SWPTransferOptionViewModel::AmountLimits SWPTransferOptionViewModel::amountValid
     return {};
 }
 
-ValidationResult SWPTransferOptionViewModel::validateAmount(std::string const& text)
-{
-    spelledOut.setValue(spellOutStyle(text));
-    return checkPlanAmount(text, [this] { return amountValidation(); });
-}
-
 void SWPTransferOptionViewModel::limitsArrived()
 {
     // The end window follows the limits; a fixed amount is checked against them at once.
     endDate.setValue("");
     transferOptionModel.endDate.reset();
     if (isBound_ && isFixedAmount_)
-        takeAmount(amountText_);
+        checkAmount(amountText_);
 }
 
 rx::Observable<SWPLimitsReply> SWPTransferOptionViewModel::schemeValidations(std::shared_ptr<MakeSWPTransactionAPI> const& API,

@@ -5,13 +5,11 @@
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/PlanAmountRule.h"
-#include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SystematicPlanRules.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPTransferOptionModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -32,7 +30,7 @@ using SWPLimitsReply = Reply<SWPSchemeValidationViewModel>;
 /// and in the model too: a new frequency or day empties both dates and the day of withdrawal,
 /// a new start date the end date. New limits check the amount text again and empty the end
 /// date, whose window depends on them.
-class SWPTransferOptionViewModel {
+class SWPTransferOptionViewModel : public SystematicPlanRules {
 public:
     struct Input {
         /// The amount field's text: its current text, then every edit.
@@ -46,72 +44,45 @@ public:
 
     /// An empty model when none is given; no type reads as a fixed amount ("F").
     explicit SWPTransferOptionViewModel(std::optional<SWPTransferOptionModel> modelObj);
-    SWPTransferOptionViewModel(SWPTransferOptionViewModel const&) = delete;
-    SWPTransferOptionViewModel& operator=(SWPTransferOptionViewModel const&) = delete;
 
     SWPTransferOptionModel transferOptionModel;
     std::optional<SWPSchemeValidationModel> schemeValidationModel;
-    /// The amount text at construction.
-    std::string savedAmount;
+    // `validatedAmountObservable` gives the verdict on each amount text, and again when new
+    // limits arrive; `amount` is "300" for capital appreciation.
 
-    std::optional<rx::Observable<bool>> fixedAmountObservable;
-    std::optional<rx::Observable<bool>> capitalAppreciationObservable;
-    /// The verdict on each amount text, and again when new limits arrive.
-    std::optional<rx::Observable<ValidationResult>> validatedAmountObservable;
-    /// Frequency, amount and both dates chosen; repeats dropped.
-    std::optional<rx::Observable<bool>> allFieldValidObservable;
-    std::optional<rx::Observable<bool>> daySelectedObservable;
-
-    rx::Variable<std::string> selectedFrequency { "" };
-    rx::Variable<bool> isFixedAmount { true };
-    rx::Variable<std::string> startDate { "" };
-    rx::Variable<std::string> endDate { "" };
-    rx::Variable<std::string> selectedDay { "" };
-    FrequencyType frequencyType = FrequencyType::none;
-    /// The accepted amount text, or empty; "300" for capital appreciation.
-    rx::Variable<std::string> amount { "" };
-    rx::Variable<std::string> spelledOut { "" };
-    rx::Variable<bool> amountFieldEnabled { false };
-    rx::Variable<bool> selectDayEnabled { false };
-
-    bool fixedAmount() const { return isFixedAmount_; }
     /// Monthly, quarterly, half-yearly for a fixed amount; quarterly, half-yearly, yearly else.
     std::vector<FrequencyType> frequencyDataSource() const;
     /// "1" to "28".
     std::vector<std::string> dayDataSource() const;
 
     void bind(Input const& input);
-    /// A type as its button's tap chooses it; the same type changes nothing.
-    void chooseType(bool fixedAmount);
-    void updateFrequecnyType(std::string const& selectedFrequency);
+    void chooseType(bool fixedAmount) override;
+    void updateFrequecnyType(std::string const& selectedFrequency) override;
     void updateStartDate(std::optional<dispatch::Time> date);
     void updateEndDate(std::optional<dispatch::Time> date);
-    /// Takes `savedAmount` as the amount when it passes the amount rules.
-    void updateAmountValue();
     DateWindow startDateBasedOnValidation() const;
     DateWindow endDateBasedOnValidation() const;
 
-    using AmountLimits = PlanAmountLimits;
     /// (0, 0, 1) without limits, and for any frequency but monthly, quarterly and half-yearly.
-    AmountLimits amountValidation() const;
-    ValidationResult validateAmount(std::string const& text);
+    AmountLimits amountValidation() override;
     /// The scheme's limits on the main queue, shared with a replay of the latest; a limits
     /// reply becomes `schemeValidationModel`.
     rx::Observable<SWPLimitsReply> schemeValidations(std::shared_ptr<MakeSWPTransactionAPI> const& API,
         TransactType transactionType, std::string const& schemeCode);
 
+protected:
+    SystematicPlanLimits const* planLimits() const override;
+    void keepAmount(std::optional<double> value) override;
+    void dayChanged() override;
+
 private:
-    void setFixedAmount(bool fixedAmount);
     void clearDates();
-    void takeAmount(std::string const& text);
+    void checkAmount(std::string const& text);
     void limitsArrived();
 
-    bool isBound_ = false;
-    bool isFixedAmount_ = true;
     /// The amount field's last text, checked again when the limits change.
     std::string amountText_;
     rx::Variable<ValidationResult> amountVerdict_ { ValidationResult::empty() };
-    rx::DisposeBag disposeBag_;
 };
 
 }
