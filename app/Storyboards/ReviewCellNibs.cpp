@@ -30,6 +30,7 @@ using namespace reviewCells;
 
 void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewDistributorTableViewCell;
     auto* rows = column(cell, b, 5);
     auto* option = b.add<ui::StackView>("distributorOptionView", { 0, 0, rowWidth(), rowHeight }, rows);
     rows->addArrangedSubview(option->shared_from_this());
@@ -41,145 +42,116 @@ void layoutDistributor(ReviewDistributorTableViewCell& cell, ui::SceneBuilder& b
     option->addArrangedSubview(cell.distributorOptionLabel->shared_from_this());
     option->setSpacing(8);
     option->setDistribution(ui::StackViewDistribution::FillEqually);
-    auto arn = addRow(b, rows, "arnView", "ARN", "arnCaption", "arnLabel");
-    cell.arnView = arn.view;
-    cell.arnLabel = arn.value;
-    auto euin = addRow(b, rows, "euinView", "EUIN", "euinCaption", "euinOptionLabel");
-    cell.euinView = euin.view;
-    cell.euinOptionLabel = euin.value;
-    auto subBrokerARN = addRow(b, rows, "subBrokerARNView", "Sub-Broker ARN", "subBrokerARNCaption", "subBrokerARNLabel");
-    cell.subBrokerARNView = subBrokerARN.view;
-    cell.subBrokerARNLabel = subBrokerARN.value;
-    auto subBrokerCode = addRow(b, rows, "subBrokerCodeView", "Sub-Broker Code", "subBrokerCodeCaption", "subBrokerCodeLabel");
-    cell.subBrokerCodeView = subBrokerCode.view;
-    cell.subBrokerCodeLabel = subBrokerCode.value;
+    addRows(cell, b, rows, {
+        { "arnView", "ARN", "arnCaption", "arnLabel", &C::arnLabel, &C::arnView },
+        { "euinView", "EUIN", "euinCaption", "euinOptionLabel", &C::euinOptionLabel, &C::euinView },
+        { "subBrokerARNView", "Sub-Broker ARN", "subBrokerARNCaption", "subBrokerARNLabel", &C::subBrokerARNLabel, &C::subBrokerARNView },
+        { "subBrokerCodeView", "Sub-Broker Code", "subBrokerCodeCaption", "subBrokerCodeLabel", &C::subBrokerCodeLabel, &C::subBrokerCodeView },
+    });
     endColumn(b, rows);
 }
 
 void layoutSource(ReviewSourceTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewSourceTableViewCell;
     cell.sourceDetailHeader = b.add<GridHeadingLabel>("sourceDetailHeader", { 16, 8, rowWidth(), 24 }, cell.contentView());
     cell.sourceDetailHeader->setText("Source Details");
     auto* rows = column(cell, b, 2, 40);
-    cell.folioNumberLabel = addRow(b, rows, "folioView", "Folio Number", "folioCaption", "folioNumberLabel").value;
-    auto scheme = addRow(b, rows, "schemeView", "Source Scheme", "sourceSchemeTitle", "sourceSchemLabel");
-    cell.sourceSchemeTitle = scheme.caption;
-    cell.sourceSchemLabel = scheme.value;
+    addRows(cell, b, rows, {
+        { "folioView", "Folio Number", "folioCaption", "folioNumberLabel", &C::folioNumberLabel },
+        { "schemeView", "Source Scheme", "sourceSchemeTitle", "sourceSchemLabel", &C::sourceSchemLabel, nullptr, &C::sourceSchemeTitle },
+    });
     endColumn(b, rows);
 }
 
 void layoutTarget(ReviewTargetTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 3);
-    auto scheme = addRow(b, rows, "targetSchemeView", "Target Scheme", "targetSchemeText", "targetSchemeLabel");
-    cell.targetSchemeText = scheme.caption;
-    cell.targetSchemeLabel = scheme.value;
-    cell.invesmentOptionLabel = addRow(b, rows, "investmentOptionView", "Investment Option", "investmentOptionCaption",
-        "invesmentOptionLabel").value;
-    auto dividend = addRow(b, rows, "dividentOptionView", "Dividend Option", "dividendOptionCaption", "dividentOptionLabel");
-    cell.dividentOptionView = dividend.view;
-    cell.dividentOptionLabel = dividend.value;
-    endColumn(b, rows);
+    using C = ReviewTargetTableViewCell;
+    layoutRows(cell, b, {
+        { "targetSchemeView", "Target Scheme", "targetSchemeText", "targetSchemeLabel", &C::targetSchemeLabel, nullptr, &C::targetSchemeText },
+        { "investmentOptionView", "Investment Option", "investmentOptionCaption", "invesmentOptionLabel", &C::invesmentOptionLabel },
+        { "dividentOptionView", "Dividend Option", "dividendOptionCaption", "dividentOptionLabel", &C::dividentOptionLabel, &C::dividentOptionView },
+    });
 }
 
 void layoutScheme(ReviewSchemeTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 5);
-    cell.folioLabel = addRow(b, rows, "folioView", "Folio Number", "folioCaption", "folioLabel").value;
-    cell.schemeNameLabel = addRow(b, rows, "schemeView", "Scheme", "schemeCaption", "schemeNameLabel").value;
-    cell.invesmentOptionLabel = addRow(b, rows, "investmentOptionView", "Investment Option", "investmentOptionCaption",
-        "invesmentOptionLabel").value;
-    auto dividend = addRow(b, rows, "dividentOptionView", "Dividend Option", "dividendOptionCaption", "dividentOptionLabel");
-    cell.dividentOptionView = dividend.view;
-    cell.dividentOptionLabel = dividend.value;
-    cell.investmentAmountLabel = addRow(b, rows, "amountView", "Amount", "amountCaption", "investmentAmountLabel").value;
-    endColumn(b, rows);
+    using C = ReviewSchemeTableViewCell;
+    layoutRows(cell, b, {
+        { "folioView", "Folio Number", "folioCaption", "folioLabel", &C::folioLabel },
+        { "schemeView", "Scheme", "schemeCaption", "schemeNameLabel", &C::schemeNameLabel },
+        { "investmentOptionView", "Investment Option", "investmentOptionCaption", "invesmentOptionLabel", &C::invesmentOptionLabel },
+        { "dividentOptionView", "Dividend Option", "dividendOptionCaption", "dividentOptionLabel", &C::dividentOptionLabel, &C::dividentOptionView },
+        { "amountView", "Amount", "amountCaption", "investmentAmountLabel", &C::investmentAmountLabel },
+    });
 }
 
 void layoutTransferOption(ReviewTransferOptionTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 7);
-    auto type = addRow(b, rows, "typeView", "Type", "typeCaption", "typeLabel");
-    cell.typeView = type.view;
-    cell.typeLabel = type.value;
-    cell.frequenceLabel = addRow(b, rows, "frequencyView", "Frequency", "frequencyCaption", "frequenceLabel").value;
-    auto amount = addRow(b, rows, "amountView", "Amount", "amountCaption", "amountLabel");
-    cell.amountView = amount.view;
-    cell.amountLabel = amount.value;
-    auto day = addRow(b, rows, "dayOfTransaferView", "Day of Transfer", "dayOfTransferCaption", "dayOfTransferLabel");
-    cell.dayOfTransaferView = day.view;
-    cell.dayOfTransferLabel = day.value;
-    cell.startDateLabel = addRow(b, rows, "startDateView", "Start Date", "startDateCaption", "startDateLabel").value;
-    auto end = addRow(b, rows, "endDateView", "End Date", "endDateCaption", "endDateLabel");
-    cell.endDateView = end.view;
-    cell.endDateLabel = end.value;
-    auto installments = addRow(b, rows, "installmentView", "No. of Installments", "installmentCaption", "installmentLabel");
-    cell.installmentView = installments.view;
-    cell.installmentLabel = installments.value;
-    endColumn(b, rows);
+    using C = ReviewTransferOptionTableViewCell;
+    layoutRows(cell, b, {
+        { "typeView", "Type", "typeCaption", "typeLabel", &C::typeLabel, &C::typeView },
+        { "frequencyView", "Frequency", "frequencyCaption", "frequenceLabel", &C::frequenceLabel },
+        { "amountView", "Amount", "amountCaption", "amountLabel", &C::amountLabel, &C::amountView },
+        { "dayOfTransaferView", "Day of Transfer", "dayOfTransferCaption", "dayOfTransferLabel", &C::dayOfTransferLabel, &C::dayOfTransaferView },
+        { "startDateView", "Start Date", "startDateCaption", "startDateLabel", &C::startDateLabel },
+        { "endDateView", "End Date", "endDateCaption", "endDateLabel", &C::endDateLabel, &C::endDateView },
+        { "installmentView", "No. of Installments", "installmentCaption", "installmentLabel", &C::installmentLabel, &C::installmentView },
+    });
 }
 
 void layoutBank(ReviewBankTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 4);
-    cell.bankNameLabel = addRow(b, rows, "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel").value;
-    cell.accountNumberLabel = addRow(b, rows, "accountNumberView", "Account Number", "accountNumberCaption",
-        "accountNumberLabel").value;
-    cell.ifscLabel = addRow(b, rows, "ifscView", "IFSC Code", "ifscCaption", "ifscLabel").value;
-    auto payout = addRow(b, rows, "payoutStackView", "Payout Mode", "payoutCaption", "payoutLabel");
-    cell.payoutStackView = payout.view;
-    cell.payoutLabel = payout.value;
-    endColumn(b, rows);
+    using C = ReviewBankTableViewCell;
+    layoutRows(cell, b, {
+        { "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel", &C::bankNameLabel },
+        { "accountNumberView", "Account Number", "accountNumberCaption", "accountNumberLabel", &C::accountNumberLabel },
+        { "ifscView", "IFSC Code", "ifscCaption", "ifscLabel", &C::ifscLabel },
+        { "payoutStackView", "Payout Mode", "payoutCaption", "payoutLabel", &C::payoutLabel, &C::payoutStackView },
+    });
 }
 
 void layoutPaymentInfo(ReviewPaymentInfoTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 3);
-    cell.paymentOptionLabel = addRow(b, rows, "paymentOptionView", "Payment Option", "paymentOptionCaption",
-        "paymentOptionLabel").value;
-    cell.bankNameLabel = addRow(b, rows, "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel").value;
-    auto account = addRow(b, rows, "accNumberView", "Account Number", "accountNumberCaption", "accountNumberLabel");
-    cell.accNumberView = account.view;
-    cell.accountNumberLabel = account.value;
-    endColumn(b, rows);
+    using C = ReviewPaymentInfoTableViewCell;
+    layoutRows(cell, b, {
+        { "paymentOptionView", "Payment Option", "paymentOptionCaption", "paymentOptionLabel", &C::paymentOptionLabel },
+        { "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel", &C::bankNameLabel },
+        { "accNumberView", "Account Number", "accountNumberCaption", "accountNumberLabel", &C::accountNumberLabel, &C::accNumberView },
+    });
 }
 
 void layoutFolio(ReviewFolioTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 2);
-    cell.transactionTypeLabel = addRow(b, rows, "transactionTypeView", "Transaction Type", "transactionTypeCaption",
-        "transactionTypeLabel").value;
-    cell.folioNumberLabel = addRow(b, rows, "folioView", "Folio Number", "folioCaption", "folioNumberLabel").value;
-    endColumn(b, rows);
+    using C = ReviewFolioTableViewCell;
+    layoutRows(cell, b, {
+        { "transactionTypeView", "Transaction Type", "transactionTypeCaption", "transactionTypeLabel", &C::transactionTypeLabel },
+        { "folioView", "Folio Number", "folioCaption", "folioNumberLabel", &C::folioNumberLabel },
+    });
 }
 
 void layoutSIPTopUp(ReviewSIPTopUpTableViewCell& cell, ui::SceneBuilder& b)
 {
-    auto* rows = column(cell, b, 3);
-    auto amount = addRow(b, rows, "amountOrPercentageView", "SIP TopUp Amount", "amountOrPercentageLabel",
-        "amountOrPercentageValueLabel");
-    cell.amountOrPercentageLabel = amount.caption;
-    cell.amountOrPercentageValueLabel = amount.value;
-    auto frequency = addRow(b, rows, "frequencyView", "SIP TopUp Frequency", "frequencyLabel", "frequencyValueLabel");
-    cell.frequencyLabel = frequency.caption;
-    cell.frequencyValueLabel = frequency.value;
-    auto cap = addRow(b, rows, "capAmountView", "SIP TopUp Cap Amount", "capAmountLabel", "capAmountValueLable");
-    cell.capAmountLabel = cap.caption;
-    cell.capAmountValueLable = cap.value;
-    endColumn(b, rows);
+    using C = ReviewSIPTopUpTableViewCell;
+    layoutRows(cell, b, {
+        { "amountOrPercentageView", "SIP TopUp Amount", "amountOrPercentageLabel", "amountOrPercentageValueLabel",
+            &C::amountOrPercentageValueLabel, nullptr, &C::amountOrPercentageLabel },
+        { "frequencyView", "SIP TopUp Frequency", "frequencyLabel", "frequencyValueLabel", &C::frequencyValueLabel, nullptr,
+            &C::frequencyLabel },
+        { "capAmountView", "SIP TopUp Cap Amount", "capAmountLabel", "capAmountValueLable", &C::capAmountValueLable, nullptr,
+            &C::capAmountLabel },
+    });
 }
 
-/// The redemption's value row and the switch's amount row share their layout.
-template<class Cell>
-void layoutAmount(Cell& cell, ui::SceneBuilder& b)
+/// The redemption's value row and the switch's amount row: one of the two rows shows.
+void layoutValue(ReviewValueTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewValueTableViewCell;
     auto* rows = column(cell, b, 1);
-    auto amount = addRow(b, rows, "amountView", "Amount", "amountCaption", "amountLabel");
-    cell.amountView = amount.view;
-    cell.amountLabel = amount.value;
-    auto units = addRow(b, rows, "unitsView", "Units", "unitsCaption", "unitLabel");
-    cell.unitsView = units.view;
-    cell.unitLabel = units.value;
+    addRows(cell, b, rows, {
+        { "amountView", "Amount", "amountCaption", "amountLabel", &C::amountLabel, &C::amountView },
+        { "unitsView", "Units", "unitsCaption", "unitLabel", &C::unitLabel, &C::unitsView },
+    });
     endColumn(b, rows);
 }
 
@@ -196,8 +168,8 @@ void registerReviewCellNibs()
     ui::Nib::registerView<ReviewPaymentInfoTableViewCell>("ReviewPaymentInfoTableViewCell", layoutPaymentInfo);
     ui::Nib::registerView<ReviewFolioTableViewCell>("ReviewFolioTableViewCell", layoutFolio);
     ui::Nib::registerView<ReviewSIPTopUpTableViewCell>("ReviewSIPTopUpTableViewCell", layoutSIPTopUp);
-    ui::Nib::registerView<RedeemAmountTableViewCell>("RedeemAmountTableViewCell", layoutAmount<RedeemAmountTableViewCell>);
-    ui::Nib::registerView<ReviewAmountTableViewCell>("ReviewAmountTableViewCell", layoutAmount<ReviewAmountTableViewCell>);
+    ui::Nib::registerView<RedeemAmountTableViewCell>("RedeemAmountTableViewCell", layoutValue);
+    ui::Nib::registerView<ReviewAmountTableViewCell>("ReviewAmountTableViewCell", layoutValue);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace plenwick::reviewCells {
@@ -62,6 +63,42 @@ Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string cons
     value->setNumberOfLines(0);
     row->addArrangedSubview(value->shared_from_this());
     return { row, captionLabel, value };
+}
+
+/// One row of a cell's nib and the cell's outlets it connects (any of them may be left out).
+template<class Cell>
+struct RowOutlets {
+    char const* rowName;
+    char const* caption;
+    char const* captionName;
+    char const* valueName;
+    DarkContentLabel* Cell::*value = nullptr;
+    ui::StackView* Cell::*view = nullptr;
+    LightContentLabel* Cell::*captionLabel = nullptr;
+};
+
+/// Adds the rows to the column, top to bottom, and connects their outlets.
+template<class Cell>
+void addRows(Cell& cell, ui::SceneBuilder& b, ui::StackView* column, std::initializer_list<RowOutlets<Cell>> rows)
+{
+    for (auto const& row : rows) {
+        auto made = addRow(b, column, row.rowName, row.caption, row.captionName, row.valueName);
+        if (row.value)
+            cell.*row.value = made.value;
+        if (row.view)
+            cell.*row.view = made.view;
+        if (row.captionLabel)
+            cell.*row.captionLabel = made.caption;
+    }
+}
+
+/// A cell that is its column of rows and nothing else.
+template<class Cell>
+void layoutRows(Cell& cell, ui::SceneBuilder& b, std::initializer_list<RowOutlets<Cell>> rows)
+{
+    auto* stack = column(cell, b, static_cast<int>(rows.size()));
+    addRows(cell, b, stack, rows);
+    endColumn(b, stack);
 }
 
 }

@@ -5,32 +5,31 @@
 
 namespace plenwick {
 
-ReviewBankTableViewCell::ReviewBankTableViewCell() = default;
-ReviewBankTableViewCell::ReviewBankTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
+namespace {
+
+/// The bank's name, account number and IFSC.
+void showBank(ReviewBankTableViewCell& cell, BankModel const& bank)
 {
+    cell.bankNameLabel->setText(bank.bankName.value_or(""));
+    cell.accountNumberLabel->setText(bank.bankAcNo.value_or(""));
+    cell.ifscLabel->setText(bank.ifscCode.value_or(""));
 }
-ReviewBankTableViewCell::~ReviewBankTableViewCell() = default;
+
+}
 
 void ReviewBankTableViewCell::configureCellFor(std::optional<BankViewModel> const& viewModel)
 {
     if (!viewModel)
         return;
-    auto const& bank = viewModel->bankModel;
-    bankNameLabel->setText(bank.bankName.value_or(""));
-    accountNumberLabel->setText(bank.bankAcNo.value_or(""));
-    ifscLabel->setText(bank.ifscCode.value_or(""));
-    payoutLabel->setText(bank.payoutDescription.value_or(""));
+    showBank(*this, viewModel->bankModel);
+    payoutLabel->setText(viewModel->bankModel.payoutDescription.value_or(""));
 }
 
 void ReviewBankTableViewCell::configureCellForInstantRedeem(std::optional<BankViewModel> const& viewModel)
 {
     if (!viewModel)
         return;
-    auto const& bank = viewModel->bankModel;
-    bankNameLabel->setText(bank.bankName.value_or(""));
-    accountNumberLabel->setText(bank.bankAcNo.value_or(""));
-    ifscLabel->setText(bank.ifscCode.value_or(""));
+    showBank(*this, viewModel->bankModel);
     payoutStackView->setHidden(true);
 }
 

@@ -5,13 +5,6 @@
 
 namespace plenwick {
 
-ReviewDistributorTableViewCell::ReviewDistributorTableViewCell() = default;
-ReviewDistributorTableViewCell::ReviewDistributorTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewDistributorTableViewCell::~ReviewDistributorTableViewCell() = default;
-
 void ReviewDistributorTableViewCell::configureCellFor(std::optional<DistributorViewModel> const& viewModel)
 {
     if (!viewModel)

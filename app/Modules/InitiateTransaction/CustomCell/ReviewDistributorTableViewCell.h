@@ -2,27 +2,16 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
-#include "platform/ui/TableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 
 #include <optional>
 #include <string>
 
-namespace ui {
-class StackView;
-class Label;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-
-/// A review row: the nib holds the captions; configuring fills the values. With no view model
-/// the cell is left as it was; an absent value shows as an empty text.
-class ReviewDistributorTableViewCell : public ui::TableViewCell {
+class ReviewDistributorTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewDistributorTableViewCell();
-    explicit ReviewDistributorTableViewCell(ui::Coder const& coder);
-    ~ReviewDistributorTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     ui::Label* distributorOptionLabel = nullptr;
     DarkContentLabel* arnLabel = nullptr;

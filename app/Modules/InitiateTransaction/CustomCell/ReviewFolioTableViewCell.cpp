@@ -5,13 +5,6 @@
 
 namespace plenwick {
 
-ReviewFolioTableViewCell::ReviewFolioTableViewCell() = default;
-ReviewFolioTableViewCell::ReviewFolioTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewFolioTableViewCell::~ReviewFolioTableViewCell() = default;
-
 void ReviewFolioTableViewCell::configureCell(std::optional<std::string> const& folioId)
 {
     if (!folioId)

@@ -1,27 +1,16 @@
 // ReviewFolioTableViewCell.h - the folio line of the SIP review.
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 
 #include <optional>
 #include <string>
 
-namespace ui {
-class StackView;
-class Label;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-
-/// A review row: the nib holds the captions; configuring fills the values. With no view model
-/// the cell is left as it was; an absent value shows as an empty text.
-class ReviewFolioTableViewCell : public ui::TableViewCell {
+class ReviewFolioTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewFolioTableViewCell();
-    explicit ReviewFolioTableViewCell(ui::Coder const& coder);
-    ~ReviewFolioTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     DarkContentLabel* transactionTypeLabel = nullptr;
     DarkContentLabel* folioNumberLabel = nullptr;

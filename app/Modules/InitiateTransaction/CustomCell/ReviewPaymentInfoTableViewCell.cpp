@@ -6,13 +6,6 @@
 
 namespace plenwick {
 
-ReviewPaymentInfoTableViewCell::ReviewPaymentInfoTableViewCell() = default;
-ReviewPaymentInfoTableViewCell::ReviewPaymentInfoTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewPaymentInfoTableViewCell::~ReviewPaymentInfoTableViewCell() = default;
-
 void ReviewPaymentInfoTableViewCell::configureCellFor(std::optional<PaymentInfoCellViewModel> const& viewModel)
 {
     if (!viewModel)

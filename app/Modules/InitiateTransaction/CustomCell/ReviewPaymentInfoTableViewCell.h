@@ -2,27 +2,16 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/CustomCell/PaymentInfoCellViewModel.h"
-#include "platform/ui/TableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 
 #include <optional>
 #include <string>
 
-namespace ui {
-class StackView;
-class Label;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-
-/// A review row: the nib holds the captions; configuring fills the values. With no view model
-/// the cell is left as it was; an absent value shows as an empty text.
-class ReviewPaymentInfoTableViewCell : public ui::TableViewCell {
+class ReviewPaymentInfoTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewPaymentInfoTableViewCell();
-    explicit ReviewPaymentInfoTableViewCell(ui::Coder const& coder);
-    ~ReviewPaymentInfoTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     DarkContentLabel* bankNameLabel = nullptr;
     DarkContentLabel* accountNumberLabel = nullptr;

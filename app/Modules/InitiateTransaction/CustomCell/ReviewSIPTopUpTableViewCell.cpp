@@ -6,13 +6,6 @@
 
 namespace plenwick {
 
-ReviewSIPTopUpTableViewCell::ReviewSIPTopUpTableViewCell() = default;
-ReviewSIPTopUpTableViewCell::ReviewSIPTopUpTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewSIPTopUpTableViewCell::~ReviewSIPTopUpTableViewCell() = default;
-
 void ReviewSIPTopUpTableViewCell::configureCell(std::optional<SIPTopUpReviewViewModel> const& sipViewModel)
 {
     if (!sipViewModel)

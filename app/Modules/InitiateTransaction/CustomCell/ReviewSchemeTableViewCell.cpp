@@ -5,13 +5,6 @@
 
 namespace plenwick {
 
-ReviewSchemeTableViewCell::ReviewSchemeTableViewCell() = default;
-ReviewSchemeTableViewCell::ReviewSchemeTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewSchemeTableViewCell::~ReviewSchemeTableViewCell() = default;
-
 void ReviewSchemeTableViewCell::configureCellFor(std::optional<PurchaseSchemeCellViewModel> const& viewModel)
 {
     if (!viewModel)

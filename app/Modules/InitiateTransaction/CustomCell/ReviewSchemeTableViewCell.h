@@ -1,28 +1,17 @@
 // ReviewSchemeTableViewCell.h - the purchase scheme row of the purchase review.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <optional>
 #include <string>
 
-namespace ui {
-class StackView;
-class Label;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-
-/// A review row: the nib holds the captions; configuring fills the values. With no view model
-/// the cell is left as it was; an absent value shows as an empty text.
-class ReviewSchemeTableViewCell : public ui::TableViewCell {
+class ReviewSchemeTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewSchemeTableViewCell();
-    explicit ReviewSchemeTableViewCell(ui::Coder const& coder);
-    ~ReviewSchemeTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     DarkContentLabel* folioLabel = nullptr;
     DarkContentLabel* schemeNameLabel = nullptr;

@@ -6,13 +6,6 @@
 
 namespace plenwick {
 
-ReviewSourceTableViewCell::ReviewSourceTableViewCell() = default;
-ReviewSourceTableViewCell::ReviewSourceTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewSourceTableViewCell::~ReviewSourceTableViewCell() = default;
-
 void ReviewSourceTableViewCell::configureCellFor(std::optional<SourceSchemeViewModel> const& viewModel)
 {
     if (!viewModel)

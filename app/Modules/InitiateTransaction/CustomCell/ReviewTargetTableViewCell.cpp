@@ -8,13 +8,6 @@
 
 namespace plenwick {
 
-ReviewTargetTableViewCell::ReviewTargetTableViewCell() = default;
-ReviewTargetTableViewCell::ReviewTargetTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewTargetTableViewCell::~ReviewTargetTableViewCell() = default;
-
 void ReviewTargetTableViewCell::configureCell(std::optional<TargetSchemeCellViewModel> const& viewModel)
 {
     if (!viewModel)

@@ -2,30 +2,18 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeCellViewModel.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <optional>
 #include <string>
 
-namespace ui {
-class StackView;
-class Label;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-class LightContentLabel;
-
-/// A review row: the nib holds the captions; configuring fills the values. With no view model
-/// the cell is left as it was; an absent value shows as an empty text.
-class ReviewTargetTableViewCell : public ui::TableViewCell {
+class ReviewTargetTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewTargetTableViewCell();
-    explicit ReviewTargetTableViewCell(ui::Coder const& coder);
-    ~ReviewTargetTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     LightContentLabel* targetSchemeText = nullptr;
     DarkContentLabel* targetSchemeLabel = nullptr;

@@ -22,13 +22,6 @@ void showCommonRows(ReviewTransferOptionTableViewCell& cell, std::string const& 
 
 }
 
-ReviewTransferOptionTableViewCell::ReviewTransferOptionTableViewCell() = default;
-ReviewTransferOptionTableViewCell::ReviewTransferOptionTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewTransferOptionTableViewCell::~ReviewTransferOptionTableViewCell() = default;
-
 void ReviewTransferOptionTableViewCell::configureCellFor(std::optional<STPTransferOptionCellViewModel> const& viewModel)
 {
     if (!viewModel)
