@@ -2,7 +2,7 @@
 
 namespace plenwick {
 
-TransferForm const& NEFTPaymentViewModel::form()
+TransferForm const& neftPaymentForm()
 {
     using enum TransferField::Rule;
     using P = PaymentInfoModel;

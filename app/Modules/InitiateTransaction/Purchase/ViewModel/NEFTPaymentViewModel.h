@@ -5,13 +5,10 @@
 
 namespace plenwick {
 
-/// Payment mode "RTGS"; sends the bank, branch, account number, IFSC and UTR.
-class NEFTPaymentViewModel : public TransferPaymentViewModel {
-public:
-    /// Bank name, branch name, account number and its confirmation, IFSC, UTR and its confirmation.
-    static TransferForm const& form();
+/// Payment mode "RTGS". Bank name, branch name, account number and its confirmation, IFSC, UTR
+/// and its confirmation; sends the bank, branch, account number, IFSC and UTR.
+TransferForm const& neftPaymentForm();
 
-    explicit NEFTPaymentViewModel(PurchaseRequestModel const& modelObj) : TransferPaymentViewModel(modelObj, form()) { }
-};
+using NEFTPaymentViewModel = TransferFormViewModel<neftPaymentForm>;
 
 }

@@ -72,4 +72,13 @@ private:
         Dependency const& dependency);
 };
 
+/// The view model of the payment whose form `transferForm` gives.
+template<TransferForm const& (*transferForm)()>
+class TransferFormViewModel : public TransferPaymentViewModel {
+public:
+    static TransferForm const& form() { return transferForm(); }
+
+    explicit TransferFormViewModel(PurchaseRequestModel const& modelObj) : TransferPaymentViewModel(modelObj, transferForm()) { }
+};
+
 }

@@ -2,7 +2,7 @@
 
 namespace plenwick {
 
-TransferForm const& ZORVFundsPaymentViewModel::form()
+TransferForm const& zorvFundsPaymentForm()
 {
     using enum TransferField::Rule;
     using P = PaymentInfoModel;

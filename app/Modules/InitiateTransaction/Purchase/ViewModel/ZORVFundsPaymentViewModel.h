@@ -5,15 +5,11 @@
 
 namespace plenwick {
 
-/// Payment mode "ZORV"; sends the scheme's and the investor's account numbers, the holder's
-/// name, the bank reference (as the UTR) and the branch.
-class ZORVFundsPaymentViewModel : public TransferPaymentViewModel {
-public:
-    /// Scheme account number, investor account number and its confirmation, bank reference and
-    /// its confirmation, account holder's name, branch name.
-    static TransferForm const& form();
+/// Payment mode "ZORV". Scheme account number, investor account number and its confirmation,
+/// bank reference and its confirmation, account holder's name, branch name; sends the two
+/// account numbers, the holder's name, the bank reference (as the UTR) and the branch.
+TransferForm const& zorvFundsPaymentForm();
 
-    explicit ZORVFundsPaymentViewModel(PurchaseRequestModel const& modelObj) : TransferPaymentViewModel(modelObj, form()) { }
-};
+using ZORVFundsPaymentViewModel = TransferFormViewModel<zorvFundsPaymentForm>;
 
 }

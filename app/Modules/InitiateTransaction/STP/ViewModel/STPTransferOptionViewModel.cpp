@@ -147,16 +147,6 @@ void STPTransferOptionViewModel::dayChanged()
     transferOptionModel.endDate.reset();
 }
 
-SystematicPlanLimits const* STPTransferOptionViewModel::planLimits() const
-{
-    return schemeValidationModel ? &*schemeValidationModel : nullptr;
-}
-
-void STPTransferOptionViewModel::keepAmount(std::optional<double> value)
-{
-    transferOptionModel.amount = value;
-}
-
 void STPTransferOptionViewModel::chooseType(bool fixedAmount)
 {
     if (isFixedAmount_ == fixedAmount)

@@ -84,8 +84,8 @@ public:
     ValidationResult validateInstallment(std::string const& text);
 
 protected:
-    SystematicPlanLimits const* planLimits() const override;
-    void keepAmount(std::optional<double> value) override;
+    SystematicPlanLimits const* planLimits() const override { return schemeValidationModel ? &*schemeValidationModel : nullptr; }
+    void keepAmount(std::optional<double> value) override { transferOptionModel.amount = value; }
     void dayChanged() override;
 
 private:

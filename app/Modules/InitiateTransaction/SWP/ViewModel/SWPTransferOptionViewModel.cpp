@@ -59,16 +59,6 @@ void SWPTransferOptionViewModel::bind(Input const& input)
     bindSelections();
 }
 
-SystematicPlanLimits const* SWPTransferOptionViewModel::planLimits() const
-{
-    return schemeValidationModel ? &*schemeValidationModel : nullptr;
-}
-
-void SWPTransferOptionViewModel::keepAmount(std::optional<double> value)
-{
-    transferOptionModel.amount = value;
-}
-
 void SWPTransferOptionViewModel::dayChanged()
 {
     clearDates();

@@ -71,8 +71,8 @@ public:
         TransactType transactionType, std::string const& schemeCode);
 
 protected:
-    SystematicPlanLimits const* planLimits() const override;
-    void keepAmount(std::optional<double> value) override;
+    SystematicPlanLimits const* planLimits() const override { return schemeValidationModel ? &*schemeValidationModel : nullptr; }
+    void keepAmount(std::optional<double> value) override { transferOptionModel.amount = value; }
     void dayChanged() override;
 
 private:
