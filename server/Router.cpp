@@ -67,7 +67,7 @@ Response Response::notFound()
     return json(404, Dict { { "status", false }, { "message", "Not found" } });
 }
 
-void Router::add(std::string method, std::string path, Handler handler)
+void Router::add(std::string method, std::string path, Handler handler, Rest serves)
 {
     std::lock_guard lock(mutex_);
     bool isPrefix = path.size() >= 2 && path.ends_with("/*");
@@ -76,10 +76,11 @@ void Router::add(std::string method, std::string path, Handler handler)
     for (auto& route : routes_) {
         if (route.method == method && route.path == path && route.isPrefix == isPrefix) {
             route.handler = std::move(handler);
+            route.serves = std::move(serves);
             return;
         }
     }
-    routes_.push_back({ std::move(method), std::move(path), isPrefix, std::move(handler) });
+    routes_.push_back({ std::move(method), std::move(path), isPrefix, std::move(handler), std::move(serves) });
 }
 
 Router::Route const* Router::find(std::string_view method, std::string_view path) const
@@ -93,7 +94,9 @@ Router::Route const* Router::find(std::string_view method, std::string_view path
                 return &route;
             continue;
         }
-        if (path.starts_with(route.path) && (!best || route.path.size() > best->path.size()))
+        if (!path.starts_with(route.path) || (best && route.path.size() <= best->path.size()))
+            continue;
+        if (!route.serves || route.serves(path.substr(route.path.size())))
             best = &route;
     }
     return best;

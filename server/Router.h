@@ -65,15 +65,18 @@ struct Response {
 using Handler = std::function<Response(Request const&)>;
 
 /// Maps method and path to a handler. A path ending in "/*" matches every path under that
-/// prefix (the rest is in `Request::pathRemainder`); exact paths win over prefixes, longer
-/// prefixes over shorter ones.
+/// prefix (the rest is in `Request::pathRemainder`), or only those whose rest `serves` accepts;
+/// exact paths win over prefixes, longer prefixes over shorter ones.
 ///
 /// Handlers run one at a time under the router's lock, so a feature's state needs no lock of
 /// its own. Never sleep in a handler: set `Response::delay` instead.
 class Router {
 public:
-    /// Adds or replaces the handler of a method and path.
-    void add(std::string method, std::string path, Handler handler);
+    /// Which rests of a path a prefix route serves.
+    using Rest = std::function<bool(std::string_view rest)>;
+
+    /// Adds or replaces the handler of a method and path; `serves` narrows a prefix route.
+    void add(std::string method, std::string path, Handler handler, Rest serves = {});
     /// Whether some route serves this method and path.
     bool contains(std::string_view method, std::string_view path) const;
     /// Runs the matching handler; nothing when no route serves the request.
@@ -85,6 +88,7 @@ private:
         std::string path;
         bool isPrefix = false;
         Handler handler;
+        Rest serves;
     };
     Route const* find(std::string_view method, std::string_view path) const;
 

@@ -182,11 +182,11 @@ void addDividendRolloverRoutes(StandInServer& server)
             return failure(state->message("unknownFolio"));
         return success(Dict { { "reinvestSchemeDTOs", *list } }, state->message("schemeList"));
     });
-    server.router().add("GET", paths.data("/*"), [schemes](Request const& request) {
-        auto const& rest = request.pathRemainder;
-        auto const suffix = std::string("/scheme/reinvest");
-        // The front may hand over an encoded "/" decoded: all before the suffix is the folio.
-        return rest.size() > suffix.size() && rest.ends_with(suffix) ? schemes(request) : Response::notFound();
+    // No other path under the data root counts as served. The front may hand over an encoded "/"
+    // decoded: all before the suffix is the folio.
+    server.router().add("GET", paths.data("/*"), schemes, [](std::string_view rest) {
+        constexpr std::string_view suffix = "/scheme/reinvest";
+        return rest.size() > suffix.size() && rest.ends_with(suffix);
     });
 
     server.router().add("POST", paths.data("/transaction/reinvest"),

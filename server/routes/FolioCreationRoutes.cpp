@@ -20,6 +20,7 @@ namespace server {
 namespace {
 
 constexpr std::string_view chequeLeafFilesPath = "/folio/chequeLeaf/files/";
+constexpr std::string_view chequeLeafSuffix = "/bankDetails/chequeLeaf/upload";
 
 struct ChequeLeaf {
     std::string userId;
@@ -162,14 +163,12 @@ void addFolioCreationRoutes(StandInServer& server)
         return success(Dict { { "bankAccountTypes", items ? *items : Dict::array() } }, state->message("message"));
     }));
 
-    // "/folio/<id>/bankDetails/chequeLeaf/upload": the picture of the investor's unfinished folio.
+    // "/folio/<id>/bankDetails/chequeLeaf/upload": the picture of the investor's unfinished folio;
+    // no other path under "/folio/" counts as served.
     router.add("POST", paths.data("/folio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
-        constexpr std::string_view suffix = "/bankDetails/chequeLeaf/upload";
         auto const& rest = request.pathRemainder;
-        if (!rest.ends_with(suffix))
-            return Response::notFound();
-        auto folioId = rest.substr(0, rest.size() - suffix.size());
+        auto folioId = rest.substr(0, rest.size() - chequeLeafSuffix.size());
         auto user = state->server.users().find(userId);
         if (!user || folioId.empty() || dict::string(user->unfinishedFolio, "id") != folioId)
             return failure(state->message("noSavedFolio"));
@@ -183,7 +182,7 @@ void addFolioCreationRoutes(StandInServer& server)
         state->chequeLeaves[name] = { userId, type, file->content };
         auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
-    }));
+    }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.
     router.add("GET", paths.data(std::string(chequeLeafFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();

@@ -6,6 +6,7 @@ import https from "node:https";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -313,6 +314,24 @@ export async function startStack(prefix) {
     return { ...app, dataDir };
   };
   return stack;
+}
+
+// A walk's stack and browser: before the file's tests, the stand-in server from a fresh folder
+// (`prefix`), the app when `app` gives its options (as `stack.startApp` takes them), and Chromium;
+// after them, all stopped again. `walk.stack`, `walk.app` and `walk.browser` are set once the
+// tests run.
+export function startWalk(prefix, { app } = {}) {
+  const walk = { stack: undefined, app: undefined, browser: undefined };
+  before(async () => {
+    walk.stack = await startStack(prefix);
+    if (app) walk.app = await walk.stack.startApp(app);
+    walk.browser = await openBrowser();
+  });
+  after(async () => {
+    if (walk.browser) await walk.browser.close();
+    if (walk.stack) await walk.stack.stop();
+  });
+  return walk;
 }
 
 // POSTs JSON to the stand-in server's control endpoint, trusting its own certificate.

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "app/Modules/BaseDataController/APIRequest.h"
-#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "platform/json/Dict.h"
 
 #include <optional>
 
 namespace plenwick {
 
-/// A POST of `body` as JSON to the endpoint.
+/// A POST of `body` as JSON to the endpoint, as the save, approve and validation requests are sent.
 inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
 {
     return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
@@ -23,17 +22,6 @@ void putIfPresent(Dict& body, char const* key, std::optional<T> const& value)
 {
     if (value)
         body[key] = *value;
-}
-
-/// A transaction's distributor part under the keys every save and approve body uses.
-inline void putDistributor(Dict& body, DistributorModel const& distributor)
-{
-    putIfPresent(body, "euinName", distributor.euinName);
-    putIfPresent(body, "euinCode", distributor.euinCode);
-    putIfPresent(body, "brokerCode", distributor.arnNumber);
-    putIfPresent(body, "euinOpted", distributor.euinOpted);
-    putIfPresent(body, "subBrokerArn", distributor.subBrokerARN);
-    putIfPresent(body, "subBrokerCode", distributor.subBrokerCode);
 }
 
 }

@@ -1,27 +1,14 @@
 // The demo investor changes a liquid holding's dividend option from its Transact button, then
 // requests a rollover from the floating button and finds it in the folio's rollover history.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const fixture = readFixture("dividendRollover");
 
-let stack;
-let browser;
-let app;
-
-before(async () => {
-  stack = await startStack("pw-e2e-dividend-rollover");
-  app = await stack.startApp({ settings: pastIntroduction });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-dividend-rollover", { app: { settings: pastIntroduction } });
 
 const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
@@ -34,10 +21,10 @@ async function fieldValue(page, name, expected) {
 }
 
 test("a dividend option changed from a holding, and a rollover requested and listed", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "dividendRollover");
   const rollover = fixture.rolloverSchemes[0];
-  await signIn(page, app.url);
+  await signIn(page, walk.app.url);
   await waitForView(page, "myFoliosTile", 20000);
 
   // A liquid dividend holding of the first folio: its Transact button offers the change.
@@ -121,8 +108,8 @@ async function assertOnScreen(page, names) {
 }
 
 test("both screens and the value page fit a 320 × 568 phone", async () => {
-  const { page } = browser;
-  const small = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const { page } = walk.browser;
+  const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const shoot = screenshotter(page, "dividendRollover-320x568");
   await signIn(page, small.url);
   await waitForView(page, "myFoliosTile", 20000);

@@ -2,27 +2,14 @@
 // and target pages into an open-ended dividend scheme, the review and the terms, to the success
 // screen.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, signIn, startWalk, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-let app;
-
-before(async () => {
-  stack = await startStack("pw-e2e-dtp");
-  app = await stack.startApp({ settings: pastIntroduction });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-dtp", { app: { settings: pastIntroduction } });
 
 const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 const phone = (page) => page.locator("#phone");
@@ -42,12 +29,12 @@ async function enabled(page, name) {
 }
 
 test("a DTP into an open-ended dividend scheme is registered from the floating button", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "dtp");
   const folio = investor.folios[1];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02D");
   const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01D");
-  await signIn(page, app.url, investor);
+  await signIn(page, walk.app.url, investor);
   await waitForView(page, "nameLabel", 20000);
 
   await floatingButton(page).click();

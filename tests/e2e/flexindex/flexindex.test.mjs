@@ -2,9 +2,10 @@
 // distributor, source, target and investment pages, the review and the terms, to the success screen;
 // on the tall phone and on the small one, where the investment page scrolls.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, view,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -12,18 +13,7 @@ const folio = investor.folios[0];
 const source = investor.schemes.find((scheme) => scheme.schemeCode === folio.holdings[0].schemeCode);
 const target = investor.schemes.find((scheme) => scheme.schemeType === "DEBT" && scheme.enabled.includes("flexIndex"));
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-flexindex");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-flexindex");
 
 const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
@@ -44,7 +34,7 @@ async function onScreen(page, size, ...names) {
 }
 
 async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
-  await signIn(page, stack.appUrl, investor);
+  await signIn(page, walk.stack.appUrl, investor);
   await waitForView(page, "nameLabel", 20000);
   await page.locator('#phone [data-identifier="floatingActionButton"]').first().click();
   await waitForView(page, "dismissButton");
@@ -117,13 +107,13 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
 }
 
 test("a flexible flex-index plan is placed", async () => {
-  const app = await stack.startApp({ settings: pastIntroduction });
-  stack.appUrl = app.url;
-  await placePlan(browser.page, screenshotter(browser.page, "flexindex"));
+  const app = await walk.stack.startApp({ settings: pastIntroduction });
+  walk.stack.appUrl = app.url;
+  await placePlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex"));
 });
 
 test("the same plan on a small phone", async () => {
-  const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
-  stack.appUrl = app.url;
-  await placePlan(browser.page, screenshotter(browser.page, "flexindex-small"), { width: 320, height: 568 });
+  const app = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  walk.stack.appUrl = app.url;
+  await placePlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex-small"), { width: 320, height: 568 });
 });

@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import https from "node:https";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  demoInvestor, onScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startStack, typeInto, view,
+  demoInvestor, onScreen, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startWalk, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -16,18 +16,7 @@ const { investors } = readFixture("profiles");
 const firstFolioNumber = String(readFixture("folio").firstFolioNumber || 91100001);
 const chequeLeaf = path.join(sourceDir, "server", "fixtures", "savedChequeLeaf.png");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-folio");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-folio");
 
 const phone = (page) => page.locator("#phone");
 const alertAction = (page, title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
@@ -190,12 +179,12 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
 }
 
 test("a new investor creates a folio and starts a first SIP in it", async () => {
-  const app = await stack.startApp({ settings: pastIntroduction });
+  const app = await walk.stack.startApp({ settings: pastIntroduction });
   const size = { width: 375, height: 812 };
-  const folioNumber = await createFolio(browser.page, app.url, { userId: "new.investor", size, shoot: screenshotter(browser.page, "folio") });
+  const folioNumber = await createFolio(walk.browser.page, app.url, { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio") });
   assert.equal(folioNumber, firstFolioNumber);
 
-  const logged = await folioRequests(stack.server);
+  const logged = await folioRequests(walk.stack.server);
   const saves = logged.filter((entry) => entry.path === "saveFolio");
   assert.equal(saves.length, 5, "one save per page");
   assert.equal("id" in saves[0].body, false, "the first save starts a folio");
@@ -210,11 +199,11 @@ test("a new investor creates a folio and starts a first SIP in it", async () => 
 });
 
 test("a new investor resumes a saved folio on a small phone", async () => {
-  const small = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const size = { width: 320, height: 568 };
-  const before = (await folioRequests(stack.server)).length;
-  await createFolio(browser.page, small.url, { userId: "resume.investor", resumed: true, size, shoot: screenshotter(browser.page, "folio-small") });
-  const saves = (await folioRequests(stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
+  const before = (await folioRequests(walk.stack.server)).length;
+  await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, size, shoot: screenshotter(walk.browser.page, "folio-small") });
+  const saves = (await folioRequests(walk.stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
   assert.ok(saves.length > 0);
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");
 });

@@ -2,9 +2,9 @@
 // again; follows the dashboard's pending tile into the history; and asks for an account
 // statement from the side menu. Then the history and the statement form on a small phone.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, swipeForward, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view, waitForView,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -14,18 +14,7 @@ const processedPurchases = processed.filter((row) => row.transactionType === "PU
 const recentPending = transactions.filter((row) => row.transactionStatus === "PENDING" && row.daysAgo <= 14);
 const purchase = transactions.find((row) => row.transactionsId === "TXN0001");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-history");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-history");
 
 const phone = (page) => page.locator("#phone");
 const rows = (page) => page.locator('#phone [data-type="TableViewCell"]');
@@ -46,8 +35,8 @@ async function openHistory(page, url) {
 }
 
 test("the demo investor filters the history and starts a purchase again", async () => {
-  const app = await stack.startApp({ settings: pastIntroduction });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ settings: pastIntroduction });
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "history");
   await openHistory(page, app.url);
   await assert.doesNotReject(shown(page, `₹ ${purchase.amount}.0`).waitFor());
@@ -80,8 +69,8 @@ test("the demo investor filters the history and starts a purchase again", async 
 });
 
 test("the pending tile leads into the history and the side menu to a statement", async () => {
-  const app = await stack.startApp({ name: "pending", settings: pastIntroduction });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ name: "pending", settings: pastIntroduction });
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "history-pending");
   await signIn(page, app.url);
   await waitForView(page, "holdingsTile", 20000);
@@ -116,8 +105,8 @@ test("the pending tile leads into the history and the side menu to a statement",
 });
 
 test("the history and a statement form on a small phone", async () => {
-  const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "history-small");
   await openHistory(page, app.url);
   await shoot("processed");

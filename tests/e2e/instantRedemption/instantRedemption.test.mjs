@@ -2,34 +2,23 @@
 // and scheme come filled in and the scheme's maximum from the folio's list, then the amount, an
 // eligible payout bank, the review, the online terms and the success screen.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
-  waitForTitle, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 const instant = readFixture("instantRedemption");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-instant-redemption");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-instant-redemption");
 
 const phone = (page) => page.locator("#phone");
 
 for (const screen of ["375x812", "320x568"]) {
   test(`an instant redemption from a liquid holding, on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `instant-redemption-${screen}`);
     const folio = investor.folios[0].folioNumber;
     const [scheme] = instant.folios[folio].schemeList;

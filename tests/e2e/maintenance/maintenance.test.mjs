@@ -1,33 +1,20 @@
 // The operators' maintenance switch, seen in the browser: the stand-in server's control endpoint
 // takes the running app out of service and back, over the realtime database's event stream.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  controlServer, openBrowser, pastIntroduction, screenshotter, shown, startStack, waitForDrawn,
+  controlServer, pastIntroduction, screenshotter, shown, startWalk, waitForDrawn,
 } from "../support.mjs";
 
-let stack;
-let app;
-let browser;
+// A device past the introduction, signed out and without a PIN: the landing screen.
+const walk = startWalk("pw-e2e-maintenance", { app: { settings: { ...pastIntroduction, AppState: "loggedOut" } } });
 
-before(async () => {
-  stack = await startStack("pw-e2e-maintenance");
-  // A device past the introduction, signed out and without a PIN: the landing screen.
-  app = await stack.startApp({ settings: { ...pastIntroduction, AppState: "loggedOut" } });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
-
-const control = (pathName, body) => controlServer(stack.server, pathName, body);
+const control = (pathName, body) => controlServer(walk.stack.server, pathName, body);
 
 test("maintenance replaces the screen with the operator's texts and clearing it brings the login back", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "maintenance");
-  await page.goto(app.url);
+  await page.goto(walk.app.url);
   await waitForDrawn(page, 1);
   await shown(page, "Login").waitFor();
   await shoot("landing");
@@ -38,7 +25,7 @@ test("maintenance replaces the screen with the operator's texts and clearing it 
   await shown(page, title).waitFor();
   await shown(page, message).waitFor();
   assert.equal(await shown(page, "Login").count(), 0, "nothing of the landing screen is left");
-  const screen = await (await fetch(new URL("/api/screen", app.url))).json();
+  const screen = await (await fetch(new URL("/api/screen", walk.app.url))).json();
   assert.equal(screen.visibleController, "MaintenanceViewController");
   await shoot("maintenance");
 

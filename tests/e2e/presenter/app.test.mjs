@@ -1,22 +1,9 @@
 // The real app against the stand-in server: its first screen in the browser.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { openBrowser, screenshotter, startStack, waitForDrawn } from "../support.mjs";
+import { test } from "node:test";
+import { screenshotter, startWalk, waitForDrawn } from "../support.mjs";
 
-let stack;
-let app;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-app");
-  app = await stack.startApp();
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-app", { app: {} });
 
 // Every text of the screen's labels, buttons and fields, as the protocol reports them.
 function textsOf(screen) {
@@ -30,11 +17,11 @@ function textsOf(screen) {
 }
 
 test("the first screen of the app is drawn with every text it shows", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "app");
-  await page.goto(app.url);
+  await page.goto(walk.app.url);
   await waitForDrawn(page, 1);
-  const screen = await (await fetch(new URL("/api/screen", app.url))).json();
+  const screen = await (await fetch(new URL("/api/screen", walk.app.url))).json();
   assert.ok(screen.layers.length >= 1, "the window has a root");
   assert.ok(screen.visibleController, "a controller is on screen");
   await assert.doesNotReject(page.locator("#status").getByText(screen.visibleController).waitFor());

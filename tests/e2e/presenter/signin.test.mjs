@@ -3,28 +3,17 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, startStack, view, waitForDrawn, waitForView,
+  pastIntroduction, readFixture, screenshotter, startWalk, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-signin");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-signin");
 
 // A fresh install that has seen the introduction: it opens signed out, on the landing screen.
-const startSignedOutApp = (name) => stack.startApp({ name, settings: pastIntroduction });
+const startSignedOutApp = (name) => walk.stack.startApp({ name, settings: pastIntroduction });
 
 function settings(app) {
   return JSON.parse(fs.readFileSync(path.join(app.dataDir, "UserDefaults.json"), "utf8"));
@@ -58,7 +47,7 @@ async function openLogin(page, app) {
 }
 
 test("password and OTP, then a four-digit PIN", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "signin-password");
   const app = await startSignedOutApp("app-password");
   await openLogin(page, app);
@@ -94,7 +83,7 @@ test("password and OTP, then a four-digit PIN", async () => {
 });
 
 test("login OTP and PAN, then Skip", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "signin-otp");
   const app = await startSignedOutApp("app-otp");
   await openLogin(page, app);

@@ -1,34 +1,23 @@
 // The demo investor opens the profile tab, a folio's details with its payout banks, changes the
 // password, lands signed out and signs in again with the new password.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 const newPassword = "Newpass1_";
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-profile");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-profile");
 
 const phone = (page) => page.locator("#phone");
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
 // The walk on a phone of `screen` size, signing in with `password` and changing it to `changed`.
 async function walkProfile(name, screen, password, changed) {
-  const { page } = browser;
-  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
   await signIn(page, app.url, { ...investor, password });
   await waitForView(page, "tabBarItem3", 20000);

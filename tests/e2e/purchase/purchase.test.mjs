@@ -3,27 +3,14 @@
 // review and the terms, to the gateway's Pay and home; on
 // the tall phone and again on the small one, where every step must fit the screen.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  boxOnScreen, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-let app;
-
-before(async () => {
-  stack = await startStack("pw-e2e-purchase");
-  app = await stack.startApp({ settings: pastIntroduction });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-purchase", { app: { settings: pastIntroduction } });
 
 const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 const phone = (page) => page.locator("#phone");
@@ -147,10 +134,10 @@ async function buyByNetBanking(page, url, shoot, size) {
 }
 
 test("a purchase by net banking ends back home", async () => {
-  await buyByNetBanking(browser.page, app.url, screenshotter(browser.page, "purchase"), { width: 375, height: 812 });
+  await buyByNetBanking(walk.browser.page, walk.app.url, screenshotter(walk.browser.page, "purchase"), { width: 375, height: 812 });
 });
 
 test("the same purchase fits a small phone", async () => {
-  const small = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
-  await buyByNetBanking(browser.page, small.url, screenshotter(browser.page, "purchase-small"), { width: 320, height: 568 });
+  const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  await buyByNetBanking(walk.browser.page, small.url, screenshotter(walk.browser.page, "purchase-small"), { width: 320, height: 568 });
 });

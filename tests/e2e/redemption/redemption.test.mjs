@@ -2,34 +2,23 @@
 // amount on the value page, a payout bank, the review, the terms, the success screen and the
 // favourite; on a phone of each size.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
-  waitForTitle, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 const reports = readFixture("reports");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-redemption");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-redemption");
 
 const phone = (page) => page.locator("#phone");
 
 for (const screen of ["375x812", "320x568"]) {
   test(`a redemption by amount from a holding, on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `redemption-${screen}`);
     const folio = investor.folios[0].folioNumber;
     const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");

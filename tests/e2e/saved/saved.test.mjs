@@ -2,10 +2,10 @@
 // review, reopens a favourite purchase (as a new transaction) and views a folio's unclaimed
 // amounts; on a phone of each size.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  onScreen, openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view,
-  waitForEnabled, waitForTitle, waitForView,
+  onScreen, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled,
+  waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -21,23 +21,12 @@ async function waitForValue(page, name, text) {
   await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"] input`)?.value === value, [name, text]);
 }
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-saved");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-saved");
 
 for (const screen of ["375x812", "320x568"]) {
   test(`saved items, a favourite and unclaimed amounts, on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `saved-${screen}`);
     const [width, height] = screen.split("x").map(Number);
     const size = { width, height };
@@ -80,7 +69,7 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("resumed-review");
 
     // A favourite purchase opens at the folio option (a fresh app: the wizard stays open above).
-    const again = await stack.startApp({ name: `app-favourite-${screen}`, settings: pastIntroduction, screen });
+    const again = await walk.stack.startApp({ name: `app-favourite-${screen}`, settings: pastIntroduction, screen });
     await signIn(page, again.url, investor);
     await waitForView(page, "favouritesTile", 20000);
     await view(page, "favouritesTile").click();
@@ -101,8 +90,8 @@ for (const screen of ["375x812", "320x568"]) {
 // details (one scheme).
 for (const screen of ["375x812", "320x568"]) {
   test(`a folio's unclaimed amounts, on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `app-unclaimed-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-unclaimed-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `unclaimed-${screen}`);
     const folio = "1029384756";
     const payouts = saved.unclaimed[folio];
@@ -127,7 +116,7 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("all-dividends");
 
     // The folio's details: one scheme's payouts (a fresh app: the entry stays open above the tabs).
-    const again = await stack.startApp({ name: `app-folio-unclaimed-${screen}`, settings: pastIntroduction, screen });
+    const again = await walk.stack.startApp({ name: `app-folio-unclaimed-${screen}`, settings: pastIntroduction, screen });
     await signIn(page, again.url, investor);
     await waitForView(page, "tabBarItem3", 20000);
     await view(page, "tabBarItem3").click();

@@ -1,34 +1,21 @@
 // After signing in as the demo investor, a person lands on the home screen, greeted by name,
 // opens the transaction-type chooser from the floating button, starts a flow and comes home.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, openBrowser, openLogin, pastIntroduction, readFixture, screenshotter, signIn, startStack, view, waitForView,
+  boxOnScreen, openLogin, pastIntroduction, readFixture, screenshotter, signIn, startWalk, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-let app;
-
-before(async () => {
-  stack = await startStack("pw-e2e-home");
-  app = await stack.startApp({ settings: pastIntroduction });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-home", { app: { settings: pastIntroduction } });
 
 const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 
 test("the demo investor lands on home and opens the chooser", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "home");
-  await signIn(page, app.url, investor);
+  await signIn(page, walk.app.url, investor);
 
   // The profile fetch routes a returning investor to the tabs.
   await waitForView(page, "nameLabel", 20000);
@@ -69,8 +56,8 @@ test("the demo investor lands on home and opens the chooser", async () => {
 
 // On the small phone the tab roots keep their header buttons, tiles and cards on the screen.
 test("home and the dashboard fit a 320 × 568 phone", async () => {
-  const { page } = browser;
-  const small = await stack.startApp({ name: "home-320x568", settings: pastIntroduction, screen: "320x568" });
+  const { page } = walk.browser;
+  const small = await walk.stack.startApp({ name: "home-320x568", settings: pastIntroduction, screen: "320x568" });
   const shoot = screenshotter(page, "home-320x568");
   const fits = async (name) => {
     const box = await boxOnScreen(page, view(page, name));

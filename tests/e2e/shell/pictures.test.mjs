@@ -1,21 +1,10 @@
 // Every picture of the signed-in screens is drawn: the tab items, the home tiles, the side
 // menu's rows and the profile photo show their icons, on a 375 × 812 and a 320 × 568 phone.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { openBrowser, pastIntroduction, screenshotter, signIn, startStack, view, waitForView } from "../support.mjs";
+import { test } from "node:test";
+import { pastIntroduction, screenshotter, signIn, startWalk, view, waitForView } from "../support.mjs";
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-pictures");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-pictures");
 
 // The icon a view draws: its inline SVG, inside the view's frame.
 async function drawnIcon(page, name) {
@@ -41,8 +30,8 @@ async function tabItemsAreLaidOut(page) {
 
 for (const screen of ["375x812", "320x568"]) {
   test(`the signed-in screens draw their pictures on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `pictures-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `pictures-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `pictures-${screen}`);
     await signIn(page, app.url);
     await waitForView(page, "holdingsTile", 20000);

@@ -1,30 +1,17 @@
 // How the shell's screens look when something goes wrong: the login's field warning, the
 // profile error view after a failed fetch, and the floating button leaving for maintenance.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, openBrowser, openLogin, pastIntroduction, readFixture, screenshotter, shown, startStack,
-  typeInto, view, waitForView,
+  boxOnScreen, controlServer, openLogin, pastIntroduction, readFixture, screenshotter, shown, startWalk, typeInto, view,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-let app;
+const walk = startWalk("pw-e2e-screens", { app: { settings: pastIntroduction } });
 
-before(async () => {
-  stack = await startStack("pw-e2e-screens");
-  app = await stack.startApp({ settings: pastIntroduction });
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
-
-const control = (pathName, body) => controlServer(stack.server, pathName, body);
+const control = (pathName, body) => controlServer(walk.stack.server, pathName, body);
 const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]');
 
 function overlaps(a, b) {
@@ -32,9 +19,9 @@ function overlaps(a, b) {
 }
 
 test("warnings, the profile error view and the floating button under maintenance are laid out", async () => {
-  const { page } = browser;
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "screens");
-  await openLogin(page, app.url);
+  await openLogin(page, walk.app.url);
 
   // A leading blank in the password: its warning sits above "Forgot Password?".
   await typeInto(page, "userNameTextField", investor.userId);

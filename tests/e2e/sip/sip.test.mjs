@@ -2,25 +2,15 @@
 // through the folio, the distributor, scheme and instalment pages (the start day from the range
 // calendar), the review and the terms, to the confirmation and back home.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startStack, typeInto, view, waitForView, wheelOver,
+  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startWalk, typeInto, view, waitForView,
+  wheelOver,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-sip");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-sip");
 
 const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 const phone = (page) => page.locator("#phone");
@@ -37,8 +27,8 @@ async function fieldFilled(page, name) {
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
 async function registerMonthlySIP(name, screen) {
-  const { page } = browser;
-  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
   const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
   await signIn(page, app.url, investor);

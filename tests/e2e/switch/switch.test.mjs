@@ -2,26 +2,15 @@
 // and scheme filled in, the target from the switch-enabled list, an amount checked against the
 // target's minimum, the review, the terms and the success screen; on a phone of each size.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, tableRow, typeInto, view, waitForEnabled,
-  waitForTitle, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-switch");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-switch");
 
 const phone = (page) => page.locator("#phone");
 
@@ -35,8 +24,8 @@ async function next(page) {
 
 for (const screen of ["375x812", "320x568"]) {
   test(`a switch by amount from a holding into another scheme, on a ${screen} phone`, async () => {
-    const { page } = browser;
-    const app = await stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `switch-${screen}`);
     const folio = investor.folios[0].folioNumber;
     const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");

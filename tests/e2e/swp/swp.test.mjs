@@ -2,9 +2,9 @@
 // scheme, the withdrawal option with its month pickers and the payout bank, the review and the
 // terms, to the success screen.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, signIn, startStack, typeInto, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -12,23 +12,12 @@ import {
 
 const investor = readFixture("investor");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-swp");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-swp");
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
 async function registerMonthlySWP(name, screen) {
-  const { page } = browser;
-  const app = await stack.startApp({ name, settings: pastIntroduction, screen });
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
   const held = investor.folios[0];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");

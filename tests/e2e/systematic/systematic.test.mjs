@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import https from "node:https";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  openBrowser, pastIntroduction, readFixture, screenshotter, shown, signIn, startStack, typeInto, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import { enabled } from "../planSteps.mjs";
 
@@ -16,18 +16,7 @@ const plans = readFixture("systematicCorner").plans;
 const activeSIPs = plans.filter((plan) => plan.type === "SIP" && plan.status === "ACTIVE");
 const cancelledSIPs = plans.filter((plan) => plan.type === "SIP" && plan.status === "CANCELLED");
 
-let stack;
-let browser;
-
-before(async () => {
-  stack = await startStack("pw-e2e-systematic");
-  browser = await openBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (stack) await stack.stop();
-});
+const walk = startWalk("pw-e2e-systematic");
 
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 const rows = (page) => page.locator('#phone [data-type="TableViewCell"]');
@@ -56,7 +45,7 @@ function loggedRequests(server, pathName) {
 // From the running SIPs, `plan`'s top-up: an amount and a cap amount, the review, the terms and
 // the success screen; the server then holds the top-up.
 async function topUp(page, shoot, plan) {
-  const before = (await loggedRequests(stack.server, "/transaction/existing/sip/topup/approve")).length;
+  const before = (await loggedRequests(walk.stack.server, "/transaction/existing/sip/topup/approve")).length;
   await row(page, plan.sourceScheme).waitFor();
   await rows(page).filter({ hasText: plan.folioNumber }).filter({ hasText: plan.startDate }).first()
     .locator('[data-name="topUpButton"]').click();
@@ -79,7 +68,7 @@ async function topUp(page, shoot, plan) {
   await assert.doesNotReject(
     shown(page, "You have successfully initiated a Systematic Investment Plan Transaction.").waitFor({ timeout: 20000 }));
   await shoot("topup-success");
-  const sent = await loggedRequests(stack.server, "/transaction/existing/sip/topup/approve");
+  const sent = await loggedRequests(walk.stack.server, "/transaction/existing/sip/topup/approve");
   assert.equal(sent.length, before + 1);
   const body = JSON.parse(sent.at(-1).body);
   assert.equal(body.transactionId, plan.id);
@@ -96,8 +85,8 @@ async function openSIPs(page, url) {
 }
 
 test("the demo investor filters the SIPs and cancels one", async () => {
-  const app = await stack.startApp({ settings: pastIntroduction });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ settings: pastIntroduction });
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "systematic");
   await openSIPs(page, app.url);
   await assert.doesNotReject(shown(page, "Flex Index").waitFor());
@@ -151,16 +140,16 @@ test("the demo investor filters the SIPs and cancels one", async () => {
 const toppedUp = activeSIPs.find((plan) => plan.id === "SIP0004");
 
 test("the demo investor tops up a running SIP", async () => {
-  const app = await stack.startApp({ name: "topup", settings: pastIntroduction });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ name: "topup", settings: pastIntroduction });
+  const { page } = walk.browser;
   await openSIPs(page, app.url);
   await row(page, "Systematic Investment Plan").click();
   await topUp(page, screenshotter(page, "systematic-topup"), toppedUp);
 });
 
 test("the plan list on a small phone", async () => {
-  const app = await stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
+  const { page } = walk.browser;
   const shoot = screenshotter(page, "systematic-small");
   await openSIPs(page, app.url);
   await row(page, "Systematic Transfer Plan").click();
@@ -170,8 +159,8 @@ test("the plan list on a small phone", async () => {
 });
 
 test("the top-up on a small phone", async () => {
-  const app = await stack.startApp({ name: "small-topup", settings: pastIntroduction, screen: "320x568" });
-  const { page } = browser;
+  const app = await walk.stack.startApp({ name: "small-topup", settings: pastIntroduction, screen: "320x568" });
+  const { page } = walk.browser;
   await openSIPs(page, app.url);
   await row(page, "Systematic Investment Plan").click();
   await topUp(page, screenshotter(page, "systematic-small-topup"), toppedUp);

@@ -1,36 +1,15 @@
 // The stand-in server's approve routes over real sockets: an approve takes effect once per
 // intent, whether it is repeated under its approval key or its saved id.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
 constexpr char const* investor = "demo.investor";
 
-class ApprovalRoutesTest : public ::testing::Test {
+class ApprovalRoutesTest : public RouteTest {
 protected:
-    ApprovalRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue(investor).accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
-            "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
     static Dict withKey(Dict body, std::string const& key)
     {
         body["idempotencyKey"] = key;
@@ -38,10 +17,6 @@ protected:
     }
 
     std::size_t recorded() { return server.transactions().all(investor).size(); }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
 };
 
 TEST_F(ApprovalRoutesTest, anApproveRepeatedUnderItsKeyGetsTheFirstAnswerOnEveryRoute)

@@ -1,37 +1,10 @@
 // The stand-in server's dividend-option and rollover routes over real sockets.
-#include "server/StandInServer.h"
-
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "tests/unit/server/RouteTest.h"
 
 namespace {
 
-class DividendRolloverRoutesTest : public ::testing::Test {
+class DividendRolloverRoutesTest : public RouteTest {
 protected:
-    DividendRolloverRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        headers = { { "Authorization", "bearer " + server.tokens().issue("demo.investor").accessToken } };
-    }
-
-    Dict get(std::string const& path)
-    {
-        auto result = client->Get(server.paths().data(path), headers);
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), headers, body.dump(), "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
     static std::string optionOf(Dict const& reply, std::string const& code)
     {
         for (auto const& scheme : dict::array(dict::object(reply, "data"), "reinvestSchemeDTOs")) {
@@ -40,10 +13,6 @@ protected:
         }
         return "";
     }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    httplib::Headers headers;
 };
 
 TEST_F(DividendRolloverRoutesTest, anOptionChangedIsTheFoliosNewOption)

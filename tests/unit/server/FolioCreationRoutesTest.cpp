@@ -1,42 +1,16 @@
 // The stand-in server's folio creation for the first-time new investors: nothing saved is no
 // failure, a submitted folio is the investor's own for a purchase and ends the first sign-in,
 // and the second investor's folio waits saved after two pages.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/UserStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class FolioCreationRoutesTest : public ::testing::Test {
+class FolioCreationRoutesTest : public RouteTest {
 protected:
-    FolioCreationRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-    }
-
-    httplib::Headers bearer(std::string const& userId) { return { { "Authorization", "bearer " + server.tokens().issue(userId).accessToken } }; }
-
-    Dict post(std::string const& userId, std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), bearer(userId), body.dump(), "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-    Dict get(std::string const& userId, std::string const& path)
-    {
-        auto result = client->Get(server.paths().data(path), bearer(userId));
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
+    Dict post(std::string const& userId, std::string const& path, Dict const& body) { return RouteTest::post(path, body, bearer(userId)); }
+    Dict get(std::string const& userId, std::string const& path) { return RouteTest::get(path, bearer(userId)); }
 };
 
 TEST_F(FolioCreationRoutesTest, aNewInvestorsSubmittedFolioIsTheirsAndEndsTheFirstSignIn)

@@ -1,31 +1,11 @@
 // The stand-in server's history over real sockets: pages of 20 by status, type, dates and
 // amounts, a transaction's summary, and the statements sent by e-mail.
-#include "server/StandInServer.h"
-
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "tests/unit/server/RouteTest.h"
 
 namespace {
 
-class HistoryRoutesTest : public ::testing::Test {
+class HistoryRoutesTest : public RouteTest {
 protected:
-    HistoryRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(), "application/json");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
     Dict list(std::string const& status, std::string const& type, int pageIndex, long long toAmount = 0, std::string fromDate = "")
     {
         return post("/transaction/list", { { "fromAmount", 0 }, { "fromDate", fromDate }, { "pageIndex", pageIndex }, { "pageLimit", 20 },
@@ -34,10 +14,6 @@ protected:
     }
     static std::vector<Dict> rows(Dict const& reply) { return dict::array(dict::object(reply, "data"), "transactionList"); }
     static long long total(Dict const& reply) { return dict::integer(dict::object(reply, "data"), "totalTransactions").value_or(-1); }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
 };
 
 TEST_F(HistoryRoutesTest, pagesOfTwentyFilteredNewestFirst)

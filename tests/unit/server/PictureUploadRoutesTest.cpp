@@ -1,32 +1,17 @@
 // The stand-in server's two picture uploads, the profile picture and a new folio's cheque leaf:
 // only JPEG and PNG by their bytes, at most 5 MB, kept and served as what they are, and only to
 // the investor who uploaded them.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
 #include "server/Pictures.h"
-#include "server/TokenStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
 std::string const jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(64, 'j');
 std::string const png = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(64, 'p');
 
-class PictureUploadRoutesTest : public ::testing::Test {
+class PictureUploadRoutesTest : public RouteTest {
 protected:
-    PictureUploadRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-    }
-
-    httplib::Headers bearer(std::string const& userId) { return { { "Authorization", "bearer " + server.tokens().issue(userId).accessToken } }; }
-
     struct Upload {
         std::string userId;
         std::string path;
@@ -37,8 +22,7 @@ protected:
     Upload profilePicture() { return { "demo.investor", server.paths().data("/profile/upload/logo"), "logoUrl" }; }
     Upload chequeLeaf()
     {
-        auto saved = client->Get(server.paths().data("/folio/newInvestorFolio"), bearer("resume.investor"));
-        auto id = saved ? dict::string(dict::object(dict::parse(saved->body).value_or(Dict()), "data"), "id").value_or("") : "";
+        auto id = dict::string(dict::object(get("/folio/newInvestorFolio", bearer("resume.investor")), "data"), "id").value_or("");
         EXPECT_FALSE(id.empty());
         return { "resume.investor", server.paths().data("/folio/" + id + "/bankDetails/chequeLeaf/upload"), "fileUrl" };
     }
@@ -57,9 +41,6 @@ protected:
         auto scheme = url.find("://");
         return scheme == std::string::npos ? "" : url.substr(std::min(url.size(), url.find('/', scheme + 3)));
     }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
 };
 
 TEST_F(PictureUploadRoutesTest, aJpegOrPngIsKeptAndServedAsSuchToItsOwnerOnly)

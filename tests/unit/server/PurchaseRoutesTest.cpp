@@ -1,43 +1,18 @@
 // The stand-in server's purchase routes over real sockets: save and approve over the
 // transaction store, the payment lists, and the stand-in gateway.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class PurchaseRoutesTest : public ::testing::Test {
+class PurchaseRoutesTest : public RouteTest {
 protected:
-    PurchaseRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
-            "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
     static Dict purchase(Dict payment)
     {
         return { { "formType", "PURCHASE" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 5000.0 },
             { "paymentInfo", std::move(payment) } };
     }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
 };
 
 TEST_F(PurchaseRoutesTest, aSavedPurchaseIsUpdatedAndApprovedUnderOneId)

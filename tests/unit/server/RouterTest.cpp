@@ -53,3 +53,18 @@ TEST(Router, addingARouteAgainReplacesItsHandler)
     router.add("GET", "/x", [](Request const&) { return Response::text(200, "second"); });
     EXPECT_EQ(router.dispatch(request("GET", "/x"))->body, "second");
 }
+
+TEST(Router, aNarrowedPrefixServesOnlyTheRestsItAcceptsAndLeavesTheOthersToShorterPrefixes)
+{
+    Router router;
+    router.add("GET", "/api/*", [](Request const& r) { return Response::text(200, "api|" + r.pathRemainder); });
+    router.add("GET", "/api/v1/*", [](Request const& r) { return Response::text(200, "reinvest|" + r.pathRemainder); },
+        [](std::string_view rest) { return rest.ends_with("/scheme/reinvest"); });
+
+    EXPECT_EQ(router.dispatch(request("GET", "/api/v1/12/34/scheme/reinvest"))->body, "reinvest|12/34/scheme/reinvest");
+    EXPECT_TRUE(router.contains("GET", "/api/v1/F1/scheme/reinvest"));
+    EXPECT_EQ(router.dispatch(request("GET", "/api/v1/F1/other"))->body, "api|v1/F1/other");
+    router.add("GET", "/api/*", [](Request const&) { return Response::text(200, "replaced"); },
+        [](std::string_view) { return false; });
+    EXPECT_FALSE(router.contains("GET", "/api/v1/F1/other")) << "a route added again takes its new narrowing too";
+}

@@ -1,38 +1,12 @@
 // The stand-in server's STP routes over real sockets: a target's limits, and save and approve
 // over the transaction store.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class STPRoutesTest : public ::testing::Test {
-protected:
-    STPRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
-            "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
-};
+using STPRoutesTest = RouteTest;
 
 TEST_F(STPRoutesTest, limitsCarryTheSchemesOwnTypeOptionAndOverrides)
 {

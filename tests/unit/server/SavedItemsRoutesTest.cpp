@@ -1,37 +1,13 @@
 // The stand-in server's saved items over real sockets: the lists, a record fetched again, the
 // deletes that last while the server runs.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class SavedItemsRoutesTest : public ::testing::Test {
+class SavedItemsRoutesTest : public RouteTest {
 protected:
-    SavedItemsRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        headers = { { "Authorization", "bearer " + server.tokens().issue("demo.investor").accessToken } };
-    }
-
-    Dict get(std::string const& path)
-    {
-        auto result = client->Get(server.paths().data(path), headers);
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), headers, body.dump(), "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
     static std::vector<std::string> ids(Dict const& reply, char const* list, char const* key)
     {
         std::vector<std::string> found;
@@ -39,10 +15,6 @@ protected:
             found.push_back(dict::string(item, key).value_or(""));
         return found;
     }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    httplib::Headers headers;
 };
 
 TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)

@@ -1,44 +1,12 @@
 // The stand-in server's SIP routes over real sockets: the scheme's SIP rules, save and approve
 // under one id, the e-mandate banks and the non-business dates.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class SipRoutesTest : public ::testing::Test {
-protected:
-    SipRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), { { "Authorization", "bearer " + token } }, body.dump(),
-            "application/json;charset=UTF-8");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
-    Dict get(std::string const& path)
-    {
-        auto result = client->Get(server.paths().data(path), { { "Authorization", "bearer " + token } });
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
-};
+using SipRoutesTest = RouteTest;
 
 TEST_F(SipRoutesTest, theSchemesRulesFixItsOptions)
 {

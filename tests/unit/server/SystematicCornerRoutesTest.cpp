@@ -1,42 +1,17 @@
 // The stand-in server's systematic corner over real sockets: pages by type and status, the
 // cancellation summary, a cancellation that sticks, and the switch that inflates the count.
-#include "server/StandInServer.h"
-
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "tests/unit/server/RouteTest.h"
 
 namespace {
 
-class SystematicCornerRoutesTest : public ::testing::Test {
+class SystematicCornerRoutesTest : public RouteTest {
 protected:
-    SystematicCornerRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        token = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    Dict post(std::string const& path, Dict const& body)
-    {
-        auto result = client->Post(path, { { "Authorization", "bearer " + token } }, body.dump(), "application/json");
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
     Dict page(std::string const& type, std::string const& status, int pageIndex)
     {
-        return post(server.paths().data("/portfolio/systematic-corner"),
-            { { "pageIndex", pageIndex }, { "type", type }, { "status", status }, { "pageLimit", 20 } });
+        return post("/portfolio/systematic-corner", { { "pageIndex", pageIndex }, { "type", type }, { "status", status }, { "pageLimit", 20 } });
     }
     static size_t rows(Dict const& reply) { return dict::array(dict::object(reply, "data"), "schemeOverviewDTOs").size(); }
     static long long count(Dict const& reply) { return dict::integer(dict::object(reply, "data"), "count").value_or(-1); }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string token;
 };
 
 TEST_F(SystematicCornerRoutesTest, pagesOfTwentyByTypeAndStatus)
@@ -58,19 +33,19 @@ TEST_F(SystematicCornerRoutesTest, pagesOfTwentyByTypeAndStatus)
 TEST_F(SystematicCornerRoutesTest, aCancelledPlanLeavesTheRunningOnesAndCannotBeCancelledTwice)
 {
     Dict plan { { "transactionId", "SIP0002" }, { "transactionType", "SIP" } };
-    auto summary = post(server.paths().data("/transaction/cancel/summary"), plan);
+    auto summary = post("/transaction/cancel/summary", plan);
     EXPECT_EQ(summary["status"], true);
     EXPECT_EQ(dict::string(dict::object(dict::object(summary, "data"), "summary"), "sipRegistrationNumber"), "SR880001");
 
-    auto cancelled = post(server.paths().data("/transaction/cancel"), plan);
+    auto cancelled = post("/transaction/cancel", plan);
     EXPECT_EQ(cancelled["status"], true);
     EXPECT_FALSE(dict::string(dict::object(cancelled, "data"), "trnxActionMsg").value_or("").empty());
     EXPECT_EQ(count(page("SIP", "ACTIVE", 0)), 29);
     EXPECT_EQ(count(page("SIP", "CANCELLED", 0)), 6);
-    auto again = post(server.paths().data("/transaction/cancel"), plan);
+    auto again = post("/transaction/cancel", plan);
     EXPECT_EQ(again["status"], false);
     EXPECT_EQ(again["message"], "Not allowed");
-    EXPECT_EQ(post(server.paths().data("/transaction/cancel"), { { "transactionId", "SIP0003" }, { "transactionType", "STP" } })["status"], false)
+    EXPECT_EQ(post("/transaction/cancel", { { "transactionId", "SIP0003" }, { "transactionType", "STP" } })["status"], false)
         << "an id of another type is no plan";
 }
 

@@ -1,45 +1,20 @@
 // The stand-in server's transaction routes over real sockets: favourites over the transaction
 // store, the exit-load report, and the public pages the app opens.
-#include "server/StandInServer.h"
+#include "tests/unit/server/RouteTest.h"
 
-#include "platform/json/Dict.h"
-#include "server/ApiPaths.h"
-#include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
-class TransactionRoutesTest : public ::testing::Test {
+class TransactionRoutesTest : public RouteTest {
 protected:
-    TransactionRoutesTest()
-        : server({ .https = false })
-    {
-        server.start();
-        client.emplace("127.0.0.1", server.port());
-        demoToken = server.tokens().issue("demo.investor").accessToken;
-    }
-
-    httplib::Headers bearer(std::string const& token) const { return { { "Authorization", "bearer " + token } }; }
-
-    Dict favourite(std::string const& id, std::string const& token)
-    {
-        auto result = client->Get(server.paths().data("/makeFavouriteTransaction/" + id), bearer(token));
-        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
-    }
+    Dict favourite(std::string const& id) { return get("/makeFavouriteTransaction/" + id); }
 
     httplib::Result exitLoad(std::string const& folio, std::string const& scheme)
     {
         Dict body = { { "commonReportCO", { { "docDestination", "download" } } }, { "folioNumber", folio }, { "schemeCode", scheme } };
-        return client->Post(server.paths().data("/statement/exitLoad"), bearer(demoToken), body.dump(),
-            "application/json;charset=UTF-8");
+        return client->Post(server.paths().data("/statement/exitLoad"), headers, body.dump(), "application/json;charset=UTF-8");
     }
-
-    server::StandInServer server;
-    std::optional<httplib::Client> client;
-    std::string demoToken;
 };
 
 TEST_F(TransactionRoutesTest, onlyAnIssuedTransactionOfTheInvestorBecomesAFavourite)
@@ -48,7 +23,7 @@ TEST_F(TransactionRoutesTest, onlyAnIssuedTransactionOfTheInvestorBecomesAFavour
     auto other = server.transactions().save("existing.investor", Dict::object());
     EXPECT_EQ(id, "T1");
 
-    auto marked = favourite(id, demoToken);
+    auto marked = favourite(id);
     EXPECT_EQ(marked["status"], true);
     EXPECT_FALSE(dict::string(marked, "message").value_or("").empty());
     ASSERT_EQ(server.transactions().favourites("demo.investor").size(), 1u);
@@ -56,7 +31,7 @@ TEST_F(TransactionRoutesTest, onlyAnIssuedTransactionOfTheInvestorBecomesAFavour
 
     for (auto const& refused : { std::string("T99"), other }) {
         SCOPED_TRACE(refused);
-        auto reply = favourite(refused, demoToken);
+        auto reply = favourite(refused);
         EXPECT_EQ(reply["status"], false);
         EXPECT_EQ(reply["message"], "No transaction was found with this id.");
     }

@@ -1,18 +1,13 @@
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
 
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
+#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 namespace {
-
-template<class T>
-void put(Dict& object, char const* key, std::optional<T> const& value)
-{
-    if (value)
-        object[key] = *value;
-}
 
 Dict soleApplicantDetailDict(CreateFolioModel const& model, FolioApplicant const& applicant)
 {
@@ -20,25 +15,25 @@ Dict soleApplicantDetailDict(CreateFolioModel const& model, FolioApplicant const
     detail["minor"] = applicant.isMinor;
     detail["panNumber"] = applicant.panNumber;
     if (auto const& income = model.incomeDetailsModel) {
-        put(detail, "taxStatusCode", income->taxStatusCode);
-        put(detail, "occupation", income->occupationCode);
-        put(detail, "grossAnnualIncome", income->annualIncomeCode);
-        put(detail, "netWorth", income->netWorth);
-        put(detail, "netWorthDate", income->netWorthDate);
+        putIfPresent(detail, "taxStatusCode", income->taxStatusCode);
+        putIfPresent(detail, "occupation", income->occupationCode);
+        putIfPresent(detail, "grossAnnualIncome", income->annualIncomeCode);
+        putIfPresent(detail, "netWorth", income->netWorth);
+        putIfPresent(detail, "netWorthDate", income->netWorthDate);
     }
     if (auto const& fatca = model.fatcaDetailsModel) {
-        put(detail, "politicalStatus", fatca->politicalStatus);
-        put(detail, "birthCountry", fatca->birthCountryCode);
-        put(detail, "birthCity", fatca->birthPlaceName);
-        put(detail, "fatcaAddressType", fatca->addressTypeCode);
+        putIfPresent(detail, "politicalStatus", fatca->politicalStatus);
+        putIfPresent(detail, "birthCountry", fatca->birthCountryCode);
+        putIfPresent(detail, "birthCity", fatca->birthPlaceName);
+        putIfPresent(detail, "fatcaAddressType", fatca->addressTypeCode);
     }
     if (auto const& residencies = model.addTaxResidencyModels) {
         Dict list = Dict::array();
         for (auto const& residency : *residencies) {
             Dict entry = Dict::object();
-            put(entry, "countryName", residency.countryNameCode);
-            put(entry, "taxIdNumber", residency.taxIdNumber);
-            put(entry, "taxIdType", residency.taxIdTypeCode);
+            putIfPresent(entry, "countryName", residency.countryNameCode);
+            putIfPresent(entry, "taxIdNumber", residency.taxIdNumber);
+            putIfPresent(entry, "taxIdType", residency.taxIdTypeCode);
             list.push_back(std::move(entry));
         }
         detail["payTaxInIndia"] = list.empty();
@@ -52,16 +47,16 @@ Dict soleApplicantDetailDict(CreateFolioModel const& model, FolioApplicant const
 Dict bankDetailsDict(BankDetailsModel const& bank)
 {
     Dict object = Dict::object();
-    put(object, "accountNumber", bank.accountNumber);
-    put(object, "accountType", bank.accountTypeCode);
-    put(object, "bankBranch", bank.branchName);
-    put(object, "bankCity", bank.branchLocation);
-    put(object, "bankName", bank.bankName);
-    put(object, "bankRGTSCode", bank.bankRGTSCode);
-    put(object, "chequeLeaf", bank.chequeLeaf);
-    put(object, "ifsccode", bank.ifscCode);
-    put(object, "micrnumber", bank.micrNumber);
-    put(object, "payoutMechanism", bank.payoutMechanismCode);
+    putIfPresent(object, "accountNumber", bank.accountNumber);
+    putIfPresent(object, "accountType", bank.accountTypeCode);
+    putIfPresent(object, "bankBranch", bank.branchName);
+    putIfPresent(object, "bankCity", bank.branchLocation);
+    putIfPresent(object, "bankName", bank.bankName);
+    putIfPresent(object, "bankRGTSCode", bank.bankRGTSCode);
+    putIfPresent(object, "chequeLeaf", bank.chequeLeaf);
+    putIfPresent(object, "ifsccode", bank.ifscCode);
+    putIfPresent(object, "micrnumber", bank.micrNumber);
+    putIfPresent(object, "payoutMechanism", bank.payoutMechanismCode);
     return object;
 }
 
@@ -69,23 +64,23 @@ Dict nomineeDict(NomineeDetailsModel const& nominee)
 {
     Dict address = Dict::object();
     if (auto const& given = nominee.nomineeAddress) {
-        put(address, "addressLine1", given->addressLine1);
-        put(address, "addressLine2", given->addressLine2);
-        put(address, "addressLine3", given->addressLine3);
-        put(address, "city", given->city);
-        put(address, "country", given->countryCode);
-        put(address, "pinCode", given->pinCode);
-        put(address, "state", given->state);
+        putIfPresent(address, "addressLine1", given->addressLine1);
+        putIfPresent(address, "addressLine2", given->addressLine2);
+        putIfPresent(address, "addressLine3", given->addressLine3);
+        putIfPresent(address, "city", given->city);
+        putIfPresent(address, "country", given->countryCode);
+        putIfPresent(address, "pinCode", given->pinCode);
+        putIfPresent(address, "state", given->state);
     }
     Dict object = Dict::object();
-    put(object, "dob", nominee.dob);
-    put(object, "nomineeName", nominee.nomineeName);
-    put(object, "nomineeRelation", nominee.nomineeRelation);
-    put(object, "percentage", nominee.percentage);
-    put(object, "title", nominee.title);
-    put(object, "minor", nominee.minor);
+    putIfPresent(object, "dob", nominee.dob);
+    putIfPresent(object, "nomineeName", nominee.nomineeName);
+    putIfPresent(object, "nomineeRelation", nominee.nomineeRelation);
+    putIfPresent(object, "percentage", nominee.percentage);
+    putIfPresent(object, "title", nominee.title);
+    putIfPresent(object, "minor", nominee.minor);
     if (nominee.minor == true) {
-        put(object, "guardianName", nominee.guardianName);
+        putIfPresent(object, "guardianName", nominee.guardianName);
         object["guardianAddress"] = std::move(address);
     } else {
         object["nomineeAddress"] = std::move(address);
@@ -99,9 +94,10 @@ Dict folioRequestDict(CreateFolioModel const& model, FolioApplicant const& appli
 {
     Dict body = Dict::object();
     body["holdmode"] = "SINGLE";
-    body["brokerCode"] = "DIRECT";
-    put(body, "id", model.folioId);
-    put(body, "newFolioComplete", model.newFolioComplete);
+    // A folio opened here is bought direct: its distributor part is the direct code alone.
+    body.update(toDict(DistributorModel { .arnNumber = "DIRECT" }));
+    putIfPresent(body, "id", model.folioId);
+    putIfPresent(body, "newFolioComplete", model.newFolioComplete);
     body["soleApplicantDetail"] = soleApplicantDetailDict(model, applicant);
     if (model.bankDetailsModel)
         body["bankDetails"] = bankDetailsDict(*model.bankDetailsModel);

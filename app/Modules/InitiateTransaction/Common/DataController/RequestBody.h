@@ -1,41 +1,63 @@
-// RequestBody.h - writing a flow's request parts into its save and approve body.
+// RequestBody.h - the parts of a transaction's save and approve body, each written by one toDict,
+// and the approval's key and reference. Included only by .cpp files.
 #pragma once
 
-#include "app/Modules/BaseDataController/APIRequest.h"
-#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
-#include "platform/json/Dict.h"
+#include "app/Modules/BaseDataController/RequestBody.h"
 
 #include <optional>
 #include <string>
 
 namespace plenwick {
 
-/// Sets `key` only when the value is present: an absent value is left out, never sent as null.
-template<class T>
-void putIfPresent(Dict& body, char const* key, std::optional<T> const& value)
-{
-    if (value)
-        body[key] = *value;
-}
+struct BankModel;
+struct DistributorModel;
+struct InstantRedeemSourceSchemeModel;
+struct PurchaseSchemeModel;
+struct RedeemAmountModel;
+struct STPTargetSchemeModel;
+struct SelectAmountModel;
+struct SipTransferOptionModel;
+struct SourceSchemeModel;
+struct TargetSchemeModel;
 
-/// The distributor page's keys of every transaction body, each when present ("brokerCode"
-/// carries the ARN).
-inline void putDistributor(Dict& body, DistributorModel const& distributor)
-{
-    putIfPresent(body, "euinName", distributor.euinName);
-    putIfPresent(body, "euinCode", distributor.euinCode);
-    putIfPresent(body, "brokerCode", distributor.arnNumber);
-    putIfPresent(body, "euinOpted", distributor.euinOpted);
-    putIfPresent(body, "subBrokerArn", distributor.subBrokerARN);
-    putIfPresent(body, "subBrokerCode", distributor.subBrokerCode);
-}
+/// The keys a flow sends a scheme's code and name under; a null `name` leaves the name out.
+struct SchemeKeys {
+    char const* code;
+    char const* name = nullptr;
+};
 
-/// A JSON POST of `body` to the endpoint, as the save, approve and validation requests are sent.
-inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
-}
+// Every part sets a key only for a present value; a flow adds each part to its body with
+// `body.update(toDict(...))`.
+
+/// The distributor page's keys ("brokerCode" carries the ARN).
+Dict toDict(DistributorModel const& distributor);
+
+/// The source: "folioNumber" and the scheme under the flow's keys.
+Dict toDict(SourceSchemeModel const& source, SchemeKeys keys);
+Dict toDict(InstantRedeemSourceSchemeModel const& source, SchemeKeys keys);
+
+/// The target: the scheme under the flow's keys, "dividendOption" and "investmentOption".
+Dict toDict(TargetSchemeModel const& target, SchemeKeys keys);
+Dict toDict(STPTargetSchemeModel const& target, SchemeKeys keys);
+Dict toDict(PurchaseSchemeModel const& target, SchemeKeys keys);
+
+/// How an amount part reads the investor's choice: as chosen, or by amount whatever was chosen.
+enum class AmountChoice { asChosen, amountOnly };
+/// By amount: "amount" with "units" 0; by units: "units" with "amount" 0; nothing when the chosen
+/// value is missing. `amountOnly` (an instant redemption) sends "units" 0 always and "amount"
+/// when present.
+Dict toDict(SelectAmountModel const& value);
+Dict toDict(RedeemAmountModel const& value, AmountChoice choice = AmountChoice::asChosen);
+
+/// How much of a payout bank a body carries.
+enum class PayoutBankDetail { payoutOnly, withAccount };
+/// "bankName", "payoutId" and "ifscCode"; `withAccount` adds "accountNumber", "branchName" and
+/// "primaryBankFlag".
+Dict toDict(BankModel const& bank, PayoutBankDetail detail = PayoutBankDetail::withAccount);
+
+/// A SIP's instalments: amount, dates, day and frequency, "sipTopupEnabled" always and the
+/// top-up under "topupDetails" when there is one.
+Dict toDict(SipTransferOptionModel const& instalments);
 
 /// The member of an approve body that carries its review's approval key: an extra member, which a
 /// server that knows no such key ignores.

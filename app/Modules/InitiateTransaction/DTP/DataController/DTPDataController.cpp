@@ -13,18 +13,11 @@ Dict DTPDataController::requestDictionary(DTPRequestModel const& dtpRequestModel
     Dict body { { "formType", "DTP" } };
     putIfPresent(body, "id", dtpRequestModel.transactionId);
     if (auto const& distributor = dtpRequestModel.distributorModel)
-        putDistributor(body, *distributor);
-    if (auto const& source = dtpRequestModel.sourceSchemeModel) {
-        putIfPresent(body, "folioNumber", source->folioNumber);
-        putIfPresent(body, "sourceScheme", source->schemeCode);
-        putIfPresent(body, "sourceSchemeName", source->schemeName);
-    }
-    if (auto const& target = dtpRequestModel.targetSchemeModel) {
-        putIfPresent(body, "targetScheme", target->schemeCode);
-        putIfPresent(body, "targetSchemeName", target->schemeName);
-        putIfPresent(body, "dividendOption", target->dividendOption);
-        putIfPresent(body, "investmentOption", target->investmentOption);
-    }
+        body.update(toDict(*distributor));
+    if (auto const& source = dtpRequestModel.sourceSchemeModel)
+        body.update(toDict(*source, { "sourceScheme", "sourceSchemeName" }));
+    if (auto const& target = dtpRequestModel.targetSchemeModel)
+        body.update(toDict(*target, { "targetScheme", "targetSchemeName" }));
     return body;
 }
 

@@ -34,11 +34,9 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
     Dict body { { "formType", "FLEXINDEX" } };
     putIfPresent(body, "id", request.transactionId);
     if (auto const& distributor = request.distributorModel)
-        putDistributor(body, *distributor);
-    if (auto const& source = request.sourceSchemeModel) {
-        putIfPresent(body, "folioNumber", source->folioNumber);
-        putIfPresent(body, "sourceScheme", source->schemeCode);
-    }
+        body.update(toDict(*distributor));
+    if (auto const& source = request.sourceSchemeModel)
+        body.update(toDict(*source, { "sourceScheme" }));
     if (auto const& target = request.purchaseSchemeModel) {
         putIfPresent(body, "targetScheme", target->schemeCode);
         body["dividendOption"] = "Y";

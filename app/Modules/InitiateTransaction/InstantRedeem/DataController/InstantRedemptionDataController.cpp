@@ -24,20 +24,13 @@ Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& mo
 {
     Dict body { { "formType", "REDEMPTION" }, { "isInstantRedemption", true } };
     putIfPresent(body, "id", model.transactionId);
-    if (auto const& source = model.sourceSchemeModel) {
-        putIfPresent(body, "schemeCode", source->schemeCode);
-        putIfPresent(body, "folioNumber", source->folioNumber);
-    }
-    if (auto const& value = model.selectAmountModel) {
-        if (value->amount)
-            body["amount"] = *value->amount;
-        body["units"] = 0;
-    }
-    if (auto const& bank = model.bankModel) {
-        putIfPresent(body, "bankName", bank->bankName);
-        putIfPresent(body, "payoutId", bank->payoutId);
-        putIfPresent(body, "ifscCode", bank->ifscCode);
-    }
+    if (auto const& source = model.sourceSchemeModel)
+        body.update(toDict(*source, { "schemeCode" }));
+    // Always by amount: the instant route redeems money, never units.
+    if (auto const& value = model.selectAmountModel)
+        body.update(toDict(*value, AmountChoice::amountOnly));
+    if (auto const& bank = model.bankModel)
+        body.update(toDict(*bank, PayoutBankDetail::payoutOnly));
     return body;
 }
 

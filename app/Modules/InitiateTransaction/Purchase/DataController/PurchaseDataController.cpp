@@ -56,13 +56,10 @@ Dict PurchaseDataController::requestDictionary(PurchaseRequestModel const& reque
     putIfPresent(body, "folioNumber", requestModel.folioId);
     putIfPresent(body, "accountNumber", requestModel.accountNumber);
     if (requestModel.distributorModel)
-        putDistributor(body, *requestModel.distributorModel);
+        body.update(toDict(*requestModel.distributorModel));
     if (auto const& scheme = requestModel.purchaseSchemeModel) {
-        putIfPresent(body, "schemeCode", scheme->schemeCode);
-        putIfPresent(body, "schemeName", scheme->schemeName);
-        putIfPresent(body, "dividendOption", scheme->dividendOption);
+        body.update(toDict(*scheme, { "schemeCode", "schemeName" }));
         putIfPresent(body, "amount", scheme->amount);
-        putIfPresent(body, "investmentOption", scheme->investmentOption);
     }
     if (auto const& payment = requestModel.paymentInfoModel) {
         body["paymentInfo"] = paymentInfoDictionary(*payment);

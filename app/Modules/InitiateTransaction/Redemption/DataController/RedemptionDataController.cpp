@@ -13,21 +13,12 @@ Dict RedemptionDataController::getParameters(RedeemModel const& model)
 {
     Dict body { { "formType", "REDEMPTION" } };
     putIfPresent(body, "id", model.transactionId);
-    if (auto const& source = model.sourceSchemeModel) {
-        putIfPresent(body, "schemeCode", source->schemeCode);
-        putIfPresent(body, "folioNumber", source->folioNumber);
-    }
-    if (auto const& value = model.selectAmountModel) {
-        if (value->isAmount && value->amount) {
-            body["amount"] = *value->amount;
-            body["units"] = 0;
-        } else if (!value->isAmount && value->units) {
-            body["units"] = *value->units;
-            body["amount"] = 0;
-        }
-    }
+    if (auto const& source = model.sourceSchemeModel)
+        body.update(toDict(*source, { "schemeCode" }));
+    if (auto const& value = model.selectAmountModel)
+        body.update(toDict(*value));
     if (auto const& bank = model.bankModel)
-        putPayoutBank(body, *bank);
+        body.update(toDict(*bank));
     return body;
 }
 

@@ -1,6 +1,5 @@
 #include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 
-#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
@@ -26,16 +25,6 @@ BankModel BankModel::fromDict(Dict const& dictValues)
     model.bankInfo = text("bankInfo");
     model.primaryFlag = dict::boolean(dictValues, "primaryFlag");
     return model;
-}
-
-void putPayoutBank(Dict& body, BankModel const& bank)
-{
-    putIfPresent(body, "accountNumber", bank.bankAcNo);
-    putIfPresent(body, "bankName", bank.bankName);
-    putIfPresent(body, "branchName", bank.bankBranch);
-    putIfPresent(body, "primaryBankFlag", bank.primaryFlag);
-    putIfPresent(body, "payoutId", bank.payoutId);
-    putIfPresent(body, "ifscCode", bank.ifscCode);
 }
 
 }

@@ -33,7 +33,4 @@ struct BankModel {
     bool operator==(BankModel const&) const = default;
 };
 
-/// The payout bank's keys of a redemption or SWP body, each when present.
-void putPayoutBank(Dict& body, BankModel const& bank);
-
 }

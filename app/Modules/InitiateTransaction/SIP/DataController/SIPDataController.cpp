@@ -1,32 +1,16 @@
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 
-#include "app/Helper/Extension/DoubleText.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
 
-#include <cstdlib>
-
 namespace plenwick {
 
 MakeSIPTransactionAPI::~MakeSIPTransactionAPI() = default;
 
 namespace {
-
-Dict topUpDictionary(SIPTopUpModel const& topUp)
-{
-    auto details = Dict::object();
-    putIfPresent(details, "amount", topUp.amount);
-    putIfPresent(details, "capAmount", topUp.capAmount);
-    putIfPresent(details, "capMonthYear", topUp.capMonthYear);
-    putIfPresent(details, "frequency", topUp.frequency);
-    // The float's own shortest text, so 10.1 goes out as 10.1 and not as its double widening.
-    if (topUp.percentage)
-        details["percentage"] = std::strtod(floatText(*topUp.percentage).c_str(), nullptr);
-    return details;
-}
 
 Dict mandateDictionary(PaymentInfoModel const& payment)
 {
@@ -47,23 +31,13 @@ Dict SIPDataController::requestDictionary(SipRequestModel const& requestModel)
     putIfPresent(body, "id", requestModel.transactionId);
     putIfPresent(body, "folioNumber", requestModel.folioId);
     if (requestModel.distributorModel)
-        putDistributor(body, *requestModel.distributorModel);
+        body.update(toDict(*requestModel.distributorModel));
     if (auto const& scheme = requestModel.schemeModel) {
-        putIfPresent(body, "schemeCode", scheme->schemeCode);
-        putIfPresent(body, "dividendOption", scheme->dividendOption);
-        putIfPresent(body, "investmentOption", scheme->investmentOption);
+        body.update(toDict(*scheme, { "schemeCode" }));
         putIfPresent(body, "schemeType", scheme->schemeType);
     }
-    if (auto const& instalments = requestModel.transferOptionModel) {
-        putIfPresent(body, "installmentAmount", instalments->amount);
-        putIfPresent(body, "toDate", instalments->endDate);
-        putIfPresent(body, "sipDate", instalments->startDate);
-        putIfPresent(body, "sipDay", instalments->day);
-        putIfPresent(body, "frequency", instalments->frequency);
-        body["sipTopupEnabled"] = instalments->sipTopUpModel.has_value();
-        if (instalments->sipTopUpModel)
-            body["topupDetails"] = topUpDictionary(*instalments->sipTopUpModel);
-    }
+    if (requestModel.transferOptionModel)
+        body.update(toDict(*requestModel.transferOptionModel));
     if (requestModel.paymentInfoModel)
         body["bankDetailsForECS"] = mandateDictionary(*requestModel.paymentInfoModel);
     return body;

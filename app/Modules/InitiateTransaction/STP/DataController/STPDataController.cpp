@@ -16,18 +16,11 @@ Dict STPDataController::requestDictionary(STPRequestModel const& stpRequestModel
     if (isFlex)
         body["stpType"] = "T";
     if (auto const& distributor = stpRequestModel.distributorModel)
-        putDistributor(body, *distributor);
-    if (auto const& source = stpRequestModel.sourceSchemeModel) {
-        putIfPresent(body, "folioNumber", source->folioNumber);
-        putIfPresent(body, "sourceSchemeCode", source->schemeCode);
-        putIfPresent(body, "sourceSchemeName", source->schemeName);
-    }
-    if (auto const& target = stpRequestModel.targetSchemeModel) {
-        putIfPresent(body, "targetSchemeCode", target->schemeCode);
-        putIfPresent(body, "targetSchemeName", target->schemeName);
-        putIfPresent(body, "dividendOption", target->dividendOption);
-        putIfPresent(body, "investmentOption", target->investmentOption);
-    }
+        body.update(toDict(*distributor));
+    if (auto const& source = stpRequestModel.sourceSchemeModel)
+        body.update(toDict(*source, { "sourceSchemeCode", "sourceSchemeName" }));
+    if (auto const& target = stpRequestModel.targetSchemeModel)
+        body.update(toDict(*target, { "targetSchemeCode", "targetSchemeName" }));
     if (auto const& transfer = stpRequestModel.transferOptionModel) {
         putIfPresent(body, "amount", transfer->amount);
         putIfPresent(body, "endDate", transfer->endDate);

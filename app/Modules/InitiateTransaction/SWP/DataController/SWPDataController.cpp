@@ -13,11 +13,8 @@ Dict SWPDataController::requestDictionary(SWPRequestModel const& swpRequestModel
 {
     Dict body { { "formType", "SWP" } };
     putIfPresent(body, "id", swpRequestModel.transactionId);
-    if (auto const& source = swpRequestModel.sourceSchemeModel) {
-        putIfPresent(body, "folioNumber", source->folioNumber);
-        putIfPresent(body, "schemeCode", source->schemeCode);
-        putIfPresent(body, "schemeName", source->schemeName);
-    }
+    if (auto const& source = swpRequestModel.sourceSchemeModel)
+        body.update(toDict(*source, { "schemeCode", "schemeName" }));
     if (auto const& transfer = swpRequestModel.transferOptionModel) {
         putIfPresent(body, "amount", transfer->amount);
         putIfPresent(body, "toDate", transfer->endDate);
@@ -27,7 +24,7 @@ Dict SWPDataController::requestDictionary(SWPRequestModel const& swpRequestModel
         putIfPresent(body, "frequency", transfer->frequency);
     }
     if (auto const& bank = swpRequestModel.bankModel)
-        putPayoutBank(body, *bank);
+        body.update(toDict(*bank));
     return body;
 }
 

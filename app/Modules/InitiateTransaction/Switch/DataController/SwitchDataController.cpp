@@ -14,27 +14,13 @@ Dict SwitchDataController::getParameters(SwitchModel const& model)
     Dict body { { "formType", "SWITCH" } };
     putIfPresent(body, "id", model.transactionId);
     if (auto const& distributor = model.distributorModel)
-        putDistributor(body, *distributor);
-    if (auto const& source = model.sourceSchemeModel) {
-        putIfPresent(body, "folioNumber", source->folioNumber);
-        putIfPresent(body, "switchOutSchemeCode", source->schemeCode);
-        putIfPresent(body, "switchOutSchemeName", source->schemeName);
-    }
-    if (auto const& target = model.targetSchemeModel) {
-        putIfPresent(body, "switchInSchemeCode", target->schemeCode);
-        putIfPresent(body, "switchInSchemeName", target->schemeName);
-        putIfPresent(body, "dividendOption", target->dividendOption);
-        putIfPresent(body, "investmentOption", target->investmentOption);
-    }
-    if (auto const& value = model.selectAmountModel) {
-        if (value->isAmount && value->amount) {
-            body["amount"] = *value->amount;
-            body["units"] = 0;
-        } else if (!value->isAmount && value->units) {
-            body["units"] = *value->units;
-            body["amount"] = 0;
-        }
-    }
+        body.update(toDict(*distributor));
+    if (auto const& source = model.sourceSchemeModel)
+        body.update(toDict(*source, { "switchOutSchemeCode", "switchOutSchemeName" }));
+    if (auto const& target = model.targetSchemeModel)
+        body.update(toDict(*target, { "switchInSchemeCode", "switchInSchemeName" }));
+    if (auto const& value = model.selectAmountModel)
+        body.update(toDict(*value));
     return body;
 }
 

@@ -1,0 +1,57 @@
+// RouteTest.h - the fixture of the stand-in server's route tests: the server over plain HTTP on a
+// free port, a client, and requests under the data root as the demo investor or another user.
+#pragma once
+
+#include "platform/json/Dict.h"
+#include "server/ApiPaths.h"
+#include "server/StandInServer.h"
+#include "server/TokenStore.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <optional>
+#include <string>
+
+class RouteTest : public ::testing::Test {
+protected:
+    RouteTest()
+        : server({ .https = false })
+    {
+        server.start();
+        client.emplace("127.0.0.1", server.port());
+        token = server.tokens().issue(demoInvestor).accessToken;
+        headers = { { "Authorization", "bearer " + token } };
+    }
+
+    /// The header of a fresh token of `userId`.
+    httplib::Headers bearer(std::string const& userId)
+    {
+        return { { "Authorization", "bearer " + server.tokens().issue(userId).accessToken } };
+    }
+
+    /// The JSON reply of a GET of `path` under the data root; null unless the answer is 200.
+    Dict get(std::string const& path) { return get(path, headers); }
+    Dict get(std::string const& path, httplib::Headers const& with) { return json(client->Get(server.paths().data(path), with)); }
+
+    /// The JSON reply of a JSON POST of `body` to `path` under the data root; null unless the
+    /// answer is 200.
+    Dict post(std::string const& path, Dict const& body) { return post(path, body, headers); }
+    Dict post(std::string const& path, Dict const& body, httplib::Headers const& with)
+    {
+        return json(client->Post(server.paths().data(path), with, body.dump(), "application/json;charset=UTF-8"));
+    }
+
+    static Dict json(httplib::Result const& result)
+    {
+        return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();
+    }
+
+    static constexpr char const* demoInvestor = "demo.investor";
+
+    server::StandInServer server;
+    std::optional<httplib::Client> client;
+    /// The demo investor's token, and its header.
+    std::string token;
+    httplib::Headers headers;
+};
