@@ -36,8 +36,8 @@ std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
-    layoutHoldingCell(*cell, b, width, 120);
-    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 86, 84, 26 }, cell->schemeNameLabel->superview());
+    layoutHoldingCell(*cell, b, width, 140);
+    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 106, 84, 26 }, cell->schemeNameLabel->superview());
     transact->setTitle("Transact", ui::ControlState::Normal);
     transact->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     transact->setBackgroundColor(AppColors::blue);

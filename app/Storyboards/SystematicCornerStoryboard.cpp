@@ -132,6 +132,7 @@ void layoutPlanList(SCListViewController& vc, ui::SceneBuilder& b)
     vc.totalTransactionCountLabel = b.add<PageHeadingLabel>("totalTransactionCountLabel", { 226, 96, width - 242, 24 });
     vc.totalTransactionCountLabel->setHidden(true);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 124, width, b.root().bounds().height() - 124 });
+    keepClearOfFloatingButton(*vc.tableView, -ui::TabBar::height);
     vc.tableView->registerCell("SCListTableCell", makePlanCell);
 }
 
