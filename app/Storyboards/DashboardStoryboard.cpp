@@ -71,8 +71,8 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
     double half = (page.width - 45) / 2;
     // On a narrow phone the captions take a smaller size so that "Total Market Value" stays whole.
     auto captionFont = ui::Font::systemFont(half < 160 ? 14 : 17);
-    for (auto* caption : { label(b, "totalCostCaption", "Total Cost Value", { 16, 8, half, 18 }),
-             label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 8, half, 18 }) }) {
+    for (auto* caption : { label(b, "totalCostCaption", "Total Cost Value", { 16, 5, half, 21 }),
+             label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 5, half, 21 }) }) {
         caption->setTextColor(AppColors::grey);
         caption->setFont(captionFont);
     }

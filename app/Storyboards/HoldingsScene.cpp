@@ -9,11 +9,9 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/MyFolio/View/HoldingTableCell.h"
 #include "app/Modules/MyFolio/View/HoldingsViewController.h"
-#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
-#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 
 #include <algorithm>
@@ -64,9 +62,7 @@ void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
     caption(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);
     vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 92, 164, width - 108, 24 });
     vc.totalTransactionsLabel->setHidden(true);
-    // The table runs under the tab bar, which a folio's holdings may hide.
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 192, width, phone.height() - 192 });
-    keepClearOfFloatingButton(*vc.tableView, -ui::TabBar::height);
 }
 
 void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double width, double height)
