@@ -88,6 +88,9 @@ for (const screen of ["375x812", "320x568"]) {
     await page.locator('#phone [data-name="transactButton"]').first().waitFor();
     await scrollToEnd(page, "tableView");
     await clearOfFloatingButton(page, await lowest(page, "transactButton"), "the last holding's Transact");
+    const transact = await boxOnScreen(page, await lowest(page, "transactButton"));
+    const asOn = await boxOnScreen(page, await lowest(page, "asOnDateLabel"));
+    assert.ok(asOn.x + asOn.width <= transact.x, `the as-on date ends before Transact: ${JSON.stringify({ asOn, transact })}`);
     await screenFits(page, size);
     await shoot("folio-holdings-end");
     await back(page, "folioListTableView");
