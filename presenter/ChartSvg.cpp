@@ -27,13 +27,34 @@ std::string pieChartSvg(services::PieChartView const& chart)
     double width = chart.bounds().width();
     double height = chart.bounds().height();
     double legendHeight = chart.legendEnabled ? 20 : 0;
-    double radius = std::max(0.0, std::min(width, height - legendHeight) / 2 - 4);
-    double cx = width / 2;
-    double cy = (height - legendHeight) / 2;
-    double inner = chart.drawHoleEnabled ? radius * chart.holeRadiusPercent : 0;
     double total = 0;
     for (auto const& entry : data->entries)
         total += std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
+    auto valueText = [&](double value) { return data->valueFormatter ? data->valueFormatter(value) : number(value); };
+    // A value's text goes outside its slice where the slice is too thin to hold it; the ring then
+    // gives way so that text stays inside the chart.
+    constexpr double fontSize = 11;
+    constexpr double outsideGap = 16;
+    auto textWidth = [&](std::string const& text) { return static_cast<double>(text.size()) * fontSize * 0.6; };
+    auto fitsInside = [&](double value, std::string const& text, double outer, double hole) {
+        double sweep = total > 0 ? value / total * 2 * std::numbers::pi : 0;
+        double middleRadius = (outer + hole) / 2;
+        double across = sweep >= std::numbers::pi ? middleRadius * 2 : 2 * middleRadius * std::sin(sweep / 2);
+        return across >= textWidth(text) + 4 && outer - hole >= fontSize + 2;
+    };
+    double radius = std::max(0.0, std::min(width, height - legendHeight) / 2 - 4);
+    double holeShare = chart.drawHoleEnabled ? chart.holeRadiusPercent : 0;
+    bool anyOutside = false;
+    for (auto const& entry : data->entries) {
+        double value = std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
+        if (value > 0 && !fitsInside(value, valueText(entry.value), radius, radius * holeShare))
+            anyOutside = true;
+    }
+    if (anyOutside)
+        radius = std::max(0.0, radius - outsideGap);
+    double cx = width / 2;
+    double cy = (height - legendHeight) / 2;
+    double inner = radius * holeShare;
 
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) + "\">";
     double angle = chart.rotationAngle * std::numbers::pi / 180;
@@ -51,11 +72,13 @@ std::string pieChartSvg(services::PieChartView const& chart)
         svg += "<path fill=\"" + colour + "\" stroke=\"" + (white ? "#bbb" : "#fff") + "\" stroke-width=\"" + number(data->sliceSpace) + "\" d=\"M " + point(radius, angle)
             + " A " + number(radius) + " " + number(radius) + " 0 " + large + " 1 " + point(radius, end) + " L " + point(inner, end) + " A "
             + number(inner) + " " + number(inner) + " 0 " + large + " 0 " + point(inner, angle) + " Z\"/>";
-        auto text = data->valueFormatter ? data->valueFormatter(entry.value) : number(entry.value);
+        auto text = valueText(entry.value);
         double middle = angle + sweep / 2;
-        double r = (radius + inner) / 2;
+        bool inside = fitsInside(value, text, radius, inner);
+        double r = inside ? (radius + inner) / 2 : radius + outsideGap / 2 + 2;
+        std::string fill = inside && !white ? "#fff" : "#333";
         svg += "<text x=\"" + number(cx + r * std::cos(middle)) + "\" y=\"" + number(cy + r * std::sin(middle))
-            + "\" font-size=\"11\" fill=\"" + (white ? "#333" : "#fff") + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escapedAttribute(text) + "</text>";
+            + "\" font-size=\"11\" fill=\"" + fill + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escapedAttribute(text) + "</text>";
         angle += sweep;
     }
     if (chart.legendEnabled) {

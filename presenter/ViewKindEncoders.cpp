@@ -247,6 +247,8 @@ Dict scrollObject(ui::ScrollView& scroll)
     return {
         { "contentOffset", Dict::array({ rounded(scroll.contentOffset().x), rounded(scroll.contentOffset().y) }) },
         { "contentSize", Dict::array({ rounded(scroll.contentSize().width), rounded(scroll.contentSize().height) }) },
+        { "contentInset", Dict::array({ rounded(scroll.contentInset().top), rounded(scroll.contentInset().left),
+                              rounded(scroll.contentInset().bottom), rounded(scroll.contentInset().right) }) },
         { "paging", scroll.isPagingEnabled },
         { "scrollEnabled", scroll.isScrollEnabled },
     };

@@ -15,6 +15,7 @@
 #include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/Button.h"
@@ -31,11 +32,13 @@ namespace plenwick {
 
 namespace {
 
+constexpr double pageDotsHeight = 41;
+
 // The pages fill the pager's area: below the dashboard's header, above the dots and the tab bar.
 ui::Size pageSize(ui::SceneBuilder& b)
 {
     auto phone = b.root().bounds();
-    return { phone.width(), phone.height() - 88 - ui::TabBar::height - 41 };
+    return { phone.width(), phone.height() - 88 - ui::TabBar::height - pageDotsHeight };
 }
 
 ui::Label* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent = nullptr)
@@ -66,9 +69,14 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
     b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
     double half = (page.width - 45) / 2;
-    label(b, "totalCostCaption", "Total Cost Value", { 16, 8, half, 18 })->setTextColor(AppColors::grey);
+    // On a narrow phone the captions take a smaller size so that "Total Market Value" stays whole.
+    auto captionFont = ui::Font::systemFont(half < 160 ? 14 : 17);
+    for (auto* caption : { label(b, "totalCostCaption", "Total Cost Value", { 16, 5, half, 21 }),
+             label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 5, half, 21 }) }) {
+        caption->setTextColor(AppColors::grey);
+        caption->setFont(captionFont);
+    }
     vc.totalCostValueLabel = b.add<ui::Label>("totalCostValueLabel", { 16, 26, half, 26 });
-    label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 8, half, 18 })->setTextColor(AppColors::grey);
     vc.totalMarketValueLabel = b.add<ui::Label>("totalMarketValueLabel", { 29 + half, 26, half, 26 });
     for (auto* total : { vc.totalCostValueLabel, vc.totalMarketValueLabel }) {
         total->setFont(AppFonts::medium(18));
@@ -80,6 +88,8 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
     double tilesTop = 64 + chart + 16;
     double tilesWidth = page.width - 20;
     vc.collectionView = b.add<ui::CollectionView>("collectionView", { 10, tilesTop, tilesWidth, page.height - tilesTop - 10 });
+    // The page ends over the dots; the tiles' foot lies that far and 10 points more over the tab bar.
+    keepClearOfFloatingButton(*vc.collectionView, pageDotsHeight + 10);
     vc.collectionView->registerCell("InvestmentOverviewCollectionViewCell", [tilesWidth] { return makeTile(tilesWidth); });
 }
 

@@ -67,31 +67,33 @@ void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
 
 void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double width, double height)
 {
-    // The rows of figures spread over a cell taller than the 120 points they need; the columns
-    // over the card's width.
-    double gap = std::max(0.0, (height - 120) / 4);
+    // The scheme's name takes two lines where one does not hold it; the rows of figures spread
+    // over a cell taller than the 140 points they need with the name, the columns over the card.
+    double gap = std::max(0.0, (height - 140) / 4);
     cell.setFrame({ 0, 0, width, height });
     double inner = width - 28; // the card's content
     auto* card = b.add<CardView>("cardView", { 6, 3, width - 12, height - 6 }, cell.contentView());
-    cell.schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 8, 4, inner, 20 }, card);
+    cell.schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 8, 4, inner, 40 }, card);
+    cell.schemeNameLabel->setNumberOfLines(2);
+    double top = 44;
     double half = (inner - 7) / 2;
-    cell.costValueHeadingLabel = caption(b, "costValueHeadingLabel", "Cost Value", { 8, 24 + 1 * gap, half, 16 }, card);
-    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, 40 + 1 * gap, half, 16 }, card);
-    cell.marketValueHeadingLabel = caption(b, "marketValueHeadingLabel", "Market Value", { 15 + half, 24 + 1 * gap, half, 16 }, card);
-    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 15 + half, 40 + 1 * gap, half, 16 }, card);
+    cell.costValueHeadingLabel = caption(b, "costValueHeadingLabel", "Cost Value", { 8, top + 1 * gap, half, 16 }, card);
+    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, top + 16 + 1 * gap, half, 16 }, card);
+    cell.marketValueHeadingLabel = caption(b, "marketValueHeadingLabel", "Market Value", { 15 + half, top + 1 * gap, half, 16 }, card);
+    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 15 + half, top + 16 + 1 * gap, half, 16 }, card);
     double third = (inner - 17) / 3;
     double second = 8 + third + 7;
     double last = second + third + 10;
-    cell.closingUnitsHeadingLabel = caption(b, "closingUnitsHeadingLabel", "Units", { 8, 58 + 2 * gap, third, 14 }, card);
-    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, 72 + 2 * gap, third, 16 }, card);
-    cell.navLabelHeadingLabel = caption(b, "navLabelHeadingLabel", "NAV", { second, 58 + 2 * gap, third, 14 }, card);
-    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { second, 72 + 2 * gap, third, 16 }, card);
-    cell.avgNavHeadingLabel = caption(b, "avgNavHeadingLabel", "Avg NAV", { last, 58 + 2 * gap, third, 14 }, card);
-    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { last, 72 + 2 * gap, third, 16 }, card);
-    cell.xirrHeadingLabel = caption(b, "xirrHeadingLabel", "XIRR", { 8, 92 + 3 * gap, 40, 16 }, card);
-    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, 92 + 3 * gap, third - 40, 16 }, card);
-    cell.asOnDateHeadingLabel = caption(b, "asOnDateHeadingLabel", "As on", { second, 92 + 3 * gap, 44, 16 }, card);
-    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { second + 44, 92 + 3 * gap, 90, 16 }, card);
+    cell.closingUnitsHeadingLabel = caption(b, "closingUnitsHeadingLabel", "Units", { 8, top + 34 + 2 * gap, third, 14 }, card);
+    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, top + 48 + 2 * gap, third, 16 }, card);
+    cell.navLabelHeadingLabel = caption(b, "navLabelHeadingLabel", "NAV", { second, top + 34 + 2 * gap, third, 14 }, card);
+    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { second, top + 48 + 2 * gap, third, 16 }, card);
+    cell.avgNavHeadingLabel = caption(b, "avgNavHeadingLabel", "Avg NAV", { last, top + 34 + 2 * gap, third, 14 }, card);
+    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { last, top + 48 + 2 * gap, third, 16 }, card);
+    cell.xirrHeadingLabel = caption(b, "xirrHeadingLabel", "XIRR", { 8, top + 68 + 3 * gap, 40, 16 }, card);
+    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, top + 68 + 3 * gap, third - 40, 16 }, card);
+    cell.asOnDateHeadingLabel = caption(b, "asOnDateHeadingLabel", "As on", { second, top + 68 + 3 * gap, 44, 16 }, card);
+    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { second + 44, top + 68 + 3 * gap, 90, 16 }, card);
 }
 
 }

@@ -138,12 +138,14 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", at(24, 468, column, 48), form);
     vc.loginOptionButton->setTitle("Login With OTP", ui::ControlState::Normal);
 
-    double right = width - 174;
-    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", at(24, 528, 150, 32), form);
-    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", at(right, 528, 150, 32), form);
-    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", at(24, 564, 150, 32), form);
-    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", at(24, foot, 150, 32), form);
-    vc.registerButton = textLink(b, "registerButton", "Register", at(right, foot, 150, 32), form);
+    // Two links a row: on a narrow phone they share the column so their tap areas do not overlap.
+    double link = std::min(150.0, (column - 8) / 2);
+    double right = width - 24 - link;
+    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", at(24, 528, link, 32), form);
+    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", at(right, 528, link, 32), form);
+    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", at(24, 564, link, 32), form);
+    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", at(24, foot, link, 32), form);
+    vc.registerButton = textLink(b, "registerButton", "Register", at(right, foot, link, 32), form);
 
     // The recovery flows run in stacks of their own, presented over this screen; registration
     // is pushed on the signed-out stack.

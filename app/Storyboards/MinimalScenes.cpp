@@ -4,12 +4,15 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+
+#include <algorithm>
 
 namespace plenwick {
 
@@ -48,8 +51,18 @@ ui::TableView* addListAboveTabBar(ui::SceneBuilder& b, std::string const& name, 
 {
     auto bounds = b.root().bounds();
     auto* table = b.add<ui::TableView>(name, { 0, top, bounds.width(), bounds.height() - top - ui::TabBar::height });
-    table->setContentInset({ 0, 0, 72, 0 });
+    keepClearOfFloatingButton(*table);
     return table;
+}
+
+void keepClearOfFloatingButton(ui::ScrollView& list, double footAboveTabBar)
+{
+    // The button keeps its margin over the tab bar; a small gap more so no control touches it.
+    services::FloatingActionButtonConfiguration button;
+    double reach = button.margin + button.size + 8;
+    auto inset = list.contentInset();
+    inset.bottom = std::max(0.0, reach - footAboveTabBar);
+    list.setContentInset(inset);
 }
 
 FlowEntryOutlets layoutFlowEntry(ui::SceneBuilder& b, std::string const& title, std::function<void()> cancel,

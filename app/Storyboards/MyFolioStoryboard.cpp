@@ -4,6 +4,7 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/CardView.h"
+#include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/MyFolio/View/MyFolioDetailTableCell.h"
 #include "app/Modules/MyFolio/View/MyFolioDetailViewController.h"
@@ -12,9 +13,12 @@
 #include "app/Storyboards/HoldingsScene.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+
+#include <algorithm>
 
 namespace plenwick {
 
@@ -36,8 +40,8 @@ std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
-    layoutHoldingCell(*cell, b, width, 120);
-    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 86, 84, 26 }, cell->schemeNameLabel->superview());
+    layoutHoldingCell(*cell, b, width, 140);
+    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 106, 84, 26 }, cell->schemeNameLabel->superview());
     transact->setTitle("Transact", ui::ControlState::Normal);
     transact->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     transact->setBackgroundColor(AppColors::blue);
@@ -45,6 +49,16 @@ std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
     auto* raw = cell.get();
     transact->addTarget(ui::ControlEvent::TouchUpInside, [raw] { raw->transactButtonTapped(); });
     cell->transactButton = transact;
+    // On a narrow card the as-on date would run under Transact: the pair follows the XIRR value.
+    double transactLeft = transact->frame().minX() - 4;
+    if (cell->asOnDateLabel->frame().maxX() > transactLeft) {
+        auto xirr = cell->xirrLabel->frame();
+        cell->xirrLabel->setFrame({ xirr.minX(), xirr.minY(), 44, xirr.height() });
+        double heading = xirr.minX() + 44;
+        auto date = cell->asOnDateLabel->frame();
+        cell->asOnDateHeadingLabel->setFrame({ heading, date.minY(), 40, date.height() });
+        cell->asOnDateLabel->setFrame({ heading + 40, date.minY(), std::min(date.width(), transactLeft - heading - 40), date.height() });
+    }
     b.finish();
     cell->awakeFromNib();
     return cell;

@@ -4,6 +4,7 @@
 #include "app/Modules/Portfolio/View/PortfolioTableCell.h"
 #include "app/Modules/Portfolio/View/PortfoliosListViewController.h"
 #include "app/Storyboards/HoldingsScene.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBar.h"
@@ -30,6 +31,7 @@ void layoutPortfolio(PortfoliosListViewController& vc, ui::SceneBuilder& b)
     auto frame = vc.tableView->frame();
     frame.size.height -= ui::TabBar::height;
     vc.tableView->setFrame(frame);
+    keepClearOfFloatingButton(*vc.tableView);
     double width = frame.width();
     vc.tableView->registerCell("PortfolioTableCell", [width] { return makeHoldingCell(width); });
 }

@@ -63,6 +63,8 @@ NavTitleLabel* header(ui::SceneBuilder& b, std::string const& title, ui::View** 
     *bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* heading = label<NavTitleLabel>(b, "navigationTitleLabel", title, { 72, 44, width - 144, 44 }, *bar);
     heading->setTextAlignment(ui::TextAlignment::Center);
+    // A plan kind's long name takes a second line between Back and Filter on a narrow phone.
+    heading->setNumberOfLines(2);
     return heading;
 }
 
@@ -132,6 +134,7 @@ void layoutPlanList(SCListViewController& vc, ui::SceneBuilder& b)
     vc.totalTransactionCountLabel = b.add<PageHeadingLabel>("totalTransactionCountLabel", { 226, 96, width - 242, 24 });
     vc.totalTransactionCountLabel->setHidden(true);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 124, width, b.root().bounds().height() - 124 });
+    keepClearOfFloatingButton(*vc.tableView, -ui::TabBar::height);
     vc.tableView->registerCell("SCListTableCell", makePlanCell);
 }
 

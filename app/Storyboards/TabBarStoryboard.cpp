@@ -25,6 +25,7 @@
 #include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "app/Storyboards/MinimalScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -141,24 +142,24 @@ void layoutHome(HomeViewController& vc, ui::SceneBuilder& b)
     }
 }
 
-// The profile's prototype rows: a title over its value, and an edit entry.
-std::shared_ptr<ui::TableViewCell> makeProfileBasicInfoCell()
+// The profile's prototype rows, as wide as the table: a title over its value, and an edit entry.
+std::shared_ptr<ui::TableViewCell> makeProfileBasicInfoCell(double width)
 {
     auto cell = std::make_shared<ProfileBasicInfoTableViewCell>(ui::Coder { "ProfileBasicInfoTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 50 });
+    cell->setFrame({ 0, 0, width, 50 });
     cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
     ui::SceneBuilder b(*cell, nullptr);
-    cell->titleLabel = b.add<LightContentLabel>("titleLabel", { 16, 4, 343, 18 }, cell->contentView());
-    cell->descLabel = b.add<DarkContentLabel>("descLabel", { 16, 24, 343, 22 }, cell->contentView());
+    cell->titleLabel = b.add<LightContentLabel>("titleLabel", { 16, 4, width - 32, 18 }, cell->contentView());
+    cell->descLabel = b.add<DarkContentLabel>("descLabel", { 16, 24, width - 32, 22 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
 }
 
-std::shared_ptr<ui::TableViewCell> makeProfileEditCell()
+std::shared_ptr<ui::TableViewCell> makeProfileEditCell(double width)
 {
     auto cell = std::make_shared<ProfileEditTableViewCell>(ui::Coder { "ProfileEditTableViewCell" });
-    cell->setFrame({ 0, 0, 375, 50 });
+    cell->setFrame({ 0, 0, width, 50 });
     cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
     ui::SceneBuilder b(*cell, nullptr);
     cell->editButton = b.add<BluishTextButton>("editButton", { 8, 8, 240, 34 }, cell->contentView());
@@ -182,19 +183,21 @@ void layoutProfile(ProfileViewController& vc, ui::SceneBuilder& b)
     auto* editImage = b.add<BluishTextButton>("editImageButton", { 16, 174, 72, 24 });
     editImage->setTitle("Change", ui::ControlState::Normal);
     editImage->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editImageTapped(); });
-    vc.nameLabel = b.add<CardHeadingLabel>("nameLabel", { 100, 100, 259, 24 });
-    vc.panLabel = b.add<DarkContentLabel>("panLabel", { 100, 126, 259, 22 });
-    vc.dobLabel = b.add<DarkContentLabel>("dobLabel", { 100, 150, 259, 22 });
-    vc.kycStatusLabel = b.add<LightContentLabel>("kycStatusLabel", { 100, 174, 259, 22 });
+    double textWidth = bounds.width() - 116;
+    vc.nameLabel = b.add<CardHeadingLabel>("nameLabel", { 100, 100, textWidth, 24 });
+    vc.panLabel = b.add<DarkContentLabel>("panLabel", { 100, 126, textWidth, 22 });
+    vc.dobLabel = b.add<DarkContentLabel>("dobLabel", { 100, 150, textWidth, 22 });
+    vc.kycStatusLabel = b.add<LightContentLabel>("kycStatusLabel", { 100, 174, textWidth, 22 });
     vc.kycStatusLabel->setHidden(true);
 
     double top = 204;
     vc.tableView = b.add<ui::TableView>("tableView", { 0, top, bounds.width(), bounds.height() - top - ui::TabBar::height });
+    keepClearOfFloatingButton(*vc.tableView);
     vc.tableView->setHidden(true);
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    vc.tableView->registerCell("ProfileBasicInfoTableViewCell", makeProfileBasicInfoCell);
-    vc.tableView->registerCell("ProfileEditTableViewCell", makeProfileEditCell);
     double cellWidth = bounds.width();
+    vc.tableView->registerCell("ProfileBasicInfoTableViewCell", [cellWidth] { return makeProfileBasicInfoCell(cellWidth); });
+    vc.tableView->registerCell("ProfileEditTableViewCell", [cellWidth] { return makeProfileEditCell(cellWidth); });
     vc.tableView->registerCell("MyFolioTableViewCell", [cellWidth] { return makeMyFolioTableViewCell(cellWidth); });
 
     // The tab buttons head the table as its section header.

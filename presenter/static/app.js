@@ -864,8 +864,9 @@ function scrollBy(element, dx, dy) {
     const scroll = up.view.scroll;
     if (!scroll || !scroll.scrollEnabled) continue;
     const [, , width, height] = up.view.frame;
-    const canX = scroll.contentSize[0] > width && dx !== 0;
-    const canY = scroll.contentSize[1] > height && dy !== 0;
+    const [top, left, bottom, right] = scroll.contentInset || [0, 0, 0, 0];
+    const canX = left + scroll.contentSize[0] + right > width && dx !== 0;
+    const canY = top + scroll.contentSize[1] + bottom > height && dy !== 0;
     if (!canX && !canY) continue;
     if (wheelTarget !== up) wheelDelta = [0, 0];
     wheelTarget = up;
@@ -884,9 +885,11 @@ function flushScroll() {
   wheelDelta = [0, 0];
   wheelBusy = true;
   const [, , width, height] = view.frame;
-  const clamp = (value, size, extent) => Math.max(0, Math.min(value, Math.max(0, size - extent)));
-  const x = clamp(view.scroll.contentOffset[0] + dx, view.scroll.contentSize[0], width);
-  const y = clamp(view.scroll.contentOffset[1] + dy, view.scroll.contentSize[1], height);
+  // The insets widen the range: a list's end scrolls up past the bars and buttons over it.
+  const [top, left, bottom, right] = view.scroll.contentInset || [0, 0, 0, 0];
+  const clamp = (value, before, size, after, extent) => Math.max(-before, Math.min(value, Math.max(-before, size + after - extent)));
+  const x = clamp(view.scroll.contentOffset[0] + dx, left, view.scroll.contentSize[0], right, width);
+  const y = clamp(view.scroll.contentOffset[1] + dy, top, view.scroll.contentSize[1], bottom, height);
   act({ action: "scroll", view: view.id, x, y }).then(() => {
     wheelBusy = false;
     if (wheelTarget && wheelTarget.view) flushScroll();

@@ -400,3 +400,78 @@ export async function swipeForward(page) {
   await page.mouse.move(screen.x + screen.width * 0.2, y, { steps: 4 });
   await page.mouse.up();
 }
+
+// The texts on the phone that a person sees cut: a single line ending in "…", or text that runs
+// past a box that clips it (a card, the screen). A row that a list has scrolled half away is no
+// fault, so a list's clipping counts only across; a text wholly out of sight is not looked at.
+export async function cutTexts(page) {
+  return page.evaluate(() => {
+    const lists = new Set(["TableView", "CollectionView", "ScrollView"]);
+    const cut = [];
+    for (const span of document.querySelectorAll("#phone .text > span")) {
+      const words = span.textContent.trim();
+      if (!words || !span.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) continue;
+      const range = document.createRange();
+      range.selectNodeContents(span);
+      const text = range.getBoundingClientRect();
+      if (text.width === 0) continue;
+      const name = span.closest("[data-name]")?.dataset.name || "?";
+      let problem = span.parentElement.classList.contains("single") && span.scrollWidth > span.clientWidth + 1 ? "ends in …" : "";
+      let hidden = false;
+      let scrolled = false; // inside a list: what clips it downwards is its scrolling
+      for (let box = span.parentElement; box && !problem && !hidden; box = box.parentElement) {
+        const list = lists.has(box.dataset.type);
+        if (getComputedStyle(box).overflow === "visible" && box.id !== "screen") continue;
+        const edge = box.getBoundingClientRect();
+        if (text.right <= edge.left || text.left >= edge.right || text.bottom <= edge.top || text.top >= edge.bottom) hidden = true;
+        else if (text.left < edge.left - 1 || text.right > edge.right + 1) problem = `cut across by ${box.dataset.name || box.id || box.dataset.type}`;
+        else if (!list && !scrolled && (text.top < edge.top - 1 || text.bottom > edge.bottom + 1)) problem = `cut down by ${box.dataset.name || box.id || box.dataset.type}`;
+        scrolled = scrolled || list;
+        if (box.id === "screen") break;
+      }
+      if (problem && !hidden) cut.push(`${name} "${words}" ${problem}`);
+    }
+    return cut;
+  });
+}
+
+// The screen-fit check: the named views lie wholly on a phone of `size`, and no text shown is cut.
+export async function screenFits(page, size, ...names) {
+  await onScreen(page, size, ...names);
+  const cut = await cutTexts(page);
+  if (cut.length) throw new Error(`texts cut on a ${size.width} × ${size.height} phone: ${cut.join("; ")}`);
+}
+
+// The floating transact button, while a person can see it.
+export function floatingButton(page) {
+  return page.locator('#phone [data-identifier="floatingActionButton"]').first();
+}
+
+export async function floatingButtonShown(page) {
+  const button = floatingButton(page);
+  if (!(await button.count())) return false;
+  return button.evaluate((element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }));
+}
+
+// Asserts that the floating button, where shown, leaves the control in `locator` clear.
+export async function clearOfFloatingButton(page, locator, what) {
+  if (!(await floatingButtonShown(page))) return;
+  const button = await boxOnScreen(page, floatingButton(page));
+  const control = await boxOnScreen(page, locator);
+  if (!control) throw new Error(`${what} is not drawn`);
+  const apart = control.x + control.width <= button.x || button.x + button.width <= control.x
+    || control.y + control.height <= button.y || button.y + button.height <= control.y;
+  if (!apart) throw new Error(`the floating button covers ${what}: ${JSON.stringify({ button, control })}`);
+}
+
+// Wheels the list with this outlet name down until it moves no further: its end is in view.
+export async function scrollToEnd(page, name) {
+  for (let turn = 0; turn < 40; turn += 1) {
+    const box = await view(page, name).boundingBox();
+    const drawn = await page.evaluate(() => Number(document.body.dataset.revision || -1));
+    await page.mouse.move(box.x + box.width / 2, box.y + Math.min(box.height / 2, 40));
+    await page.mouse.wheel(0, 400);
+    const moved = await waitForDrawn(page, drawn + 1, 2000).then(() => true, () => false);
+    if (!moved) return;
+  }
+}

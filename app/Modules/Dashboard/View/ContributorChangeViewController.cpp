@@ -12,6 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 ContributorCollectionViewCell::~ContributorCollectionViewCell() = default;
@@ -45,6 +47,7 @@ void ContributorChangeViewController::viewDidLoad()
     if (!collectionView)
         return;
     collectionView->collectionViewLayout().itemSize = { view()->bounds().width() - 10, 52 };
+    tilesArea_ = collectionView->frame();
     using Tile = std::pair<ContributorCellViewModel, bool>;
     collectionView->rx()
         .items<ContributorCollectionViewCell>(tiles_.asObservable(), "ContributorCollectionViewCell",
@@ -124,7 +127,23 @@ void ContributorChangeViewController::showChartView(int schemeIndex)
     std::vector<std::pair<ContributorCellViewModel, bool>> tiles;
     for (size_t index = 0; index < contributors.size(); ++index)
         tiles.emplace_back(contributors[index], static_cast<int>(index) == schemeIndex);
+    fitGraphUnderTiles(tiles.size());
     tiles_.setValue(std::move(tiles));
+}
+
+void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
+{
+    if (!collectionView || !lineChartView || tilesArea_.isEmpty() || count == 0)
+        return;
+    auto const& layout = collectionView->collectionViewLayout();
+    double rows = static_cast<double>(count);
+    double tiles = rows * layout.itemSize.height + (rows - 1) * layout.minimumLineSpacing + layout.sectionInset.top
+        + layout.sectionInset.bottom;
+    double listHeight = std::min(tilesArea_.height(), tiles);
+    collectionView->setFrame({ tilesArea_.origin, { tilesArea_.width(), listHeight } });
+    auto graph = lineChartView->frame();
+    double graphTop = tilesArea_.minY() + listHeight + 16;
+    lineChartView->setFrame({ graph.minX(), graphTop, graph.width(), graph.maxY() - graphTop });
 }
 
 void ContributorChangeViewController::showFailure(std::string const& message)

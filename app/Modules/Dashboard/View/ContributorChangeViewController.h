@@ -63,7 +63,12 @@ public:
 private:
     void contributorChangeData();
     void showFailure(std::string const& message);
+    /// Shortens the list to its `count` tiles (no longer than the scene made it) and lets the
+    /// graph take the room freed above it, so no blank band parts the two.
+    void fitGraphUnderTiles(size_t count);
 
+    /// The list's frame as the scene made it: the most room the tiles take.
+    ui::Rect tilesArea_;
     rx::Variable<std::vector<std::pair<ContributorCellViewModel, bool>>> tiles_ { {} };
 
 public:

@@ -24,7 +24,7 @@ public:
 protected:
     HoldingsViewModel& holdingsViewModel() override { return viewModel; }
     std::string title() const override;
-    double estimatedRowHeight() const override { return 120; }
+    double estimatedRowHeight() const override { return 140; }
     void bindRows() override;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 
+#include "app/AppDelegate.h"
+
 namespace plenwick {
 
 NoTabbarViewController::NoTabbarViewController() = default;
@@ -9,6 +11,13 @@ void NoTabbarViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     hidesBottomBarWhenPushed = true;
+}
+
+void NoTabbarViewController::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    if (auto* appDelegate = AppDelegate::shared())
+        appDelegate->hideFabIcon();
 }
 
 }

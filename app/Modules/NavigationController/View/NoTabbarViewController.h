@@ -5,7 +5,8 @@
 
 namespace plenwick {
 
-/// A screen that hides the tab bar while it is on a tab's stack.
+/// A screen that hides the tab bar while it is on a tab's stack, and the floating transact
+/// button with it: the button floats over the tab bar and would cover the screen's own controls.
 class NoTabbarViewController : public ui::ViewController {
 public:
     NoTabbarViewController();
@@ -13,6 +14,8 @@ public:
 
     /// Sets hidesBottomBarWhenPushed.
     void viewDidLoad() override;
+    /// Hides the floating button.
+    void viewWillAppear(bool animated) override;
 };
 
 }

@@ -4,9 +4,12 @@
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/Home/View/HomeViewController.h"
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
+#include "app/Modules/NavigationController/View/NoTabbarViewController.h"
+#include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
 #include "app/Modules/Profile/View/ProfileViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "tests/support/FloatingButtons.h"
@@ -122,6 +125,31 @@ TEST_F(TabbedRootTest, onlyAPopBackToTheTabsRootShowsTheButtonAgain)
     app.tab(0)->popViewController(true);
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesTheButtonUntilTheTabBarIsBack)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>());
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "an ordinary screen keeps the button";
+    auto changeEmail = instantiate<ProfileChangeEmailViewController>(AppStoryboard::profile);
+    ASSERT_NE(changeEmail, nullptr);
+    app.push(0, changeEmail);
+    EXPECT_EQ(app.fabAlpha(), 0.0) << "a form over the tabs shows no button";
+    app.push(0, std::make_shared<NoTabbarViewController>());
+    app.tab(0)->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.fabAlpha(), 0.0) << "the form below still covers the tab bar";
+    app.tab(0)->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "the tab bar is back, and the button with it";
+
+    app.push(0, std::make_shared<NoTabbarViewController>());
+    EXPECT_EQ(app.fabAlpha(), 0.0);
+    app.tab(0)->popToRootViewController(false); // as the flows' home action does
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "back at the tab's root";
 }
 
 TEST_F(TabbedRootTest, resetHomeTabPopsTheSignedInStackAndOnlyASelectedHomeTab)
