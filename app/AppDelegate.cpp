@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 
 #include "app/Helper/HostedServices/FirebaseManager.h"
+#include "app/Helper/ToastMessage.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataEnvironment.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 #include "app/Modules/LeftMenu/ViewModel/LogoutViewModel.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
@@ -40,9 +42,48 @@ std::shared_ptr<ui::NavigationController> pinStack()
     return stack;
 }
 
+constexpr char const* sessionExpiredMessage = "Your session has expired. Please login to continue.";
+
+// The request pipeline reaches the application's delegate, whichever it is when asked: an
+// AppDelegate made but not installed changes nothing.
+DataEnvironment shellDataEnvironment()
+{
+    DataEnvironment environment;
+    environment.session = []() -> std::shared_ptr<net::Session> {
+        auto* delegate = AppDelegate::shared();
+        auto manager = delegate ? delegate->zorvSessionManager() : nullptr;
+        return manager ? manager->session() : nullptr;
+    };
+    environment.serviceUnavailable = [] {
+        if (auto* delegate = AppDelegate::shared())
+            delegate->serverUnavailableAlert();
+    };
+    environment.serverAnswered = [] {
+        if (auto* delegate = AppDelegate::shared())
+            delegate->serverAnswered();
+    };
+    environment.untrustedConnection = [] {
+        if (auto* delegate = AppDelegate::shared())
+            delegate->untrustedConnectionAlert();
+    };
+    environment.sessionRefused = [] {
+        auto* delegate = AppDelegate::shared();
+        if (delegate)
+            delegate->logOutFromApp();
+        ui::View* window = delegate && delegate->window ? delegate->window.get() : ui::Application::shared().keyWindow();
+        if (window)
+            showToastMessage(*window, sessionExpiredMessage);
+    };
+    return environment;
 }
 
-AppDelegate::AppDelegate() = default;
+}
+
+AppDelegate::AppDelegate()
+{
+    installDataEnvironment(shellDataEnvironment());
+}
+
 AppDelegate::~AppDelegate() = default;
 
 AppDelegate* AppDelegate::shared()

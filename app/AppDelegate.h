@@ -27,7 +27,9 @@ class BaseNavigationViewController;
 /// (created on first use, dropped by the local logout), the side-menu drawer at the window's
 /// root and the two stacks: `baseNavController` signed in, `navController` signed out or at the
 /// PIN screens. Other code reaches it through `AppDelegate::shared()`, and does nothing when that
-/// is null. Main thread only.
+/// is null. Made, it installs the data environment through which the request pipeline reaches
+/// the application's delegate: its pinned session, its alerts and the local logout on a refused
+/// token. Main thread only.
 ///
 /// Starting the app: register the storyboards, make an AppDelegate with std::make_shared, set it
 /// as the shared application's delegate and call `ui::Application::shared().launch()`; then run

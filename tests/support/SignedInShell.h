@@ -2,11 +2,11 @@
 // of the tabbed area and what it opens.
 #pragma once
 
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/json/Dict.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Testing.h"

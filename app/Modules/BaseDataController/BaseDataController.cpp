@@ -1,9 +1,8 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
-#include "app/Modules/BaseDataController/SessionManager.h"
+#include "app/Modules/BaseDataController/DataEnvironment.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/net/DataTask.h"
@@ -30,11 +29,8 @@ bool isConnected()
 
 std::shared_ptr<net::Session> pinnedSession()
 {
-    auto* delegate = AppDelegate::shared();
-    if (!delegate)
-        return nullptr;
-    auto manager = delegate->zorvSessionManager();
-    return manager ? manager->session() : nullptr;
+    auto session = dataEnvironment().session;
+    return session ? session() : nullptr;
 }
 
 std::string genericFailure()
@@ -148,8 +144,8 @@ rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session
 
 void showMaintenanceAlert()
 {
-    if (auto* delegate = AppDelegate::shared())
-        delegate->serverUnavailableAlert();
+    if (auto unavailable = dataEnvironment().serviceUnavailable)
+        unavailable();
 }
 
 OAuthReply readOAuthReply(net::Response const& response)
@@ -196,14 +192,15 @@ rx::Observable<OAuthReply> sendTokenRequest(std::shared_ptr<net::Session> sessio
 
 void noteConnectionOutcome(net::Response const& response)
 {
-    auto* delegate = AppDelegate::shared();
-    if (!delegate)
-        return;
+    auto const& environment = dataEnvironment();
     // A 401 is settled by the token refresh, whose own reply tells whether the server is up.
-    if (response.hasResponse() && response.status != 503 && response.status != 401)
-        delegate->serverAnswered();
-    else if (isUntrusted(response))
-        delegate->untrustedConnectionAlert();
+    if (response.hasResponse() && response.status != 503 && response.status != 401) {
+        if (auto answered = environment.serverAnswered)
+            answered();
+    } else if (isUntrusted(response)) {
+        if (auto untrusted = environment.untrustedConnection)
+            untrusted();
+    }
 }
 
 rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, std::string const& url,

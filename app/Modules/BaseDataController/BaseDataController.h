@@ -65,15 +65,15 @@ bool isApprovalOutcomeUnknown(std::string const& message);
 inline constexpr char const* untrustedConnectionMessage
     = "The connection to the server is not trusted. Please try again later.";
 
-/// Tells the shell what the outcome of a request over the pinned session says about the
-/// connection: any status but 503 (and 401, which the token refresh settles) means the server is
-/// up, so the outage, if any, is over; a connection that is not trusted raises its alert. Main
+/// Tells the data environment what the outcome of a request over the pinned session says about
+/// the connection: any status but 503 (and 401, which the token refresh settles) means the server
+/// is up, so the outage, if any, is over; a connection that is not trusted raises its alert. Main
 /// thread.
 void noteConnectionOutcome(net::Response const& response);
 
-/// Sends requests over the app's pinned session (the application delegate's; created on first
-/// use) and turns every outcome into a plain value: nothing throws, and nothing is shown but the
-/// maintenance alert on an HTTP 503 and the alert for a connection that is not trusted. The
+/// Sends requests over the app's pinned session (the one `dataEnvironment()` gives) and turns
+/// every outcome into a plain value: nothing throws, and nothing is shown but the maintenance
+/// alert on an HTTP 503 and the alert for a connection that is not trusted. The
 /// server's message of a failed envelope reaches the caller unchanged; transport errors are never
 /// shown in their own words: a connection that is not trusted yields `untrustedConnectionMessage`,
 /// any other the generic failure.

@@ -1,9 +1,8 @@
 #include "app/Modules/BaseDataController/OAuthHandler.h"
 
-#include "app/AppDelegate.h"
-#include "app/Helper/ToastMessage.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataEnvironment.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
@@ -11,14 +10,10 @@
 #include "platform/net/Response.h"
 #include "platform/net/Session.h"
 #include "platform/services/ProgressHUD.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 
 namespace plenwick {
 
 namespace {
-
-constexpr char const* sessionExpiredMessage = "Your session has expired. Please login to continue.";
 
 std::optional<std::string> nonEmptyText(Dict const& body, char const* key)
 {
@@ -56,8 +51,8 @@ void OAuthHandler::retry(net::Request const& request, net::Response const& respo
     }
     if (response.status == 503) {
         dispatch::MainQueue::main().post([] {
-            if (auto* delegate = AppDelegate::shared())
-                delegate->serverUnavailableAlert();
+            if (auto unavailable = dataEnvironment().serviceUnavailable)
+                unavailable();
         });
     }
     completion(false, 0);
@@ -149,8 +144,8 @@ void OAuthHandler::serverUnreachable(bool unavailable, RefreshedTokens const& si
     services::ProgressHUD::flash(0);
     if (!unavailable)
         return;
-    if (auto* delegate = AppDelegate::shared())
-        delegate->serverUnavailableAlert();
+    if (auto alert = dataEnvironment().serviceUnavailable)
+        alert();
 }
 
 void OAuthHandler::refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens)
@@ -175,12 +170,8 @@ void OAuthHandler::refreshFinished(bool succeeded, bool sessionDiscarded, Refres
     services::ProgressHUD::flash(0);
     if (sessionDiscarded)
         return; // signed out already: no second logout, no toast
-    auto* delegate = AppDelegate::shared();
-    if (delegate)
-        delegate->logOutFromApp();
-    ui::View* window = delegate && delegate->window ? delegate->window.get() : ui::Application::shared().keyWindow();
-    if (window)
-        showToastMessage(*window, sessionExpiredMessage);
+    if (auto refused = dataEnvironment().sessionRefused)
+        refused();
 }
 
 }

@@ -25,13 +25,13 @@ namespace plenwick {
 /// - a 401 that arrives while the refresh runs waits for it too;
 /// - a 401 for a request sent with another "Authorization" than the one stored now (a refresh
 ///   happened since) is sent again at once with the stored one, and refreshes nothing.
-/// A refused refresh ends every waiting request without a reply (its stream completes empty),
-/// logs out locally and says "Your session has expired. Please login to continue." for 2.5 s,
-/// once. A refresh that meets an outage (a 503, or no reply at all) refuses nothing: the
-/// sign-in's tokens are stored again, the waiting requests fail without being sent again, a 503
-/// shows the maintenance alert, and the next 401 refreshes anew. A 401 for a discarded
-/// (invalidated) session ends its request without a reply and starts nothing. A 503 shows the
-/// maintenance alert.
+/// A refused refresh ends every waiting request without a reply (its stream completes empty)
+/// and tells the data environment once (`sessionRefused`: the app logs out locally and says
+/// "Your session has expired. Please login to continue." for 2.5 s). A refresh that meets an
+/// outage (a 503, or no reply at all) refuses nothing: the sign-in's tokens are stored again, the
+/// waiting requests fail without being sent again, a 503 tells the environment
+/// (`serviceUnavailable`), and the next 401 refreshes anew. A 401 for a discarded (invalidated)
+/// session ends its request without a reply and starts nothing. A 503 tells the environment.
 ///
 /// It is also the session's request adapter: a request whose "Authorization" already met a 401
 /// is sent with the stored one instead, so that a replay does not meet 401 again. Other requests

@@ -3,10 +3,10 @@
 
 #include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
-#include "app/Helper/Protocol/Reinitiate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Favourites/View/FavouritesTableViewCell.h"
 #include "app/Modules/Favourites/ViewModel/FavouritesViewModel.h"
+#include "app/Shell/Reinitiate.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"

@@ -1,11 +1,11 @@
 // FolioCreationPageViewController.h - the new-folio wizard: five pages, each saved on Next.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
+#include "app/Shell/Logout.h"
 
 #include <memory>
 #include <optional>

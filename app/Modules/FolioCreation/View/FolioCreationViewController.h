@@ -1,10 +1,10 @@
 // FolioCreationViewController.h - the entry of new-folio creation: for self or for a minor.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationViewModel.h"
+#include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 

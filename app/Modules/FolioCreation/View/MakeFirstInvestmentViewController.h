@@ -1,7 +1,7 @@
 // MakeFirstInvestmentViewController.h - the end of folio creation: a first SIP or purchase.
 #pragma once
 
-#include "app/Helper/TabInitializer.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>

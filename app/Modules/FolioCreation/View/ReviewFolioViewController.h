@@ -1,9 +1,9 @@
 // ReviewFolioViewController.h - the whole new folio before it is submitted.
 #pragma once
 
-#include "app/Helper/Logout.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Shell/Logout.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"

@@ -1,8 +1,8 @@
 // SettingsViewController.h - the settings list: one row, Logout.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/CustomViews/ErrorViewDelegate.h"
-#include "app/Helper/Logout.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/FetchProfileInfoViewModel.h"
+#include "app/Shell/Logout.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 

@@ -1,10 +1,10 @@
 // MappedFoliosViewController.h - an existing investor's folios, before the first entry.
 #pragma once
 
-#include "app/Helper/Logout.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFolioCellViewModel.h"
+#include "app/Shell/Logout.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Color.h"

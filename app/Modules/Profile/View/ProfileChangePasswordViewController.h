@@ -1,9 +1,9 @@
 // ProfileChangePasswordViewController.h - the investor changes the login password, then signs in again.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
+#include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TextField.h"
 

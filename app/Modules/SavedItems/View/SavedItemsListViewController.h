@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/CustomViews/ErrorViewDelegate.h"
-#include "app/Helper/Protocol/Reinitiate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/SavedItems/View/SavedItemCells.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
+#include "app/Shell/Reinitiate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"

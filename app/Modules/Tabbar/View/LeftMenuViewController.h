@@ -1,9 +1,9 @@
 // LeftMenuViewController.h - the side menu of the drawer.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Tabbar/Model/LeftMenuModel.h"
+#include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"

@@ -1,8 +1,8 @@
 // GenerateNewPinViewController.h - the set-PIN screen after a full sign-in.
 #pragma once
 
-#include "app/Helper/Logout.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"

@@ -3,12 +3,12 @@
 
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/EuinModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/FolioModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/PreviousDistributorDetailsModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeValueModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "platform/rx/Observable.h"
 
 #include <string>

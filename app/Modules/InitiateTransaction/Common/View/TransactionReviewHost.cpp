@@ -2,12 +2,12 @@
 
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "platform/ui/NavigationController.h"
 
 namespace plenwick {

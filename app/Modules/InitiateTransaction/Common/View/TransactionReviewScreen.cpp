@@ -1,11 +1,11 @@
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 
-#include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
+#include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"

@@ -4,7 +4,7 @@
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Helper/Enums/TransferOptionPickerType.h"
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"

@@ -1,14 +1,14 @@
 // WizardPageHost.h - the screen half every transaction wizard shares: header, pages, bottom bar.
 #pragma once
 
-#include "app/Helper/CancelAction.h"
-#include "app/Helper/HomeAction.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Shell/CancelAction.h"
+#include "app/Shell/HomeAction.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"

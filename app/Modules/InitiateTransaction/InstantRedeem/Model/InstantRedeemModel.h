@@ -1,8 +1,8 @@
 // InstantRedeemModel.h - one instant redemption, carried from screen to screen.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemSourceSchemeModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "platform/json/DictFwd.h"
 

@@ -1,8 +1,8 @@
 // SchemeAndBankListModel.h - a folio's instantly redeemable schemes and its payout banks.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "platform/json/DictFwd.h"
 
 #include <optional>

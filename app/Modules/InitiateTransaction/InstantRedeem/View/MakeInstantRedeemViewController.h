@@ -1,8 +1,8 @@
 // MakeInstantRedeemViewController.h - the instant-redemption wizard's screen.
 #pragma once
 
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Shell/TabInitializer.h"
 
 #include <memory>
 #include <optional>

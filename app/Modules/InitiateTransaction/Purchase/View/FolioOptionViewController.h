@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/CancelAction.h"
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Helper/HomeAction.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
+#include "app/Shell/CancelAction.h"
+#include "app/Shell/HomeAction.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"

@@ -1,10 +1,10 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
 
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentScreenFor.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

@@ -1,7 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 
 #include "app/Helper/ServiceAddresses.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "platform/net/URLEncoding.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/NavigationController.h"

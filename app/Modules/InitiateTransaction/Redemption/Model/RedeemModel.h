@@ -1,8 +1,8 @@
 // RedeemModel.h - one redemption, carried from screen to screen.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "platform/json/DictFwd.h"
 

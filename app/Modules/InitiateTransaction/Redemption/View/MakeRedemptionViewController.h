@@ -1,9 +1,9 @@
 // MakeRedemptionViewController.h - the redemption wizard's screen.
 #pragma once
 
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Shell/TabInitializer.h"
 
 #include <memory>
 

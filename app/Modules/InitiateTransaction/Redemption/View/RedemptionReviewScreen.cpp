@@ -1,11 +1,11 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
 
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"

@@ -1,7 +1,7 @@
 // BankViewModel.h - one payout bank as the redemption pages and review rows show it.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 
 namespace plenwick {
 

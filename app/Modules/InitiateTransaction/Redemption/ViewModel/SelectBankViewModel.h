@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Reply.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"

@@ -1,7 +1,7 @@
 #include "app/Modules/InitiateTransaction/SIP/View/InstructionsViewController.h"
 
 #include "app/Helper/ServiceAddresses.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "platform/ui/Application.h"
 

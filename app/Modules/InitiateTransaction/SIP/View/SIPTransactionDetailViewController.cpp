@@ -2,8 +2,8 @@
 
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Enums/FrequencyType.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipTransferOptionCellViewModel.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/StackView.h"

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/Helper/Enums/FrequencyType.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/NonBusinessDaysModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
 #include "platform/ui/DateRangePickerViewController.h"
 #include "platform/ui/TextField.h"
 

@@ -7,8 +7,8 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 

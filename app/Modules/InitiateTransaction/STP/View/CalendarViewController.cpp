@@ -2,7 +2,7 @@
 
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/CalendarView/View/CalendarView.h"
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
 

@@ -1,8 +1,8 @@
 // SWPRequestModel.h - one SWP, carried from screen to screen.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPTransferOptionModel.h"
 #include "platform/json/DictFwd.h"
 

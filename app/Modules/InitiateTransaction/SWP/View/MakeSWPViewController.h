@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
+#include "app/Shell/TabInitializer.h"
 
 #include <memory>
 #include <optional>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
+#include "app/Shell/TabInitializer.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/Helper/TabInitializer.h"
+#include "app/Shell/TabInitializer.h"
 
 #include "app/AppDelegate.h"
 #include "app/Helper/HostedServices/FirebaseManager.h"

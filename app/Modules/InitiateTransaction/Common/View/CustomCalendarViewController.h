@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/FrequencyType.h"
-#include "app/Modules/InitiateTransaction/STP/Model/Month.h"
+#include "app/Modules/InitiateTransaction/Common/Model/Month.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ViewController.h"

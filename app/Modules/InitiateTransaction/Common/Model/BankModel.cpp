@@ -1,4 +1,4 @@
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 
 #include "platform/json/Dict.h"
 

@@ -1,7 +1,7 @@
-#include "app/Modules/InitiateTransaction/Purchase/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 
 #include "app/AppDelegate.h"
-#include "app/Helper/CancelAction.h"
+#include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"

@@ -1,4 +1,4 @@
-#include "app/Modules/InitiateTransaction/STP/View/CalendarCollectionViewCell.h"
+#include "app/Modules/InitiateTransaction/Common/View/CalendarCollectionViewCell.h"
 
 #include "app/CustomViews/TitleLabel.h"
 

@@ -1,8 +1,8 @@
 // Leaving a transaction flow: the confirmed cancel and the immediate return home, for a flow in
 // the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all.
-#include "app/Helper/CancelAction.h"
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
+#include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"

@@ -1,4 +1,4 @@
-#include "app/Helper/Protocol/Reinitiate.h"
+#include "app/Shell/Reinitiate.h"
 
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"

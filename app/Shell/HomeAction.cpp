@@ -1,9 +1,9 @@
-#include "app/Helper/HomeAction.h"
+#include "app/Shell/HomeAction.h"
 
 #include "app/AppDelegate.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Shell/TabInitializer.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 

@@ -1,6 +1,6 @@
 // Logout from a screen: the confirmation, the server logout under the progress overlay, and the
 // local logout whatever the server said.
-#include "app/Helper/Logout.h"
+#include "app/Shell/Logout.h"
 
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"

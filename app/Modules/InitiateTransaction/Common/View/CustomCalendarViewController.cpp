@@ -1,4 +1,4 @@
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -6,8 +6,8 @@
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
-#include "app/Modules/InitiateTransaction/STP/View/CalendarCollectionViewCell.h"
-#include "app/Modules/InitiateTransaction/STP/View/CustomCalendarViewDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/View/CalendarCollectionViewCell.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

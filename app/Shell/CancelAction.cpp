@@ -1,8 +1,8 @@
-#include "app/Helper/CancelAction.h"
+#include "app/Shell/CancelAction.h"
 
 #include "app/AppDelegate.h"
-#include "app/Helper/TabInitializer.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Shell/TabInitializer.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"

@@ -1,4 +1,4 @@
-#include "app/Helper/Logout.h"
+#include "app/Shell/Logout.h"
 
 #include "app/AppDelegate.h"
 #include "app/Helper/ToastMessage.h"
