@@ -1,12 +1,12 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemSourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
-#include "app/Modules/InitiateTransaction/Redemption/Model/BankModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipTransferOptionModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
