@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
@@ -68,8 +69,7 @@ void BankDetailsViewController::viewWillAppear(bool animated)
     }
     isPickerViewOpen = false;
     if (allFieldValid) {
-        if (auto container = delegate.lock())
-            container->nextButtonEnable(*allFieldValid);
+        tellValidity(*allFieldValid);
     }
 }
 
@@ -149,8 +149,7 @@ void BankDetailsViewController::subscribeProperties()
     if (vm.allValuesValid) {
         vm.allValuesValid->subscribe([this](bool valid) {
             allFieldValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(valid);
+            tellValidity(valid);
         }).disposed(disposeBag);
     }
 }
@@ -408,6 +407,33 @@ void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<s
         retryButton->setHidden(isUploaded);
     if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
         bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
+}
+
+void BankDetailsViewController::prepare(CreateFolioModel const& request)
+{
+    taxStatusCode = request.incomeDetailsModel ? request.incomeDetailsModel->taxStatusCode.value_or("") : std::string();
+    if (!bankDetailsVM)
+        updateModel(request.bankDetailsModel, request.folioId);
+    // The first save may have brought the id after the page was prepared: uploads need it.
+    folioId = request.folioId;
+}
+
+void BankDetailsViewController::collect(CreateFolioModel& request)
+{
+    request.bankDetailsModel = bankDetailsVM ? bankDetailsVM->bankDetailsModel : std::nullopt;
+    request.newFolioComplete = true;
+}
+
+rx::Observable<bool> BankDetailsViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void BankDetailsViewController::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

@@ -5,7 +5,9 @@
 #include "app/Helper/Enums/BankDetailPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
@@ -18,6 +20,7 @@
 
 namespace plenwick {
 
+struct CreateFolioModel;
 class CreateFolioAPI;
 class CustomTextField;
 class NextValidationProtocol;
@@ -31,7 +34,8 @@ class BankDetailsViewController : public ui::ViewController,
                                   public ui::PickerViewDataSource,
                                   public ui::PickerViewDelegate,
                                   public ui::TextFieldDelegate,
-                                  public ToastMessage {
+                                  public ToastMessage,
+                                  public WizardPage<CreateFolioModel> {
 public:
     BankDetailsViewController();
     ~BankDetailsViewController() override;
@@ -67,6 +71,11 @@ public:
     /// A new view model over `modelObj` (an empty bank part when none) and the folio's id.
     void updateModel(std::optional<BankDetailsModel> modelObj, std::optional<std::string> folioId);
 
+    /// The bank page, the last: the income page's tax status and the folio id each time, its view model once; collecting it completes the folio.
+    void prepare(CreateFolioModel const& request) override;
+    void collect(CreateFolioModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     /// Shows the opening message the first time the page is on screen.
@@ -88,6 +97,8 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
+    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    void tellValidity(bool valid);
     void updateAndBindViews();
     void dataBinding(std::string const& withImageUrl);
     void bindProperties();
@@ -103,6 +114,8 @@ private:
     void openPicker(ui::ImagePickerControllerSourceType sourceType);
 
     bool isOpeningMessageShown = false;
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

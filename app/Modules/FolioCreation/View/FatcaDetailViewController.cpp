@@ -3,6 +3,7 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 
@@ -54,15 +55,13 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(fatcaDetailViewModel->validateField());
+    tellValidity(fatcaDetailViewModel->validateField());
     std::weak_ptr<FatcaDetailViewController> weak = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
     fatcaDetailViewModel->isAllFieldValid = [weak](bool valid) {
         auto self = weak.lock();
         if (!self)
             return;
-        if (auto container = self->delegate.lock())
-            container->nextButtonEnable(valid);
+        self->tellValidity(valid);
     };
     fatcaDetailViewModel->valueChanged = [weak] {
         if (auto self = weak.lock())
@@ -218,6 +217,29 @@ std::optional<std::string> FatcaDetailViewController::titleForRow(ui::PickerView
         break;
     }
     return std::nullopt;
+}
+
+void FatcaDetailViewController::prepare(CreateFolioModel const& request)
+{
+    if (!fatcaDetailViewModel)
+        fatcaDetailViewModel = std::make_shared<FatcaDetailsViewModel>(request.fatcaDetailsModel);
+}
+
+void FatcaDetailViewController::collect(CreateFolioModel& request)
+{
+    request.fatcaDetailsModel = fatcaDetailViewModel ? std::optional(fatcaDetailViewModel->fatcaDetailsModel) : std::nullopt;
+}
+
+rx::Observable<bool> FatcaDetailViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void FatcaDetailViewController::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

@@ -5,7 +5,9 @@
 #include "app/Helper/Enums/FatcaPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/FatcaDetailsViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -16,6 +18,7 @@
 
 namespace plenwick {
 
+struct CreateFolioModel;
 class BalckTextButton;
 class CreateFolioAPI;
 class CustomTextField;
@@ -28,7 +31,8 @@ class FatcaDetailViewController : public ui::ViewController,
                                   public ui::TextFieldDelegate,
                                   public ui::PickerViewDataSource,
                                   public ui::PickerViewDelegate,
-                                  public ToastMessage {
+                                  public ToastMessage,
+                                  public WizardPage<CreateFolioModel> {
 public:
     FatcaDetailViewController();
     ~FatcaDetailViewController() override;
@@ -48,6 +52,11 @@ public:
     /// The lists' source; a new data controller unless a test gives another.
     std::shared_ptr<CreateFolioAPI> API;
 
+    /// The FATCA page: its view model from the folio's FATCA part, once.
+    void prepare(CreateFolioModel const& request) override;
+    void collect(CreateFolioModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
@@ -64,9 +73,13 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
+    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    void tellValidity(bool valid);
     void countryList();
     void addressTypeList();
     void pickerViewDidSelectRow();
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

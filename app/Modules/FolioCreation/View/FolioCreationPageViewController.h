@@ -6,6 +6,8 @@
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "app/Shell/Logout.h"
+#include "platform/rx/Subjects.h"
+#include "platform/rx/Unit.h"
 
 #include <memory>
 #include <optional>
@@ -40,14 +42,15 @@ public:
 
     std::shared_ptr<FolioCreationPageViewModel> viewModel;
     bool isFirstTimeLogin = false;
-    int currentIndex = 0;
-    bool isReviewFolio = false;
     /// Made when the view loads unless a test gave one.
     std::shared_ptr<UpdateFolioAPI> API;
 
     /// A new view model over `modelObj` (a new folio when none), the profile and the minor flag;
     /// called before the push.
     void updateData(std::optional<CreateFolioModel> modelObj, std::optional<InvestorProfileModel> investorProfile, bool isMinor);
+    /// The five pages, all from "Folio"; the income page offers an adult's or a minor's tax
+    /// statuses. Made as the view loads unless made before.
+    void viewControllers();
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -61,16 +64,15 @@ public:
 
 protected:
     rx::DisposeBag& logoutDisposeBag() override { return disposeBag; }
-    std::shared_ptr<ui::ViewController> nextViewController() override;
     void popUpConditon() override;
 
 private:
-    void managePreviousAndNextBtn();
-    void showSteps();
-    void saveFolio(bool isSavedFolio);
     /// Pushes the review over a copy of the folio; the wizard stays below on its last page.
     void summaryView();
-    std::shared_ptr<ui::ViewController> pageAt(int index) const;
+
+    rx::PublishSubject<rx::Unit> nextTaps_;
+    rx::PublishSubject<rx::Unit> saveTaps_;
+    rx::PublishSubject<rx::Unit> previousTaps_;
 };
 
 }

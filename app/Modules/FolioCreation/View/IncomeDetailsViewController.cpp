@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/dispatch/MainQueue.h"
@@ -54,15 +55,13 @@ void IncomeDetailsViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(incomeDetailViewModel->validateField());
+    tellValidity(incomeDetailViewModel->validateField());
     std::weak_ptr<IncomeDetailsViewController> weak = std::dynamic_pointer_cast<IncomeDetailsViewController>(shared_from_this());
     incomeDetailViewModel->isAllFieldValid = [weak](bool valid) {
         auto self = weak.lock();
         if (!self)
             return;
-        if (auto container = self->delegate.lock())
-            container->nextButtonEnable(valid);
+        self->tellValidity(valid);
     };
     incomeDetailViewModel->valueChanged = [weak] {
         if (auto self = weak.lock())
@@ -271,6 +270,29 @@ std::optional<std::string> IncomeDetailsViewController::titleForRow(ui::PickerVi
         break;
     }
     return std::nullopt;
+}
+
+void IncomeDetailsViewController::prepare(CreateFolioModel const& request)
+{
+    if (!incomeDetailViewModel)
+        incomeDetailViewModel = std::make_shared<IncomeDetailViewModel>(request.incomeDetailsModel);
+}
+
+void IncomeDetailsViewController::collect(CreateFolioModel& request)
+{
+    request.incomeDetailsModel = incomeDetailViewModel ? std::optional(incomeDetailViewModel->incomeDetailsModel) : std::nullopt;
+}
+
+rx::Observable<bool> IncomeDetailsViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void IncomeDetailsViewController::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

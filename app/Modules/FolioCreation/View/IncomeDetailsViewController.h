@@ -5,7 +5,9 @@
 #include "app/Helper/Enums/PickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/IncomeDetailViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -21,6 +23,7 @@ class DatePicker;
 
 namespace plenwick {
 
+struct CreateFolioModel;
 class CreateFolioAPI;
 class CustomTextField;
 class NextValidationProtocol;
@@ -32,7 +35,8 @@ class IncomeDetailsViewController : public ui::ViewController,
                                     public ui::TextFieldDelegate,
                                     public ui::PickerViewDataSource,
                                     public ui::PickerViewDelegate,
-                                    public ToastMessage {
+                                    public ToastMessage,
+                                    public WizardPage<CreateFolioModel> {
 public:
     IncomeDetailsViewController();
     ~IncomeDetailsViewController() override;
@@ -55,6 +59,11 @@ public:
     /// The lists' source; a new data controller unless a test gives another.
     std::shared_ptr<CreateFolioAPI> API;
 
+    /// The income page: its view model from the folio's income part, once.
+    void prepare(CreateFolioModel const& request) override;
+    void collect(CreateFolioModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
@@ -74,7 +83,11 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
+    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    void tellValidity(bool valid);
     void showNetWorthWarning();
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -8,6 +8,7 @@
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
@@ -92,8 +93,7 @@ void NomineeViewController::viewWillAppear(bool animated)
 void NomineeViewController::updateOptionUI(bool isAddEnable)
 {
     showYesNoChoice(yesButton, noButton, isAddEnable);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(!isAddEnable);
+    tellValidity(!isAddEnable);
 }
 
 void NomineeViewController::updateViews(bool isHideContainerView)
@@ -106,8 +106,7 @@ void NomineeViewController::updateViews(bool isHideContainerView)
     }
     bool noChosen = noButton && noButton->isSelected();
     bool complete = hasNominee() && nomineeViewModel->totalPercentage == wholeShare;
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(noChosen || complete);
+    tellValidity(noChosen || complete);
 }
 
 void NomineeViewController::addNomineeAction()
@@ -223,6 +222,29 @@ double NomineeViewController::heightForFooterInSection(ui::TableView&, int)
 std::shared_ptr<ui::View> NomineeViewController::viewForFooterInSection(ui::TableView&, int)
 {
     return footerView;
+}
+
+void NomineeViewController::prepare(CreateFolioModel const& request)
+{
+    if (!nomineeViewModel)
+        nomineeViewModel = std::make_shared<NomineeViewModel>(request.nomineeDetailsModel);
+}
+
+void NomineeViewController::collect(CreateFolioModel& request)
+{
+    request.nomineeDetailsModel = nomineeViewModel ? std::optional(savedNomineeDetailsModels()) : std::nullopt;
+}
+
+rx::Observable<bool> NomineeViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void NomineeViewController::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

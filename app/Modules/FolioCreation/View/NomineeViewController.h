@@ -4,6 +4,8 @@
 
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/ViewModel/NomineeViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -12,6 +14,7 @@
 
 namespace plenwick {
 
+struct CreateFolioModel;
 class BlueButton;
 class CreateFolioAPI;
 class GreyButton;
@@ -24,7 +27,8 @@ class NextValidationProtocol;
 class NomineeViewController : public ui::ViewController,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
-                              public AddNominee {
+                              public AddNominee,
+                              public WizardPage<CreateFolioModel> {
 public:
     NomineeViewController();
     ~NomineeViewController() override;
@@ -44,6 +48,11 @@ public:
 
     /// What the folio is saved with: the nominees while Yes is chosen, none while No is.
     std::vector<NomineeDetailsModel> savedNomineeDetailsModels() const;
+
+    /// The nominee page: its view model from the folio's nominees, once.
+    void prepare(CreateFolioModel const& request) override;
+    void collect(CreateFolioModel& request) override;
+    rx::Observable<bool> validity() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -65,12 +74,16 @@ public:
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int section) override;
 
 private:
+    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    void tellValidity(bool valid);
     void updateOptionUI(bool isAddEnable);
     void deleteNominee(int index);
     void editNominee(int index);
     bool hasNominee() const;
 
     bool isRuleShown = false;
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -5,6 +5,7 @@
 #include "app/CustomViews/GreyButton.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
@@ -70,8 +71,7 @@ void TaxResidencyViewController::viewWillAppear(bool animated)
 void TaxResidencyViewController::updateOptionUI(bool isAddEnable)
 {
     showYesNoChoice(yesButton, noButton, isAddEnable);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(!isAddEnable);
+    tellValidity(!isAddEnable);
 }
 
 void TaxResidencyViewController::updateViews(bool isHideContainerView)
@@ -83,8 +83,7 @@ void TaxResidencyViewController::updateViews(bool isHideContainerView)
         tableView->reloadData();
     }
     bool noChosen = noButton && noButton->isSelected();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isHideContainerView || noChosen);
+    tellValidity(isHideContainerView || noChosen);
 }
 
 void TaxResidencyViewController::addTaxResidencyAction()
@@ -182,6 +181,31 @@ double TaxResidencyViewController::heightForFooterInSection(ui::TableView&, int)
 std::shared_ptr<ui::View> TaxResidencyViewController::viewForFooterInSection(ui::TableView&, int)
 {
     return footerView;
+}
+
+void TaxResidencyViewController::prepare(CreateFolioModel const& request)
+{
+    taxStatusCode = request.incomeDetailsModel ? request.incomeDetailsModel->taxStatusCode.value_or("") : std::string();
+    if (!taxResidencyViewModel)
+        taxResidencyViewModel = std::make_shared<TaxResidencyViewModel>(request.addTaxResidencyModels.value_or(std::vector<AddTaxResidencyModel> {}));
+}
+
+void TaxResidencyViewController::collect(CreateFolioModel& request)
+{
+    // While No is chosen the listed entries stay on screen but leave the folio.
+    request.addTaxResidencyModels = taxResidencyViewModel ? std::optional(savedTaxResidencyModels()) : std::nullopt;
+}
+
+rx::Observable<bool> TaxResidencyViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void TaxResidencyViewController::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

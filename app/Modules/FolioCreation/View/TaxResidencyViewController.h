@@ -4,6 +4,8 @@
 
 #include "app/Modules/FolioCreation/View/AddTaxResidency.h"
 #include "app/Modules/FolioCreation/ViewModel/TaxResidencyViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -13,6 +15,7 @@
 
 namespace plenwick {
 
+struct CreateFolioModel;
 class BlueButton;
 class CreateFolioAPI;
 class GreyButton;
@@ -25,7 +28,8 @@ class NextValidationProtocol;
 class TaxResidencyViewController : public ui::ViewController,
                                    public ui::TableViewDataSource,
                                    public ui::TableViewDelegate,
-                                   public AddTaxResidency {
+                                   public AddTaxResidency,
+                                   public WizardPage<CreateFolioModel> {
 public:
     TaxResidencyViewController();
     ~TaxResidencyViewController() override;
@@ -47,6 +51,11 @@ public:
     /// What the folio is saved with: the entries while Yes is chosen, none while No is.
     std::vector<AddTaxResidencyModel> savedTaxResidencyModels() const;
 
+    /// The tax page: the income page's tax status each time, its view model from the folio's residencies once.
+    void prepare(CreateFolioModel const& request) override;
+    void collect(CreateFolioModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void prepare(ui::StoryboardSegue& segue, std::any const& sender) override;
@@ -62,9 +71,13 @@ public:
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int section) override;
 
 private:
+    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    void tellValidity(bool valid);
     void updateOptionUI(bool isAddEnable);
     void deleteTaxResidency(int index);
     void editTaxResidency(int index);
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

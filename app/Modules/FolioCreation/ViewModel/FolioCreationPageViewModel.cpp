@@ -4,14 +4,8 @@
 #include "app/CustomViews/AppFonts.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
-#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
-#include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
-#include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
-#include "app/Modules/FolioCreation/View/NomineeViewController.h"
-#include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
-#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/rx/Schedulers.h"
+#include "platform/rx/Error.h"
 
 namespace plenwick {
 
@@ -34,10 +28,17 @@ ui::AttributedString piece(std::string const& text, ui::Font font, ui::Color col
 
 FolioCreationPageViewModel::FolioCreationPageViewModel(CreateFolioModel modelObj,
     std::optional<InvestorProfileModel> investorProfile, bool isMinor)
-    : createFolioModel(std::move(modelObj))
+    : WizardFlow(std::move(modelObj))
     , investorProfileModel(std::move(investorProfile))
     , isMinor(isMinor)
 {
+}
+
+FolioCreationPageViewModel::~FolioCreationPageViewModel() = default;
+
+void FolioCreationPageViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioAPI> const& API)
+{
+    bindFlow(input, [this, API] { return saveFolio(*API); }, &CreateFolioModel::folioId, /*savesEachStep=*/true);
 }
 
 std::string FolioCreationPageViewModel::firstName() const
@@ -60,17 +61,6 @@ std::string FolioCreationPageViewModel::taxStatusCode() const
     return createFolioModel.incomeDetailsModel ? valueOr(createFolioModel.incomeDetailsModel->taxStatusCode) : "";
 }
 
-void FolioCreationPageViewModel::viewControllers()
-{
-    orderedViewControllers = std::vector<std::shared_ptr<ui::ViewController>> {
-        instantiate<IncomeDetailsViewController>(AppStoryboard::folio),
-        instantiate<FatcaDetailViewController>(AppStoryboard::folio),
-        instantiate<TaxResidencyViewController>(AppStoryboard::folio),
-        instantiate<NomineeViewController>(AppStoryboard::folio),
-        instantiate<BankDetailsViewController>(AppStoryboard::folio),
-    };
-}
-
 ui::AttributedString FolioCreationPageViewModel::getAttributtedNameWithPan() const
 {
     auto text = piece(firstName() + " " + lastName() + " ", AppFonts::medium(16), AppColors::darkBlue);
@@ -88,28 +78,10 @@ ui::AttributedString FolioCreationPageViewModel::getAttributtedString(int curren
 
 void FolioCreationPageViewModel::updateCreateFolioModel(int pageIndex)
 {
-    std::shared_ptr<ui::ViewController> page;
-    if (orderedViewControllers && pageIndex >= 0 && static_cast<size_t>(pageIndex) < orderedViewControllers->size())
-        page = (*orderedViewControllers)[static_cast<size_t>(pageIndex)];
     createFolioModel.newFolioComplete = false;
     createFolioModel.saveStep = pageIndex + 2;
-    if (auto income = std::dynamic_pointer_cast<IncomeDetailsViewController>(page)) {
-        createFolioModel.incomeDetailsModel = income->incomeDetailViewModel
-            ? std::optional(income->incomeDetailViewModel->incomeDetailsModel) : std::nullopt;
-    } else if (auto fatca = std::dynamic_pointer_cast<FatcaDetailViewController>(page)) {
-        createFolioModel.fatcaDetailsModel = fatca->fatcaDetailViewModel
-            ? std::optional(fatca->fatcaDetailViewModel->fatcaDetailsModel) : std::nullopt;
-    } else if (auto tax = std::dynamic_pointer_cast<TaxResidencyViewController>(page)) {
-        // While No is chosen the listed entries stay on screen but leave the folio.
-        createFolioModel.addTaxResidencyModels = tax->taxResidencyViewModel
-            ? std::optional(tax->savedTaxResidencyModels()) : std::nullopt;
-    } else if (auto nominee = std::dynamic_pointer_cast<NomineeViewController>(page)) {
-        createFolioModel.nomineeDetailsModel = nominee->nomineeViewModel
-            ? std::optional(nominee->savedNomineeDetailsModels()) : std::nullopt;
-    } else if (auto bank = std::dynamic_pointer_cast<BankDetailsViewController>(page)) {
-        createFolioModel.bankDetailsModel = bank->bankDetailsVM ? bank->bankDetailsVM->bankDetailsModel : std::nullopt;
-        createFolioModel.newFolioComplete = true;
-    }
+    if (auto shown = page(pageIndex))
+        shown->collect(createFolioModel);
 }
 
 Dict FolioCreationPageViewModel::requestDict() const
@@ -117,17 +89,18 @@ Dict FolioCreationPageViewModel::requestDict() const
     return folioRequestDict(createFolioModel, FolioApplicant { isMinor, panNumber() });
 }
 
-rx::Observable<StatusReply> FolioCreationPageViewModel::saveFolio(int, UpdateFolioAPI& API)
+rx::Observable<SaveTransactionReply> FolioCreationPageViewModel::saveFolio(UpdateFolioAPI& API) const
 {
-    std::weak_ptr<FolioCreationPageViewModel> weak = weak_from_this();
     return API.saveFolio(requestDict())
-        .observeOn(rx::MainScheduler::instance)
-        .map([weak](SaveFolioReply const& reply) {
-            if (auto self = weak.lock())
-                takeFolioId(self->createFolioModel, reply.payload);
-            return StatusReply { reply.success, reply.message, std::nullopt };
+        .map([](SaveFolioReply const& reply) {
+            SaveTransactionReply saved { reply.success, reply.message, std::nullopt };
+            if (reply.payload)
+                saved.payload = SaveTransactionResponseModel { .transactionId = reply.payload->folioId };
+            return saved;
         })
-        .shareReplay(1);
+        .catchError([](std::exception_ptr error) {
+            return rx::just(SaveTransactionReply { false, rx::localizedDescription(error), std::nullopt });
+        });
 }
 
 void FolioCreationPageViewModel::takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply)

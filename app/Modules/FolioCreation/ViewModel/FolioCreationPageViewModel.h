@@ -1,10 +1,10 @@
-// FolioCreationPageViewModel.h - the new-folio wizard's state: the folio, its five pages, the
-// header texts, the copy of a page into the folio and the save.
+// FolioCreationPageViewModel.h - the new-folio wizard: the folio its five pages fill, the header
+// texts and the save before every step.
 #pragma once
 
-#include "app/Helper/Reply.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/Model/SaveFolioResponseModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/AttributedString.h"
@@ -12,24 +12,21 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-namespace ui {
-class ViewController;
-}
 
 namespace plenwick {
 
 class UpdateFolioAPI;
 
-class FolioCreationPageViewModel : public std::enable_shared_from_this<FolioCreationPageViewModel> {
+/// Next saves the whole folio and moves on only after a successful save; Save saves it where
+/// it is; only failures are told. Each save marks the step it was made on (`saveStep`), and the
+/// bank page, the last, completes the folio.
+class FolioCreationPageViewModel : public WizardFlow<CreateFolioModel> {
 public:
     FolioCreationPageViewModel(CreateFolioModel modelObj, std::optional<InvestorProfileModel> investorProfile, bool isMinor);
+    ~FolioCreationPageViewModel() override;
 
-    /// The five pages; empty until `viewControllers()` runs. An entry is null when its scene
-    /// cannot be made.
-    std::optional<std::vector<std::shared_ptr<ui::ViewController>>> orderedViewControllers;
-    CreateFolioModel createFolioModel;
+    /// The flow's request under the wizard's own name.
+    CreateFolioModel& createFolioModel = request;
     std::optional<InvestorProfileModel> investorProfileModel;
     bool isMinor = false;
 
@@ -38,15 +35,19 @@ public:
     std::string panNumber() const;
     std::string taxStatusCode() const;
 
-    void viewControllers();
+    /// Binds the flow; saves go to `API`.
+    void bind(Input const& input, std::shared_ptr<UpdateFolioAPI> const& API);
+
     ui::AttributedString getAttributtedNameWithPan() const;
     /// "n/5 Steps" for the page index given.
     ui::AttributedString getAttributtedString(int currentStep) const;
-    /// Copies the page's data into the folio; the bank page marks the folio complete.
+    /// Copies the page at `pageIndex` into the folio and marks the step; the bank page marks the
+    /// folio complete. Next and Save run it for the page shown.
     void updateCreateFolioModel(int pageIndex);
-    /// Saves the whole folio; one (success, message) on the main thread. The folio id changes
-    /// only when the reply carries a non-empty one, so a later save never opens a second folio.
-    rx::Observable<StatusReply> saveFolio(int saveStep, UpdateFolioAPI& API);
+    void collectShownPage() override { updateCreateFolioModel(currentIndex.value()); }
+    /// Saves the whole folio; the reply on the main thread with the folio id as its saved id
+    /// (an error arrives as a failure with its description).
+    rx::Observable<SaveTransactionReply> saveFolio(UpdateFolioAPI& API) const;
 
     /// The body of a save (and of the review's submission).
     Dict requestDict() const;

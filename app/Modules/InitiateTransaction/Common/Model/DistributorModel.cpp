@@ -16,4 +16,9 @@ DistributorModel DistributorModel::fromDict(Dict const& dictValues)
     return model;
 }
 
+bool goesThroughDistributor(std::optional<DistributorModel> const& distributor)
+{
+    return !(distributor && distributor->euinOpted == std::optional<std::string>("N"));
+}
+
 }

@@ -28,4 +28,8 @@ struct DistributorModel {
     bool operator==(DistributorModel const&) const = default;
 };
 
+/// Whether a request with this distributor part goes through a distributor: only a page's "N"
+/// is direct; no answer yet counts as through one.
+bool goesThroughDistributor(std::optional<DistributorModel> const& distributor);
+
 }

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
 #include "platform/store/LocalizationTable.h"
@@ -83,8 +84,7 @@ void DistributorOptionViewController::dataBinding()
     viewModel->isValid.asObservable()
         .subscribe([this](bool valid) {
             isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(valid);
+            reportValidity();
         })
         .disposed(disposeBag);
     view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { view()->endEditing(true); }));
@@ -93,8 +93,30 @@ void DistributorOptionViewController::dataBinding()
 void DistributorOptionViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    reportValidity();
+}
+
+void DistributorOptionViewController::reportValidity()
+{
+    validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
+}
+
+rx::Observable<bool> DistributorOptionViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void DistributorOptionViewController::prepare(SwitchModel const& request)
+{
+    if (!viewModel)
+        initViewModel(request.distributorModel);
+}
+
+void DistributorOptionViewController::collect(SwitchModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
 }
 
 void DistributorOptionViewController::setEuinViewModels(std::vector<EuinViewModel> rows)

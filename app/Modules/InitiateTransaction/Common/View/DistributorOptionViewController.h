@@ -5,8 +5,10 @@
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -22,6 +24,7 @@ class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct SwitchModel;
 
 /// No, or Yes with an ARN (looked up for the distributor's name and EUINs once it has the
 /// right form), an optional sub-broker ARN and code, and an EUIN or the self-declaration.
@@ -32,7 +35,8 @@ class NextValidationProtocol;
 class DistributorOptionViewController : public ui::ViewController,
                                         public ui::TextFieldDelegate,
                                         public CustomPickerViewDelegate,
-                                        public ToastMessage {
+                                        public ToastMessage,
+                                        public WizardPage<SwitchModel> {
 public:
     DistributorOptionViewController();
     ~DistributorOptionViewController() override;
@@ -72,6 +76,11 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    /// A switch's distributor page: the request's distributor, once.
+    void prepare(SwitchModel const& request) override;
+    void collect(SwitchModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void setUpView();
     /// Shows the view model's values and looks up the ARNs they hold.
     void updateFieldData();
@@ -103,9 +112,12 @@ private:
     /// The investor answered the page: a folio's previous distributor still on its way must not
     /// overwrite the answer, so its request is dropped.
     void keepInvestorChoice();
+    /// Tells the wizard: the contract's stream, and `delegate` for a flow not on it.
+    void reportValidity();
     services::ProgressHold& lookupProgress(bool isSubBroker);
 
     std::vector<EuinViewModel> euinViewModels_;
+    rx::Variable<bool> validity_ { false };
     // A newer lookup of a field replaces the older one, whose reply is then dropped.
     rx::SerialDisposable arnLookup_;
     rx::SerialDisposable subBrokerLookup_;

@@ -19,8 +19,7 @@ void SchemePickPage::viewWillAppear(bool animated)
     ui::ViewController::viewWillAppear(animated);
     if (schemeTextField)
         schemeTextField->resignFirstResponder();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
+    tellValidity(isValid);
 }
 
 void SchemePickPage::listButtonTapped()
@@ -37,8 +36,7 @@ void SchemePickPage::openSchemeList()
 
 void SchemePickPage::pushSchemeList()
 {
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(false);
+    tellValidity(false);
     pushTargetSchemeList(*this, isDistributor, listFolio(), transactionType, transactionAPI);
 }
 
@@ -66,10 +64,16 @@ void SchemePickPage::reportValidity(rx::Observable<bool> const& allFieldValid)
     allFieldValid
         .subscribe([this](bool valid) {
             isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
+            tellValidity(isValid);
         })
         .disposed(disposeBag);
+}
+
+void SchemePickPage::tellValidity(bool valid)
+{
+    validity_.setValue(valid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(valid);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -63,6 +64,11 @@ protected:
     void connectSchemeField();
     /// Keeps each validity and tells `delegate`.
     void reportValidity(rx::Observable<bool> const& allFieldValid);
+    /// Tells the wizard `valid`: the contract's stream, and `delegate` for a flow not on it.
+    void tellValidity(bool valid);
+
+    /// Each validity told, for the page contract's `validity()`.
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -22,9 +23,9 @@ class DarkContentLabel;
 class NextValidationProtocol;
 
 /// The three mode buttons and the value with its words, mirrored from a `ViewModel` with
-/// `bind`, `validValue`, `spelledOut`, `valueString` and `isAllFreeUnit`. Tells `delegate`
-/// after each check, while the page shows, whether Next may be enabled. The flow's page
-/// instantiates the members with `SelectValuePageImpl.h`.
+/// `bind`, `validValue`, `spelledOut`, `valueString` and `isAllFreeUnit`. Tells after each check
+/// whether Next may be enabled: in `validity_` (the page contract's stream) and, while the page
+/// shows, to `delegate`. The flow's page instantiates the members with `SelectValuePageImpl.h`.
 template<class ViewModel>
 class SelectValuePage : public ui::ViewController, public ui::TextFieldDelegate {
 public:
@@ -59,6 +60,8 @@ protected:
 
     /// Between viewWillAppear and viewWillDisappear.
     bool isShown_ = false;
+    /// Each check's validity, for the page contract's `validity()`.
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -44,6 +44,7 @@ void SelectValuePage<ViewModel>::dataBinding()
     viewModel->validValue.asObservable()
         .subscribe([this](ValidationResult const& result) {
             isValid = result.isValid();
+            validity_.setValue(isValid);
             // The field's end of editing as the page leaves checks once more: the page then
             // shown decides Next, not this one.
             if (auto container = delegate.lock(); container && isShown_)

@@ -8,6 +8,8 @@
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
@@ -40,6 +42,43 @@ SourceSchemeViewController::~SourceSchemeViewController() = default;
 void SourceSchemeViewController::initViewModel(std::optional<SourceSchemeModel> modelObj)
 {
     viewModel = std::make_shared<SwitchSourceSchemeViewModel>(std::move(modelObj));
+}
+
+void SourceSchemeViewController::reportValidity()
+{
+    validity_.setValue(isValid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+rx::Observable<bool> SourceSchemeViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+void SourceSchemeViewController::prepare(RedeemModel const& request)
+{
+    transactionType = TransactType::redeem;
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(RedeemModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
+}
+
+void SourceSchemeViewController::prepare(SwitchModel const& request)
+{
+    transactionType = TransactType::switchTrans;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(SwitchModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
 }
 
 void SourceSchemeViewController::viewDidLoad()
@@ -111,8 +150,7 @@ void SourceSchemeViewController::dataBinding()
     viewModel->allFieldValid->subscribe([this](bool valid) {
                                 isValid = valid;
                                 setHoldingsHidden(!valid);
-                                if (auto container = delegate.lock())
-                                    container->nextButtonEnable(isValid);
+                                reportValidity();
                             })
         .disposed(disposeBag);
     viewModel->showValues->subscribe([this](bool show) { setHoldingsHidden(!show); }).disposed(disposeBag);
@@ -121,8 +159,7 @@ void SourceSchemeViewController::dataBinding()
 void SourceSchemeViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
+    reportValidity();
     if (schemeTextField)
         schemeTextField->resignFirstResponder();
     if (folioTextField)

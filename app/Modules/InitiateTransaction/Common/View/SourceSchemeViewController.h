@@ -7,7 +7,9 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -22,18 +24,23 @@ class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct RedeemModel;
+struct SwitchModel;
 
 /// Offers the investor's folios in a picker, opens the scheme list for the chosen folio, asks
 /// for the scheme's holdings and shows them, and tells `delegate` whether Next may be enabled:
 /// only once holdings that allow the transaction have arrived. A folio and scheme given
 /// beforehand (through `initViewModel`) are completed: the scheme's name and maximum from the
 /// folio's list, and its holdings. The container sets `viewModel` and `transactionType` before
-/// the view loads.
+/// the view loads; a flow over the page contract does it in `prepare`, where the page takes the
+/// request's source part (once) and the flow's type, and `collect` gives the part back.
 class SourceSchemeViewController : public ui::ViewController,
                                    public ui::TextFieldDelegate,
                                    public CustomPickerViewDelegate,
                                    public SchemeListProtocol,
-                                   public ToastMessage {
+                                   public ToastMessage,
+                                   public WizardPage<RedeemModel>,
+                                   public WizardPage<SwitchModel> {
 public:
     SourceSchemeViewController();
     ~SourceSchemeViewController() override;
@@ -71,6 +78,13 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    void prepare(RedeemModel const& request) override;
+    void collect(RedeemModel& request) override;
+    /// A switch's source page: through a distributor unless the request's distributor says not.
+    void prepare(SwitchModel const& request) override;
+    void collect(SwitchModel& request) override;
+    rx::Observable<bool> validity() override;
+
     /// The folio toolbar's Done.
     void folioSelected();
     /// Takes the picker's row as the folio, when it is an active one.
@@ -97,6 +111,10 @@ private:
     void fetchFolioList();
     void schemeValues();
     void setHoldingsHidden(bool hidden);
+    /// Tells the wizard: the contract's stream, and `delegate` for a flow not on it.
+    void reportValidity();
+
+    rx::Variable<bool> validity_ { false };
 
 public:
     rx::DisposeBag disposeBag;

@@ -80,7 +80,7 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
 
 bool WizardPageHost::isThroughDistributor(std::optional<DistributorModel> const& distributor)
 {
-    return !(distributor && distributor->euinOpted == std::optional<std::string>("N"));
+    return goesThroughDistributor(distributor);
 }
 
 void WizardPageHost::prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
@@ -143,6 +143,8 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
                 nextButton->setTitle(title, ui::ControlState::Normal);
         })
         .disposed(disposeBag);
+    if (wizard.nextEnabled)
+        wizard.nextEnabled->subscribe([this](bool enabled) { nextButtonEnable(enabled); }).disposed(disposeBag);
     if (!showsSaveProgress)
         return;
     // Held for the save alone: the first, idle value must not hide the overlay of a page's own
@@ -187,6 +189,11 @@ void WizardPageHost::placeBar(double keyboardHeight)
     auto frame = bottomView->frame();
     frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
     bottomView->setFrame(frame);
+}
+
+std::shared_ptr<ui::ViewController> WizardPageHost::nextViewController()
+{
+    return wizard_ ? wizard_->currentVC() : nullptr;
 }
 
 void WizardPageHost::previousView()

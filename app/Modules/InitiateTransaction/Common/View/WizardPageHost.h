@@ -32,18 +32,21 @@ class PageViewController;
 class SourceSchemeViewController;
 class TurquoiseBlueTextButton;
 
-/// Base of every wizard screen (`MakePurchaseViewController` and the later `Make…ViewController`s),
-/// laid out by `layoutWizardScene`. It shows one page at a time in the "Folio" storyboard's
+/// Base of every wizard screen (the `Make…ViewController`s and folio creation), laid out by
+/// `layoutWizardScene`. It shows one page at a time in the "Folio" storyboard's
 /// `PageViewController` between the header and the bottom bar; a swipe finds no page before or
-/// after, so pages change only through Next and Previous, without animation. A wizard:
-///   1. makes its pages into its view model's `orderedViewControllers` and prepares the first;
-///   2. calls `initializePageViewController(first)`, then binds its view model and calls
-///      `bindWizard(viewModel)`, which applies Previous's state, Next's title, the overlay and
-///      the save toast, and turns pages on Next and Previous;
-///   3. overrides `nextViewController()` (prepare the page at the new index) and
-///      `popUpConditon()` (what Next on the last page does: its cut-off test and review).
-/// Pages report their validity through `nextButtonEnable(status:)`. A wizard that owns its view
-/// model empties `disposeBag` in its destructor, since the bindings outlive its own members.
+/// after, so pages change only through Next and Previous, without animation. A wizard over a
+/// `WizardFlow` (WizardFlow.h):
+///   1. makes its pages and hands them to its flow with `setPages`;
+///   2. calls `openFlow(flow, API)`: the first page prepared and shown, the flow bound, and
+///      `bindWizard(flow)`, which applies Previous's state, Next's title and enabled state (the
+///      shown page's validity), the overlay and the save toast, and turns pages on Next and
+///      Previous;
+///   3. overrides `popUpConditon()` (what Next on the last page does: its cut-off test and review).
+/// A wizard not yet on the page contract also overrides `nextViewController()` (prepare the page
+/// at the new index), and its pages report their validity through `nextButtonEnable(status:)`.
+/// A wizard that owns its view model empties `disposeBag` in its destructor, since the bindings
+/// outlive its own members.
 class WizardPageHost : public ui::ViewController,
                        public NextValidationProtocol,
                        public ui::PageViewControllerDataSource,
@@ -94,14 +97,25 @@ protected:
     /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`); the
     /// progress overlay covers each save unless `showsSaveProgress` is false.
     void bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress = true);
+    /// Prepares and shows the first page of `flow` (its pages set), binds it with the bar's taps
+    /// and `API` (`flow.bind(input, API)`), then its outputs (`bindWizard`).
+    template<class Flow, class API>
+    void openFlow(Flow& flow, API const& api, bool showsSaveProgress = true)
+    {
+        flow.start();
+        initializePageViewController(flow.currentVC());
+        flow.bind(wizardInput(), api);
+        bindWizard(flow, showsSaveProgress);
+    }
     /// Next on the last page of a flow with a cut-off notice (`cutOffNotice`): presents the notice
     /// when there is one, this screen (a `CutOffDelegate`) hearing its OK; else runs `summary`.
     void presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary);
     /// Shows `page` without animation.
     void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);
 
-    /// The page at the view model's new index, prepared; nullptr shows nothing new.
-    virtual std::shared_ptr<ui::ViewController> nextViewController() = 0;
+    /// The page at the view model's new index, prepared; nullptr shows nothing new. A flow over
+    /// the page contract prepared it already: the page at the index is shown as it is.
+    virtual std::shared_ptr<ui::ViewController> nextViewController();
     /// Shows the page at the new index, backwards.
     virtual void previousView();
     /// Next on the last page.

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 
 #include "platform/rx/ActivityIndicator.h"
+#include "platform/rx/Rx.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/ui/ViewController.h"
 
@@ -39,24 +40,58 @@ void TransactionWizardViewModel::takeSavedTransactionId(std::optional<std::strin
         transactionId = reply.payload->transactionId;
 }
 
+bool TransactionWizardViewModel::advance()
+{
+    int index = currentIndex.value();
+    if (index >= lastIndex())
+        return true;
+    currentIndex.setValue(index + 1);
+    if (flow_.preparePage)
+        flow_.preparePage();
+    return false;
+}
+
+rx::Observable<SaveTransactionReply> TransactionWizardViewModel::saved(rx::ActivityIndicator const& activity)
+{
+    if (flow_.copyPage)
+        flow_.copyPage();
+    return flow_.save()
+        .observeOn(rx::MainScheduler::instance)
+        .trackActivity(activity)
+        .doOnNext([this](SaveTransactionReply const& reply) {
+            if (flow_.transactionId)
+                takeSavedTransactionId(flow_.transactionId(), reply);
+        });
+}
+
 void TransactionWizardViewModel::bindWizard(Input const& input, Flow flow)
 {
     flow_ = std::move(flow);
     currentIndex = input.currentIndex;
     rx::ActivityIndicator activity;
     inProgress = activity.asObservable();
+    auto status = [](SaveTransactionReply const& reply) { return StatusReply { reply.success, reply.message, std::nullopt }; };
 
-    nextObserverable = input.nextTaps
-                           .map([this](rx::Unit) {
-                               int index = currentIndex.value();
-                               bool isLast = index >= lastIndex();
-                               if (flow_.copyPage)
-                                   flow_.copyPage();
-                               if (!isLast)
-                                   currentIndex.setValue(index + 1);
-                               return isLast;
-                           })
-                           .share();
+    if (flow_.savesEachStep) {
+        auto steps = input.nextTaps.flatMapLatest([this, activity](rx::Unit) { return saved(activity); }).share();
+        nextObserverable = steps.filter([](SaveTransactionReply const& reply) { return reply.success; })
+                               .map([this](SaveTransactionReply const&) { return advance(); })
+                               .share();
+        auto saves = input.saveTaps.flatMapLatest([this, activity](rx::Unit) { return saved(activity); });
+        saveObserverable = rx::merge(steps, saves)
+                               .filter([](SaveTransactionReply const& reply) { return !reply.success; })
+                               .map(status)
+                               .share();
+    } else {
+        nextObserverable = input.nextTaps
+                               .map([this](rx::Unit) {
+                                   if (flow_.copyPage)
+                                       flow_.copyPage();
+                                   return advance();
+                               })
+                               .share();
+        saveObserverable = input.saveTaps.flatMapLatest([this, activity](rx::Unit) { return saved(activity); }).map(status).share();
+    }
     previousObserverable = input.previousTaps
                                .filter([this](rx::Unit) { return currentIndex.value() > 0; })
                                .map([this](rx::Unit) {
@@ -64,18 +99,8 @@ void TransactionWizardViewModel::bindWizard(Input const& input, Flow flow)
                                    return true;
                                })
                                .share();
-    saveObserverable = input.saveTaps
-                           .flatMapLatest([this, activity](rx::Unit) {
-                               if (flow_.copyPage)
-                                   flow_.copyPage();
-                               return flow_.save().observeOn(rx::MainScheduler::instance).trackActivity(activity);
-                           })
-                           .map([this](SaveTransactionReply const& reply) {
-                               if (flow_.transactionId)
-                                   takeSavedTransactionId(flow_.transactionId(), reply);
-                               return StatusReply { reply.success, reply.message, std::nullopt };
-                           })
-                           .share();
+    if (flow_.pageValidity)
+        nextEnabled = currentIndex.asObservable().flatMapLatest([this](int index) { return flow_.pageValidity(index); });
 
     currentIndex.asObservable()
         .subscribe([this](int index) {

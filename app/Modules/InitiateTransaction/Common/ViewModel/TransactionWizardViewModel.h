@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace rx {
+class ActivityIndicator;
+}
+
 namespace ui {
 class ViewController;
 }
@@ -23,9 +27,10 @@ namespace plenwick {
 
 using SaveTransactionReply = Reply<SaveTransactionResponseModel>;
 
-/// Base of every `Make…ViewModel` of a paged flow (purchase, SIP, redemption, switch, STP, SWP,
-/// DTP, flex index). A wizard keeps only its own request member, page list, copy operation and
-/// save call, and binds through `bindWizard`:
+/// Base of every wizard of a paged flow: the transactions and folio creation. A flow over the
+/// page contract derives from `WizardFlow<Request>` (WizardFlow.h), which fills in `Flow` from its
+/// pages. A wizard not yet on the contract keeps its own copy operation and binds through
+/// `bindWizard`:
 ///
 ///     void MakeFooViewModel::bind(Input const& input, std::shared_ptr<FooAPI> API) {
 ///         bindWizard(input, {
@@ -50,10 +55,16 @@ public:
     struct Flow {
         /// Copies the shown page's entries into the request (Next and Save run it first).
         std::function<void()> copyPage;
+        /// Readies the page at the new index before it shows (Next only).
+        std::function<void()> preparePage;
+        /// The validity of the page at an index; without it pages tell the screen themselves.
+        std::function<rx::Observable<bool>(int index)> pageValidity;
         /// The flow's save request, built from the request as it is when Save is tapped.
         std::function<rx::Observable<SaveTransactionReply>()> save;
         /// The request's saved id, which each save reply updates (`takeSavedTransactionId`).
         std::function<std::optional<std::string>&()> transactionId;
+        /// Next saves too and moves on only after a successful save; only failed saves are told.
+        bool savesEachStep = false;
     };
 
     TransactionWizardViewModel();
@@ -79,6 +90,8 @@ public:
     rx::Variable<bool> previousButtonEnabled { false };
     /// True while a save is in flight.
     std::optional<rx::Observable<bool>> inProgress;
+    /// Whether Next may be enabled: the shown page's validity (a flow with `pageValidity` only).
+    std::optional<rx::Observable<bool>> nextEnabled;
 
     /// The page at `currentIndex`; nullptr without pages or out of range.
     std::shared_ptr<ui::ViewController> currentVC() const;
@@ -99,11 +112,17 @@ public:
 protected:
     /// Keeps `input.currentIndex`, follows it with the titles and Previous's state, and makes the
     /// Next, Previous, Save and in-flight streams. Next copies the page, then moves on unless on
-    /// the last page; Previous only moves back; Save copies the page, sends `flow.save()` (the
-    /// latest tap wins, counted in `inProgress`, the reply on the main queue) and takes its id.
+    /// the last page and prepares the page it moved to; Previous only moves back; Save copies the
+    /// page, sends `flow.save()` (the latest tap wins, counted in `inProgress`, the reply on the
+    /// main queue) and takes its id. With `savesEachStep`, Next saves like Save and moves on
+    /// only after a successful reply.
     void bindWizard(Input const& input, Flow flow);
 
 private:
+    /// Moves to the next page unless on the last; true when on the last.
+    bool advance();
+    rx::Observable<SaveTransactionReply> saved(rx::ActivityIndicator const& activity);
+
     Flow flow_;
 };
 

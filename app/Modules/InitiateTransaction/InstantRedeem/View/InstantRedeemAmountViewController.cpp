@@ -5,8 +5,9 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
+#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
@@ -29,6 +30,28 @@ InstantRedeemAmountViewController::InstantRedeemAmountViewController()
 }
 
 InstantRedeemAmountViewController::~InstantRedeemAmountViewController() = default;
+
+void InstantRedeemAmountViewController::prepare(InstantRedeemModel const& request)
+{
+    transactionType = TransactType::instantRedeem;
+    if (!viewModel)
+        viewModel = std::make_shared<InstantRedeemSelectValueViewModel>(request.selectAmountModel);
+    viewModel->prepare(request);
+    isOnClickOfNext = true;
+}
+
+void InstantRedeemAmountViewController::collect(InstantRedeemModel& request)
+{
+    if (viewModel)
+        viewModel->collect(request);
+    else
+        request.selectAmountModel.reset();
+}
+
+rx::Observable<bool> InstantRedeemAmountViewController::validity()
+{
+    return validity_.asObservable();
+}
 
 void InstantRedeemAmountViewController::viewDidLoad()
 {
@@ -53,6 +76,7 @@ void InstantRedeemAmountViewController::dataBinding()
         viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
     viewModel->nextEnabled
         .subscribe([this](bool enabled) {
+            validity_.setValue(enabled);
             if (auto container = delegate.lock())
                 container->nextButtonEnable(enabled);
             isValid = enabled;
@@ -74,6 +98,7 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
         viewModel->validate();
     if (viewModel && !viewModel->hasHolding())
         fetchHolding();
+    validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
     if (isOnClickOfNext && valueTextField) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -20,13 +22,15 @@ class DarkContentLabel;
 class InstantRedeemSelectValueViewModel;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct InstantRedeemModel;
 
-/// Lists the conditions of instant redemption, takes the amount and tells `delegate` whether
-/// Next may be enabled; the amount is checked again at every appearance, and the holding of the
-/// chosen folio and scheme is asked for when it is not yet held. The wizard sets
-/// `viewModel` (with the scheme's maximum), `delegate` and `isOnClickOfNext` before it shows
-/// the page.
-class InstantRedeemAmountViewController : public ui::ViewController, public ui::TextFieldDelegate {
+/// Lists the conditions of instant redemption, takes the amount and tells whether Next may be
+/// enabled; the amount is checked again at every appearance, and the holding of the chosen folio
+/// and scheme is asked for when it is not yet held. `prepare` gives it its view model (once),
+/// the request's folio, scheme and maximum, and raises `isOnClickOfNext`.
+class InstantRedeemAmountViewController : public ui::ViewController,
+                                          public ui::TextFieldDelegate,
+                                          public WizardPage<InstantRedeemModel> {
 public:
     InstantRedeemAmountViewController();
     ~InstantRedeemAmountViewController() override;
@@ -46,6 +50,10 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    void prepare(InstantRedeemModel const& request) override;
+    void collect(InstantRedeemModel& request) override;
+    rx::Observable<bool> validity() override;
     /// Opens the scheme's estimated exit load.
     void exitLoadClicked();
     void textFieldDidEndEditing(ui::TextField&) override { }
@@ -58,6 +66,8 @@ public:
 private:
     void dataBinding();
     void fetchHolding();
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Error.h"
@@ -37,6 +38,29 @@ void InstantRedeemSourceSchemeViewController::initViewModel(std::optional<Instan
 {
     if (!viewModel)
         viewModel = std::make_shared<InstantRedeemSourceSchemeViewModel>(std::move(modelObj));
+}
+
+void InstantRedeemSourceSchemeViewController::prepare(InstantRedeemModel const& request)
+{
+    transactionType = TransactType::instantRedeem;
+    initViewModel(request.sourceSchemeModel);
+}
+
+void InstantRedeemSourceSchemeViewController::collect(InstantRedeemModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel) : std::nullopt;
+}
+
+rx::Observable<bool> InstantRedeemSourceSchemeViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+std::vector<BankViewModel> InstantRedeemSourceSchemeViewController::bankRows() const
+{
+    if (!viewModel || !viewModel->schemeAndBankListViewModel)
+        return {};
+    return viewModel->schemeAndBankListViewModel->bankViewModels();
 }
 
 void InstantRedeemSourceSchemeViewController::viewDidLoad()
@@ -95,6 +119,7 @@ void InstantRedeemSourceSchemeViewController::dataBinding()
         ->subscribe([this](bool valid) {
             isValid = valid;
             setValuesHidden(!valid);
+            validity_.setValue(isValid);
             if (auto container = delegate.lock())
                 container->nextButtonEnable(isValid);
         })
@@ -105,6 +130,7 @@ void InstantRedeemSourceSchemeViewController::dataBinding()
 void InstantRedeemSourceSchemeViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
     if (folioTextField)

@@ -5,8 +5,10 @@
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSourceSchemeViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,16 +28,18 @@ class CustomPickerView;
 class CustomTextField;
 class MakeInstanrRedeemTransactionAPI;
 class NextValidationProtocol;
+struct InstantRedeemModel;
 
 /// One picker serves the folio field and the scheme field. A new page fetches the eligible
 /// folios, takes the first (when active) and opens the folio picker 0.4 s later; a folio's
 /// schemes and payout banks come in one list, fetched when the scheme field or the list button
-/// is tapped (or at once for a reopened transaction). The wizard reads `viewModel`'s source and
-/// the list's banks.
+/// is tapped (or at once for a reopened transaction). The wizard collects `viewModel`'s source;
+/// the bank page reads the list's banks (`bankRows`).
 class InstantRedeemSourceSchemeViewController : public ui::ViewController,
                                                 public ui::TextFieldDelegate,
                                                 public CustomPickerViewDelegate,
-                                                public ToastMessage {
+                                                public ToastMessage,
+                                                public WizardPage<InstantRedeemModel> {
 public:
     InstantRedeemSourceSchemeViewController();
     ~InstantRedeemSourceSchemeViewController() override;
@@ -61,6 +65,12 @@ public:
     void initViewModel(std::optional<InstantRedeemSourceSchemeModel> modelObj);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    void prepare(InstantRedeemModel const& request) override;
+    void collect(InstantRedeemModel& request) override;
+    rx::Observable<bool> validity() override;
+    /// The chosen folio's payout banks, from its scheme-and-bank list (none without one).
+    std::vector<BankViewModel> bankRows() const;
 
     void setUpView();
     void setupFolioPicker();
@@ -88,6 +98,8 @@ private:
     void fetchSchemeAndBankList();
     void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData);
     void setValuesHidden(bool hidden);
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

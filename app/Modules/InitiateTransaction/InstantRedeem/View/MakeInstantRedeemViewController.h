@@ -29,9 +29,9 @@ public:
     void initViewModel(std::optional<InstantRedeemModel> model);
     void viewDidLoad() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The folio and scheme page and the amount page ("InstantRedeem"), the bank page
+    /// ("Redemption") in its instant mode with the folio page's banks.
+    void viewControllers();
     /// Next on the bank page: the review.
     void popUpConditon() override;
     void summaryView();

@@ -2,7 +2,9 @@
 
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/Extension/RoundTo.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
@@ -23,6 +25,26 @@ std::string InstantRedeemSelectValueViewModel::enteredAmount() const
     if (!redeemSelectAmountModel.amount)
         return "";
     return sentValueText(redeemSelectAmountModel.amount);
+}
+
+void InstantRedeemSelectValueViewModel::prepare(InstantRedeemModel const& request)
+{
+    auto const& source = request.sourceSchemeModel;
+    schemeCode = source ? source->schemeCode : std::nullopt;
+    folioNumber = source ? source->folioNumber : std::nullopt;
+    setMaxValue(maxAmount(request));
+}
+
+void InstantRedeemSelectValueViewModel::collect(InstantRedeemModel& request) const
+{
+    request.selectAmountModel = redeemSelectAmountModel;
+}
+
+std::string InstantRedeemSelectValueViewModel::maxAmount(InstantRedeemModel const& request)
+{
+    auto const& source = request.sourceSchemeModel;
+    auto text = source && source->maxAmount ? *source->maxAmount : std::string("0.0");
+    return doubleText(roundTo(readDecimal(text).value_or(0), 2));
 }
 
 void InstantRedeemSelectValueViewModel::setMaxValue(std::optional<std::string> maxValue)

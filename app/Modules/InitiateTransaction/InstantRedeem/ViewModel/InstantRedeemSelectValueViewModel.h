@@ -16,6 +16,7 @@
 namespace plenwick {
 
 class ValidationService;
+struct InstantRedeemModel;
 
 /// Checks the typed amount against the fixed minimum, the scheme's maximum and the holding's free
 /// value, again whenever the maximum or the holding changes and whenever `validate()` is called
@@ -47,6 +48,13 @@ public:
     std::optional<std::string> const& maxValue() const { return maxValue_; }
     /// The scheme's maximum as text; a change checks the amount again.
     void setMaxValue(std::optional<std::string> maxValue);
+    /// Takes the request's folio and scheme and the scheme's maximum (`maxAmount`).
+    void prepare(InstantRedeemModel const& request);
+    /// The page's part of the request: the amount as last checked.
+    void collect(InstantRedeemModel& request) const;
+    /// The request's scheme maximum rounded to two places ("5000.0"); "0.0" without one.
+    static std::string maxAmount(InstantRedeemModel const& request);
+
     /// Keeps each text of `value` and checks it with `validationService`.
     void bind(rx::Observable<std::string> const& value, ValidationService const& validationService);
     /// Checks the text held now.

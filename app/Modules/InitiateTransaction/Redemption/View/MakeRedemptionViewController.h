@@ -11,6 +11,7 @@ namespace plenwick {
 
 class MakeRedeemTransactionAPI;
 class MakeRedemptionViewModel;
+class RedeemSelectValueViewController;
 
 /// The source-scheme page, the value page and the payout bank page; after the bank page the
 /// cut-off notice when it applies (a scheme that is not liquid, inside the NAV window), then the
@@ -28,11 +29,14 @@ public:
     void viewDidLoad() override;
     void okButtonClicked() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The source-scheme page ("Switch"), the value page and the bank page ("Redemption").
+    void viewControllers();
     void popUpConditon() override;
     void summaryView();
+
+private:
+    /// The value page, whose limits tell whether the scheme is liquid.
+    std::shared_ptr<RedeemSelectValueViewController> valuePage_;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
 #include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
@@ -27,16 +28,35 @@ void RedeemSelectValueViewController::viewDidLoad()
     dataBinding();
 }
 
+void RedeemSelectValueViewController::prepare(RedeemModel const& request)
+{
+    transactionType = TransactType::redeem;
+    if (!viewModel)
+        viewModel = std::make_shared<RedeemSelectValueViewModel>(request.selectAmountModel);
+    viewModel->prepare(request);
+}
+
+void RedeemSelectValueViewController::collect(RedeemModel& request)
+{
+    if (viewModel)
+        viewModel->collect(request);
+    else
+        request.selectAmountModel.reset();
+}
+
+rx::Observable<bool> RedeemSelectValueViewController::validity()
+{
+    return validity_.asObservable();
+}
+
 void RedeemSelectValueViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     isShown_ = true;
     if (!viewModel)
         return;
-    if (viewModel->isSchemeValueChanged) {
-        viewModel->isSchemeValueChanged = false;
+    if (viewModel->takeSchemeChange())
         getSourceValidation();
-    }
     viewModel->validateValue(viewModel->valueString.value());
 }
 
@@ -75,12 +95,12 @@ void RedeemSelectValueViewController::setTextField(ui::Button* sender)
         return;
     viewModel->isAllFreeUnit = false;
     setValueText("");
-    fillValueField(sender, viewModel->schemeValueModel ? viewModel->schemeValueModel->freeValueUnits.value_or(0) : 0);
+    fillValueField(sender, viewModel->schemeValueModel() ? viewModel->schemeValueModel()->freeValueUnits.value_or(0) : 0);
 }
 
 void RedeemSelectValueViewController::exitLoadClicked()
 {
-    showEstimatedExitLoad(*this, viewModel ? viewModel->folioNumber.value_or("") : "",
+    showEstimatedExitLoad(*this, viewModel ? viewModel->folioNumber().value_or("") : "",
         viewModel ? viewModel->schemeCode().value_or("") : "");
 }
 

@@ -6,6 +6,8 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Color.h"
@@ -26,6 +28,45 @@ SelectBankViewController::~SelectBankViewController() = default;
 void SelectBankViewController::initViewModel(std::optional<BankModel> bankModel)
 {
     viewModel = SelectBankViewModel(std::move(bankModel));
+}
+
+void SelectBankViewController::prepare(RedeemModel const& request)
+{
+    if (!viewModel)
+        viewModel = SelectBankViewModel(request.bankModel);
+    viewModel->prepare(request.sourceSchemeModel);
+}
+
+void SelectBankViewController::collect(RedeemModel& request)
+{
+    request.bankModel = viewModel ? std::optional(viewModel->bankModel) : std::nullopt;
+}
+
+void SelectBankViewController::prepare(InstantRedeemModel const& request)
+{
+    isFromInstantRedeem = true;
+    auto rows = instantBankRows ? instantBankRows() : std::vector<BankViewModel> {};
+    // Another folio brings other banks: a choice that is not among them is no choice.
+    auto matching = [&rows](std::optional<BankModel> const& bank) -> std::optional<BankModel> {
+        if (bank && bank->bankName)
+            return SelectBankViewModel::matchingBank(*bank, rows).value_or(BankModel {});
+        return bank;
+    };
+    if (!viewModel)
+        viewModel = SelectBankViewModel(matching(request.bankModel));
+    else if (viewModel->bankModel.bankName)
+        viewModel->bankModel = *matching(viewModel->bankModel);
+    setBankViewModels(std::move(rows));
+}
+
+void SelectBankViewController::collect(InstantRedeemModel& request)
+{
+    request.bankModel = viewModel ? std::optional(viewModel->bankModel) : std::nullopt;
+}
+
+rx::Observable<bool> SelectBankViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void SelectBankViewController::viewDidLoad()
@@ -61,6 +102,7 @@ void SelectBankViewController::dataBinding()
         return;
     viewModel->isValid.asObservable()
         .subscribe([this](bool valid) {
+            validity_.setValue(valid);
             if (auto container = delegate.lock())
                 container->nextButtonEnable(valid);
         })

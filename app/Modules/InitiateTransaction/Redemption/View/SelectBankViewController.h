@@ -5,11 +5,14 @@
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/SelectBankViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +30,8 @@ class CustomTextField;
 class DarkContentLabel;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct InstantRedeemModel;
+struct RedeemModel;
 
 /// The investor picks one of the folio's payout banks from a picker under the bank field and
 /// sees its details. Outside instant redemption the page loads the list itself (on its first
@@ -34,12 +39,14 @@ class NextValidationProtocol;
 /// opens the picker when rows arrive; a folio without payout banks leaves the field empty until
 /// the investor taps it. In instant redemption (`isFromInstantRedeem`) the wizard hands over
 /// the rows, nothing is asked of the server, and a bank marked "N" shows its `bankInfo` and
-/// keeps Next disabled. The wizard sets `viewModel` and `delegate` before the page shows and
-/// reads `viewModel->bankModel` back.
+/// keeps Next disabled. The wizard gives the page its view model before it shows (`prepare`)
+/// and reads `viewModel->bankModel` back (`collect`).
 class SelectBankViewController : public ui::ViewController,
                                  public ui::TextFieldDelegate,
                                  public CustomPickerViewDelegate,
-                                 public ToastMessage {
+                                 public ToastMessage,
+                                 public WizardPage<RedeemModel>,
+                                 public WizardPage<InstantRedeemModel> {
 public:
     SelectBankViewController();
     ~SelectBankViewController() override;
@@ -60,6 +67,9 @@ public:
     std::vector<BankViewModel> bankViewModels;
     std::weak_ptr<NextValidationProtocol> delegate;
     bool isFromInstantRedeem = false;
+    /// In instant redemption: the chosen folio's payout banks, from the folio page; set with
+    /// the page list.
+    std::function<std::vector<BankViewModel>()> instantBankRows;
     /// Where the bank list is asked for.
     std::shared_ptr<MakeTransactionAPI> API;
 
@@ -67,6 +77,15 @@ public:
     void initViewModel(std::optional<BankModel> bankModel);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    /// A redemption's bank page: its bank (once), then the source's folio and scheme.
+    void prepare(RedeemModel const& request) override;
+    void collect(RedeemModel& request) override;
+    /// An instant redemption's bank page: the folio page's banks as rows, and a bank (the
+    /// request's, or the one chosen before) only as the one row it matches.
+    void prepare(InstantRedeemModel const& request) override;
+    void collect(InstantRedeemModel& request) override;
+    rx::Observable<bool> validity() override;
 
     void setupPicker();
     /// Empties the details and hides them.
@@ -90,6 +109,8 @@ public:
 private:
     void dataBinding();
     void bankList();
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -1,7 +1,7 @@
 // MakeRedemptionViewModel.h - the redemption wizard: source scheme, value, then payout bank.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 
 #include <memory>
@@ -11,23 +11,20 @@ namespace plenwick {
 
 class MakeRedeemTransactionAPI;
 
-/// Holds the redemption being built; Next and Save copy the shown page's part into it, Save
+/// Holds the redemption being built; Next and Save collect the shown page's part into it, Save
 /// stores it.
-class MakeRedemptionViewModel : public TransactionWizardViewModel {
+class MakeRedemptionViewModel : public WizardFlow<RedeemModel> {
 public:
     /// The wizard's request; built from an empty dictionary when none is given.
     explicit MakeRedemptionViewModel(std::optional<RedeemModel> modelObj);
     ~MakeRedemptionViewModel() override;
 
-    RedeemModel redeemRequestModel;
+    /// The flow's request under the wizard's own name.
+    RedeemModel& redeemRequestModel = request;
 
     void bind(Input const& input, std::shared_ptr<MakeRedeemTransactionAPI> const& API);
-    /// The source-scheme page ("Switch"), the value page and the bank page ("Redemption").
-    void viewControllers();
     /// The shown page's part becomes the request's; the other parts keep theirs.
-    void updateMakeRedeemRequestModel();
-    /// Whether the value page holds limits of a scheme of type exactly "LIQUID".
-    bool isLiquidTargetScheme() const;
+    void updateMakeRedeemRequestModel() { collectShownPage(); }
 };
 
 }

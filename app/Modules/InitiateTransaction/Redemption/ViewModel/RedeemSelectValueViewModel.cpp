@@ -4,10 +4,12 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace plenwick {
 
@@ -30,10 +32,33 @@ void RedeemSelectValueViewModel::setSchemeCode(std::optional<std::string> code)
 {
     if (!code)
         return;
-    isSchemeValueChanged = !schemeCode_ || *schemeCode_ != *code;
-    if (isSchemeValueChanged)
+    isSchemeValueChanged_ = !schemeCode_ || *schemeCode_ != *code;
+    if (isSchemeValueChanged_)
         validationModel.reset(); // another scheme's limits would judge this one's value
     schemeCode_ = std::move(code);
+}
+
+void RedeemSelectValueViewModel::prepare(RedeemModel const& request)
+{
+    auto const& source = request.sourceSchemeModel;
+    setSchemeCode(source ? source->schemeCode : std::nullopt);
+    folioNumber_ = source ? source->folioNumber : std::nullopt;
+    schemeValueModel_ = source ? std::optional(source->schemeValue) : std::nullopt;
+}
+
+bool RedeemSelectValueViewModel::takeSchemeChange()
+{
+    return std::exchange(isSchemeValueChanged_, false);
+}
+
+void RedeemSelectValueViewModel::collect(RedeemModel& request) const
+{
+    request.selectAmountModel = redeemSelectAmountModel;
+}
+
+bool RedeemSelectValueViewModel::isLiquidScheme() const
+{
+    return validationModel && validationModel->schemeType == std::optional<std::string>("LIQUID");
 }
 
 void RedeemSelectValueViewModel::bind(rx::Observable<std::string> const& value)
@@ -47,13 +72,13 @@ rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::sh
     TransactType transactionType)
 {
     auto asked = schemeCode_.value_or("");
-    std::weak_ptr<RedeemSelectValueViewModel*> alive = self_;
+    std::weak_ptr<RedeemSelectValueViewModel> alive = weak_from_this();
     return API->redeemValidation(asked, transactionType)
         .observeOn(rx::MainScheduler::instance)
         .map([alive, asked](RedeemValidationReply const& reply) {
             auto self = alive.lock();
-            if (self && reply.success && reply.payload && (*self)->schemeCode_.value_or("") == asked)
-                (*self)->validationModel = reply.payload;
+            if (self && reply.success && reply.payload && self->schemeCode_.value_or("") == asked)
+                self->validationModel = reply.payload;
             return StatusReply { reply.success, reply.message, std::nullopt };
         })
         .shareReplay(1);
@@ -61,7 +86,7 @@ rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::sh
 
 void RedeemSelectValueViewModel::validateValue(std::string const& value)
 {
-    if (!schemeValueModel || !validationModel) {
+    if (!schemeValueModel_ || !validationModel) {
         validValue.setValue(ValidationResult::failed());
         return;
     }
@@ -69,14 +94,14 @@ void RedeemSelectValueViewModel::validateValue(std::string const& value)
     if (redeemSelectAmountModel.isAmount) {
         spelledOut.setValue(spellOutStyle(value));
         redeemSelectAmountModel.amount = number;
-        validValue.setValue(validateAmount(value, *validationModel, schemeValueModel->freeValueAmount.value_or(0)));
+        validValue.setValue(validateAmount(value, *validationModel, schemeValueModel_->freeValueAmount.value_or(0)));
         return;
     }
     redeemSelectAmountModel.isAllFreeUnits = isAllFreeUnit;
     spelledOut.setValue("");
     redeemSelectAmountModel.units = number;
     validValue.setValue(validateUnits(value, validationModel->minRedemptionUnit.value_or(0),
-        schemeValueModel->freeValueUnits.value_or(0)));
+        schemeValueModel_->freeValueUnits.value_or(0)));
 }
 
 ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& text, RedeemValidationModel const& validationModel,

@@ -18,12 +18,14 @@
 namespace plenwick {
 
 class MakeRedeemTransactionAPI;
+struct RedeemModel;
 
 /// Holds the page's result, `redeemSelectAmountModel`, and checks each value against the
 /// scheme's limits and the holding's free amount or units. Without holdings or limits every
 /// value is invalid with no message. Text that cannot be sent as typed (`typedQuantityFault`)
-/// fails before the limits are looked at.
-class RedeemSelectValueViewModel {
+/// fails before the limits are looked at. The wizard hands over the scheme, folio and holding
+/// with `prepare`.
+class RedeemSelectValueViewModel : public std::enable_shared_from_this<RedeemSelectValueViewModel> {
 public:
     /// Pre-fills the value from `model`: its amount when not 0 (mode amount), then its units
     /// when not 0 (mode units).
@@ -31,9 +33,6 @@ public:
     RedeemSelectValueViewModel(RedeemSelectValueViewModel const&) = delete;
     RedeemSelectValueViewModel& operator=(RedeemSelectValueViewModel const&) = delete;
 
-    /// The scheme changed since the limits were last asked for.
-    bool isSchemeValueChanged = false;
-    std::optional<std::string> folioNumber;
     /// The result of the last check; `empty` at the start.
     rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
     /// The amount in words ("" in the units modes).
@@ -42,22 +41,32 @@ public:
     rx::Variable<std::string> valueString { "" };
     rx::DisposeBag disposeBag;
     RedeemAmountModel redeemSelectAmountModel;
-    /// The holding, set by the wizard.
-    std::optional<SchemeValueModel> schemeValueModel;
     /// The scheme's limits; cleared when the scheme changes, until its own arrive.
     std::optional<RedeemValidationModel> validationModel;
     /// The mode all free units is chosen.
     bool isAllFreeUnit = false;
 
     std::optional<std::string> const& schemeCode() const { return schemeCode_; }
-    /// A present code that is new or differs marks the scheme changed and drops the old limits;
-    /// an absent code changes nothing.
-    void setSchemeCode(std::optional<std::string> code);
+    std::optional<std::string> const& folioNumber() const { return folioNumber_; }
+    /// The holding the value is checked against.
+    std::optional<SchemeValueModel> const& schemeValueModel() const { return schemeValueModel_; }
+    /// Whether the scheme changed since the limits were last asked for; lowers the mark, so the
+    /// page asks once per change.
+    bool takeSchemeChange();
+
+    /// Takes the request's source: its scheme (a present code that is new or differs marks the
+    /// scheme changed and drops the old limits; an absent one changes nothing), folio and holding.
+    void prepare(RedeemModel const& request);
+    /// The page's part of the request: the mode and value as last checked.
+    void collect(RedeemModel& request) const;
+    /// Whether the limits held are those of a scheme of type exactly "LIQUID".
+    bool isLiquidScheme() const;
 
     /// Keeps each text of `value` as `valueString` and checks it (the current one first).
     void bind(rx::Observable<std::string> const& value);
     /// Asks for the limits of `schemeCode`; a reply with limits for the scheme still chosen
-    /// replaces `validationModel`. On the main queue, shared with a replay of the latest.
+    /// replaces `validationModel` (of a view model still alive, held by a shared pointer). On the
+    /// main queue, shared with a replay of the latest.
     rx::Observable<StatusReply> redeemValidation(std::shared_ptr<MakeRedeemTransactionAPI> const& API, TransactType transactionType);
     /// Checks one value text in the current mode and keeps its number in the model.
     void validateValue(std::string const& value);
@@ -66,9 +75,12 @@ public:
     static ValidationResult validateUnits(std::string const& text, double min, double max);
 
 private:
+    void setSchemeCode(std::optional<std::string> code);
+
     std::optional<std::string> schemeCode_;
-    /// Alive as long as the view model: a late limits reply checks it before it stores.
-    std::shared_ptr<RedeemSelectValueViewModel*> self_ = std::make_shared<RedeemSelectValueViewModel*>(this);
+    std::optional<std::string> folioNumber_;
+    std::optional<SchemeValueModel> schemeValueModel_;
+    bool isSchemeValueChanged_ = false;
 };
 
 }

@@ -10,6 +10,33 @@ SelectBankViewModel::SelectBankViewModel(std::optional<BankModel> model)
 {
 }
 
+std::optional<BankModel> SelectBankViewModel::matchingBank(BankModel const& bank, std::vector<BankViewModel> const& rows)
+{
+    auto same = [&bank](BankModel const& row) {
+        if (bank.payoutId)
+            return row.payoutId == bank.payoutId;
+        return bank.bankAcNo && bank.ifscCode && row.bankAcNo == bank.bankAcNo && row.ifscCode == bank.ifscCode;
+    };
+    std::optional<BankModel> found;
+    for (auto const& row : rows) {
+        if (!same(row.bankModel))
+            continue;
+        if (found)
+            return std::nullopt; // two rows could be meant: neither is taken
+        found = row.bankModel;
+    }
+    return found;
+}
+
+void SelectBankViewModel::prepare(std::optional<SourceSchemeModel> const& source)
+{
+    auto code = source ? source->schemeCode : std::nullopt;
+    if (code)
+        isSchemeValueChanged = !schemeCode || *schemeCode != *code;
+    schemeCode = code;
+    folioNumber = source ? source->folioNumber : std::nullopt;
+}
+
 void SelectBankViewModel::validateBank(bool isInstantRedemption) const
 {
     if (!bankModel.bankName) {

@@ -3,6 +3,7 @@
 
 #include "app/Helper/Reply.h"
 #include "app/Modules/InitiateTransaction/Common/Model/BankModel.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -19,8 +20,8 @@ class MakeTransactionAPI;
 
 using BankRowsReply = Reply<std::vector<BankViewModel>>;
 
-/// Used by the redemption, instant-redemption and SWP wizards, which set the folio and scheme
-/// (and raise `isSchemeValueChanged` when the scheme is new) and read `bankModel` back. Copies
+/// Used by the redemption, instant-redemption and SWP wizards, which hand over the folio and
+/// scheme (`prepare`) and read `bankModel` back. Copies
 /// share `isValid` and `bankEligibleForTransact`.
 class SelectBankViewModel {
 public:
@@ -37,6 +38,14 @@ public:
     rx::Variable<bool> isValid { false };
     /// Instant redemption: whether the chosen bank is eligible, and the text to show if not.
     rx::Variable<std::pair<bool, std::string>> bankEligibleForTransact { { false, "" } };
+
+    /// The row of `rows` that is `bank`, by payout id, else by account number with IFSC code;
+    /// none unless exactly one row matches.
+    static std::optional<BankModel> matchingBank(BankModel const& bank, std::vector<BankViewModel> const& rows);
+
+    /// Takes the flow's source folio and scheme; a present scheme that is new or differs from
+    /// the one held raises `isSchemeValueChanged`.
+    void prepare(std::optional<SourceSchemeModel> const& source);
 
     /// No bank name: invalid. Otherwise valid, except in instant redemption for a bank whose
     /// `bankEligible` is exactly "N", which also sets the eligibility with its `bankInfo`.

@@ -14,6 +14,7 @@ namespace plenwick {
 
 class MakeSwitchTransactionAPI;
 class MakeSwitchViewModel;
+class TargetSchemeViewController;
 
 /// The distributor, source-scheme, target-scheme and amount pages; after the amount page the
 /// cut-off notice when it applies (a target that is not liquid, inside the NAV window), then the
@@ -33,11 +34,15 @@ public:
     void viewDidLoad() override;
     void okButtonClicked() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor and source pages, the target and amount pages, all from "Switch"; the
+    /// amount is checked against the target page's limits.
+    void viewControllers();
     void popUpConditon() override;
     void summaryView();
+
+private:
+    /// The target page, whose scheme type decides the cut-off notice.
+    std::shared_ptr<TargetSchemeViewController> targetPage_;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
 #include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
@@ -34,12 +35,33 @@ void SelectAmountViewController::viewDidLoad()
     dataBinding();
 }
 
+void SelectAmountViewController::prepare(SwitchModel const& request)
+{
+    transactionType = TransactType::switchTrans;
+    initViewModel(request.selectAmountModel);
+    viewModel->prepare(request, targetLimits ? targetLimits() : std::nullopt);
+}
+
+void SelectAmountViewController::collect(SwitchModel& request)
+{
+    if (viewModel)
+        viewModel->collect(request);
+    else
+        request.selectAmountModel.reset();
+}
+
+rx::Observable<bool> SelectAmountViewController::validity()
+{
+    return validity_.asObservable();
+}
+
 void SelectAmountViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     isShown_ = true;
     if (viewModel) // the target's limits may have changed since the last check
         viewModel->validateValue(viewModel->valueString.value());
+    validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
     if (!isWebViewOpen)

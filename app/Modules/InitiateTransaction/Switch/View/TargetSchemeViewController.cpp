@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SwitchTargetSchemeViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -28,6 +29,27 @@ void TargetSchemeViewController::initViewModel(std::optional<TargetSchemeModel> 
 {
     if (!viewModel)
         viewModel = std::make_shared<SwitchTargetSchemeViewModel>(std::move(modelObj));
+}
+
+void TargetSchemeViewController::prepare(SwitchModel const& request)
+{
+    transactionType = TransactType::switchTrans;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    initViewModel(request.targetSchemeModel);
+    viewModel->prepare(request);
+}
+
+void TargetSchemeViewController::collect(SwitchModel& request)
+{
+    if (viewModel)
+        viewModel->collect(request);
+    else
+        request.targetSchemeModel.reset();
+}
+
+rx::Observable<bool> TargetSchemeViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void TargetSchemeViewController::viewDidLoad()

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemePage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 
 #include <memory>
 #include <optional>
@@ -12,12 +13,13 @@ namespace plenwick {
 
 class MakeSwitchTransactionAPI;
 class SwitchTargetSchemeViewModel;
+struct SwitchModel;
 
 /// The target comes from the switch-enabled list and is validated for the source folio; its
 /// limits decide the investment option and, for a dividend scheme, the reinvest or payout
-/// choice. Next is enabled once the limits of a named scheme have arrived. The wizard sets
-/// `viewModel`, `transactionType`, `isDistributor` and `delegate` before showing it.
-class TargetSchemeViewController : public TargetSchemePage {
+/// choice. Next is enabled once the limits of a named scheme have arrived. `prepare` gives it
+/// the flow's type, the distributor flag, its view model (once) and the source folio.
+class TargetSchemeViewController : public TargetSchemePage, public WizardPage<SwitchModel> {
 public:
     TargetSchemeViewController();
     ~TargetSchemeViewController() override;
@@ -29,6 +31,10 @@ public:
     /// A view model of `modelObj` only when the page has none yet.
     void initViewModel(std::optional<TargetSchemeModel> modelObj);
     void viewDidLoad() override;
+
+    void prepare(SwitchModel const& request) override;
+    void collect(SwitchModel& request) override;
+    rx::Observable<bool> validity() override;
 
     void didSelectScheme(SchemeModel const& scheme) override;
     void textFieldDidEndEditing(ui::TextField&) override { }

@@ -4,6 +4,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/store/LocalizationTable.h"
@@ -36,6 +37,20 @@ SelectAmountViewModel::SelectAmountViewModel(std::optional<SelectAmountModel> mo
         valueString.setValue(doubleText(*model->units));
         selectAmountModel.isAmount = false;
     }
+}
+
+void SelectAmountViewModel::prepare(SwitchModel const& request, std::optional<SchemeValidationModel> targetLimits)
+{
+    auto const& source = request.sourceSchemeModel;
+    targetSchemeValidation = std::move(targetLimits);
+    folio = source ? source->folioNumber : std::nullopt;
+    schemeValue = source ? std::optional(source->schemeValue) : std::nullopt;
+    sourceSchemeCode = source ? source->schemeCode : std::nullopt;
+}
+
+void SelectAmountViewModel::collect(SwitchModel& request) const
+{
+    request.selectAmountModel = selectAmountModel;
 }
 
 void SelectAmountViewModel::bind(rx::Observable<std::string> const& value)

@@ -18,6 +18,7 @@
 namespace plenwick {
 
 class MakeSwitchTransactionAPI;
+struct SwitchModel;
 
 using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
 
@@ -46,6 +47,12 @@ public:
     bool isAllFreeUnit = false;
 
     bool isAmountSelected() const { return selectAmountModel.isAmount; }
+
+    /// Takes the request's source (folio, holding and scheme) and the target's limits, which
+    /// the request does not carry.
+    void prepare(SwitchModel const& request, std::optional<SchemeValidationModel> targetLimits);
+    /// The page's part of the request: the mode and value as last checked.
+    void collect(SwitchModel& request) const;
 
     /// Keeps each text of `value` as `valueString` and checks it (the current one first).
     void bind(rx::Observable<std::string> const& value);

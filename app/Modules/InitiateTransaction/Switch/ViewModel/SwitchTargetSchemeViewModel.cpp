@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DividendOptionRule.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
 
@@ -19,6 +20,21 @@ void SwitchTargetSchemeViewModel::targetSchemeModelChanged()
 {
     schemeName.setValue(targetSchemeModel_.schemeName.value_or(""));
     schemeCode.setValue(targetSchemeModel_.schemeCode.value_or(""));
+}
+
+void SwitchTargetSchemeViewModel::prepare(SwitchModel const& request)
+{
+    folio = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
+}
+
+void SwitchTargetSchemeViewModel::collect(SwitchModel& request) const
+{
+    request.targetSchemeModel = targetSchemeModel_;
+}
+
+bool SwitchTargetSchemeViewModel::isLiquidScheme() const
+{
+    return targetSchemeModel_.schemeType == std::optional<std::string>("LIQUID");
 }
 
 void SwitchTargetSchemeViewModel::bind(Input const& input)

@@ -20,6 +20,7 @@ namespace plenwick {
 class MakeSwitchTransactionAPI;
 class SchemeCellViewModel;
 struct SchemeModel;
+struct SwitchModel;
 
 /// Owns the request's target part. A scheme is taken from the list; its limits decide the
 /// investment option and, for a dividend scheme, the default dividend option (reinvest where
@@ -39,7 +40,7 @@ public:
     SwitchTargetSchemeViewModel(SwitchTargetSchemeViewModel const&) = delete;
     SwitchTargetSchemeViewModel& operator=(SwitchTargetSchemeViewModel const&) = delete;
 
-    /// The source folio; set by the wizard each time it shows the page.
+    /// The source folio; taken from the request each time the page is prepared.
     std::optional<std::string> folio;
     rx::Variable<std::string> schemeName { "" };
     rx::Variable<std::string> schemeCode { "" };
@@ -57,6 +58,13 @@ public:
 
     TargetSchemeModel const& targetSchemeModel() const { return targetSchemeModel_; }
     std::string schemeType() const { return targetSchemeModel_.schemeType.value_or(""); }
+
+    /// Takes the request's source folio, which the target's list and limits are asked for.
+    void prepare(SwitchModel const& request);
+    /// The page's part of the request: the target as chosen.
+    void collect(SwitchModel& request) const;
+    /// Whether the chosen scheme is of type exactly "LIQUID".
+    bool isLiquidScheme() const;
 
     void bind(Input const& input);
     void updateSchemeData(SchemeModel const& schemeModel);

@@ -69,7 +69,7 @@ protected:
         wizard = instantiate<FolioCreationPageViewController>(AppStoryboard::folio);
         wizard->updateData(std::nullopt, std::move(profile), false);
         wizard->API = api;
-        wizard->viewModel->viewControllers();
+        wizard->viewControllers();
         auto const& pages = *wizard->viewModel->orderedViewControllers;
         if (auto income = std::dynamic_pointer_cast<IncomeDetailsViewController>(pages[0]))
             income->API = lists;
@@ -143,8 +143,7 @@ TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheR
     asha.panNumber = "ABCDE1234F";
     auto& screen = open(asha);
     screen.isFirstTimeLogin = true;
-    screen.currentIndex = 4;
-    screen.isReviewFolio = true;
+    screen.viewModel->currentIndex.setValue(4);
     api->saveReplies = { savedWith(Dict { { "id", "77" } }) };
     next();
     ASSERT_EQ(api->saved.size(), 1u);

@@ -1,15 +1,20 @@
-// The value page's rules: the amount and units checks against the limits and the holding,
-// the pre-fill from a saved redemption, and limits that belong to the scheme chosen now.
+// The value page's rules: the amount and units checks against the limits and the holding the
+// request brings, the pre-fill from a saved redemption and what goes back into the request, and
+// limits that belong to the scheme chosen now.
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
 
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
+#include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/NotExpected.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/ValidationResultPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace plenwick;
@@ -87,12 +92,15 @@ TEST(RedeemValueRulesTest, unitsAgainstTheMinimumAndTheFreeUnits)
     EXPECT_EQ(RedeemSelectValueViewModel::validateUnits("abc", 1, 20), ValidationResult::failed("Only numbers are allowed"));
 }
 
-TEST(RedeemSelectValueViewModelTest, aSavedRedemptionPrefillsItsModeAndValue)
+TEST(RedeemSelectValueViewModelTest, aSavedRedemptionPrefillsItsModeAndValueAndGivesThemBack)
 {
     RedeemSelectValueViewModel byUnits(RedeemAmountModel { 0.0, 12.5, true, true });
     EXPECT_EQ(byUnits.valueString.value(), "12.5");
     EXPECT_FALSE(byUnits.redeemSelectAmountModel.isAmount);
     EXPECT_FALSE(byUnits.isAllFreeUnit) << "all free units reopen as units";
+    auto request = RedeemModel::fromDict(Dict::object()).value_or(RedeemModel {});
+    byUnits.collect(request);
+    EXPECT_EQ(request.selectAmountModel, (RedeemAmountModel { 0.0, 12.5, false, true }));
 
     RedeemSelectValueViewModel byAmount(RedeemAmountModel { 5000.0, 0.0, true, false });
     EXPECT_EQ(byAmount.valueString.value(), "5000.0");
@@ -103,71 +111,104 @@ TEST(RedeemSelectValueViewModelTest, aSavedRedemptionPrefillsItsModeAndValue)
     EXPECT_EQ(fresh.redeemSelectAmountModel, (RedeemAmountModel { std::nullopt, std::nullopt, true, false }));
 }
 
-TEST(RedeemSelectValueViewModelTest, checksWaitForHoldingsAndLimitsAndKeepTheNumber)
+/// A redemption of `schemeCode` in folio F1 whose free holding is 50,000 (250.125 units).
+RedeemModel redemptionOf(std::optional<std::string> schemeCode)
+{
+    auto request = RedeemModel::fromDict(Dict::object()).value_or(RedeemModel {});
+    SourceSchemeModel source;
+    source.folioNumber = "F1";
+    source.schemeCode = std::move(schemeCode);
+    source.schemeValue.freeValueAmount = 50000;
+    source.schemeValue.freeValueUnits = 250.125;
+    request.sourceSchemeModel = source;
+    return request;
+}
+
+TEST(RedeemSelectValueViewModelTest, checksWaitForTheRequestsHoldingAndTheLimitsAndKeepTheNumber)
 {
     test::ManualClockScope clock;
-    RedeemSelectValueViewModel viewModel(std::nullopt);
-    viewModel.bind(rx::just(std::string("2000")));
-    EXPECT_EQ(viewModel.validValue.value(), ValidationResult::failed()) << "no holdings, no limits: invalid and silent";
-    EXPECT_FALSE(viewModel.redeemSelectAmountModel.amount);
+    auto viewModel = std::make_shared<RedeemSelectValueViewModel>(std::nullopt);
+    test::Recorder<ValidationResult> checked(viewModel->validValue.asObservable());
+    test::Recorder<std::string> words(viewModel->spelledOut.asObservable());
+    rx::PublishSubject<std::string> typed;
+    viewModel->bind(typed.asObservable());
+    typed.onNext("2000");
+    EXPECT_EQ(checked.values().back(), ValidationResult::failed()) << "no holding, no limits: invalid and silent";
+    EXPECT_FALSE(viewModel->redeemSelectAmountModel.amount);
 
-    SchemeValueModel holding;
-    holding.freeValueAmount = 50000;
-    holding.freeValueUnits = 250.125;
-    viewModel.schemeValueModel = holding;
-    viewModel.validationModel = limits(1000, 100, 1);
-    viewModel.validateValue("2000");
-    EXPECT_TRUE(viewModel.validValue.value().isValid());
-    EXPECT_EQ(viewModel.redeemSelectAmountModel.amount, 2000.0);
-    EXPECT_EQ(viewModel.spelledOut.value(), "Two Thousand Rupees Only");
+    viewModel->prepare(redemptionOf("A"));
+    EXPECT_EQ(viewModel->folioNumber(), "F1");
+    EXPECT_EQ(viewModel->schemeCode(), "A");
+    typed.onNext("2000");
+    EXPECT_EQ(checked.values().back(), ValidationResult::failed()) << "the holding alone is not enough";
 
-    viewModel.redeemSelectAmountModel.isAmount = false;
-    viewModel.isAllFreeUnit = true;
-    viewModel.validateValue("250.125");
-    EXPECT_TRUE(viewModel.validValue.value().isValid());
-    EXPECT_EQ(viewModel.redeemSelectAmountModel.units, 250.125);
-    EXPECT_TRUE(viewModel.redeemSelectAmountModel.isAllFreeUnits);
-    EXPECT_EQ(viewModel.spelledOut.value(), "");
-    EXPECT_EQ(viewModel.redeemSelectAmountModel.amount, 2000.0) << "the other number stays as it was";
+    viewModel->validationModel = limits(1000, 100, 1);
+    typed.onNext("2050");
+    typed.onNext("2000");
+    EXPECT_EQ(checked.values().back(), ValidationResult::success());
+    EXPECT_EQ(viewModel->redeemSelectAmountModel.amount, 2000.0);
+    EXPECT_EQ(words.values().back(), "Two Thousand Rupees Only");
+
+    viewModel->redeemSelectAmountModel.isAmount = false;
+    viewModel->isAllFreeUnit = true;
+    typed.onNext("250.125");
+    EXPECT_TRUE(checked.values().back().isValid());
+    EXPECT_EQ(viewModel->redeemSelectAmountModel.units, 250.125);
+    EXPECT_TRUE(viewModel->redeemSelectAmountModel.isAllFreeUnits);
+    EXPECT_EQ(words.values().back(), "");
+    EXPECT_EQ(viewModel->redeemSelectAmountModel.amount, 2000.0) << "the other number stays as it was";
+
+    auto request = redemptionOf("A");
+    viewModel->collect(request);
+    EXPECT_EQ(request.selectAmountModel, viewModel->redeemSelectAmountModel);
+    EXPECT_EQ(std::count(checked.values().begin(), checked.values().end(),
+                  ValidationResult::failed("Please provide amount in multiple of ₹ 100.0")),
+        1);
 }
 
 TEST(RedeemSelectValueViewModelTest, aNewSchemeDropsTheOldLimitsAndALateReplyOfTheOldOne)
 {
     test::ManualClockScope clock;
     auto API = std::make_shared<FakeRedeemAPI>();
-    RedeemSelectValueViewModel viewModel(std::nullopt);
-    SchemeValueModel holding;
-    holding.freeValueAmount = 50000;
-    viewModel.schemeValueModel = holding;
+    auto viewModel = std::make_shared<RedeemSelectValueViewModel>(std::nullopt);
 
-    viewModel.setSchemeCode("A");
-    EXPECT_TRUE(viewModel.isSchemeValueChanged);
-    auto first = viewModel.redeemValidation(API, TransactType::redeem);
-    first.subscribe([](StatusReply const&) { });
-    viewModel.isSchemeValueChanged = false;
-    viewModel.setSchemeCode("A");
-    EXPECT_FALSE(viewModel.isSchemeValueChanged) << "the same scheme again is no change";
-    viewModel.setSchemeCode(std::nullopt);
-    EXPECT_EQ(viewModel.schemeCode(), "A");
+    viewModel->prepare(redemptionOf("A"));
+    EXPECT_TRUE(viewModel->takeSchemeChange());
+    EXPECT_FALSE(viewModel->takeSchemeChange()) << "told once per change";
+    test::Recorder<StatusReply> first(viewModel->redeemValidation(API, TransactType::redeem));
+    viewModel->prepare(redemptionOf("A"));
+    EXPECT_FALSE(viewModel->takeSchemeChange()) << "the same scheme again is no change";
+    viewModel->prepare(redemptionOf(std::nullopt));
+    EXPECT_EQ(viewModel->schemeCode(), "A") << "a source without a scheme changes nothing";
 
     auto liquid = limits(100, 1);
     liquid.schemeType = "LIQUID";
-    viewModel.validationModel = liquid;
-    viewModel.setSchemeCode("B");
-    EXPECT_TRUE(viewModel.isSchemeValueChanged);
-    EXPECT_FALSE(viewModel.validationModel) << "scheme A's limits never judge scheme B";
-    viewModel.validateValue("5000");
-    EXPECT_FALSE(viewModel.validValue.value().isValid());
+    viewModel->validationModel = liquid;
+    EXPECT_TRUE(viewModel->isLiquidScheme());
+    viewModel->prepare(redemptionOf("B"));
+    EXPECT_TRUE(viewModel->takeSchemeChange());
+    EXPECT_FALSE(viewModel->validationModel) << "scheme A's limits never judge scheme B";
+    EXPECT_FALSE(viewModel->isLiquidScheme());
+    viewModel->validateValue("5000");
+    EXPECT_FALSE(viewModel->validValue.value().isValid());
 
-    auto second = viewModel.redeemValidation(API, TransactType::redeem);
-    second.subscribe([](StatusReply const&) { });
+    test::Recorder<StatusReply> second(viewModel->redeemValidation(API, TransactType::redeem));
     API->pending["A"].onNext({ true, "OK", limits(0, 1) });
     clock.runUntilIdle();
-    EXPECT_FALSE(viewModel.validationModel) << "a late reply for scheme A is dropped";
+    EXPECT_FALSE(viewModel->validationModel) << "a late reply for scheme A is dropped";
     API->pending["B"].onNext({ true, "OK", limits(1000, 100) });
     clock.runUntilIdle();
-    EXPECT_EQ(viewModel.validationModel, limits(1000, 100));
+    EXPECT_EQ(viewModel->validationModel, limits(1000, 100));
     EXPECT_EQ(API->asked, (std::vector<std::string> { "A", "B" }));
+    EXPECT_EQ(first.values().size(), 1u);
+
+    std::weak_ptr<RedeemSelectValueViewModel> gone = viewModel;
+    test::Recorder<StatusReply> late(viewModel->redeemValidation(API, TransactType::redeem));
+    viewModel.reset();
+    EXPECT_TRUE(gone.expired());
+    API->pending["B"].onNext({ true, "OK", limits(0, 1) });
+    clock.runUntilIdle();
+    EXPECT_EQ(late.values().size(), 1u) << "the reply still arrives; nothing is stored in a view model that is gone";
 }
 
 }

@@ -2,12 +2,14 @@
 // page's reading of a scheme's limits into its investment and dividend options.
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SwitchTargetSchemeViewModel.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/NotExpected.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/ValidationResultPrinter.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +23,25 @@ SchemeValidationModel record(char const* json)
     return *SchemeValidationModel::fromDict(Dict::parse(json));
 }
 
-/// An amount page with both limits and a holding of `freeValue` and `freeUnits`.
+/// A switch out of scheme S1 in folio F1 with a free holding of `freeValue` and `freeUnits`.
+SwitchModel switchFrom(double freeValue, double freeUnits)
+{
+    auto request = SwitchModel::fromDict(Dict::object()).value_or(SwitchModel {});
+    SourceSchemeModel source;
+    source.folioNumber = "F1";
+    source.schemeCode = "S1";
+    source.schemeValue.freeValueAmount = freeValue;
+    source.schemeValue.freeValueUnits = freeUnits;
+    request.sourceSchemeModel = source;
+    return request;
+}
+
+/// An amount page prepared with the target's limits and the holding, the source's limits arrived.
 std::unique_ptr<SelectAmountViewModel> page(SchemeValidationModel target, SchemeValidationModel source, double freeValue, double freeUnits)
 {
     auto vm = std::make_unique<SelectAmountViewModel>(std::nullopt);
-    vm->targetSchemeValidation = std::move(target);
+    vm->prepare(switchFrom(freeValue, freeUnits), std::move(target));
     vm->sourceSchemeValidationModel = std::move(source);
-    SchemeValueModel holding;
-    holding.freeValueAmount = freeValue;
-    holding.freeValueUnits = freeUnits;
-    vm->schemeValue = holding;
     return vm;
 }
 
@@ -125,6 +136,34 @@ TEST(SwitchAmountRulesTest, aSavedValueReopensInItsModeAndNoCheckRunsWithoutTarg
     EXPECT_EQ(fresh.validValue.value(), ValidationResult::empty());
 }
 
+TEST(SwitchAmountRulesTest, thePageTakesTheRequestsSourceAndTheTargetsLimitsAndGivesBackItsValue)
+{
+    auto const target = record(R"({"schemeType":"EQUITY"})");
+    SelectAmountViewModel vm(SelectAmountModel { 0.0, 12.5, true, false });
+    test::Recorder<ValidationResult> checked(vm.validValue.asObservable());
+    vm.validateValue("12.5");
+    vm.prepare(switchFrom(1000, 100), target);
+    EXPECT_EQ(vm.folio, "F1");
+    EXPECT_EQ(vm.sourceSchemeCode, "S1");
+    EXPECT_EQ(vm.targetSchemeValidation, target);
+    vm.validateValue("12.5");
+    vm.validateValue("100.5");
+    EXPECT_EQ(checked.values(), (std::vector<ValidationResult> { ValidationResult::empty(), ValidationResult::success(),
+                                    ValidationResult::failed("Units cannot exceed clear units available to switch") }))
+        << "nothing is checked before the target's limits";
+
+    vm.validateValue("12.5");
+    auto request = switchFrom(1000, 100);
+    vm.collect(request);
+    EXPECT_EQ(request.selectAmountModel, vm.selectAmountModel);
+    EXPECT_EQ(request.selectAmountModel->units, 12.5);
+
+    request.sourceSchemeModel.reset();
+    vm.prepare(request, std::nullopt);
+    EXPECT_FALSE(vm.folio);
+    EXPECT_FALSE(vm.schemeValue) << "a request without a source leaves the page without a holding";
+}
+
 /// Answers the limits the test gives and records what was asked.
 class FakeSwitchAPI final : public MakeSwitchTransactionAPI {
 public:
@@ -172,10 +211,9 @@ TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
         SwitchTargetSchemeViewModel vm(std::nullopt);
         vm.bind({ .schemeName = rx::Variable<std::string>(""), .reinvestTape = rx::Observable<rx::Unit>::never(),
             .payoutTaps = rx::Observable<rx::Unit>::never() });
-        std::vector<bool> valid;
+        test::Recorder<bool> valid(*vm.allFieldValid);
         rx::DisposeBag bag;
-        vm.allFieldValid->subscribe([&](bool value) { valid.push_back(value); }).disposed(bag);
-        vm.folio = "F1";
+        vm.prepare(switchFrom(0, 0));
         vm.updateSchemeData(chosen);
         vm.schemeValidations(api, TransactType::switchTrans)
             .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
@@ -187,8 +225,23 @@ TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
         EXPECT_EQ(vm.dividendViewShowObservable.value(), c.shown) << c.limits;
         EXPECT_EQ(vm.dividendPayoutApplicable.value(), c.payoutEnabled) << c.limits;
         EXPECT_EQ(vm.dividendReinvestmentApplicable.value(), c.reinvestEnabled) << c.limits;
-        ASSERT_FALSE(valid.empty());
-        EXPECT_TRUE(valid.back()) << "a validated, named scheme completes the page: " << c.limits;
+        ASSERT_FALSE(valid.values().empty());
+        EXPECT_TRUE(valid.values().back()) << "a validated, named scheme completes the page: " << c.limits;
+        auto request = switchFrom(0, 0);
+        vm.collect(request);
+        EXPECT_EQ(request.targetSchemeModel, vm.targetSchemeModel()) << c.limits;
+    }
+}
+
+TEST(SwitchTargetRulesTest, onlyATargetOfTypeLiquidIsLiquid)
+{
+    for (auto const& [type, liquid] : std::vector<std::pair<std::string, bool>> { { "LIQUID", true }, { "Liquid", false }, { "EQUITY", false } }) {
+        SwitchTargetSchemeViewModel vm(std::nullopt);
+        SchemeModel chosen;
+        chosen.schemeCode = "T1";
+        chosen.schemeType = type;
+        vm.updateSchemeData(chosen);
+        EXPECT_EQ(vm.isLiquidScheme(), liquid) << type;
     }
 }
 
