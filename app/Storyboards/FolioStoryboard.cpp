@@ -151,9 +151,12 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     auto* question = b.add<ui::Label>("pepLabel", { 24, 20, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");
     question->setNumberOfLines(2);
-    auto pep = [&b, &vc, form, inner](std::string name, std::string title, double y) {
+    // A radio list under the question: each choice shows its mark, "●" on the chosen one.
+    auto pep = [&b, &vc, form, inner](std::string name, std::string const& title, double y) {
         auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, inner, 36 }, form);
-        button->setTitle(std::move(title), ui::ControlState::Normal);
+        button->setTitle("○  " + title, ui::ControlState::Normal);
+        button->setTitle("●  " + title, ui::ControlState::Selected);
+        button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::Left;
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
         return button;
     };

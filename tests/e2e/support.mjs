@@ -268,6 +268,39 @@ export async function onScreen(page, size, ...names) {
   }
 }
 
+// Asserts that the views (outlet names or locators) lie wholly on a screen of `size` and that
+// nothing hides any part of them: their middle and corners are not under a bar, a button or a
+// sheet drawn over them, nor scrolled out of the box that clips them.
+export async function inSight(page, size, ...targets) {
+  for (const target of targets) {
+    const locator = typeof target === "string" ? view(page, target) : target;
+    const label = typeof target === "string" ? target : String(target);
+    const box = await boxOnScreen(page, locator);
+    if (!box) throw new Error(`${label} is not drawn`);
+    if (!(box.x >= 0 && box.x + box.width <= size.width + 0.5)) throw new Error(`${label} does not fit across: ${JSON.stringify(box)}`);
+    if (!(box.y >= 0 && box.y + box.height <= size.height + 0.5)) throw new Error(`${label} does not fit down: ${JSON.stringify(box)}`);
+    const hidden = await locator.evaluate((element) => {
+      // Every view takes part in the hit test for the moment, so one drawn over another is found.
+      const style = document.createElement("style");
+      style.textContent = "#phone .view { pointer-events: auto !important; }";
+      document.head.appendChild(style);
+      try {
+        const r = element.getBoundingClientRect();
+        const inset = Math.min(3, r.width / 4, r.height / 4);
+        const points = [[r.x + r.width / 2, r.y + r.height / 2], [r.x + inset, r.y + inset], [r.right - inset, r.y + inset],
+          [r.x + inset, r.bottom - inset], [r.right - inset, r.bottom - inset]];
+        return points.filter(([x, y]) => !element.contains(document.elementFromPoint(x, y))).map(([x, y]) => {
+          const over = document.elementFromPoint(x, y)?.closest("[data-name], [data-type]");
+          return `(${Math.round(x)}, ${Math.round(y)}) shows ${over?.dataset.name || over?.dataset.type || "nothing"}`;
+        });
+      } finally {
+        style.remove();
+      }
+    });
+    if (hidden.length) throw new Error(`${label} is hidden in part: ${hidden.join("; ")}`);
+  }
+}
+
 // A fixture of the stand-in server, such as "investor" (the demo investor's credentials).
 export function readFixture(name) {
   return JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", `${name}.json`), "utf8"));
