@@ -269,8 +269,9 @@ export async function onScreen(page, size, ...names) {
 }
 
 // Asserts that the views (outlet names or locators) lie wholly on a screen of `size` and that
-// nothing hides any part of them: their middle and corners are not under a bar, a button or a
-// sheet drawn over them, nor scrolled out of the box that clips them.
+// nothing hides any part of them: their middle and the middles of their edges are not under a
+// bar, a button or a sheet drawn over them, nor scrolled out of the box that clips them. (Not
+// the very corners: the phone's own rounded corners clip a bar's buttons at its foot.)
 export async function inSight(page, size, ...targets) {
   for (const target of targets) {
     const locator = typeof target === "string" ? view(page, target) : target;
@@ -286,12 +287,21 @@ export async function inSight(page, size, ...targets) {
       document.head.appendChild(style);
       try {
         const r = element.getBoundingClientRect();
-        const inset = Math.min(3, r.width / 4, r.height / 4);
-        const points = [[r.x + r.width / 2, r.y + r.height / 2], [r.x + inset, r.y + inset], [r.right - inset, r.y + inset],
-          [r.x + inset, r.bottom - inset], [r.right - inset, r.bottom - inset]];
-        return points.filter(([x, y]) => !element.contains(document.elementFromPoint(x, y))).map(([x, y]) => {
-          const over = document.elementFromPoint(x, y)?.closest("[data-name], [data-type]");
-          return `(${Math.round(x)}, ${Math.round(y)}) shows ${over?.dataset.name || over?.dataset.type || "nothing"}`;
+        const across = Math.min(16, r.width / 4);
+        const down = Math.min(3, r.height / 4);
+        const [midX, midY] = [r.x + r.width / 2, r.y + r.height / 2];
+        const points = [[midX, midY], [midX, r.y + down], [midX, r.bottom - down], [r.x + across, midY], [r.right - across, midY]];
+        // An empty, transparent view (a stack's spacer, a container) hides nothing.
+        const paints = (part) => {
+          if (!part.classList.contains("view") || part.contains(element)) return true;
+          const look = getComputedStyle(part);
+          return look.backgroundColor !== "rgba(0, 0, 0, 0)" || look.borderTopWidth !== "0px"
+            || [...part.children].some((child) => !child.classList.contains("view"));
+        };
+        const topmost = ([x, y]) => document.elementsFromPoint(x, y).find(paints);
+        return points.filter((point) => !element.contains(topmost(point))).map((point) => {
+          const over = topmost(point)?.closest("[data-name], [data-type]");
+          return `(${Math.round(point[0])}, ${Math.round(point[1])}) shows ${over?.dataset.name || over?.dataset.type || "nothing"}`;
         });
       } finally {
         style.remove();
