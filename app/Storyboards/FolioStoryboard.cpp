@@ -165,6 +165,9 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
         auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, inner, choiceHeight }, form);
         button->setTitle("○  " + title, ui::ControlState::Normal);
         button->setTitle("●  " + title, ui::ControlState::Selected);
+        // Marks in one column under the question, whatever the answers' lengths.
+        button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::Left;
+        button->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
         return button;
     };
