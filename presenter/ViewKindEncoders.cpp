@@ -429,8 +429,12 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         for (int section = 0; section < table->numberOfSections(); ++section)
             sections.push_back(table->numberOfRows(section));
         object["rowCounts"] = std::move(sections);
-        if (table->separatorStyle == ui::TableViewCellSeparatorStyle::SingleLine)
+        if (table->separatorStyle == ui::TableViewCellSeparatorStyle::SingleLine) {
             object["separatorColor"] = cssColor(table->separatorColor.value_or(ui::Color::rgb255(60, 60, 67, 0.29)));
+            // Only a table that moves its lines from the default inset says where they run.
+            if (table->separatorInset != ui::EdgeInsets { 0, 15, 0, 0 })
+                object["separatorInset"] = Dict::array({ rounded(table->separatorInset.left), rounded(table->separatorInset.right) });
+        }
         if (auto selected = table->indexPathForSelectedRow())
             object["selectedRow"] = Dict::array({ selected->section, selected->row });
         return;

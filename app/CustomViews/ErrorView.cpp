@@ -90,6 +90,11 @@ void ErrorView::addCustomView()
 void ErrorView::setAttributesOfSubviews()
 {
     setBackgroundColor(ui::Color::white());
+    // Named as their outlets, so that the presenter and the walks can find them.
+    smileyImageView->name = "smileyImageView";
+    titleLbl->name = "titleLbl";
+    descriptionLbl->name = "descriptionLbl";
+    retryBtn->name = "retryBtn";
 
     smileyImageView->setImage(ui::Image::named("ic_error"));
     smileyImageView->translatesAutoresizingMaskIntoConstraints = false;

@@ -2,6 +2,7 @@
 #include "app/Storyboards/FolioReviewScenes.h"
 
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewBankDetailTableViewCell.h"
@@ -130,7 +131,10 @@ void layoutReviewFolio(ReviewFolioViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "Review", [&vc] { vc.previousTapped(); }, [&vc] { vc.cancelTaped(); });
     double width = scenes::widthOf(b);
-    auto* bar = bottomBar(b);
+    // The wizard's bar: white, its shadow over the rows' foot.
+    double barHeight = 89;
+    auto* bar = b.add<BottomView>("bottomView", { 0, scenes::heightOf(b) - barHeight, width, barHeight });
+    bar->setBackgroundColor(ui::Color::white());
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, bar->frame().minY() - 88 });
     vc.tableView->allowsSelection = false;
     vc.saveView = b.add<ui::View>("saveView", { 0, 0, width, 40 }, bar);

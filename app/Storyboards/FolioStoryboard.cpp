@@ -147,22 +147,37 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double inner = scenes::widthOf(b) - 48;
+    // A short phone gets a tighter page, so that the answers and all three fields show above the
+    // bar without scrolling.
+    bool compact = folioPageHeight(b) < 420;
+    double questionTop = compact ? 8 : 20;
+    double choiceTop = compact ? 56 : 70;
+    double choiceStep = compact ? 32 : 40;
+    double choiceHeight = compact ? 32 : 36;
+    double fieldTop = compact ? 162 : 220;
+    double fieldStep = compact ? 64 : 80;
     auto* form = folioForm(b, 480);
-    auto* question = b.add<ui::Label>("pepLabel", { 24, 20, inner, 44 }, form);
+    auto* question = b.add<ui::Label>("pepLabel", { 24, questionTop, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");
     question->setNumberOfLines(2);
-    auto pep = [&b, &vc, form, inner](std::string name, std::string title, double y) {
-        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, inner, 36 }, form);
-        button->setTitle(std::move(title), ui::ControlState::Normal);
+    // A radio list under the question: each choice shows its mark, "●" on the chosen one.
+    auto pep = [&b, &vc, form, inner, choiceHeight](std::string name, std::string const& title, double y) {
+        auto* button = b.add<BalckTextButton>(std::move(name), { 24, y, inner, choiceHeight }, form);
+        button->setTitle("○  " + title, ui::ControlState::Normal);
+        button->setTitle("●  " + title, ui::ControlState::Selected);
+        // Marks in one column under the question, whatever the answers' lengths.
+        button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::Left;
+        button->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
         return button;
     };
-    vc.politicallyExposedButton = pep("politicallyExposedButton", "Politically exposed person", 70);
-    vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", 110);
-    vc.noneButton = pep("noneButton", "None of these", 150);
-    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", 220, form);
-    vc.cityTextField = formField(b, "cityTextField", "City of Birth", 300, form);
-    vc.addressTextField = formField(b, "addressTextField", "Address Type", 380, form);
+    vc.politicallyExposedButton = pep("politicallyExposedButton", "Politically exposed person", choiceTop);
+    vc.relatedToPoliticallyExposedButton
+        = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", choiceTop + choiceStep);
+    vc.noneButton = pep("noneButton", "None of these", choiceTop + 2 * choiceStep);
+    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", fieldTop, form);
+    vc.cityTextField = formField(b, "cityTextField", "City of Birth", fieldTop + fieldStep, form);
+    vc.addressTextField = formField(b, "addressTextField", "Address Type", fieldTop + 2 * fieldStep, form);
 }
 
 // The tax residency list's prototype row "TaxResidencyCell".

@@ -98,6 +98,8 @@ void layoutPaymentMode(PaymentModeViewController& vc, ui::SceneBuilder& b)
     vc.amountLabel = amountRow(b);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 150, width, scenes::heightOf(b) - 150 });
     vc.tableView->rowHeight = 56;
+    // The lines between the modes stay inside their card, which stands 8 in from each side.
+    vc.tableView->separatorInset = { 0, margin, 0, 16 };
     vc.tableView->registerCell("PaymentModeTableViewCell", [width] {
         auto cell = std::make_shared<PaymentModeTableViewCell>(ui::Coder { "PaymentModeTableViewCell" });
         ui::SceneBuilder cellBuilder(*cell, nullptr);

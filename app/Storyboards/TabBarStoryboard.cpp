@@ -84,21 +84,19 @@ void tabHeader(ui::SceneBuilder& b, std::string const& title, std::function<void
     double width = b.root().bounds().width();
     auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* menuButton = b.add<ui::Button>("menuButton", { 8, 44, 64, 44 }, header);
-    menuButton->setTitle("Menu", ui::ControlState::Normal);
-    menuButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    menuButton->setImage(ui::Image::named("ic_menu"), ui::ControlState::Normal);
     menuButton->addTarget(ui::ControlEvent::TouchUpInside, std::move(menu));
     auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
 }
 
-// The header's "Alerts" button, `width` wide, its right edge `inset` from the phone's.
+// The header's bell that opens the alerts, in a slot `width` wide, its right edge `inset` from the phone's.
 void alertsButton(ui::SceneBuilder& b, std::function<void()> tapped, double width = 80, double inset = 8)
 {
     auto* notifications = b.add<ui::Button>("notificationsButton",
         { b.root().bounds().width() - inset - width, 44, width, 44 }, b.find("headerView"));
-    notifications->setTitle("Alerts", ui::ControlState::Normal);
-    notifications->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
+    notifications->setImage(ui::Image::named("ic_notifications"), ui::ControlState::Normal);
     notifications->addTarget(ui::ControlEvent::TouchUpInside, std::move(tapped));
 }
 

@@ -234,6 +234,11 @@ function drawView(view, parentOrigin, seen, screen, parentView) {
   const separated = view.type === "TableViewCell" && parentView && parentView.separatorColor;
   element.classList.toggle("separated", !!separated);
   if (separated) element.style.setProperty("--separator", parentView.separatorColor);
+  const [insetLeft, insetRight] = (separated && parentView.separatorInset) || [];
+  for (const [property, inset] of [["--separator-inset", insetLeft], ["--separator-inset-right", insetRight]]) {
+    if (inset === undefined) element.style.removeProperty(property);
+    else element.style.setProperty(property, `${inset}px`);
+  }
 
   drawContent(element, view, screen, parentView);
 

@@ -269,6 +269,49 @@ export async function onScreen(page, size, ...names) {
   }
 }
 
+// Asserts that the views (outlet names or locators) lie wholly on a screen of `size` and that
+// nothing hides any part of them: their middle and the middles of their edges are not under a
+// bar, a button or a sheet drawn over them, nor scrolled out of the box that clips them. (Not
+// the very corners: the phone's own rounded corners clip a bar's buttons at its foot.)
+export async function inSight(page, size, ...targets) {
+  for (const target of targets) {
+    const locator = typeof target === "string" ? view(page, target) : target;
+    const label = typeof target === "string" ? target : String(target);
+    const box = await boxOnScreen(page, locator);
+    if (!box) throw new Error(`${label} is not drawn`);
+    if (!(box.x >= 0 && box.x + box.width <= size.width + 0.5)) throw new Error(`${label} does not fit across: ${JSON.stringify(box)}`);
+    if (!(box.y >= 0 && box.y + box.height <= size.height + 0.5)) throw new Error(`${label} does not fit down: ${JSON.stringify(box)}`);
+    const hidden = await locator.evaluate((element) => {
+      // Every view takes part in the hit test for the moment, so one drawn over another is found.
+      const style = document.createElement("style");
+      style.textContent = "#phone .view { pointer-events: auto !important; }";
+      document.head.appendChild(style);
+      try {
+        const r = element.getBoundingClientRect();
+        const across = Math.min(16, r.width / 4);
+        const down = Math.min(3, r.height / 4);
+        const [midX, midY] = [r.x + r.width / 2, r.y + r.height / 2];
+        const points = [[midX, midY], [midX, r.y + down], [midX, r.bottom - down], [r.x + across, midY], [r.right - across, midY]];
+        // An empty, transparent view (a stack's spacer, a container) hides nothing.
+        const paints = (part) => {
+          if (!part.classList.contains("view") || part.contains(element)) return true;
+          const look = getComputedStyle(part);
+          return look.backgroundColor !== "rgba(0, 0, 0, 0)" || look.borderTopWidth !== "0px"
+            || [...part.children].some((child) => !child.classList.contains("view"));
+        };
+        const topmost = ([x, y]) => document.elementsFromPoint(x, y).find(paints);
+        return points.filter((point) => !element.contains(topmost(point))).map((point) => {
+          const over = topmost(point)?.closest("[data-name], [data-type]");
+          return `(${Math.round(point[0])}, ${Math.round(point[1])}) shows ${over?.dataset.name || over?.dataset.type || "nothing"}`;
+        });
+      } finally {
+        style.remove();
+      }
+    });
+    if (hidden.length) throw new Error(`${label} is hidden in part: ${hidden.join("; ")}`);
+  }
+}
+
 // A fixture of the stand-in server, such as "investor" (the demo investor's credentials).
 export function readFixture(name) {
   return JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", `${name}.json`), "utf8"));

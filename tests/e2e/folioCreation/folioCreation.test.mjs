@@ -8,8 +8,8 @@ import https from "node:https";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  demoInvestor, onScreen, pastIntroduction, readFixture, screenshotter, signIn, sourceDir, startWalk, typeInto, view,
-  waitForView,
+  boxOnScreen, demoInvestor, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, shown,
+  signIn, sourceDir, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -115,7 +115,11 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
     await pick(page, "addressTextField", "Residential");
   }
   await shoot("fatca");
-  await onScreen(page, size, "noneButton", "addressTextField", "previousButton", "nextButton");
+  // Every answer and field shows above the bar at once, the chosen answer with its mark.
+  await inSight(page, size, "politicallyExposedButton", "relatedToPoliticallyExposedButton", "noneButton", "countryTextField",
+    "cityTextField", "addressTextField", "previousButton", "nextButton");
+  assert.match(await view(page, "noneButton").textContent(), /●/);
+  assert.match(await view(page, "politicallyExposedButton").textContent(), /○/);
   await next(page);
   await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
 
@@ -133,6 +137,7 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   // The bank: its notice first, then the account and a picture of a cheque leaf from a file.
   await alertAction(page, "OK").click();
   await pick(page, "bankNameField", "Bayside Bank");
+  await inSight(page, size, "bankNameField", "accountTypeField", "previousButton", "nextButton");
   await pick(page, "accountTypeField", "Savings");
   await pick(page, "payoutMechanismField", "NEFT");
   await type(page, "micrNumberField", "400002011");
@@ -141,12 +146,15 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await type(page, "ifscCodeField", "BAYS0001234");
   await type(page, "branchNameField", "Bandra");
   await type(page, "branchLocationField", "Mumbai");
-  await view(page, "chequeLeafImageView").scrollIntoViewIfNeeded();
+  // The wheel over the form brings the cheque leaf up (the previous pages' forms stay drawn aside).
+  await scrollOver(page, "bankNameField", 800);
+  await page.waitForTimeout(300);
   await view(page, "chequeLeafImageView").click();
   await alertAction(page, "Gallery").click();
   await page.locator("#imagePickerFile").setInputFiles(chequeLeaf);
   await enabled(page, "nextButton");
   await shoot("bank");
+  await inSight(page, size, "chequeLeafImageView", "previousButton", "nextButton");
   await next(page);
 
   // The review of all five pages, then the submission.
@@ -154,13 +162,17 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   for (const text of ["5 - 10 Lakhs", "Not Applicable", "NA"])
     await assert.doesNotReject(phone(page).getByText(text, { exact: true }).first().waitFor(), text);
   await shoot("review");
+  // After a first sign-in Logout shares the bar's row with Submit instead of standing over it.
+  const [logout, submit] = [await boxOnScreen(page, view(page, "logoutButton")), await boxOnScreen(page, view(page, "submitButton"))];
+  assert.ok(Math.abs(logout.y - submit.y) < 1 && logout.x + logout.width <= submit.x + 0.5, "Logout beside Submit, to its left");
+  await inSight(page, size, "logoutButton", "submitButton", shown(page, "Nominee Details"));
   // The bank's row lies below the fold of the small phone.
   const table = await view(page, "tableView").boundingBox();
   await page.mouse.move(table.x + table.width / 2, table.y + table.height / 2);
   await page.mouse.wheel(0, 600);
   await assert.doesNotReject(phone(page).getByText("Bayside Bank", { exact: true }).first().waitFor());
   await shoot("reviewBank");
-  await onScreen(page, size, "submitButton", "logoutButton", "cancelButton", "backButton");
+  await inSight(page, size, shown(page, "BAYS0001234"), "submitButton", "logoutButton", "cancelButton", "backButton");
   assert.equal(await view(page, "saveButton").isVisible(), false, "no Save after a first sign-in");
   await view(page, "submitButton").click();
 

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -111,6 +111,14 @@ async function buyByNetBanking(page, url, shoot, size) {
   await row(page, "Netbanking").waitFor();
   await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
   await shoot("chooser");
+  // Each mode's row whole on the phone, its arrow in its slot.
+  const modes = ["Netbanking", "NEFT/RTGS", "ZORV Fund Transfer", "OTM"];
+  await inSight(page, size, "amountLabel", "backButton", "cancelButton", ...modes.map((mode) => row(page, mode)));
+  for (const mode of modes) {
+    const arrow = await row(page, mode).locator('[data-name="arrowImageView"] .image.glyph > svg').boundingBox();
+    const slot = await row(page, mode).boundingBox();
+    assert.ok(arrow && arrow.x >= slot.x && arrow.x + arrow.width <= slot.x + slot.width, `${mode}: its arrow sits in the row`);
+  }
   await row(page, "Netbanking").click();
 
   await waitForView(page, "bankTextField");

@@ -24,6 +24,8 @@
 #include "platform/ui/Reactive.h"
 #include "platform/ui/TableViewCell.h"
 
+#include <cmath>
+
 namespace plenwick {
 
 namespace {
@@ -61,7 +63,29 @@ void ReviewFolioViewController::viewDidLoad()
         saveView->setHidden(isFirstTimeLogin);
     if (logoutButton)
         logoutButton->setHidden(!isFirstTimeLogin);
+    if (isFirstTimeLogin)
+        placeLogoutBesideSubmit();
     dataBinding();
+}
+
+void ReviewFolioViewController::placeLogoutBesideSubmit()
+{
+    auto* bar = submitButton ? submitButton->superview() : nullptr;
+    if (!bar || !logoutButton || logoutButton->superview() != bar)
+        return;
+    // Save's row is empty after a first sign-in: the bar keeps only its action row, Logout on the
+    // left and Submit on the right, so that Logout neither stands over Submit nor over the rows.
+    auto barFrame = bar->frame();
+    auto row = submitButton->frame();
+    double lift = row.minY();
+    bar->setFrame({ barFrame.minX(), barFrame.minY() + lift, barFrame.width(), barFrame.height() - lift });
+    if (tableView) {
+        auto table = tableView->frame();
+        tableView->setFrame({ table.minX(), table.minY(), table.width(), table.height() + lift });
+    }
+    double half = std::floor(barFrame.width() / 2);
+    logoutButton->setFrame({ 0, 0, half, row.height() });
+    submitButton->setFrame({ half, 0, barFrame.width() - half, row.height() });
 }
 
 void ReviewFolioViewController::dataBinding()

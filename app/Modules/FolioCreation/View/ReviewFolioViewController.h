@@ -58,6 +58,7 @@ protected:
 
 private:
     void dataBinding();
+    void placeLogoutBesideSubmit();
     void cancel();
     void openFirstInvestment();
     /// The configured summary of a row, dequeued from `table`, or loaded on its own without one.

@@ -65,6 +65,10 @@ TEST_F(FatcaDetailScreenTest, aNewFolioTakesTheDefaultsAndIsValidOnceACityIsGive
     EXPECT_EQ(model.politicalStatus, "POLITICALLY_RELATED");
     EXPECT_TRUE(screen.relatedToPoliticallyExposedButton->isSelected());
     EXPECT_FALSE(screen.noneButton->isSelected());
+    // The choice shows as a radio mark, not only as a state nobody sees.
+    EXPECT_EQ(screen.relatedToPoliticallyExposedButton->currentTitle(), "●  Related to a politically exposed person");
+    EXPECT_EQ(screen.noneButton->currentTitle(), "○  None of these");
+    EXPECT_EQ(screen.politicallyExposedButton->currentTitle(), "○  Politically exposed person");
 
     driver.tap(screen.cityTextField);
     driver.clear(screen.cityTextField);

@@ -77,7 +77,7 @@ TEST_F(HomeViewControllerTest, eachTileOpensItsScreenOnTheHomeTab)
         { "Statements", is(static_cast<StatementTypeListViewController*>(nullptr)) },
         { "Favourites", is(static_cast<FavouritesListViewController*>(nullptr)) },
         { "Saved Items", is(static_cast<SavedItemsListViewController*>(nullptr)) },
-        { "Alerts", is(static_cast<NotificationsViewController*>(nullptr)) },
+        { "notificationsButton", is(static_cast<NotificationsViewController*>(nullptr)) },
     };
     app.installTabs();
     for (auto const& c : cases) {
