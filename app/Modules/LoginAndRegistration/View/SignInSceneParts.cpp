@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/SceneBuilder.h"
@@ -37,8 +38,9 @@ ui::View* contactArea(ui::SceneBuilder& b, std::string name, std::string title, 
 ui::Button* addMenuButton(ui::SceneBuilder& b, std::function<void()> action)
 {
     auto* menu = b.add<ui::Button>("menuButton", { 8, 44, 56, 44 });
-    menu->setTitle("Menu", ui::ControlState::Normal);
-    menu->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+    // The table draws the menu glyph white for the dark tab headers; the landing page is light.
+    if (auto glyph = ui::Image::named("ic_menu"))
+        menu->setImage(glyph->withTintColor(AppColors::darkBlue), ui::ControlState::Normal);
     menu->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
     return menu;
 }
