@@ -63,6 +63,14 @@ public:
             shown->prepare(request);
     }
 
+    /// An id a later screen (the review, over a copy of the request) obtained: a later Save in
+    /// the wizard updates that record.
+    void takeSavedId(std::string const& id)
+    {
+        if (savedId_)
+            request.*savedId_ = id;
+    }
+
     /// Copies the shown page's part into the request, as Next and Save do; a flow that marks
     /// more in the request with each step overrides it.
     virtual void collectShownPage()
@@ -77,6 +85,7 @@ protected:
     void bindFlow(Input const& input, std::function<rx::Observable<SaveTransactionReply>()> save,
         std::optional<std::string> Request::*savedId, bool savesEachStep = false)
     {
+        savedId_ = savedId;
         bindWizard(input, {
             .copyPage = [this] { collectShownPage(); },
             .preparePage = [this] { start(); },
@@ -92,6 +101,19 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Page>> pages_;
+    std::optional<std::string> Request::*savedId_ = nullptr;
 };
+
+/// What a review of `flow`'s request calls with the id its save obtained (`takeSavedId`); it
+/// holds the flow weakly.
+template<class Flow>
+std::function<void(std::string const&)> takingSavedId(std::shared_ptr<Flow> const& flow)
+{
+    std::weak_ptr<Flow> weak = flow;
+    return [weak](std::string const& id) {
+        if (auto shown = weak.lock())
+            shown->takeSavedId(id);
+    };
+}
 
 }

@@ -63,11 +63,7 @@ void MakeInstantRedeemViewController::summaryView()
         return;
     review->initViewModel(viewModel ? std::optional(viewModel->redeemRequestModel) : std::nullopt);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeInstantRedeemViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->redeemRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

@@ -62,11 +62,7 @@ void MakeRedemptionViewController::summaryView()
         return;
     review->viewModel = std::make_shared<RedeemReviewViewModel>(viewModel ? std::optional(viewModel->redeemRequestModel) : std::nullopt);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeRedemptionViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->redeemRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

@@ -158,6 +158,20 @@ TEST_F(WizardFlowTest, saveCollectsTheShownPageAndKeepsTheLastIdAServerGave)
     EXPECT_EQ(flow.currentIndex.value(), 1) << "saving never moves";
 }
 
+TEST_F(WizardFlowTest, anIdTheReviewObtainedIsTheFlowsWhileTheFlowLives)
+{
+    auto shown = std::make_shared<Flow>();
+    shown->setPages(first);
+    shown->bind({ .currentIndex = rx::Variable<int>(0), .nextTaps = next.asObservable(), .previousTaps = previous.asObservable(),
+                    .saveTaps = save.asObservable() },
+        false);
+    auto taken = takingSavedId(shown);
+    taken("R1");
+    EXPECT_EQ(shown->request.transactionId, "R1");
+    shown.reset();
+    taken("R2"); // the wizard is gone: nothing to update
+}
+
 TEST_F(WizardFlowTest, aFlowThatSavesEachStepMovesOnlyAfterASuccessfulSaveAndTellsOnlyFailures)
 {
     open(/*savesEachStep=*/true);
