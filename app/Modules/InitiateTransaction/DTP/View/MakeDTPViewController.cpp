@@ -54,11 +54,7 @@ void MakeDTPViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->dtpRequestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeDTPViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->dtpRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

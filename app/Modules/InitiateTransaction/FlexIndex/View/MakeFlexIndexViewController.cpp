@@ -51,11 +51,7 @@ void MakeFlexIndexViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->flexIndexRequestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeFlexIndexViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->flexIndexRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

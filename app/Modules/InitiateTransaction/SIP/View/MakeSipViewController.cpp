@@ -59,11 +59,7 @@ void MakeSipViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->requestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeSipViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->requestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

@@ -76,11 +76,7 @@ void MakeSTPViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->stpRequestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeSTPViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->stpRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

@@ -54,11 +54,7 @@ void MakeSWPViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->swpRequestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeSWPViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->swpRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }
