@@ -6,6 +6,11 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
@@ -115,6 +120,65 @@ void DistributorOptionViewController::prepare(SwitchModel const& request)
 }
 
 void DistributorOptionViewController::collect(SwitchModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
+}
+
+void DistributorOptionViewController::prepare(PurchaseRequestModel const& request)
+{
+    if (!viewModel) {
+        initViewModel(request.distributorModel);
+        folioNumber = request.folioId;
+    }
+}
+
+void DistributorOptionViewController::collect(PurchaseRequestModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
+}
+
+void DistributorOptionViewController::prepare(SipRequestModel const& request)
+{
+    if (!viewModel) {
+        initViewModel(request.distributorModel);
+        folioNumber = request.folioId;
+    }
+}
+
+void DistributorOptionViewController::collect(SipRequestModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
+}
+
+void DistributorOptionViewController::prepare(STPRequestModel const& request)
+{
+    if (!viewModel)
+        initViewModel(request.distributorModel);
+}
+
+void DistributorOptionViewController::collect(STPRequestModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
+}
+
+void DistributorOptionViewController::prepare(DTPRequestModel const& request)
+{
+    if (!viewModel)
+        initViewModel(request.distributorModel);
+}
+
+void DistributorOptionViewController::collect(DTPRequestModel& request)
+{
+    request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
+}
+
+void DistributorOptionViewController::prepare(FlexIndexRequestModel const& request)
+{
+    if (!viewModel)
+        initViewModel(request.distributorModel);
+}
+
+void DistributorOptionViewController::collect(FlexIndexRequestModel& request)
 {
     request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
 }

@@ -24,6 +24,11 @@ class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct DTPRequestModel;
+struct FlexIndexRequestModel;
+struct PurchaseRequestModel;
+struct STPRequestModel;
+struct SipRequestModel;
 struct SwitchModel;
 
 /// No, or Yes with an ARN (looked up for the distributor's name and EUINs once it has the
@@ -36,7 +41,12 @@ class DistributorOptionViewController : public ui::ViewController,
                                         public ui::TextFieldDelegate,
                                         public CustomPickerViewDelegate,
                                         public ToastMessage,
-                                        public WizardPage<SwitchModel> {
+                                        public WizardPage<SwitchModel>,
+                                        public WizardPage<PurchaseRequestModel>,
+                                        public WizardPage<SipRequestModel>,
+                                        public WizardPage<STPRequestModel>,
+                                        public WizardPage<DTPRequestModel>,
+                                        public WizardPage<FlexIndexRequestModel> {
 public:
     DistributorOptionViewController();
     ~DistributorOptionViewController() override;
@@ -79,6 +89,17 @@ public:
     /// A switch's distributor page: the request's distributor, once.
     void prepare(SwitchModel const& request) override;
     void collect(SwitchModel& request) override;
+    /// A purchase's or SIP's distributor page also knows the folio, for its previous distributor.
+    void prepare(PurchaseRequestModel const& request) override;
+    void collect(PurchaseRequestModel& request) override;
+    void prepare(SipRequestModel const& request) override;
+    void collect(SipRequestModel& request) override;
+    void prepare(STPRequestModel const& request) override;
+    void collect(STPRequestModel& request) override;
+    void prepare(DTPRequestModel const& request) override;
+    void collect(DTPRequestModel& request) override;
+    void prepare(FlexIndexRequestModel const& request) override;
+    void collect(FlexIndexRequestModel& request) override;
     rx::Observable<bool> validity() override;
 
     void setUpView();

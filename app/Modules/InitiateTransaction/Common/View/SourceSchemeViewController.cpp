@@ -8,7 +8,11 @@
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
@@ -77,6 +81,57 @@ void SourceSchemeViewController::prepare(SwitchModel const& request)
 }
 
 void SourceSchemeViewController::collect(SwitchModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
+}
+
+void SourceSchemeViewController::prepare(STPRequestModel const& request)
+{
+    transactionType = request.transactionType;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(STPRequestModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
+}
+
+void SourceSchemeViewController::prepare(SWPRequestModel const& request)
+{
+    transactionType = TransactType::swp;
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(SWPRequestModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
+}
+
+void SourceSchemeViewController::prepare(DTPRequestModel const& request)
+{
+    transactionType = TransactType::dtp;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(DTPRequestModel& request)
+{
+    request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
+}
+
+void SourceSchemeViewController::prepare(FlexIndexRequestModel const& request)
+{
+    transactionType = TransactType::flexIndex;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        initViewModel(request.sourceSchemeModel);
+}
+
+void SourceSchemeViewController::collect(FlexIndexRequestModel& request)
 {
     request.sourceSchemeModel = viewModel ? std::optional(viewModel->sourceSchemeModel()) : std::nullopt;
 }

@@ -24,7 +24,11 @@ class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
 class NextValidationProtocol;
+struct DTPRequestModel;
+struct FlexIndexRequestModel;
 struct RedeemModel;
+struct STPRequestModel;
+struct SWPRequestModel;
 struct SwitchModel;
 
 /// Offers the investor's folios in a picker, opens the scheme list for the chosen folio, asks
@@ -40,7 +44,11 @@ class SourceSchemeViewController : public ui::ViewController,
                                    public SchemeListProtocol,
                                    public ToastMessage,
                                    public WizardPage<RedeemModel>,
-                                   public WizardPage<SwitchModel> {
+                                   public WizardPage<SwitchModel>,
+                                   public WizardPage<STPRequestModel>,
+                                   public WizardPage<SWPRequestModel>,
+                                   public WizardPage<DTPRequestModel>,
+                                   public WizardPage<FlexIndexRequestModel> {
 public:
     SourceSchemeViewController();
     ~SourceSchemeViewController() override;
@@ -83,6 +91,14 @@ public:
     /// A switch's source page: through a distributor unless the request's distributor says not.
     void prepare(SwitchModel const& request) override;
     void collect(SwitchModel& request) override;
+    void prepare(STPRequestModel const& request) override;
+    void collect(STPRequestModel& request) override;
+    void prepare(SWPRequestModel const& request) override;
+    void collect(SWPRequestModel& request) override;
+    void prepare(DTPRequestModel const& request) override;
+    void collect(DTPRequestModel& request) override;
+    void prepare(FlexIndexRequestModel const& request) override;
+    void collect(FlexIndexRequestModel& request) override;
     rx::Observable<bool> validity() override;
 
     /// The folio toolbar's Done.

@@ -8,6 +8,7 @@
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -29,7 +30,8 @@ class NextValidationProtocol;
 
 /// The type buttons, the frequency and day pickers, the start and end dates and the amount
 /// with its words, mirrored from a plan's `ViewModel` (frequency and day lists, the type, the
-/// dates, the validity). The flow's page binds its view model, adds what only it has, and
+/// dates, the validity). Its validity goes to `validity_` (the page contract's stream) and to
+/// `delegate`, if any. The flow's page binds its view model, adds what only it has, and
 /// instantiates the members with `TransferOptionPageImpl.h`.
 template<class ViewModel>
 class TransferOptionPage : public ui::ViewController,
@@ -70,6 +72,8 @@ public:
     void selectedEndDate(std::optional<dispatch::Time> date) override;
 
 protected:
+    /// Tells the wizard `isValid`: the page contract's stream, and `delegate` if any.
+    void reportValidity();
     /// The page answers the pickers and the fields; frequency and day type through the picker.
     void connectPickerFields();
     /// The saved type and frequency, before the view model is bound.
@@ -89,6 +93,9 @@ protected:
     bool beginPickerEditing(ui::TextField& textField);
     /// The month/year calendar for the start or end date, within the view model's window.
     void presentMonthCalendar(bool isStartDate, FrequencyType frequencyType);
+
+    /// Each validity told, for the page contract's `validity()`.
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -30,6 +30,14 @@ template<class ViewModel>
 TransferOptionPage<ViewModel>::~TransferOptionPage() = default;
 
 template<class ViewModel>
+void TransferOptionPage<ViewModel>::reportValidity()
+{
+    validity_.setValue(isValid);
+    if (auto container = delegate.lock())
+        container->nextButtonEnable(isValid);
+}
+
+template<class ViewModel>
 void TransferOptionPage<ViewModel>::connectPickerFields()
 {
     auto self = std::dynamic_pointer_cast<TransferOptionPage>(shared_from_this());
@@ -133,8 +141,7 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
     vm->allFieldValidObservable
         ->subscribe([this](bool valid) {
             isValid = valid;
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(valid);
+            reportValidity();
         })
         .disposed(disposeBag);
 }

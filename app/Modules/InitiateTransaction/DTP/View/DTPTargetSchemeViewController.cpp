@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/DTPTargetSchemeViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -25,6 +26,24 @@ DTPTargetSchemeViewController::~DTPTargetSchemeViewController()
 void DTPTargetSchemeViewController::initViewModel(std::optional<TargetSchemeModel> modelObj)
 {
     viewModel = std::make_shared<DTPTargetSchemeViewModel>(std::move(modelObj));
+}
+
+void DTPTargetSchemeViewController::prepare(DTPRequestModel const& request)
+{
+    transactionType = TransactType::dtp;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        initViewModel(request.targetSchemeModel);
+}
+
+void DTPTargetSchemeViewController::collect(DTPRequestModel& request)
+{
+    request.targetSchemeModel = viewModel ? std::optional(viewModel->targetSchemeModel()) : std::nullopt;
+}
+
+rx::Observable<bool> DTPTargetSchemeViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void DTPTargetSchemeViewController::viewDidLoad()

@@ -1,7 +1,5 @@
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
 
-#include "app/CustomViews/BluishTextButton.h"
-#include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
@@ -11,7 +9,6 @@
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Reactive.h"
 
 namespace plenwick {
 
@@ -36,45 +33,18 @@ void MakeDTPViewController::viewDidLoad()
     WizardPageHost::viewDidLoad();
     if (!viewModel)
         initViewModel(std::nullopt);
-    viewModel->viewControllers();
-    initializePageViewController();
-    dataBinding();
-}
-
-void MakeDTPViewController::initializePageViewController()
-{
-    auto first = viewModel->orderedViewControllers->empty() ? nullptr : viewModel->orderedViewControllers->front();
-    if (auto distributor = std::dynamic_pointer_cast<DistributorOptionViewController>(first)) {
-        distributor->delegate = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
-        distributor->initViewModel(viewModel->dtpRequestModel.distributorModel);
-    }
-    WizardPageHost::initializePageViewController(first);
-}
-
-void MakeDTPViewController::dataBinding()
-{
+    viewControllers();
+    viewModel->start();
+    initializePageViewController(viewModel->currentVC());
     viewModel->bind(wizardInput(), API);
     bindWizard(*viewModel);
 }
 
-std::shared_ptr<ui::ViewController> MakeDTPViewController::nextViewController()
+void MakeDTPViewController::viewControllers()
 {
-    if (!viewModel || !viewModel->orderedViewControllers)
-        return nullptr;
-    auto const& request = viewModel->dtpRequestModel;
-    auto self = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
-    bool isDistributor = isThroughDistributor(request.distributorModel);
-    auto page = viewModel->currentVC();
-    if (auto source = std::dynamic_pointer_cast<SourceSchemeViewController>(page)) {
-        prepareSourcePage(*source, transactionType, isDistributor, request.sourceSchemeModel);
-    } else if (auto target = std::dynamic_pointer_cast<DTPTargetSchemeViewController>(page)) {
-        target->delegate = self;
-        target->transactionType = transactionType;
-        target->isDistributor = isDistributor;
-        if (!target->viewModel)
-            target->initViewModel(request.targetSchemeModel);
-    }
-    return page;
+    viewModel->setPages(instantiate<DistributorOptionViewController>(AppStoryboard::switchStory),
+        instantiate<SourceSchemeViewController>(AppStoryboard::switchStory),
+        instantiate<DTPTargetSchemeViewController>(AppStoryboard::dtpStory));
 }
 
 void MakeDTPViewController::popUpConditon()
@@ -84,11 +54,7 @@ void MakeDTPViewController::popUpConditon()
         return;
     review->initViewModel(viewModel->dtpRequestModel);
     // An id the review's Save obtains is the wizard's too, so a later Save here updates that record.
-    std::weak_ptr<MakeDTPViewModel> wizard = viewModel;
-    review->viewModel->savedTransactionIdTaken = [wizard](std::string const& transactionId) {
-        if (auto shown = wizard.lock())
-            shown->dtpRequestModel.transactionId = transactionId;
-    };
+    review->viewModel->savedTransactionIdTaken = takingSavedId(viewModel);
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

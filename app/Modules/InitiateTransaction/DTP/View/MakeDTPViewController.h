@@ -30,9 +30,8 @@ public:
 
     void viewDidLoad() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor and source pages ("Switch") and the target page ("DTP").
+    void viewControllers();
     void popUpConditon() override;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/ui/Button.h"
@@ -103,8 +104,7 @@ void FlexIndexInvestmentViewController::subscribe()
         vm.allFieldValid
             ->subscribe([this](bool valid) {
                 isValid = valid;
-                if (auto container = delegate.lock())
-                    container->nextButtonEnable(isValid);
+                reportValidity();
             })
             .disposed(disposeBag);
     }
@@ -129,8 +129,30 @@ void FlexIndexInvestmentViewController::updateUIBasedOnInvestmentMode(bool isFix
 void FlexIndexInvestmentViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    reportValidity();
+}
+
+void FlexIndexInvestmentViewController::reportValidity()
+{
+    validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
+}
+
+void FlexIndexInvestmentViewController::prepare(FlexIndexRequestModel const& request)
+{
+    if (!viewModel)
+        viewModel = std::make_shared<FlexIndexInvestmentViewModel>(request.flexIndexInvestmentModel);
+}
+
+void FlexIndexInvestmentViewController::collect(FlexIndexRequestModel& request)
+{
+    request.flexIndexInvestmentModel = viewModel ? viewModel->flexIndexInvestmentModel : std::nullopt;
+}
+
+rx::Observable<bool> FlexIndexInvestmentViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 }

@@ -1,7 +1,9 @@
 // FlexIndexInvestmentViewController.h - the flex-index wizard's investment page.
 #pragma once
 
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -17,10 +19,11 @@ class CustomTextField;
 class DarkContentLabel;
 class FlexIndexInvestmentViewModel;
 class NextValidationProtocol;
+struct FlexIndexRequestModel;
 
-/// Fixed or Flexible, four shares and four index levels. Tells `delegate` whether Next may be
-/// enabled. The wizard sets `viewModel` and `delegate` before the view loads.
-class FlexIndexInvestmentViewController : public ui::ViewController {
+/// Fixed or Flexible, four shares and four index levels. Tells whether Next may be enabled.
+/// `prepare` gives it its view model (once, over the request's part).
+class FlexIndexInvestmentViewController : public ui::ViewController, public WizardPage<FlexIndexRequestModel> {
 public:
     FlexIndexInvestmentViewController();
     ~FlexIndexInvestmentViewController() override;
@@ -49,9 +52,17 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    void prepare(FlexIndexRequestModel const& request) override;
+    void collect(FlexIndexRequestModel& request) override;
+    rx::Observable<bool> validity() override;
+
 private:
     void dataBinding();
     void subscribe();
+    /// Tells the wizard `isValid`: the page contract's stream, and `delegate` if any.
+    void reportValidity();
+
+    rx::Variable<bool> validity_ { false };
 };
 
 }

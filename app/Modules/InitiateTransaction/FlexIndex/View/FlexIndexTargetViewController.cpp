@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
@@ -28,6 +29,27 @@ FlexIndexTargetViewController::~FlexIndexTargetViewController()
 void FlexIndexTargetViewController::initViewModel(std::optional<PurchaseSchemeModel> const& modelObj)
 {
     viewModel = std::make_shared<FlexIndexTargetViewModel>(modelObj);
+}
+
+void FlexIndexTargetViewController::prepare(FlexIndexRequestModel const& request)
+{
+    auto const& source = request.sourceSchemeModel;
+    transactionType = TransactType::flexIndex;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    folioNumber = source ? source->folioNumber : std::nullopt;
+    if (!viewModel)
+        initViewModel(request.purchaseSchemeModel);
+    viewModel->sourceSchemeCode = source ? source->schemeCode : std::nullopt;
+}
+
+void FlexIndexTargetViewController::collect(FlexIndexRequestModel& request)
+{
+    request.purchaseSchemeModel = viewModel ? std::optional(viewModel->purchaseSchemeModel) : std::nullopt;
+}
+
+rx::Observable<bool> FlexIndexTargetViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void FlexIndexTargetViewController::viewDidLoad()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 
 #include <memory>
 #include <optional>
@@ -21,12 +22,13 @@ class DarkContentLabel;
 class FlexIndexTargetViewModel;
 class MakeFlexIndexTransactionAPI;
 class SchemeCellViewModel;
+struct FlexIndexRequestModel;
 struct PurchaseSchemeModel;
 
 /// The target comes from the scheme list; the limits of the source scheme then show the amount
-/// block. Tells `delegate` whether Next may be enabled. The wizard sets `viewModel`,
-/// `transactionType`, `folioNumber`, `isDistributor` and `delegate` before the view loads.
-class FlexIndexTargetViewController : public SchemePickPage {
+/// block. `prepare` gives it the distributor flag, the source folio and scheme, and its view
+/// model (once, over the request's target).
+class FlexIndexTargetViewController : public SchemePickPage, public WizardPage<FlexIndexRequestModel> {
 public:
     FlexIndexTargetViewController();
     ~FlexIndexTargetViewController() override;
@@ -44,6 +46,11 @@ public:
     void filterSchemeViewModel(std::vector<SchemeCellViewModel> const& schemeCellVMs);
 
     void viewDidLoad() override;
+
+    void prepare(FlexIndexRequestModel const& request) override;
+    void collect(FlexIndexRequestModel& request) override;
+    rx::Observable<bool> validity() override;
+
     void didSelectScheme(SchemeModel const& scheme) override;
 
 private:

@@ -27,9 +27,8 @@ public:
 
     void viewDidLoad() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor and source pages ("Switch"), the target and investment pages ("FlexIndex").
+    void viewControllers();
     void popUpConditon() override;
 };
 

@@ -1,7 +1,7 @@
 // MakeFlexIndexViewModel.h - the flex-index wizard: distributor, source, target and investment pages.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 
 #include <memory>
@@ -11,20 +11,20 @@ namespace plenwick {
 
 class MakeFlexIndexTransactionAPI;
 
-/// Holds the plan being built; Next and Save copy the shown page into it, Save stores it.
-class MakeFlexIndexViewModel : public TransactionWizardViewModel {
+/// Holds the plan being built; Next and Save collect the shown page's part into it, Save stores
+/// it.
+class MakeFlexIndexViewModel : public WizardFlow<FlexIndexRequestModel> {
 public:
     /// A fresh plan (the request of an empty dictionary) when none is given.
     explicit MakeFlexIndexViewModel(std::optional<FlexIndexRequestModel> modelObj);
     ~MakeFlexIndexViewModel() override;
 
-    FlexIndexRequestModel flexIndexRequestModel;
+    /// The flow's request under the wizard's own name.
+    FlexIndexRequestModel& flexIndexRequestModel = request;
 
     void bind(Input const& input, std::shared_ptr<MakeFlexIndexTransactionAPI> const& API);
-    /// The distributor and source pages ("Switch"), the target and investment pages ("FlexIndex").
-    void viewControllers();
     /// The shown page's part becomes the request's; a page without a view model empties it.
-    void updateMakeSWPRequestModel();
+    void updateMakeSWPRequestModel() { collectShownPage(); }
 };
 
 }

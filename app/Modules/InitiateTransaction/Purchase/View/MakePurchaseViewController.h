@@ -28,9 +28,9 @@ public:
     void viewDidLoad() override;
     void okButtonClicked() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor page ("Switch"), told whether the purchase was saved, and the scheme page
+    /// ("Purchase").
+    void viewControllers();
     void popUpConditon() override;
     void summaryView();
 };

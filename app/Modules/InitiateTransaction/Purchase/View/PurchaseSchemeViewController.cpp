@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -43,6 +44,25 @@ void PurchaseSchemeViewController::viewDidLoad()
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
+}
+
+void PurchaseSchemeViewController::prepare(PurchaseRequestModel const& request)
+{
+    transactionType = TransactType::purchase;
+    folioNumber = request.folioId;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        viewModel = std::make_shared<PurchaseSchemeViewModel>(request.purchaseSchemeModel);
+}
+
+void PurchaseSchemeViewController::collect(PurchaseRequestModel& request)
+{
+    request.purchaseSchemeModel = viewModel ? std::optional(viewModel->purchaseSchemeModel) : std::nullopt;
+}
+
+rx::Observable<bool> PurchaseSchemeViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void PurchaseSchemeViewController::dataBinding()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +19,12 @@ namespace plenwick {
 class CustomTextField;
 class MakePurchaseTransactionAPI;
 class PurchaseSchemeViewModel;
+struct PurchaseRequestModel;
 
 /// The scheme comes from the scheme list; its validation shows the amount section (and the
-/// dividend section for a dividend scheme). Tells `delegate` whether Next may be enabled. The
-/// wizard sets `viewModel`, `transactionType`, `folioNumber`, `isDistributor` and `delegate`
-/// before the view loads.
-class PurchaseSchemeViewController : public SchemePickPage {
+/// dividend section for a dividend scheme). `prepare` gives it the purchase's folio, the
+/// distributor flag and its view model (once, over the request's scheme).
+class PurchaseSchemeViewController : public SchemePickPage, public WizardPage<PurchaseRequestModel> {
 public:
     PurchaseSchemeViewController();
     ~PurchaseSchemeViewController() override;
@@ -42,6 +43,11 @@ public:
     std::shared_ptr<MakePurchaseTransactionAPI> API;
 
     void viewDidLoad() override;
+
+    void prepare(PurchaseRequestModel const& request) override;
+    void collect(PurchaseRequestModel& request) override;
+    rx::Observable<bool> validity() override;
+
     /// The amount field's keyboard goes away before the list shows.
     void openSchemeList() override;
     void didSelectScheme(SchemeModel const& scheme) override;

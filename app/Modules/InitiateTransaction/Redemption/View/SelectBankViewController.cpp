@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/rx/Error.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Color.h"
@@ -38,6 +39,25 @@ void SelectBankViewController::prepare(RedeemModel const& request)
 }
 
 void SelectBankViewController::collect(RedeemModel& request)
+{
+    request.bankModel = viewModel ? std::optional(viewModel->bankModel) : std::nullopt;
+}
+
+void SelectBankViewController::prepare(SWPRequestModel const& request)
+{
+    if (!viewModel)
+        viewModel = SelectBankViewModel(request.bankModel);
+    auto& model = *viewModel;
+    auto const& source = request.sourceSchemeModel;
+    auto code = source ? source->schemeCode : std::nullopt;
+    auto folio = source ? source->folioNumber : std::nullopt;
+    if (code)
+        model.isSchemeValueChanged = !model.schemeCode || *model.schemeCode != *code || model.folioNumber != folio;
+    model.schemeCode = code;
+    model.folioNumber = folio;
+}
+
+void SelectBankViewController::collect(SWPRequestModel& request)
 {
     request.bankModel = viewModel ? std::optional(viewModel->bankModel) : std::nullopt;
 }

@@ -32,6 +32,7 @@ class MakeTransactionAPI;
 class NextValidationProtocol;
 struct InstantRedeemModel;
 struct RedeemModel;
+struct SWPRequestModel;
 
 /// The investor picks one of the folio's payout banks from a picker under the bank field and
 /// sees its details. Outside instant redemption the page loads the list itself (on its first
@@ -46,7 +47,8 @@ class SelectBankViewController : public ui::ViewController,
                                  public CustomPickerViewDelegate,
                                  public ToastMessage,
                                  public WizardPage<RedeemModel>,
-                                 public WizardPage<InstantRedeemModel> {
+                                 public WizardPage<InstantRedeemModel>,
+                                 public WizardPage<SWPRequestModel> {
 public:
     SelectBankViewController();
     ~SelectBankViewController() override;
@@ -85,6 +87,9 @@ public:
     /// request's, or the one chosen before) only as the one row it matches.
     void prepare(InstantRedeemModel const& request) override;
     void collect(InstantRedeemModel& request) override;
+    /// A withdrawal's bank belongs to its folio too: another folio with the same scheme needs its own list.
+    void prepare(SWPRequestModel const& request) override;
+    void collect(SWPRequestModel& request) override;
     rx::Observable<bool> validity() override;
 
     void setupPicker();

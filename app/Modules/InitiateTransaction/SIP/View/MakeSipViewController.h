@@ -28,9 +28,9 @@ public:
 
     void viewDidLoad() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor page ("Switch"), told whether the SIP was saved, then the scheme and the
+    /// instalment page ("SIP"); the instalments are checked against the scheme page's limits.
+    void viewControllers();
     void popUpConditon() override;
 };
 

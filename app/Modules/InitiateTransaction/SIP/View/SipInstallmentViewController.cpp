@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
@@ -96,6 +97,31 @@ void SipInstallmentViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     report();
+}
+
+void SipInstallmentViewController::prepare(SipRequestModel const& request)
+{
+    if (viewModel) {
+        // Back from the scheme page: the dates of the scheme chosen now.
+        fetchNonBusinessDatesList(request.schemeModel ? request.schemeModel->schemeCode : std::nullopt);
+    } else {
+        viewModel = std::make_shared<SipInstallmentViewModel>(request.transferOptionModel);
+        paymentViewModel = std::make_shared<SipPaymentViewModel>(request.paymentInfoModel);
+    }
+    viewModel->prepare(request, schemeLimits ? schemeLimits() : std::nullopt);
+    if (paymentViewModel)
+        paymentViewModel->prepare(request);
+}
+
+void SipInstallmentViewController::collect(SipRequestModel& request)
+{
+    request.transferOptionModel = viewModel ? std::optional(viewModel->transferOptionModel) : std::nullopt;
+    request.paymentInfoModel = paymentViewModel ? std::optional(paymentViewModel->paymentInfoModel) : std::nullopt;
+}
+
+rx::Observable<bool> SipInstallmentViewController::validity()
+{
+    return validity_.asObservable();
 }
 
 void SipInstallmentViewController::viewWillLayoutSubviews()
@@ -652,8 +678,10 @@ void SipInstallmentViewController::report()
 {
     if (!isLoaded_)
         return;
+    bool valid = pageIsValid();
+    validity_.setValue(valid);
     if (auto container = delegate.lock())
-        container->nextButtonEnable(pageIsValid());
+        container->nextButtonEnable(valid);
 }
 
 // The mandate section.

@@ -4,12 +4,16 @@
 
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/NonBusinessDaysModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
 #include "platform/ui/DateRangePickerViewController.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +36,7 @@ class DarkContentLabel;
 class LightContentLabel;
 class SIPTopUpView;
 class SipInstallmentViewModel;
+struct SipRequestModel;
 
 /// What the month/year picker is choosing.
 enum class CalenderSelection {
@@ -39,8 +44,9 @@ enum class CalenderSelection {
     endDate,
 };
 
-/// A view over the instalment and payment view models the wizard hands it (with `delegate`,
-/// before the view loads). It forwards every action, mirrors their values, fetches the scheme's
+/// A view over the instalment and payment view models it makes in `prepare` (once, from the
+/// request's parts; each `prepare` hands them the folio, the scheme and its limits, and a
+/// return from the scheme page fetches the scheme's dates again). It forwards every action, mirrors their values, fetches the scheme's
 /// non-business dates and both bank lists, opens the date pickers, hosts the top-up form and
 /// runs its checks. Next is reported as one validity after every event: instalment valid,
 /// payment valid, and the top-up off or complete and passing its checks.
@@ -48,7 +54,8 @@ class SipInstallmentViewController : public SipPaymentSectionController,
                                      public ui::TextFieldDelegate,
                                      public CustomCalendarViewDelegate,
                                      public SIPTopUpViewDelegate,
-                                     public ui::DateRangePickerViewControllerDelegate {
+                                     public ui::DateRangePickerViewControllerDelegate,
+                                     public WizardPage<SipRequestModel> {
 public:
     SipInstallmentViewController();
     ~SipInstallmentViewController() override;
@@ -79,9 +86,16 @@ public:
     bool isStartDateSelected = true;
     std::optional<NonBusinessDaysModel> nonBusinessDates;
 
+    /// The scheme page's SIP limits; set with the page list.
+    std::function<std::optional<SipSchemeValidationModel>()> schemeLimits;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
+
+    void prepare(SipRequestModel const& request) override;
+    void collect(SipRequestModel& request) override;
+    rx::Observable<bool> validity() override;
 
     void fetchNonBusinessDatesList(std::optional<std::string> const& schemeCode);
     void dailyInfoAction();
@@ -140,6 +154,8 @@ private:
     std::string paymentCode() const;
 
     bool isLoaded_ = false;
+    /// Each validity reported, for `validity()`.
+    rx::Variable<bool> validity_ { false };
 };
 
 }

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipSchemeViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
@@ -34,6 +35,30 @@ void SipSchemeViewController::viewDidLoad()
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         schemeList();
+}
+
+void SipSchemeViewController::prepare(SipRequestModel const& request)
+{
+    transactionType = TransactType::sip;
+    folioNumber = request.folioId;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    if (!viewModel)
+        viewModel = std::make_shared<SipSchemeViewModel>(request.schemeModel);
+}
+
+void SipSchemeViewController::collect(SipRequestModel& request)
+{
+    request.schemeModel = viewModel ? std::optional(viewModel->schemeModel) : std::nullopt;
+}
+
+rx::Observable<bool> SipSchemeViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+std::optional<SipSchemeValidationModel> SipSchemeViewController::schemeLimits() const
+{
+    return viewModel ? viewModel->schemeValidationModel : std::nullopt;
 }
 
 void SipSchemeViewController::dataBinding()

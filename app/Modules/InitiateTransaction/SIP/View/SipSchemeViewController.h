@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +20,12 @@ namespace plenwick {
 class BlueContentLabel;
 class MakeSIPTransactionAPI;
 class SipSchemeViewModel;
+struct SipRequestModel;
 
 /// The scheme comes from the scheme list; its SIP validation fixes the options and shows the
-/// dividend choice for a dividend option. Tells `delegate` whether Next may be enabled. The
-/// wizard sets `viewModel`, `transactionType`, `folioNumber`, `isDistributor` and `delegate`
-/// before the view loads.
-class SipSchemeViewController : public SchemePickPage {
+/// dividend choice for a dividend option. `prepare` gives it the SIP's folio, the distributor
+/// flag and its view model (once, over the request's scheme).
+class SipSchemeViewController : public SchemePickPage, public WizardPage<SipRequestModel> {
 public:
     SipSchemeViewController();
     ~SipSchemeViewController() override;
@@ -39,6 +41,13 @@ public:
     std::shared_ptr<MakeSIPTransactionAPI> API;
 
     void viewDidLoad() override;
+
+    void prepare(SipRequestModel const& request) override;
+    void collect(SipRequestModel& request) override;
+    rx::Observable<bool> validity() override;
+    /// The chosen scheme's SIP limits, which the instalment page checks against.
+    std::optional<SipSchemeValidationModel> schemeLimits() const;
+
     void didSelectScheme(SchemeModel const& scheme) override;
 
 private:

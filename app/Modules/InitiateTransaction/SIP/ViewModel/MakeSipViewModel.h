@@ -1,7 +1,7 @@
 // MakeSipViewModel.h - the SIP wizard: distributor, scheme and instalment pages over one request.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 
 #include <memory>
@@ -11,21 +11,21 @@ namespace plenwick {
 
 class MakeSIPTransactionAPI;
 
-/// Holds the SIP being built; Next and Save copy the shown page into it, Save stores it.
-class MakeSipViewModel : public TransactionWizardViewModel {
+/// Holds the SIP being built; Next and Save collect the shown page's part into it, Save stores
+/// it.
+class MakeSipViewModel : public WizardFlow<SipRequestModel> {
 public:
     /// An empty request when none is given.
     explicit MakeSipViewModel(std::optional<SipRequestModel> modelObj);
     ~MakeSipViewModel() override;
 
-    SipRequestModel requestModel;
+    /// The flow's request under the wizard's own name.
+    SipRequestModel& requestModel = request;
 
     void bind(Input const& input, std::shared_ptr<MakeSIPTransactionAPI> const& API);
-    /// The distributor page ("Switch"), the scheme and the instalment page ("SIP"), made afresh.
-    void viewControllers();
     /// The shown page's parts replace the request's: the distributor, the scheme, or the
     /// instalments with their top-up and the mandate.
-    void updateMakeSipRequestModel();
+    void updateMakeSipRequestModel() { collectShownPage(); }
 };
 
 }

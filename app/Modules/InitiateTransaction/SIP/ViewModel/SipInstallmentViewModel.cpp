@@ -7,6 +7,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipAmountRules.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
@@ -51,6 +52,13 @@ SipInstallmentViewModel::SipInstallmentViewModel(std::optional<SipTransferOption
     if (transferOptionModel.amount)
         amount.setValue(doubleText(*transferOptionModel.amount));
     savedAmount = amount.value();
+}
+
+void SipInstallmentViewModel::prepare(SipRequestModel const& request, std::optional<SipSchemeValidationModel> limits)
+{
+    schemeValidationModel = std::move(limits);
+    folioNumber = request.folioId;
+    schemeCode = request.schemeModel ? request.schemeModel->schemeCode : std::nullopt;
 }
 
 std::pair<bool, std::string> SipInstallmentViewModel::nonAWPOTMBank(std::string const& otmFrequency) const

@@ -22,6 +22,7 @@
 namespace plenwick {
 
 class MakePurchaseTransactionAPI;
+struct SipRequestModel;
 
 /// Lowest and highest selectable day of a date picker, both selectable.
 struct SipDateWindow {
@@ -32,8 +33,8 @@ struct SipDateWindow {
 /// Frequency (daily, monthly or quarterly), amount checked against the scheme's limits for that
 /// frequency, start date with its SIP day, and end date. A frequency tap clears amount and dates;
 /// a new start date clears the end date. Dates are "dd-MMM-yyyy" texts of calendar days in the
-/// device's time zone; the last end date of any SIP is 31-Dec-2040. The wizard sets
-/// `schemeValidationModel`, `folioNumber` and `schemeCode`, and reads `transferOptionModel`.
+/// device's time zone; the last end date of any SIP is 31-Dec-2040. The wizard hands over the
+/// folio, the scheme and its limits (`prepare`), and reads `transferOptionModel`.
 class SipInstallmentViewModel {
 public:
     struct Input {
@@ -55,6 +56,10 @@ public:
     std::optional<SipSchemeValidationModel> schemeValidationModel;
     std::optional<std::string> folioNumber;
     std::optional<std::string> schemeCode;
+
+    /// Takes the request's folio and scheme, and the scheme's SIP limits.
+    void prepare(SipRequestModel const& request, std::optional<SipSchemeValidationModel> limits);
+
     /// One true per tap of the frequency buttons, after the frequency is applied.
     std::optional<rx::Observable<bool>> dailyObservable;
     std::optional<rx::Observable<bool>> monthlyObservable;

@@ -5,6 +5,7 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/store/LocalizationTable.h"
@@ -31,6 +32,15 @@ SipPaymentViewModel::SipPaymentViewModel(std::optional<PaymentInfoModel> modelOb
 {
     // A reopened SIP starts from the e-mandate whatever it was saved with.
     paymentInfoModel.paymentMode = std::string(rawValue(PaymentModeEnum::emendate));
+}
+
+void SipPaymentViewModel::prepare(SipRequestModel const& request)
+{
+    transactionType = TransactType::sip;
+    folioNumber = request.folioId;
+    auto const& instalments = request.transferOptionModel;
+    investAmount = instalments ? instalments->amount : std::nullopt;
+    sipStartDate = instalments ? instalments->startDate : std::nullopt;
 }
 
 void SipPaymentViewModel::bind(Input const& input)

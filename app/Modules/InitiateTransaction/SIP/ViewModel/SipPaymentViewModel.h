@@ -22,11 +22,12 @@ namespace plenwick {
 
 class MakePurchaseTransactionAPI;
 class MakeSIPTransactionAPI;
+struct SipRequestModel;
 
 /// Owns the request's payment part. Every SIP opens with the e-mandate ("EC"). A mode tap
 /// clears the bank field; a chosen bank writes its details into the payment part and runs the
-/// mandate checks. The page writes `investAmount`, `sipStartDate` and `sipEndDate`; the wizard
-/// sets `folioNumber` and `transactionType`.
+/// mandate checks. The page writes `investAmount`, `sipStartDate` and `sipEndDate`; the SIP
+/// wizard hands over the folio and its own amount and start date (`prepare`).
 class SipPaymentViewModel {
 public:
     struct Input {
@@ -47,6 +48,9 @@ public:
     std::optional<std::string> sipEndDate;
     std::optional<std::string> folioNumber;
     std::optional<TransactType> transactionType;
+
+    /// A SIP's payment: the request's folio, amount and start date.
+    void prepare(SipRequestModel const& request);
     /// The chosen mandate's limit, as the server wrote it.
     std::optional<std::string> bankMaxAmount;
     std::optional<std::string> otmExpiryDate;

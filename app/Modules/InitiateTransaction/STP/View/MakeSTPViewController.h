@@ -41,9 +41,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The distributor and source pages ("Switch"), the target and transfer-option pages
+    /// ("STP"); the transfer option follows the target page's limits and changes.
+    void viewControllers();
     void popUpConditon() override;
 };
 

@@ -5,10 +5,13 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
+
+#include <utility>
 
 namespace plenwick {
 
@@ -32,6 +35,35 @@ void STPTargetSchemeViewController::viewDidLoad()
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
+}
+
+void STPTargetSchemeViewController::prepare(STPRequestModel const& request)
+{
+    transactionType = request.transactionType;
+    isDistributor = goesThroughDistributor(request.distributorModel);
+    folioNumber = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
+    if (!viewModel)
+        viewModel = std::make_shared<STPTargetSchemeViewModel>(request.targetSchemeModel);
+}
+
+void STPTargetSchemeViewController::collect(STPRequestModel& request)
+{
+    request.targetSchemeModel = viewModel ? std::optional(viewModel->targetSchemeModel()) : std::nullopt;
+}
+
+rx::Observable<bool> STPTargetSchemeViewController::validity()
+{
+    return validity_.asObservable();
+}
+
+std::optional<STPSchemeValidationModel> STPTargetSchemeViewController::schemeLimits() const
+{
+    return viewModel ? viewModel->schemeValidationModel : std::nullopt;
+}
+
+bool STPTargetSchemeViewController::takeSchemeChange()
+{
+    return std::exchange(isTargetSchemeChanged, false);
 }
 
 void STPTargetSchemeViewController::dataBinding()

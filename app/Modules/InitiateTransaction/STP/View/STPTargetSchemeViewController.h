@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemePage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPSchemeValidationModel.h"
 
 #include <memory>
 #include <optional>
@@ -11,12 +13,13 @@ namespace plenwick {
 
 class MakeSTPTransactionAPI;
 class STPTargetSchemeViewModel;
+struct STPRequestModel;
 
 /// The target comes from the scheme list; its STP limits decide the investment option and,
 /// for a dividend scheme, the reinvest or payout choice. Next waits for the limits of a named
-/// scheme. The wizard sets `viewModel`, `transactionType`, `folioNumber`, `isDistributor` and
-/// `delegate` before showing it.
-class STPTargetSchemeViewController : public TargetSchemePage {
+/// scheme. `prepare` gives it the plan's type, the distributor flag, the source folio and its
+/// view model (once, over the request's target).
+class STPTargetSchemeViewController : public TargetSchemePage, public WizardPage<STPRequestModel> {
 public:
     STPTargetSchemeViewController();
     ~STPTargetSchemeViewController() override;
@@ -24,12 +27,21 @@ public:
     std::shared_ptr<STPTargetSchemeViewModel> viewModel;
     /// The source folio; the limits are not asked without it.
     std::optional<std::string> folioNumber;
-    /// Set whenever a scheme is taken; the wizard clears it when it tells the next page.
+    /// Set whenever a scheme is taken; cleared when the next page is told (`takeSchemeChange`).
     bool isTargetSchemeChanged = false;
     /// Where the limits go.
     std::shared_ptr<MakeSTPTransactionAPI> API;
 
     void viewDidLoad() override;
+
+    void prepare(STPRequestModel const& request) override;
+    void collect(STPRequestModel& request) override;
+    rx::Observable<bool> validity() override;
+    /// The chosen target's STP limits.
+    std::optional<STPSchemeValidationModel> schemeLimits() const;
+    /// Whether a scheme was taken since the last call.
+    bool takeSchemeChange();
+
     void didSelectScheme(SchemeModel const& scheme) override;
 
 protected:

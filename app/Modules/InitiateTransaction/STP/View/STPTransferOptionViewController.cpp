@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/DayName.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransferOptionPageImpl.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/CalendarViewController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -23,6 +24,24 @@ void STPTransferOptionViewController::initViewModel(std::optional<STPTransferOpt
     transactionType = transactType;
 }
 
+void STPTransferOptionViewController::prepare(STPRequestModel const& request)
+{
+    targetSchemeChanged = targetSchemeTaken ? targetSchemeTaken() : true;
+    if (!transferOptionViewModel)
+        initViewModel(request.transferOptionModel, request.transactionType);
+    transferOptionViewModel->schemeValidationModel = targetLimits ? targetLimits() : std::nullopt;
+}
+
+void STPTransferOptionViewController::collect(STPRequestModel& request)
+{
+    request.transferOptionModel = transferOptionViewModel ? std::optional(transferOptionViewModel->transferOptionModel) : std::nullopt;
+}
+
+rx::Observable<bool> STPTransferOptionViewController::validity()
+{
+    return validity_.asObservable();
+}
+
 void STPTransferOptionViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
@@ -38,8 +57,7 @@ void STPTransferOptionViewController::setUpUI()
     showSavedType();
     dataBinding();
     showSavedAmount();
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
+    reportValidity();
 }
 
 void STPTransferOptionViewController::dataBinding()
@@ -164,8 +182,7 @@ void STPTransferOptionViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     // The page before left Next as it stood for itself: say again what this page allows.
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
+    reportValidity();
     if (!targetSchemeChanged)
         return;
     if (amountSpellLabel)

@@ -2,7 +2,7 @@
 // option pages.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 
 #include <memory>
@@ -12,21 +12,20 @@ namespace plenwick {
 
 class MakeSTPTransactionAPI;
 
-/// Holds the plan being built; Next and Save copy the shown page into it, Save stores it.
-class MakeSTPViewModel : public TransactionWizardViewModel {
+/// Holds the plan being built; Next and Save collect the shown page's part into it, Save stores
+/// it.
+class MakeSTPViewModel : public WizardFlow<STPRequestModel> {
 public:
     /// A fresh plain STP (every part present and empty) when none is given.
     explicit MakeSTPViewModel(std::optional<STPRequestModel> modelObj);
     ~MakeSTPViewModel() override;
 
-    STPRequestModel stpRequestModel;
+    /// The flow's request under the wizard's own name.
+    STPRequestModel& stpRequestModel = request;
 
     void bind(Input const& input, std::shared_ptr<MakeSTPTransactionAPI> const& API);
-    /// The distributor and source pages ("Switch"), the target and transfer-option pages
-    /// ("STP"), made afresh.
-    void viewControllers();
     /// The shown page's part becomes the request's; a page without a view model empties it.
-    void updateMakeSTPRequestModel();
+    void updateMakeSTPRequestModel() { collectShownPage(); }
 };
 
 }

@@ -32,9 +32,9 @@ public:
 
     void viewDidLoad() override;
 
-    void initializePageViewController();
-    void dataBinding();
-    std::shared_ptr<ui::ViewController> nextViewController() override;
+    /// The source page ("Switch"), the transfer-option page ("SWP") and the payout-bank page
+    /// ("Redemption").
+    void viewControllers();
     /// Opens the review with a copy of the request.
     void popUpConditon() override;
 };

@@ -4,6 +4,7 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransferOptionPageImpl.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/SWPDataController.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/SWPTransferOptionViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
@@ -18,6 +19,25 @@ SWPTransferOptionViewController::SWPTransferOptionViewController()
 }
 
 SWPTransferOptionViewController::~SWPTransferOptionViewController() = default;
+
+void SWPTransferOptionViewController::prepare(SWPRequestModel const& request)
+{
+    transactionType = TransactType::swp;
+    isValidationAPICalled = false;
+    schemeCode = request.sourceSchemeModel ? request.sourceSchemeModel->schemeCode : std::nullopt;
+    if (!transferOptionViewModel)
+        transferOptionViewModel = std::make_shared<SWPTransferOptionViewModel>(request.transferOptionModel);
+}
+
+void SWPTransferOptionViewController::collect(SWPRequestModel& request)
+{
+    request.transferOptionModel = transferOptionViewModel ? std::optional(transferOptionViewModel->transferOptionModel) : std::nullopt;
+}
+
+rx::Observable<bool> SWPTransferOptionViewController::validity()
+{
+    return validity_.asObservable();
+}
 
 void SWPTransferOptionViewController::viewDidLoad()
 {
@@ -69,8 +89,7 @@ void SWPTransferOptionViewController::viewWillAppear(bool animated)
         schemeValidations();
         isValidationAPICalled = true;
     }
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
+    reportValidity();
 }
 
 void SWPTransferOptionViewController::schemeValidations()

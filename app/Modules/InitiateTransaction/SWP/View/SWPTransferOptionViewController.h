@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransferOptionPage.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 
 #include <memory>
 #include <optional>
@@ -13,15 +14,18 @@ namespace plenwick {
 
 class MakeSWPTransactionAPI;
 class SWPTransferOptionViewModel;
+struct SWPRequestModel;
 
 extern template class TransferOptionPage<SWPTransferOptionViewModel>;
 
 /// The type buttons, frequency and day pickers, start and end dates in the month picker, and
 /// the amount with its words. Every rule is the view model's; the page mirrors it, fetches the
-/// scheme's limits on its first appearance after each forward move of the wizard, and tells
-/// `delegate` whether Next may be enabled.
+/// scheme's limits on its first appearance after each `prepare` (each forward move of the
+/// wizard), and tells whether Next may be enabled. `prepare` also gives it the source scheme and
+/// its view model (once, over the request's part).
 class SWPTransferOptionViewController : public TransferOptionPage<SWPTransferOptionViewModel>,
-                                        public ToastMessage {
+                                        public ToastMessage,
+                                        public WizardPage<SWPRequestModel> {
 public:
     SWPTransferOptionViewController();
     ~SWPTransferOptionViewController() override;
@@ -34,6 +38,10 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    void prepare(SWPRequestModel const& request) override;
+    void collect(SWPRequestModel& request) override;
+    rx::Observable<bool> validity() override;
 
     void openCalendarView(bool isStartDate);
 

@@ -1,7 +1,7 @@
 // MakeSWPViewModel.h - the SWP wizard: source, transfer-option and payout-bank pages.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 
 #include <memory>
@@ -11,21 +11,20 @@ namespace plenwick {
 
 class MakeSWPTransactionAPI;
 
-/// Holds the plan being built; Next and Save copy the shown page into it, Save stores it.
-class MakeSWPViewModel : public TransactionWizardViewModel {
+/// Holds the plan being built; Next and Save collect the shown page's part into it, Save stores
+/// it.
+class MakeSWPViewModel : public WizardFlow<SWPRequestModel> {
 public:
     /// A fresh plan (every part present and empty) when none is given.
     explicit MakeSWPViewModel(std::optional<SWPRequestModel> modelObj);
     ~MakeSWPViewModel() override;
 
-    SWPRequestModel swpRequestModel;
+    /// The flow's request under the wizard's own name.
+    SWPRequestModel& swpRequestModel = request;
 
     void bind(Input const& input, std::shared_ptr<MakeSWPTransactionAPI> const& API);
-    /// The source page ("Switch"), the transfer-option page ("SWP") and the payout-bank page
-    /// ("Redemption"), made afresh.
-    void viewControllers();
     /// The shown page's part becomes the request's; a page without a view model empties it.
-    void updateMakeSWPRequestModel();
+    void updateMakeSWPRequestModel() { collectShownPage(); }
 };
 
 }
