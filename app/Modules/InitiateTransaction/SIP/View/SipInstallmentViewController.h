@@ -9,8 +9,8 @@
 #include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
-#include "platform/ui/DateRangePickerViewController.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/DateRangePickerViewController.h"
 #include "platform/ui/TextField.h"
 
 #include <functional>
