@@ -34,10 +34,7 @@ void MakeDTPViewController::viewDidLoad()
     if (!viewModel)
         initViewModel(std::nullopt);
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakeDTPViewController::viewControllers()

@@ -10,7 +10,6 @@ MakeDTPViewModel::MakeDTPViewModel(std::optional<DTPRequestModel> modelObj)
 {
 }
 
-MakeDTPViewModel::~MakeDTPViewModel() = default;
 
 void MakeDTPViewModel::bind(Input const& input, std::shared_ptr<MakeDTPTransactionAPI> const& API)
 {

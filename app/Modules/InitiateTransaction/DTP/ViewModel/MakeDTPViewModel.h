@@ -17,7 +17,6 @@ class MakeDTPViewModel : public WizardFlow<DTPRequestModel> {
 public:
     /// A fresh plan (every part present and empty) when none is given.
     explicit MakeDTPViewModel(std::optional<DTPRequestModel> modelObj);
-    ~MakeDTPViewModel() override;
 
     /// The flow's request under the wizard's own name.
     DTPRequestModel& dtpRequestModel = request;

@@ -30,10 +30,7 @@ void MakeFlexIndexViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<MakeFlexIndexViewModel>(std::nullopt);
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakeFlexIndexViewController::viewControllers()

@@ -10,7 +10,6 @@ MakeFlexIndexViewModel::MakeFlexIndexViewModel(std::optional<FlexIndexRequestMod
 {
 }
 
-MakeFlexIndexViewModel::~MakeFlexIndexViewModel() = default;
 
 void MakeFlexIndexViewModel::bind(Input const& input, std::shared_ptr<MakeFlexIndexTransactionAPI> const& API)
 {

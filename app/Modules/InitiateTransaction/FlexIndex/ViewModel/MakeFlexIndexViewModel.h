@@ -17,7 +17,6 @@ class MakeFlexIndexViewModel : public WizardFlow<FlexIndexRequestModel> {
 public:
     /// A fresh plan (the request of an empty dictionary) when none is given.
     explicit MakeFlexIndexViewModel(std::optional<FlexIndexRequestModel> modelObj);
-    ~MakeFlexIndexViewModel() override;
 
     /// The flow's request under the wizard's own name.
     FlexIndexRequestModel& flexIndexRequestModel = request;

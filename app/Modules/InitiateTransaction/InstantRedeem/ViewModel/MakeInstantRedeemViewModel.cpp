@@ -11,7 +11,6 @@ MakeInstantRedeemViewModel::MakeInstantRedeemViewModel(std::optional<InstantRede
 {
 }
 
-MakeInstantRedeemViewModel::~MakeInstantRedeemViewModel() = default;
 
 void MakeInstantRedeemViewModel::bind(Input const& input, std::shared_ptr<MakeInstanrRedeemTransactionAPI> const& API)
 {

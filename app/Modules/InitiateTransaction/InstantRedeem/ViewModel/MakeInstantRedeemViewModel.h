@@ -20,7 +20,6 @@ class MakeInstantRedeemViewModel : public WizardFlow<InstantRedeemModel> {
 public:
     /// The wizard's request; built from an empty dictionary when none is given.
     explicit MakeInstantRedeemViewModel(std::optional<InstantRedeemModel> modelObj);
-    ~MakeInstantRedeemViewModel() override;
 
     /// The flow's request under the wizard's own name.
     InstantRedeemModel& redeemRequestModel = request;

@@ -30,10 +30,7 @@ void MakePurchaseViewController::viewDidLoad()
     if (!viewModel)
         return;
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakePurchaseViewController::viewControllers()

@@ -10,7 +10,6 @@ MakePurchaseViewModel::MakePurchaseViewModel(std::optional<PurchaseRequestModel>
 {
 }
 
-MakePurchaseViewModel::~MakePurchaseViewModel() = default;
 
 void MakePurchaseViewModel::bind(Input const& input, std::shared_ptr<MakePurchaseTransactionAPI> const& API)
 {

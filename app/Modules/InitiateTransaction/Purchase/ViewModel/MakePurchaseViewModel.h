@@ -17,7 +17,6 @@ class MakePurchaseViewModel : public WizardFlow<PurchaseRequestModel> {
 public:
     /// A fresh purchase (an empty request) when none is given.
     explicit MakePurchaseViewModel(std::optional<PurchaseRequestModel> modelObj);
-    ~MakePurchaseViewModel() override;
 
     /// The flow's request under the wizard's own name.
     PurchaseRequestModel& requestModel = request;

@@ -10,7 +10,6 @@ MakeRedemptionViewModel::MakeRedemptionViewModel(std::optional<RedeemModel> mode
 {
 }
 
-MakeRedemptionViewModel::~MakeRedemptionViewModel() = default;
 
 void MakeRedemptionViewModel::bind(Input const& input, std::shared_ptr<MakeRedeemTransactionAPI> const& API)
 {

@@ -17,7 +17,6 @@ class MakeRedemptionViewModel : public WizardFlow<RedeemModel> {
 public:
     /// The wizard's request; built from an empty dictionary when none is given.
     explicit MakeRedemptionViewModel(std::optional<RedeemModel> modelObj);
-    ~MakeRedemptionViewModel() override;
 
     /// The flow's request under the wizard's own name.
     RedeemModel& redeemRequestModel = request;

@@ -29,10 +29,7 @@ void MakeSipViewController::viewDidLoad()
     if (!viewModel)
         return;
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakeSipViewController::viewControllers()

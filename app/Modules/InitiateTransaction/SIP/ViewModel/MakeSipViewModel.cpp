@@ -10,7 +10,6 @@ MakeSipViewModel::MakeSipViewModel(std::optional<SipRequestModel> modelObj)
 {
 }
 
-MakeSipViewModel::~MakeSipViewModel() = default;
 
 void MakeSipViewModel::bind(Input const& input, std::shared_ptr<MakeSIPTransactionAPI> const& API)
 {

@@ -17,7 +17,6 @@ class MakeSipViewModel : public WizardFlow<SipRequestModel> {
 public:
     /// An empty request when none is given.
     explicit MakeSipViewModel(std::optional<SipRequestModel> modelObj);
-    ~MakeSipViewModel() override;
 
     /// The flow's request under the wizard's own name.
     SipRequestModel& requestModel = request;

@@ -37,10 +37,7 @@ void MakeSTPViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<MakeSTPViewModel>(std::nullopt);
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakeSTPViewController::viewWillAppear(bool animated)

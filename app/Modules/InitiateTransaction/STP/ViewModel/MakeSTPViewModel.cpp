@@ -10,7 +10,6 @@ MakeSTPViewModel::MakeSTPViewModel(std::optional<STPRequestModel> modelObj)
 {
 }
 
-MakeSTPViewModel::~MakeSTPViewModel() = default;
 
 void MakeSTPViewModel::bind(Input const& input, std::shared_ptr<MakeSTPTransactionAPI> const& API)
 {

@@ -18,7 +18,6 @@ class MakeSTPViewModel : public WizardFlow<STPRequestModel> {
 public:
     /// A fresh plain STP (every part present and empty) when none is given.
     explicit MakeSTPViewModel(std::optional<STPRequestModel> modelObj);
-    ~MakeSTPViewModel() override;
 
     /// The flow's request under the wizard's own name.
     STPRequestModel& stpRequestModel = request;

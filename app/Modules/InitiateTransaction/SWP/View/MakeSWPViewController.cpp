@@ -34,10 +34,7 @@ void MakeSWPViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<MakeSWPViewModel>(std::nullopt);
     viewControllers();
-    viewModel->start();
-    initializePageViewController(viewModel->currentVC());
-    viewModel->bind(wizardInput(), API);
-    bindWizard(*viewModel);
+    openFlow(*viewModel, API);
 }
 
 void MakeSWPViewController::viewControllers()

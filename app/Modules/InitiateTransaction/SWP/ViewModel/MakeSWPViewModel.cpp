@@ -10,7 +10,6 @@ MakeSWPViewModel::MakeSWPViewModel(std::optional<SWPRequestModel> modelObj)
 {
 }
 
-MakeSWPViewModel::~MakeSWPViewModel() = default;
 
 void MakeSWPViewModel::bind(Input const& input, std::shared_ptr<MakeSWPTransactionAPI> const& API)
 {

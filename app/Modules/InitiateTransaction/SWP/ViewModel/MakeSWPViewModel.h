@@ -17,7 +17,6 @@ class MakeSWPViewModel : public WizardFlow<SWPRequestModel> {
 public:
     /// A fresh plan (every part present and empty) when none is given.
     explicit MakeSWPViewModel(std::optional<SWPRequestModel> modelObj);
-    ~MakeSWPViewModel() override;
 
     /// The flow's request under the wizard's own name.
     SWPRequestModel& swpRequestModel = request;

@@ -10,7 +10,6 @@ MakeSwitchViewModel::MakeSwitchViewModel(std::optional<SwitchModel> modelObj)
 {
 }
 
-MakeSwitchViewModel::~MakeSwitchViewModel() = default;
 
 void MakeSwitchViewModel::bind(Input const& input, std::shared_ptr<MakeSwitchTransactionAPI> const& API)
 {

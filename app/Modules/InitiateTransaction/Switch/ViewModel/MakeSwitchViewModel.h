@@ -17,7 +17,6 @@ class MakeSwitchViewModel : public WizardFlow<SwitchModel> {
 public:
     /// The wizard's request; built from an empty dictionary when none is given.
     explicit MakeSwitchViewModel(std::optional<SwitchModel> modelObj);
-    ~MakeSwitchViewModel() override;
 
     /// The flow's request under the wizard's own name.
     SwitchModel& switchRequestModel = request;
