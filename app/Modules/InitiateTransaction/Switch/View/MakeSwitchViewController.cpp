@@ -49,7 +49,7 @@ void MakeSwitchViewController::viewControllers()
         std::weak_ptr<TargetSchemeViewController> target = targetPage_;
         amount->targetLimits = [target]() -> std::optional<SchemeValidationModel> {
             auto page = target.lock();
-            return page && page->viewModel ? page->viewModel->schemeValidationModel : std::nullopt;
+            return page && page->viewModel ? page->viewModel->schemeValidationModel() : std::nullopt;
         };
     }
     viewModel->setPages(instantiate<DistributorOptionViewController>(AppStoryboard::switchStory),

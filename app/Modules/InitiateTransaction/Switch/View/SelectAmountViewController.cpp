@@ -75,7 +75,7 @@ void SelectAmountViewController::getSourceValidation()
         return;
     services::ProgressHUD::show();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    viewModel->schemeValidations(API, viewModel->sourceSchemeCode.value_or(""), transactionType.value_or(TransactType::switchTrans))
+    viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans))
         .subscribe(
             [weak](SchemeValidationViewReply const& reply) {
                 services::ProgressHUD::flash(0);
@@ -96,7 +96,7 @@ void SelectAmountViewController::buttonSelectionAction(ui::Button* sender)
 {
     selectModeButton(sender);
     if (viewModel)
-        viewModel->selectAmountModel.isAmount = amountButton && amountButton->isSelected();
+        viewModel->setAmountSelected(amountButton && amountButton->isSelected());
     setTextField(sender);
 }
 
@@ -107,13 +107,13 @@ void SelectAmountViewController::setTextField(ui::Button* sender)
     // The flag goes before the clear, so the emptied value is not kept as "all free units".
     viewModel->isAllFreeUnit = false;
     setValueText("");
-    fillValueField(sender, viewModel->schemeValue ? viewModel->schemeValue->freeValueUnits.value_or(0) : 0);
+    fillValueField(sender, viewModel->schemeValue() ? viewModel->schemeValue()->freeValueUnits.value_or(0) : 0);
 }
 
 void SelectAmountViewController::exitLoadClicked()
 {
     isWebViewOpen = true;
-    showEstimatedExitLoad(*this, viewModel ? viewModel->folio.value_or("") : "", viewModel ? viewModel->sourceSchemeCode.value_or("") : "");
+    showEstimatedExitLoad(*this, viewModel ? viewModel->folio().value_or("") : "", viewModel ? viewModel->sourceSchemeCode().value_or("") : "");
 }
 
 }

@@ -77,7 +77,7 @@ void TargetSchemeViewController::dataBinding()
 
 std::optional<std::string> TargetSchemeViewController::listFolio() const
 {
-    return viewModel ? viewModel->folio : std::nullopt;
+    return viewModel ? viewModel->folio() : std::nullopt;
 }
 
 void TargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)

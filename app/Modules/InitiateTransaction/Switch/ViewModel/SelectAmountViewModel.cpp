@@ -24,33 +24,33 @@ double orZero(std::optional<double> value)
 }
 
 SelectAmountViewModel::SelectAmountViewModel(std::optional<SelectAmountModel> model)
-    : selectAmountModel(model ? *model : SelectAmountModel::fromDict(Dict::object()).value_or(SelectAmountModel {}))
-    , sourceSchemeValidationModel(SchemeValidationModel::fromDict(Dict::object()).value_or(SchemeValidationModel {}))
+    : selectAmountModel_(model ? *model : SelectAmountModel::fromDict(Dict::object()).value_or(SelectAmountModel {}))
+    , sourceSchemeValidationModel_(SchemeValidationModel::fromDict(Dict::object()).value_or(SchemeValidationModel {}))
 {
     if (!model)
         return;
     if (model->amount && *model->amount != 0) {
         valueString.setValue(doubleText(*model->amount));
-        selectAmountModel.isAmount = true;
+        selectAmountModel_.isAmount = true;
     }
     if (model->units && *model->units != 0) {
         valueString.setValue(doubleText(*model->units));
-        selectAmountModel.isAmount = false;
+        selectAmountModel_.isAmount = false;
     }
 }
 
 void SelectAmountViewModel::prepare(SwitchModel const& request, std::optional<SchemeValidationModel> targetLimits)
 {
     auto const& source = request.sourceSchemeModel;
-    targetSchemeValidation = std::move(targetLimits);
-    folio = source ? source->folioNumber : std::nullopt;
-    schemeValue = source ? std::optional(source->schemeValue) : std::nullopt;
-    sourceSchemeCode = source ? source->schemeCode : std::nullopt;
+    targetSchemeValidation_ = std::move(targetLimits);
+    folio_ = source ? source->folioNumber : std::nullopt;
+    schemeValue_ = source ? std::optional(source->schemeValue) : std::nullopt;
+    sourceSchemeCode_ = source ? source->schemeCode : std::nullopt;
 }
 
 void SelectAmountViewModel::collect(SwitchModel& request) const
 {
-    request.selectAmountModel = selectAmountModel;
+    request.selectAmountModel = selectAmountModel_;
 }
 
 void SelectAmountViewModel::bind(rx::Observable<std::string> const& value)
@@ -62,9 +62,9 @@ void SelectAmountViewModel::bind(rx::Observable<std::string> const& value)
 
 void SelectAmountViewModel::validateValue(std::string const& value)
 {
-    if (!targetSchemeValidation)
+    if (!targetSchemeValidation_)
         return;
-    if (selectAmountModel.isAmount)
+    if (selectAmountModel_.isAmount)
         amountValidation(value);
     else
         unitValidation(value);
@@ -72,11 +72,11 @@ void SelectAmountViewModel::validateValue(std::string const& value)
 
 void SelectAmountViewModel::amountValidation(std::string const& value)
 {
-    auto const& T = *targetSchemeValidation;
-    auto const& S = sourceSchemeValidationModel;
-    selectAmountModel.amount = readDecimal(value).value_or(0);
+    auto const& T = *targetSchemeValidation_;
+    auto const& S = sourceSchemeValidationModel_;
+    selectAmountModel_.amount = readDecimal(value).value_or(0);
     spelledOut.setValue(spellOutStyle(value));
-    double const freeValue = schemeValue ? orZero(schemeValue->freeValueAmount) : 0;
+    double const freeValue = schemeValue_ ? orZero(schemeValue_->freeValueAmount) : 0;
     // Any one term at 0 leaves the free value alone as the bound.
     double cap = std::min({ orZero(T.navValue) * orZero(T.switchInMaxUnit), orZero(T.switchInMaxAmt),
         orZero(S.navValue) * orZero(S.switchOutMaxUnit), orZero(S.switchOutMaxAmt) });
@@ -108,11 +108,11 @@ ValidationResult SelectAmountViewModel::validateAmount(std::string const& text, 
 
 void SelectAmountViewModel::unitValidation(std::string const& value)
 {
-    auto const& T = *targetSchemeValidation;
-    auto const& S = sourceSchemeValidationModel;
+    auto const& T = *targetSchemeValidation_;
+    auto const& S = sourceSchemeValidationModel_;
     double const units = readDecimal(value).value_or(0);
-    selectAmountModel.units = units;
-    selectAmountModel.isAllFreeUnits = isAllFreeUnit;
+    selectAmountModel_.units = units;
+    selectAmountModel_.isAllFreeUnits = isAllFreeUnit;
     spelledOut.setValue("");
     if (value.empty()) {
         validValue.setValue(ValidationResult::empty());
@@ -129,8 +129,8 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
         validValue.setValue(ValidationResult::failed(store::localizedString("Value of units cannot be less than the minimum required amount in the target scheme")));
         return;
     }
-    double const freeValue = schemeValue ? orZero(schemeValue->freeValueAmount) : 0;
-    double const freeUnits = schemeValue ? orZero(schemeValue->freeValueUnits) : 0;
+    double const freeValue = schemeValue_ ? orZero(schemeValue_->freeValueAmount) : 0;
+    double const freeUnits = schemeValue_ ? orZero(schemeValue_->freeValueUnits) : 0;
     // The free holding always bounds; a switch-out maximum above 0 bounds further.
     bool const aboveMaximum = worth > freeValue || (orZero(S.switchOutMaxAmt) > 0 && worth > *S.switchOutMaxAmt)
         || units > freeUnits || (orZero(S.switchOutMaxUnit) > 0 && units > *S.switchOutMaxUnit)
@@ -144,17 +144,17 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
 }
 
 rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
-    std::string const& schemeCode, TransactType transactionType)
+    TransactType transactionType)
 {
     std::weak_ptr<SelectAmountViewModel*> alive = self_;
-    return API->schemeValidation(schemeCode, transactionType, folio.value_or(""))
+    return API->schemeValidation(sourceSchemeCode_.value_or(""), transactionType, folio_.value_or(""))
         .observeOn(rx::MainScheduler::instance)
         .map([alive](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
             if (reply.success && reply.payload) {
                 result.payload = SchemeValidationViewModel { *reply.payload };
                 if (auto self = alive.lock())
-                    (*self)->sourceSchemeValidationModel = *reply.payload;
+                    (*self)->sourceSchemeValidationModel_ = *reply.payload;
             }
             return result;
         })

@@ -22,10 +22,11 @@ struct SwitchModel;
 
 using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
 
-/// Holds the page's result, `selectAmountModel`, and checks each value against the source's
+/// Holds the page's result, `selectAmountModel()`, and checks each value against the source's
 /// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F and
 /// free units U. No check runs before the target's limits are known. Text that cannot be sent
-/// as typed (`typedQuantityFault`) fails before the limits are looked at.
+/// as typed (`typedQuantityFault`) fails before the limits are looked at. The wizard hands over
+/// the source and the target's limits with `prepare`.
 class SelectAmountViewModel {
 public:
     /// Pre-fills the value from `model`: its amount when not 0 (by amount), then its units when
@@ -35,18 +36,24 @@ public:
     SelectAmountViewModel& operator=(SelectAmountViewModel const&) = delete;
 
     rx::DisposeBag disposeBag;
-    std::optional<std::string> folio;
-    std::optional<std::string> sourceSchemeCode;
+    /// The result of the last check; `empty` at the start.
     rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
+    /// The amount in words ("" in the units modes).
     rx::Variable<std::string> spelledOut { "" };
+    /// The value text checked last.
     rx::Variable<std::string> valueString { "" };
-    SelectAmountModel selectAmountModel;
-    std::optional<SchemeValueModel> schemeValue;
-    std::optional<SchemeValidationModel> targetSchemeValidation;
-    SchemeValidationModel sourceSchemeValidationModel;
+    /// The mode all free units is chosen.
     bool isAllFreeUnit = false;
 
-    bool isAmountSelected() const { return selectAmountModel.isAmount; }
+    /// The mode and value as last checked.
+    SelectAmountModel const& selectAmountModel() const { return selectAmountModel_; }
+    bool isAmountSelected() const { return selectAmountModel_.isAmount; }
+    /// The mode the investor chose: by amount, else by units.
+    void setAmountSelected(bool byAmount) { selectAmountModel_.isAmount = byAmount; }
+    std::optional<std::string> const& folio() const { return folio_; }
+    std::optional<std::string> const& sourceSchemeCode() const { return sourceSchemeCode_; }
+    /// The holding the value is checked against.
+    std::optional<SchemeValueModel> const& schemeValue() const { return schemeValue_; }
 
     /// Takes the request's source (folio, holding and scheme) and the target's limits, which
     /// the request does not carry.
@@ -61,12 +68,18 @@ public:
     void amountValidation(std::string const& value);
     void unitValidation(std::string const& value);
     static ValidationResult validateAmount(std::string const& text, double min, double max, double multiple, bool isELSSScheme);
-    /// The source scheme's limits in `folio`; a success with a record replaces
-    /// `sourceSchemeValidationModel`. On the main queue, shared with a replay of the latest.
+    /// The source scheme's limits in the source folio; a success with a record replaces the
+    /// source's limits held. On the main queue, shared with a replay of the latest.
     rx::Observable<SchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
-        std::string const& schemeCode, TransactType transactionType);
+        TransactType transactionType);
 
 private:
+    SelectAmountModel selectAmountModel_;
+    std::optional<std::string> folio_;
+    std::optional<std::string> sourceSchemeCode_;
+    std::optional<SchemeValueModel> schemeValue_;
+    std::optional<SchemeValidationModel> targetSchemeValidation_;
+    SchemeValidationModel sourceSchemeValidationModel_;
     std::shared_ptr<SelectAmountViewModel*> self_ = std::make_shared<SelectAmountViewModel*>(this);
 };
 

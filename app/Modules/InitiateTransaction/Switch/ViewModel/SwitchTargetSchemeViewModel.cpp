@@ -24,7 +24,7 @@ void SwitchTargetSchemeViewModel::targetSchemeModelChanged()
 
 void SwitchTargetSchemeViewModel::prepare(SwitchModel const& request)
 {
-    folio = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
+    folio_ = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
 }
 
 void SwitchTargetSchemeViewModel::collect(SwitchModel& request) const
@@ -63,7 +63,7 @@ void SwitchTargetSchemeViewModel::bind(Input const& input)
 void SwitchTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
 {
     isValidationModelValid.setValue(false);
-    schemeValidationModel.reset();
+    schemeValidationModel_.reset();
     targetSchemeModel_.schemeName = schemeModel.schemeName;
     targetSchemeModel_.schemeCode = schemeModel.schemeCode;
     targetSchemeModel_.schemeType = schemeModel.schemeType;
@@ -85,7 +85,7 @@ rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeVal
 {
     auto asked = schemeCode.value();
     std::weak_ptr<SwitchTargetSchemeViewModel*> alive = self_;
-    return API->schemeValidation(asked, transactionType, folio.value_or(""))
+    return API->schemeValidation(asked, transactionType, folio_.value_or(""))
         .observeOn(rx::MainScheduler::instance)
         .map([alive, asked](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
@@ -105,7 +105,7 @@ void SwitchTargetSchemeViewModel::validate(std::optional<SchemeValidationViewMod
         return;
     }
     auto const& limits = schemeValidation->schemeValidationModel;
-    schemeValidationModel = limits;
+    schemeValidationModel_ = limits;
     isValidationModelValid.setValue(true);
     applyDividendOptionRule(*this, targetSchemeModel_, limits);
     targetSchemeModelChanged();

@@ -22,10 +22,10 @@ class SchemeCellViewModel;
 struct SchemeModel;
 struct SwitchModel;
 
-/// Owns the request's target part. A scheme is taken from the list; its limits decide the
-/// investment option and, for a dividend scheme, the default dividend option (reinvest where
-/// allowed, else payout, else none). Every change of the target part is written to
-/// `schemeName`, then `schemeCode`.
+/// Owns the request's target part; the wizard hands over the source folio with `prepare`. A
+/// scheme is taken from the list; its limits decide the investment option and, for a dividend
+/// scheme, the default dividend option (reinvest where allowed, else payout, else none). Every
+/// change of the target part is written to `schemeName`, then `schemeCode`.
 class SwitchTargetSchemeViewModel {
 public:
     struct Input {
@@ -40,8 +40,6 @@ public:
     SwitchTargetSchemeViewModel(SwitchTargetSchemeViewModel const&) = delete;
     SwitchTargetSchemeViewModel& operator=(SwitchTargetSchemeViewModel const&) = delete;
 
-    /// The source folio; taken from the request each time the page is prepared.
-    std::optional<std::string> folio;
     rx::Variable<std::string> schemeName { "" };
     rx::Variable<std::string> schemeCode { "" };
     std::optional<rx::Observable<bool>> allFieldValid;
@@ -53,9 +51,10 @@ public:
     rx::Variable<bool> isValidationModelValid { false };
     rx::Variable<bool> dividendPayoutApplicable { true };
     rx::Variable<bool> dividendReinvestmentApplicable { true };
+    /// The source folio; taken from the request each time the page is prepared.
+    std::optional<std::string> const& folio() const { return folio_; }
     /// The current scheme's limits; none until they arrive for it.
-    std::optional<SchemeValidationModel> schemeValidationModel;
-
+    std::optional<SchemeValidationModel> const& schemeValidationModel() const { return schemeValidationModel_; }
     TargetSchemeModel const& targetSchemeModel() const { return targetSchemeModel_; }
     std::string schemeType() const { return targetSchemeModel_.schemeType.value_or(""); }
 
@@ -70,7 +69,7 @@ public:
     void updateSchemeData(SchemeModel const& schemeModel);
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);
-    /// The current scheme's limits in `folio`, on the main queue, shared with a replay of the latest.
+    /// The current scheme's limits in `folio()`, on the main queue, shared with a replay of the latest.
     rx::Observable<SchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
         TransactType transactionType);
     void validate(std::optional<SchemeValidationViewModel> const& schemeValidation);
@@ -79,6 +78,8 @@ private:
     void targetSchemeModelChanged();
 
     TargetSchemeModel targetSchemeModel_;
+    std::optional<std::string> folio_;
+    std::optional<SchemeValidationModel> schemeValidationModel_;
     std::shared_ptr<SwitchTargetSchemeViewModel*> self_ = std::make_shared<SwitchTargetSchemeViewModel*>(this);
 };
 

@@ -36,12 +36,35 @@ SwitchModel switchFrom(double freeValue, double freeUnits)
     return request;
 }
 
+/// Answers the limits the test gives and records what was asked.
+class FakeSwitchAPI final : public MakeSwitchTransactionAPI {
+public:
+    rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType, std::string const& folio) override
+    {
+        asked.push_back(schemeCode + "@" + folio);
+        return rx::just(reply);
+    }
+    rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const&) override { return test::notExpected<SaveSwitchReply>("saveSwitch"); }
+    rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const&) override
+    {
+        return test::notExpected<ApproveSwitchReply>("approveSwitch");
+    }
+
+    SchemeValidationReply reply;
+    std::vector<std::string> asked;
+};
+
 /// An amount page prepared with the target's limits and the holding, the source's limits arrived.
 std::unique_ptr<SelectAmountViewModel> page(SchemeValidationModel target, SchemeValidationModel source, double freeValue, double freeUnits)
 {
+    test::ManualClockScope clock;
     auto vm = std::make_unique<SelectAmountViewModel>(std::nullopt);
     vm->prepare(switchFrom(freeValue, freeUnits), std::move(target));
-    vm->sourceSchemeValidationModel = std::move(source);
+    auto api = std::make_shared<FakeSwitchAPI>();
+    api->reply = SchemeValidationReply { true, "OK", std::move(source) };
+    rx::DisposeBag bag;
+    vm->schemeValidations(api, TransactType::switchTrans).subscribe([](SchemeValidationViewReply const&) { }).disposed(bag);
+    clock.runUntilIdle();
     return vm;
 }
 
@@ -84,7 +107,7 @@ TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
     EXPECT_TRUE(capped->validValue.value().isValid());
     capped->validateValue("4000.5");
     EXPECT_FALSE(capped->validValue.value().isValid()) << "the least of the four terms caps";
-    EXPECT_EQ(capped->selectAmountModel.amount, 4000.5);
+    EXPECT_EQ(capped->selectAmountModel().amount, 4000.5);
 
     auto additional = page(record(R"({"addlswitchInPurchase":true,"switchInMinAddlPurchaseAmt":200,"switchInMinAmt":5000})"),
         record(R"({"switchOutMinAmt":3000})"), 150000, 100);
@@ -107,17 +130,17 @@ TEST(SwitchAmountRulesTest, unitsNeverPassTheFreeHolding)
     };
     for (auto const& c : cases) {
         auto vm = page(record("{}"), source, 1505, 150.5);
-        vm->selectAmountModel.isAmount = false;
+        vm->setAmountSelected(false);
         vm->validateValue(c.text);
         EXPECT_EQ(vm->validValue.value(), c.expected) << c.text;
     }
     auto worthMore = page(record("{}"), source, 1000, 150.5);
-    worthMore->selectAmountModel.isAmount = false;
+    worthMore->setAmountSelected(false);
     worthMore->validateValue("150");
     EXPECT_FALSE(worthMore->validValue.value().isValid()) << "their value never passes the free value";
 
     auto noLimits = page(record("{}"), {}, 1000, 10);
-    noLimits->selectAmountModel.isAmount = false;
+    noLimits->setAmountSelected(false);
     noLimits->validateValue("abc");
     EXPECT_EQ(noLimits->validValue.value(), ValidationResult::failed("Only numbers are allowed"));
 }
@@ -138,49 +161,88 @@ TEST(SwitchAmountRulesTest, aSavedValueReopensInItsModeAndNoCheckRunsWithoutTarg
 
 TEST(SwitchAmountRulesTest, thePageTakesTheRequestsSourceAndTheTargetsLimitsAndGivesBackItsValue)
 {
-    auto const target = record(R"({"schemeType":"EQUITY"})");
+    test::ManualClockScope clock;
+    auto api = std::make_shared<FakeSwitchAPI>();
+    api->reply = SchemeValidationReply { true, "OK", record(R"({"navValue":10,"switchOutMinUnit":1})") };
     SelectAmountViewModel vm(SelectAmountModel { 0.0, 12.5, true, false });
     test::Recorder<ValidationResult> checked(vm.validValue.asObservable());
     vm.validateValue("12.5");
-    vm.prepare(switchFrom(1000, 100), target);
-    EXPECT_EQ(vm.folio, "F1");
-    EXPECT_EQ(vm.sourceSchemeCode, "S1");
-    EXPECT_EQ(vm.targetSchemeValidation, target);
+    vm.prepare(switchFrom(1000, 100), record(R"({"schemeType":"EQUITY"})"));
+    EXPECT_EQ(vm.folio(), "F1");
+    EXPECT_EQ(vm.sourceSchemeCode(), "S1");
+    rx::DisposeBag bag;
+    vm.schemeValidations(api, TransactType::switchTrans).subscribe([](SchemeValidationViewReply const&) { }).disposed(bag);
+    clock.runUntilIdle();
+    EXPECT_EQ(api->asked, std::vector<std::string> { "S1@F1" }) << "the source's limits are asked for the prepared scheme and folio";
     vm.validateValue("12.5");
     vm.validateValue("100.5");
-    EXPECT_EQ(checked.values(), (std::vector<ValidationResult> { ValidationResult::empty(), ValidationResult::success(),
-                                    ValidationResult::failed("Units cannot exceed clear units available to switch") }))
-        << "nothing is checked before the target's limits";
+    vm.validateValue("0.5");
+    EXPECT_EQ(checked.values(),
+        (std::vector<ValidationResult> { ValidationResult::empty(), ValidationResult::success(),
+            ValidationResult::failed("Units cannot exceed clear units available to switch"),
+            ValidationResult::failed("Value of units cannot be less than the minimum required amount in the target scheme") }))
+        << "nothing is checked before the target's limits; the source's limits, once arrived, count";
 
     vm.validateValue("12.5");
     auto request = switchFrom(1000, 100);
     vm.collect(request);
-    EXPECT_EQ(request.selectAmountModel, vm.selectAmountModel);
+    ASSERT_TRUE(request.selectAmountModel);
+    EXPECT_EQ(request.selectAmountModel, vm.selectAmountModel());
     EXPECT_EQ(request.selectAmountModel->units, 12.5);
+    EXPECT_FALSE(request.selectAmountModel->isAmount);
+    EXPECT_EQ(request.sourceSchemeModel, switchFrom(1000, 100).sourceSchemeModel) << "the other parts stay as they are";
 
     request.sourceSchemeModel.reset();
+    vm.prepare(request, record("{}"));
+    EXPECT_FALSE(vm.folio());
+    EXPECT_FALSE(vm.schemeValue()) << "a request without a source leaves the page without a holding";
+    vm.validateValue("12.5");
+    EXPECT_EQ(checked.values().back(), ValidationResult::failed("Units cannot exceed clear units available to switch"));
+    auto const told = checked.values().size();
     vm.prepare(request, std::nullopt);
-    EXPECT_FALSE(vm.folio);
-    EXPECT_FALSE(vm.schemeValue) << "a request without a source leaves the page without a holding";
+    vm.validateValue("1");
+    EXPECT_EQ(checked.values().size(), told) << "a target without limits stops the checks again";
 }
 
-/// Answers the limits the test gives and records what was asked.
-class FakeSwitchAPI final : public MakeSwitchTransactionAPI {
-public:
-    rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType, std::string const& folio) override
-    {
-        asked.push_back(schemeCode + "@" + folio);
-        return rx::just(reply);
-    }
-    rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const&) override { return test::notExpected<SaveSwitchReply>("saveSwitch"); }
-    rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const&) override
-    {
-        return test::notExpected<ApproveSwitchReply>("approveSwitch");
-    }
+TEST(SwitchTargetRulesTest, thePageTakesTheSourceFolioAndGivesBackItsTargetAlone)
+{
+    test::ManualClockScope clock;
+    auto api = std::make_shared<FakeSwitchAPI>();
+    api->reply = SchemeValidationReply { true, "OK", record(R"({"investmentOption":"GROWTH"})") };
+    TargetSchemeModel saved;
+    saved.schemeCode = "T0";
+    saved.schemeName = "Saved target";
+    SwitchTargetSchemeViewModel vm(saved);
+    test::Recorder<std::string> names(vm.schemeName.asObservable());
+    vm.prepare(switchFrom(0, 0));
+    EXPECT_EQ(vm.folio(), "F1");
 
-    SchemeValidationReply reply;
-    std::vector<std::string> asked;
-};
+    SchemeModel chosen;
+    chosen.schemeCode = "T1";
+    chosen.schemeName = "Tgt";
+    vm.updateSchemeData(chosen);
+    EXPECT_FALSE(vm.schemeValidationModel()) << "a new scheme drops the old one's limits";
+    rx::DisposeBag bag;
+    vm.schemeValidations(api, TransactType::switchTrans)
+        .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
+        .disposed(bag);
+    clock.runUntilIdle();
+    EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1" });
+    EXPECT_EQ(vm.schemeValidationModel(), record(R"({"investmentOption":"GROWTH"})"));
+    EXPECT_EQ(names.values(), (std::vector<std::string> { "Saved target", "Tgt", "Tgt" }));
+
+    auto request = switchFrom(0, 0);
+    request.transactionId = "TX1";
+    vm.collect(request);
+    ASSERT_TRUE(request.targetSchemeModel);
+    EXPECT_EQ(request.targetSchemeModel->schemeCode, "T1");
+    EXPECT_EQ(request.targetSchemeModel->investmentOption, "GROWTH");
+    EXPECT_EQ(request.transactionId, "TX1") << "the other parts stay as they are";
+
+    request.sourceSchemeModel.reset();
+    vm.prepare(request);
+    EXPECT_FALSE(vm.folio()) << "each prepare takes the folio anew";
+}
 
 TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
 {

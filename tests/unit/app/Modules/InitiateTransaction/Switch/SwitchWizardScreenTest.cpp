@@ -86,7 +86,7 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     settle();
     auto& target = page<TargetSchemeViewController>(*wizard, 2);
     EXPECT_EQ(target.isDistributor, false);
-    EXPECT_EQ(target.viewModel->folio, "F1");
+    EXPECT_EQ(target.viewModel->folio(), "F1");
     EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"schemeCode":"C","folioNo":"F1"})"));
     EXPECT_TRUE(target.payoutButton->isSelected());
     EXPECT_FALSE(target.reinveestButton->isEnabled());
@@ -112,9 +112,9 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
 
     // Leaving "all units" for another mode leaves no "all free units" behind.
     ASSERT_TRUE(driver.tap(amount.allUnits));
-    EXPECT_TRUE(amount.viewModel->selectAmountModel.isAllFreeUnits);
+    EXPECT_TRUE(amount.viewModel->selectAmountModel().isAllFreeUnits);
     ASSERT_TRUE(driver.tap(amount.unitButton));
-    EXPECT_FALSE(amount.viewModel->selectAmountModel.isAllFreeUnits);
+    EXPECT_FALSE(amount.viewModel->selectAmountModel().isAllFreeUnits);
     replaceText(amount.valueTextField, "12.5");
 
     script("/transaction/switch/save", test::envelope(false, "Busy", Dict::object()));
