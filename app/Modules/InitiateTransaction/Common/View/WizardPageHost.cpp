@@ -9,7 +9,6 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -78,21 +77,6 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
         view()->bringSubviewToFront(navHeaderView);
 }
 
-bool WizardPageHost::isThroughDistributor(std::optional<DistributorModel> const& distributor)
-{
-    return goesThroughDistributor(distributor);
-}
-
-void WizardPageHost::prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
-    std::optional<SourceSchemeModel> const& source)
-{
-    page.delegate = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
-    page.transactionType = transactionType;
-    page.isDistributor = isDistributor;
-    if (!page.viewModel)
-        page.initViewModel(source);
-}
-
 TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
 {
     auto tap = [](ui::Button* button) {
@@ -123,18 +107,19 @@ void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::func
 
 void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSaveProgress)
 {
-    wizard_ = &wizard;
+    // The flow prepared the page at the new index already: it shows as it is.
     wizard.nextObserverable
-        ->subscribe([this](bool wasLast) {
+        ->subscribe([this, &wizard](bool wasLast) {
             if (wasLast) {
                 popUpConditon();
                 return;
             }
-            if (auto page = nextViewController())
-                showPage(page, ui::PageViewControllerNavigationDirection::Forward);
+            showPage(wizard.currentVC(), ui::PageViewControllerNavigationDirection::Forward);
         })
         .disposed(disposeBag);
-    wizard.previousObserverable->subscribe([this](bool) { previousView(); }).disposed(disposeBag);
+    wizard.previousObserverable
+        ->subscribe([this, &wizard](bool) { showPage(wizard.currentVC(), ui::PageViewControllerNavigationDirection::Reverse); })
+        .disposed(disposeBag);
     wizard.saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
     wizard.previousButtonEnabled.asObservable().subscribe([this](bool enabled) { applyPreviousEnabled(enabled); }).disposed(disposeBag);
     wizard.nextButtonTitle.asObservable()
@@ -189,17 +174,6 @@ void WizardPageHost::placeBar(double keyboardHeight)
     auto frame = bottomView->frame();
     frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
     bottomView->setFrame(frame);
-}
-
-std::shared_ptr<ui::ViewController> WizardPageHost::nextViewController()
-{
-    return wizard_ ? wizard_->currentVC() : nullptr;
-}
-
-void WizardPageHost::previousView()
-{
-    if (wizard_)
-        showPage(wizard_->currentVC(), ui::PageViewControllerNavigationDirection::Reverse);
 }
 
 void WizardPageHost::applyPreviousEnabled(bool enabled)

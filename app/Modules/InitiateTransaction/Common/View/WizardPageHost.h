@@ -2,10 +2,6 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
-#include "app/Helper/Enums/TransactType.h"
-#include "app/Modules/InitiateTransaction/Common/Model/DistributorModel.h"
-#include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Shell/CancelAction.h"
 #include "app/Shell/HomeAction.h"
@@ -29,7 +25,6 @@ class BluishTextButton;
 class BottomView;
 class NavHeaderView;
 class PageViewController;
-class SourceSchemeViewController;
 class TurquoiseBlueTextButton;
 
 /// Base of every wizard screen (the `Make…ViewController`s and folio creation), laid out by
@@ -43,12 +38,9 @@ class TurquoiseBlueTextButton;
 ///      shown page's validity), the overlay and the save toast, and turns pages on Next and
 ///      Previous;
 ///   3. overrides `popUpConditon()` (what Next on the last page does: its cut-off test and review).
-/// A wizard not yet on the page contract also overrides `nextViewController()` (prepare the page
-/// at the new index), and its pages report their validity through `nextButtonEnable(status:)`.
 /// A wizard that owns its view model empties `disposeBag` in its destructor, since the bindings
 /// outlive its own members.
 class WizardPageHost : public ui::ViewController,
-                       public NextValidationProtocol,
                        public ui::PageViewControllerDataSource,
                        public ui::PageViewControllerDelegate,
                        public CancelAction,
@@ -71,8 +63,8 @@ public:
     std::shared_ptr<PageViewController> pageViewController;
     rx::DisposeBag disposeBag;
 
-    /// Next enabled as the page says, alpha 1.0 or 0.5; the wizard itself never changes it.
-    void nextButtonEnable(bool status) override;
+    /// Next enabled as the shown page's validity says, alpha 1.0 or 0.5.
+    void nextButtonEnable(bool status);
 
     std::shared_ptr<ui::ViewController> viewControllerBefore(ui::PageViewController&, ui::ViewController&) override;
     std::shared_ptr<ui::ViewController> viewControllerAfter(ui::PageViewController&, ui::ViewController&) override;
@@ -85,13 +77,6 @@ protected:
     /// Makes the page container, shows `firstPage` forward, and places the container between
     /// header and bottom bar, both kept in front.
     void initializePageViewController(std::shared_ptr<ui::ViewController> const& firstPage);
-    /// Whether a request with this distributor part goes through a distributor: only a page's
-    /// "N" is direct; no answer yet counts as through one.
-    static bool isThroughDistributor(std::optional<DistributorModel> const& distributor);
-    /// The source page as a wizard shows it: this screen its delegate, the flow's type, the
-    /// distributor flag, and (once) its view model over the request's source part.
-    void prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
-        std::optional<SourceSchemeModel> const& source);
     /// The input a wizard binds its view model with: the index at 0 and the bar's three taps.
     TransactionWizardViewModel::Input wizardInput() const;
     /// Binds the shared outputs of `wizard` (already bound by the wizard's own `bind`); the
@@ -113,11 +98,6 @@ protected:
     /// Shows `page` without animation.
     void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);
 
-    /// The page at the view model's new index, prepared; nullptr shows nothing new. A flow over
-    /// the page contract prepared it already: the page at the index is shown as it is.
-    virtual std::shared_ptr<ui::ViewController> nextViewController();
-    /// Shows the page at the new index, backwards.
-    virtual void previousView();
     /// Next on the last page.
     virtual void popUpConditon() = 0;
 
@@ -130,7 +110,6 @@ private:
     void keepBarOverKeyboard(ui::ViewController& page);
     void placeBar(double keyboardHeight);
 
-    TransactionWizardViewModel* wizard_ = nullptr; // not owning: the subclass owns its view model
     std::set<ui::View const*> watchedFields_;
 };
 

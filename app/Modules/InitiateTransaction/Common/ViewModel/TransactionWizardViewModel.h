@@ -27,20 +27,9 @@ namespace plenwick {
 
 using SaveTransactionReply = Reply<SaveTransactionResponseModel>;
 
-/// Base of every wizard of a paged flow: the transactions and folio creation. A flow over the
-/// page contract derives from `WizardFlow<Request>` (WizardFlow.h), which fills in `Flow` from its
-/// pages. A wizard not yet on the contract keeps its own copy operation and binds through
-/// `bindWizard`:
-///
-///     void MakeFooViewModel::bind(Input const& input, std::shared_ptr<FooAPI> API) {
-///         bindWizard(input, {
-///             .copyPage = [this] { updateMakeSWPRequestModel(); },
-///             .save = [this, API] { return API->saveFoo(requestModel); },
-///             .transactionId = [this]() -> std::optional<std::string>& { return requestModel.transactionId; },
-///         });
-///     }
-///
-/// Its screen derives from `WizardPageHost`, which binds the outputs below.
+/// Base of every wizard of a paged flow: the transactions and folio creation. Each derives from
+/// `WizardFlow<Request>` (WizardFlow.h), which fills in `Flow` from its pages. Its screen derives
+/// from `WizardPageHost`, which binds the outputs below.
 class TransactionWizardViewModel {
 public:
     /// What the screen hands in: the page index (starting at 0) and its three buttons' taps.
@@ -57,7 +46,7 @@ public:
         std::function<void()> copyPage;
         /// Readies the page at the new index before it shows (Next only).
         std::function<void()> preparePage;
-        /// The validity of the page at an index; without it pages tell the screen themselves.
+        /// The validity of the page at an index.
         std::function<rx::Observable<bool>(int index)> pageValidity;
         /// The flow's save request, built from the request as it is when Save is tapped.
         std::function<rx::Observable<SaveTransactionReply>()> save;
