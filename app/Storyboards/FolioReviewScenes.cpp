@@ -46,84 +46,81 @@ ui::StackView* rowGroup(ui::SceneBuilder& b, ui::StackView* column, std::string 
 
 void layoutIncome(ReviewIncomeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewIncomeDetailTableViewCell;
     auto* rows = headedColumn(cell, b, "Income Details", 5);
-    cell.taxStatusLabel = addRow(b, rows, "taxStatusView", "Tax Status", "taxStatusCaption", "taxStatusLabel").value;
-    cell.occupationLabel = addRow(b, rows, "occupationView", "Occupation", "occupationCaption", "occupationLabel").value;
-    auto income = addRow(b, rows, "annualIncomeView", "Annual Income", "annualIncomeCaption", "annualIncomeLabel");
-    cell.annualIncomeView = income.view;
-    cell.annualIncomeLabel = income.value;
-    auto worth = addRow(b, rows, "netWorthView", "Net Worth", "netWorthCaption", "netWorthLabel");
-    cell.netWorthView = worth.view;
-    cell.netWorthLabel = worth.value;
-    auto date = addRow(b, rows, "netWorthDateView", "Net Worth as on", "netWorthDateCaption", "netWorthDateLabel");
-    cell.netWorthDateView = date.view;
-    cell.netWorthDateLabel = date.value;
+    addRows(cell, b, rows, {
+        { "taxStatusView", "Tax Status", "taxStatusCaption", "taxStatusLabel", &C::taxStatusLabel },
+        { "occupationView", "Occupation", "occupationCaption", "occupationLabel", &C::occupationLabel },
+        { "annualIncomeView", "Annual Income", "annualIncomeCaption", "annualIncomeLabel", &C::annualIncomeLabel, &C::annualIncomeView },
+        { "netWorthView", "Net Worth", "netWorthCaption", "netWorthLabel", &C::netWorthLabel, &C::netWorthView },
+        { "netWorthDateView", "Net Worth as on", "netWorthDateCaption", "netWorthDateLabel", &C::netWorthDateLabel, &C::netWorthDateView },
+    });
     endColumn(b, rows);
 }
 
 void layoutPepAndFatca(ReviewPEPandFATCATableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewPEPandFATCATableViewCell;
     auto* rows = headedColumn(cell, b, "PEP and FATCA Details", 4);
-    cell.pepStatusLabel = addRow(b, rows, "pepStatusView", "PEP Status", "pepStatusCaption", "pepStatusLabel").value;
-    cell.countryLabel = addRow(b, rows, "countryView", "Country of Birth", "countryCaption", "countryLabel").value;
-    cell.cityLabel = addRow(b, rows, "cityView", "City of Birth", "cityCaption", "cityLabel").value;
-    cell.addressTypeLabel = addRow(b, rows, "addressTypeView", "Address Type", "addressTypeCaption", "addressTypeLabel").value;
+    addRows(cell, b, rows, {
+        { "pepStatusView", "PEP Status", "pepStatusCaption", "pepStatusLabel", &C::pepStatusLabel },
+        { "countryView", "Country of Birth", "countryCaption", "countryLabel", &C::countryLabel },
+        { "cityView", "City of Birth", "cityCaption", "cityLabel", &C::cityLabel },
+        { "addressTypeView", "Address Type", "addressTypeCaption", "addressTypeLabel", &C::addressTypeLabel },
+    });
     endColumn(b, rows);
 }
 
 void layoutTaxResidency(ReviewTaxReidencyTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewTaxReidencyTableViewCell;
     auto* rows = headedColumn(cell, b, "Tax Residency Details", 4);
-    auto first = addRow(b, rows, "taxReidency1View", "Tax Residency Country 1", "taxResidencyTitleLabel1", "taxReidency1Label");
-    cell.taxResidencyTitleLabel1 = first.caption;
-    cell.taxReidency1View = first.view;
-    cell.taxReidency1Label = first.value;
-    auto second = addRow(b, rows, "taxReidency2View", "Tax Residency Country 2", "taxReidency2Caption", "taxReidency2Label");
-    cell.taxReidency2View = second.view;
-    cell.taxReidency2Label = second.value;
-    auto third = addRow(b, rows, "taxReidency3View", "Tax Residency Country 3", "taxReidency3Caption", "taxReidency3Label");
-    cell.taxReidency3View = third.view;
-    cell.taxReidency3Label = third.value;
-    auto fourth = addRow(b, rows, "taxReidency4View", "Tax Residency Country 4", "taxReidency4Caption", "taxReidency4Label");
-    cell.taxReidency4View = fourth.view;
-    cell.taxReidency4Label = fourth.value;
+    addRows(cell, b, rows, {
+        { "taxReidency1View", "Tax Residency Country 1", "taxResidencyTitleLabel1", "taxReidency1Label", &C::taxReidency1Label,
+            &C::taxReidency1View, &C::taxResidencyTitleLabel1 },
+        { "taxReidency2View", "Tax Residency Country 2", "taxReidency2Caption", "taxReidency2Label", &C::taxReidency2Label, &C::taxReidency2View },
+        { "taxReidency3View", "Tax Residency Country 3", "taxReidency3Caption", "taxReidency3Label", &C::taxReidency3Label, &C::taxReidency3View },
+        { "taxReidency4View", "Tax Residency Country 4", "taxReidency4Caption", "taxReidency4Label", &C::taxReidency4Label, &C::taxReidency4View },
+    });
     endColumn(b, rows);
 }
 
 void layoutNominee(ReviewNomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewNomineeDetailTableViewCell;
     auto* rows = headedColumn(cell, b, "Nominee Details", 6);
     cell.nominee1View = rowGroup(b, rows, "nominee1View", 2);
-    auto first = addRow(b, cell.nominee1View, "nomineeName1View", "First Nominee Name", "nomineeName1TitleLabel1", "nomineeName1Label");
-    cell.nomineeName1TitleLabel1 = first.caption;
-    cell.nomineeName1Label = first.value;
-    auto share = addRow(b, cell.nominee1View, "firstAllocatedProportionView", "Allocated Proportion", "allocation1Caption",
-        "allocation1Label");
-    cell.firstAllocatedProportionView = share.view;
-    cell.allocation1Label = share.value;
+    addRows(cell, b, cell.nominee1View, {
+        { "nomineeName1View", "First Nominee Name", "nomineeName1TitleLabel1", "nomineeName1Label", &C::nomineeName1Label, nullptr,
+            &C::nomineeName1TitleLabel1 },
+        { "firstAllocatedProportionView", "Allocated Proportion", "allocation1Caption", "allocation1Label", &C::allocation1Label,
+            &C::firstAllocatedProportionView },
+    });
     cell.nominee2View = rowGroup(b, rows, "nominee2View", 2);
-    cell.nomineeName2Label = addRow(b, cell.nominee2View, "nomineeName2View", "Second Nominee Name", "nomineeName2Caption",
-        "nomineeName2Label").value;
-    cell.allocation2Label = addRow(b, cell.nominee2View, "allocation2View", "Allocated Proportion", "allocation2Caption",
-        "allocation2Label").value;
+    addRows(cell, b, cell.nominee2View, {
+        { "nomineeName2View", "Second Nominee Name", "nomineeName2Caption", "nomineeName2Label", &C::nomineeName2Label },
+        { "allocation2View", "Allocated Proportion", "allocation2Caption", "allocation2Label", &C::allocation2Label },
+    });
     cell.nominee3View = rowGroup(b, rows, "nominee3View", 2);
-    cell.nomineeName3Label = addRow(b, cell.nominee3View, "nomineeName3View", "Third Nominee Name", "nomineeName3Caption",
-        "nomineeName3Label").value;
-    cell.allocation3Label = addRow(b, cell.nominee3View, "allocation3View", "Allocated Proportion", "allocation3Caption",
-        "allocation3Label").value;
+    addRows(cell, b, cell.nominee3View, {
+        { "nomineeName3View", "Third Nominee Name", "nomineeName3Caption", "nomineeName3Label", &C::nomineeName3Label },
+        { "allocation3View", "Allocated Proportion", "allocation3Caption", "allocation3Label", &C::allocation3Label },
+    });
     endColumn(b, rows);
 }
 
 void layoutBank(ReviewBankDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
+    using C = ReviewBankDetailTableViewCell;
     auto* rows = headedColumn(cell, b, "Bank Details", 6);
-    cell.bankNameLabel = addRow(b, rows, "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel").value;
-    cell.accTypeLabel = addRow(b, rows, "accTypeView", "Account Type", "accTypeCaption", "accTypeLabel").value;
-    cell.payoutMechanismLabel = addRow(b, rows, "payoutMechanismView", "Payout Mechanism", "payoutMechanismCaption",
-        "payoutMechanismLabel").value;
-    cell.micrNumerLabel = addRow(b, rows, "micrNumberView", "MICR Number", "micrNumberCaption", "micrNumerLabel").value;
-    cell.accNumberLabel = addRow(b, rows, "accNumberView", "Account Number", "accNumberCaption", "accNumberLabel").value;
-    cell.ifscLabel = addRow(b, rows, "ifscView", "IFSC Code", "ifscCaption", "ifscLabel").value;
+    addRows(cell, b, rows, {
+        { "bankNameView", "Bank Name", "bankNameCaption", "bankNameLabel", &C::bankNameLabel },
+        { "accTypeView", "Account Type", "accTypeCaption", "accTypeLabel", &C::accTypeLabel },
+        { "payoutMechanismView", "Payout Mechanism", "payoutMechanismCaption", "payoutMechanismLabel", &C::payoutMechanismLabel },
+        { "micrNumberView", "MICR Number", "micrNumberCaption", "micrNumerLabel", &C::micrNumerLabel },
+        { "accNumberView", "Account Number", "accNumberCaption", "accNumberLabel", &C::accNumberLabel },
+        { "ifscView", "IFSC Code", "ifscCaption", "ifscLabel", &C::ifscLabel },
+    });
     endColumn(b, rows);
 }
 

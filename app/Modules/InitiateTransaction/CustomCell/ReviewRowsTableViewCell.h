@@ -3,9 +3,14 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 namespace ui {
 class StackView;
 class Label;
+class View;
 }
 
 namespace plenwick {
@@ -21,6 +26,13 @@ public:
     ReviewRowsTableViewCell();
     explicit ReviewRowsTableViewCell(ui::Coder const& coder);
     ~ReviewRowsTableViewCell() override;
+
+protected:
+    /// A list of `count` entries over `rows`, one row (or group of rows) an entry: the rows past
+    /// the entries hide but the first, whose caption reads "NA" when there is no entry and
+    /// `firstTitle` otherwise.
+    static void showListRows(std::initializer_list<ui::View*> rows, std::size_t count, ui::Label* firstCaption,
+        std::string const& firstTitle);
 };
 
 }

@@ -6,13 +6,6 @@
 
 namespace plenwick {
 
-ReviewNomineeDetailTableViewCell::ReviewNomineeDetailTableViewCell() = default;
-ReviewNomineeDetailTableViewCell::ReviewNomineeDetailTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
-{
-}
-ReviewNomineeDetailTableViewCell::~ReviewNomineeDetailTableViewCell() = default;
-
 void ReviewNomineeDetailTableViewCell::configureCellFor(std::optional<NomineeDetailCellViewModel> const& viewModel)
 {
     if (!viewModel)
@@ -22,14 +15,11 @@ void ReviewNomineeDetailTableViewCell::configureCellFor(std::optional<NomineeDet
     DarkContentLabel* const shares[] = { allocation1Label, allocation2Label, allocation3Label };
     std::string const proportions[] = { viewModel->allocatedPropotion1(), viewModel->allocatedPropotion2(),
         viewModel->allocatedPropotion3() };
-    ui::StackView* const rows[] = { nominee1View, nominee2View, nominee3View };
     for (std::size_t k = 0; k < 3; ++k) {
         names[k]->setText(k < nominees.size() ? nominees[k].nomineeName.value_or("") : "");
         shares[k]->setText(proportions[k]);
-        // The first row stays: it reads "NA" when no nominee is wanted.
-        rows[k]->setHidden(k > 0 && k >= nominees.size());
     }
-    nomineeName1TitleLabel1->setText(nominees.empty() ? "NA" : "First Nominee Name");
+    showListRows({ nominee1View, nominee2View, nominee3View }, nominees.size(), nomineeName1TitleLabel1, "First Nominee Name");
     firstAllocatedProportionView->setHidden(nominees.empty());
 }
 

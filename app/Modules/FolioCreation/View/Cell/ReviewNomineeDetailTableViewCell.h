@@ -2,25 +2,17 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
-#include "platform/ui/TableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 
 #include <optional>
 
-namespace ui {
-class StackView;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-class LightContentLabel;
-
-/// Up to three nominees with their shares; a single row "NA" without any. With no view model the cell is left as it was.
-class ReviewNomineeDetailTableViewCell : public ui::TableViewCell {
+/// Up to three nominees with their shares, a group of two rows each; a single row "NA" without
+/// any.
+class ReviewNomineeDetailTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewNomineeDetailTableViewCell();
-    explicit ReviewNomineeDetailTableViewCell(ui::Coder const& coder);
-    ~ReviewNomineeDetailTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     LightContentLabel* nomineeName1TitleLabel1 = nullptr;
     DarkContentLabel* nomineeName1Label = nullptr;

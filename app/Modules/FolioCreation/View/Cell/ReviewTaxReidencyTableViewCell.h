@@ -2,25 +2,16 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
-#include "platform/ui/TableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 
 #include <optional>
 
-namespace ui {
-class StackView;
-}
-
 namespace plenwick {
 
-class DarkContentLabel;
-class LightContentLabel;
-
-/// Up to four residencies by country, one row each; a single row "NA" without any. With no view model the cell is left as it was.
-class ReviewTaxReidencyTableViewCell : public ui::TableViewCell {
+/// Up to four residencies by country, one row each; a single row "NA" without any.
+class ReviewTaxReidencyTableViewCell : public ReviewRowsTableViewCell {
 public:
-    ReviewTaxReidencyTableViewCell();
-    explicit ReviewTaxReidencyTableViewCell(ui::Coder const& coder);
-    ~ReviewTaxReidencyTableViewCell() override;
+    using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     LightContentLabel* taxResidencyTitleLabel1 = nullptr;
     DarkContentLabel* taxReidency1Label = nullptr;

@@ -9,6 +9,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Reactive.h"
 
 namespace plenwick {
 
@@ -51,6 +52,11 @@ void TransactionReviewHost::submitTapped()
 void TransactionReviewHost::agreeButtonClicked()
 {
     initiatTransaction();
+}
+
+rx::Observable<rx::Unit> TransactionReviewHost::saveTaps() const
+{
+    return saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
 }
 
 void TransactionReviewHost::registerDistributorAndSourceRows()

@@ -5,6 +5,8 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -71,6 +73,8 @@ protected:
     /// The distributor and source cards every plan's review starts with ("Review…TableViewCell"
     /// rows registered first); nothing configured without a view model.
     void registerDistributorAndSourceRows();
+    /// Save's taps; none without the button.
+    rx::Observable<rx::Unit> saveTaps() const;
     static std::shared_ptr<ui::TableViewCell> distributorCard(ui::TableView& table, ui::IndexPath indexPath,
         std::optional<DistributorViewModel> const& viewModel);
     static std::shared_ptr<ui::TableViewCell> sourceCard(ui::TableView& table, ui::IndexPath indexPath,

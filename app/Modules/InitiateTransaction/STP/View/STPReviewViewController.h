@@ -1,11 +1,8 @@
 // STPReviewViewController.h - the STP or flex STP as entered, before the terms and the approval.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
+#include "app/Modules/InitiateTransaction/Common/View/PlanReviewScreen.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
-
-#include <memory>
-#include <optional>
 
 namespace ui {
 class Label;
@@ -18,28 +15,17 @@ class STPReviewViewModel;
 
 /// Four rows (distributor, source, target, transfer option). Save stores the review's copy;
 /// Submit asks for the terms, then approves and opens the success screen.
-class STPReviewViewController : public TransactionReviewHost {
+class STPReviewViewController : public PlanReviewScreen<STPRequestModel, STPReviewViewModel, MakeSTPTransactionAPI> {
 public:
     STPReviewViewController();
     ~STPReviewViewController() override;
 
     ui::Label* headerLabel = nullptr;
-    std::shared_ptr<STPReviewViewModel> viewModel;
-    /// Where the save and the approval go.
-    std::shared_ptr<MakeSTPTransactionAPI> API;
 
-    void initViewModel(std::optional<STPRequestModel> modelObj);
     void viewDidLoad() override;
-    void setUpUI();
-    void registerCell();
+    void registerCell() override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
-    void successView();
-
-protected:
-    void initiatTransaction() override;
-
-private:
-    void dataBinding();
+    void successView() override;
 };
 
 }
