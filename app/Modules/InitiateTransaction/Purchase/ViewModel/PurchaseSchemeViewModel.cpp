@@ -3,43 +3,21 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
-#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/DividendChoice.h"
-#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/store/LocalizationTable.h"
 
 namespace plenwick {
 
 PurchaseSchemeViewModel::PurchaseSchemeViewModel(std::optional<PurchaseSchemeModel> model)
-    : purchaseSchemeModel(model.value_or(PurchaseSchemeModel {}))
+    : SchemeOptionsViewModel(model.value_or(PurchaseSchemeModel {}))
 {
     if (purchaseSchemeModel.amount)
         amount.setValue(doubleText(*purchaseSchemeModel.amount));
-    schemeModelChanged();
-}
-
-void PurchaseSchemeViewModel::schemeModelChanged()
-{
-    schemeName.setValue(purchaseSchemeModel.schemeName.value_or(""));
-    schemeCode.setValue(purchaseSchemeModel.schemeCode.value_or(""));
 }
 
 void PurchaseSchemeViewModel::bind(Input const& input)
 {
-    schemeName = input.schemeName;
-    payoutObserverable = input.payoutTaps
-                             .map([this](rx::Unit) {
-                                 purchaseSchemeModel.dividendOption = "N";
-                                 return true;
-                             })
-                             .share();
-    reinvestObserverable = input.reinvestTape
-                               .map([this](rx::Unit) {
-                                   purchaseSchemeModel.dividendOption = "Y";
-                                   return true;
-                               })
-                               .share();
+    bindOptions(input.schemeName, input.reinvestTape, input.payoutTaps);
     input.amount.subscribe([this](std::string const& text) { amountText_.setValue(text); }).disposed(disposeBag_);
     validatedAmountObservable = rx::combineLatest(amountText_.asObservable(), validationCount_.asObservable(),
         [this](std::string const& text, int) {
@@ -62,15 +40,6 @@ void PurchaseSchemeViewModel::bind(Input const& input)
         })
                         .distinctUntilChanged()
                         .shareReplay(1);
-}
-
-void PurchaseSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
-{
-    purchaseSchemeModel.schemeName = schemeModel.schemeName;
-    purchaseSchemeModel.schemeCode = schemeModel.schemeCode;
-    purchaseSchemeModel.schemeType = schemeModel.schemeType;
-    schemeModelChanged();
-    isValidationModelValid.setValue(false);
 }
 
 rx::Observable<PurchaseSchemeValidationReply> PurchaseSchemeViewModel::schemeValidations(
@@ -96,17 +65,7 @@ void PurchaseSchemeViewModel::validate()
         isValidationModelValid.setValue(false);
         return;
     }
-    auto const& rules = *schemeValidationModel;
-    auto choice = DividendChoice::from(rules.isGrowth, rules.dividendPayoutApplicable, rules.dividendReinvestmentApplicable);
-    purchaseSchemeModel.investmentOption = choice.investmentOption;
-    purchaseSchemeModel.dividendOption = choice.dividendOption;
-    dividendViewShowObservable.setValue(choice.isDividend);
-    if (choice.isDividend) {
-        dividendPayoutApplicable.setValue(choice.payoutAllowed);
-        dividendReinvestmentApplicable.setValue(choice.reinvestAllowed);
-        isPayoutObservable.setValue(choice.payoutChosen);
-        isReinvestObservable.setValue(choice.reinvestChosen);
-    }
+    auto choice = applyDividendChoice(*schemeValidationModel);
     isDividendSelected.setValue(!choice.dividendOption.empty());
     isValidationModelValid.setValue(true);
 }
@@ -132,12 +91,6 @@ ValidationResult PurchaseSchemeViewModel::validateAmount(std::string const& text
     if (readDecimal(text).value_or(0) >= minimum)
         return ValidationResult::success();
     return ValidationResult::failed(store::localizedString("Minimum amount should be ₹ " + doubleText(minimum)));
-}
-
-std::optional<SchemeModel> PurchaseSchemeViewModel::filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
-    std::string const& schemeCode)
-{
-    return schemeWithCode(schemeCellVMs, schemeCode);
 }
 
 }

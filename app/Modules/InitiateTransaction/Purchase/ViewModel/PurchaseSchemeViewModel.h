@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeOptionsViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeValidationModel.h"
@@ -15,18 +16,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace plenwick {
 
-class SchemeCellViewModel;
-struct SchemeModel;
-
 /// Owns the request's scheme part. A scheme is chosen, validated by the server (its rules fix
 /// the investment and dividend options and the minimum), and an amount above 0 and at least the
-/// minimum completes the page. Every change of the scheme part is written to `schemeName` and
-/// `schemeCode`.
-class PurchaseSchemeViewModel {
+/// minimum completes the page.
+class PurchaseSchemeViewModel : public SchemeOptionsViewModel<PurchaseSchemeModel> {
 public:
     struct Input {
         /// The amount field's text: its current text, then every edit.
@@ -38,34 +34,21 @@ public:
     };
 
     explicit PurchaseSchemeViewModel(std::optional<PurchaseSchemeModel> model);
-    PurchaseSchemeViewModel(PurchaseSchemeViewModel const&) = delete;
-    PurchaseSchemeViewModel& operator=(PurchaseSchemeViewModel const&) = delete;
 
-    rx::Variable<std::string> schemeName { "" };
-    rx::Variable<std::string> schemeCode { "" };
     /// Scheme, code and accepted amount present, a validation reply taken, an option fixed.
     std::optional<rx::Observable<bool>> allFieldValid;
-    std::optional<rx::Observable<bool>> payoutObserverable;
-    std::optional<rx::Observable<bool>> reinvestObserverable;
-    rx::Variable<bool> dividendViewShowObservable { false };
-    rx::Variable<bool> isPayoutObservable { false };
-    rx::Variable<bool> isValidationModelValid { false };
     /// The amount checks' result for each amount text, and again when a validation reply
     /// arrives (its minimum then applies to the text already typed).
     std::optional<rx::Observable<ValidationResult>> validatedAmountObservable;
     /// The last accepted amount text; empty while the text is empty, rejected or not above 0.
     rx::Variable<std::string> amount { "" };
     rx::Variable<std::string> spelledOut { "" };
-    rx::Variable<bool> dividendPayoutApplicable { true };
-    rx::Variable<bool> dividendReinvestmentApplicable { true };
-    rx::Variable<bool> isReinvestObservable { false };
     rx::Variable<bool> isDividendSelected { false };
-    PurchaseSchemeModel purchaseSchemeModel;
+    /// The request's scheme part under the page's own name.
+    PurchaseSchemeModel& purchaseSchemeModel = scheme_;
     std::optional<PurchaseSchemeValidationModel> schemeValidationModel;
 
     void bind(Input const& input);
-    /// Takes a list entry's name, code and type; the scheme waits for its validation.
-    void updateSchemeData(SchemeModel const& schemeModel);
     /// The server's rules of the current scheme, taken in on the main queue before delivery.
     rx::Observable<PurchaseSchemeValidationReply> schemeValidations(std::shared_ptr<MakePurchaseTransactionAPI> const& API,
         TransactType transactionType, std::string const& folioNumber);
@@ -75,11 +58,8 @@ public:
     /// (`typedQuantityFault`); "Minimum amount should be ₹ <min>"; success. Also spells the
     /// amount out.
     ValidationResult validateAmount(std::string const& text);
-    static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
-        std::string const& schemeCode);
 
 private:
-    void schemeModelChanged();
     double minimumAmount() const;
 
     rx::Variable<std::string> amountText_ { "" };
