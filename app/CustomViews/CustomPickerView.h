@@ -21,8 +21,8 @@ namespace plenwick {
 class CustomPickerViewDelegate;
 
 /// A picker that is its own data source and delegate once its owner sets them to it, and
-/// asks `customPickerViewDelegate` every question at the moment it is asked, so it keeps no
-/// rows of its own. Each row is a centred, word-wrapped label in "Roboto-Regular" 14, so long
+/// asks `customPickerViewDelegate` every question at the moment it is asked; rows bound with
+/// pickerRows (a form field's own wheel) are kept by the picker and answer in its place. Each row is a centred, word-wrapped label in "Roboto-Regular" 14, so long
 /// scheme and bank names show whole. Without a delegate it has one column and no rows; as a
 /// picker, it reports -1 as the selected row while it has no rows and never a row past its
 /// last.
