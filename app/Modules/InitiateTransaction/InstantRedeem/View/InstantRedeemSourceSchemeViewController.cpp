@@ -259,13 +259,18 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
     reloadPicker();
 }
 
-void InstantRedeemSourceSchemeViewController::reloadPicker()
+void InstantRedeemSourceSchemeViewController::showSchemeRows()
 {
     std::vector<int> rows(static_cast<size_t>(viewModel->schemeListCount()));
     std::iota(rows.begin(), rows.end(), 0);
     // Scheme names run long: taller rows than the folios'.
     bindPickerRows(schemeTextField, rows, [this](int row) { return viewModel->schemeNameOfSelectedRow(row); },
         [this](int row) { viewModel->updateSchemeData(row); }, 50);
+}
+
+void InstantRedeemSourceSchemeViewController::reloadPicker()
+{
+    showSchemeRows();
     if (viewModel->isSchemeList() && schemeTextField)
         schemeTextField->becomeFirstResponder();
 }
@@ -312,6 +317,7 @@ void InstantRedeemSourceSchemeViewController::textFieldDidBeginEditing(ui::TextF
         return;
     }
     if (&textField == schemeTextField) {
+        showSchemeRows();
         if (viewModel->isSchemeList())
             return;
         schemeTextField->resignFirstResponder();

@@ -91,6 +91,8 @@ private:
     void fetchSchemeAndBankList();
     void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData);
     void setValuesHidden(bool hidden);
+    /// The scheme field's picker shows the view model's schemes as they are now.
+    void showSchemeRows();
 
     rx::Variable<bool> validity_ { false };
 };

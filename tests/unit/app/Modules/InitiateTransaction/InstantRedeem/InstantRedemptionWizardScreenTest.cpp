@@ -287,6 +287,15 @@ TEST_F(InstantRedemptionWizardScreenTest, aReopenedTransactionWaitsForItsSchemeA
     EXPECT_EQ(page.schemeNameLabel->text(), "Fund S1");
     EXPECT_TRUE(wizard->nextButton->isEnabled());
 
+    // The list that brought the saved scheme is on the scheme field's picker too.
+    ASSERT_TRUE(driver.tap(page.schemeTextField));
+    auto* schemes = test::pickerOf(page.schemeTextField);
+    ASSERT_NE(schemes, nullptr);
+    ASSERT_EQ(schemes->numberOfRows(0), 1);
+    EXPECT_EQ(schemes->textForRow(0, 0), "Fund S1");
+    page.schemeCancelTapped();
+    settle();
+
     toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "7000");
     ASSERT_TRUE(driver.tap(wizard->nextButton));
