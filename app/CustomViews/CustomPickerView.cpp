@@ -23,6 +23,68 @@ CustomPickerView::CustomPickerView(ui::Coder const& coder)
 
 CustomPickerView::~CustomPickerView() = default;
 
+/// Rows given by value: the wheel asks them as it would ask a screen.
+class CustomPickerView::BoundRows : public CustomPickerViewDelegate {
+public:
+    std::vector<std::string> titles;
+    std::function<void(int)> select;
+    double height = 30;
+
+    int numberOfRowsInComponent() override { return static_cast<int>(titles.size()); }
+    std::string titleForRow(int row) override { return row >= 0 && static_cast<size_t>(row) < titles.size() ? titles[static_cast<size_t>(row)] : ""; }
+    double rowHeightForComponent() override { return height; }
+};
+
+void CustomPickerView::setRows(std::vector<std::string> titles, std::function<void(int)> select, double rowHeight)
+{
+    if (!boundRows_)
+        boundRows_ = std::make_shared<BoundRows>();
+    boundRows_->titles = std::move(titles);
+    boundRows_->select = std::move(select);
+    boundRows_->height = rowHeight;
+    auto self = std::static_pointer_cast<CustomPickerView>(shared_from_this());
+    customPickerViewDelegate = boundRows_;
+    dataSource = self;
+    delegate = self;
+    reloadAllComponents();
+}
+
+bool CustomPickerView::selectCurrentRow()
+{
+    int row = selectedRow(0);
+    if (!boundRows_ || customPickerViewDelegate.lock() != boundRows_ || row < 0 || static_cast<size_t>(row) >= boundRows_->titles.size())
+        return false;
+    // The callback may bind new rows; it runs from its own copy.
+    auto select = boundRows_->select;
+    if (select)
+        select(row);
+    return true;
+}
+
+std::shared_ptr<CustomPickerView> fieldPicker(ui::TextField* field)
+{
+    if (!field)
+        return nullptr;
+    if (auto picker = std::dynamic_pointer_cast<CustomPickerView>(field->inputView))
+        return picker;
+    auto picker = std::make_shared<CustomPickerView>();
+    picker->dataSource = picker;
+    picker->delegate = picker;
+    field->inputView = picker;
+    return picker;
+}
+
+void clearPickerRows(ui::TextField* field)
+{
+    bindPickerRows(field, std::vector<int> {}, [](int) { return std::string(); }, [](int) { });
+}
+
+bool selectPickedRow(ui::TextField* field)
+{
+    auto picker = field ? std::dynamic_pointer_cast<CustomPickerView>(field->inputView) : nullptr;
+    return picker && picker->selectCurrentRow();
+}
+
 int CustomPickerView::numberOfComponents(ui::PickerView&)
 {
     auto rows = customPickerViewDelegate.lock();
@@ -63,18 +125,14 @@ std::shared_ptr<ui::View> CustomPickerView::viewForRow(ui::PickerView& picker, i
     return label;
 }
 
-void attachCustomPicker(std::shared_ptr<CustomPickerView> const& picker, std::shared_ptr<ui::TextFieldDelegate> const& owner,
-    std::weak_ptr<CustomPickerViewDelegate> rows, std::initializer_list<ui::TextField*> fields)
+void attachFieldPickers(std::shared_ptr<ui::TextFieldDelegate> const& owner, std::initializer_list<ui::TextField*> fields)
 {
     for (auto* field : fields) {
         if (!field)
             continue;
         field->delegate = owner;
-        field->inputView = picker;
+        fieldPicker(field);
     }
-    picker->customPickerViewDelegate = std::move(rows);
-    picker->dataSource = picker;
-    picker->delegate = picker;
 }
 
 }

@@ -25,8 +25,7 @@
 namespace plenwick {
 
 ChangeDividendViewController::ChangeDividendViewController()
-    : pickerView(std::make_shared<CustomPickerView>())
-    , API(std::make_shared<ChangeDividendDataController>())
+    : API(std::make_shared<ChangeDividendDataController>())
 {
 }
 
@@ -67,17 +66,7 @@ void ChangeDividendViewController::viewWillAppear(bool animated)
 void ChangeDividendViewController::setupFolioPicker()
 {
     auto self = std::dynamic_pointer_cast<ChangeDividendViewController>(shared_from_this());
-    if (folioTextField) {
-        folioTextField->delegate = self;
-        folioTextField->inputView = pickerView;
-    }
-    if (schemeTextField) {
-        schemeTextField->delegate = self;
-        schemeTextField->inputView = pickerView;
-    }
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
+    attachFieldPickers(self, { folioTextField, schemeTextField });
 }
 
 void ChangeDividendViewController::dataBinding()
@@ -136,7 +125,11 @@ void ChangeDividendViewController::fetchFolioList()
             if (!reply.payload)
                 return;
             folioViewModels = *reply.payload;
-            pickerView->reloadAllComponents();
+            bindPickerRows(folioTextField, folioViewModels, [](MyFolioCellViewModel const& row) { return row.folioNumber; },
+                [this](MyFolioCellViewModel const& row) {
+                    viewModel->folioNumber.setValue(row.folioNumber);
+                    schemeValues();
+                });
             if (viewModel->isRedirectFromMyFolioList()) {
                 if (folioTextField)
                     folioTextField->setText(viewModel->folioNumber.value());
@@ -158,12 +151,7 @@ void ChangeDividendViewController::folioSelected()
 
 void ChangeDividendViewController::folioSelection()
 {
-    pickerType = InstantPickerType::folio;
-    int const row = pickerView->selectedRow(0);
-    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
-        return;
-    viewModel->folioNumber.setValue(folioViewModels[static_cast<size_t>(row)].folioNumber);
-    schemeValues();
+    selectPickedRow(folioTextField);
 }
 
 void ChangeDividendViewController::schemeValues()
@@ -186,10 +174,13 @@ void ChangeDividendViewController::updateValidationView(std::optional<std::vecto
 {
     if (!schemeValueViewMode) {
         schemeListModel.clear();
+        clearPickerRows(schemeTextField);
         return;
     }
     schemeListModel = *schemeValueViewMode;
-    pickerView->reloadAllComponents();
+    // Scheme names run long: taller rows than the folios'.
+    bindPickerRows(schemeTextField, schemeListModel, [](FoliosSchemesModel const& row) { return row.schemeName.value_or(""); },
+        [this](FoliosSchemesModel const& row) { schemeChosen(row); }, 50);
     if (viewModel->isRedirectFromMyFolioList())
         schemeSelected();
 }
@@ -198,14 +189,19 @@ void ChangeDividendViewController::schemeSelected()
 {
     if (schemeTextField)
         schemeTextField->resignFirstResponder();
-    int row = pickerView->selectedRow(0);
-    if (viewModel->schemeCodeAvailable == SchemeCodeAvailable::available) {
-        viewModel->schemeCodeAvailable = SchemeCodeAvailable::notAvailable;
-        row = viewModel->getSelectedSchemeRowInCaseOfMyFolioList(schemeListModel);
-    }
-    if (row < 0 || static_cast<size_t>(row) >= schemeListModel.size())
+    if (viewModel->schemeCodeAvailable != SchemeCodeAvailable::available) {
+        selectPickedRow(schemeTextField);
         return;
-    viewModel->schemeSelected(schemeListModel[static_cast<size_t>(row)]);
+    }
+    viewModel->schemeCodeAvailable = SchemeCodeAvailable::notAvailable;
+    int row = viewModel->getSelectedSchemeRowInCaseOfMyFolioList(schemeListModel);
+    if (row >= 0 && static_cast<size_t>(row) < schemeListModel.size())
+        schemeChosen(schemeListModel[static_cast<size_t>(row)]);
+}
+
+void ChangeDividendViewController::schemeChosen(FoliosSchemesModel const& scheme)
+{
+    viewModel->schemeSelected(scheme);
     if (currentDividendInfoLabel)
         currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
 }
@@ -238,7 +234,6 @@ void ChangeDividendViewController::textFielfNextTapped()
 void ChangeDividendViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
     if (&textField == folioTextField) {
-        pickerType = InstantPickerType::folio;
         if (folioViewModels.empty()) {
             folioTextField->resignFirstResponder();
             fetchFolioList();
@@ -248,29 +243,7 @@ void ChangeDividendViewController::textFieldDidBeginEditing(ui::TextField& textF
             schemeTextField->resignFirstResponder();
             showToastMessage("No Data Found");
         }
-        pickerType = InstantPickerType::scheme;
     }
-    pickerView->reloadAllComponents();
-}
-
-int ChangeDividendViewController::numberOfRowsInComponent()
-{
-    return static_cast<int>(pickerType == InstantPickerType::scheme ? schemeListModel.size() : folioViewModels.size());
-}
-
-std::string ChangeDividendViewController::titleForRow(int row)
-{
-    if (row < 0)
-        return "";
-    auto const index = static_cast<size_t>(row);
-    if (pickerType == InstantPickerType::scheme)
-        return index < schemeListModel.size() ? schemeListModel[index].schemeName.value_or("") : "";
-    return index < folioViewModels.size() ? folioViewModels[index].folioNumber : "";
-}
-
-double ChangeDividendViewController::rowHeightForComponent()
-{
-    return pickerType == InstantPickerType::scheme ? 50 : 30;
 }
 
 void ChangeDividendViewController::backButtonClicked()

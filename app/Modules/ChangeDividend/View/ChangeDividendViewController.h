@@ -1,8 +1,6 @@
 // ChangeDividendViewController.h - the change of a scheme's dividend option.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/Enums/InstantPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
@@ -22,7 +20,6 @@ class BlueContentLabel;
 class BluishTextButton;
 class ChangeDividendViewModel;
 class ChangeDividentAPI;
-class CustomPickerView;
 class CustomTextField;
 
 /// The investor picks a folio and one of its schemes; the screen shows the scheme's current
@@ -30,7 +27,6 @@ class CustomTextField;
 /// confirmation. The radios only show the choice: no tap changes them.
 class ChangeDividendViewController : public ui::ViewController,
                                      public ui::TextFieldDelegate,
-                                     public CustomPickerViewDelegate,
                                      public TermsPopupDelegate,
                                      public ToastMessage {
 public:
@@ -49,8 +45,6 @@ public:
     std::shared_ptr<ChangeDividendViewModel> viewModel;
     std::vector<MyFolioCellViewModel> folioViewModels;
     std::vector<FoliosSchemesModel> schemeListModel;
-    std::shared_ptr<CustomPickerView> const pickerView;
-    InstantPickerType pickerType = InstantPickerType::folio;
     /// Where the three calls go.
     std::shared_ptr<ChangeDividentAPI> API;
 
@@ -63,6 +57,7 @@ public:
     void folioSelection();
     /// The scheme field's Done; with a pre-fill, the scheme of the pre-filled code.
     void schemeSelected();
+    void schemeChosen(FoliosSchemesModel const& scheme);
     void resignKeyBoard();
     void openSchemeList();
     void listButtonTapped();
@@ -77,9 +72,6 @@ public:
     void viewWillAppear(bool animated) override;
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
-    double rowHeightForComponent() override;
     void agreeButtonClicked() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/GridHeadingLabel.h"
@@ -46,8 +47,7 @@ bool isOther(std::string const& entry)
 }
 
 AddNomineeViewController::AddNomineeViewController()
-    : pickerView(std::make_shared<ui::PickerView>())
-    , datePicker(std::make_shared<ui::DatePicker>())
+    : datePicker(std::make_shared<ui::DatePicker>())
     , API(std::make_shared<CreateFolioDataController>())
 {
 }
@@ -67,16 +67,14 @@ void AddNomineeViewController::viewDidLoad()
 void AddNomineeViewController::setUpUI()
 {
     auto self = std::dynamic_pointer_cast<AddNomineeViewController>(shared_from_this());
-    pickerView->dataSource = self;
-    pickerView->delegate = self;
     for (auto* field : { relationWithApplicantField, countryField, dobField, cityField, stateField, nomineeNameField,
              guardianNameField, relationshipInputField }) {
         if (field)
             field->delegate = self;
     }
-    for (auto* field : { relationWithApplicantField, countryField })
-        if (field)
-            field->inputView = pickerView;
+    fieldPicker(countryField);
+    bindPickerRows(relationWithApplicantField, std::vector<std::string>(relationshipArray.begin(), relationshipArray.end()),
+        [](std::string const& entry) { return entry; }, [this](std::string const& entry) { relationshipSelected(entry); });
     if (dobField)
         dobField->inputView = datePicker;
     setUpUIForGuardianDetails(false);
@@ -184,26 +182,24 @@ void AddNomineeViewController::countryList()
 {
     loadReferenceList<CountryViewModel>(*this, disposeBag, addNomineeViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
-        if (countryField && countryField->isFirstResponder())
-            pickerView->reloadAllComponents();
+        bindPickerRows(countryField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
+            [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },
+            [this](CountryViewModel const& row) {
+                auto& vm = *addNomineeViewModel;
+                vm.countryName->setValue(row.countryModel.countryName.value_or(""));
+                if (vm.nomineeModel.nomineeAddress)
+                    vm.nomineeModel.nomineeAddress->countryCode = row.countryModel.countryCode;
+            });
     });
 }
 
 void AddNomineeViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
     if (&textField == countryField) {
-        pickerType = NomineePickerType::countryName;
         if (!countryViewModels)
             countryList();
-        pickerView->reloadAllComponents();
-    } else if (&textField == relationWithApplicantField) {
-        pickerType = NomineePickerType::relationship;
-        pickerView->reloadAllComponents();
     } else if (&textField == dobField) {
-        pickerType = NomineePickerType::dob;
         dobDidBeginEditing();
-    } else {
-        pickerType = NomineePickerType::none;
     }
 }
 
@@ -223,50 +219,27 @@ void AddNomineeViewController::textFieldDidEndEditing(ui::TextField& textField)
     if (&textField == dobField) {
         addNomineeViewModel->dob->setValue(AddNomineeViewModel::dateToString(datePicker->date()));
     } else if (&textField == countryField || &textField == relationWithApplicantField) {
-        pickerViewDidSelect();
+        selectPickedRow(&textField);
     } else if (&textField == relationshipInputField) {
         addNomineeViewModel->relationship->setValue(upperCased(textField.text()));
     }
 }
 
-void AddNomineeViewController::pickerViewDidSelect()
+void AddNomineeViewController::relationshipSelected(std::string const& entry)
 {
-    auto row = pickerView->selectedRow(0);
-    if (row < 0)
-        return;
-    auto index = static_cast<size_t>(row);
     auto& vm = *addNomineeViewModel;
-    switch (pickerType) {
-    case NomineePickerType::relationship: {
-        if (index >= relationshipArray.size())
-            return;
-        std::string entry = relationshipArray[index];
-        if (!isOther(entry)) {
-            setRelationshipInputView(false);
-            vm.relationship->setValue(upperCased(entry));
-            if (relationWithApplicantField)
-                relationWithApplicantField->setText(entry);
-            if (relationshipInputField)
-                relationshipInputField->setText("");
-        } else {
-            setRelationshipInputView(true);
-            vm.relationship->setValue("");
-            if (relationWithApplicantField)
-                relationWithApplicantField->setText(other);
-        }
-        break;
-    }
-    case NomineePickerType::countryName:
-        if (countryViewModels && index < countryViewModels->size()) {
-            auto const& picked = (*countryViewModels)[index].countryModel;
-            vm.countryName->setValue(picked.countryName.value_or(""));
-            if (vm.nomineeModel.nomineeAddress)
-                vm.nomineeModel.nomineeAddress->countryCode = picked.countryCode;
-        }
-        break;
-    case NomineePickerType::dob:
-    case NomineePickerType::none:
-        break;
+    if (!isOther(entry)) {
+        setRelationshipInputView(false);
+        vm.relationship->setValue(upperCased(entry));
+        if (relationWithApplicantField)
+            relationWithApplicantField->setText(entry);
+        if (relationshipInputField)
+            relationshipInputField->setText("");
+    } else {
+        setRelationshipInputView(true);
+        vm.relationship->setValue("");
+        if (relationWithApplicantField)
+            relationWithApplicantField->setText(other);
     }
 }
 
@@ -311,46 +284,6 @@ void AddNomineeViewController::doneAction()
 void AddNomineeViewController::cancelAction()
 {
     dismiss(true);
-}
-
-int AddNomineeViewController::numberOfComponents(ui::PickerView&)
-{
-    return 1;
-}
-
-int AddNomineeViewController::numberOfRowsInComponent(ui::PickerView&, int)
-{
-    switch (pickerType) {
-    case NomineePickerType::relationship:
-        return static_cast<int>(relationshipArray.size());
-    case NomineePickerType::countryName:
-        return countryViewModels ? static_cast<int>(countryViewModels->size()) : 0;
-    case NomineePickerType::dob:
-    case NomineePickerType::none:
-        return 0;
-    }
-    return 0;
-}
-
-std::optional<std::string> AddNomineeViewController::titleForRow(ui::PickerView&, int row, int)
-{
-    if (row < 0)
-        return std::nullopt;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case NomineePickerType::relationship:
-        if (index < relationshipArray.size())
-            return std::string(relationshipArray[index]);
-        break;
-    case NomineePickerType::countryName:
-        if (countryViewModels && index < countryViewModels->size())
-            return (*countryViewModels)[index].countryModel.countryName.value_or("");
-        break;
-    case NomineePickerType::dob:
-    case NomineePickerType::none:
-        break;
-    }
-    return std::nullopt;
 }
 
 }

@@ -1,12 +1,10 @@
 // AddNomineeViewController.h - the modal form of one nominee, with a guardian for a minor.
 #pragma once
 
-#include "app/Helper/Enums/NomineePickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/ViewModel/AddNomineeViewModel.h"
 #include "platform/rx/DisposeBag.h"
-#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -34,8 +32,6 @@ class NavTitleLabel;
 /// hands the record and its share back after it has closed.
 class AddNomineeViewController : public ui::ViewController,
                                  public ui::TextFieldDelegate,
-                                 public ui::PickerViewDataSource,
-                                 public ui::PickerViewDelegate,
                                  public ToastMessage {
 public:
     AddNomineeViewController();
@@ -60,9 +56,7 @@ public:
     std::weak_ptr<AddNominee> addNomineeDelegate;
     std::shared_ptr<AddNomineeViewModel> addNomineeViewModel;
     bool isEditNominee = false;
-    std::shared_ptr<ui::PickerView> const pickerView;
     std::shared_ptr<ui::DatePicker> const datePicker;
-    NomineePickerType pickerType = NomineePickerType::none;
     std::optional<std::vector<CountryViewModel>> countryViewModels;
     static constexpr std::array<char const*, 8> relationshipArray { "Father", "Mother", "Brother", "Sister", "Spouse", "Son",
         "Daughter", "Other" };
@@ -78,9 +72,6 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
     bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
-    int numberOfComponents(ui::PickerView&) override;
-    int numberOfRowsInComponent(ui::PickerView&, int component) override;
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
 
     rx::DisposeBag disposeBag;
 
@@ -94,7 +85,8 @@ private:
     void subscribeProperties();
     void countryList();
     void dobDidBeginEditing();
-    void pickerViewDidSelect();
+    /// "Other" opens the field for a relation of the investor's own words.
+    void relationshipSelected(std::string const& entry);
 };
 
 }

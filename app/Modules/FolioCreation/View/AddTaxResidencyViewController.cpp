@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -13,8 +14,7 @@ namespace plenwick {
 AddTaxResidency::~AddTaxResidency() = default;
 
 AddTaxResidencyViewController::AddTaxResidencyViewController()
-    : pickerView(std::make_shared<ui::PickerView>())
-    , API(std::make_shared<CreateFolioDataController>())
+    : API(std::make_shared<CreateFolioDataController>())
 {
 }
 
@@ -24,11 +24,8 @@ void AddTaxResidencyViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
-    pickerView->dataSource = self;
-    pickerView->delegate = self;
     for (auto* field : { countryTextField, taxIdTypeTextField })
-        if (field)
-            field->inputView = pickerView;
+        fieldPicker(field);
     for (auto* field : { countryTextField, taxIdTypeTextField, taxIdNumberTextField })
         if (field)
             field->delegate = self;
@@ -55,8 +52,12 @@ void AddTaxResidencyViewController::countryList()
 {
     loadReferenceList<CountryViewModel>(*this, disposeBag, addTaxResidencyViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
-        if (pickerType == AddTaxResidencyPickerType::country)
-            pickerView->reloadAllComponents();
+        bindPickerRows(countryTextField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
+            [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },
+            [this](CountryViewModel const& row) {
+                addTaxResidencyViewModel->setCountryName(row.countryModel.countryName.value_or(""));
+                addTaxResidencyViewModel->setCountryCode(row.countryModel.countryCode.value_or(""));
+            });
     });
 }
 
@@ -64,30 +65,24 @@ void AddTaxResidencyViewController::taxIdTypeList()
 {
     loadReferenceList<TaxIdTypeViewModel>(*this, disposeBag, addTaxResidencyViewModel->taxIdTypeList(API), [this](std::optional<std::vector<TaxIdTypeViewModel>> rows) {
         taxIdTypeViewModels = std::move(rows);
-        if (pickerType == AddTaxResidencyPickerType::taxIdType)
-            pickerView->reloadAllComponents();
+        bindPickerRows(taxIdTypeTextField, taxIdTypeViewModels.value_or(std::vector<TaxIdTypeViewModel> {}),
+            [](TaxIdTypeViewModel const& row) { return row.taxIdTypeModel.description.value_or(""); },
+            [this](TaxIdTypeViewModel const& row) {
+                addTaxResidencyViewModel->setTaxIdType(row.taxIdTypeModel.description.value_or(""));
+                addTaxResidencyViewModel->setTaxIdTypeCpde(row.taxIdTypeModel.value.value_or(""));
+            });
     });
 }
 
 void AddTaxResidencyViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
-    // Another list on the shared wheel starts at its first row.
-    auto previous = pickerType;
     if (&textField == countryTextField) {
-        pickerType = AddTaxResidencyPickerType::country;
-        pickerView->reloadAllComponents();
         if (!countryViewModels)
             countryList();
     } else if (&textField == taxIdTypeTextField) {
-        pickerType = AddTaxResidencyPickerType::taxIdType;
-        pickerView->reloadAllComponents();
         if (!taxIdTypeViewModels)
             taxIdTypeList();
-    } else {
-        pickerType = AddTaxResidencyPickerType::none;
     }
-    if (pickerType != previous)
-        pickerView->selectRow(0, 0, false);
 }
 
 void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textField)
@@ -95,34 +90,7 @@ void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textFi
     if (&textField == taxIdNumberTextField)
         addTaxResidencyViewModel->setTaxIdNumber(textField.text());
     else
-        pickerViewDidSelectRow();
-}
-
-void AddTaxResidencyViewController::pickerViewDidSelectRow()
-{
-    auto row = pickerView->selectedRow(0);
-    if (row < 0)
-        return;
-    auto index = static_cast<size_t>(row);
-    auto& viewModel = *addTaxResidencyViewModel;
-    switch (pickerType) {
-    case AddTaxResidencyPickerType::taxIdType:
-        if (taxIdTypeViewModels && index < taxIdTypeViewModels->size()) {
-            auto const& picked = (*taxIdTypeViewModels)[index].taxIdTypeModel;
-            viewModel.setTaxIdType(picked.description.value_or(""));
-            viewModel.setTaxIdTypeCpde(picked.value.value_or(""));
-        }
-        break;
-    case AddTaxResidencyPickerType::country:
-        if (countryViewModels && index < countryViewModels->size()) {
-            auto const& picked = (*countryViewModels)[index].countryModel;
-            viewModel.setCountryName(picked.countryName.value_or(""));
-            viewModel.setCountryCode(picked.countryCode.value_or(""));
-        }
-        break;
-    case AddTaxResidencyPickerType::none:
-        break;
-    }
+        selectPickedRow(&textField);
 }
 
 void AddTaxResidencyViewController::updateSubViews()
@@ -151,44 +119,6 @@ void AddTaxResidencyViewController::doneAction()
 void AddTaxResidencyViewController::cancelAction()
 {
     dismiss(true);
-}
-
-int AddTaxResidencyViewController::numberOfComponents(ui::PickerView&)
-{
-    return 1;
-}
-
-int AddTaxResidencyViewController::numberOfRowsInComponent(ui::PickerView&, int)
-{
-    switch (pickerType) {
-    case AddTaxResidencyPickerType::country:
-        return countryViewModels ? static_cast<int>(countryViewModels->size()) : 0;
-    case AddTaxResidencyPickerType::taxIdType:
-        return taxIdTypeViewModels ? static_cast<int>(taxIdTypeViewModels->size()) : 0;
-    case AddTaxResidencyPickerType::none:
-        return 0;
-    }
-    return 0;
-}
-
-std::optional<std::string> AddTaxResidencyViewController::titleForRow(ui::PickerView&, int row, int)
-{
-    if (row < 0)
-        return std::nullopt;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case AddTaxResidencyPickerType::country:
-        if (countryViewModels && index < countryViewModels->size())
-            return (*countryViewModels)[index].countryModel.countryName;
-        break;
-    case AddTaxResidencyPickerType::taxIdType:
-        if (taxIdTypeViewModels && index < taxIdTypeViewModels->size())
-            return (*taxIdTypeViewModels)[index].taxIdTypeModel.description;
-        break;
-    case AddTaxResidencyPickerType::none:
-        break;
-    }
-    return std::nullopt;
 }
 
 }

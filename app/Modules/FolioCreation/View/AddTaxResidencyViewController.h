@@ -1,12 +1,10 @@
 // AddTaxResidencyViewController.h - the modal form of one tax residency outside India.
 #pragma once
 
-#include "app/Helper/Enums/AddTaxResidencyPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidency.h"
 #include "app/Modules/FolioCreation/ViewModel/AddTaxResidencyViewModel.h"
 #include "platform/rx/DisposeBag.h"
-#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -27,8 +25,6 @@ class NavTitleLabel;
 /// all three are given.
 class AddTaxResidencyViewController : public ui::ViewController,
                                       public ui::TextFieldDelegate,
-                                      public ui::PickerViewDataSource,
-                                      public ui::PickerViewDelegate,
                                       public ToastMessage {
 public:
     AddTaxResidencyViewController();
@@ -40,8 +36,6 @@ public:
     CustomTextField* taxIdTypeTextField = nullptr;
     CustomTextField* taxIdNumberTextField = nullptr;
     std::shared_ptr<AddTaxResidencyViewModel> addTaxResidencyViewModel;
-    std::shared_ptr<ui::PickerView> const pickerView;
-    AddTaxResidencyPickerType pickerType = AddTaxResidencyPickerType::none;
     std::weak_ptr<AddTaxResidency> addTaxResidencyDelegate;
     bool isEditTaxResidency = false;
     std::optional<std::vector<CountryViewModel>> countryViewModels;
@@ -57,16 +51,12 @@ public:
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    int numberOfComponents(ui::PickerView&) override;
-    int numberOfRowsInComponent(ui::PickerView&, int component) override;
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
 
     rx::DisposeBag disposeBag;
 
 private:
     void countryList();
     void taxIdTypeList();
-    void pickerViewDidSelectRow();
     void updateSubViews();
 };
 

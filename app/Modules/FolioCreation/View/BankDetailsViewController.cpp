@@ -1,5 +1,6 @@
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
@@ -24,8 +25,7 @@
 namespace plenwick {
 
 BankDetailsViewController::BankDetailsViewController()
-    : pickerView(std::make_shared<ui::PickerView>())
-    , API(std::make_shared<CreateFolioDataController>())
+    : API(std::make_shared<CreateFolioDataController>())
 {
 }
 
@@ -41,12 +41,8 @@ void BankDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
-    pickerView->dataSource = self;
-    pickerView->delegate = self;
-    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField }) {
-        if (field)
-            field->inputView = pickerView;
-    }
+    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField })
+        fieldPicker(field);
     for (auto* field : { bankNameField, accountTypeField, payoutMechanismField, branchLocationField, branchNameField }) {
         if (field)
             field->delegate = self;
@@ -175,8 +171,9 @@ void BankDetailsViewController::bankNameList()
         return;
     loadReferenceList<BankNameViewModel>(*this, disposeBag, bankDetailsVM->bankNameList(API), [this](std::optional<std::vector<BankNameViewModel>> rows) {
         bankNameVMs = std::move(rows);
-        if (bankNameField && bankNameField->isFirstResponder())
-            pickerView->reloadAllComponents();
+        bindPickerRows(bankNameField, bankNameVMs.value_or(std::vector<BankNameViewModel> {}),
+            [](BankNameViewModel const& row) { return row.bankNameModel.bankName.value_or(""); },
+            [this](BankNameViewModel const& row) { bankDetailsVM->updateSelectedBankDetail(row); });
     });
 }
 
@@ -187,8 +184,9 @@ void BankDetailsViewController::accountTypeList()
     loadReferenceList<AccountTypeViewModel>(*this, disposeBag, bankDetailsVM->accountTypeList(taxStatusCode, API),
         [this](std::optional<std::vector<AccountTypeViewModel>> rows) {
             accountTypeVMs = std::move(rows);
-            if (accountTypeField && accountTypeField->isFirstResponder())
-                pickerView->reloadAllComponents();
+            bindPickerRows(accountTypeField, accountTypeVMs.value_or(std::vector<AccountTypeViewModel> {}),
+                [](AccountTypeViewModel const& row) { return row.accountTypeModel.accountType.value_or(""); },
+                [this](AccountTypeViewModel const& row) { bankDetailsVM->updateSelectedAccountDetail(row); });
         });
 }
 
@@ -199,58 +197,30 @@ void BankDetailsViewController::payoutMechanismList()
     loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, bankDetailsVM->payoutMechanismList(API),
         [this](std::optional<std::vector<PayoutMechanismViewModel>> rows) {
             payoutMechanismVMs = std::move(rows);
-            if (payoutMechanismField && payoutMechanismField->isFirstResponder())
-                pickerView->reloadAllComponents();
+            bindPickerRows(payoutMechanismField, payoutMechanismVMs.value_or(std::vector<PayoutMechanismViewModel> {}),
+                [](PayoutMechanismViewModel const& row) { return row.payoutMechanismModel.payoutDescription.value_or(""); },
+                [this](PayoutMechanismViewModel const& row) { bankDetailsVM->updateSelectedPayoutMechanismDetail(row); });
         });
 }
 
 void BankDetailsViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
     if (&textField == bankNameField) {
-        pickerType = BankDetailPickerType::bankName;
         if (!bankNameVMs)
             bankNameList();
     } else if (&textField == accountTypeField) {
-        pickerType = BankDetailPickerType::accountType;
         if (!accountTypeVMs)
             accountTypeList();
     } else if (&textField == payoutMechanismField) {
-        pickerType = BankDetailPickerType::payoutMechanism;
         if (!payoutMechanismVMs)
             payoutMechanismList();
-    } else {
-        pickerType = BankDetailPickerType::none;
     }
-    pickerView->reloadAllComponents();
 }
 
-void BankDetailsViewController::textFieldDidEndEditing(ui::TextField&)
+void BankDetailsViewController::textFieldDidEndEditing(ui::TextField& textField)
 {
-    pickerViewDidSelect();
-}
-
-void BankDetailsViewController::pickerViewDidSelect()
-{
-    auto row = pickerView->selectedRow(0);
-    if (row < 0 || !bankDetailsVM)
-        return;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case BankDetailPickerType::bankName:
-        if (bankNameVMs && index < bankNameVMs->size())
-            bankDetailsVM->updateSelectedBankDetail((*bankNameVMs)[index]);
-        break;
-    case BankDetailPickerType::accountType:
-        if (accountTypeVMs && index < accountTypeVMs->size())
-            bankDetailsVM->updateSelectedAccountDetail((*accountTypeVMs)[index]);
-        break;
-    case BankDetailPickerType::payoutMechanism:
-        if (payoutMechanismVMs && index < payoutMechanismVMs->size())
-            bankDetailsVM->updateSelectedPayoutMechanismDetail((*payoutMechanismVMs)[index]);
-        break;
-    case BankDetailPickerType::none:
-        break;
-    }
+    if (bankDetailsVM)
+        selectPickedRow(&textField);
 }
 
 bool BankDetailsViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range, std::string const& replacementString)
@@ -258,50 +228,6 @@ bool BankDetailsViewController::shouldChangeCharactersIn(ui::TextField& textFiel
     if (&textField != branchNameField && &textField != branchLocationField)
         return true;
     return acceptsNameReplacement(replacementString);
-}
-
-int BankDetailsViewController::numberOfComponents(ui::PickerView&)
-{
-    return 1;
-}
-
-int BankDetailsViewController::numberOfRowsInComponent(ui::PickerView&, int)
-{
-    switch (pickerType) {
-    case BankDetailPickerType::bankName:
-        return bankNameVMs ? static_cast<int>(bankNameVMs->size()) : 0;
-    case BankDetailPickerType::accountType:
-        return accountTypeVMs ? static_cast<int>(accountTypeVMs->size()) : 0;
-    case BankDetailPickerType::payoutMechanism:
-        return payoutMechanismVMs ? static_cast<int>(payoutMechanismVMs->size()) : 0;
-    case BankDetailPickerType::none:
-        return 0;
-    }
-    return 0;
-}
-
-std::optional<std::string> BankDetailsViewController::titleForRow(ui::PickerView&, int row, int)
-{
-    if (row < 0)
-        return std::nullopt;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case BankDetailPickerType::bankName:
-        if (bankNameVMs && index < bankNameVMs->size())
-            return (*bankNameVMs)[index].bankNameModel.bankName.value_or("");
-        break;
-    case BankDetailPickerType::accountType:
-        if (accountTypeVMs && index < accountTypeVMs->size())
-            return (*accountTypeVMs)[index].accountTypeModel.accountType.value_or("");
-        break;
-    case BankDetailPickerType::payoutMechanism:
-        if (payoutMechanismVMs && index < payoutMechanismVMs->size())
-            return (*payoutMechanismVMs)[index].payoutMechanismModel.payoutDescription.value_or("");
-        break;
-    case BankDetailPickerType::none:
-        break;
-    }
-    return std::nullopt;
 }
 
 void BankDetailsViewController::openActionSheet()

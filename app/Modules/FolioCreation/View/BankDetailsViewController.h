@@ -2,14 +2,12 @@
 // cheque leaf, uploaded at once.
 #pragma once
 
-#include "app/Helper/Enums/BankDetailPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/ImagePickerController.h"
-#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,8 +29,6 @@ class NextValidationProtocol;
 /// always shows "Failed", Retry and the reason.
 class BankDetailsViewController : public ui::ViewController,
                                   public ui::ImagePickerControllerDelegate,
-                                  public ui::PickerViewDataSource,
-                                  public ui::PickerViewDelegate,
                                   public ui::TextFieldDelegate,
                                   public ToastMessage,
                                   public WizardPage<CreateFolioModel> {
@@ -57,8 +53,6 @@ public:
     std::optional<std::string> folioId;
     std::string taxStatusCode;
     std::shared_ptr<BankDetailsViewModel> bankDetailsVM;
-    std::shared_ptr<ui::PickerView> const pickerView;
-    BankDetailPickerType pickerType = BankDetailPickerType::none;
     std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<bool> allFieldValid;
     bool isPickerViewOpen = false;
@@ -90,9 +84,6 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
     bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
-    int numberOfComponents(ui::PickerView&) override;
-    int numberOfRowsInComponent(ui::PickerView&, int component) override;
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
 
     rx::DisposeBag disposeBag;
 
@@ -107,7 +98,6 @@ private:
     void bankNameList();
     void accountTypeList();
     void payoutMechanismList();
-    void pickerViewDidSelect();
     void updateChequeLeaf();
     /// Shows the camera and caption while the box has no picture.
     void showChequeLeafPlaceholder();

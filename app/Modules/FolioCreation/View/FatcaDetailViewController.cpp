@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 
 #include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
@@ -26,8 +27,7 @@ bool isCityText(std::string const& text)
 }
 
 FatcaDetailViewController::FatcaDetailViewController()
-    : pickerView(std::make_shared<ui::PickerView>())
-    , API(std::make_shared<CreateFolioDataController>())
+    : API(std::make_shared<CreateFolioDataController>())
 {
 }
 
@@ -37,11 +37,8 @@ void FatcaDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
-    pickerView->dataSource = self;
-    pickerView->delegate = self;
     for (auto* field : { countryTextField, addressTextField })
-        if (field)
-            field->inputView = pickerView;
+        fieldPicker(field);
     for (auto* field : { countryTextField, cityTextField, addressTextField })
         if (field)
             field->delegate = self;
@@ -73,8 +70,12 @@ void FatcaDetailViewController::countryList()
 {
     loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
-        if (pickerType == FatcaPickerType::country)
-            pickerView->reloadAllComponents();
+        bindPickerRows(countryTextField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
+            [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },
+            [this](CountryViewModel const& row) {
+                fatcaDetailViewModel->setBirthCountryName(row.countryModel.countryName.value_or(""));
+                fatcaDetailViewModel->setCountryCode(row.countryModel.countryCode.value_or(""));
+            });
     });
 }
 
@@ -82,8 +83,12 @@ void FatcaDetailViewController::addressTypeList()
 {
     loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
         addressTypeViewModels = std::move(rows);
-        if (pickerType == FatcaPickerType::addressType)
-            pickerView->reloadAllComponents();
+        bindPickerRows(addressTextField, addressTypeViewModels.value_or(std::vector<AddressTypeViewModel> {}),
+            [](AddressTypeViewModel const& row) { return row.addressTypeModel.addressDescription.value_or(""); },
+            [this](AddressTypeViewModel const& row) {
+                fatcaDetailViewModel->setAddressType(row.addressTypeModel.addressDescription.value_or(""));
+                fatcaDetailViewModel->setAddressTypeCode(row.addressTypeModel.value.value_or(""));
+            });
     });
 }
 
@@ -99,23 +104,13 @@ void FatcaDetailViewController::pepAction(ui::Button* sender)
 
 void FatcaDetailViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
-    auto previous = pickerType;
     if (&textField == countryTextField) {
-        pickerType = FatcaPickerType::country;
-        pickerView->reloadAllComponents();
         if (!countryViewModels)
             countryList();
     } else if (&textField == addressTextField) {
-        pickerType = FatcaPickerType::addressType;
-        pickerView->reloadAllComponents();
         if (!addressTypeViewModels)
             addressTypeList();
-    } else {
-        pickerType = FatcaPickerType::none;
     }
-    // Another list on the shared wheel starts at its first row.
-    if (pickerType != previous)
-        pickerView->selectRow(0, 0, false);
 }
 
 void FatcaDetailViewController::textFieldDidEndEditing(ui::TextField& textField)
@@ -123,7 +118,7 @@ void FatcaDetailViewController::textFieldDidEndEditing(ui::TextField& textField)
     if (&textField == cityTextField)
         fatcaDetailViewModel->setBirthPlaceName(textField.text());
     else
-        pickerViewDidSelectRow();
+        selectPickedRow(&textField);
 }
 
 bool FatcaDetailViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range, std::string const& replacementString)
@@ -131,33 +126,6 @@ bool FatcaDetailViewController::shouldChangeCharactersIn(ui::TextField& textFiel
     if (&textField != cityTextField)
         return true;
     return isCityText(replacementString);
-}
-
-void FatcaDetailViewController::pickerViewDidSelectRow()
-{
-    auto row = pickerView->selectedRow(0);
-    if (row < 0)
-        return;
-    auto index = static_cast<size_t>(row);
-    auto& viewModel = *fatcaDetailViewModel;
-    switch (pickerType) {
-    case FatcaPickerType::country:
-        if (countryViewModels && index < countryViewModels->size()) {
-            auto const& picked = (*countryViewModels)[index].countryModel;
-            viewModel.setBirthCountryName(picked.countryName.value_or(""));
-            viewModel.setCountryCode(picked.countryCode.value_or(""));
-        }
-        break;
-    case FatcaPickerType::addressType:
-        if (addressTypeViewModels && index < addressTypeViewModels->size()) {
-            auto const& picked = (*addressTypeViewModels)[index].addressTypeModel;
-            viewModel.setAddressType(picked.addressDescription.value_or(""));
-            viewModel.setAddressTypeCode(picked.value.value_or(""));
-        }
-        break;
-    case FatcaPickerType::none:
-        break;
-    }
 }
 
 void FatcaDetailViewController::updateSubViews()
@@ -179,44 +147,6 @@ void FatcaDetailViewController::updateSubViews()
         chosen = relatedToPoliticallyExposedButton;
     if (chosen)
         chosen->setSelected(true);
-}
-
-int FatcaDetailViewController::numberOfComponents(ui::PickerView&)
-{
-    return 1;
-}
-
-int FatcaDetailViewController::numberOfRowsInComponent(ui::PickerView&, int)
-{
-    switch (pickerType) {
-    case FatcaPickerType::country:
-        return countryViewModels ? static_cast<int>(countryViewModels->size()) : 0;
-    case FatcaPickerType::addressType:
-        return addressTypeViewModels ? static_cast<int>(addressTypeViewModels->size()) : 0;
-    case FatcaPickerType::none:
-        return 0;
-    }
-    return 0;
-}
-
-std::optional<std::string> FatcaDetailViewController::titleForRow(ui::PickerView&, int row, int)
-{
-    if (row < 0)
-        return std::nullopt;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case FatcaPickerType::country:
-        if (countryViewModels && index < countryViewModels->size())
-            return (*countryViewModels)[index].countryModel.countryName;
-        break;
-    case FatcaPickerType::addressType:
-        if (addressTypeViewModels && index < addressTypeViewModels->size())
-            return (*addressTypeViewModels)[index].addressTypeModel.addressDescription;
-        break;
-    case FatcaPickerType::none:
-        break;
-    }
-    return std::nullopt;
 }
 
 void FatcaDetailViewController::prepare(CreateFolioModel const& request)

@@ -2,13 +2,11 @@
 // city of birth, address type.
 #pragma once
 
-#include "app/Helper/Enums/FatcaPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/FatcaDetailsViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
-#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -29,8 +27,6 @@ class NextValidationProtocol;
 /// taken when their field ends editing.
 class FatcaDetailViewController : public ui::ViewController,
                                   public ui::TextFieldDelegate,
-                                  public ui::PickerViewDataSource,
-                                  public ui::PickerViewDelegate,
                                   public ToastMessage,
                                   public WizardPage<CreateFolioModel> {
 public:
@@ -43,8 +39,6 @@ public:
     CustomTextField* countryTextField = nullptr;
     CustomTextField* cityTextField = nullptr;
     CustomTextField* addressTextField = nullptr;
-    std::shared_ptr<ui::PickerView> const pickerView;
-    FatcaPickerType pickerType = FatcaPickerType::none;
     std::shared_ptr<FatcaDetailsViewModel> fatcaDetailViewModel;
     std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<std::vector<CountryViewModel>> countryViewModels;
@@ -66,9 +60,6 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
     bool shouldChangeCharactersIn(ui::TextField& textField, ui::Range range, std::string const& replacementString) override;
-    int numberOfComponents(ui::PickerView&) override;
-    int numberOfRowsInComponent(ui::PickerView&, int component) override;
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
 
     rx::DisposeBag disposeBag;
 
@@ -77,7 +68,6 @@ private:
     void tellValidity(bool valid);
     void countryList();
     void addressTypeList();
-    void pickerViewDidSelectRow();
 
     rx::Variable<bool> validity_ { false };
 };

@@ -1,5 +1,6 @@
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
@@ -22,8 +23,7 @@ dispatch::Time now()
 }
 
 IncomeDetailsViewController::IncomeDetailsViewController()
-    : pickerView(std::make_shared<ui::PickerView>())
-    , datePicker(std::make_shared<ui::DatePicker>())
+    : datePicker(std::make_shared<ui::DatePicker>())
     , API(std::make_shared<CreateFolioDataController>())
 {
 }
@@ -34,11 +34,8 @@ void IncomeDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<IncomeDetailsViewController>(shared_from_this());
-    pickerView->dataSource = self;
-    pickerView->delegate = self;
     for (auto* field : { taxStatusField, occupationField, grossAnnualIncomeField })
-        if (field)
-            field->inputView = pickerView;
+        fieldPicker(field);
     if (netWorthDateField)
         netWorthDateField->inputView = datePicker;
     for (auto* field : { netWorthDateField, netWorthField, grossAnnualIncomeField, taxStatusField, occupationField })
@@ -73,8 +70,12 @@ void IncomeDetailsViewController::taxStatusList()
 {
     loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
         taxStatusViewModels = std::move(rows);
-        if (pickerType == PickerType::taxStatus)
-            pickerView->reloadAllComponents();
+        bindPickerRows(taxStatusField, taxStatusViewModels.value_or(std::vector<TaxStatusViewModel> {}),
+            [](TaxStatusViewModel const& row) { return row.taxStatusDescription; },
+            [this](TaxStatusViewModel const& row) {
+                incomeDetailViewModel->setTaxStatusCode(row.taxStatusCode);
+                incomeDetailViewModel->setTaxStatus(row.taxStatusDescription);
+            });
     });
 }
 
@@ -82,8 +83,12 @@ void IncomeDetailsViewController::occupationList()
 {
     loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
         occupationViewModels = std::move(rows);
-        if (pickerType == PickerType::occupation)
-            pickerView->reloadAllComponents();
+        bindPickerRows(occupationField, occupationViewModels.value_or(std::vector<OccupationViewModel> {}),
+            [](OccupationViewModel const& row) { return row.occupationModel.occupationDescription.value_or(""); },
+            [this](OccupationViewModel const& row) {
+                incomeDetailViewModel->setOccupationCode(row.occupationModel.occupationCode.value_or(""));
+                incomeDetailViewModel->setOccupation(row.occupationModel.occupationDescription.value_or(""));
+            });
     });
 }
 
@@ -91,38 +96,29 @@ void IncomeDetailsViewController::annualIncomeSlabList()
 {
     loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
         incomeSlabViewModels = std::move(rows);
-        if (pickerType == PickerType::grossAnnualIncome)
-            pickerView->reloadAllComponents();
+        bindPickerRows(grossAnnualIncomeField, incomeSlabViewModels.value_or(std::vector<IncomeSlabViewModel> {}),
+            [](IncomeSlabViewModel const& row) { return row.incomeSlabModel.incomeDescription.value_or(""); },
+            [this](IncomeSlabViewModel const& row) {
+                incomeDetailViewModel->setAnnualIncomeCode(row.incomeSlabModel.incomeCode.value_or(0));
+                incomeDetailViewModel->setAnnualIncome(row.incomeSlabModel.incomeDescription.value_or(""));
+            });
     });
 }
 
 void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
-    // Another list on the shared wheel starts at its first row.
-    auto previous = pickerType;
-    if (&textField == netWorthField) {
-        pickerType = PickerType::none;
-    } else if (&textField == grossAnnualIncomeField) {
-        pickerType = PickerType::grossAnnualIncome;
-        pickerView->reloadAllComponents();
+    if (&textField == grossAnnualIncomeField) {
         if (!incomeSlabViewModels)
             annualIncomeSlabList();
     } else if (&textField == taxStatusField) {
-        pickerType = PickerType::taxStatus;
-        pickerView->reloadAllComponents();
         if (!taxStatusViewModels)
             taxStatusList();
     } else if (&textField == occupationField) {
-        pickerType = PickerType::occupation;
-        pickerView->reloadAllComponents();
         if (!occupationViewModels)
             occupationList();
-    } else {
-        pickerType = PickerType::dateOfBirth;
+    } else if (&textField != netWorthField) {
         dobDidBeginEditing();
     }
-    if (pickerType != previous)
-        pickerView->selectRow(0, 0, false);
 }
 
 void IncomeDetailsViewController::dobDidBeginEditing()
@@ -154,9 +150,9 @@ void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textFiel
         viewModel.setNetWorth("");
         viewModel.setNetWorthDate("");
         showNetWorthWarning();
-        pickerViewDidSelectRow();
+        selectPickedRow(&textField);
     } else {
-        pickerViewDidSelectRow();
+        selectPickedRow(&textField);
     }
 }
 
@@ -166,41 +162,6 @@ void IncomeDetailsViewController::showNetWorthWarning()
     if (netWorthField)
         netWorthField->showWarningLabelWithString(
             incomeDetailViewModel->isNetWorthRefused() ? store::localizedString("Only numbers are allowed") : "");
-}
-
-void IncomeDetailsViewController::pickerViewDidSelectRow()
-{
-    auto row = pickerView->selectedRow(0);
-    if (row < 0)
-        return;
-    auto index = static_cast<size_t>(row);
-    auto& viewModel = *incomeDetailViewModel;
-    switch (pickerType) {
-    case PickerType::taxStatus:
-        if (taxStatusViewModels && index < taxStatusViewModels->size()) {
-            auto const& picked = (*taxStatusViewModels)[index];
-            viewModel.setTaxStatusCode(picked.taxStatusCode);
-            viewModel.setTaxStatus(picked.taxStatusDescription);
-        }
-        break;
-    case PickerType::occupation:
-        if (occupationViewModels && index < occupationViewModels->size()) {
-            auto const& picked = (*occupationViewModels)[index].occupationModel;
-            viewModel.setOccupationCode(picked.occupationCode.value_or(""));
-            viewModel.setOccupation(picked.occupationDescription.value_or(""));
-        }
-        break;
-    case PickerType::grossAnnualIncome:
-        if (incomeSlabViewModels && index < incomeSlabViewModels->size()) {
-            auto const& picked = (*incomeSlabViewModels)[index].incomeSlabModel;
-            viewModel.setAnnualIncomeCode(picked.incomeCode.value_or(0));
-            viewModel.setAnnualIncome(picked.incomeDescription.value_or(""));
-        }
-        break;
-    case PickerType::dateOfBirth:
-    case PickerType::none:
-        break;
-    }
 }
 
 void IncomeDetailsViewController::updateSubViews()
@@ -223,53 +184,6 @@ void IncomeDetailsViewController::updateSubViews()
     } else if (grossAnnualIncomeField) {
         grossAnnualIncomeField->setText(viewModel.annualIncome());
     }
-}
-
-int IncomeDetailsViewController::numberOfComponents(ui::PickerView&)
-{
-    return 1;
-}
-
-int IncomeDetailsViewController::numberOfRowsInComponent(ui::PickerView&, int)
-{
-    auto count = [](auto const& list) { return list ? static_cast<int>(list->size()) : 0; };
-    switch (pickerType) {
-    case PickerType::taxStatus:
-        return count(taxStatusViewModels);
-    case PickerType::occupation:
-        return count(occupationViewModels);
-    case PickerType::grossAnnualIncome:
-        return count(incomeSlabViewModels);
-    case PickerType::dateOfBirth:
-    case PickerType::none:
-        return 0;
-    }
-    return 0;
-}
-
-std::optional<std::string> IncomeDetailsViewController::titleForRow(ui::PickerView&, int row, int)
-{
-    if (row < 0)
-        return std::nullopt;
-    auto index = static_cast<size_t>(row);
-    switch (pickerType) {
-    case PickerType::taxStatus:
-        if (taxStatusViewModels && index < taxStatusViewModels->size())
-            return (*taxStatusViewModels)[index].taxStatusDescription;
-        break;
-    case PickerType::occupation:
-        if (occupationViewModels && index < occupationViewModels->size())
-            return (*occupationViewModels)[index].occupationModel.occupationDescription;
-        break;
-    case PickerType::grossAnnualIncome:
-        if (incomeSlabViewModels && index < incomeSlabViewModels->size())
-            return (*incomeSlabViewModels)[index].incomeSlabModel.incomeDescription;
-        break;
-    case PickerType::dateOfBirth:
-    case PickerType::none:
-        break;
-    }
-    return std::nullopt;
 }
 
 void IncomeDetailsViewController::prepare(CreateFolioModel const& request)

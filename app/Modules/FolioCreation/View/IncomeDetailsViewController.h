@@ -2,13 +2,11 @@
 // income slab or a net worth with its date.
 #pragma once
 
-#include "app/Helper/Enums/PickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/IncomeDetailViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
-#include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -33,8 +31,6 @@ class NextValidationProtocol;
 /// focused. A choice is taken from the wheel when its field ends editing.
 class IncomeDetailsViewController : public ui::ViewController,
                                     public ui::TextFieldDelegate,
-                                    public ui::PickerViewDataSource,
-                                    public ui::PickerViewDelegate,
                                     public ToastMessage,
                                     public WizardPage<CreateFolioModel> {
 public:
@@ -46,9 +42,7 @@ public:
     CustomTextField* grossAnnualIncomeField = nullptr;
     CustomTextField* netWorthField = nullptr;
     CustomTextField* netWorthDateField = nullptr;
-    std::shared_ptr<ui::PickerView> const pickerView;
     std::shared_ptr<ui::DatePicker> const datePicker;
-    PickerType pickerType = PickerType::none;
     /// "MINOR" or "ADULT".
     std::string taxStatusFilter;
     std::weak_ptr<NextValidationProtocol> delegate;
@@ -72,13 +66,9 @@ public:
     void annualIncomeSlabList();
     void updateSubViews();
     void dobDidBeginEditing();
-    void pickerViewDidSelectRow();
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
-    int numberOfComponents(ui::PickerView&) override;
-    int numberOfRowsInComponent(ui::PickerView&, int component) override;
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int forComponent) override;
 
     rx::DisposeBag disposeBag;
 

@@ -17,8 +17,7 @@
 namespace plenwick {
 
 RUDViewController::RUDViewController()
-    : pickerView(std::make_shared<CustomPickerView>())
-    , API(std::make_shared<StatementsDataController>())
+    : API(std::make_shared<StatementsDataController>())
 {
 }
 
@@ -41,15 +40,15 @@ void RUDViewController::viewWillAppear(bool animated)
 void RUDViewController::setupPicker()
 {
     auto self = std::dynamic_pointer_cast<RUDViewController>(shared_from_this());
-    attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
+    attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
     for (auto* field : { folioNumberTextField, schemeNameTextField })
         if (field)
-            field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerDoneButtonAction(); } } });
+            field->inputAccessoryView = inputToolbar({ { "Done", [this, field] { pickerDoneButtonAction(field); } } });
 }
 
 void RUDViewController::getActiveFoliosList()
 {
-    loadFolioList(*this, viewModel.folioActiveListAPI(*API));
+    loadFolioList(*this, viewModel.folioActiveListAPI(*API), [this](ActiveFoliosViewModel const& row) { folioSelected(row); });
 }
 
 void RUDViewController::clearSchemes()
@@ -57,6 +56,7 @@ void RUDViewController::clearSchemes()
     if (schemeNameTextField)
         schemeNameTextField->setText("");
     schemeNamesViewModel.clear();
+    clearPickerRows(schemeNameTextField);
 }
 
 void RUDViewController::getSchemeNames()
@@ -69,7 +69,8 @@ void RUDViewController::getSchemeNames()
                 showToastMessage(reply.message);
             } else if (reply.payload) {
                 clearSchemes();
-                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, *pickerView);
+                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, schemeRowTitle,
+                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); });
             }
         },
         [this](std::string const& message) {
@@ -84,61 +85,54 @@ void RUDViewController::textFieldDidBeginEditing(ui::TextField& textField)
     if (&textField == folioNumberTextField) {
         if (folioNumbersViewModel.empty())
             getActiveFoliosList();
-        pickerType = StatementsPickerType::activeFolios;
-    } else if (&textField == schemeNameTextField) {
-        pickerType = StatementsPickerType::schemeNames;
     }
     if (schemeNameTextField)
         schemeNameTextField->showWarningLabelWithString("");
-    reloadPickerComponents();
+    closeEmptyPicker(textField);
 }
 
-void RUDViewController::reloadPickerComponents()
+void RUDViewController::closeEmptyPicker(ui::TextField& textField)
 {
-    if (pickerType == StatementsPickerType::activeFolios && folioNumbersViewModel.empty()) {
+    if (&textField == folioNumberTextField && folioNumbersViewModel.empty()) {
         showToastMessage(store::localizedString("No Folios found"));
         if (folioNumberTextField)
             folioNumberTextField->resignFirstResponder();
-    } else if (pickerType == StatementsPickerType::schemeNames && schemeNamesViewModel.empty()) {
+    } else if (&textField == schemeNameTextField && schemeNamesViewModel.empty()) {
         showToastMessage(store::localizedString("No Scheme found"));
         if (schemeNameTextField)
             schemeNameTextField->resignFirstResponder();
-    } else {
-        pickerView->reloadAllComponents();
     }
 }
 
-void RUDViewController::pickerDoneButtonAction()
+void RUDViewController::pickerDoneButtonAction(ui::TextField* field)
 {
     view()->endEditing(true);
-    for (auto* field : { folioNumberTextField, schemeNameTextField })
-        if (field)
-            field->resignFirstResponder();
-    int row = pickerView->selectedRow(0);
-    if (row < 0)
-        return;
-    auto index = static_cast<size_t>(row);
-    if (pickerType == StatementsPickerType::activeFolios) {
-        if (index >= folioNumbersViewModel.size())
-            return;
-        auto folio = folioNumbersViewModel[index].foliosActivemodel.folioNumber.value_or("");
-        viewModel.folioNumber = folio;
-        if (folioNumberTextField)
-            folioNumberTextField->setText(folio);
-        // The scheme of another folio never goes with this one.
-        clearSchemes();
-        viewModel.schemeCode.reset();
-        viewModel.schemeName.reset();
-        getSchemeNames();
-    } else if (pickerType == StatementsPickerType::schemeNames) {
-        if (index >= schemeNamesViewModel.size())
-            return;
-        auto const& scheme = schemeNamesViewModel[index].foliosSchemesModel;
-        if (schemeNameTextField)
-            schemeNameTextField->setText(scheme.schemeName.value_or(""));
-        viewModel.schemeName = scheme.schemeName.value_or("");
-        viewModel.schemeCode = scheme.schemeCode.value_or("");
-    }
+    for (auto* open : { folioNumberTextField, schemeNameTextField })
+        if (open)
+            open->resignFirstResponder();
+    selectPickedRow(field);
+}
+
+void RUDViewController::folioSelected(ActiveFoliosViewModel const& row)
+{
+    auto folio = folioRowTitle(row);
+    viewModel.folioNumber = folio;
+    if (folioNumberTextField)
+        folioNumberTextField->setText(folio);
+    // The scheme of another folio never goes with this one.
+    clearSchemes();
+    viewModel.schemeCode.reset();
+    viewModel.schemeName.reset();
+    getSchemeNames();
+}
+
+void RUDViewController::schemeSelected(SchemeNamesViewModel const& row)
+{
+    auto const& scheme = row.foliosSchemesModel;
+    if (schemeNameTextField)
+        schemeNameTextField->setText(scheme.schemeName.value_or(""));
+    viewModel.schemeName = scheme.schemeName.value_or("");
+    viewModel.schemeCode = scheme.schemeCode.value_or("");
 }
 
 void RUDViewController::doneButtonAction()
@@ -165,16 +159,6 @@ void RUDViewController::backButtonTapped()
 {
     if (auto* navigation = navigationController())
         navigation->popViewController(true);
-}
-
-int RUDViewController::numberOfRowsInComponent()
-{
-    return pickerRowCount(pickerType, folioNumbersViewModel, schemeNamesViewModel);
-}
-
-std::string RUDViewController::titleForRow(int row)
-{
-    return pickerRowTitle(pickerType, folioNumbersViewModel, schemeNamesViewModel, row);
 }
 
 }

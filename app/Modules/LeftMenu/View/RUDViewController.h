@@ -1,8 +1,6 @@
 // RUDViewController.h - the unclaimed redemption and dividend entry screen of the side menu.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/Enums/StatementsPickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDViewModel.h"
 #include "platform/rx/DisposeBag.h"
@@ -14,16 +12,14 @@
 
 namespace plenwick {
 
-class CustomPickerView;
 class CustomTextField;
 class StatementsAPI;
 
 /// One folio, then one of its schemes (or "All Schemes"), then the unclaimed amounts of both.
-/// Both fields share one picker; each opens by itself when its list arrives. Choosing a folio
+/// Each field has its own picker and opens by itself when its list arrives. Choosing a folio
 /// clears the scheme before its schemes are asked for. Opened by the side menu.
 class RUDViewController : public ui::ViewController,
                           public ui::TextFieldDelegate,
-                          public CustomPickerViewDelegate,
                           public ToastMessage {
 public:
     RUDViewController();
@@ -34,9 +30,7 @@ public:
 
     std::vector<SchemeNamesViewModel> schemeNamesViewModel;
     std::vector<ActiveFoliosViewModel> folioNumbersViewModel;
-    StatementsPickerType pickerType = StatementsPickerType::none;
     RUDViewModel viewModel;
-    std::shared_ptr<CustomPickerView> const pickerView;
     /// The app's data controller unless a test gives another.
     std::shared_ptr<StatementsAPI> API;
 
@@ -46,12 +40,10 @@ public:
     /// Submit: the detail of the chosen folio and scheme, or a warning without a scheme.
     virtual void doneButtonAction();
     virtual void backButtonTapped();
-    /// The picker's Done: takes the selected row of whichever list the picker shows.
-    virtual void pickerDoneButtonAction();
+    /// The Done of `field`'s wheel: takes the row it shows.
+    virtual void pickerDoneButtonAction(ui::TextField* field);
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
 
     rx::DisposeBag disposeBag;
 
@@ -59,7 +51,10 @@ private:
     void setupPicker();
     void getActiveFoliosList();
     void getSchemeNames();
-    void reloadPickerComponents();
+    /// A field whose list is empty closes again, saying so.
+    void closeEmptyPicker(ui::TextField& textField);
+    void folioSelected(ActiveFoliosViewModel const& row);
+    void schemeSelected(SchemeNamesViewModel const& row);
     void showDetailController();
     void clearSchemes();
 };

@@ -26,20 +26,10 @@ dispatch::Time now()
     return dispatch::MainQueue::main().now();
 }
 
-/// The entry at `row`, when the row is one of the list's.
-template<class Row>
-Row const* rowOf(std::optional<std::vector<Row>> const& list, int row)
-{
-    if (!list || row < 0 || static_cast<size_t>(row) >= list->size())
-        return nullptr;
-    return &(*list)[static_cast<size_t>(row)];
-}
-
 }
 
 FolioUpdateKycViewController::FolioUpdateKycViewController()
-    : pickerView(std::make_shared<CustomPickerView>())
-    , datePicker(std::make_shared<ui::DatePicker>())
+    : datePicker(std::make_shared<ui::DatePicker>())
     , folioUpdateKycViewModel(std::make_shared<FolioUpdateKycViewModel>())
 {
 }
@@ -50,11 +40,8 @@ void FolioUpdateKycViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<FolioUpdateKycViewController>(shared_from_this());
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
-    occupationField->inputView = pickerView;
-    grossAnnualIncomeField->inputView = pickerView;
+    fieldPicker(occupationField);
+    fieldPicker(grossAnnualIncomeField);
     netWorthDateField->inputView = datePicker;
     for (auto* field : { netWorthDateField, netWorthField, grossAnnualIncomeField, occupationField })
         field->delegate = self;
@@ -98,8 +85,15 @@ void FolioUpdateKycViewController::occupationList()
         folioUpdateKycViewModel->occupationList(std::make_shared<CreateFolioDataController>()),
         [this](std::optional<std::vector<OccupationViewModel>> rows) {
             occupationViewModels = std::move(rows);
-            if (occupationField->isFirstResponder())
-                pickerView->reloadAllComponents();
+            bindPickerRows(occupationField, occupationViewModels.value_or(std::vector<OccupationViewModel> {}),
+                [](OccupationViewModel const& row) { return row.occupationModel.occupationDescription.value_or(""); },
+                [this](OccupationViewModel const& row) {
+                    auto const& occupation = row.occupationModel;
+                    folioUpdateKycViewModel->updateModel([&occupation](CompleteFatcaModel& model) {
+                        model.occupationCode = occupation.occupationCode.value_or("");
+                    });
+                    folioUpdateKycViewModel->setOccupation(occupation.occupationDescription.value_or(""));
+                });
         });
 }
 
@@ -109,8 +103,15 @@ void FolioUpdateKycViewController::annualIncomeSlabList()
         folioUpdateKycViewModel->annualIncomeSlabList(std::make_shared<CreateFolioDataController>()),
         [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
             incomeSlabViewModels = std::move(rows);
-            if (grossAnnualIncomeField->isFirstResponder())
-                pickerView->reloadAllComponents();
+            bindPickerRows(grossAnnualIncomeField, incomeSlabViewModels.value_or(std::vector<IncomeSlabViewModel> {}),
+                [](IncomeSlabViewModel const& row) { return row.incomeSlabModel.incomeDescription.value_or(""); },
+                [this](IncomeSlabViewModel const& row) {
+                    auto const& slab = row.incomeSlabModel;
+                    folioUpdateKycViewModel->updateModel([&slab](CompleteFatcaModel& model) {
+                        model.annualIncomeSlab = std::to_string(slab.incomeCode.value_or(0));
+                    });
+                    folioUpdateKycViewModel->setAnnualIncome(slab.incomeDescription.value_or(""));
+                });
         });
 }
 
@@ -143,20 +144,13 @@ void FolioUpdateKycViewController::saveAction()
 
 void FolioUpdateKycViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
-    if (&textField == netWorthField) {
-        pickerType = PickerType::none;
-    } else if (&textField == grossAnnualIncomeField) {
-        pickerType = PickerType::grossAnnualIncome;
-        pickerView->reloadAllComponents();
+    if (&textField == grossAnnualIncomeField) {
         if (!incomeSlabViewModels)
             annualIncomeSlabList();
     } else if (&textField == occupationField) {
-        pickerType = PickerType::occupation;
-        pickerView->reloadAllComponents();
         if (!occupationViewModels)
             occupationList();
     } else if (&textField == netWorthDateField) {
-        pickerType = PickerType::dateOfBirth;
         dobDidBeginEditing();
     }
 }
@@ -187,33 +181,10 @@ void FolioUpdateKycViewController::textFieldDidEndEditing(ui::TextField& textFie
         if (!text.empty())
             viewModel.setAnnualIncome("");
     } else {
-        applyPickerRow();
+        selectPickedRow(&textField);
         if (&textField == grossAnnualIncomeField) {
             viewModel.setNetWorth("");
             viewModel.setNetWorthDate("");
-        }
-    }
-}
-
-void FolioUpdateKycViewController::applyPickerRow()
-{
-    int row = pickerView->selectedRow(0);
-    auto& viewModel = *folioUpdateKycViewModel;
-    if (pickerType == PickerType::occupation) {
-        if (auto const* picked = rowOf(occupationViewModels, row)) {
-            auto const& occupation = picked->occupationModel;
-            viewModel.updateModel([&occupation](CompleteFatcaModel& model) {
-                model.occupationCode = occupation.occupationCode.value_or("");
-            });
-            viewModel.setOccupation(occupation.occupationDescription.value_or(""));
-        }
-    } else if (pickerType == PickerType::grossAnnualIncome) {
-        if (auto const* picked = rowOf(incomeSlabViewModels, row)) {
-            auto const& slab = picked->incomeSlabModel;
-            viewModel.updateModel([&slab](CompleteFatcaModel& model) {
-                model.annualIncomeSlab = std::to_string(slab.incomeCode.value_or(0));
-            });
-            viewModel.setAnnualIncome(slab.incomeDescription.value_or(""));
         }
     }
 }
@@ -233,28 +204,6 @@ void FolioUpdateKycViewController::backTapped()
 {
     if (auto* navigation = navigationController())
         navigation->popViewController(true);
-}
-
-int FolioUpdateKycViewController::numberOfRowsInComponent()
-{
-    if (pickerType == PickerType::occupation)
-        return occupationViewModels ? static_cast<int>(occupationViewModels->size()) : 0;
-    if (pickerType == PickerType::grossAnnualIncome)
-        return incomeSlabViewModels ? static_cast<int>(incomeSlabViewModels->size()) : 0;
-    return 0;
-}
-
-std::string FolioUpdateKycViewController::titleForRow(int row)
-{
-    if (pickerType == PickerType::occupation) {
-        auto const* entry = rowOf(occupationViewModels, row);
-        return entry ? entry->occupationModel.occupationDescription.value_or("") : "";
-    }
-    if (pickerType == PickerType::grossAnnualIncome) {
-        auto const* entry = rowOf(incomeSlabViewModels, row);
-        return entry ? entry->incomeSlabModel.incomeDescription.value_or("") : "";
-    }
-    return "";
 }
 
 }

@@ -1,8 +1,6 @@
 // FolioUpdateKycViewController.h - the investor updates a folio's supplementary KYC values.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/Enums/PickerType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/Model/IncomeSlabModel.h"
 #include "app/Modules/FolioCreation/Model/OccupationModel.h"
@@ -22,7 +20,6 @@ class DatePicker;
 namespace plenwick {
 
 class BalckTextButton;
-class CustomPickerView;
 class CustomTextField;
 class FolioUpdateKycViewModel;
 class KYCUpdate;
@@ -33,7 +30,6 @@ class KYCUpdate;
 /// `kycDelegate` and leaves. The opener sets `folioNumber` and `kycDelegate`.
 class FolioUpdateKycViewController : public ui::ViewController,
                                      public ui::TextFieldDelegate,
-                                     public CustomPickerViewDelegate,
                                      public ToastMessage {
 public:
     FolioUpdateKycViewController();
@@ -48,9 +44,7 @@ public:
     BalckTextButton* relatedToPoliticallyExposedButton = nullptr;
     BalckTextButton* noneButton = nullptr;
 
-    std::shared_ptr<CustomPickerView> pickerView;
     std::shared_ptr<ui::DatePicker> datePicker;
-    PickerType pickerType = PickerType::none;
     rx::DisposeBag disposeBag;
     std::string folioNumber;
     std::shared_ptr<FolioUpdateKycViewModel> folioUpdateKycViewModel;
@@ -71,15 +65,10 @@ public:
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void textFieldDidEndEditing(ui::TextField& textField) override;
 
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
-
 private:
     void occupationList();
     void annualIncomeSlabList();
     void completeFatcaDetails();
-    /// Applies the picker's row when it is one of the list held; nothing otherwise.
-    void applyPickerRow();
 };
 
 }

@@ -46,8 +46,7 @@ bool hasPeriodOptions(std::optional<StatementsTypeEnum> type)
 }
 
 AccountStatementViewController::AccountStatementViewController()
-    : pickerView(std::make_shared<CustomPickerView>())
-    , datePicker(std::make_shared<ui::DatePicker>())
+    : datePicker(std::make_shared<ui::DatePicker>())
     , API(std::make_shared<StatementsDataController>())
 {
     datePicker->name = "statementDatePicker";
@@ -107,7 +106,7 @@ void AccountStatementViewController::configureUI()
 void AccountStatementViewController::setupPicker()
 {
     auto self = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
-    attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
+    attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
     if (schemeNameTextField)
         schemeNameTextField->inputAccessoryView
             = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
@@ -128,7 +127,7 @@ void AccountStatementViewController::setupPicker()
 
 void AccountStatementViewController::getActiveFoliosList()
 {
-    loadFolioList(*this, viewModel.folioActiveListAPI(*API));
+    loadFolioList(*this, viewModel.folioActiveListAPI(*API), [this](ActiveFoliosViewModel const& row) { folioSelected(row); });
 }
 
 void AccountStatementViewController::getSchemeNames()
@@ -140,7 +139,8 @@ void AccountStatementViewController::getSchemeNames()
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
-                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, *pickerView);
+                showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, schemeRowTitle,
+                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); });
         },
         [this](std::string const& message) {
             resetSchemePickerDataSource();
@@ -158,17 +158,19 @@ void AccountStatementViewController::resetSchemePickerDataSource()
     if (schemeNameLabel)
         schemeNameLabel->setText("");
     schemeNamesViewModel.clear();
+    clearPickerRows(schemeNameTextField);
 }
 
 void AccountStatementViewController::folioDoneButtonAction()
 {
-    int row = pickerView->selectedRow(0);
-    if (row < 0 || static_cast<size_t>(row) >= folioNumbersViewModel.size()) {
-        if (folioNumberTextField)
-            folioNumberTextField->resignFirstResponder();
-        return; // a row outside the list chooses nothing
-    }
-    auto folio = folioNumbersViewModel[static_cast<size_t>(row)].foliosActivemodel.folioNumber.value_or("");
+    // Without a row there is nothing to choose.
+    if (!selectPickedRow(folioNumberTextField) && folioNumberTextField)
+        folioNumberTextField->resignFirstResponder();
+}
+
+void AccountStatementViewController::folioSelected(ActiveFoliosViewModel const& row)
+{
+    auto folio = folioRowTitle(row);
     viewModel.folioNumber = folio;
     if (folioNumberTextField) {
         folioNumberTextField->setText(folio);
@@ -191,19 +193,21 @@ void AccountStatementViewController::folioCancelButtonAction()
 
 void AccountStatementViewController::schemeDoneButtonAction()
 {
-    int row = pickerView->selectedRow(0);
-    if (row >= 0 && static_cast<size_t>(row) < schemeNamesViewModel.size()) {
-        auto const& scheme = schemeNamesViewModel[static_cast<size_t>(row)].foliosSchemesModel;
-        auto name = scheme.schemeName.value_or("");
-        if (schemeNameTextField)
-            schemeNameTextField->setText(name);
-        if (schemeNameLabel)
-            schemeNameLabel->setText(name);
-        viewModel.schemeCode = scheme.schemeCode.value_or("");
-        viewModel.schemeName = name;
-    }
+    selectPickedRow(schemeNameTextField);
     if (schemeNameTextField)
         schemeNameTextField->resignFirstResponder();
+}
+
+void AccountStatementViewController::schemeSelected(SchemeNamesViewModel const& row)
+{
+    auto const& scheme = row.foliosSchemesModel;
+    auto name = scheme.schemeName.value_or("");
+    if (schemeNameTextField)
+        schemeNameTextField->setText(name);
+    if (schemeNameLabel)
+        schemeNameLabel->setText(name);
+    viewModel.schemeCode = scheme.schemeCode.value_or("");
+    viewModel.schemeName = name;
 }
 
 void AccountStatementViewController::schemeCancelButtonAction()
@@ -329,25 +333,10 @@ void AccountStatementViewController::showSuccessAlert(std::string const& message
     present(alert, true);
 }
 
-int AccountStatementViewController::numberOfRowsInComponent()
-{
-    return pickerRowCount(pickerType, folioNumbersViewModel, schemeNamesViewModel);
-}
-
-std::string AccountStatementViewController::titleForRow(int row)
-{
-    return pickerRowTitle(pickerType, folioNumbersViewModel, schemeNamesViewModel, row);
-}
-
 void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
-    if (&textField == folioNumberTextField)
-        pickerType = StatementsPickerType::activeFolios;
-    else if (&textField == schemeNameTextField)
-        pickerType = StatementsPickerType::schemeNames;
-    else if (&textField == startDateTextField) {
+    if (&textField == startDateTextField) {
         periodsDidBeginEditing(textField);
-        pickerType = StatementsPickerType::date;
     } else if (&textField == endtDateTextField) {
         if (!startDateTextField || startDateTextField->text().empty()) {
             textField.resignFirstResponder();
@@ -355,12 +344,10 @@ void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& tex
             return;
         }
         periodsDidBeginEditing(textField);
-        pickerType = StatementsPickerType::date;
     }
     for (auto* field : { folioNumberTextField, schemeNameTextField, startDateTextField, endtDateTextField })
         if (field)
             field->showWarningLabelWithString("");
-    pickerView->reloadAllComponents();
 }
 
 void AccountStatementViewController::periodsDidBeginEditing(ui::TextField& textField)

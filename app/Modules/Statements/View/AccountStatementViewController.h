@@ -1,8 +1,6 @@
 // AccountStatementViewController.h - asks for one statement of one folio by e-mail.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/Enums/StatementsPickerType.h"
 #include "app/Helper/Enums/StatementsTypeEnum.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Statements/ViewModel/AccountStatementViewModel.h"
@@ -26,7 +24,6 @@ namespace plenwick {
 
 class BlueContentLabel;
 class BluishTextButton;
-class CustomPickerView;
 class CustomTextField;
 class StatementsAPI;
 
@@ -36,7 +33,6 @@ class StatementsAPI;
 /// folio clears the scheme before its schemes are asked for; a success alert's OK goes back.
 class AccountStatementViewController : public ui::ViewController,
                                        public ToastMessage,
-                                       public CustomPickerViewDelegate,
                                        public ui::TextFieldDelegate {
 public:
     AccountStatementViewController();
@@ -63,8 +59,6 @@ public:
     std::vector<SchemeNamesViewModel> schemeNamesViewModel;
     std::vector<ActiveFoliosViewModel> folioNumbersViewModel;
     AccountStatementViewModel viewModel;
-    StatementsPickerType pickerType = StatementsPickerType::none;
-    std::shared_ptr<CustomPickerView> const pickerView;
     std::shared_ptr<ui::DatePicker> const datePicker;
     /// The app's data controller unless a test gives another.
     std::shared_ptr<StatementsAPI> API;
@@ -82,8 +76,6 @@ public:
     virtual void startDateDoneButtonAction();
     virtual void endDatedDoneButtonAction();
 
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
     void textFieldDidBeginEditing(ui::TextField& textField) override;
 
     rx::DisposeBag disposeBag;
@@ -96,6 +88,8 @@ private:
     void accountStatement();
     void showSuccessAlert(std::string const& message);
     void resetSchemePickerDataSource();
+    void folioSelected(ActiveFoliosViewModel const& row);
+    void schemeSelected(SchemeNamesViewModel const& row);
     void periodsDidBeginEditing(ui::TextField& textField);
     bool hasSchemes() const;
 };

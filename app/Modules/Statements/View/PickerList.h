@@ -1,4 +1,4 @@
-// PickerList.h - a list arriving for the one picker the folio and scheme fields share.
+// PickerList.h - a list arriving for the folio or scheme field of a form.
 #pragma once
 
 #include "app/CustomViews/CustomPickerView.h"
@@ -12,32 +12,32 @@
 
 namespace plenwick {
 
-/// Keeps `rows` as `list`; a list that is not empty opens `field`, and with it the picker, on it.
-template<class Row>
-void showPickerList(std::vector<Row>& list, std::vector<Row> rows, ui::TextField* field, CustomPickerView& picker)
+/// Keeps `rows` as `list` and shows them on `field`'s wheel, each by `title`, `onSelect` taking
+/// the one chosen; a list that is not empty opens `field`, and with it the wheel, on it.
+template<class Row, class Title, class OnSelect>
+void showPickerList(std::vector<Row>& list, std::vector<Row> rows, ui::TextField* field, Title title, OnSelect onSelect)
 {
     list = std::move(rows);
+    bindPickerRows(field, list, std::move(title), std::move(onSelect));
     if (list.empty())
         return;
     if (field)
         field->becomeFirstResponder();
-    picker.reloadAllComponents();
 }
 
-/// The folio lookup of a form with the shared picker (its `pickerType`, `folioNumbersViewModel`,
-/// `folioNumberTextField`, `pickerView` and `disposeBag`): folios open the picker on them; a
+/// The folio lookup of a form (its `folioNumbersViewModel`, `folioNumberTextField` and
+/// `disposeBag`): folios open the field's wheel on them, `onSelect` taking the one chosen; a
 /// failure is a toast.
-template<class Form>
-void loadFolioList(Form& form, rx::Observable<ActiveFoliosReply> request)
+template<class Form, class OnSelect>
+void loadFolioList(Form& form, rx::Observable<ActiveFoliosReply> request, OnSelect onSelect)
 {
-    form.pickerType = StatementsPickerType::activeFolios;
     subscribeOverlaid<ActiveFoliosReply>(
         std::move(request),
-        [&form](ActiveFoliosReply const& reply) {
+        [&form, onSelect](ActiveFoliosReply const& reply) {
             if (!reply.success)
                 form.showToastMessage(reply.message);
             else if (reply.payload)
-                showPickerList(form.folioNumbersViewModel, *reply.payload, form.folioNumberTextField, *form.pickerView);
+                showPickerList(form.folioNumbersViewModel, *reply.payload, form.folioNumberTextField, folioRowTitle, onSelect);
         },
         [&form](std::string const& message) { form.showToastMessage(message); })
         .disposed(form.disposeBag);

@@ -35,26 +35,14 @@ rx::Observable<SchemeNamesReply> schemeNameRows(StatementsAPI& API, std::string 
         });
 }
 
-int pickerRowCount(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes)
+std::string folioRowTitle(ActiveFoliosViewModel const& row)
 {
-    if (type == StatementsPickerType::activeFolios)
-        return static_cast<int>(folios.size());
-    if (type == StatementsPickerType::schemeNames)
-        return static_cast<int>(schemes.size());
-    return 0;
+    return row.foliosActivemodel.folioNumber.value_or("");
 }
 
-std::string pickerRowTitle(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes,
-    int row)
+std::string schemeRowTitle(SchemeNamesViewModel const& row)
 {
-    if (row < 0)
-        return "";
-    auto index = static_cast<size_t>(row);
-    if (type == StatementsPickerType::activeFolios)
-        return index < folios.size() ? folios[index].foliosActivemodel.folioNumber.value_or("") : "";
-    if (type == StatementsPickerType::schemeNames)
-        return index < schemes.size() ? schemes[index].foliosSchemesModel.schemeName.value_or("") : "";
-    return "";
+    return row.foliosSchemesModel.schemeName.value_or("");
 }
 
 }

@@ -2,7 +2,6 @@
 // the unclaimed-amounts entry.
 #pragma once
 
-#include "app/Helper/Enums/StatementsPickerType.h"
 #include "app/Helper/Reply.h"
 #include "app/Modules/Statements/Model/FoliosActiveModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
@@ -24,10 +23,8 @@ rx::Observable<ActiveFoliosReply> activeFolioRows(StatementsAPI& API);
 /// Asks with {"folioNumber"}; "All Schemes" comes first.
 rx::Observable<SchemeNamesReply> schemeNameRows(StatementsAPI& API, std::string const& folioNumber);
 
-/// The rows of the one picker the folio and scheme fields share: the list `type` names, none
-/// for another type; a row outside the list reads "".
-int pickerRowCount(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes);
-std::string pickerRowTitle(StatementsPickerType type, std::vector<ActiveFoliosViewModel> const& folios, std::vector<SchemeNamesViewModel> const& schemes,
-    int row);
+/// What a folio's and a scheme's row of a picker reads.
+std::string folioRowTitle(ActiveFoliosViewModel const& row);
+std::string schemeRowTitle(SchemeNamesViewModel const& row);
 
 }

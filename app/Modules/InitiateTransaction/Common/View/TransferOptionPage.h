@@ -1,9 +1,7 @@
 // TransferOptionPage.h - the screen half the plans' transfer-option pages (STP, SWP) share.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/FrequencyType.h"
-#include "app/Helper/Enums/TransferOptionPickerType.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/rx/DisposeBag.h"
@@ -24,7 +22,6 @@ class Label;
 
 namespace plenwick {
 
-class CustomPickerView;
 class CustomTextField;
 class NextValidationProtocol;
 
@@ -36,7 +33,6 @@ class NextValidationProtocol;
 template<class ViewModel>
 class TransferOptionPage : public ui::ViewController,
                            public ui::TextFieldDelegate,
-                           public CustomPickerViewDelegate,
                            public CustomCalendarViewDelegate {
 public:
     TransferOptionPage();
@@ -56,25 +52,21 @@ public:
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<ViewModel> transferOptionViewModel;
     rx::DisposeBag disposeBag;
-    std::shared_ptr<CustomPickerView> const pickerView;
-    TransferOptionPickerType pickerType = TransferOptionPickerType::none;
     bool isValid = false;
 
-    /// The pickers' Done: the chosen row becomes the view model's day or frequency.
-    void pickerViewDone();
+    /// The Done of `field`'s picker: the chosen row becomes the view model's day or frequency.
+    void pickerViewDone(ui::TextField* field);
     void resignKeyboard();
     /// Shows the type chosen and empties the frequency and day.
     void resetField(bool isFixedAmount);
 
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
     void selectedStartDate(std::optional<dispatch::Time> date) override;
     void selectedEndDate(std::optional<dispatch::Time> date) override;
 
 protected:
     /// Tells the wizard `isValid`: the page contract's stream, and `delegate` if any.
     void reportValidity();
-    /// The page answers the pickers and the fields; frequency and day type through the picker.
+    /// The page answers the fields; frequency and day each open their own picker.
     void connectPickerFields();
     /// The saved type and frequency, before the view model is bound.
     void showSavedType();
@@ -89,7 +81,7 @@ protected:
     void emptyDates(bool startEnabled, std::optional<bool> endEnabled);
     /// A new day empties the dates, a new start the end; the chosen dates are shown.
     void subscribeDates();
-    /// Opens the picker for the frequency or day field; false for any other field.
+    /// Shows the current frequencies or days on that field's picker; false for any other field.
     bool beginPickerEditing(ui::TextField& textField);
     /// The month/year calendar for the start or end date, within the view model's window.
     void presentMonthCalendar(bool isStartDate, FrequencyType frequencyType);

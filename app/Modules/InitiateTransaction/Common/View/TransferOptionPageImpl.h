@@ -21,10 +21,7 @@
 namespace plenwick {
 
 template<class ViewModel>
-TransferOptionPage<ViewModel>::TransferOptionPage()
-    : pickerView(std::make_shared<CustomPickerView>())
-{
-}
+TransferOptionPage<ViewModel>::TransferOptionPage() = default;
 
 template<class ViewModel>
 TransferOptionPage<ViewModel>::~TransferOptionPage() = default;
@@ -41,17 +38,14 @@ template<class ViewModel>
 void TransferOptionPage<ViewModel>::connectPickerFields()
 {
     auto self = std::dynamic_pointer_cast<TransferOptionPage>(shared_from_this());
-    pickerView->customPickerViewDelegate = self;
-    pickerView->dataSource = pickerView;
-    pickerView->delegate = pickerView;
     for (auto* field : { selectFrequencyTextField, selectDayTextField, startDateTextField, endDateTextField }) {
         if (field)
             field->delegate = self;
     }
     for (auto* field : { selectFrequencyTextField, selectDayTextField }) {
         if (field) {
-            field->inputView = pickerView;
-            field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerViewDone(); } } });
+            fieldPicker(field);
+            field->inputAccessoryView = inputToolbar({ { "Done", [this, field] { pickerViewDone(field); } } });
         }
     }
     if (fixedAmountButton)
@@ -186,29 +180,11 @@ void TransferOptionPage<ViewModel>::subscribeDates()
 }
 
 template<class ViewModel>
-void TransferOptionPage<ViewModel>::pickerViewDone()
+void TransferOptionPage<ViewModel>::pickerViewDone(ui::TextField* field)
 {
     view()->endEditing(true);
-    auto const& vm = transferOptionViewModel;
-    if (!vm)
-        return;
-    int row = pickerView->selectedRow(0);
-    if (pickerType == TransferOptionPickerType::day) {
-        auto days = vm->dayDataSource();
-        if (row < 0 || row >= static_cast<int>(days.size()))
-            return;
-        if (selectDayTextField)
-            selectDayTextField->setText(days[static_cast<size_t>(row)]);
-        vm->selectedDay.setValue(days[static_cast<size_t>(row)]);
-    } else if (pickerType == TransferOptionPickerType::frequency) {
-        auto frequencies = vm->frequencyDataSource();
-        if (row < 0 || row >= static_cast<int>(frequencies.size()))
-            return;
-        std::string name(frequencyName(frequencies[static_cast<size_t>(row)]));
-        if (selectFrequencyTextField)
-            selectFrequencyTextField->setText(name);
-        vm->selectedFrequency.setValue(name);
-    }
+    if (transferOptionViewModel)
+        selectPickedRow(field);
 }
 
 template<class ViewModel>
@@ -255,46 +231,27 @@ void TransferOptionPage<ViewModel>::resetField(bool isFixedAmount)
 template<class ViewModel>
 bool TransferOptionPage<ViewModel>::beginPickerEditing(ui::TextField& textField)
 {
-    if (&textField == selectFrequencyTextField)
-        pickerType = TransferOptionPickerType::frequency;
-    else if (&textField == selectDayTextField)
-        pickerType = TransferOptionPickerType::day;
-    else
+    auto const& vm = transferOptionViewModel;
+    if (&textField == selectFrequencyTextField) {
+        bindPickerRows(selectFrequencyTextField, vm ? vm->frequencyDataSource() : std::vector<FrequencyType> {},
+            [](FrequencyType frequency) { return std::string(frequencyName(frequency)); },
+            [this](FrequencyType frequency) {
+                std::string name(frequencyName(frequency));
+                if (selectFrequencyTextField)
+                    selectFrequencyTextField->setText(name);
+                transferOptionViewModel->selectedFrequency.setValue(name);
+            });
+    } else if (&textField == selectDayTextField) {
+        bindPickerRows(selectDayTextField, vm ? vm->dayDataSource() : std::vector<std::string> {}, [](std::string const& day) { return day; },
+            [this](std::string const& day) {
+                if (selectDayTextField)
+                    selectDayTextField->setText(day);
+                transferOptionViewModel->selectedDay.setValue(day);
+            });
+    } else {
         return false;
-    pickerView->reloadAllComponents();
+    }
     return true;
-}
-
-template<class ViewModel>
-int TransferOptionPage<ViewModel>::numberOfRowsInComponent()
-{
-    if (!transferOptionViewModel)
-        return 0;
-    switch (pickerType) {
-    case TransferOptionPickerType::frequency:
-        return static_cast<int>(transferOptionViewModel->frequencyDataSource().size());
-    case TransferOptionPickerType::day:
-        return static_cast<int>(transferOptionViewModel->dayDataSource().size());
-    case TransferOptionPickerType::none:
-        break;
-    }
-    return 0;
-}
-
-template<class ViewModel>
-std::string TransferOptionPage<ViewModel>::titleForRow(int row)
-{
-    if (!transferOptionViewModel || row < 0)
-        return {};
-    if (pickerType == TransferOptionPickerType::frequency) {
-        auto frequencies = transferOptionViewModel->frequencyDataSource();
-        return row < static_cast<int>(frequencies.size()) ? std::string(frequencyName(frequencies[static_cast<size_t>(row)])) : "";
-    }
-    if (pickerType == TransferOptionPickerType::day) {
-        auto days = transferOptionViewModel->dayDataSource();
-        return row < static_cast<int>(days.size()) ? days[static_cast<size_t>(row)] : "";
-    }
-    return {};
 }
 
 template<class ViewModel>

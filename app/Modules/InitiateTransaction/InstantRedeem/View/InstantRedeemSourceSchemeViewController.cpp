@@ -15,6 +15,8 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 
+#include <numeric>
+
 namespace plenwick {
 
 namespace {
@@ -27,8 +29,7 @@ std::shared_ptr<InstantRedeemSourceSchemeViewController> pageOf(std::weak_ptr<ui
 }
 
 InstantRedeemSourceSchemeViewController::InstantRedeemSourceSchemeViewController()
-    : pickerView(std::make_shared<CustomPickerView>())
-    , API(std::make_shared<InstantRedemptionDataController>())
+    : API(std::make_shared<InstantRedemptionDataController>())
 {
 }
 
@@ -93,7 +94,7 @@ void InstantRedeemSourceSchemeViewController::setUpView()
 void InstantRedeemSourceSchemeViewController::setupFolioPicker()
 {
     auto self = std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(shared_from_this());
-    attachCustomPicker(pickerView, self, self, { folioTextField, schemeTextField });
+    attachFieldPickers(self, { folioTextField, schemeTextField });
 }
 
 void InstantRedeemSourceSchemeViewController::dataBinding()
@@ -165,8 +166,12 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 if (!reply.payload)
                     return;
                 self->folioViewModels = *reply.payload;
-                self->pickerType = InstantPickerType::folio;
-                self->pickerView->reloadAllComponents();
+                bindPickerRows(self->folioTextField, self->folioViewModels,
+                    [](FolioViewModel const& row) { return row.folioModel.folioNumber.value_or(""); },
+                    [weak](FolioViewModel const& row) {
+                        if (auto page = pageOf(weak))
+                            page->folioSelected(row.folioModel);
+                    });
                 if (self->folioViewModels.empty()) {
                     self->showToastMessage("No folio found");
                 } else {
@@ -189,10 +194,11 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
 
 void InstantRedeemSourceSchemeViewController::folioSelection()
 {
-    int row = pickerView->selectedRow(0);
-    if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
-        return;
-    auto const& folio = folioViewModels[static_cast<size_t>(row)].folioModel;
+    selectPickedRow(folioTextField);
+}
+
+void InstantRedeemSourceSchemeViewController::folioSelected(FolioModel const& folio)
+{
     if (folio.activeFlag == false)
         return; // an inactive folio takes no transaction
     viewModel->setFolioModel(folio);
@@ -203,6 +209,7 @@ void InstantRedeemSourceSchemeViewController::didSelectFolio(FolioModel const&)
 {
     viewModel->resetSchemeAndBankListModel();
     viewModel->updateSourceSchemeModel(SchemeModel::fromDict(Dict::object()));
+    clearPickerRows(schemeTextField);
     setValuesHidden(true);
     isValid = false;
 }
@@ -252,17 +259,24 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
     reloadPicker();
 }
 
+void InstantRedeemSourceSchemeViewController::showSchemeRows()
+{
+    std::vector<int> rows(static_cast<size_t>(viewModel->schemeListCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    // Scheme names run long: taller rows than the folios'.
+    bindPickerRows(schemeTextField, rows, [this](int row) { return viewModel->schemeNameOfSelectedRow(row); },
+        [this](int row) { viewModel->updateSchemeData(row); }, 50);
+}
+
 void InstantRedeemSourceSchemeViewController::reloadPicker()
 {
-    pickerType = InstantPickerType::scheme;
+    showSchemeRows();
     if (viewModel->isSchemeList() && schemeTextField)
         schemeTextField->becomeFirstResponder();
-    pickerView->reloadAllComponents();
 }
 
 void InstantRedeemSourceSchemeViewController::listButtonTapped()
 {
-    pickerType = InstantPickerType::scheme;
     if (viewModel->isSchemeList())
         reloadPicker();
     else
@@ -272,8 +286,7 @@ void InstantRedeemSourceSchemeViewController::listButtonTapped()
 void InstantRedeemSourceSchemeViewController::schemeDoneTapped()
 {
     view()->endEditing(true);
-    int row = pickerView->selectedRow(0);
-    viewModel->updateSchemeData(row);
+    selectPickedRow(schemeTextField);
     if (availableAmountLabel)
         availableAmountLabel->setText(viewModel->maxAmount.value());
 }
@@ -297,46 +310,19 @@ void InstantRedeemSourceSchemeViewController::folioCancelTapped()
 void InstantRedeemSourceSchemeViewController::textFieldDidBeginEditing(ui::TextField& textField)
 {
     if (&textField == folioTextField) {
-        pickerType = InstantPickerType::folio;
-        if (!folioViewModels.empty()) {
-            pickerView->reloadAllComponents();
+        if (!folioViewModels.empty())
             return;
-        }
         folioTextField->resignFirstResponder();
         fetchFolioList();
         return;
     }
     if (&textField == schemeTextField) {
-        pickerType = InstantPickerType::scheme;
-        if (viewModel->isSchemeList()) {
-            pickerView->reloadAllComponents();
+        showSchemeRows();
+        if (viewModel->isSchemeList())
             return;
-        }
         schemeTextField->resignFirstResponder();
         fetchSchemeAndBankList();
     }
-}
-
-int InstantRedeemSourceSchemeViewController::numberOfRowsInComponent()
-{
-    if (pickerType == InstantPickerType::folio)
-        return static_cast<int>(folioViewModels.size());
-    return viewModel ? viewModel->schemeListCount() : 0;
-}
-
-std::string InstantRedeemSourceSchemeViewController::titleForRow(int row)
-{
-    if (pickerType == InstantPickerType::folio) {
-        if (row < 0 || static_cast<size_t>(row) >= folioViewModels.size())
-            return "";
-        return folioViewModels[static_cast<size_t>(row)].folioModel.folioNumber.value_or("");
-    }
-    return viewModel ? viewModel->schemeNameOfSelectedRow(row) : "";
-}
-
-double InstantRedeemSourceSchemeViewController::rowHeightForComponent()
-{
-    return pickerType == InstantPickerType::folio ? 30 : 50;
 }
 
 }

@@ -2,7 +2,6 @@
 // eligible folio and one of its instantly redeemable schemes.
 #pragma once
 
-#include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
@@ -24,20 +23,18 @@ class StackView;
 namespace plenwick {
 
 class BlueContentLabel;
-class CustomPickerView;
 class CustomTextField;
 class MakeInstanrRedeemTransactionAPI;
 class NextValidationProtocol;
 struct InstantRedeemModel;
 
-/// One picker serves the folio field and the scheme field. A new page fetches the eligible
+/// The folio field and the scheme field each open their own picker. A new page fetches the eligible
 /// folios, takes the first (when active) and opens the folio picker 0.4 s later; a folio's
 /// schemes and payout banks come in one list, fetched when the scheme field or the list button
 /// is tapped (or at once for a reopened transaction). The wizard collects `viewModel`'s source;
 /// the bank page reads the list's banks (`bankRows`).
 class InstantRedeemSourceSchemeViewController : public ui::ViewController,
                                                 public ui::TextFieldDelegate,
-                                                public CustomPickerViewDelegate,
                                                 public ToastMessage,
                                                 public WizardPage<InstantRedeemModel> {
 public:
@@ -53,11 +50,9 @@ public:
     std::shared_ptr<InstantRedeemSourceSchemeViewModel> viewModel;
     /// The eligible folios, in the server's order.
     std::vector<FolioViewModel> folioViewModels;
-    InstantPickerType pickerType = InstantPickerType::folio;
     /// The validity last reported.
     bool isValid = false;
     std::optional<TransactType> transactionType;
-    std::shared_ptr<CustomPickerView> const pickerView;
     /// Where the folios and lists are asked for.
     std::shared_ptr<MakeInstanrRedeemTransactionAPI> API;
 
@@ -81,14 +76,12 @@ public:
     void schemeCancelTapped();
     void folioDoneTapped();
     void folioCancelTapped();
-    /// Takes the picker's row as the folio, when it is an active one.
+    /// Takes the folio picker's row as the folio, when it is an active one.
     void folioSelection();
+    void folioSelected(FolioModel const& folio);
     void didSelectFolio(FolioModel const& folio);
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
-    int numberOfRowsInComponent() override;
-    std::string titleForRow(int row) override;
-    double rowHeightForComponent() override;
 
     rx::DisposeBag disposeBag;
 
@@ -98,6 +91,8 @@ private:
     void fetchSchemeAndBankList();
     void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData);
     void setValuesHidden(bool hidden);
+    /// The scheme field's picker shows the view model's schemes as they are now.
+    void showSchemeRows();
 
     rx::Variable<bool> validity_ { false };
 };

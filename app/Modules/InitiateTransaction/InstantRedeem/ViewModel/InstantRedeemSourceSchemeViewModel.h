@@ -18,12 +18,6 @@ namespace plenwick {
 
 class MakeInstanrRedeemTransactionAPI;
 
-/// Which list the page's one picker shows.
-enum class InstantPickerType {
-    folio,
-    scheme,
-};
-
 using SchemeAndBankListRowsReply = Reply<SchemeAndBankListViewModel>;
 
 /// Holds the page's result, `sourceSchemeModel`, and the chosen folio's scheme-and-bank list.

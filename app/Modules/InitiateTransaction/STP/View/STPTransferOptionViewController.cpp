@@ -204,8 +204,6 @@ void STPTransferOptionViewController::textFieldDidBeginEditing(ui::TextField& te
         openStartDateCalendar();
     } else if (&textField == endDateTextField) {
         openEndDateCalendar();
-    } else {
-        pickerType = TransferOptionPickerType::none;
     }
 }
 

@@ -132,8 +132,6 @@ void SWPTransferOptionViewController::textFieldDidBeginEditing(ui::TextField& te
     if (&textField == startDateTextField || &textField == endDateTextField) {
         if (hasPlanFrequency)
             openCalendarView(&textField == startDateTextField);
-    } else {
-        pickerType = TransferOptionPickerType::none;
     }
 }
 

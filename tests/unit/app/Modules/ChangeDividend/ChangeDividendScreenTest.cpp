@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 
 #include <gtest/gtest.h>
 
@@ -122,12 +123,12 @@ TEST_F(ChangeDividendScreenTest, fromTheButtonTheFirstFolioIsChosenAndAPayoutSch
     EXPECT_FALSE(submitEnabled(*screen));
 
     ASSERT_TRUE(driver.tap(screen->schemeTextField));
-    ASSERT_TRUE(driver.selectPickerRow(screen->pickerView.get(), 1));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->schemeTextField), 1));
     screen->schemeSelected();
     EXPECT_FALSE(submitEnabled(*screen)) << "a scheme without an option cannot be changed";
 
     ASSERT_TRUE(driver.tap(screen->schemeTextField));
-    ASSERT_TRUE(driver.selectPickerRow(screen->pickerView.get(), 0));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->schemeTextField), 0));
     screen->schemeSelected();
     EXPECT_EQ(screen->currentDividendInfoLabel->text().value_or(""), "(Currently Chosen dividend option: Payout)");
     EXPECT_TRUE(screen->reinvestButton->isSelected() && screen->reinvestButton->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(ChangeDividendScreenTest, fromTheButtonTheFirstFolioIsChosenAndAPayoutSch
     // Another folio clears the scheme, its option line and Submit.
     script("/F1/scheme/reinvest", schemes({ scheme("C", "S3", "Y") }));
     ASSERT_TRUE(driver.tap(screen->folioTextField));
-    ASSERT_TRUE(driver.selectPickerRow(screen->pickerView.get(), 1));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->folioTextField), 1));
     screen->folioSelected();
     EXPECT_EQ(screen->schemeTextField->text(), "");
     EXPECT_EQ(screen->currentDividendInfoLabel->text().value_or(""), "");
@@ -169,7 +170,7 @@ TEST_F(ChangeDividendScreenTest, aSchemeListForAFolioNoLongerChosenIsDropped)
     ASSERT_TRUE(shell.runUntil([&] { return requestsTo("/F0/scheme/reinvest").size() == 1; }));
     ASSERT_EQ(screen->folioTextField->text(), "F0");
     ASSERT_TRUE(driver.tap(screen->folioTextField));
-    ASSERT_TRUE(driver.selectPickerRow(screen->pickerView.get(), 1));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->folioTextField), 1));
     screen->folioSelected();
     ASSERT_TRUE(shell.runUntil([&] { return screen->schemeListModel.size() == 1; }));
     driver.advance(6);

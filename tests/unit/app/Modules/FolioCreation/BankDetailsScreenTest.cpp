@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "tests/support/AppShellEnvironment.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
     void pickRow(ui::TextField* field, int row)
     {
         focus(field);
-        driver().selectPickerRow(page->pickerView.get(), row);
+        driver().selectPickerRow(test::pickerOf(field), row);
         driver().dismissKeyboard();
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
 
     auto& driver = shown->driver;
     driver.tap(screen.countryTextField);
-    driver.selectPickerRow(screen.pickerView.get(), 1);
+    driver.selectPickerRow(test::pickerOf(screen.countryTextField), 1);
     driver.dismissKeyboard();
     EXPECT_EQ(screen.fatcaDetailViewModel->fatcaDetailsModel.birthCountryCode, "IN");
     EXPECT_EQ(screen.countryTextField->text(), "India");

@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Label.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(IncomeDetailsScreenTest, choosingASlabClearsTheNetWorthAndTheDateWheelKee
     typeNetWorth("500000");
     auto& driver = shown->driver;
     driver.tap(screen.grossAnnualIncomeField);
-    driver.selectPickerRow(screen.pickerView.get(), 0);
+    driver.selectPickerRow(test::pickerOf(screen.grossAnnualIncomeField), 0);
     driver.dismissKeyboard();
     auto const& model = screen.incomeDetailViewModel->incomeDetailsModel;
     EXPECT_EQ(model.annualIncomeCode, 2);

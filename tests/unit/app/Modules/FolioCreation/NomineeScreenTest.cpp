@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +109,10 @@ protected:
         driver().dismissKeyboard();
     }
 
-    void pickRow(AddNomineeViewController& form, ui::TextField* field, int row)
+    void pickRow(AddNomineeViewController&, ui::TextField* field, int row)
     {
         focus(field);
-        driver().selectPickerRow(form.pickerView.get(), row);
+        driver().selectPickerRow(test::pickerOf(field), row);
         driver().dismissKeyboard();
     }
 

@@ -9,6 +9,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -135,10 +136,12 @@ TEST_F(TaxResidencyScreenTest, aNewEntryIsPickedTypedAndHandedBack)
 
     auto& driver = shown->driver;
     driver.tap(form->countryTextField);
-    ASSERT_EQ(form->pickerView->numberOfRows(0), 2);
-    EXPECT_EQ(form->pickerView->textForRow(0, 0), "United Kingdom");
-    EXPECT_EQ(form->pickerView->textForRow(1, 0), "Singapore");
-    driver.selectPickerRow(form->pickerView.get(), 1);
+    auto* countries = test::pickerOf(form->countryTextField);
+    ASSERT_NE(countries, nullptr);
+    ASSERT_EQ(countries->numberOfRows(0), 2);
+    EXPECT_EQ(countries->textForRow(0, 0), "United Kingdom");
+    EXPECT_EQ(countries->textForRow(1, 0), "Singapore");
+    driver.selectPickerRow(countries, 1);
     driver.tap(form->taxIdTypeTextField); // leaving the country takes the wheel's row
     driver.tap(form->taxIdNumberTextField); // leaving the type without turning takes the first row
     driver.type(form->taxIdNumberTextField, "SG-42");

@@ -12,6 +12,7 @@
 #include "tests/support/FolioLookupReplies.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,12 @@ protected:
     void pick(RUDViewController& form, int row, std::optional<int> schemeRow)
     {
         ASSERT_TRUE(form.folioNumberTextField->isFirstResponder());
-        ASSERT_TRUE(driver.selectPickerRow(form.pickerView.get(), row));
+        ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(form.folioNumberTextField), row));
         done(form.folioNumberTextField);
         if (!schemeRow)
             return;
         ASSERT_TRUE(form.schemeNameTextField->isFirstResponder()) << "the scheme picker opens by itself";
-        ASSERT_TRUE(driver.selectPickerRow(form.pickerView.get(), *schemeRow));
+        ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(form.schemeNameTextField), *schemeRow));
         done(form.schemeNameTextField);
     }
 };
@@ -58,7 +59,9 @@ TEST_F(RUDEntryTest, aFolioThenAllSchemesOpensTheDetailOfBoth)
     script("/folio/unclaimed/info", test::envelope(true, "OK", Dict { { "unClaimedDividends", { { { "amount", "1000" } } } } }));
     auto* form = open();
     EXPECT_TRUE(form->folioNumberTextField->isFirstResponder()) << "the folio picker opens with the list, inactive folios too";
-    EXPECT_EQ(form->titleForRow(1), "F2");
+    auto* folios = test::pickerOf(form->folioNumberTextField);
+    ASSERT_NE(folios, nullptr);
+    EXPECT_EQ(folios->textForRow(1, 0), "F2");
 
     // Before a folio, the scheme field has nothing to offer.
     ASSERT_TRUE(driver.tap(form->schemeNameTextField));

@@ -116,7 +116,7 @@ TEST_F(FolioDetailsScreensTest, aNetWorthTakesThePlaceOfTheSlabAndAnEmptyPickerA
     EXPECT_EQ(screen->netWorthDateField->text(), screen->folioUpdateKycViewModel->dateToString(screen->datePicker->date()));
 
     // A list held empty leaves no row to apply.
-    screen->occupationViewModels = std::vector<OccupationViewModel> {};
+    plenwick::clearPickerRows(screen->occupationField);
     ASSERT_TRUE(app.driver.tap(screen->occupationField));
     app.driver.dismissKeyboard();
     EXPECT_EQ(screen->occupationField->text(), "Service");

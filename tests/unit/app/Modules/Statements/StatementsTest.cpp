@@ -21,6 +21,7 @@
 #include "tests/support/FolioLookupReplies.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,12 @@ protected:
         if (!form.folioNumberTextField->isFirstResponder()) {
             ASSERT_TRUE(driver.tap(form.folioNumberTextField));
         }
-        ASSERT_TRUE(driver.selectPickerRow(form.pickerView.get(), row));
+        ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(form.folioNumberTextField), row));
         tapToolbar(form.folioNumberTextField, "Done");
         if (!schemeRow)
             return;
         ASSERT_TRUE(form.schemeNameTextField->isFirstResponder()) << "the scheme picker opens by itself";
-        ASSERT_TRUE(driver.selectPickerRow(form.pickerView.get(), *schemeRow));
+        ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(form.schemeNameTextField), *schemeRow));
         tapToolbar(form.schemeNameTextField, "Done");
     }
     std::optional<Dict> lastBody(std::string const& path) const
@@ -127,8 +128,10 @@ TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChose
 
     pick(*form, 0, std::nullopt);
     EXPECT_EQ(dict::parse(requestsTo("/folio/schemes").at(0).body), (Dict { { "folioNumber", "F1" } }));
-    EXPECT_EQ(form->titleForRow(0), "All Schemes") << "the scheme picker starts with All Schemes";
-    ASSERT_TRUE(driver.selectPickerRow(form->pickerView.get(), 0));
+    auto* schemes = test::pickerOf(form->schemeNameTextField);
+    ASSERT_NE(schemes, nullptr);
+    EXPECT_EQ(schemes->textForRow(0, 0), "All Schemes") << "the scheme picker starts with All Schemes";
+    ASSERT_TRUE(driver.selectPickerRow(schemes, 0));
     tapToolbar(form->schemeNameTextField, "Done");
     EXPECT_EQ(form->schemeNameLabel->text(), "All Schemes");
 

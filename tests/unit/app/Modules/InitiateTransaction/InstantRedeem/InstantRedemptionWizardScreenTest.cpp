@@ -20,6 +20,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
     void chooseScheme(InstantRedeemSourceSchemeViewController& page, int row)
     {
         page.schemeTextField->becomeFirstResponder();
-        page.pickerView->selectRow(row, 0, false);
+        test::pickerOf(page.schemeTextField)->selectRow(row, 0, false);
         page.schemeDoneTapped();
         settle();
     }
@@ -139,7 +140,9 @@ TEST_F(InstantRedemptionWizardScreenTest, theSchemesMaximumDecidesNext)
     }
 
     auto broken = wizardWithList(Dict::array({ scheme("A", "1"), "B" }));
-    EXPECT_EQ(sourcePage(*broken).numberOfRowsInComponent(), 0) << "a list with an element that is no object gives no rows";
+    auto* schemes = test::pickerOf(sourcePage(*broken).schemeTextField);
+    ASSERT_NE(schemes, nullptr);
+    EXPECT_EQ(schemes->numberOfRows(0), 0) << "a list with an element that is no object gives no rows";
 }
 
 TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAndTheCurrentMaximum)
@@ -283,6 +286,15 @@ TEST_F(InstantRedemptionWizardScreenTest, aReopenedTransactionWaitsForItsSchemeA
     EXPECT_EQ(page.availableAmountLabel->text(), "50000.0");
     EXPECT_EQ(page.schemeNameLabel->text(), "Fund S1");
     EXPECT_TRUE(wizard->nextButton->isEnabled());
+
+    // The list that brought the saved scheme is on the scheme field's picker too.
+    ASSERT_TRUE(driver.tap(page.schemeTextField));
+    auto* schemes = test::pickerOf(page.schemeTextField);
+    ASSERT_NE(schemes, nullptr);
+    ASSERT_EQ(schemes->numberOfRows(0), 1);
+    EXPECT_EQ(schemes->textForRow(0, 0), "Fund S1");
+    page.schemeCancelTapped();
+    settle();
 
     toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "7000");

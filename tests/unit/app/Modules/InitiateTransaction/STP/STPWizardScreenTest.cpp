@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ protected:
     void pick(STPTransferOptionViewController& transfer, CustomTextField* field, int row)
     {
         ASSERT_TRUE(driver.tap(field));
-        driver.selectPickerRow(transfer.pickerView.get(), row);
-        transfer.pickerViewDone();
+        driver.selectPickerRow(test::pickerOf(field), row);
+        transfer.pickerViewDone(field);
         settle();
     }
 
