@@ -4,7 +4,6 @@
 #include "app/CustomViews/CustomPickerViewDelegate.h"
 #include "app/Helper/Enums/InstantPickerType.h"
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
 #include "platform/json/DictFwd.h"
@@ -31,7 +30,6 @@ class CustomTextField;
 class ChangeDividendViewController : public ui::ViewController,
                                      public ui::TextFieldDelegate,
                                      public CustomPickerViewDelegate,
-                                     public TermsPopupDelegate,
                                      public ToastMessage {
 public:
     ChangeDividendViewController();
@@ -80,7 +78,7 @@ public:
     int numberOfRowsInComponent() override;
     std::string titleForRow(int row) override;
     double rowHeightForComponent() override;
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
 
 private:
     void dataBinding();

@@ -36,7 +36,7 @@ FatcaDetailViewController::~FatcaDetailViewController() = default;
 void FatcaDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
+    auto self = selfAs<FatcaDetailViewController>();
     pickerView->dataSource = self;
     pickerView->delegate = self;
     for (auto* field : { countryTextField, addressTextField })
@@ -56,7 +56,7 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
     tellValidity(fatcaDetailViewModel->validateField());
-    std::weak_ptr<FatcaDetailViewController> weak = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
+    auto weak = weakSelfAs<FatcaDetailViewController>();
     fatcaDetailViewModel->isAllFieldValid = [weak](bool valid) {
         auto self = weak.lock();
         if (!self)

@@ -40,7 +40,7 @@ void TransferOptionPage<ViewModel>::reportValidity()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::connectPickerFields()
 {
-    auto self = std::dynamic_pointer_cast<TransferOptionPage>(shared_from_this());
+    auto self = selfAs<TransferOptionPage>();
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
@@ -221,7 +221,7 @@ void TransferOptionPage<ViewModel>::presentMonthCalendar(bool isStartDate, Frequ
     calendar->selectedDay = vm.selectedDay.value();
     calendar->isStartDate = isStartDate;
     calendar->frequencyType = frequencyType;
-    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    calendar->delegate = selfAs<CustomCalendarViewDelegate>();
     auto window = isStartDate ? vm.startDateBasedOnValidation() : vm.endDateBasedOnValidation();
     calendar->minimumDate = window.minimumDate;
     calendar->maximumDate = window.maximumDate;

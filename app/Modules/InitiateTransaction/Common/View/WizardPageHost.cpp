@@ -7,7 +7,6 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
@@ -32,16 +31,6 @@ void WizardPageHost::nextButtonEnable(bool status)
         setEnabledLook(*nextButton, status);
 }
 
-std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerBefore(ui::PageViewController&, ui::ViewController&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerAfter(ui::PageViewController&, ui::ViewController&)
-{
-    return nullptr;
-}
-
 void WizardPageHost::cancelAction()
 {
     cancelTapped(cancelTransactionMessage);
@@ -57,9 +46,6 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     pageViewController = instantiate<PageViewController>(AppStoryboard::folio);
     if (!pageViewController)
         return;
-    auto self = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
-    pageViewController->dataSource = self;
-    pageViewController->delegate = self;
     pageViewController->isDoubleSided = true;
     auto bounds = view()->bounds();
     double top = navHeaderView ? navHeaderView->frame().height() : 0;
@@ -86,7 +72,7 @@ bool WizardPageHost::isThroughDistributor(std::optional<DistributorModel> const&
 void WizardPageHost::prepareSourcePage(SourceSchemeViewController& page, TransactType transactionType, bool isDistributor,
     std::optional<SourceSchemeModel> const& source)
 {
-    page.delegate = std::dynamic_pointer_cast<NextValidationProtocol>(shared_from_this());
+    page.onValidityChange = weakCall(&WizardPageHost::nextButtonEnable);
     page.transactionType = transactionType;
     page.isDistributor = isDistributor;
     if (!page.viewModel)
@@ -117,7 +103,10 @@ void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::func
     if (!popUp)
         return;
     popUp->isNoNLiquidPopup = *notice;
-    popUp->delegate = std::dynamic_pointer_cast<CutOffDelegate>(shared_from_this());
+    popUp->onOk = [weak = weakSelfAs<WizardPageHost>(), summary] {
+        if (weak.lock() && summary)
+            summary();
+    };
     present(popUp, true);
 }
 
@@ -162,7 +151,7 @@ void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, u
 
 void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
 {
-    std::weak_ptr<WizardPageHost> weak = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
+    auto weak = weakSelfAs<WizardPageHost>();
     std::function<void(ui::View&)> watch = [&](ui::View& view) {
         auto* field = dynamic_cast<ui::TextField*>(&view);
         if (field && watchedFields_.insert(field).second) {

@@ -17,15 +17,6 @@
 
 namespace plenwick {
 
-namespace {
-
-std::shared_ptr<InstantRedeemSourceSchemeViewController> pageOf(std::weak_ptr<ui::ViewController> const& weak)
-{
-    return std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(weak.lock());
-}
-
-}
-
 InstantRedeemSourceSchemeViewController::InstantRedeemSourceSchemeViewController()
     : pickerView(std::make_shared<CustomPickerView>())
     , API(std::make_shared<InstantRedemptionDataController>())
@@ -92,7 +83,7 @@ void InstantRedeemSourceSchemeViewController::setUpView()
 
 void InstantRedeemSourceSchemeViewController::setupFolioPicker()
 {
-    auto self = std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(shared_from_this());
+    auto self = selfAs<InstantRedeemSourceSchemeViewController>();
     attachCustomPicker(pickerView, self, self, { folioTextField, schemeTextField });
 }
 
@@ -150,12 +141,12 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
     services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     viewModel->folioList(API)
         .subscribe(
             [weak](FolioRowsReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = pageOf(weak);
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (!reply.success) {
@@ -171,7 +162,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                     self->showToastMessage("No folio found");
                 } else {
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak] {
-                        auto page = pageOf(weak);
+                        auto page = weak.lock();
                         if (page && page->folioTextField)
                             page->folioTextField->becomeFirstResponder();
                     });
@@ -180,7 +171,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = pageOf(weak))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })
@@ -214,13 +205,13 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
     services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     auto asked = viewModel->folioNumber.value();
     viewModel->fetchSchemeAndBankListForInstantRedeem(API)
         .subscribe(
             [weak, asked](SchemeAndBankListRowsReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = pageOf(weak);
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (!reply.success) {
@@ -233,7 +224,7 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = pageOf(weak))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })
