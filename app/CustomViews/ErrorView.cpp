@@ -128,6 +128,10 @@ void ErrorView::setAttributesOfSubviews()
 
 void ErrorView::retryBtnClicked()
 {
+    if (onRetry) {
+        onRetry();
+        return;
+    }
     if (auto listener = delegate.lock())
         listener->retryActionTapped();
 }

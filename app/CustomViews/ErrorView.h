@@ -3,6 +3,7 @@
 
 #include "platform/ui/View.h"
 
+#include <functional>
 #include <memory>
 
 namespace plenwick {
@@ -22,6 +23,8 @@ public:
 
     /// Not owning: the screen owns the view.
     std::weak_ptr<ErrorViewDelegate> delegate;
+    /// What Retry runs, in place of the delegate when set (a screen's `weakCall`).
+    std::function<void()> onRetry;
     std::shared_ptr<ui::ImageView> const smileyImageView;
     std::shared_ptr<ui::Label> const titleLbl;
     std::shared_ptr<ui::Label> const descriptionLbl;

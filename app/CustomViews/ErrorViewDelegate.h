@@ -3,7 +3,8 @@
 
 namespace plenwick {
 
-/// Adopted by the screens that show an ErrorView; held without ownership.
+/// What an ErrorView asks when its `onRetry` is not set; held without ownership. Screens set
+/// `onRetry` to one of their methods instead of adopting this.
 class ErrorViewDelegate {
 public:
     virtual ~ErrorViewDelegate();

@@ -1,7 +1,6 @@
 #include "app/CustomViews/ListEmptyStates.h"
 
 #include "app/CustomViews/ErrorView.h"
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Constants.h"
@@ -22,10 +21,10 @@ rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoR
     });
 }
 
-void addErrorView(ui::ViewController& screen, std::string const& message)
+void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(screen.shared_from_this());
+    errorView->onRetry = std::move(onRetry);
     errorView->descriptionLbl->setText(message);
     screen.view()->addSubview(errorView);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/rx/Observable.h"
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -18,8 +19,8 @@ class NoRecordViewProtocol;
 rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen);
 
 /// Adds an ErrorView in `emptyViewFrame()` on top of the screen's view, `message` as its
-/// description; the screen is its delegate when it adopts ErrorViewDelegate. Shows no toast.
-void addErrorView(ui::ViewController& screen, std::string const& message);
+/// description, its Retry running `onRetry`. Shows no toast.
+void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry);
 /// Removes every ErrorView among the direct subviews of the screen's view.
 void removeErrorViews(ui::ViewController& screen);
 /// Adds a NoRecordView in `mainScreenFrame()` with an empty title and `description`.

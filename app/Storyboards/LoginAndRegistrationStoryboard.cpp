@@ -162,7 +162,7 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     b.trigger(vc.registerButton, "showRegistration");
     b.trigger(vc.createUserIdButton, "showCreateUserId");
 
-    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
+    auto self = vc.selfAs<ui::TextFieldDelegate>();
     vc.userNameTextField->delegate = self;
     vc.passwordTextField->delegate = self;
 }

@@ -35,7 +35,7 @@ void layoutTutorialPage(TutorialPageViewController& vc, ui::SceneBuilder& b)
     vc.scrollView->bounces = false;
     vc.scrollView->showsHorizontalScrollIndicator = false;
     vc.scrollView->showsVerticalScrollIndicator = false;
-    vc.scrollView->delegate = std::dynamic_pointer_cast<TutorialPageViewController>(vc.shared_from_this());
+    vc.scrollView->delegate = vc.selfAs<TutorialPageViewController>();
 
     // The dots and OK keep their distance from the foot of any phone.
     vc.pageControl = b.add<ui::PageControl>("pageControl", { (width - 100) / 2, phone.height() - 122, 100, 20 });

@@ -52,7 +52,7 @@ CustomTextField* field(ui::SceneBuilder& b, Delegate& owner, std::string name, s
     auto* text = b.add<CustomTextField>(std::move(name), { margin, y, widthOf(b) - 2 * margin, 40 });
     text->setPlaceholder(std::move(placeholder));
     text->autocorrectionType = ui::AutocorrectionType::No;
-    text->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(owner.shared_from_this());
+    text->delegate = owner.template selfAs<ui::TextFieldDelegate>();
     return text;
 }
 

@@ -87,7 +87,7 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
     double month = (width - 50) / 3;
     vc.collectionView->registerCell("CalendarCell", [month] { return makeCalendarCell(month); });
     // The scene's connections: the screen is the grid's data source and delegate.
-    auto self = std::dynamic_pointer_cast<CustomCalendarViewController>(vc.shared_from_this());
+    auto self = vc.selfAs<CustomCalendarViewController>();
     vc.collectionView->dataSource = self;
     vc.collectionView->delegate = self;
 }

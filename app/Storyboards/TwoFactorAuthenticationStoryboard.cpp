@@ -39,7 +39,7 @@ void layoutOTP(OTPViewController& vc, ui::SceneBuilder& b)
     vc.optTextField = b.add<CustomTextField>("optTextField", { 24, 236, 327, 40 });
     vc.optTextField->setPlaceholder("Enter OTP");
     vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.optTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(vc.shared_from_this());
+    vc.optTextField->delegate = vc.selfAs<ui::TextFieldDelegate>();
 
     vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { 24, 310, 327, 24 });
     vc.resendButton = b.add<ui::Button>("resendButton", { 24, 306, 120, 32 });

@@ -105,6 +105,20 @@ public:
         return view;
     }
 
+    /// This view as `T` (a subclass or one of its protocols), for handing itself out as a
+    /// delegate; null when it is not a `T` or no shared pointer owns it.
+    template<class T>
+    std::shared_ptr<T> selfAs()
+    {
+        return std::dynamic_pointer_cast<T>(weak_from_this().lock());
+    }
+    /// As selfAs, held weakly: for delegates, and for closures that must not keep us alive.
+    template<class T>
+    std::weak_ptr<T> weakSelfAs()
+    {
+        return selfAs<T>();
+    }
+
     // Geometry
     Rect frame() const { return frame_; }
     void setFrame(Rect frame);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -84,6 +85,30 @@ public:
     /// Called once a storyboard has made the controller, before its view loads.
     virtual void awakeFromNib();
     virtual void didReceiveMemoryWarning();
+
+    /// This controller as `T` (a subclass or one of its protocols), for handing itself out as
+    /// a delegate or data source; null when it is not a `T` or no shared pointer owns it.
+    template<class T>
+    std::shared_ptr<T> selfAs()
+    {
+        return std::dynamic_pointer_cast<T>(weak_from_this().lock());
+    }
+    /// As selfAs, held weakly: for delegates, and for closures that must not keep us alive.
+    template<class T>
+    std::weak_ptr<T> weakSelfAs()
+    {
+        return selfAs<T>();
+    }
+    /// A call of `method` on this controller that does nothing once the controller is gone: what
+    /// a slot of a view or a pop-up holds in place of a delegate.
+    template<class T, class... Args>
+    std::function<void(Args...)> weakCall(void (T::*method)(Args...))
+    {
+        return [weak = weakSelfAs<T>(), method](Args... args) {
+            if (auto self = weak.lock())
+                ((*self).*method)(std::forward<Args>(args)...);
+        };
+    }
 
     std::string const& title() const { return title_; }
     /// Also the navigation item's and the tab bar item's title, as on the platform.

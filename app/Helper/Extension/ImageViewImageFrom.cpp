@@ -25,10 +25,10 @@ void imageFrom(ui::ImageView& imageView, std::string const& url, std::shared_ptr
     std::optional<HTTPHeaders> headers;
     if (takesCredentials(controller, url))
         headers = controller.headerParams();
-    std::weak_ptr<ui::View> weakView = imageView.weak_from_this();
+    auto weakView = imageView.weakSelfAs<ui::ImageView>();
     controller.downloadImageRequest(url, headers,
         [weakView, completion = std::move(completion)](bool, std::shared_ptr<ui::Image> image) {
-            if (auto view = std::static_pointer_cast<ui::ImageView>(weakView.lock()))
+            if (auto view = weakView.lock())
                 view->setImage(std::move(image));
             if (completion)
                 completion();

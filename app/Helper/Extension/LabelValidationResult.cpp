@@ -32,7 +32,7 @@ rx::Binder<ValidationResult> validationResult(std::shared_ptr<ui::Label> const& 
 
 rx::Binder<ValidationResult> validationResult(ui::Label& label)
 {
-    return validationResult(std::static_pointer_cast<ui::Label>(label.weak_from_this().lock()));
+    return validationResult(label.selfAs<ui::Label>());
 }
 
 }

@@ -157,9 +157,9 @@ void OTPViewController::startTimer()
 {
     stopTimer();
     counter = 30;
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<OTPViewController>();
     timer = dispatch::Timer::scheduledTimer(1.0, /*repeats=*/true, [weak](dispatch::Timer&) {
-        if (auto self = std::static_pointer_cast<OTPViewController>(weak.lock()))
+        if (auto self = weak.lock())
             self->updateCounter();
     });
     timer->fire();

@@ -25,7 +25,7 @@ void PanViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     validationOnField();
-    investerPanTxtField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    investerPanTxtField->delegate = selfAs<ui::TextFieldDelegate>();
     investerPanTxtField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
 }
 

@@ -129,7 +129,7 @@ void CalendarView::connectGrid()
 {
     if (isGridConnected_ || !calendarView_)
         return;
-    auto self = std::static_pointer_cast<CalendarView>(weak_from_this().lock());
+    auto self = selfAs<CalendarView>();
     if (!self)
         return;
     isGridConnected_ = true;

@@ -65,7 +65,7 @@ void ChangeDividendViewController::viewWillAppear(bool animated)
 
 void ChangeDividendViewController::setupFolioPicker()
 {
-    auto self = std::dynamic_pointer_cast<ChangeDividendViewController>(shared_from_this());
+    auto self = selfAs<ChangeDividendViewController>();
     attachFieldPickers(self, { folioTextField, schemeTextField });
 }
 
@@ -257,7 +257,7 @@ void ChangeDividendViewController::submitButtonClicked()
     auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
     if (!popUp)
         return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
+    popUp->onAgree = weakCall(&ChangeDividendViewController::agreeButtonClicked);
     present(popUp, true);
 }
 
@@ -270,7 +270,7 @@ void ChangeDividendViewController::submitConfermationAlert()
 {
     auto alert = std::make_shared<ui::AlertController>("", store::localizedString("Do you want to change the Dividend Options?"),
         ui::AlertControllerStyle::Alert);
-    std::weak_ptr<ChangeDividendViewController> weak = std::dynamic_pointer_cast<ChangeDividendViewController>(shared_from_this());
+    auto weak = weakSelfAs<ChangeDividendViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Confirm"), ui::AlertActionStyle::Default,
         [weak](ui::AlertAction&) {
             if (auto screen = weak.lock())
@@ -301,7 +301,7 @@ void ChangeDividendViewController::transactionSuccessfullAlert()
     auto alert = std::make_shared<ui::AlertController>("",
         store::localizedString("Your request for change in dividend options has been received successfully."),
         ui::AlertControllerStyle::Alert);
-    std::weak_ptr<ChangeDividendViewController> weak = std::dynamic_pointer_cast<ChangeDividendViewController>(shared_from_this());
+    auto weak = weakSelfAs<ChangeDividendViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Cancel,
         [weak](ui::AlertAction&) {
             if (auto screen = weak.lock())

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
 #include "platform/json/DictFwd.h"
@@ -27,7 +26,6 @@ class CustomTextField;
 /// confirmation. The radios only show the choice: no tap changes them.
 class ChangeDividendViewController : public ui::ViewController,
                                      public ui::TextFieldDelegate,
-                                     public TermsPopupDelegate,
                                      public ToastMessage {
 public:
     ChangeDividendViewController();
@@ -72,7 +70,7 @@ public:
     void viewWillAppear(bool animated) override;
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
 
 private:
     void dataBinding();

@@ -70,9 +70,12 @@ void ContributorChangeFilterViewController::viewWillAppear(bool animated)
 
 void ContributorChangeFilterViewController::doneTapped()
 {
-    if (viewModel && viewModel->contributorChangefilterModel)
-        if (auto page = delegate.lock())
+    if (viewModel && viewModel->contributorChangefilterModel) {
+        if (onApplyFilter)
+            onApplyFilter(*viewModel->contributorChangefilterModel);
+        else if (auto page = delegate.lock())
             page->didApplyFilter(*viewModel->contributorChangefilterModel);
+    }
     dismiss(true);
 }
 

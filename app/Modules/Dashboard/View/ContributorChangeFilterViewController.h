@@ -9,6 +9,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ public:
     ~ContributorChangeFilterViewController() override;
 
     std::weak_ptr<ContributorChangeFilterDelegate> delegate;
+    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    std::function<void(ContributorFilterModel const&)> onApplyFilter;
     std::optional<ContributorChangeFilterViewModel> viewModel;
     ui::TableView* tableView = nullptr;
 

@@ -71,7 +71,7 @@ void ContributorChangeViewController::filterTapped()
     if (!filter)
         return;
     filter->initializeViewModel(viewModel.frequencyFilter, viewModel.numberOfContributors);
-    filter->delegate = std::dynamic_pointer_cast<ContributorChangeFilterDelegate>(shared_from_this());
+    filter->onApplyFilter = weakCall(&ContributorChangeViewController::didApplyFilter);
     present(filter, true);
 }
 
@@ -149,7 +149,7 @@ void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 void ContributorChangeViewController::showFailure(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&ContributorChangeViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

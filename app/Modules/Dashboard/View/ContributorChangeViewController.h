@@ -2,7 +2,6 @@
 // a tile each, and the chosen one's NAV graph.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 #include "app/Modules/Dashboard/ViewModel/ContributorChangeViewModel.h"
@@ -35,9 +34,7 @@ public:
 /// Reads each time it comes into view (no progress overlay), but not when the filter sheet
 /// closes; a tile shows its scheme's graph; the filter sheet's Done reads again.
 class ContributorChangeViewController final : public ui::ViewController,
-                                              public ErrorViewDelegate,
-                                              public ToastMessage,
-                                              public ContributorChangeFilterDelegate {
+                                              public ToastMessage {
 public:
     ContributorChangeViewController();
     ~ContributorChangeViewController() override;
@@ -52,9 +49,9 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void retryActionTapped() override;
+    void retryActionTapped();
     void filterTapped();
-    void didApplyFilter(ContributorFilterModel const& model) override;
+    void didApplyFilter(ContributorFilterModel const& model);
 
     /// Draws the graph of the tile at `schemeIndex`; nothing for an index beyond the tiles.
     void showChartView(int schemeIndex);

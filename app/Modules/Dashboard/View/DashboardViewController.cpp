@@ -31,8 +31,8 @@ void DashboardViewController::getWidgetAndSetPageView()
     orderedViewControllers = std::move(pages);
     if (pageControl)
         pageControl->setNumberOfPages(static_cast<int>(orderedViewControllers->size()));
-    dispatch::MainQueue::main().asyncAfter(0.001, [weak = weak_from_this()] {
-        if (auto self = std::static_pointer_cast<DashboardViewController>(weak.lock()))
+    dispatch::MainQueue::main().asyncAfter(0.001, [weak = weakSelfAs<DashboardViewController>()] {
+        if (auto self = weak.lock())
             self->setupPageView();
     });
 }
@@ -45,7 +45,7 @@ void DashboardViewController::setupPageView()
         ui::PageViewControllerNavigationOrientation::Horizontal);
     if (pageControllerView)
         pager->view()->setFrame(pageControllerView->frame());
-    auto self = std::static_pointer_cast<DashboardViewController>(shared_from_this());
+    auto self = selfAs<DashboardViewController>();
     pager->dataSource = self;
     pager->delegate = self;
     pager->setViewControllers({ orderedViewControllers->front() }, ui::PageViewControllerNavigationDirection::Forward, true);

@@ -47,8 +47,8 @@ void InvestorOverviewViewController::snapshotData()
 {
     viewModel.investorSnapshot(API)
         .subscribe(
-            [weak = weak_from_this()](InvestmentSnapshotReply const& reply) {
-                auto self = std::static_pointer_cast<InvestorOverviewViewController>(weak.lock());
+            [weak = weakSelfAs<InvestorOverviewViewController>()](InvestmentSnapshotReply const& reply) {
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (reply.success)
@@ -56,8 +56,8 @@ void InvestorOverviewViewController::snapshotData()
                 else
                     self->showFailure(reply.message);
             },
-            [weak = weak_from_this()](std::exception_ptr error) {
-                if (auto self = std::static_pointer_cast<InvestorOverviewViewController>(weak.lock()))
+            [weak = weakSelfAs<InvestorOverviewViewController>()](std::exception_ptr error) {
+                if (auto self = weak.lock())
                     self->showFailure(rx::localizedDescription(error));
             })
         .disposed(disposeBag);
@@ -66,7 +66,7 @@ void InvestorOverviewViewController::snapshotData()
 void InvestorOverviewViewController::showFailure(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&InvestorOverviewViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

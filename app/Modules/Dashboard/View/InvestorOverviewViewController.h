@@ -2,7 +2,6 @@
 // and a tile per class.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Dashboard/ViewModel/InvestorOverviewViewModel.h"
 #include "platform/rx/DisposeBag.h"
@@ -17,7 +16,7 @@ namespace plenwick {
 
 /// Reads the snapshot each time it comes into view (no progress overlay); a tile opens that
 /// class's details.
-class InvestorOverviewViewController final : public ui::ViewController, public ErrorViewDelegate, public ToastMessage {
+class InvestorOverviewViewController final : public ui::ViewController, public ToastMessage {
 public:
     InvestorOverviewViewController();
     ~InvestorOverviewViewController() override;
@@ -32,7 +31,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void retryActionTapped() override;
+    void retryActionTapped();
 
     void setupView();
     void setupPieChart();

@@ -74,7 +74,7 @@ void TransactionStatusViewController::setupView()
 void TransactionStatusViewController::showFailure(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&TransactionStatusViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

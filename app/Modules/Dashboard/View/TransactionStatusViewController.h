@@ -2,7 +2,6 @@
 // status; a tile opens the history filtered to its status and the last 15 days.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/Enums/TransactionStatus.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Dashboard/ViewModel/TransactionStatusViewModel.h"
@@ -11,7 +10,7 @@
 
 namespace plenwick {
 
-class TransactionStatusViewController final : public ui::ViewController, public ErrorViewDelegate, public ToastMessage {
+class TransactionStatusViewController final : public ui::ViewController, public ToastMessage {
 public:
     TransactionStatusViewController();
     ~TransactionStatusViewController() override;
@@ -32,7 +31,7 @@ public:
     void viewDidLoad() override;
     /// Reads the counts again.
     void viewWillAppear(bool animated) override;
-    void retryActionTapped() override;
+    void retryActionTapped();
 
     void addGestureToLabel();
     /// Filters the history (tab 2) to the status and the last 15 days, and selects that tab.

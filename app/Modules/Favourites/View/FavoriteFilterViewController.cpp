@@ -17,9 +17,12 @@ void FavoriteFilterViewController::doneTapped()
 {
     // A date still being edited reaches the filter first.
     view()->endEditing(true);
-    if (viewModel && viewModel->favouritefilterModel)
-        if (auto list = delegate.lock())
+    if (viewModel && viewModel->favouritefilterModel) {
+        if (onApplyFilter)
+            onApplyFilter(*viewModel->favouritefilterModel);
+        else if (auto list = delegate.lock())
             list->applyFilter(*viewModel->favouritefilterModel);
+    }
     dismiss(true);
 }
 
@@ -35,7 +38,7 @@ void FavoriteFilterViewController::textFieldDidEndEditing(ui::TextField& textFie
 
 std::shared_ptr<ui::TableViewCell> FavoriteFilterViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    return filterSheetCell(table, sections, viewModel, indexPath, 1, std::dynamic_pointer_cast<FilterTextFieldDelegate>(shared_from_this()));
+    return filterSheetCell(table, sections, viewModel, indexPath, 1, selfAs<FilterTextFieldDelegate>());
 }
 
 void FavoriteFilterViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)

@@ -4,6 +4,7 @@
 #include "app/Modules/Favourites/ViewModel/FavouriteFilterViewModel.h"
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ public:
     /// Given by the list before the sheet loads.
     std::optional<FavouriteFilterViewModel> viewModel;
     std::weak_ptr<FavouriteFilterProtocol> delegate;
+    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    std::function<void(FavouriteFilterModel const&)> onApplyFilter;
 
     void viewDidLoad() override;
     void doneTapped();

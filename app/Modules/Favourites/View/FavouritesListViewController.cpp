@@ -31,7 +31,7 @@ void FavouritesListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (favouritesListTableView) {
-        std::weak_ptr<FavoritesCellDelegate> self = std::dynamic_pointer_cast<FavoritesCellDelegate>(shared_from_this());
+        auto self = weakSelfAs<FavoritesCellDelegate>();
         favouritesListTableView->rx()
             .items<FavouritesTableViewCell>(dataSource.asObservable(), "FavouritesTableViewCell",
                 [self](int row, FavouritesCellViewModel const& model, FavouritesTableViewCell& cell) {
@@ -71,7 +71,7 @@ void FavouritesListViewController::favouritesList()
             view()->addSubview(noRecord);
         },
         [this](std::string const& message) {
-            addErrorView(*this, message);
+            addErrorView(*this, message, weakCall(&FavouritesListViewController::retryActionTapped));
             showToastMessage(message);
         }));
 }
@@ -88,7 +88,7 @@ void FavouritesListViewController::filterButtonTapped()
     if (!sheet)
         return;
     sheet->viewModel = FavouriteFilterViewModel(viewModel.favouriteFilterModel.value_or(FavouriteFilterModel {}));
-    sheet->delegate = std::dynamic_pointer_cast<FavouriteFilterProtocol>(shared_from_this());
+    sheet->onApplyFilter = weakCall(&FavouritesListViewController::applyFilter);
     present(sheet, true);
 }
 

@@ -1,7 +1,6 @@
 // FavouritesListViewController.h - favourite transactions.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Favourites/View/FavouritesTableViewCell.h"
@@ -21,12 +20,10 @@ namespace plenwick {
 /// starts the same transaction again (as a new one) or is removed after a confirmation. Opened
 /// by the home screen's favourites tile with nothing set on it.
 class FavouritesListViewController : public ui::ViewController,
-                                     public ErrorViewDelegate,
                                      public NoRecordViewProtocol,
                                      public Reinitiate,
                                      public ToastMessage,
-                                     public FavoritesCellDelegate,
-                                     public FavouriteFilterProtocol {
+                                     public FavoritesCellDelegate {
 public:
     FavouritesListViewController();
     ~FavouritesListViewController() override;
@@ -45,8 +42,8 @@ public:
 
     void deleteButtonTapped(int index) override;
     void editButtonTapped(int index) override;
-    void applyFilter(FavouriteFilterModel const& filterModel) override;
-    void retryActionTapped() override;
+    void applyFilter(FavouriteFilterModel const& filterModel);
+    void retryActionTapped();
 
     rx::DisposeBag disposeBag;
 

@@ -66,7 +66,7 @@ void AddNomineeViewController::viewDidLoad()
 
 void AddNomineeViewController::setUpUI()
 {
-    auto self = std::dynamic_pointer_cast<AddNomineeViewController>(shared_from_this());
+    auto self = selfAs<AddNomineeViewController>();
     for (auto* field : { relationWithApplicantField, countryField, dobField, cityField, stateField, nomineeNameField,
              guardianNameField, relationshipInputField }) {
         if (field)

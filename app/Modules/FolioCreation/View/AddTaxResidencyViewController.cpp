@@ -23,7 +23,7 @@ AddTaxResidencyViewController::~AddTaxResidencyViewController() = default;
 void AddTaxResidencyViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
+    auto self = selfAs<AddTaxResidencyViewController>();
     for (auto* field : { countryTextField, taxIdTypeTextField })
         fieldPicker(field);
     for (auto* field : { countryTextField, taxIdTypeTextField, taxIdNumberTextField })
@@ -41,7 +41,7 @@ void AddTaxResidencyViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
-    std::weak_ptr<AddTaxResidencyViewController> weak = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
+    auto weak = weakSelfAs<AddTaxResidencyViewController>();
     addTaxResidencyViewModel->valueChanged = [weak] {
         if (auto self = weak.lock())
             self->updateSubViews();

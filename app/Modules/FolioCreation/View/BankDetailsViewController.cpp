@@ -40,7 +40,7 @@ void BankDetailsViewController::updateModel(std::optional<BankDetailsModel> mode
 void BankDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    auto self = selfAs<BankDetailsViewController>();
     for (auto* field : { bankNameField, accountTypeField, payoutMechanismField })
         fieldPicker(field);
     for (auto* field : { bankNameField, accountTypeField, payoutMechanismField, branchLocationField, branchNameField }) {
@@ -155,7 +155,7 @@ void BankDetailsViewController::showAlert()
     auto alert = std::make_shared<ui::AlertController>("", "", ui::AlertControllerStyle::Alert);
     if (bankDetailsVM)
         alert->setValue(BankDetailsViewModel::getAttributtedString(), ui::AlertController::attributedMessageKey);
-    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    auto weak = weakSelfAs<BankDetailsViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
         if (auto page = weak.lock()) {
             page->bankNameList();
@@ -233,7 +233,7 @@ bool BankDetailsViewController::shouldChangeCharactersIn(ui::TextField& textFiel
 void BankDetailsViewController::openActionSheet()
 {
     auto sheet = std::make_shared<ui::AlertController>("", store::localizedString("Upload Cheque Leaf"), ui::AlertControllerStyle::ActionSheet);
-    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    auto weak = weakSelfAs<BankDetailsViewController>();
     sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Camera"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
         if (auto page = weak.lock())
             page->openPicker(ui::ImagePickerControllerSourceType::Camera);
@@ -256,7 +256,7 @@ void BankDetailsViewController::openPicker(ui::ImagePickerControllerSourceType s
     }
     isPickerViewOpen = true;
     auto picker = std::make_shared<ui::ImagePickerController>();
-    picker->delegate = std::dynamic_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
+    picker->delegate = selfAs<ui::ImagePickerControllerDelegate>();
     picker->allowsEditing = true;
     picker->sourceType = sourceType;
     present(picker, true);
@@ -306,7 +306,7 @@ void BankDetailsViewController::updateChequeLeaf()
         retryButton->setHidden(true);
     if (imageUploadStatusLabel)
         imageUploadStatusLabel->setHidden(true);
-    std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
+    auto weak = weakSelfAs<BankDetailsViewController>();
     bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak](ChequeLeafUploadReply const& reply) {
         services::ProgressHUD::flash(0);
         auto page = weak.lock();

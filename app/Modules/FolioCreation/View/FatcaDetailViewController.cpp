@@ -36,7 +36,7 @@ FatcaDetailViewController::~FatcaDetailViewController() = default;
 void FatcaDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
+    auto self = selfAs<FatcaDetailViewController>();
     for (auto* field : { countryTextField, addressTextField })
         fieldPicker(field);
     for (auto* field : { countryTextField, cityTextField, addressTextField })
@@ -53,7 +53,7 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
     tellValidity(fatcaDetailViewModel->validateField());
-    std::weak_ptr<FatcaDetailViewController> weak = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
+    auto weak = weakSelfAs<FatcaDetailViewController>();
     fatcaDetailViewModel->isAllFieldValid = [weak](bool valid) {
         auto self = weak.lock();
         if (!self)

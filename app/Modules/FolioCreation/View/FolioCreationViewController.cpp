@@ -30,8 +30,8 @@ void FolioCreationViewController::proceedAction()
     if (!API)
         API = std::make_shared<FolioUpdateDataController>();
     services::ProgressHUD::show();
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    auto screen = [weak] { return std::dynamic_pointer_cast<FolioCreationViewController>(weak.lock()); };
+    auto weak = weakSelfAs<FolioCreationViewController>();
+    auto screen = [weak] { return weak.lock(); };
     subscribeOverlaid<SavedFolioReply>(
         FolioUpdateViewModel().savedFolioOfInvestor(*API),
         [screen](SavedFolioReply const& reply) {

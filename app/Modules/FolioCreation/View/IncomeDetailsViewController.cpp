@@ -33,7 +33,7 @@ IncomeDetailsViewController::~IncomeDetailsViewController() = default;
 void IncomeDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<IncomeDetailsViewController>(shared_from_this());
+    auto self = selfAs<IncomeDetailsViewController>();
     for (auto* field : { taxStatusField, occupationField, grossAnnualIncomeField })
         fieldPicker(field);
     if (netWorthDateField)
@@ -53,7 +53,7 @@ void IncomeDetailsViewController::viewWillAppear(bool animated)
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
     tellValidity(incomeDetailViewModel->validateField());
-    std::weak_ptr<IncomeDetailsViewController> weak = std::dynamic_pointer_cast<IncomeDetailsViewController>(shared_from_this());
+    auto weak = weakSelfAs<IncomeDetailsViewController>();
     incomeDetailViewModel->isAllFieldValid = [weak](bool valid) {
         auto self = weak.lock();
         if (!self)

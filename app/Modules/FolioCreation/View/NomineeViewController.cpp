@@ -54,7 +54,7 @@ std::vector<NomineeDetailsModel> NomineeViewController::savedNomineeDetailsModel
 void NomineeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<NomineeViewController>(shared_from_this());
+    auto self = selfAs<NomineeViewController>();
     if (tableView) {
         tableView->dataSource = self;
         tableView->delegate = self;
@@ -161,7 +161,7 @@ void NomineeViewController::prepare(ui::StoryboardSegue& segue, std::any const& 
     form->API = API;
     form->addNomineeViewModel = std::make_shared<AddNomineeViewModel>(nominee);
     form->addNomineeViewModel->maxNomineePercentage = static_cast<int>(std::clamp<long long>(limit, 0, wholeShare));
-    form->addNomineeDelegate = std::dynamic_pointer_cast<AddNominee>(shared_from_this());
+    form->addNomineeDelegate = selfAs<AddNominee>();
 }
 
 void NomineeViewController::nomineeAdded(NomineeDetailsModel const& modelObj, int nomineePercentage)
@@ -172,7 +172,7 @@ void NomineeViewController::nomineeAdded(NomineeDetailsModel const& modelObj, in
 
 void NomineeViewController::deleteNominee(int index)
 {
-    std::weak_ptr<NomineeViewController> weak = std::dynamic_pointer_cast<NomineeViewController>(shared_from_this());
+    auto weak = weakSelfAs<NomineeViewController>();
     confirmDelete(*this, [weak, index] {
         auto page = weak.lock();
         if (page && page->nomineeViewModel)
@@ -198,7 +198,7 @@ std::shared_ptr<ui::TableViewCell> NomineeViewController::cellForRowAt(ui::Table
         cell->headingLabel->setText(texts.heading);
     if (cell->proportionLabel)
         cell->proportionLabel->setText(texts.proportion);
-    std::weak_ptr<NomineeViewController> weak = std::dynamic_pointer_cast<NomineeViewController>(shared_from_this());
+    auto weak = weakSelfAs<NomineeViewController>();
     cell->deleteButtonTapped = [weak](int index) {
         if (auto page = weak.lock())
             page->deleteNominee(index);

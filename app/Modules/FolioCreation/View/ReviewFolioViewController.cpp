@@ -193,10 +193,10 @@ void ReviewFolioViewController::previousTapped()
 void ReviewFolioViewController::cancelTaped()
 {
     auto alert = std::make_shared<ui::AlertController>("", store::localizedString(cancelFolioMessage), ui::AlertControllerStyle::Alert);
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    auto weak = weakSelfAs<ReviewFolioViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default,
         [weak](ui::AlertAction&) {
-            if (auto self = std::dynamic_pointer_cast<ReviewFolioViewController>(weak.lock()))
+            if (auto self = weak.lock())
                 self->cancel();
         }));
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel, nullptr));

@@ -43,7 +43,7 @@ std::vector<AddTaxResidencyModel> TaxResidencyViewController::savedTaxResidencyM
 void TaxResidencyViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    auto self = selfAs<TaxResidencyViewController>();
     if (tableView) {
         tableView->dataSource = self;
         tableView->delegate = self;
@@ -125,7 +125,7 @@ void TaxResidencyViewController::prepare(ui::StoryboardSegue& segue, std::any co
     form->isEditTaxResidency = isEditTaxResidency;
     form->API = API;
     form->addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(entry);
-    form->addTaxResidencyDelegate = std::dynamic_pointer_cast<AddTaxResidency>(shared_from_this());
+    form->addTaxResidencyDelegate = selfAs<AddTaxResidency>();
 }
 
 void TaxResidencyViewController::taxResidencyAdded(AddTaxResidencyModel const& addTaxResidencyModel)
@@ -136,7 +136,7 @@ void TaxResidencyViewController::taxResidencyAdded(AddTaxResidencyModel const& a
 
 void TaxResidencyViewController::deleteTaxResidency(int index)
 {
-    std::weak_ptr<TaxResidencyViewController> weak = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    auto weak = weakSelfAs<TaxResidencyViewController>();
     confirmDelete(*this, [weak, index] {
         auto page = weak.lock();
         if (page && page->taxResidencyViewModel)
@@ -159,7 +159,7 @@ std::shared_ptr<ui::TableViewCell> TaxResidencyViewController::cellForRowAt(ui::
     auto row = static_cast<size_t>(indexPath.row);
     if (cell->titleLabel)
         cell->titleLabel->setText(row < entries.size() ? entries[row].countryName.value_or("") : "");
-    std::weak_ptr<TaxResidencyViewController> weak = std::dynamic_pointer_cast<TaxResidencyViewController>(shared_from_this());
+    auto weak = weakSelfAs<TaxResidencyViewController>();
     cell->deleteButtonTapped = [weak](int index) {
         if (auto page = weak.lock())
             page->deleteTaxResidency(index);

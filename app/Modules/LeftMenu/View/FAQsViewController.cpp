@@ -30,7 +30,7 @@ void FAQsViewController::viewDidLoad()
     if (headerLabel)
         headerLabel->setText(store::localizedString(headerTitle));
     if (webView)
-        webView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+        webView->delegate = selfAs<ui::WebViewDelegate>();
     if (chatButton)
         chatButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { chatWithUsAction(); });
     if (bottomView) {

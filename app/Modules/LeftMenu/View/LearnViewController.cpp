@@ -64,9 +64,8 @@ void LearnViewController::viewDidLoad()
         return;
     learnTableView->estimatedRowHeight = 50;
     learnTableView->rowHeight = ui::TableView::automaticDimension;
-    auto self = shared_from_this();
-    learnTableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-    learnTableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    learnTableView->dataSource = selfAs<ui::TableViewDataSource>();
+    learnTableView->delegate = selfAs<ui::TableViewDelegate>();
 }
 
 int LearnViewController::numberOfRowsInSection(ui::TableView&, int)

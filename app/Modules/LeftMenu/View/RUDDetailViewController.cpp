@@ -94,7 +94,7 @@ void RUDDetailViewController::cellBinding()
 void RUDDetailViewController::getRUDDetails()
 {
     auto fail = [this](std::string const& message) {
-        addErrorView(*this, message);
+        addErrorView(*this, message, weakCall(&RUDDetailViewController::retryActionTapped));
         showToastMessage(message);
     };
     subscribeOverlaid<RUDDetailsReply>(

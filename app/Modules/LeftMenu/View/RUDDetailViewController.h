@@ -1,7 +1,6 @@
 // RUDDetailViewController.h - one folio's unclaimed redemptions and dividends for one scheme.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/Model/RUDDetailsModel.h"
@@ -46,7 +45,7 @@ public:
 
 /// The opener sets the view model's folio number and scheme code before the push. One request
 /// on load (and on Retry); the dividends tab shows first.
-class RUDDetailViewController : public ui::ViewController, public ErrorViewDelegate, public NoRecordViewProtocol, public ToastMessage {
+class RUDDetailViewController : public ui::ViewController, public NoRecordViewProtocol, public ToastMessage {
 public:
     RUDDetailViewController();
     ~RUDDetailViewController() override;
@@ -68,7 +67,7 @@ public:
     void viewWillAppear(bool animated) override;
     void dividendRedemptionButtonPressed(ui::Button& sender);
     void backButtonTapped();
-    void retryActionTapped() override;
+    void retryActionTapped();
 
     rx::DisposeBag disposeBag;
 

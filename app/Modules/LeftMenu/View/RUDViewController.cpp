@@ -39,7 +39,7 @@ void RUDViewController::viewWillAppear(bool animated)
 
 void RUDViewController::setupPicker()
 {
-    auto self = std::dynamic_pointer_cast<RUDViewController>(shared_from_this());
+    auto self = selfAs<RUDViewController>();
     attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
     for (auto* field : { folioNumberTextField, schemeNameTextField })
         if (field)

@@ -16,9 +16,8 @@ void SettingsViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!settingsTableView)
         return;
-    auto self = shared_from_this();
-    settingsTableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-    settingsTableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    settingsTableView->dataSource = selfAs<ui::TableViewDataSource>();
+    settingsTableView->delegate = selfAs<ui::TableViewDelegate>();
 }
 
 int SettingsViewController::numberOfRowsInSection(ui::TableView&, int)

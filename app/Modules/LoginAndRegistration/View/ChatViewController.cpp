@@ -18,7 +18,7 @@ ChatViewController::~ChatViewController() = default;
 void ChatViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    myWebView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+    myWebView->delegate = selfAs<ui::WebViewDelegate>();
 }
 
 void ChatViewController::viewWillAppear(bool animated)

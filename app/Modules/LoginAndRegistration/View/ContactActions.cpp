@@ -30,7 +30,7 @@ void ContactActions::emailViewPressed()
     if (!screen || !ui::MailComposeViewController::canSendMail())
         return;
     auto composer = std::make_shared<ui::MailComposeViewController>();
-    composer->mailComposeDelegate = std::dynamic_pointer_cast<ui::MailComposeViewControllerDelegate>(screen->shared_from_this());
+    composer->mailComposeDelegate = screen->selfAs<ui::MailComposeViewControllerDelegate>();
     composer->setToRecipients({ serviceEmailAddress() });
     screen->present(composer, true);
 }

@@ -28,7 +28,7 @@ void FetchProfileInfoViewController::viewDidLoad()
     if (nameLabel)
         nameLabel->setText(capitalized(fetchProfileInfoVM.fullNameWithWelcome()));
     if (errorView)
-        errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+        errorView->onRetry = weakCall(&FetchProfileInfoViewController::retryActionTapped);
     profileInfo();
 }
 

@@ -1,7 +1,6 @@
 // FetchProfileInfoViewController.h - the loader that fetches the profile and routes the investor.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/FetchProfileInfoViewModel.h"
 #include "app/Shell/Logout.h"
@@ -23,8 +22,7 @@ class ErrorView;
 class FetchProfileInfoViewController : public ui::ViewController,
                                        public ToastMessage,
                                        public TabInitializer,
-                                       public Logout,
-                                       public ErrorViewDelegate {
+                                       public Logout {
 public:
     FetchProfileInfoViewController();
     ~FetchProfileInfoViewController() override;
@@ -56,7 +54,7 @@ public:
     void folioView();
     void mappedFolioView();
     /// Fetches again.
-    void retryActionTapped() override;
+    void retryActionTapped();
     /// Asks, then logs out.
     void logoutButtonTapped();
 

@@ -161,9 +161,9 @@ void KYCStatusViewController::kycResponse(KYCOutcome const& outcome)
         alert->setValue(viewModel->getAttributtedNotVerifiedText(outcome.pan), ui::AlertController::attributedMessageKey);
     else
         alert->setMessage(reply.message);
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<KYCStatusViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
-        if (auto self = std::static_pointer_cast<KYCStatusViewController>(weak.lock()))
+        if (auto self = weak.lock())
             self->leaveRegistration();
     }));
     present(alert, true);

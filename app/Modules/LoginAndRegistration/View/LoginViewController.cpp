@@ -149,7 +149,7 @@ void LoginViewController::signedIn(SignInOutcome const& outcome)
 
 void LoginViewController::twoFactorView(std::string const& secretKey, std::string const& userID, std::string const& message)
 {
-    auto self = std::dynamic_pointer_cast<LoginViewController>(shared_from_this());
+    auto self = selfAs<LoginViewController>();
     if (sendOtpButton->isHidden()) {
         auto screen = instantiate<OTPViewController>(AppStoryboard::twoFA);
         if (!screen)

@@ -82,7 +82,7 @@ std::shared_ptr<ui::ViewController> RegistrationViewController::childVCForState(
     std::optional<RegistrationViewModel> const& viewModel, std::optional<std::string> const& userId,
     std::optional<std::string> const& panNumber, std::optional<std::string> const& registrationId)
 {
-    auto self = std::dynamic_pointer_cast<RegistrationViewController>(shared_from_this());
+    auto self = selfAs<RegistrationViewController>();
     std::shared_ptr<ui::ViewController> child;
     switch (step) {
     case RegistrationStepState::createAccountStep: {

@@ -78,7 +78,7 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
 
 void HoldingsViewController::showFailure(std::string const& message)
 {
-    addErrorView(*this, message);
+    addErrorView(*this, message, weakCall(&HoldingsViewController::retryActionTapped));
     showToastMessage(message);
 }
 
@@ -109,7 +109,7 @@ void HoldingsViewController::filterButtonTapped()
     if (!filter)
         return;
     filter->selectedType = holdingsViewModel().schemeType();
-    filter->delegate = std::dynamic_pointer_cast<SchemeFilterProtocol>(shared_from_this());
+    filter->onApplyFilter = weakCall(&HoldingsViewController::didApplyFilter);
     present(filter, true);
 }
 

@@ -2,7 +2,6 @@
 // and the count over pages of holdings, the scheme-type filter, and failures shown with Retry.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
@@ -22,10 +21,8 @@ class NavTitleLabel;
 class PageHeadingLabel;
 
 class HoldingsViewController : public ui::ViewController,
-                               public ErrorViewDelegate,
                                public NoRecordViewProtocol,
-                               public ToastMessage,
-                               public SchemeFilterProtocol {
+                               public ToastMessage {
 public:
     HoldingsViewController();
     ~HoldingsViewController() override;
@@ -50,9 +47,9 @@ public:
     /// Presents the scheme-type filter with the type in force marked.
     void filterButtonTapped();
     /// Clears the rows, hides the count and any error view, and asks for page 0 of the type.
-    void didApplyFilter(std::string const& schemeType) override;
+    void didApplyFilter(std::string const& schemeType);
     /// Asks again for the page that failed.
-    void retryActionTapped() override;
+    void retryActionTapped();
 
 protected:
     virtual HoldingsViewModel& holdingsViewModel() = 0;

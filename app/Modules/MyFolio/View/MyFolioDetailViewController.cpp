@@ -22,7 +22,7 @@ void MyFolioDetailViewController::bindRows()
 {
     if (!tableView)
         return;
-    auto self = std::dynamic_pointer_cast<MyFolioDetailCellDelegate>(shared_from_this());
+    auto self = selfAs<MyFolioDetailCellDelegate>();
     tableView->rx()
         .items<MyFolioDetailTableCell>(viewModel.pages()->rows(), "MyFolioDetailTableCell",
             [self = std::weak_ptr(self)](int row, MyFolioDetailCellViewModel const& holding, MyFolioDetailTableCell& cell) {

@@ -73,7 +73,7 @@ void MyFolioViewController::listFolios()
 void MyFolioViewController::showFailure(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&MyFolioViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

@@ -1,7 +1,6 @@
 // MyFolioViewController.h - the folio list.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
@@ -16,7 +15,7 @@ namespace plenwick {
 
 /// The investor's folios; covers the tab bar. A tapped folio opens its holdings. Opened by the
 /// home screen's folio tile with nothing set on it; asks once per visit.
-class MyFolioViewController : public NoTabbarViewController, public ErrorViewDelegate, public NoRecordViewProtocol, public ToastMessage {
+class MyFolioViewController : public NoTabbarViewController, public NoRecordViewProtocol, public ToastMessage {
 public:
     MyFolioViewController();
     ~MyFolioViewController() override;
@@ -30,7 +29,7 @@ public:
     void viewDidLoad() override;
     void backTapped();
     /// Removes the error views and asks again.
-    void retryActionTapped() override;
+    void retryActionTapped();
 
 private:
     void listFolios();

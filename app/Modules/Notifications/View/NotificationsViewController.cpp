@@ -74,7 +74,7 @@ void NotificationsViewController::notificationsListAPI()
 void NotificationsViewController::showFailure(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&NotificationsViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

@@ -1,7 +1,6 @@
 // NotificationsViewController.h - the notifications list.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Notifications/ViewModel/NotificationsViewModel.h"
@@ -17,7 +16,7 @@ namespace plenwick {
 
 /// The investor's latest notifications, asked for once per visit (and on Retry); rows do
 /// nothing when tapped. Opened by the notifications buttons with nothing set on it.
-class NotificationsViewController : public ui::ViewController, public ErrorViewDelegate, public NoRecordViewProtocol, public ToastMessage {
+class NotificationsViewController : public ui::ViewController, public NoRecordViewProtocol, public ToastMessage {
 public:
     NotificationsViewController();
     ~NotificationsViewController() override;
@@ -30,7 +29,7 @@ public:
 
     void viewDidLoad() override;
     void backButtonTapped();
-    void retryActionTapped() override;
+    void retryActionTapped();
 
 private:
     void notificationsListAPI();

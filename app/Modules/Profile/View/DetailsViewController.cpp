@@ -82,9 +82,9 @@ void DetailsViewController::viewWillAppear(bool animated)
 
 void DetailsViewController::setUpView()
 {
-    auto self = std::dynamic_pointer_cast<DetailsViewController>(shared_from_this());
+    auto self = selfAs<DetailsViewController>();
     if (pickerView) {
-        auto picker = std::dynamic_pointer_cast<CustomPickerView>(pickerView->shared_from_this());
+        auto picker = pickerView->selfAs<CustomPickerView>();
         pickerView->customPickerViewDelegate = self;
         pickerView->dataSource = picker;
         pickerView->delegate = picker;
@@ -130,7 +130,7 @@ int DetailsViewController::numberOfRowsInSection(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> DetailsViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto self = std::dynamic_pointer_cast<DetailsViewController>(shared_from_this());
+    auto self = selfAs<DetailsViewController>();
     std::string identifier = kindOf(detailsType).cell;
     int row = indexPath.row;
     auto cell = identifier.empty() ? nullptr : table.dequeueReusableCell(identifier, indexPath);

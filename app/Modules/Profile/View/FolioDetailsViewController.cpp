@@ -148,7 +148,7 @@ void FolioDetailsViewController::updateKYC()
     if (!screen || !navigation)
         return;
     screen->folioNumber = *folioNumber;
-    screen->kycDelegate = std::dynamic_pointer_cast<KYCUpdate>(shared_from_this());
+    screen->kycDelegate = selfAs<KYCUpdate>();
     navigation->pushViewController(screen, true);
 }
 

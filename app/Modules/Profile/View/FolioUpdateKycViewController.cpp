@@ -39,7 +39,7 @@ FolioUpdateKycViewController::~FolioUpdateKycViewController() = default;
 void FolioUpdateKycViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<FolioUpdateKycViewController>(shared_from_this());
+    auto self = selfAs<FolioUpdateKycViewController>();
     fieldPicker(occupationField);
     fieldPicker(grossAnnualIncomeField);
     netWorthDateField->inputView = datePicker;
@@ -54,7 +54,7 @@ void FolioUpdateKycViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
-    std::weak_ptr<FolioUpdateKycViewController> weak = std::dynamic_pointer_cast<FolioUpdateKycViewController>(shared_from_this());
+    auto weak = weakSelfAs<FolioUpdateKycViewController>();
     folioUpdateKycViewModel->valueChanged = [weak] {
         if (auto self = weak.lock())
             self->updateSubViews();

@@ -55,7 +55,7 @@ void ProfileChangePasswordViewController::showSuccess()
     auto alert = std::make_shared<ui::AlertController>("", "Password Changed Successfully", ui::AlertControllerStyle::Alert);
     // The alert can outlive this screen: it reaches it through a weak reference.
     alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default,
-        [weak = std::weak_ptr(std::static_pointer_cast<ProfileChangePasswordViewController>(shared_from_this()))](
+        [weak = weakSelfAs<ProfileChangePasswordViewController>()](
             ui::AlertAction&) {
             auto self = weak.lock();
             if (!self)

@@ -82,7 +82,7 @@ void ProfileResetOtpViewController::showSuccess()
         "Your Change of Contact Details request has been updated successfully", ui::AlertControllerStyle::Alert);
     // The alert can outlive this screen: it reaches the stack through a weak reference.
     alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default,
-        [weak = std::weak_ptr(std::static_pointer_cast<ProfileResetOtpViewController>(shared_from_this()))](ui::AlertAction&) {
+        [weak = weakSelfAs<ProfileResetOtpViewController>()](ui::AlertAction&) {
             auto self = weak.lock();
             if (auto* navigation = self ? self->navigationController() : nullptr)
                 self->leaveAfterConfirmation(*navigation);

@@ -42,7 +42,7 @@ ProfileViewController::~ProfileViewController() = default;
 void ProfileViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<ProfileViewController>(shared_from_this());
+    auto self = selfAs<ProfileViewController>();
     tableView->dataSource = self;
     tableView->delegate = self;
     tableView->estimatedRowHeight = 50;
@@ -174,7 +174,7 @@ std::shared_ptr<ui::TableViewCell> ProfileViewController::cellForRowAt(ui::Table
         auto cell = table.dequeue<ProfileEditTableViewCell>("ProfileEditTableViewCell", indexPath);
         if (!cell)
             return std::make_shared<ui::TableViewCell>();
-        cell->delegate = std::dynamic_pointer_cast<ProfileEditCellProtocol>(shared_from_this());
+        cell->delegate = selfAs<ProfileEditCellProtocol>();
         cell->editButton->tag = entry.tag;
         cell->editButton->setTitle(entry.title, ui::ControlState::Normal);
         return cell;
@@ -276,7 +276,7 @@ void ProfileViewController::deleteFatca(int index)
 void ProfileViewController::editImageTapped()
 {
     auto sheet = std::make_shared<ui::AlertController>("", "Select Profile Pic", ui::AlertControllerStyle::ActionSheet);
-    std::weak_ptr<ProfileViewController> weak = std::dynamic_pointer_cast<ProfileViewController>(shared_from_this());
+    auto weak = weakSelfAs<ProfileViewController>();
     sheet->addAction(std::make_shared<ui::AlertAction>("Camera", ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
         auto self = weak.lock();
         if (!self)
@@ -298,7 +298,7 @@ void ProfileViewController::openPicker(ui::ImagePickerControllerSourceType sourc
 {
     isProfilePicView = true;
     auto picker = std::make_shared<ui::ImagePickerController>();
-    picker->delegate = std::dynamic_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
+    picker->delegate = selfAs<ui::ImagePickerControllerDelegate>();
     picker->sourceType = source;
     picker->allowsEditing = true;
     present(picker, true);
@@ -319,7 +319,7 @@ void ProfileViewController::imagePickerControllerDidCancel(ui::ImagePickerContro
 
 void ProfileViewController::dismissPicker(ui::ImagePickerController& picker)
 {
-    std::weak_ptr<ProfileViewController> weak = std::dynamic_pointer_cast<ProfileViewController>(shared_from_this());
+    auto weak = weakSelfAs<ProfileViewController>();
     picker.dismiss(true, [weak] {
         if (auto self = weak.lock())
             self->isProfilePicView = false;
@@ -331,7 +331,7 @@ void ProfileViewController::uploadProfilePic(std::shared_ptr<ui::Image> const& p
     auto previous = imageView->image();
     imageView->setImage(pickedImage);
     services::ProgressHUD::show();
-    std::weak_ptr<ProfileViewController> weak = std::dynamic_pointer_cast<ProfileViewController>(shared_from_this());
+    auto weak = weakSelfAs<ProfileViewController>();
     viewModel->updateProfileImage(std::make_shared<ProfileDataController>(), *pickedImage,
         [weak, previous](bool success, std::optional<std::string> const& url, std::string const& message) {
             services::ProgressHUD::flash(0);

@@ -50,7 +50,7 @@ void RolloverValueViewController::setupView()
 {
     if (schemeNameLabel)
         schemeNameLabel->setText(viewModel->schemeName());
-    auto self = std::dynamic_pointer_cast<RolloverValueViewController>(shared_from_this());
+    auto self = selfAs<RolloverValueViewController>();
     pickerView->dataSource = self;
     pickerView->delegate = self;
     if (folioTextField) {

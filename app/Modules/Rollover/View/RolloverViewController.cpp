@@ -38,7 +38,7 @@ RolloverViewController::~RolloverViewController()
 void RolloverViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<RolloverViewController>(shared_from_this());
+    auto self = selfAs<RolloverViewController>();
     if (tableView) {
         tableView->setTableFooterView(std::make_shared<ui::View>());
         tableView->estimatedRowHeight = 66;
@@ -87,7 +87,7 @@ bool RolloverViewController::isRequestTab() const
 void RolloverViewController::showErrorView(std::string const& message)
 {
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->delegate = std::dynamic_pointer_cast<ErrorViewDelegate>(shared_from_this());
+    errorView->onRetry = weakCall(&RolloverViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);
     showToastMessage(message);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
@@ -32,7 +31,6 @@ class RolloverViewController : public ui::ViewController,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
                                public NoRecordViewProtocol,
-                               public ErrorViewDelegate,
                                public CustomPickerViewDelegate,
                                public ToastMessage {
 public:
@@ -64,7 +62,7 @@ public:
 
     void viewDidLoad() override;
 
-    void retryActionTapped() override;
+    void retryActionTapped();
     int numberOfRowsInComponent() override;
     std::string titleForRow(int row) override;
     int numberOfRowsInSection(ui::TableView&, int section) override;

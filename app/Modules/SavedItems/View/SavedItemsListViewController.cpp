@@ -75,9 +75,8 @@ void SavedItemsListViewController::configureUI()
         return;
     tableView->estimatedRowHeight = 110;
     tableView->rowHeight = ui::TableView::automaticDimension;
-    auto self = shared_from_this();
-    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-    tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    tableView->dataSource = selfAs<ui::TableViewDataSource>();
+    tableView->delegate = selfAs<ui::TableViewDelegate>();
     tableView->registerCell("SavedItemsTableCell", [] { return ui::Nib::load<SavedItemsTableCell>("SavedItemsTableCell"); });
     tableView->registerCell("SavedFolioTableViewCell", [] { return ui::Nib::load<SavedFolioTableViewCell>("SavedFolioTableViewCell"); });
     tableView->setHidden(false);
@@ -129,7 +128,7 @@ void SavedItemsListViewController::savedTransactions()
 
 void SavedItemsListViewController::showRequestError(std::string const& message)
 {
-    addErrorView(*this, message);
+    addErrorView(*this, message, weakCall(&SavedItemsListViewController::retryActionTapped));
     showToastMessage(message);
 }
 
@@ -168,7 +167,7 @@ std::shared_ptr<Cell> SavedItemsListViewController::configuredRow(ui::TableView&
     auto cell = table.dequeue<Cell>(identifier, indexPath);
     if (!row || !cell)
         return nullptr;
-    cell->delegate = std::dynamic_pointer_cast<Delegate>(shared_from_this());
+    cell->delegate = selfAs<Delegate>();
     for (auto* button : { cell->deleteButton, cell->editButton })
         if (button)
             button->tag = indexPath.row; // the row the button reports

@@ -1,7 +1,6 @@
 // SavedItemsListViewController.h - drafted folios and unfinished transactions.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/SavedItems/View/SavedItemCells.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
@@ -23,7 +22,6 @@ class SavedItemsListViewController : public ui::ViewController,
                                      public ui::TableViewDelegate,
                                      public SavedItemCellDelegate,
                                      public SavedFolioItemCellDelegate,
-                                     public ErrorViewDelegate,
                                      public ToastMessage,
                                      public Reinitiate {
 public:
@@ -52,7 +50,7 @@ public:
     void editButtonTapped(int index) override;
     void deleteFolioButtonTapped(int index) override;
     void editFolioButtonTapped(int index) override;
-    void retryActionTapped() override;
+    void retryActionTapped();
 
     rx::DisposeBag disposeBag;
 

@@ -105,7 +105,7 @@ void AccountStatementViewController::configureUI()
 
 void AccountStatementViewController::setupPicker()
 {
-    auto self = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
+    auto self = selfAs<AccountStatementViewController>();
     attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
     if (schemeNameTextField)
         schemeNameTextField->inputAccessoryView
@@ -325,7 +325,7 @@ void AccountStatementViewController::accountStatement()
 void AccountStatementViewController::showSuccessAlert(std::string const& message)
 {
     auto alert = std::make_shared<ui::AlertController>("", message, ui::AlertControllerStyle::Alert);
-    std::weak_ptr<AccountStatementViewController> weak = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
+    auto weak = weakSelfAs<AccountStatementViewController>();
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
         if (auto screen = weak.lock())
             screen->backButtonTapped();

@@ -50,11 +50,11 @@ void StatementTypeListViewController::tableSelectionBinding()
 {
     if (!tableView)
         return;
-    auto weak = weak_from_this();
+    auto weak = weakSelfAs<StatementTypeListViewController>();
     tableView->rx()
         .itemSelected()
         .subscribe([weak](ui::IndexPath indexPath) {
-            if (auto self = std::dynamic_pointer_cast<StatementTypeListViewController>(weak.lock()))
+            if (auto self = weak.lock())
                 self->selectedView(indexPath.row);
         })
         .disposed(disposeBag);

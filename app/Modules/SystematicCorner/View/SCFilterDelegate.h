@@ -5,7 +5,7 @@
 
 namespace plenwick {
 
-/// Adopted by the plan list; told only on Done.
+/// Told only on Done, unless the sheet's `onApplyFilter` is set (as the plan list sets it).
 class SCFilterDelegate {
 public:
     virtual ~SCFilterDelegate();

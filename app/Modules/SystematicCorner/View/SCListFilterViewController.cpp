@@ -22,9 +22,8 @@ void SCListFilterViewController::viewDidLoad()
     sections = SCFilterViewModel::populateSections();
     if (!tableView)
         return;
-    auto self = shared_from_this();
-    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-    tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    tableView->dataSource = selfAs<ui::TableViewDataSource>();
+    tableView->delegate = selfAs<ui::TableViewDelegate>();
     tableView->reloadData();
 }
 
@@ -37,9 +36,12 @@ void SCListFilterViewController::viewWillAppear(bool animated)
 
 void SCListFilterViewController::doneTapped()
 {
-    if (viewModel && viewModel->scFilterModel)
-        if (auto list = delegate.lock())
+    if (viewModel && viewModel->scFilterModel) {
+        if (onApplyFilter)
+            onApplyFilter(*viewModel->scFilterModel);
+        else if (auto list = delegate.lock())
             list->applyFilter(*viewModel->scFilterModel);
+    }
     dismiss(true);
 }
 

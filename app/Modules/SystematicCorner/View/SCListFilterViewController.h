@@ -6,6 +6,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     std::optional<SCFilterViewModel> viewModel;
     std::vector<SCFilterSection> sections;
     std::weak_ptr<SCFilterDelegate> delegate;
+    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    std::function<void(SCFilterModel const&)> onApplyFilter;
 
     /// Before the view loads: a copy of the list's filter, its status marked ("" when none).
     void intializeViewModel(SCFilterModel const& filterModel);

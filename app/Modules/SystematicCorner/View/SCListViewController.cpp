@@ -63,7 +63,7 @@ void SCListViewController::cellBinding()
 {
     if (!tableView)
         return;
-    auto self = std::weak_ptr(std::dynamic_pointer_cast<MyFolioDetailCellDelegate>(shared_from_this()));
+    auto self = weakSelfAs<MyFolioDetailCellDelegate>();
     tableView->rx()
         .items<SCListTableCell>(viewModel.pages()->rows(), "SCListTableCell",
             [self](int row, SCListTableCellViewModel const& plan, SCListTableCell& cell) {
@@ -92,7 +92,7 @@ void SCListViewController::received(bool success, bool hasPage)
 
 void SCListViewController::showFailure(std::string const& message)
 {
-    addErrorView(*this, message);
+    addErrorView(*this, message, weakCall(&SCListViewController::retryActionTapped));
     showToastMessage(message);
 }
 
@@ -117,7 +117,7 @@ void SCListViewController::filterTapped()
     if (!filter)
         return;
     filter->intializeViewModel(viewModel.scFilterModel.value_or(SCFilterModel {}));
-    filter->delegate = std::dynamic_pointer_cast<SCFilterDelegate>(shared_from_this());
+    filter->onApplyFilter = weakCall(&SCListViewController::applyFilter);
     present(filter, true);
 }
 
@@ -169,8 +169,8 @@ void SCListViewController::systematicCancellationView(SCListTableCellViewModel c
     cancellation->updateTransactionData(plan ? plan->type.value_or("") : "", plan ? plan->identifier.value_or("") : "");
     cancellation->API = API;
     // The cancelled plan would still offer Cancel: the list asks for its page 0 again.
-    cancellation->cancelled = [weak = weak_from_this()] {
-        if (auto self = std::dynamic_pointer_cast<SCListViewController>(weak.lock())) {
+    cancellation->cancelled = [weak = weakSelfAs<SCListViewController>()] {
+        if (auto self = weak.lock()) {
             self->removeNoConnectionView();
             self->viewModel.reload();
         }

@@ -1,7 +1,6 @@
 // SCListViewController.h - the registered plans of one type, by status, twenty at a time.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
@@ -26,9 +25,7 @@ class PageHeadingLabel;
 /// Retry and a toast; a reply without a list shows "No Records Found". Every page 0 shows from
 /// the top of the list.
 class SCListViewController : public ui::ViewController,
-                             public SCFilterDelegate,
                              public MyFolioDetailCellDelegate,
-                             public ErrorViewDelegate,
                              public NoRecordViewProtocol,
                              public ToastMessage {
 public:
@@ -57,9 +54,9 @@ public:
     virtual void filterTapped();
     virtual void backButtonTapped();
     /// Takes the filter, clears the rows and any error view, and asks for its page 0.
-    void applyFilter(SCFilterModel const& filterModel) override;
+    void applyFilter(SCFilterModel const& filterModel);
     /// Asks again for the page that failed.
-    void retryActionTapped() override;
+    void retryActionTapped();
     /// The row's Cancel: the plan's cancellation screen.
     void transactButtonTapped(int index) override;
     /// The row's top-up: the SIP top-up form for a "SIP" plan; nothing for any other.

@@ -30,7 +30,7 @@ void SystematicCancellationDetailsVC::viewDidLoad()
         tableView->estimatedRowHeight = 60;
         tableView->rowHeight = ui::TableView::automaticDimension;
         tableView->setTableHeaderView(noticeView);
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+        tableView->dataSource = selfAs<ui::TableViewDataSource>();
     }
     if (navTitleLabel)
         navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));

@@ -27,9 +27,8 @@ void LeftMenuViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     dataSource = LeftMenuViewModel().leftMenuDataArray();
     if (tableView) {
-        auto self = shared_from_this();
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+        tableView->dataSource = selfAs<ui::TableViewDataSource>();
+        tableView->delegate = selfAs<ui::TableViewDelegate>();
     }
 }
 

@@ -19,7 +19,7 @@ TabBarViewController::~TabBarViewController()
 void TabBarViewController::viewDidLoad()
 {
     ui::TabBarController::viewDidLoad();
-    delegate = std::dynamic_pointer_cast<ui::TabBarControllerDelegate>(shared_from_this());
+    delegate = selfAs<ui::TabBarControllerDelegate>();
     setupFab();
 }
 
@@ -33,7 +33,7 @@ void TabBarViewController::viewWillAppear(bool animated)
 void TabBarViewController::setupFab()
 {
     fab = services::FloatingActionButton::make(*this);
-    fab->delegate = std::dynamic_pointer_cast<services::FloatingActionButtonDelegate>(shared_from_this());
+    fab->delegate = selfAs<services::FloatingActionButtonDelegate>();
     fab->setAlpha(1.0);
 }
 

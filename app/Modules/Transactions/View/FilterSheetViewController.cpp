@@ -12,9 +12,8 @@ void FilterSheetViewController::loadTable(ui::TableView* table, std::vector<Sect
     sections = std::move(built);
     if (!table)
         return;
-    auto self = shared_from_this();
-    table->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-    table->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
+    table->dataSource = selfAs<ui::TableViewDataSource>();
+    table->delegate = selfAs<ui::TableViewDelegate>();
     table->reloadData();
 }
 

@@ -20,7 +20,7 @@ bool FilterTextViewTableViewCell::configureDate(std::string const& title, std::s
     if (!textField)
         return false;
     textField->setText(value);
-    textField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    textField->delegate = selfAs<ui::TextFieldDelegate>();
     if (indexPath.section == 0 && (indexPath.row == 0 || indexPath.row == 1)) {
         textField->setPlaceholder("DD-MMM-YYYY");
         textField->setText(indexPath.row == 0 ? fromDate : toDate);

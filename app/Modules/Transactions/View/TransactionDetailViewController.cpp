@@ -26,13 +26,13 @@ void TransactionDetailViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
     if (tableView)
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+        tableView->dataSource = selfAs<ui::TableViewDataSource>();
     transationSummary();
 }
 
 void TransactionDetailViewController::transationSummary()
 {
-    auto weak = std::weak_ptr(std::static_pointer_cast<TransactionDetailViewController>(shared_from_this()));
+    auto weak = weakSelfAs<TransactionDetailViewController>();
     // The overlay also goes when the stream fails, so an error never leaves it up.
     subscribeOverlaid<TransactionDetailReply>(TransactionDetailViewModel {}.transactionDetail(*API, folioNumber, uuid),
         [weak](TransactionDetailReply const& reply) {

@@ -18,9 +18,12 @@ void TransactionFilterViewController::doneTapped()
 {
     // An edit still open reaches the filter first.
     view()->endEditing(true);
-    if (viewModel && viewModel->transactionfilterModel)
-        if (auto history = delegate.lock())
+    if (viewModel && viewModel->transactionfilterModel) {
+        if (onApplyFilter)
+            onApplyFilter(*viewModel->transactionfilterModel);
+        else if (auto history = delegate.lock())
             history->applyFilter(*viewModel->transactionfilterModel);
+    }
     dismiss(true);
 }
 
@@ -58,7 +61,7 @@ void TransactionFilterViewController::textFieldDidEndEditing(ui::TextField& text
 
 std::shared_ptr<ui::TableViewCell> TransactionFilterViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    return filterSheetCell(table, sections, viewModel, indexPath, 2, std::dynamic_pointer_cast<FilterTextFieldDelegate>(shared_from_this()));
+    return filterSheetCell(table, sections, viewModel, indexPath, 2, selfAs<FilterTextFieldDelegate>());
 }
 
 void TransactionFilterViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)

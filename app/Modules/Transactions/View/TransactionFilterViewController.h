@@ -3,6 +3,7 @@
 
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ public:
     ui::TableView* fileterTableView = nullptr;
     std::optional<TransactionFilterViewModel> viewModel;
     std::weak_ptr<TransactionFilterProtocol> delegate;
+    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    std::function<void(TransactionFilterModel const&)> onApplyFilter;
 
     void viewDidLoad() override;
     void doneTapped();

@@ -41,7 +41,7 @@ void TransactionsViewController::viewDidLoad()
         tableView->estimatedRowHeight = 132;
         tableView->rowHeight = ui::TableView::automaticDimension;
         tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-        auto self = std::weak_ptr(std::dynamic_pointer_cast<TransactionCellProtocol>(shared_from_this()));
+        auto self = weakSelfAs<TransactionCellProtocol>();
         tableView->rx()
             .items<TrancsactionTableViewCell>(pages->rows(), "TrancsactionTableViewCell",
                 [self](int row, TransactionCellViewModel const& transaction, TrancsactionTableViewCell& cell) {
@@ -74,7 +74,7 @@ void TransactionsViewController::received(TransactionPages::PageEvent const& eve
     if (!reply.success) {
         if (event.pageIndex == 0) {
             removeNoConnectionView();
-            addErrorView(*this, reply.message);
+            addErrorView(*this, reply.message, weakCall(&TransactionsViewController::retryActionTapped));
         } else
             showToastMessage(reply.message);
         return;
@@ -125,7 +125,7 @@ void TransactionsViewController::filterTapped()
     if (!viewModel.transactionFilterModel)
         viewModel.initializeFilterModel();
     filter->viewModel = TransactionFilterViewModel(*viewModel.transactionFilterModel);
-    filter->delegate = std::dynamic_pointer_cast<TransactionFilterProtocol>(shared_from_this());
+    filter->onApplyFilter = weakCall(&TransactionsViewController::applyFilter);
     // Over the history, which stays in place: closing the sheet sends nothing.
     filter->modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
     present(filter, true);

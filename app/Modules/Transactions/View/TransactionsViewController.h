@@ -1,7 +1,6 @@
 // TransactionsViewController.h - the transaction history, root of the third tab.
 #pragma once
 
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Enums/TransactionStatus.h"
 #include "app/Helper/ToastMessage.h"
@@ -29,8 +28,6 @@ class PageHeadingLabel;
 /// keeps the rows and toasts the message; a successful empty page shows "No Transactions Found".
 class TransactionsViewController : public ui::ViewController,
                                    public TransactionCellProtocol,
-                                   public TransactionFilterProtocol,
-                                   public ErrorViewDelegate,
                                    public NoRecordViewProtocol,
                                    public ToastMessage {
 public:
@@ -57,12 +54,12 @@ public:
     virtual void notificationsButtonTapped();
 
     /// Takes the filter whole, removes any error view and asks for its page 0.
-    void applyFilter(TransactionFilterModel const& filterModel) override;
+    void applyFilter(TransactionFilterModel const& filterModel);
     void removeNoConnectionView();
     /// The row's detail, from its folio and id.
     void didTappedAction(int index) override;
     /// Asks again for the page that failed.
-    void retryActionTapped() override;
+    void retryActionTapped();
 
     rx::DisposeBag disposeBag;
 

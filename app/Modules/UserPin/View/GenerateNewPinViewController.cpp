@@ -29,7 +29,7 @@ GenerateNewPinViewController::~GenerateNewPinViewController() = default;
 void GenerateNewPinViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    auto self = selfAs<ui::TextFieldDelegate>();
     for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
         box->delegate = self;
 

@@ -46,7 +46,7 @@ void ValidatePinViewController::viewWillAppear(bool animated)
 
 void ValidatePinViewController::setUpView()
 {
-    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    auto self = selfAs<ui::TextFieldDelegate>();
     for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
         box->delegate = self;
 
@@ -117,7 +117,7 @@ void ValidatePinViewController::twoFactorView(std::string const& secretKey, std:
     otp->userID = userID;
     otp->secretKey = secretKey;
     otp->message = message;
-    otp->delegate = std::dynamic_pointer_cast<OTPSuccessProtocol>(shared_from_this());
+    otp->delegate = selfAs<OTPSuccessProtocol>();
     present(otp, true);
 }
 

@@ -51,6 +51,29 @@ TEST_F(ErrorViews, retryReachesTheDelegateEachTimeAndTheViewStays)
     EXPECT_TRUE(errorView->retryBtn->handleTap()) << "a tap without a delegate does nothing, safely";
 }
 
+TEST_F(ErrorViews, aRetrySlotRunsInPlaceOfTheDelegateAndEndsWithItsScreen)
+{
+    class Screen : public ui::ViewController {
+    public:
+        void retry() { ++retries; }
+        int retries = 0;
+    };
+    auto screen = std::make_shared<Screen>();
+    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    screen->view()->addSubview(errorView);
+    auto counter = std::make_shared<RetryCounter>();
+    errorView->delegate = counter;
+    errorView->onRetry = screen->weakCall(&Screen::retry);
+
+    EXPECT_TRUE(errorView->retryBtn->handleTap());
+    EXPECT_EQ(screen->retries, 1);
+    EXPECT_EQ(counter->retries, 0) << "the slot, when set, is the only listener";
+
+    screen.reset(); // the view lives on while something holds it
+    EXPECT_TRUE(errorView->retryBtn->handleTap()) << "a tap after the screen went does nothing, safely";
+    EXPECT_EQ(counter->retries, 0);
+}
+
 TEST_F(ErrorViews, errorViewShowsItsColumnCentredFromTheTop)
 {
     auto errorView = std::make_shared<ErrorView>(ui::Rect { 0, 300, 375, 210 });

@@ -3,7 +3,7 @@
 
 namespace plenwick {
 
-/// Adopted by the wizards that show the notice before their review.
+/// What the notice tells when its `onOk` is not set; the wizards set `onOk` instead.
 class CutOffDelegate {
 public:
     virtual ~CutOffDelegate();

@@ -34,7 +34,9 @@ void CutOffPopUpViewController::viewDidLoad()
 
 void CutOffPopUpViewController::okAction()
 {
-    if (auto flow = delegate.lock())
+    if (onOk)
+        onOk();
+    else if (auto flow = delegate.lock())
         flow->okButtonClicked();
     dismiss(true, [] { });
 }

@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +32,15 @@ public:
     ui::Label* infoLabel1 = nullptr;
     /// The flow that presented the notice; not owning.
     std::weak_ptr<CutOffDelegate> delegate;
+    /// What OK runs, in place of the delegate when set.
+    std::function<void()> onOk;
     ui::Label* activeLabel = nullptr;
     /// True shows the non-liquid notice, false the liquid one; read once, when the view loads.
     bool isNoNLiquidPopup = true;
 
     void viewDidLoad() override;
 
-    /// Tells the delegate first, then dismisses the notice.
+    /// Tells the flow (`onOk`, else the delegate) first, then dismisses the notice.
     void okAction();
     /// Dismisses the notice; the delegate is not told.
     void cancelAction();

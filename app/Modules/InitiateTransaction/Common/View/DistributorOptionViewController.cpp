@@ -50,7 +50,7 @@ void DistributorOptionViewController::viewDidLoad()
 
 void DistributorOptionViewController::setUpView()
 {
-    auto self = std::dynamic_pointer_cast<DistributorOptionViewController>(shared_from_this());
+    auto self = selfAs<DistributorOptionViewController>();
     for (auto* field : { arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField, euinNumberTextField }) {
         if (field)
             field->delegate = self;

@@ -30,7 +30,7 @@ void NetbankingPopupViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (clickHereTextView) {
         clickHereTextView->setAttributedText(rtgsAdviceText());
-        clickHereTextView->delegate = std::dynamic_pointer_cast<ui::TextViewDelegate>(shared_from_this());
+        clickHereTextView->delegate = selfAs<ui::TextViewDelegate>();
     }
 }
 

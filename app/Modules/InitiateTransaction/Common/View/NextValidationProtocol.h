@@ -3,9 +3,9 @@
 
 namespace plenwick {
 
-/// Adopted by the wizard containers. A page holds its container weakly in `delegate` and calls
-/// `nextButtonEnable` whenever its validity changes, and again at every appearance with its
-/// last validity.
+/// A page's container. A page holds it weakly in `delegate` and calls `nextButtonEnable` whenever
+/// its validity changes, and again at every appearance with its last validity. The source page
+/// also takes a function (`onValidityChange`), which the wizards set instead.
 class NextValidationProtocol {
 public:
     virtual ~NextValidationProtocol();

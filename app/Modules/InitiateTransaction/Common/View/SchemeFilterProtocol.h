@@ -5,7 +5,7 @@
 
 namespace plenwick {
 
-/// Adopted by the lists that present the scheme-type filter; told when Apply is tapped.
+/// Told when Apply is tapped, unless the filter's `onApplyFilter` is set (as the lists set it).
 class SchemeFilterProtocol {
 public:
     virtual ~SchemeFilterProtocol();

@@ -76,7 +76,9 @@ void SchemeFilterViewController::schemeType()
 
 void SchemeFilterViewController::applyFilterTapped()
 {
-    if (auto list = delegate.lock())
+    if (onApplyFilter)
+        onApplyFilter(selectedType);
+    else if (auto list = delegate.lock())
         list->didApplyFilter(selectedType);
     dismiss(true);
 }

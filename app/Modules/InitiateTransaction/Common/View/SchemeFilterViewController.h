@@ -6,6 +6,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     /// The marked type; the presenting list sets its type in force.
     std::string selectedType = "ALL";
     std::weak_ptr<SchemeFilterProtocol> delegate;
+    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    std::function<void(std::string const&)> onApplyFilter;
     /// Where the types come from.
     std::shared_ptr<MakeTransactionAPI> API;
 

@@ -30,7 +30,7 @@ void SchemeListViewController::viewDidLoad()
     if (filterButton)
         filterButton->setHidden(isSource);
     if (searchBar)
-        searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
+        searchBar->delegate = selfAs<ui::SearchBarDelegate>();
     if (isSource && transactionType == TransactType::instantRedeem)
         load(viewModel.sourceSchemesForRedeem(API, folio.value_or(""), *transactionType));
     else if (isSource && transactionType && folio)
@@ -157,7 +157,7 @@ void SchemeListViewController::filterTapped()
         searchBar->setText("");
     auto filter = instantiate<SchemeFilterViewController>(AppStoryboard::switchStory);
     filter->selectedType = filterType;
-    filter->delegate = std::dynamic_pointer_cast<SchemeFilterProtocol>(shared_from_this());
+    filter->onApplyFilter = weakCall(&SchemeListViewController::didApplyFilter);
     present(filter, true);
 }
 

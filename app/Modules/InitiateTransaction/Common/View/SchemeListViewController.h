@@ -28,7 +28,6 @@ class SchemeListProtocol;
 class SchemeListViewController : public ui::ViewController,
                                  public ui::SearchBarDelegate,
                                  public NoRecordViewProtocol,
-                                 public SchemeFilterProtocol,
                                  public ToastMessage {
 public:
     SchemeListViewController();
@@ -64,7 +63,7 @@ public:
     void dismissSearchTapped();
     void backTapped();
 
-    void didApplyFilter(std::string const& schemeType) override;
+    void didApplyFilter(std::string const& schemeType);
     void textDidChange(ui::SearchBar& searchBar, std::string const& searchText) override;
     void searchBarSearchButtonClicked(ui::SearchBar& searchBar) override;
 

@@ -55,7 +55,7 @@ void SchemePickPage::connectSchemeField()
 {
     if (!schemeTextField)
         return;
-    schemeTextField->delegate = std::dynamic_pointer_cast<SchemePickPage>(shared_from_this());
+    schemeTextField->delegate = selfAs<SchemePickPage>();
     schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
 }
 

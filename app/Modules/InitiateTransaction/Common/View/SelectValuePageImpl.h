@@ -28,7 +28,7 @@ void SelectValuePage<ViewModel>::showSavedChoice(bool byAmount)
     if (unitButton)
         unitButton->setSelected(!byAmount);
     if (valueTextField) {
-        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
         valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
         valueTextField->setText(viewModel->valueString.value());
         valueTextField->showWarningLabelWithString("");

@@ -51,7 +51,9 @@ void SourceSchemeViewController::initViewModel(std::optional<SourceSchemeModel> 
 void SourceSchemeViewController::reportValidity()
 {
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
+    if (onValidityChange)
+        onValidityChange(isValid);
+    else if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
 }
 
@@ -147,7 +149,7 @@ void SourceSchemeViewController::viewDidLoad()
 
 void SourceSchemeViewController::setupFolioPicker()
 {
-    auto self = std::dynamic_pointer_cast<SourceSchemeViewController>(shared_from_this());
+    auto self = selfAs<SourceSchemeViewController>();
     if (folioTextField)
         folioTextField->delegate = self;
     if (schemeTextField)
@@ -312,7 +314,7 @@ void SourceSchemeViewController::openSchemeList()
     list->isSource = true;
     list->folio = viewModel->folioNumber.value();
     list->transactionType = transactionType;
-    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(shared_from_this());
+    list->delegate = selfAs<SchemeListProtocol>();
     list->isDistributor = isDistributor;
     list->API = API;
     if (auto* navigation = navigationController())

@@ -49,7 +49,7 @@ void pushTargetSchemeList(ui::ViewController& page, std::optional<bool> isDistri
         return;
     list->isDistributor = isDistributor;
     list->isSource = false;
-    list->delegate = std::dynamic_pointer_cast<SchemeListProtocol>(page.shared_from_this());
+    list->delegate = page.selfAs<SchemeListProtocol>();
     list->folio = std::move(folio);
     list->transactionType = transactionType;
     list->API = API;

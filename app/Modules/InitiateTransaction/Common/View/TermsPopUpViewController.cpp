@@ -31,8 +31,10 @@ void TermsPopUpViewController::viewDidLoad()
 void TermsPopUpViewController::agreeBtnAction()
 {
     // The review screen goes on only once the pop-up has left the screen.
-    dismiss(true, [weak = delegate] {
-        if (auto review = weak.lock())
+    dismiss(true, [weak = delegate, agreed = onAgree] {
+        if (agreed)
+            agreed();
+        else if (auto review = weak.lock())
             review->agreeButtonClicked();
     });
 }

@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
 
     /// The review screen that opened the pop-up; not owning.
     std::weak_ptr<TermsPopupDelegate> delegate;
+    /// What Agree runs, in place of the delegate when set.
+    std::function<void()> onAgree;
     ui::Label* activeLabel = nullptr;
     bool isSIPTransaction = false;
     /// Passed on to the terms page.
@@ -32,7 +35,7 @@ public:
 
     void viewDidLoad() override;
 
-    /// Dismisses the pop-up, then tells the delegate.
+    /// Dismisses the pop-up, then tells the review screen (`onAgree`, else the delegate).
     void agreeBtnAction();
     /// Dismisses the pop-up; the delegate is not told.
     void cancelAction();

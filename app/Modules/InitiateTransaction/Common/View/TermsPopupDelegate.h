@@ -3,7 +3,8 @@
 
 namespace plenwick {
 
-/// Adopted by the review screens (and the change of dividend option).
+/// What the pop-up tells when its `onAgree` is not set; the review screens (and the change of
+/// dividend option) set `onAgree` instead.
 class TermsPopupDelegate {
 public:
     virtual ~TermsPopupDelegate();

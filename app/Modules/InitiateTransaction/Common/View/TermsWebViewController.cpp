@@ -22,7 +22,7 @@ void TermsWebViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     titleLbl->setText(store::localizedString("TERMS AND CONDITIONS"));
-    myWebView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+    myWebView->delegate = selfAs<ui::WebViewDelegate>();
 }
 
 void TermsWebViewController::viewWillAppear(bool animated)

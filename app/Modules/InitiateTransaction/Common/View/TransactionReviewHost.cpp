@@ -46,7 +46,7 @@ void TransactionReviewHost::cancel()
 
 void TransactionReviewHost::submitTapped()
 {
-    presentTermsPopUp(*this);
+    presentTermsPopUp(*this, weakCall(&TransactionReviewHost::agreeButtonClicked));
 }
 
 void TransactionReviewHost::agreeButtonClicked()

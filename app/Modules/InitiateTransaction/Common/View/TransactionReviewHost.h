@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
@@ -27,7 +26,6 @@ struct SourceSchemeViewModel;
 class TransactionReviewHost : public ui::ViewController,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
-                              public TermsPopupDelegate,
                               public ToastMessage {
 public:
     TransactionReviewHost();
@@ -48,7 +46,7 @@ public:
     void cancel();
     /// The terms pop-up; its Agree approves.
     virtual void submitTapped();
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
 
 protected:
     /// The next row's card: its nib registered under its name.

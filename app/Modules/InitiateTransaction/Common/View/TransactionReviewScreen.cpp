@@ -3,7 +3,6 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -21,8 +20,8 @@ void setUpReviewTable(ui::ViewController& screen, ui::TableView* tableView)
 {
     if (!tableView)
         return;
-    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(screen.shared_from_this());
-    tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(screen.shared_from_this());
+    tableView->dataSource = screen.selfAs<ui::TableViewDataSource>();
+    tableView->delegate = screen.selfAs<ui::TableViewDelegate>();
     tableView->setTableFooterView(std::make_shared<ui::View>());
     tableView->estimatedRowHeight = 100;
     tableView->rowHeight = ui::TableView::automaticDimension;
@@ -42,12 +41,12 @@ void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> cons
         .disposed(bag);
 }
 
-void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction)
+void presentTermsPopUp(ui::ViewController& screen, std::function<void()> agreed, bool isSIPTransaction)
 {
     auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
     if (!popUp)
         return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(screen.shared_from_this());
+    popUp->onAgree = std::move(agreed);
     popUp->isSIPTransaction = isSIPTransaction;
     screen.present(popUp, true);
 }

@@ -25,9 +25,9 @@ void setUpReviewTable(ui::ViewController& screen, ui::TableView* tableView);
 void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> const& saves, rx::Observable<bool> const& inProgress,
     rx::DisposeBag& bag);
 
-/// The terms pop-up over `screen`, which is its delegate (a `TermsPopupDelegate`); an SIP's
-/// terms link opens the SIP terms.
-void presentTermsPopUp(ui::ViewController& screen, bool isSIPTransaction = false);
+/// The terms pop-up over `screen`, its Agree running `agreed`; an SIP's terms link opens the SIP
+/// terms.
+void presentTermsPopUp(ui::ViewController& screen, std::function<void()> agreed, bool isSIPTransaction = false);
 
 /// A refused approval's message as a toast. An approval whose outcome is not known (it was sent
 /// but no answer came) gets an alert instead, with "View History", which opens the transaction

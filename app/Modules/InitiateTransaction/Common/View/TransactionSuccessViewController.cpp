@@ -102,8 +102,8 @@ void TransactionSuccessViewController::showAlert(std::string const& msg)
 {
     auto alert = std::make_shared<ui::AlertController>("", msg, ui::AlertControllerStyle::Alert);
     alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Default,
-        [weak = weak_from_this()](ui::AlertAction&) {
-            if (auto self = std::dynamic_pointer_cast<TransactionSuccessViewController>(weak.lock()))
+        [weak = weakSelfAs<TransactionSuccessViewController>()](ui::AlertAction&) {
+            if (auto self = weak.lock())
                 self->cancel();
         }));
     present(alert, true);

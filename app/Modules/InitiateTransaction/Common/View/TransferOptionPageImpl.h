@@ -37,7 +37,7 @@ void TransferOptionPage<ViewModel>::reportValidity()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::connectPickerFields()
 {
-    auto self = std::dynamic_pointer_cast<TransferOptionPage>(shared_from_this());
+    auto self = selfAs<TransferOptionPage>();
     for (auto* field : { selectFrequencyTextField, selectDayTextField, startDateTextField, endDateTextField }) {
         if (field)
             field->delegate = self;
@@ -197,7 +197,7 @@ void TransferOptionPage<ViewModel>::presentMonthCalendar(bool isStartDate, Frequ
     calendar->selectedDay = vm.selectedDay.value();
     calendar->isStartDate = isStartDate;
     calendar->frequencyType = frequencyType;
-    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    calendar->delegate = selfAs<CustomCalendarViewDelegate>();
     auto window = isStartDate ? vm.startDateBasedOnValidation() : vm.endDateBasedOnValidation();
     calendar->minimumDate = window.minimumDate;
     calendar->maximumDate = window.maximumDate;

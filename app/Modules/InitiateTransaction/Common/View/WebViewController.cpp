@@ -60,7 +60,7 @@ void WebViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     titleLbl->setText(store::localizedString(titleText));
-    myWebView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+    myWebView->delegate = selfAs<ui::WebViewDelegate>();
     loadURLInWebView();
 }
 

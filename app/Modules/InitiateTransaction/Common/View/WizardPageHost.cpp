@@ -7,7 +7,6 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -31,16 +30,6 @@ void WizardPageHost::nextButtonEnable(bool status)
         setEnabledLook(*nextButton, status);
 }
 
-std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerBefore(ui::PageViewController&, ui::ViewController&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<ui::ViewController> WizardPageHost::viewControllerAfter(ui::PageViewController&, ui::ViewController&)
-{
-    return nullptr;
-}
-
 void WizardPageHost::cancelAction()
 {
     cancelTapped(cancelTransactionMessage);
@@ -56,9 +45,6 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     pageViewController = instantiate<PageViewController>(AppStoryboard::folio);
     if (!pageViewController)
         return;
-    auto self = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
-    pageViewController->dataSource = self;
-    pageViewController->delegate = self;
     pageViewController->isDoubleSided = true;
     auto bounds = view()->bounds();
     double top = navHeaderView ? navHeaderView->frame().height() : 0;
@@ -101,7 +87,10 @@ void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::func
     if (!popUp)
         return;
     popUp->isNoNLiquidPopup = *notice;
-    popUp->delegate = std::dynamic_pointer_cast<CutOffDelegate>(shared_from_this());
+    popUp->onOk = [weak = weakSelfAs<WizardPageHost>(), summary] {
+        if (weak.lock() && summary)
+            summary();
+    };
     present(popUp, true);
 }
 
@@ -147,7 +136,7 @@ void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, u
 
 void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
 {
-    std::weak_ptr<WizardPageHost> weak = std::dynamic_pointer_cast<WizardPageHost>(shared_from_this());
+    auto weak = weakSelfAs<WizardPageHost>();
     std::function<void(ui::View&)> watch = [&](ui::View& view) {
         auto* field = dynamic_cast<ui::TextField*>(&view);
         if (field && watchedFields_.insert(field).second) {

@@ -29,9 +29,9 @@ class TurquoiseBlueTextButton;
 
 /// Base of every wizard screen (the `Make…ViewController`s and folio creation), laid out by
 /// `layoutWizardScene`. It shows one page at a time in the "Folio" storyboard's
-/// `PageViewController` between the header and the bottom bar; a swipe finds no page before or
-/// after, so pages change only through Next and Previous, without animation. A wizard over a
-/// `WizardFlow` (WizardFlow.h):
+/// `PageViewController` between the header and the bottom bar; the container has no data
+/// source, so a swipe turns nothing and pages change only through Next and Previous, without
+/// animation. A wizard over a `WizardFlow` (WizardFlow.h):
 ///   1. makes its pages and hands them to its flow with `setPages`;
 ///   2. calls `openFlow(flow, API)`: the first page prepared and shown, the flow bound, and
 ///      `bindWizard(flow)`, which applies Previous's state, Next's title and enabled state (the
@@ -41,8 +41,6 @@ class TurquoiseBlueTextButton;
 /// A wizard that owns its view model empties `disposeBag` in its destructor, since the bindings
 /// outlive its own members.
 class WizardPageHost : public ui::ViewController,
-                       public ui::PageViewControllerDataSource,
-                       public ui::PageViewControllerDelegate,
                        public CancelAction,
                        public HomeAction,
                        public ToastMessage {
@@ -65,9 +63,6 @@ public:
 
     /// Next enabled as the shown page's validity says, alpha 1.0 or 0.5.
     void nextButtonEnable(bool status);
-
-    std::shared_ptr<ui::ViewController> viewControllerBefore(ui::PageViewController&, ui::ViewController&) override;
-    std::shared_ptr<ui::ViewController> viewControllerAfter(ui::PageViewController&, ui::ViewController&) override;
 
     /// "Are you sure you want to cancel the Transaction?", YES goes back one screen.
     virtual void cancelAction();
@@ -93,7 +88,7 @@ protected:
         bindWizard(flow, showsSaveProgress);
     }
     /// Next on the last page of a flow with a cut-off notice (`cutOffNotice`): presents the notice
-    /// when there is one, this screen (a `CutOffDelegate`) hearing its OK; else runs `summary`.
+    /// when there is one, its OK running `summary` while this screen lives; else runs `summary`.
     void presentCutOffNoticeOr(std::optional<bool> notice, std::function<void()> const& summary);
     /// Shows `page` without animation.
     void showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction);

@@ -56,7 +56,7 @@ void FlexIndexTargetViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (amountTextField)
-        amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
     connectSchemeField();
     if (!viewModel)
         return;

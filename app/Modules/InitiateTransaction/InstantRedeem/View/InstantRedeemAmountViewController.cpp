@@ -59,7 +59,7 @@ void InstantRedeemAmountViewController::viewDidLoad()
     if (infoLabel)
         infoLabel->setText(conditionsText);
     if (valueTextField) {
-        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
         valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
         valueTextField->showWarningLabelWithString("");
     }

@@ -19,15 +19,6 @@
 
 namespace plenwick {
 
-namespace {
-
-std::shared_ptr<InstantRedeemSourceSchemeViewController> pageOf(std::weak_ptr<ui::ViewController> const& weak)
-{
-    return std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(weak.lock());
-}
-
-}
-
 InstantRedeemSourceSchemeViewController::InstantRedeemSourceSchemeViewController()
     : API(std::make_shared<InstantRedemptionDataController>())
 {
@@ -93,7 +84,7 @@ void InstantRedeemSourceSchemeViewController::setUpView()
 
 void InstantRedeemSourceSchemeViewController::setupFolioPicker()
 {
-    auto self = std::dynamic_pointer_cast<InstantRedeemSourceSchemeViewController>(shared_from_this());
+    auto self = selfAs<InstantRedeemSourceSchemeViewController>();
     attachFieldPickers(self, { folioTextField, schemeTextField });
 }
 
@@ -151,12 +142,12 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
     services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     viewModel->folioList(API)
         .subscribe(
             [weak](FolioRowsReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = pageOf(weak);
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (!reply.success) {
@@ -176,7 +167,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                     self->showToastMessage("No folio found");
                 } else {
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak] {
-                        auto page = pageOf(weak);
+                        auto page = weak.lock();
                         if (page && page->folioTextField)
                             page->folioTextField->becomeFirstResponder();
                     });
@@ -185,7 +176,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = pageOf(weak))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })
@@ -221,13 +212,13 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
     services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     auto asked = viewModel->folioNumber.value();
     viewModel->fetchSchemeAndBankListForInstantRedeem(API)
         .subscribe(
             [weak, asked](SchemeAndBankListRowsReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = pageOf(weak);
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (!reply.success) {
@@ -240,7 +231,7 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = pageOf(weak))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })

@@ -38,7 +38,7 @@ void CardTypeSelctionViewController::initViewModel(PurchaseRequestModel const& m
 void CardTypeSelctionViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<CardTypeSelctionViewController>(shared_from_this());
+    auto self = selfAs<CardTypeSelctionViewController>();
     bankTextField->setEnabled(false);
     bankTextField->inputView = pickerView;
     accNumberField->inputView = pickerView;
@@ -97,7 +97,7 @@ void CardTypeSelctionViewController::dataBinding()
         auto popup = instantiate<NetbankingPopupViewController>(AppStoryboard::common);
         if (!popup)
             return;
-        popup->delegate = std::dynamic_pointer_cast<NetBankingPopupDelegate>(shared_from_this());
+        popup->delegate = selfAs<NetBankingPopupDelegate>();
         present(popup, true);
     }).disposed(disposeBag);
 }

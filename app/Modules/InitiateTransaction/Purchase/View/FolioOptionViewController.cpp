@@ -39,7 +39,7 @@ void FolioOptionViewController::viewDidLoad()
 
 void FolioOptionViewController::setUpView()
 {
-    auto self = std::dynamic_pointer_cast<FolioOptionViewController>(shared_from_this());
+    auto self = selfAs<FolioOptionViewController>();
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;

@@ -49,11 +49,6 @@ void MakePurchaseViewController::popUpConditon()
     presentCutOffNoticeOr(notice, [this] { summaryView(); });
 }
 
-void MakePurchaseViewController::okButtonClicked()
-{
-    summaryView();
-}
-
 void MakePurchaseViewController::summaryView()
 {
     auto review = instantiate<PurchaseReviewViewController>(AppStoryboard::purchase);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 
 #include <memory>
@@ -14,7 +13,7 @@ class MakePurchaseViewModel;
 
 /// The distributor page, then the scheme page; after the scheme page the cut-off notice when it
 /// applies, then the review with a copy of the request.
-class MakePurchaseViewController : public WizardPageHost, public CutOffDelegate {
+class MakePurchaseViewController : public WizardPageHost {
 public:
     MakePurchaseViewController();
     ~MakePurchaseViewController() override;
@@ -26,7 +25,6 @@ public:
     std::shared_ptr<MakePurchaseTransactionAPI> API;
 
     void viewDidLoad() override;
-    void okButtonClicked() override;
 
     /// The distributor page ("Switch"), told whether the purchase was saved, and the scheme page
     /// ("Purchase").

@@ -47,7 +47,7 @@ void OTMPaymentViewController::initViewModel(PurchaseRequestModel const& model)
 void OTMPaymentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<OTMPaymentViewController>(shared_from_this());
+    auto self = selfAs<OTMPaymentViewController>();
     bankTextField->inputView = pickerView;
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;

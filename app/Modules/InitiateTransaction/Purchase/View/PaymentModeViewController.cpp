@@ -30,7 +30,7 @@ void PaymentModeViewController::viewDidLoad()
             amountLabel->setText(viewModel->amount());
     }
     if (tableView) {
-        auto self = std::dynamic_pointer_cast<PaymentModeViewController>(shared_from_this());
+        auto self = selfAs<PaymentModeViewController>();
         tableView->dataSource = self;
         tableView->delegate = self;
         tableView->setTableFooterView(std::make_shared<ui::View>());

@@ -43,7 +43,7 @@ void PaymentWebViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (webView)
-        webView->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+        webView->delegate = selfAs<ui::WebViewDelegate>();
     paymentModeCondition();
 }
 

@@ -32,7 +32,7 @@ void PurchaseSchemeViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
     if (amountTextField)
-        amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
     connectSchemeField();
     showDividendOptions(false);
     if (amountTextField) {

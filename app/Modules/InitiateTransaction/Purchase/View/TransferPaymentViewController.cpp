@@ -32,7 +32,7 @@ TransferPaymentViewController::~TransferPaymentViewController() = default;
 void TransferPaymentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    auto self = selfAs<ui::TextFieldDelegate>();
     for (auto* field : fields()) {
         if (isNameField(*field))
             field->delegate = self;

@@ -28,7 +28,7 @@ void UPIPaymentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (paymentAddressTextField)
-        paymentAddressTextField->delegate = std::dynamic_pointer_cast<UPIPaymentViewController>(shared_from_this());
+        paymentAddressTextField->delegate = selfAs<UPIPaymentViewController>();
     if (verifiedInfoView)
         verifiedInfoView->setHidden(true);
     setProceedEnabled(false);

@@ -50,11 +50,6 @@ void MakeRedemptionViewController::popUpConditon()
     presentCutOffNoticeOr(notice, [this] { summaryView(); });
 }
 
-void MakeRedemptionViewController::okButtonClicked()
-{
-    summaryView();
-}
-
 void MakeRedemptionViewController::summaryView()
 {
     auto review = instantiate<RedeemReviewViewController>(AppStoryboard::redemption);

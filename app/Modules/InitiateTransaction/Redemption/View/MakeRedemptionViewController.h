@@ -1,7 +1,6 @@
 // MakeRedemptionViewController.h - the redemption wizard's screen.
 #pragma once
 
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Shell/TabInitializer.h"
 
@@ -17,7 +16,7 @@ class RedeemSelectValueViewController;
 /// cut-off notice when it applies (a scheme that is not liquid, inside the NAV window), then the
 /// review with a copy of the request. Opened by the transaction-type chooser and the saved
 /// transactions, with a view model of their request, or none for an empty one.
-class MakeRedemptionViewController : public WizardPageHost, public CutOffDelegate, public TabInitializer {
+class MakeRedemptionViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeRedemptionViewController();
     ~MakeRedemptionViewController() override;
@@ -27,7 +26,6 @@ public:
     std::shared_ptr<MakeRedeemTransactionAPI> API;
 
     void viewDidLoad() override;
-    void okButtonClicked() override;
 
     /// The source-scheme page ("Switch"), the value page and the bank page ("Redemption").
     void viewControllers();

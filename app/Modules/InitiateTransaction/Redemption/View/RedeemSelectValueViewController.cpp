@@ -63,18 +63,18 @@ void RedeemSelectValueViewController::viewWillAppear(bool animated)
 void RedeemSelectValueViewController::getSourceValidation()
 {
     services::ProgressHUD::show();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<RedeemSelectValueViewController>();
     viewModel->redeemValidation(API, transactionType.value_or(TransactType::redeem))
         .subscribe(
             [weak](StatusReply const&) {
                 services::ProgressHUD::flash(0);
-                auto self = std::dynamic_pointer_cast<RedeemSelectValueViewController>(weak.lock());
+                auto self = weak.lock();
                 if (self && self->viewModel)
                     self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = std::dynamic_pointer_cast<RedeemSelectValueViewController>(weak.lock()))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })

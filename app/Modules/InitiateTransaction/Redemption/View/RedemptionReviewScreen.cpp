@@ -88,7 +88,7 @@ void RedemptionReviewScreen::submitTapped()
     auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
     if (!popUp)
         return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
+    popUp->onAgree = weakCall(&RedemptionReviewScreen::agreeButtonClicked);
     popUp->transactionType = termsTransactionType();
     present(popUp, true);
 }

@@ -5,7 +5,6 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/TableView.h"
@@ -27,7 +26,6 @@ class TurquoiseBlueTextButton;
 class RedemptionReviewScreen : public ui::ViewController,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
-                               public TermsPopupDelegate,
                                public ToastMessage {
 public:
     ~RedemptionReviewScreen() override;
@@ -45,7 +43,7 @@ public:
     void backAction();
     void saveTapped();
     void submitTapped();
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
     void showSuccessView();
     void cancelTaped();
     void cancel();

@@ -106,7 +106,7 @@ void SelectBankViewController::viewDidLoad()
 
 void SelectBankViewController::setupPicker()
 {
-    auto self = std::dynamic_pointer_cast<SelectBankViewController>(shared_from_this());
+    auto self = selfAs<SelectBankViewController>();
     if (bankTextField)
         bankTextField->delegate = self;
     pickerView->customPickerViewDelegate = self;
@@ -164,8 +164,8 @@ void SelectBankViewController::bankList()
     if (!viewModel)
         return;
     services::ProgressHUD::show();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    auto page = [weak] { return std::dynamic_pointer_cast<SelectBankViewController>(weak.lock()); };
+    auto weak = weakSelfAs<SelectBankViewController>();
+    auto page = [weak] { return weak.lock(); };
     viewModel->bankList(API)
         .subscribe(
             [page](BankRowsReply const& reply) {

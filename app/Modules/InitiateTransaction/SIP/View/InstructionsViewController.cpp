@@ -66,7 +66,7 @@ void InstructionsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     if (webViewOutlet)
-        webViewOutlet->delegate = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+        webViewOutlet->delegate = selfAs<ui::WebViewDelegate>();
     loadWebView();
 }
 

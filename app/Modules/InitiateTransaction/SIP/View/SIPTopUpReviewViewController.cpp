@@ -72,7 +72,7 @@ void SIPTopUpReviewViewController::submitButtonClicked()
     auto popUp = instantiate<TermsPopUpViewController>(AppStoryboard::common);
     if (!popUp)
         return;
-    popUp->delegate = std::dynamic_pointer_cast<TermsPopupDelegate>(shared_from_this());
+    popUp->onAgree = weakCall(&SIPTopUpReviewViewController::agreeButtonClicked);
     present(popUp, true);
 }
 
@@ -86,12 +86,12 @@ void SIPTopUpReviewViewController::transactionInitiate()
     if (!viewModel)
         return;
     services::ProgressHUD::show();
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    auto weak = weakSelfAs<SIPTopUpReviewViewController>();
     viewModel->exstingTopUpSIPTransaction(API)
         .subscribe(
             [weak](SipApproveReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = std::dynamic_pointer_cast<SIPTopUpReviewViewController>(weak.lock());
+                auto self = weak.lock();
                 if (!self)
                     return;
                 if (!reply.success) {

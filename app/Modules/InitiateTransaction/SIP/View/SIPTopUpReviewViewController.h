@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 
@@ -20,7 +19,7 @@ class SystematicCornerSIPViewModel;
 
 /// Filled once on load from the top-up screen's live view models; Submit asks for the general
 /// terms, then approves, and ends on the shared success screen.
-class SIPTopUpReviewViewController : public ui::ViewController, public TermsPopupDelegate, public ToastMessage {
+class SIPTopUpReviewViewController : public ui::ViewController, public ToastMessage {
 public:
     SIPTopUpReviewViewController();
     ~SIPTopUpReviewViewController() override;
@@ -49,7 +48,7 @@ public:
     void transactionInitiate();
 
     void viewDidLoad() override;
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
 
 private:
     rx::DisposeBag disposeBag;

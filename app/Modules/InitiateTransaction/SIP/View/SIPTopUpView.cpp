@@ -54,7 +54,7 @@ void SIPTopUpView::layoutSubviews()
 
 void SIPTopUpView::initialiseView()
 {
-    auto self = std::dynamic_pointer_cast<SIPTopUpView>(shared_from_this());
+    auto self = selfAs<SIPTopUpView>();
     for (auto* field : { endDateTextField, sipAmountTextField, sipCapAmountTextField, sipPercentageTextField }) {
         if (field)
             field->delegate = self;

@@ -84,7 +84,7 @@ void SipInstallmentViewController::viewDidLoad()
         return;
     setUpView();
     if (selectBankTextField)
-        selectBankTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+        selectBankTextField->delegate = selfAs<ui::TextFieldDelegate>();
     setUpPaymentView();
     // A reopened daily SIP pays only by a one-time mandate, as a daily tap would set it.
     if (frequencyCode() == "BZ")
@@ -153,7 +153,7 @@ void SipInstallmentViewController::layoutSections()
 
 void SipInstallmentViewController::setUpView()
 {
-    auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(shared_from_this());
+    auto self = selfAs<SipInstallmentViewController>();
     if (startMonthTextField) {
         startMonthTextField->delegate = self;
         startMonthTextField->inputAccessoryView
@@ -445,8 +445,8 @@ void SipInstallmentViewController::textFieldDidBeginEditing(ui::TextField& textF
         textField.resignFirstResponder();
     } else if (&textField == endDateTextField) {
         // After the field's own editing has begun.
-        dispatch::MainQueue::main().asyncAfter(0.001, [weak = weak_from_this()] {
-            if (auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(weak.lock()))
+        dispatch::MainQueue::main().asyncAfter(0.001, [weak = weakSelfAs<SipInstallmentViewController>()] {
+            if (auto self = weak.lock())
                 self->openEndDateCalendar();
         });
     } else if (&textField == selectBankTextField) {
@@ -475,7 +475,7 @@ void SipInstallmentViewController::openCalenderFor(dispatch::Time minimumDate, d
 {
     view()->endEditing(true);
     auto picker = std::make_shared<ui::DateRangePickerViewController>(std::make_shared<ui::CollectionViewFlowLayout>());
-    picker->delegate = std::dynamic_pointer_cast<ui::DateRangePickerViewControllerDelegate>(shared_from_this());
+    picker->delegate = selfAs<ui::DateRangePickerViewControllerDelegate>();
     picker->minimumDate = minimumDate;
     picker->maximumDate = maximumDate;
     if (isStartDateSelected) {
@@ -523,7 +523,7 @@ void SipInstallmentViewController::openCustomCalendarView(bool isStartDate, Freq
     calendar->selectedDay = viewModel->selectedDay.value();
     calendar->isStartDate = isStartDate;
     calendar->frequencyType = frequencyType;
-    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    calendar->delegate = selfAs<CustomCalendarViewDelegate>();
     SipDateWindow window { dispatch::MainQueue::main().now(), dispatch::MainQueue::main().now() };
     if (calenderFor == CalenderSelection::endDate) {
         if (frequencyType == FrequencyType::monthly)
@@ -573,11 +573,11 @@ void SipInstallmentViewController::showSIPTopUp()
         if (!sipTopUpView || !sipTopUpContainerView)
             return;
         sipTopUpView->setBackgroundColor(ui::Color::white());
-        sipTopUpView->delegate = std::dynamic_pointer_cast<SIPTopUpViewDelegate>(shared_from_this());
+        sipTopUpView->delegate = selfAs<SIPTopUpViewDelegate>();
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
         sipTopUpContainerView->addSubview(sipTopUpView);
-        sipTopUpView->viewModel->validate = [weak = weak_from_this()](bool) {
-            if (auto self = std::dynamic_pointer_cast<SipInstallmentViewController>(weak.lock()))
+        sipTopUpView->viewModel->validate = [weak = weakSelfAs<SipInstallmentViewController>()](bool) {
+            if (auto self = weak.lock())
                 self->viewModel->transferOptionModel.sipTopUpModel = self->sipTopUpView->viewModel->sipTopUpDetail();
         };
     }

@@ -31,7 +31,7 @@ SipPaymentSectionController::~SipPaymentSectionController() = default;
 
 void SipPaymentSectionController::setUpPaymentView()
 {
-    pickerView->customPickerViewDelegate = std::dynamic_pointer_cast<CustomPickerViewDelegate>(shared_from_this());
+    pickerView->customPickerViewDelegate = selfAs<CustomPickerViewDelegate>();
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
     if (selectBankTextField) {

@@ -111,7 +111,7 @@ std::shared_ptr<ui::TableViewCell> SipReviewViewController::cellForRowAt(ui::Tab
 
 void SipReviewViewController::submitTapped()
 {
-    presentTermsPopUp(*this, /*isSIPTransaction=*/true);
+    presentTermsPopUp(*this, weakCall(&TransactionReviewHost::agreeButtonClicked), /*isSIPTransaction=*/true);
 }
 
 void SipReviewViewController::initiatTransaction()

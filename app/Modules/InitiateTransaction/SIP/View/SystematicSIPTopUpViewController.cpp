@@ -48,7 +48,7 @@ void SystematicSIPTopUpViewController::updateTransactionData(SCListTableCellView
 void SystematicSIPTopUpViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<SystematicSIPTopUpViewController>(shared_from_this());
+    auto self = selfAs<SystematicSIPTopUpViewController>();
     sipTopUpView = getView<SIPTopUpView>();
     if (sipTopUpView && sipTopUpContainerView) {
         sipTopUpView->setBackgroundColor(ui::Color::white());
@@ -206,7 +206,7 @@ void SystematicSIPTopUpViewController::openCustomCalendarView(bool isStartDate, 
     calendar->selectedDay = scSIPViewModel->dayFromStartDay();
     calendar->isStartDate = isStartDate;
     calendar->frequencyType = frequencyType;
-    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    calendar->delegate = selfAs<CustomCalendarViewDelegate>();
     // This screen only ever asks for a cap month.
     auto window = scSIPViewModel->capMonthTimeInterval(frequencyType);
     calendar->minimumDate = window.minimum;

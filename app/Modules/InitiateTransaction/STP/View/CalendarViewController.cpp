@@ -17,7 +17,7 @@ void CalendarViewController::viewDidLoad()
     if (calendarView) {
         calendarView->frequencyType = frequencyType;
         calendarView->dayName = dayName.value_or(DayName::monday);
-        auto self = std::dynamic_pointer_cast<CalendarViewController>(shared_from_this());
+        auto self = selfAs<CalendarViewController>();
         calendarView->dataSource = self;
         calendarView->delegate = self;
         calendarView->setDirection(ui::CollectionViewScrollDirection::Horizontal);

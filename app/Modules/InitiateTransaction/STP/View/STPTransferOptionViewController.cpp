@@ -168,7 +168,7 @@ void STPTransferOptionViewController::openCalendarView(bool isStartDate, Frequen
     auto day = frequencyType == FrequencyType::weekly ? fromRawValue<DayName>(vm.selectedDay.value()) : std::nullopt;
     auto window = isStartDate ? vm.startDateBasedOnValidation() : vm.endDateBasedOnValidation();
     calendar->infoToDisplayCalendar(frequencyType, day, window.minimumDate, window.maximumDate, !isStartDate);
-    calendar->delegate = std::dynamic_pointer_cast<CustomCalendarViewDelegate>(shared_from_this());
+    calendar->delegate = selfAs<CustomCalendarViewDelegate>();
     present(calendar, true);
 }
 

@@ -131,7 +131,7 @@ void SWPReviewViewController::cancel()
 
 void SWPReviewViewController::submitTapped()
 {
-    presentTermsPopUp(*this);
+    presentTermsPopUp(*this, weakCall(&SWPReviewViewController::agreeButtonClicked));
 }
 
 void SWPReviewViewController::agreeButtonClicked()

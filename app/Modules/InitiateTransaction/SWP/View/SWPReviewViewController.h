@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
@@ -27,7 +26,6 @@ class TurquoiseBlueTextButton;
 class SWPReviewViewController : public ui::ViewController,
                                 public ui::TableViewDataSource,
                                 public ui::TableViewDelegate,
-                                public TermsPopupDelegate,
                                 public ToastMessage {
 public:
     SWPReviewViewController();
@@ -52,7 +50,7 @@ public:
     void cancelTaped();
     void cancel();
     void submitTapped();
-    void agreeButtonClicked() override;
+    void agreeButtonClicked();
     void successView();
 
 private:

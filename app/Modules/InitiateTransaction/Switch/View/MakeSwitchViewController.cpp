@@ -65,11 +65,6 @@ void MakeSwitchViewController::popUpConditon()
     presentCutOffNoticeOr(notice, [this] { summaryView(); });
 }
 
-void MakeSwitchViewController::okButtonClicked()
-{
-    summaryView();
-}
-
 void MakeSwitchViewController::summaryView()
 {
     auto review = instantiate<SwitchReviewViewController>(AppStoryboard::switchStory);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Shell/TabInitializer.h"
@@ -20,7 +19,7 @@ class TargetSchemeViewController;
 /// cut-off notice when it applies (a target that is not liquid, inside the NAV window), then the
 /// review with a copy of the request. Opened by the transaction-type chooser and the saved
 /// transactions, with a view model of their request, or none for an empty one.
-class MakeSwitchViewController : public WizardPageHost, public CutOffDelegate, public TabInitializer {
+class MakeSwitchViewController : public WizardPageHost, public TabInitializer {
 public:
     MakeSwitchViewController();
     ~MakeSwitchViewController() override;
@@ -32,7 +31,6 @@ public:
 
     void initViewModel(std::optional<SwitchModel> model);
     void viewDidLoad() override;
-    void okButtonClicked() override;
 
     /// The distributor and source pages, the target and amount pages, all from "Switch"; the
     /// amount is checked against the target page's limits.

@@ -74,18 +74,18 @@ void SelectAmountViewController::getSourceValidation()
     if (!viewModel)
         return;
     services::ProgressHUD::show();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto weak = weakSelfAs<SelectAmountViewController>();
     viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans))
         .subscribe(
             [weak](SchemeValidationViewReply const& reply) {
                 services::ProgressHUD::flash(0);
-                auto self = std::dynamic_pointer_cast<SelectAmountViewController>(weak.lock());
+                auto self = weak.lock();
                 if (self && self->viewModel && reply.success && reply.payload)
                     self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {
                 services::ProgressHUD::flash(0);
-                if (auto self = std::dynamic_pointer_cast<SelectAmountViewController>(weak.lock()))
+                if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
             },
             [] { services::ProgressHUD::flash(0); })

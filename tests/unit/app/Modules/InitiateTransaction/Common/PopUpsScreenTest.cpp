@@ -103,6 +103,29 @@ TEST_F(PopUpsScreenTest, cutOffOkTellsTheFlowBeforeTheNoticeGoesAndCloseNeverDoe
     EXPECT_EQ(flow->presentedViewController(), nullptr);
 }
 
+TEST_F(PopUpsScreenTest, slotsRunInPlaceOfTheDelegatesAtTheSameMoments)
+{
+    // Written by the slot the way the delegate would have recorded it, so the moment shows.
+    auto record = [this](std::string const& what) {
+        return [this, what] { flow->calls.push_back(what + (flow->presentedViewController() ? " over the pop-up" : " alone")); };
+    };
+    auto notice = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
+    notice->delegate = flow;
+    notice->onOk = record("slot ok");
+    flow->present(notice, true);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(app.driver.tap("okButton"));
+    app.shell.clock.runUntilIdle();
+
+    auto terms = instantiate<TermsPopUpViewController>(AppStoryboard::common);
+    terms->delegate = flow;
+    terms->onAgree = record("slot agree");
+    flow->present(terms, true);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(app.driver.tap("agreeButton"));
+    EXPECT_EQ(flow->calls, (std::vector<std::string> { "slot ok over the pop-up", "slot agree alone" }));
+}
+
 TEST_F(PopUpsScreenTest, anyTapOnTheAddendumLineOpensTheAddendum)
 {
     auto popup = showCutOff(false);
