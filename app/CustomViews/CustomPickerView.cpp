@@ -42,7 +42,7 @@ void CustomPickerView::setRows(std::vector<std::string> titles, std::function<vo
     boundRows_->titles = std::move(titles);
     boundRows_->select = std::move(select);
     boundRows_->height = rowHeight;
-    auto self = std::static_pointer_cast<CustomPickerView>(shared_from_this());
+    auto self = selfAs<CustomPickerView>();
     customPickerViewDelegate = boundRows_;
     dataSource = self;
     delegate = self;
