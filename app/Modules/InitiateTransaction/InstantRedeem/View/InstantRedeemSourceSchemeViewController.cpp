@@ -160,7 +160,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 bindPickerRows(self->folioTextField, self->folioViewModels,
                     [](FolioViewModel const& row) { return row.folioModel.folioNumber.value_or(""); },
                     [weak](FolioViewModel const& row) {
-                        if (auto page = pageOf(weak))
+                        if (auto page = weak.lock())
                             page->folioSelected(row.folioModel);
                     });
                 if (self->folioViewModels.empty()) {
