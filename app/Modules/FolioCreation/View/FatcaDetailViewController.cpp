@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
@@ -47,6 +48,7 @@ void FatcaDetailViewController::viewDidLoad()
             field->delegate = self;
     if (!fatcaDetailViewModel)
         fatcaDetailViewModel = std::make_shared<FatcaDetailsViewModel>(std::nullopt);
+    overlayWhileBusy(fatcaDetailViewModel->activity).disposed(disposeBag);
     countryList();
     addressTypeList();
 }
@@ -71,7 +73,7 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
 
 void FatcaDetailViewController::countryList()
 {
-    loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+    loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->activity, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
         if (pickerType == FatcaPickerType::country)
             pickerView->reloadAllComponents();
@@ -80,7 +82,7 @@ void FatcaDetailViewController::countryList()
 
 void FatcaDetailViewController::addressTypeList()
 {
-    loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
+    loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->activity, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
         addressTypeViewModels = std::move(rows);
         if (pickerType == FatcaPickerType::addressType)
             pickerView->reloadAllComponents();

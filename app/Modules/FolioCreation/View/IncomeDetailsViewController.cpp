@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
@@ -46,6 +47,7 @@ void IncomeDetailsViewController::viewDidLoad()
             field->delegate = self;
     if (!incomeDetailViewModel)
         incomeDetailViewModel = std::make_shared<IncomeDetailViewModel>(std::nullopt);
+    overlayWhileBusy(incomeDetailViewModel->activity).disposed(disposeBag);
     taxStatusList();
     occupationList();
     annualIncomeSlabList();
@@ -71,7 +73,7 @@ void IncomeDetailsViewController::viewWillAppear(bool animated)
 
 void IncomeDetailsViewController::taxStatusList()
 {
-    loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
+    loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
         taxStatusViewModels = std::move(rows);
         if (pickerType == PickerType::taxStatus)
             pickerView->reloadAllComponents();
@@ -80,7 +82,7 @@ void IncomeDetailsViewController::taxStatusList()
 
 void IncomeDetailsViewController::occupationList()
 {
-    loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
+    loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
         occupationViewModels = std::move(rows);
         if (pickerType == PickerType::occupation)
             pickerView->reloadAllComponents();
@@ -89,7 +91,7 @@ void IncomeDetailsViewController::occupationList()
 
 void IncomeDetailsViewController::annualIncomeSlabList()
 {
-    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
+    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
         incomeSlabViewModels = std::move(rows);
         if (pickerType == PickerType::grossAnnualIncome)
             pickerView->reloadAllComponents();

@@ -25,14 +25,14 @@ void showPickerList(std::vector<Row>& list, std::vector<Row> rows, ui::TextField
 }
 
 /// The folio lookup of a form with the shared picker (its `pickerType`, `folioNumbersViewModel`,
-/// `folioNumberTextField`, `pickerView` and `disposeBag`): folios open the picker on them; a
-/// failure is a toast.
+/// `folioNumberTextField`, `pickerView` and `disposeBag`), counted in its `viewModel.activity`:
+/// folios open the picker on them; a failure is a toast.
 template<class Form>
 void loadFolioList(Form& form, rx::Observable<ActiveFoliosReply> request)
 {
     form.pickerType = StatementsPickerType::activeFolios;
     subscribeOverlaid<ActiveFoliosReply>(
-        std::move(request),
+        std::move(request), form.viewModel.activity,
         [&form](ActiveFoliosReply const& reply) {
             if (!reply.success)
                 form.showToastMessage(reply.message);

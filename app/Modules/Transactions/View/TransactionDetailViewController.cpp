@@ -25,6 +25,7 @@ TransactionDetailViewController::~TransactionDetailViewController() = default;
 void TransactionDetailViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     if (tableView)
         tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
     transationSummary();
@@ -33,8 +34,7 @@ void TransactionDetailViewController::viewDidLoad()
 void TransactionDetailViewController::transationSummary()
 {
     auto weak = std::weak_ptr(std::static_pointer_cast<TransactionDetailViewController>(shared_from_this()));
-    // The overlay also goes when the stream fails, so an error never leaves it up.
-    subscribeOverlaid<TransactionDetailReply>(TransactionDetailViewModel {}.transactionDetail(*API, folioNumber, uuid),
+    subscribeOverlaid<TransactionDetailReply>(TransactionDetailViewModel {}.transactionDetail(*API, folioNumber, uuid), activity,
         [weak](TransactionDetailReply const& reply) {
             if (auto self = weak.lock()) {
                 self->summaryVM = reply.payload;

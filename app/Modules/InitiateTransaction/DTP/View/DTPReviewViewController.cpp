@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/DTP/View/DTPReviewViewController.h"
 
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
@@ -41,6 +42,7 @@ void DTPReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 std::shared_ptr<ui::TableViewCell> DTPReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
@@ -64,7 +66,7 @@ std::shared_ptr<ui::TableViewCell> DTPReviewViewController::cellForRowAt(ui::Tab
 void DTPReviewViewController::initiatTransaction()
 {
     if (viewModel)
-        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
+        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, viewModel->activity, disposeBag);
 }
 
 void DTPReviewViewController::successView()

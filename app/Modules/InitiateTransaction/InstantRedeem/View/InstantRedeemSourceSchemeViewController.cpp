@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
@@ -10,7 +11,6 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
@@ -67,6 +67,7 @@ void InstantRedeemSourceSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt); // a container that gave none starts the page empty
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
 }
 
@@ -147,14 +148,12 @@ void InstantRedeemSourceSchemeViewController::setValuesHidden(bool hidden)
 
 void InstantRedeemSourceSchemeViewController::fetchFolioList()
 {
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    viewModel->folioList(API)
+    trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
             [weak](FolioRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = pageOf(weak);
                 if (!self)
                     return;
@@ -179,11 +178,9 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 self->folioSelection();
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = pageOf(weak))
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
@@ -211,15 +208,13 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
 {
     if (!viewModel->isFolioNumberAvailable())
         return; // nothing to ask for, and nothing to say
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     auto asked = viewModel->folioNumber.value();
-    viewModel->fetchSchemeAndBankListForInstantRedeem(API)
+    trackRequest(viewModel->fetchSchemeAndBankListForInstantRedeem(API), viewModel->activity)
         .subscribe(
             [weak, asked](SchemeAndBankListRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = pageOf(weak);
                 if (!self)
                     return;
@@ -232,11 +227,9 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
                 self->updateSchemeData(reply.payload);
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = pageOf(weak))
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -25,6 +26,8 @@ struct SchemeModel;
 /// when allowed). Every change of the scheme part is written to `schemeName` and `schemeCode`.
 class SipSchemeViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// Replaces `schemeName`.
         rx::Variable<std::string> schemeName { "" };

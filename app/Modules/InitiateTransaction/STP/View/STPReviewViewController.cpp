@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/STP/View/STPReviewViewController.h"
 
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
@@ -51,6 +52,7 @@ void STPReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 std::shared_ptr<ui::TableViewCell> STPReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
@@ -79,7 +81,7 @@ std::shared_ptr<ui::TableViewCell> STPReviewViewController::cellForRowAt(ui::Tab
 void STPReviewViewController::initiatTransaction()
 {
     if (viewModel)
-        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
+        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, viewModel->activity, disposeBag);
 }
 
 void STPReviewViewController::successView()
