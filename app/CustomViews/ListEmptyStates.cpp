@@ -4,7 +4,7 @@
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Constants.h"
-#include "platform/services/ProgressHUD.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 
@@ -12,13 +12,10 @@ namespace plenwick {
 
 rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen)
 {
-    return loading.subscribe([&screen](bool isLoading) {
-        if (isLoading) {
+    return overlayWhileBusy(loading.doOnNext([&screen](bool isLoading) {
+        if (isLoading)
             screen.removeNoRecordView();
-            services::ProgressHUD::show();
-        } else
-            services::ProgressHUD::flash(0);
-    });
+    }));
 }
 
 void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry)

@@ -15,7 +15,7 @@ namespace plenwick {
 class NoRecordViewProtocol;
 
 /// While `loading` is true the no-record view of an earlier load goes and the progress overlay
-/// shows; it is flashed away when loading ends. The screen keeps the subscription.
+/// shows (overlayWhileBusy); it goes when loading ends. The screen keeps the subscription.
 rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen);
 
 /// Adds an ErrorView in `emptyViewFrame()` on top of the screen's view, `message` as its

@@ -12,7 +12,6 @@
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -41,6 +40,7 @@ void ChangeDividendViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         initViewModel(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setupFolioPicker();
     if (folioTextField) {
         folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
@@ -112,11 +112,10 @@ void ChangeDividendViewController::setRadioButtons()
 
 void ChangeDividendViewController::fetchFolioList()
 {
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     subscribeOverlaid<ReinvestFolioRowsReply>(
-        viewModel->folioList(API),
+        viewModel->folioList(API), viewModel->activity,
         [this](ReinvestFolioRowsReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
@@ -156,9 +155,8 @@ void ChangeDividendViewController::folioSelection()
 
 void ChangeDividendViewController::schemeValues()
 {
-    services::ProgressHUD::show();
     subscribeOverlaid<FolioSchemesReply>(
-        viewModel->schemeValues(API, viewModel->folioNumber.value()),
+        viewModel->schemeValues(API, viewModel->folioNumber.value()), viewModel->activity,
         [this](FolioSchemesReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
@@ -282,9 +280,8 @@ void ChangeDividendViewController::submitConfermationAlert()
 
 void ChangeDividendViewController::submitToServer()
 {
-    services::ProgressHUD::show();
     subscribeOverlaid<FolioSchemesReply>(
-        viewModel->submitClicked(API),
+        viewModel->submitClicked(API), viewModel->activity,
         [this](FolioSchemesReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);

@@ -4,7 +4,6 @@
 #include "app/Modules/ChangeDividend/DataController/ChangeDividentAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/AttributedString.h"
 
 namespace plenwick {
@@ -99,7 +98,6 @@ rx::Observable<ReinvestFolioRowsReply> ChangeDividendViewModel::folioList(std::s
     return API->folioListAPI()
         .observeOn(rx::MainScheduler::instance)
         .map([](ReinvestFolioListReply const& reply) {
-            services::ProgressHUD::flash(0);
             ReinvestFolioRowsReply rows { reply.success, reply.message, std::nullopt };
             if (reply.success && reply.payload && reply.payload->folioNumbersList) {
                 rows.payload.emplace();

@@ -6,6 +6,7 @@
 #include "app/Modules/MyFolio/ViewModel/MyFolioViewModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
 #include "platform/json/DictFwd.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -31,6 +32,8 @@ using FolioSchemesReply = Reply<std::vector<FoliosSchemesModel>>;
 /// the main queue.
 class ChangeDividendViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     explicit ChangeDividendViewModel(std::optional<Dict> const& dict);
     ~ChangeDividendViewModel();
 

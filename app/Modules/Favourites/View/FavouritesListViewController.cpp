@@ -30,6 +30,7 @@ FavouritesListViewController::~FavouritesListViewController()
 void FavouritesListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (favouritesListTableView) {
         auto self = weakSelfAs<FavoritesCellDelegate>();
         favouritesListTableView->rx()
@@ -59,7 +60,7 @@ void FavouritesListViewController::favouritesList()
 {
     removeNoRecordView();
     listRequest_.setDisposable(subscribeOverlaid<FavouriteRowsReply>(
-        viewModel.favouritesListAPI(API),
+        viewModel.favouritesListAPI(API), viewModel.activity,
         [this](FavouriteRowsReply const& reply) {
             if (reply.success && reply.payload) {
                 dataSource.setValue(*reply.payload);
@@ -112,7 +113,7 @@ void FavouritesListViewController::deleteButtonTapped(int index)
 void FavouritesListViewController::deleteTransaction(std::string const& transactionID)
 {
     subscribeOverlaid<StatusReply>(
-        viewModel.deleteFavouritesTransaction(API, transactionID),
+        viewModel.deleteFavouritesTransaction(API, transactionID), viewModel.activity,
         [this, transactionID](StatusReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);

@@ -2,7 +2,6 @@
 
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -15,7 +14,6 @@ Dict FavouritesViewModel::listParameters() const
 
 rx::Observable<FavouriteRowsReply> FavouritesViewModel::favouritesListAPI(std::shared_ptr<FavouritesListAPI> const& API) const
 {
-    services::ProgressHUD::show();
     return API->favouritesListAPI(listParameters()).observeOn(rx::MainScheduler::instance).map([](FavouritesListReply const& reply) -> FavouriteRowsReply {
         if (!reply.success || !reply.payload || !reply.payload->favouritesModels)
             return { reply.success, reply.message, std::nullopt };
@@ -28,7 +26,6 @@ rx::Observable<FavouriteRowsReply> FavouritesViewModel::favouritesListAPI(std::s
 
 rx::Observable<StatusReply> FavouritesViewModel::deleteFavouritesTransaction(std::shared_ptr<FavouritesListAPI> const& API, std::string const& transactionID) const
 {
-    services::ProgressHUD::show();
     return API->deleteFavouriteTransactionAPI(transactionID).observeOn(rx::MainScheduler::instance);
 }
 

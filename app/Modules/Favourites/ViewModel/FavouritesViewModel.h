@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Favourites/DataController/FavouritesListDataController.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <memory>
 #include <optional>
@@ -16,9 +17,11 @@ struct FavouritesCellViewModel {
 
 using FavouriteRowsReply = Reply<std::vector<FavouritesCellViewModel>>;
 
-/// Both calls show the progress overlay (the caller flashes it away); replies on the main queue.
+/// Replies on the main queue.
 class FavouritesViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     std::optional<FavouriteFilterModel> favouriteFilterModel;
 
     /// The body: the filter's type ("ALL" without one) and its dates ("" without one).

@@ -9,6 +9,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
@@ -59,6 +60,7 @@ void AddNomineeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!addNomineeViewModel)
         addNomineeViewModel = std::make_shared<AddNomineeViewModel>(std::nullopt);
+    overlayWhileBusy(addNomineeViewModel->activity).disposed(disposeBag);
     setUpUI();
     updateAndBindViews();
     countryList();
@@ -180,7 +182,7 @@ void AddNomineeViewController::subscribeProperties()
 
 void AddNomineeViewController::countryList()
 {
-    loadReferenceList<CountryViewModel>(*this, disposeBag, addNomineeViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+    loadReferenceList<CountryViewModel>(*this, disposeBag, addNomineeViewModel->activity, addNomineeViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
         bindPickerRows(countryField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
             [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },

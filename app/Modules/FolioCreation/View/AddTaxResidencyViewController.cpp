@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "platform/store/LocalizationTable.h"
@@ -33,6 +34,7 @@ void AddTaxResidencyViewController::viewDidLoad()
         headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
     if (!addTaxResidencyViewModel)
         addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(std::nullopt);
+    overlayWhileBusy(addTaxResidencyViewModel->activity).disposed(disposeBag);
     countryList();
     taxIdTypeList();
 }
@@ -50,7 +52,7 @@ void AddTaxResidencyViewController::viewWillAppear(bool animated)
 
 void AddTaxResidencyViewController::countryList()
 {
-    loadReferenceList<CountryViewModel>(*this, disposeBag, addTaxResidencyViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+    loadReferenceList<CountryViewModel>(*this, disposeBag, addTaxResidencyViewModel->activity, addTaxResidencyViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
         bindPickerRows(countryTextField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
             [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },
@@ -63,7 +65,7 @@ void AddTaxResidencyViewController::countryList()
 
 void AddTaxResidencyViewController::taxIdTypeList()
 {
-    loadReferenceList<TaxIdTypeViewModel>(*this, disposeBag, addTaxResidencyViewModel->taxIdTypeList(API), [this](std::optional<std::vector<TaxIdTypeViewModel>> rows) {
+    loadReferenceList<TaxIdTypeViewModel>(*this, disposeBag, addTaxResidencyViewModel->activity, addTaxResidencyViewModel->taxIdTypeList(API), [this](std::optional<std::vector<TaxIdTypeViewModel>> rows) {
         taxIdTypeViewModels = std::move(rows);
         bindPickerRows(taxIdTypeTextField, taxIdTypeViewModels.value_or(std::vector<TaxIdTypeViewModel> {}),
             [](TaxIdTypeViewModel const& row) { return row.taxIdTypeModel.description.value_or(""); },

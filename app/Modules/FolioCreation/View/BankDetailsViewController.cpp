@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
@@ -12,7 +13,6 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/json/Dict.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -40,6 +40,7 @@ void BankDetailsViewController::updateModel(std::optional<BankDetailsModel> mode
 void BankDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     auto self = selfAs<BankDetailsViewController>();
     for (auto* field : { bankNameField, accountTypeField, payoutMechanismField })
         fieldPicker(field);
@@ -169,7 +170,7 @@ void BankDetailsViewController::bankNameList()
 {
     if (!bankDetailsVM)
         return;
-    loadReferenceList<BankNameViewModel>(*this, disposeBag, bankDetailsVM->bankNameList(API), [this](std::optional<std::vector<BankNameViewModel>> rows) {
+    loadReferenceList<BankNameViewModel>(*this, disposeBag, activity, bankDetailsVM->bankNameList(API), [this](std::optional<std::vector<BankNameViewModel>> rows) {
         bankNameVMs = std::move(rows);
         bindPickerRows(bankNameField, bankNameVMs.value_or(std::vector<BankNameViewModel> {}),
             [](BankNameViewModel const& row) { return row.bankNameModel.bankName.value_or(""); },
@@ -181,7 +182,7 @@ void BankDetailsViewController::accountTypeList()
 {
     if (!bankDetailsVM)
         return;
-    loadReferenceList<AccountTypeViewModel>(*this, disposeBag, bankDetailsVM->accountTypeList(taxStatusCode, API),
+    loadReferenceList<AccountTypeViewModel>(*this, disposeBag, activity, bankDetailsVM->accountTypeList(taxStatusCode, API),
         [this](std::optional<std::vector<AccountTypeViewModel>> rows) {
             accountTypeVMs = std::move(rows);
             bindPickerRows(accountTypeField, accountTypeVMs.value_or(std::vector<AccountTypeViewModel> {}),
@@ -194,7 +195,7 @@ void BankDetailsViewController::payoutMechanismList()
 {
     if (!bankDetailsVM)
         return;
-    loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, bankDetailsVM->payoutMechanismList(API),
+    loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, activity, bankDetailsVM->payoutMechanismList(API),
         [this](std::optional<std::vector<PayoutMechanismViewModel>> rows) {
             payoutMechanismVMs = std::move(rows);
             bindPickerRows(payoutMechanismField, payoutMechanismVMs.value_or(std::vector<PayoutMechanismViewModel> {}),
@@ -301,14 +302,14 @@ void BankDetailsViewController::updateChequeLeaf()
     }
     if (!bankDetailsVM)
         return;
-    services::ProgressHUD::show();
+    auto release = trackCallback(activity);
     if (retryButton)
         retryButton->setHidden(true);
     if (imageUploadStatusLabel)
         imageUploadStatusLabel->setHidden(true);
     auto weak = weakSelfAs<BankDetailsViewController>();
-    bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak](ChequeLeafUploadReply const& reply) {
-        services::ProgressHUD::flash(0);
+    bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak, release](ChequeLeafUploadReply const& reply) {
+        release();
         auto page = weak.lock();
         if (!page)
             return;

@@ -5,6 +5,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/ImagePickerController.h"
@@ -53,6 +54,8 @@ public:
     std::optional<std::string> folioId;
     std::string taxStatusCode;
     std::shared_ptr<BankDetailsViewModel> bankDetailsVM;
+    /// The requests out, for the overlay (here, since `bankDetailsVM` is replaced with the request).
+    rx::ActivityIndicator activity;
     std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<bool> allFieldValid;
     bool isPickerViewOpen = false;

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
@@ -44,6 +45,7 @@ void FatcaDetailViewController::viewDidLoad()
             field->delegate = self;
     if (!fatcaDetailViewModel)
         fatcaDetailViewModel = std::make_shared<FatcaDetailsViewModel>(std::nullopt);
+    overlayWhileBusy(fatcaDetailViewModel->activity).disposed(disposeBag);
     countryList();
     addressTypeList();
 }
@@ -68,7 +70,7 @@ void FatcaDetailViewController::viewWillAppear(bool animated)
 
 void FatcaDetailViewController::countryList()
 {
-    loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
+    loadReferenceList<CountryViewModel>(*this, disposeBag, fatcaDetailViewModel->activity, fatcaDetailViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
         bindPickerRows(countryTextField, countryViewModels.value_or(std::vector<CountryViewModel> {}),
             [](CountryViewModel const& row) { return row.countryModel.countryName.value_or(""); },
@@ -81,7 +83,7 @@ void FatcaDetailViewController::countryList()
 
 void FatcaDetailViewController::addressTypeList()
 {
-    loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
+    loadReferenceList<AddressTypeViewModel>(*this, disposeBag, fatcaDetailViewModel->activity, fatcaDetailViewModel->addressTypeList(API), [this](std::optional<std::vector<AddressTypeViewModel>> rows) {
         addressTypeViewModels = std::move(rows);
         bindPickerRows(addressTextField, addressTypeViewModels.value_or(std::vector<AddressTypeViewModel> {}),
             [](AddressTypeViewModel const& row) { return row.addressTypeModel.addressDescription.value_or(""); },

@@ -5,7 +5,6 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioUpdateViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -25,15 +24,20 @@ void FolioCreationViewController::selfMinorAction(ui::Button* sender)
     isMinor = minorButton && minorButton->isSelected();
 }
 
+void FolioCreationViewController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
+}
+
 void FolioCreationViewController::proceedAction()
 {
     if (!API)
         API = std::make_shared<FolioUpdateDataController>();
-    services::ProgressHUD::show();
     auto weak = weakSelfAs<FolioCreationViewController>();
     auto screen = [weak] { return weak.lock(); };
     subscribeOverlaid<SavedFolioReply>(
-        FolioUpdateViewModel().savedFolioOfInvestor(*API),
+        FolioUpdateViewModel().savedFolioOfInvestor(*API), activity,
         [screen](SavedFolioReply const& reply) {
             auto self = screen();
             if (!self)

@@ -5,6 +5,7 @@
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationViewModel.h"
 #include "app/Shell/Logout.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,7 +31,10 @@ public:
 
     /// Made on the first Proceed unless a test gave one.
     std::shared_ptr<UpdateFolioAPI> API;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
 
+    void viewDidLoad() override;
     void selfMinorAction(ui::Button* sender);
     void proceedAction();
     void logoutAction();

@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
@@ -43,6 +44,7 @@ void IncomeDetailsViewController::viewDidLoad()
             field->delegate = self;
     if (!incomeDetailViewModel)
         incomeDetailViewModel = std::make_shared<IncomeDetailViewModel>(std::nullopt);
+    overlayWhileBusy(incomeDetailViewModel->activity).disposed(disposeBag);
     taxStatusList();
     occupationList();
     annualIncomeSlabList();
@@ -68,7 +70,7 @@ void IncomeDetailsViewController::viewWillAppear(bool animated)
 
 void IncomeDetailsViewController::taxStatusList()
 {
-    loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
+    loadReferenceList<TaxStatusViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->taxStatusList(API, taxStatusFilter), [this](std::optional<std::vector<TaxStatusViewModel>> rows) {
         taxStatusViewModels = std::move(rows);
         bindPickerRows(taxStatusField, taxStatusViewModels.value_or(std::vector<TaxStatusViewModel> {}),
             [](TaxStatusViewModel const& row) { return row.taxStatusDescription; },
@@ -81,7 +83,7 @@ void IncomeDetailsViewController::taxStatusList()
 
 void IncomeDetailsViewController::occupationList()
 {
-    loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
+    loadReferenceList<OccupationViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->occupationList(API), [this](std::optional<std::vector<OccupationViewModel>> rows) {
         occupationViewModels = std::move(rows);
         bindPickerRows(occupationField, occupationViewModels.value_or(std::vector<OccupationViewModel> {}),
             [](OccupationViewModel const& row) { return row.occupationModel.occupationDescription.value_or(""); },
@@ -94,7 +96,7 @@ void IncomeDetailsViewController::occupationList()
 
 void IncomeDetailsViewController::annualIncomeSlabList()
 {
-    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
+    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, incomeDetailViewModel->activity, incomeDetailViewModel->annualIncomeSlabList(API), [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
         incomeSlabViewModels = std::move(rows);
         bindPickerRows(grossAnnualIncomeField, incomeSlabViewModels.value_or(std::vector<IncomeSlabViewModel> {}),
             [](IncomeSlabViewModel const& row) { return row.incomeSlabModel.incomeDescription.value_or(""); },

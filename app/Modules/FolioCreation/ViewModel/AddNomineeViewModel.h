@@ -7,6 +7,7 @@
 #include "app/Modules/FolioCreation/ViewModel/AddTaxResidencyViewModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -26,6 +27,8 @@ class ValidationService;
 /// must not outlive it.
 class AddNomineeViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         rx::Observable<std::string> nomineeName;
         rx::Observable<std::string> proportion;

@@ -3,6 +3,7 @@
 
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/AddTaxResidencyModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ using TaxIdTypeRowsReply = Reply<std::vector<TaxIdTypeViewModel>>;
 /// Every setter writes the entry (an empty text as empty text), then calls `valueChanged`.
 class AddTaxResidencyViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     explicit AddTaxResidencyViewModel(std::optional<AddTaxResidencyModel> modelObj);
 
     AddTaxResidencyModel addTaxResidencyModel;

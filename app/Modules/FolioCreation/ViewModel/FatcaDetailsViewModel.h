@@ -3,6 +3,7 @@
 
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/FatcaDetailsModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ using AddressTypeRowsReply = Reply<std::vector<AddressTypeViewModel>>;
 /// reports validity through `isAllFieldValid`.
 class FatcaDetailsViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// A model without a PEP declaration gets "NONE".
     explicit FatcaDetailsViewModel(std::optional<FatcaDetailsModel> modelObj);
 

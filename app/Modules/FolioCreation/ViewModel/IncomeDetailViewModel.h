@@ -4,6 +4,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/IncomeDetailsModel.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ using IncomeSlabRowsReply = Reply<std::vector<IncomeSlabViewModel>>;
 /// texts) calls `valueChanged`. Setting a code reports validity only.
 class IncomeDetailViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     explicit IncomeDetailViewModel(std::optional<IncomeDetailsModel> modelObj);
 
     /// Told the page's validity after every change of the model.

@@ -60,6 +60,7 @@ RUDDetailViewController::~RUDDetailViewController() = default;
 void RUDDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     if (dividendButton)
         dividendButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*dividendButton); });
     if (redemptionButton)
@@ -98,7 +99,7 @@ void RUDDetailViewController::getRUDDetails()
         showToastMessage(message);
     };
     subscribeOverlaid<RUDDetailsReply>(
-        viewModel->unclaimedFoliosAPI(API),
+        viewModel->unclaimedFoliosAPI(API), viewModel->activity,
         [this, fail](RUDDetailsReply const& reply) {
             if (!reply.success)
                 fail(reply.message);

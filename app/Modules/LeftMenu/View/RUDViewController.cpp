@@ -26,6 +26,7 @@ RUDViewController::~RUDViewController() = default;
 void RUDViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     setupPicker();
     getActiveFoliosList();
 }
@@ -62,7 +63,7 @@ void RUDViewController::clearSchemes()
 void RUDViewController::getSchemeNames()
 {
     subscribeOverlaid<SchemeNamesReply>(
-        viewModel.folioSchemesAPI(*API),
+        viewModel.folioSchemesAPI(*API), viewModel.activity,
         [this](SchemeNamesReply const& reply) {
             if (!reply.success) {
                 clearSchemes();

@@ -2,7 +2,6 @@
 
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -17,7 +16,6 @@ void RUDDetailsViewModel::setFolioDetails(std::optional<std::string> number, std
 
 rx::Observable<RUDDetailsReply> RUDDetailsViewModel::unclaimedFoliosAPI(std::shared_ptr<RUDDetailsAPI> const& API)
 {
-    services::ProgressHUD::show();
     Dict parameters { { "folioNumber", folioNumber.value_or("") }, { "schemeCode", schemeCode.value_or("ALL") } };
     return API->unclaimedFoliosAPI(parameters).observeOn(rx::MainScheduler::instance);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Statements/ViewModel/FolioSchemeRows.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace plenwick {
 
 class RUDViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     virtual ~RUDViewModel();
 
     std::optional<std::string> folioNumber;

@@ -3,12 +3,12 @@
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "app/Modules/MyFolio/View/MyFolioDetailViewController.h"
 #include "app/Modules/MyFolio/View/MyFolioTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -29,6 +29,7 @@ MyFolioViewController::~MyFolioViewController()
 void MyFolioViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (folioListTableView) {
         folioListTableView->rx()
             .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
@@ -46,10 +47,8 @@ void MyFolioViewController::viewDidLoad()
 void MyFolioViewController::listFolios()
 {
     removeNoRecordView();
-    services::ProgressHUD::show();
-    request_.setDisposable(viewModel.myFolioList(API).subscribe(
+    request_.setDisposable(trackRequest(viewModel.myFolioList(API), viewModel.activity).subscribe(
         [this](MyFolioRowsReply const& reply) {
-            services::ProgressHUD::flash(0);
             auto const& [success, message, rows] = reply;
             if (!success) {
                 showFailure(message);
@@ -65,7 +64,6 @@ void MyFolioViewController::listFolios()
             view()->addSubview(noRecord);
         },
         [this](std::exception_ptr error) {
-            services::ProgressHUD::flash(0);
             showFailure(rx::localizedDescription(error));
         }));
 }

@@ -3,10 +3,10 @@
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/Notifications/DataController/NotificationsDataController.h"
 #include "app/Modules/Notifications/View/NotificationsTableCell.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -27,6 +27,7 @@ NotificationsViewController::~NotificationsViewController()
 void NotificationsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (notificationsTableView) {
         notificationsTableView->estimatedRowHeight = 120;
         notificationsTableView->rowHeight = ui::TableView::automaticDimension;
@@ -46,10 +47,8 @@ void NotificationsViewController::viewDidLoad()
 void NotificationsViewController::notificationsListAPI()
 {
     removeNoRecordView();
-    services::ProgressHUD::show();
-    request_.setDisposable(viewModel.notificationsListAPI(API).subscribe(
+    request_.setDisposable(trackRequest(viewModel.notificationsListAPI(API), viewModel.activity).subscribe(
         [this](NotificationRowsReply const& reply) {
-            services::ProgressHUD::flash(0);
             auto const& [success, message, rows] = reply;
             if (!success) {
                 showFailure(message);
@@ -66,7 +65,6 @@ void NotificationsViewController::notificationsListAPI()
             view()->addSubview(noRecord);
         },
         [this](std::exception_ptr error) {
-            services::ProgressHUD::flash(0);
             showFailure(rx::localizedDescription(error));
         }));
 }

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDDetailsViewModel.h"
@@ -70,6 +71,7 @@ DetailsViewController::~DetailsViewController() = default;
 void DetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     setUpView();
 }
 
@@ -171,7 +173,7 @@ double DetailsViewController::estimatedHeightForRowAt(ui::TableView&, ui::IndexP
 
 void DetailsViewController::payoutMechanismList(bool isAPICalledOnLaod)
 {
-    loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag,
+    loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, activity,
         DetailsViewModel().payoutMechanismList(std::make_shared<ProfileDataController>()),
         [this, isAPICalledOnLaod](std::optional<std::vector<PayoutMechanismViewModel>> rows) {
             payoutMechanismVMs = std::move(rows);
@@ -184,7 +186,7 @@ void DetailsViewController::updatePayoutMechanism(std::string const& folio, std:
     std::string const& payMech)
 {
     // The server's word is shown whatever the outcome; the list is not fetched again.
-    requestWithOverlay<StatusReply>(*this, disposeBag,
+    requestWithOverlay<StatusReply>(*this, disposeBag, activity,
         DetailsViewModel().updatePayoutMechanism(std::make_shared<ProfileDataController>(), folio, accountNumber, payMech),
         [this](StatusReply const& reply) { showToastMessage(reply.message); });
 }

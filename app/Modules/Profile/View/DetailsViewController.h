@@ -13,6 +13,7 @@
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -62,6 +63,8 @@ public:
     std::optional<std::vector<JointHolderViewModel>> jointHolders;
     DetailsType detailsType = DetailsType::none;
     rx::DisposeBag disposeBag;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// Set for the bank and scheme lists.
     std::optional<std::string> folioNumber;
     /// None until a load succeeds.

@@ -1,5 +1,6 @@
 #include "app/Modules/Profile/View/FolioDetailsViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/View/DetailsViewController.h"
 #include "app/Modules/Profile/View/FolioEditContactViewController.h"
@@ -27,6 +28,7 @@ FolioDetailsViewController::~FolioDetailsViewController() = default;
 void FolioDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     // Until the replies come the labels read the view model's defaults ("NA", an empty KYC in red).
     updateView();
     folioNumberLabel->setText(folioNumber);
@@ -72,7 +74,7 @@ void FolioDetailsViewController::updateView()
 
 void FolioDetailsViewController::folioDetails()
 {
-    requestWithOverlay<StatusReply>(*this, disposeBag,
+    requestWithOverlay<StatusReply>(*this, disposeBag, viewModel->activity,
         viewModel->folioDetails(std::make_shared<ProfileDataController>(), folioNumber.value_or("")),
         [this](StatusReply const& reply) {
             if (reply.success)

@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
@@ -10,7 +11,6 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -52,14 +52,9 @@ void FolioEditContactViewController::dataBinding()
     viewModel.validatedEmail.bind(validationResult(emailTextField->warningLabel)).disposed(disposeBag);
     viewModel.validatedPhone.bind(validationResult(mobileTextField->warningLabel)).disposed(disposeBag);
     viewModel.submiting
-        .subscribe([this](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-            view()->endEditing(true);
-        })
+        .subscribe([this](bool) { view()->endEditing(true); })
         .disposed(disposeBag);
+    overlayWhileBusy(viewModel.submiting).disposed(disposeBag);
     viewModel.emailSubmitEnabled.subscribe([this](bool enabled) { setSecondaryButton(*emailSaveButton, enabled); }).disposed(disposeBag);
     viewModel.mobileSubmitEnabled.subscribe([this](bool enabled) { setSecondaryButton(*mobileSaveButton, enabled); }).disposed(disposeBag);
     viewModel.otherBtnEnabled.subscribe([this](bool enabled) { setSecondaryButton(*backButton, enabled); }).disposed(disposeBag);

@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
@@ -39,6 +40,7 @@ FolioUpdateKycViewController::~FolioUpdateKycViewController() = default;
 void FolioUpdateKycViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(folioUpdateKycViewModel->activity).disposed(disposeBag);
     auto self = selfAs<FolioUpdateKycViewController>();
     fieldPicker(occupationField);
     fieldPicker(grossAnnualIncomeField);
@@ -81,7 +83,7 @@ void FolioUpdateKycViewController::updateSubViews()
 
 void FolioUpdateKycViewController::occupationList()
 {
-    loadReferenceList<OccupationViewModel>(*this, disposeBag,
+    loadReferenceList<OccupationViewModel>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->occupationList(std::make_shared<CreateFolioDataController>()),
         [this](std::optional<std::vector<OccupationViewModel>> rows) {
             occupationViewModels = std::move(rows);
@@ -99,7 +101,7 @@ void FolioUpdateKycViewController::occupationList()
 
 void FolioUpdateKycViewController::annualIncomeSlabList()
 {
-    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag,
+    loadReferenceList<IncomeSlabViewModel>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->annualIncomeSlabList(std::make_shared<CreateFolioDataController>()),
         [this](std::optional<std::vector<IncomeSlabViewModel>> rows) {
             incomeSlabViewModels = std::move(rows);
@@ -118,7 +120,7 @@ void FolioUpdateKycViewController::annualIncomeSlabList()
 void FolioUpdateKycViewController::completeFatcaDetails()
 {
     // The view model's changes redraw the form; only a refusal needs words here.
-    requestWithOverlay<CompleteFatcaReply>(*this, disposeBag,
+    requestWithOverlay<CompleteFatcaReply>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->completeFatcaDetails(std::make_shared<ProfileDataController>(), folioNumber),
         [this](CompleteFatcaReply const& reply) {
             if (!reply.success)
@@ -128,7 +130,7 @@ void FolioUpdateKycViewController::completeFatcaDetails()
 
 void FolioUpdateKycViewController::saveAction()
 {
-    requestWithOverlay<StatusReply>(*this, disposeBag,
+    requestWithOverlay<StatusReply>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->updateKYC(std::make_shared<ProfileDataController>(), folioNumber),
         [this](StatusReply const& reply) {
             if (!reply.success) {

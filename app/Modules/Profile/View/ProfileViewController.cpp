@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/Extension/ImageViewImageFrom.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFoliosViewModel.h"
@@ -20,7 +21,6 @@
 #include "app/Modules/Tabbar/View/OpenLeftMenu.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -42,6 +42,7 @@ ProfileViewController::~ProfileViewController() = default;
 void ProfileViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     auto self = selfAs<ProfileViewController>();
     tableView->dataSource = self;
     tableView->delegate = self;
@@ -260,8 +261,8 @@ void ProfileViewController::deleteFatca(int index)
 {
     if (!viewModel->basicInfoViewModel || !viewModel->fatcaViewModel)
         return;
-    viewModel->fatcaViewModel
-        ->deleteFatca(std::make_shared<ProfileDataController>(), index, viewModel->basicInfoViewModel->panNumber)
+    trackRequest(viewModel->fatcaViewModel
+        ->deleteFatca(std::make_shared<ProfileDataController>(), index, viewModel->basicInfoViewModel->panNumber), viewModel->activity)
         .subscribe(
             [this](StatusReply const& reply) {
                 if (reply.success)
@@ -330,11 +331,11 @@ void ProfileViewController::uploadProfilePic(std::shared_ptr<ui::Image> const& p
 {
     auto previous = imageView->image();
     imageView->setImage(pickedImage);
-    services::ProgressHUD::show();
+    auto release = trackCallback(viewModel->activity);
     auto weak = weakSelfAs<ProfileViewController>();
     viewModel->updateProfileImage(std::make_shared<ProfileDataController>(), *pickedImage,
-        [weak, previous](bool success, std::optional<std::string> const& url, std::string const& message) {
-            services::ProgressHUD::flash(0);
+        [weak, previous, release](bool success, std::optional<std::string> const& url, std::string const& message) {
+            release();
             auto self = weak.lock();
             if (!self)
                 return;

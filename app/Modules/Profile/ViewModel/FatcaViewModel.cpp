@@ -3,7 +3,6 @@
 #include "app/Modules/Profile/DataController/FatcaAPI.h"
 #include "app/Modules/Profile/Model/ProfileModel.h"
 #include "platform/json/Dict.h"
-#include "platform/services/ProgressHUD.h"
 
 #include <algorithm>
 
@@ -29,16 +28,13 @@ FatcaViewModel::FatcaViewModel(ProfileFatcaModel const& modelObj)
 rx::Observable<StatusReply> FatcaViewModel::deleteFatca(std::shared_ptr<FatcaAPI> const& API, int index,
     std::string const& panNumber)
 {
-    services::ProgressHUD::show();
     if (!taxDetailsCellViewModel || index < 0 || static_cast<size_t>(index) >= taxDetailsCellViewModel->size()) {
-        services::ProgressHUD::flash(0);
         return rx::Observable<StatusReply>::just({ false, "", std::nullopt });
     }
     auto taxIdNumber = (*taxDetailsCellViewModel)[static_cast<size_t>(index)].taxIdentificationNumber;
     return API->deleteFatca(Dict { { "panNumber", panNumber }, { "taxIdNumber", taxIdNumber } })
         .observeOn(rx::MainScheduler::instance)
         .map([weak = weak_from_this(), taxIdNumber](Reply<Dict> const& reply) {
-            services::ProgressHUD::flash(0);
             auto self = weak.lock();
             if (reply.success && self && self->taxDetailsCellViewModel) {
                 auto& list = *self->taxDetailsCellViewModel;

@@ -39,7 +39,7 @@ public:
     std::string politicalStatus;
     bool taxOutsideIndia = false;
 
-    /// Deletes the residency at `index` under the progress overlay. Without a list, or with an
+    /// Deletes the residency at `index`. Without a list, or with an
     /// index outside it, nothing is sent and the reply is (false, ""). An accepted deletion
     /// removes the residency whose tax id was sent, wherever it lies by then.
     rx::Observable<StatusReply> deleteFatca(std::shared_ptr<FatcaAPI> const& API, int index, std::string const& panNumber);

@@ -8,6 +8,7 @@
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/Color.h"
 
@@ -25,6 +26,8 @@ class FolioDetail;
 /// read from them on demand: missing values read "" or "NA", lists read empty.
 class FolioDetailViewModel : public std::enable_shared_from_this<FolioDetailViewModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     std::optional<ProfileFolioDetailModel> profileFolioDetails;
     std::optional<std::string> supplementaryKycFlag;
     std::optional<std::string> fatcaStatus;

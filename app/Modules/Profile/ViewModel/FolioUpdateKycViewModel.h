@@ -7,6 +7,7 @@
 #include "app/Modules/Profile/DataController/FolioDetail.h"
 #include "app/Modules/Profile/Model/CompleteFatcaModel.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <functional>
@@ -30,6 +31,8 @@ using IncomeSlabViewModelsReply = Reply<std::vector<IncomeSlabViewModel>>;
 /// on the main thread, each stream shared with a replay of one.
 class FolioUpdateKycViewModel : public std::enable_shared_from_this<FolioUpdateKycViewModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     FolioUpdateKycViewModel();
 
     std::function<void(bool)> isAllFieldValid;

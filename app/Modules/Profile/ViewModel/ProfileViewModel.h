@@ -6,6 +6,7 @@
 #include "app/Modules/Profile/DataController/ProfileAPI.h"
 #include "app/Modules/Profile/ViewModel/AccountDetailsViewModel.h"
 #include "app/Modules/Profile/ViewModel/BasicInfoViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <functional>
@@ -26,6 +27,8 @@ class FatcaViewModel;
 /// and leaves the others as they were. The mapped folios are the screen's to fill.
 class ProfileViewModel : public std::enable_shared_from_this<ProfileViewModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     using UploadResponseBlock = std::function<void(bool success, std::optional<std::string> const& url, std::string const& message)>;
 
     std::optional<std::string> imageUrl;

@@ -15,7 +15,6 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -42,6 +41,7 @@ void RolloverValueViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         initializeViewModel(RolloverSchemeModel::fromDict(Dict::object())); // never shown so; stays harmless
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setupView();
     subscribe();
 }
@@ -142,9 +142,8 @@ void RolloverValueViewController::setTextField()
 
 void RolloverValueViewController::submitTapped()
 {
-    services::ProgressHUD::show();
     subscribeOverlaid<RolloverCreateReply>(
-        viewModel->approveRollover(API),
+        viewModel->approveRollover(API), viewModel->activity,
         [this](RolloverCreateReply const& reply) {
             if (!reply.success) {
                 showApprovalFailure(*this, reply.message); // the page keeps its entries

@@ -15,7 +15,6 @@
 #include "app/Modules/Rollover/ViewModel/RolloverValueViewModel.h"
 #include "app/Modules/Rollover/ViewModel/RolloverViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -71,6 +70,7 @@ void RolloverViewController::placeTable()
 void RolloverViewController::bind()
 {
     viewModel = std::make_shared<RolloverViewModel>();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
             if (folioTextField)
@@ -104,9 +104,8 @@ void RolloverViewController::showNoRecordView(std::string const& message)
 void RolloverViewController::schemeList()
 {
     removeNoRecordView();
-    services::ProgressHUD::show();
     subscribeOverlaid<RolloverSchemesListReply>(
-        viewModel->rolloverSchemes(API),
+        viewModel->rolloverSchemes(API), viewModel->activity,
         [this](RolloverSchemesListReply const& reply) {
             if (!reply.success) {
                 showErrorView(reply.message);
@@ -155,11 +154,10 @@ void RolloverViewController::requestTapped(ui::Button* sender)
 
 void RolloverViewController::fetchFolioList()
 {
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     subscribeOverlaid<FolioRowsReply>(
-        viewModel->folioList(transactionAPI),
+        viewModel->folioList(transactionAPI), viewModel->activity,
         [this](FolioRowsReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
@@ -192,9 +190,8 @@ void RolloverViewController::folioSelected()
 void RolloverViewController::history()
 {
     removeNoRecordView();
-    services::ProgressHUD::show();
     historyRequest_.setDisposable(subscribeOverlaid<RolloverHistoryRowsReply>(
-        viewModel->rolloverHistory(API),
+        viewModel->rolloverHistory(API), viewModel->activity,
         [this](RolloverHistoryRowsReply const& reply) {
             if (!reply.success) {
                 showErrorView(reply.message);

@@ -6,6 +6,7 @@
 #include "app/Modules/Rollover/Model/RolloverSchemeModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/json/DictFwd.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -23,6 +24,8 @@ class ValidationService;
 /// the value, the mode or the folio changes; Submit follows `validValue`.
 class RolloverValueViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     explicit RolloverValueViewModel(RolloverSchemeModel model);
     ~RolloverValueViewModel();
 

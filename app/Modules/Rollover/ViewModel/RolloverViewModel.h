@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
 #include "app/Modules/Rollover/ViewModel/RolloverDetailViewModel.h"
 #include "app/Modules/Rollover/ViewModel/RolloverSchemeViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -23,6 +24,8 @@ using RolloverHistoryRowsReply = Reply<std::vector<RolloverDetailViewModel>>;
 /// Every reply is delivered on the main queue.
 class RolloverViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     RolloverViewModel();
     ~RolloverViewModel();
 

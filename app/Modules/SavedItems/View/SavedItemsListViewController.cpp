@@ -9,7 +9,6 @@
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Modules/SavedItems/DataController/SavedItemsDataController.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -57,6 +56,7 @@ SavedItemsListViewController::~SavedItemsListViewController() = default;
 void SavedItemsListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     screenWidth = view()->bounds().width();
     configureUI();
     savedFolios();
@@ -99,7 +99,7 @@ void SavedItemsListViewController::setFolios(std::vector<SavedFolioViewModel> ro
 void SavedItemsListViewController::savedFolios()
 {
     subscribeOverlaid<SavedFolioRowsReply>(
-        viewModel.savedFolio(API),
+        viewModel.savedFolio(API), viewModel.activity,
         [this](SavedFolioRowsReply const& reply) {
             if (!reply.success)
                 showToastMessage(reply.message);
@@ -113,7 +113,7 @@ void SavedItemsListViewController::savedFolios()
 void SavedItemsListViewController::savedTransactions()
 {
     subscribeOverlaid<SavedItemRowsReply>(
-        viewModel.savedTransaction(API),
+        viewModel.savedTransaction(API), viewModel.activity,
         [this](SavedItemRowsReply const& reply) {
             if (!reply.success)
                 showRequestError(reply.message);
@@ -232,7 +232,7 @@ void SavedItemsListViewController::deleteRow(rx::Observable<StatusReply> const& 
     IdOf idOf, Set set)
 {
     subscribeOverlaid<StatusReply>(
-        request,
+        request, viewModel.activity,
         [this, id, &rows, idOf, set](StatusReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
@@ -269,9 +269,8 @@ void SavedItemsListViewController::editFolioButtonTapped(int index)
 
 void SavedItemsListViewController::savedFolioDetail(std::string const& folioID)
 {
-    services::ProgressHUD::show();
     subscribeOverlaid<SavedFolioDetailReply>(
-        viewModel.savedFolioDetail(API, folioID),
+        viewModel.savedFolioDetail(API, folioID), viewModel.activity,
         [this](SavedFolioDetailReply const& reply) {
             // An empty wizard here would save a second copy of the draft.
             if (!reply.success || !reply.payload) {

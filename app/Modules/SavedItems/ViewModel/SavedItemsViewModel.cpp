@@ -2,7 +2,6 @@
 
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -39,7 +38,6 @@ std::string SavedFolioViewModel::nameWithDescription() const
 
 rx::Observable<SavedItemRowsReply> SavedItemsViewModel::savedTransaction(std::shared_ptr<SavedItemsAPI> const& API) const
 {
-    services::ProgressHUD::show();
     return API->savedTransactionAPI(emptyEntry()).observeOn(rx::MainScheduler::instance).map([](SavedTransactionsListReply const& reply) {
         std::optional<std::vector<SavedTransactionModel>> records;
         if (reply.payload)
@@ -50,7 +48,6 @@ rx::Observable<SavedItemRowsReply> SavedItemsViewModel::savedTransaction(std::sh
 
 rx::Observable<SavedFolioRowsReply> SavedItemsViewModel::savedFolio(std::shared_ptr<SavedItemsAPI> const& API) const
 {
-    services::ProgressHUD::show();
     return API->savedFolioDataAPI(emptyEntry()).observeOn(rx::MainScheduler::instance).map([](SavedFoliosListReply const& reply) {
         std::optional<std::vector<SavedFoliosModel>> records;
         if (reply.payload)
@@ -61,13 +58,11 @@ rx::Observable<SavedFolioRowsReply> SavedItemsViewModel::savedFolio(std::shared_
 
 rx::Observable<StatusReply> SavedItemsViewModel::deleteSavedTransaction(std::shared_ptr<SavedItemsAPI> const& API, std::string const& transactionID) const
 {
-    services::ProgressHUD::show();
     return API->deleteSavedTransactionAPI(transactionID).observeOn(rx::MainScheduler::instance);
 }
 
 rx::Observable<StatusReply> SavedItemsViewModel::deleteSavedFolio(std::shared_ptr<SavedItemsAPI> const& API, std::string const& folioID) const
 {
-    services::ProgressHUD::show();
     return API->deleteSavedFolioAPI(folioID).observeOn(rx::MainScheduler::instance);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/SavedItems/DataController/SavedItemsAPI.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <memory>
 #include <optional>
@@ -25,10 +26,11 @@ struct SavedFolioViewModel {
 using SavedItemRowsReply = Reply<std::vector<SavedItemsCellViewModel>>;
 using SavedFolioRowsReply = Reply<std::vector<SavedFolioViewModel>>;
 
-/// No state; every reply on the main queue. The list and delete calls show the progress overlay
-/// (the caller flashes it away); rows only when the reply had a list.
+/// No state but `activity`; every reply on the main queue; rows only when the reply had a list.
 class SavedItemsViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     rx::Observable<SavedItemRowsReply> savedTransaction(std::shared_ptr<SavedItemsAPI> const& API) const;
     rx::Observable<SavedFolioRowsReply> savedFolio(std::shared_ptr<SavedItemsAPI> const& API) const;
     rx::Observable<StatusReply> deleteSavedTransaction(std::shared_ptr<SavedItemsAPI> const& API, std::string const& transactionID) const;

@@ -63,6 +63,7 @@ bool AccountStatementViewController::hasSchemes() const
 void AccountStatementViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (navigationBarTitle && statementType)
         navigationBarTitle->setText(std::string(plenwick::title(*statementType)));
     configureUI();
@@ -133,7 +134,7 @@ void AccountStatementViewController::getActiveFoliosList()
 void AccountStatementViewController::getSchemeNames()
 {
     subscribeOverlaid<SchemeNamesReply>(
-        viewModel.folioSchemesAPI(*API),
+        viewModel.folioSchemesAPI(*API), viewModel.activity,
         [this](SchemeNamesReply const& reply) {
             resetSchemePickerDataSource();
             if (!reply.success)
@@ -311,7 +312,7 @@ void AccountStatementViewController::accountStatement()
     if (!statementType)
         return;
     subscribeOverlaid<StatusReply>(
-        viewModel.accountStatementAPI(*API, *statementType),
+        viewModel.accountStatementAPI(*API, *statementType), viewModel.activity,
         [this](StatusReply const& reply) {
             if (reply.success)
                 showSuccessAlert(reply.message);

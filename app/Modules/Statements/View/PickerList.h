@@ -26,13 +26,13 @@ void showPickerList(std::vector<Row>& list, std::vector<Row> rows, ui::TextField
 }
 
 /// The folio lookup of a form (its `folioNumbersViewModel`, `folioNumberTextField` and
-/// `disposeBag`): folios open the field's wheel on them, `onSelect` taking the one chosen; a
-/// failure is a toast.
+/// `disposeBag`), counted in its `viewModel.activity`: folios open the field's wheel on them,
+/// `onSelect` taking the one chosen; a failure is a toast.
 template<class Form, class OnSelect>
 void loadFolioList(Form& form, rx::Observable<ActiveFoliosReply> request, OnSelect onSelect)
 {
     subscribeOverlaid<ActiveFoliosReply>(
-        std::move(request),
+        std::move(request), form.viewModel.activity,
         [&form, onSelect](ActiveFoliosReply const& reply) {
             if (!reply.success)
                 form.showToastMessage(reply.message);

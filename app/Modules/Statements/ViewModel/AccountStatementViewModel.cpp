@@ -3,7 +3,6 @@
 #include "app/Modules/Statements/DataController/StatementsAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -19,7 +18,6 @@ rx::Observable<SchemeNamesReply> AccountStatementViewModel::folioSchemesAPI(Stat
 
 rx::Observable<StatusReply> AccountStatementViewModel::accountStatementAPI(StatementsAPI& API, StatementsTypeEnum type) const
 {
-    services::ProgressHUD::show();
     return API.accountStatementAPI(body(type), endPoint(type)).observeOn(rx::MainScheduler::instance).map([](StatementReply const& reply) {
         return StatusReply { reply.success, reply.message, std::nullopt };
     });

@@ -6,6 +6,7 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Statements/ViewModel/FolioSchemeRows.h"
 #include "platform/json/DictFwd.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <optional>
@@ -16,10 +17,11 @@ namespace plenwick {
 
 class StatementsAPI;
 
-/// Each request shows the overlay and delivers its reply on the main queue; the overlay is the
-/// subscriber's to take down.
+/// Each request delivers its reply on the main queue.
 class AccountStatementViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     std::optional<std::string> fromDate;
     std::optional<std::string> toDate;
     std::optional<std::string> schemeCode;

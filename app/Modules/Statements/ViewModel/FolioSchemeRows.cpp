@@ -3,13 +3,11 @@
 #include "app/Modules/Statements/DataController/StatementsAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
 rx::Observable<ActiveFoliosReply> activeFolioRows(StatementsAPI& API)
 {
-    services::ProgressHUD::show();
     return API.folioActiveListAPI().observeOn(rx::MainScheduler::instance).map([](FoliosActiveListReply const& reply) {
         if (!reply.success || !reply.payload || !reply.payload->foliosActiveModelArray)
             return ActiveFoliosReply { reply.success, reply.message, std::nullopt };
@@ -22,7 +20,6 @@ rx::Observable<ActiveFoliosReply> activeFolioRows(StatementsAPI& API)
 
 rx::Observable<SchemeNamesReply> schemeNameRows(StatementsAPI& API, std::string const& folioNumber)
 {
-    services::ProgressHUD::show();
     return API.folioSchemesAPI(Dict { { "folioNumber", folioNumber } })
         .observeOn(rx::MainScheduler::instance)
         .map([](FoliosSchemesListReply const& reply) {

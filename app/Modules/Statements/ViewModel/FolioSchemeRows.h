@@ -17,8 +17,7 @@ class StatementsAPI;
 using ActiveFoliosReply = Reply<std::vector<ActiveFoliosViewModel>>;
 using SchemeNamesReply = Reply<std::vector<SchemeNamesViewModel>>;
 
-/// Each shows the overlay (the subscriber takes it down) and replies on the main queue; no
-/// rows when the reply had no list.
+/// Each replies on the main queue; no rows when the reply had no list.
 rx::Observable<ActiveFoliosReply> activeFolioRows(StatementsAPI& API);
 /// Asks with {"folioNumber"}; "All Schemes" comes first.
 rx::Observable<SchemeNamesReply> schemeNameRows(StatementsAPI& API, std::string const& folioNumber);

@@ -1,10 +1,10 @@
 #include "app/Modules/SystematicCorner/View/SystematicCancellationDetailsVC.h"
 
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/SystematicCorner/DataController/SCDataController.h"
 #include "app/Modules/SystematicCorner/View/Cell/SystematicSummaryTableViewCell.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/NavigationController.h"
 
@@ -26,6 +26,7 @@ void SystematicCancellationDetailsVC::updateTransactionData(std::string const& t
 void SystematicCancellationDetailsVC::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (tableView) {
         tableView->estimatedRowHeight = 60;
         tableView->rowHeight = ui::TableView::automaticDimension;
@@ -44,11 +45,9 @@ void SystematicCancellationDetailsVC::viewWillAppear(bool animated)
 
 void SystematicCancellationDetailsVC::systematicCornersList()
 {
-    services::ProgressHUD::show();
-    viewModel.transactionSummary(*API)
+    trackRequest(viewModel.transactionSummary(*API), viewModel.activity)
         .subscribe(
             [this](SystematicSummaryReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -58,7 +57,6 @@ void SystematicCancellationDetailsVC::systematicCornersList()
                     tableView->reloadData();
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
             })
         .disposed(disposeBag);
@@ -71,11 +69,9 @@ void SystematicCancellationDetailsVC::confirmAction()
 
 void SystematicCancellationDetailsVC::cancelTransaction()
 {
-    services::ProgressHUD::show();
-    viewModel.cancelActiveTransactionAPI(*API)
+    trackRequest(viewModel.cancelActiveTransactionAPI(*API), viewModel.activity)
         .subscribe(
             [this](CancelTransactionReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -86,7 +82,6 @@ void SystematicCancellationDetailsVC::cancelTransaction()
                     navigation->popViewController(true);
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
             })
         .disposed(disposeBag);

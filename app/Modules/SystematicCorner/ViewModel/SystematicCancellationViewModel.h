@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/SystematicCorner/DataController/SystematicCornerAPI.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct SystematicCancellationViewModel {
     /// The plan's type as the list's reply gives it ("SIP"); "" until set.
     std::string transactionType;
     std::optional<SystematicTransactionSummaryModel> transactionSummaryModel;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
 
     /// Asks for the summary with { "transactionId", "transactionType" }; the reply on the main
     /// queue. A plan without an id sends nothing and fails with the generic message.

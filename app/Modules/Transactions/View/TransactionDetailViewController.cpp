@@ -25,6 +25,7 @@ TransactionDetailViewController::~TransactionDetailViewController() = default;
 void TransactionDetailViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     if (tableView)
         tableView->dataSource = selfAs<ui::TableViewDataSource>();
     transationSummary();
@@ -34,7 +35,7 @@ void TransactionDetailViewController::transationSummary()
 {
     auto weak = weakSelfAs<TransactionDetailViewController>();
     // The overlay also goes when the stream fails, so an error never leaves it up.
-    subscribeOverlaid<TransactionDetailReply>(TransactionDetailViewModel {}.transactionDetail(*API, folioNumber, uuid),
+    subscribeOverlaid<TransactionDetailReply>(TransactionDetailViewModel {}.transactionDetail(*API, folioNumber, uuid), activity,
         [weak](TransactionDetailReply const& reply) {
             if (auto self = weak.lock()) {
                 self->summaryVM = reply.payload;

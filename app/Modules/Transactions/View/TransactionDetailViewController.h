@@ -6,6 +6,7 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 #include "app/Modules/Transactions/ViewModel/TransactionSummaryViewModel.h"
 #include "platform/json/DictFwd.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/TableView.h"
 
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
 
     rx::DisposeBag disposeBag;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
 
 private:
     void transationSummary();

@@ -3,14 +3,12 @@
 #include "app/Modules/Transactions/DataController/TransactionsAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
 rx::Observable<TransactionDetailReply> TransactionDetailViewModel::transactionDetail(TransactionsAPI& API, std::string const& folioNumber,
     std::string const& uuid) const
 {
-    services::ProgressHUD::show();
     return API.transactionsSummary(Dict { { "folioNumber", folioNumber }, { "uuid", uuid } })
         .observeOn(rx::MainScheduler::instance)
         .map([](TransactionSummaryReply const& reply) {

@@ -14,8 +14,8 @@ class TransactionsAPI;
 using TransactionDetailReply = Reply<TransactionSummaryViewModel>;
 
 struct TransactionDetailViewModel {
-    /// Shows the overlay and asks for the summary of {"folioNumber", "uuid"}; the reply on the
-    /// main queue, shared with a replay of one. The overlay is the subscriber's to take down.
+    /// Asks for the summary of {"folioNumber", "uuid"}; the reply on the main queue, shared with
+    /// a replay of one.
     rx::Observable<TransactionDetailReply> transactionDetail(TransactionsAPI& API, std::string const& folioNumber, std::string const& uuid) const;
 };
 

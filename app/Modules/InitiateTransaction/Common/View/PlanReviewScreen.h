@@ -2,6 +2,7 @@
 // STP): the distributor, source and target cards, the review's Save and its approval.
 #pragma once
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTargetTableViewCell.h"
@@ -13,7 +14,7 @@
 namespace plenwick {
 
 /// Over a `ViewModel` of a copy of the flow's `Request` with `bind(saveTaps, API)`, its
-/// `saveObserverable` and `inProgress`, `distributorViewModel()`, `sourceSchemeViewModel()` and
+/// `saveObserverable`, `inProgress` and `activity`, `distributorViewModel()`, `sourceSchemeViewModel()` and
 /// `initiateTransaction(API)`. The flow fills in its target card (row 2), any rows after it and
 /// its success screen.
 template<class Request, class ViewModel, class Api>
@@ -66,7 +67,7 @@ protected:
     void initiatTransaction() override
     {
         if (viewModel)
-            runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
+            runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, viewModel->activity, disposeBag);
     }
 
 private:
@@ -76,6 +77,7 @@ private:
             return;
         viewModel->bind(saveTaps(), API);
         bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+        overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     }
 };
 

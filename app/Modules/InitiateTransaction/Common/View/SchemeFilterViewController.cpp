@@ -1,11 +1,11 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 
 #include "app/AppDelegate.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
@@ -23,6 +23,7 @@ SchemeFilterViewController::~SchemeFilterViewController() = default;
 void SchemeFilterViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     schemeType();
     if (!tableView)
         return;
@@ -53,11 +54,9 @@ void SchemeFilterViewController::viewWillAppear(bool animated)
 
 void SchemeFilterViewController::schemeType()
 {
-    services::ProgressHUD::show();
-    viewModel.schemeFilter(API)
+    trackRequest(viewModel.schemeFilter(API), viewModel.activity)
         .subscribe(
             [this](StatusReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (reply.success) {
                     if (tableView)
                         tableView->setHidden(false);
@@ -67,10 +66,8 @@ void SchemeFilterViewController::schemeType()
                 showToastMessage(reply.message);
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

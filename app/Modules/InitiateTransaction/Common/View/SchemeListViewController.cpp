@@ -2,13 +2,13 @@
 
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -27,6 +27,7 @@ SchemeListViewController::~SchemeListViewController() = default;
 void SchemeListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     if (filterButton)
         filterButton->setHidden(isSource);
     if (searchBar)
@@ -68,10 +69,8 @@ void SchemeListViewController::viewWillAppear(bool animated)
 void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
 {
     removeNoRecordView();
-    services::ProgressHUD::show();
-    rows.subscribe(
+    trackRequest(rows, viewModel.activity).subscribe(
             [this](SchemeRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showNoSchemes();
                     // Offline or refused reads otherwise as an empty list.
@@ -92,10 +91,8 @@ void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
                     searchBar->becomeFirstResponder();
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

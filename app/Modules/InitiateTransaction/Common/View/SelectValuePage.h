@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
@@ -62,6 +63,8 @@ protected:
     bool isShown_ = false;
     /// Each check's validity, for the page contract's `validity()`.
     rx::Variable<bool> validity_ { false };
+    /// The check of the scheme's limits still out: a newer check replaces it.
+    rx::SerialDisposable validationRequest_;
 };
 
 }

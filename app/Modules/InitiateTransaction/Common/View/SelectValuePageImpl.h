@@ -18,7 +18,10 @@ template<class ViewModel>
 SelectValuePage<ViewModel>::SelectValuePage() = default;
 
 template<class ViewModel>
-SelectValuePage<ViewModel>::~SelectValuePage() = default;
+SelectValuePage<ViewModel>::~SelectValuePage()
+{
+    validationRequest_.dispose();
+}
 
 template<class ViewModel>
 void SelectValuePage<ViewModel>::showSavedChoice(bool byAmount)

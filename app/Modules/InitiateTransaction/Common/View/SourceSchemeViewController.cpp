@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
@@ -18,7 +19,6 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
@@ -143,6 +143,7 @@ void SourceSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         initViewModel(std::nullopt); // a container that gave none starts the page empty
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setupFolioPicker();
     setUpView();
 }
@@ -231,13 +232,11 @@ void SourceSchemeViewController::setHoldingsHidden(bool hidden)
 
 void SourceSchemeViewController::fetchFolioList()
 {
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
-    viewModel->folioList(API)
+    trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
             [this](FolioRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -261,10 +260,8 @@ void SourceSchemeViewController::fetchFolioList()
                 folioSelection();
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
@@ -347,12 +344,10 @@ void SourceSchemeViewController::listSourceScheme()
 {
     if (!transactionType)
         return;
-    services::ProgressHUD::show();
-    SwitchListViewModel()
-        .sourceSchemeList(API, folioTextField ? folioTextField->text() : std::string(), *transactionType)
+    trackRequest(SwitchListViewModel()
+        .sourceSchemeList(API, folioTextField ? folioTextField->text() : std::string(), *transactionType), viewModel->activity)
         .subscribe(
             [this](SchemeRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -361,10 +356,8 @@ void SourceSchemeViewController::listSourceScheme()
                     filterSchemeViewModel(*reply.payload);
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
@@ -384,11 +377,9 @@ void SourceSchemeViewController::schemeValues()
 {
     if (viewModel->schemeCode.value().empty() || !transactionType)
         return;
-    services::ProgressHUD::show();
-    viewModel->schemeValues(API, viewModel->folioNumber.value(), viewModel->schemeCode.value(), *transactionType)
+    trackRequest(viewModel->schemeValues(API, viewModel->folioNumber.value(), viewModel->schemeCode.value(), *transactionType), viewModel->activity)
         .subscribe(
             [this](SchemeValueViewReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (reply.success) {
                     updateValidationView(reply.payload);
                     return;
@@ -397,10 +388,8 @@ void SourceSchemeViewController::schemeValues()
                 showToastMessage(reply.message);
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

@@ -58,13 +58,13 @@ void pushTargetSchemeList(ui::ViewController& page, std::optional<bool> isDistri
 }
 
 void findTargetScheme(ui::ViewController& page, std::shared_ptr<MakeTransactionAPI> const& API, TransactType transactionType,
+    rx::ActivityIndicator const& activity,
     std::function<std::optional<SchemeModel>(std::vector<SchemeCellViewModel> const&)> pick,
     std::function<void(SchemeModel const&)> found, rx::DisposeBag& bag)
 {
     SwitchListViewModel lookup;
-    underOverlay<SchemeRowsReply>(page, lookup.targetSchemeList(API, false, transactionType),
+    underOverlay<SchemeRowsReply>(page, lookup.targetSchemeList(API, false, transactionType), activity,
         [&page, pick = std::move(pick), found = std::move(found)](SchemeRowsReply const& reply) {
-            services::ProgressHUD::flash(0);
             if (!reply.success) {
                 showToastMessage(page, reply.message);
                 return;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Error.h"
 #include "platform/rx/Observable.h"
-#include "platform/services/ProgressHUD.h"
 
 #include <functional>
 #include <memory>
@@ -49,25 +49,22 @@ struct TargetSchemeOutlets {
 void pushTargetSchemeList(ui::ViewController& page, std::optional<bool> isDistributor, std::optional<std::string> folio,
     std::optional<TransactType> transactionType, std::shared_ptr<MakeTransactionAPI> const& API);
 
-/// The type's enabled schemes (direct) under the overlay: a refusal shows its message, the row
-/// `pick` chooses goes to `found`; nothing when it chooses none.
+/// The type's enabled schemes (direct), counted in `activity`: a refusal shows its message, the
+/// row `pick` chooses goes to `found`; nothing when it chooses none.
 void findTargetScheme(ui::ViewController& page, std::shared_ptr<MakeTransactionAPI> const& API, TransactType transactionType,
+    rx::ActivityIndicator const& activity,
     std::function<std::optional<SchemeModel>(std::vector<SchemeCellViewModel> const&)> pick,
     std::function<void(SchemeModel const&)> found, rx::DisposeBag& bag);
 
-/// Sends `request` under the overlay; each reply goes to `reply`, an error shows as a toast.
+/// Sends `request` counted in `activity`, which the page shows as the overlay; each reply goes
+/// to `reply`, an error shows as a toast.
 template<class Reply>
-void underOverlay(ui::ViewController& page, rx::Observable<Reply> const& request, std::function<void(Reply const&)> reply,
-    rx::DisposeBag& bag)
+void underOverlay(ui::ViewController& page, rx::Observable<Reply> const& request, rx::ActivityIndicator const& activity,
+    std::function<void(Reply const&)> reply, rx::DisposeBag& bag)
 {
-    services::ProgressHUD::show();
-    request
+    trackRequest(request, activity)
         .subscribe(std::move(reply),
-            [&page](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
-                showToastMessage(page, rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            [&page](std::exception_ptr const& error) { showToastMessage(page, rx::localizedDescription(error)); })
         .disposed(bag);
 }
 

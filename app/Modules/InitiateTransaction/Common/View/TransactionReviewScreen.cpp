@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
@@ -7,7 +8,6 @@
 #include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -31,14 +31,7 @@ void bindReviewSave(ui::ViewController& screen, rx::Observable<StatusReply> cons
     rx::DisposeBag& bag)
 {
     saves.subscribe([&screen](StatusReply const& reply) { showToastMessage(screen, reply.message); }).disposed(bag);
-    inProgress
-        .subscribe([](bool busy) {
-            if (busy)
-                services::ProgressHUD::show();
-            else
-                services::ProgressHUD::flash(0);
-        })
-        .disposed(bag);
+    overlayWhileBusy(inProgress).disposed(bag);
 }
 
 void presentTermsPopUp(ui::ViewController& screen, std::function<void()> agreed, bool isSIPTransaction)
@@ -69,23 +62,19 @@ void showApprovalFailure(ui::ViewController& screen, std::string const& message)
 }
 
 void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
-    rx::DisposeBag& bag)
+    rx::ActivityIndicator const& activity, rx::DisposeBag& bag)
 {
-    services::ProgressHUD::show();
-    approval
+    trackRequest(approval, activity)
         .subscribe(
             [&screen, succeeded = std::move(succeeded)](StatusReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (reply.success)
                     succeeded();
                 else
                     showApprovalFailure(screen, reply.message);
             },
             [&screen](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(screen, rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(bag);
 }
 

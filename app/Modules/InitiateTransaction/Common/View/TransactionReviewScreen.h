@@ -4,6 +4,7 @@
 
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 
@@ -34,10 +35,10 @@ void presentTermsPopUp(ui::ViewController& screen, std::function<void()> agreed,
 /// history, and "OK": the investor checks before approving again.
 void showApprovalFailure(ui::ViewController& screen, std::string const& message);
 
-/// Runs an approval under the overlay: success calls `succeeded`, a refusal or an error shows
-/// its message (`showApprovalFailure`) and keeps the screen.
+/// Runs an approval counted in `activity` (the screen's overlay): success calls `succeeded`, a
+/// refusal or an error shows its message (`showApprovalFailure`) and keeps the screen.
 void runApproval(ui::ViewController& screen, rx::Observable<StatusReply> const& approval, std::function<void()> succeeded,
-    rx::DisposeBag& bag);
+    rx::ActivityIndicator const& activity, rx::DisposeBag& bag);
 
 /// Pushes the shared success screen for the transaction.
 void pushTransactionSuccess(ui::ViewController& screen, std::optional<std::string> const& transactionId, TransactType type,

@@ -6,6 +6,7 @@
 #include "app/Helper/Reply.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ inline constexpr char const* allSchemeTypes = "ALL";
 
 class SwitchListViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     SwitchListViewModel();
 
     /// The row the investor tapped.

@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -50,6 +51,8 @@ inline constexpr double minimumSTPSourceValue = 12000;
 /// variables again (each emits, also with an unchanged value), in the order name, code, folio.
 class SwitchSourceSchemeViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// Starts from `model`, or from an empty model when none is given.
     explicit SwitchSourceSchemeViewModel(std::optional<SourceSchemeModel> model);
     SwitchSourceSchemeViewModel(SwitchSourceSchemeViewModel const&) = delete;

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/DTP/View/DTPTargetSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
@@ -51,6 +52,7 @@ void DTPTargetSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         initViewModel(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     connectSchemeField();
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
@@ -104,6 +106,7 @@ void DTPTargetSchemeViewController::schemeValidations()
     if (!viewModel || viewModel->schemeCode.value().empty())
         return;
     underOverlay<DTPSchemeValidationViewReply>(*this, viewModel->schemeValidations(API, transactionType.value_or(TransactType::dtp)),
+        viewModel->activity,
         [this](DTPSchemeValidationViewReply const& reply) {
             if (reply.success)
                 viewModel->validate(reply.payload);
@@ -114,7 +117,7 @@ void DTPTargetSchemeViewController::schemeValidations()
 void DTPTargetSchemeViewController::listTargetScheme()
 {
     findTargetScheme(
-        *this, transactionAPI, transactionType.value_or(TransactType::dtp),
+        *this, transactionAPI, transactionType.value_or(TransactType::dtp), viewModel->activity,
         [this](std::vector<SchemeCellViewModel> const& rows) {
             return DTPTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -20,6 +21,8 @@ class MakeDTPTransactionAPI;
 
 class DTPReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty plan when none is given.
     explicit DTPReviewViewModel(std::optional<DTPRequestModel> model);
 

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeSelection.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/MakeDTPTransactionAPI.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ using DTPSchemeValidationViewReply = Reply<DTPSchemeValidationViewModel>;
 /// payout (sent as "N"); any other target is "Z".
 class DTPTargetSchemeViewModel : public TargetSchemeSelection<TargetSchemeModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty target part when none is given.
     explicit DTPTargetSchemeViewModel(std::optional<TargetSchemeModel> model);
 

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexReviewViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
@@ -56,6 +57,7 @@ void FlexIndexReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
@@ -117,7 +119,7 @@ double FlexIndexReviewViewController::heightForRowAt(ui::TableView& table, ui::I
 void FlexIndexReviewViewController::initiatTransaction()
 {
     if (viewModel)
-        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
+        runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, viewModel->activity, disposeBag);
 }
 
 void FlexIndexReviewViewController::successView()

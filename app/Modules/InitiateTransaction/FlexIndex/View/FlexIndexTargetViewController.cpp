@@ -4,13 +4,13 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
 
@@ -60,6 +60,7 @@ void FlexIndexTargetViewController::viewDidLoad()
     connectSchemeField();
     if (!viewModel)
         return;
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     if (amountTextField)
         amountTextField->setText(viewModel->amount.value());
     dataBinding();
@@ -116,18 +117,16 @@ void FlexIndexTargetViewController::schemeValidations()
     if (!viewModel || viewModel->schemeCode.value().empty())
         return;
     underOverlay<FlexIndexValidationReply>(*this,
-        viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or("")),
+        viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or("")), viewModel->activity,
         [](FlexIndexValidationReply const&) { }, disposeBag);
 }
 
 void FlexIndexTargetViewController::listTargetScheme()
 {
-    services::ProgressHUD::show();
     SwitchListViewModel lookup;
-    lookup.targetSchemeList(transactionAPI, false, transactionType.value_or(TransactType::flexIndex))
+    trackRequest(lookup.targetSchemeList(transactionAPI, false, transactionType.value_or(TransactType::flexIndex)), viewModel->activity)
         .subscribe(
             [this](SchemeRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -136,10 +135,8 @@ void FlexIndexTargetViewController::listTargetScheme()
                     filterSchemeViewModel(*reply.payload);
             },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

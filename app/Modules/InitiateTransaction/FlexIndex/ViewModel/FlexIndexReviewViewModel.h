@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentCellViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -22,6 +23,8 @@ class MakeFlexIndexTransactionAPI;
 
 class FlexIndexReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// The request of an empty dictionary when none is given.
     explicit FlexIndexReviewViewModel(std::optional<FlexIndexRequestModel> model);
 

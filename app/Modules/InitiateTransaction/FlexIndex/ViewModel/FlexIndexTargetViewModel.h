@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexValidationModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -26,6 +27,8 @@ struct SchemeModel;
 /// written to `schemeName` and `schemeCode`.
 class FlexIndexTargetViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// The amount field's text: its current text, then every edit.
         rx::Observable<std::string> amount;

@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
@@ -11,7 +12,6 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
 
@@ -70,6 +70,7 @@ void InstantRedeemAmountViewController::dataBinding()
 {
     if (!viewModel)
         return;
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::just(std::string()),
         Validation::sharedValidationService());
     if (valueTextField)
@@ -109,23 +110,19 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
 
 void InstantRedeemAmountViewController::fetchHolding()
 {
-    services::ProgressHUD::show();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    viewModel->fetchHolding(API)
+    trackRequest(viewModel->fetchHolding(API), viewModel->activity)
         .subscribe(
             [weak](SchemeValueReply const& reply) {
-                services::ProgressHUD::flash(0);
                 // Without the holding the amount stays refused; the message says why.
                 auto self = weak.lock();
                 if (self && !reply.success)
                     showToastMessage(*self, reply.message);
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = weak.lock())
                     showToastMessage(*self, rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

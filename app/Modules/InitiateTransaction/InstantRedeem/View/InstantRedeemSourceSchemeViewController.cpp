@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
@@ -10,7 +11,6 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
@@ -59,6 +59,7 @@ void InstantRedeemSourceSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt); // a container that gave none starts the page empty
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
 }
 
@@ -139,14 +140,12 @@ void InstantRedeemSourceSchemeViewController::setValuesHidden(bool hidden)
 
 void InstantRedeemSourceSchemeViewController::fetchFolioList()
 {
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
-    viewModel->folioList(API)
+    trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
             [weak](FolioRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = weak.lock();
                 if (!self)
                     return;
@@ -175,11 +174,9 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 self->folioSelection();
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
@@ -209,15 +206,13 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
 {
     if (!viewModel->isFolioNumberAvailable())
         return; // nothing to ask for, and nothing to say
-    services::ProgressHUD::show();
     if (folioTextField)
         folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     auto asked = viewModel->folioNumber.value();
-    viewModel->fetchSchemeAndBankListForInstantRedeem(API)
+    trackRequest(viewModel->fetchSchemeAndBankListForInstantRedeem(API), viewModel->activity)
         .subscribe(
             [weak, asked](SchemeAndBankListRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = weak.lock();
                 if (!self)
                     return;
@@ -230,11 +225,9 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
                 self->updateSchemeData(reply.payload);
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

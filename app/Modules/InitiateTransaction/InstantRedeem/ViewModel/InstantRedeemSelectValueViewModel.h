@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/MakeTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -25,6 +26,8 @@ struct InstantRedeemModel;
 /// successful check keeps its amount; any other result keeps 0.
 class InstantRedeemSelectValueViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// The least an instant redemption takes.
     static constexpr double minimumAmount = 5000;
 

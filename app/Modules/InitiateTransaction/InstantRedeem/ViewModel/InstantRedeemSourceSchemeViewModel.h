@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemSourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/SchemeAndBankListViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -25,6 +26,8 @@ using SchemeAndBankListRowsReply = Reply<SchemeAndBankListViewModel>;
 /// empty nor "0.0".
 class InstantRedeemSourceSchemeViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// Starts from `model`, or from an empty source.
     explicit InstantRedeemSourceSchemeViewModel(std::optional<InstantRedeemSourceSchemeModel> model);
     InstantRedeemSourceSchemeViewModel(InstantRedeemSourceSchemeViewModel const&) = delete;

@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NetbankingPopupViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
@@ -13,7 +14,6 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/CardTypeSelectionViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
 #include "platform/ui/Toolbar.h"
@@ -79,12 +79,8 @@ void CardTypeSelctionViewController::dataBinding()
         viewModel->isValid = valid;
         setProceedEnabled(valid && checkButton->isSelected());
     }).disposed(disposeBag);
-    viewModel->approving->skip(1).subscribe([](bool busy) {
-        if (busy)
-            services::ProgressHUD::show();
-        else
-            services::ProgressHUD::flash(0);
-    }).disposed(disposeBag);
+    overlayWhileBusy(*viewModel->approving).disposed(disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->proceedObserverable->subscribe([this](PaymentOutcome const& outcome) {
         if (!outcome.success) {
             showApprovalFailure(*this, outcome.message);
@@ -121,8 +117,7 @@ void CardTypeSelctionViewController::bankList()
 {
     if (!viewModel || !paymentType)
         return;
-    services::ProgressHUD::show();
-    viewModel->bankList(*paymentType, API)
+    trackRequest(viewModel->bankList(*paymentType, API), viewModel->activity)
         .subscribe(
             [this](PaymentBankRowsReply const& reply) {
                 if (!reply.success) {
@@ -134,10 +129,8 @@ void CardTypeSelctionViewController::bankList()
                     pickerView->reloadAllComponents();
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
@@ -179,8 +172,7 @@ void CardTypeSelctionViewController::accountNumber()
 
 void CardTypeSelctionViewController::fetchAccountNumber()
 {
-    services::ProgressHUD::show();
-    viewModel->accountNumberList(API)
+    trackRequest(viewModel->accountNumberList(API), viewModel->activity)
         .subscribe(
             [this](AccountNumberRowsReply const& reply) {
                 if (!reply.success) {
@@ -191,10 +183,8 @@ void CardTypeSelctionViewController::fetchAccountNumber()
                 accNumberField->becomeFirstResponder();
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

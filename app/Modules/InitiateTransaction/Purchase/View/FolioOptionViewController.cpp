@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -14,7 +15,6 @@
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -33,6 +33,8 @@ FolioOptionViewController::~FolioOptionViewController() = default;
 void FolioOptionViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    if (viewModel)
+        overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
     fetchFolioList();
 }
@@ -96,11 +98,9 @@ void FolioOptionViewController::fetchFolioList()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
-    viewModel->folioList(API)
+    trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
             [this](FolioRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -121,10 +121,8 @@ void FolioOptionViewController::fetchFolioList()
                 folioSelection();
             },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

@@ -5,13 +5,13 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -82,12 +82,8 @@ void OTMPaymentViewController::dataBinding()
     viewModel->maxAmountValidation.asObservable()
         .subscribe([this](bool covers) { maxAmountValidationLabel->setText(covers ? "" : notCoveredMessage); })
         .disposed(disposeBag);
-    viewModel->approving->skip(1).subscribe([](bool busy) {
-        if (busy)
-            services::ProgressHUD::show();
-        else
-            services::ProgressHUD::flash(0);
-    }).disposed(disposeBag);
+    overlayWhileBusy(*viewModel->approving).disposed(disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->proceedObserverable->subscribe([this](PaymentOutcome const& outcome) {
         if (outcome.success)
             successAlertPopUp();
@@ -100,8 +96,7 @@ void OTMPaymentViewController::bankList()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
-    viewModel->bankList(API)
+    trackRequest(viewModel->bankList(API), viewModel->activity)
         .subscribe(
             [this](MandateListReply const& reply) {
                 if (!reply.success) {
@@ -111,10 +106,8 @@ void OTMPaymentViewController::bankList()
                 bankDataSource.setValue(reply.payload);
             },
             [this](std::exception_ptr error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SavedSchemeLookup.h"
@@ -31,6 +32,7 @@ void PurchaseSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     if (amountTextField)
         amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
     connectSchemeField();
@@ -134,13 +136,13 @@ void PurchaseSchemeViewController::schemeValidations()
         return;
     underOverlay<PurchaseSchemeValidationReply>(*this,
         viewModel->schemeValidations(API, transactionType.value_or(TransactType::purchase), folioNumber.value_or("")),
-        [](PurchaseSchemeValidationReply const&) { }, disposeBag);
+        viewModel->activity, [](PurchaseSchemeValidationReply const&) { }, disposeBag);
 }
 
 void PurchaseSchemeViewController::listTargetScheme()
 {
     // The saved scheme is looked up among the direct schemes, whatever the distributor choice.
-    lookUpSavedScheme(*this, disposeBag, transactionAPI, transactionType.value_or(TransactType::purchase), viewModel->schemeCode.value(),
+    lookUpSavedScheme(*this, disposeBag, viewModel->activity, transactionAPI, transactionType.value_or(TransactType::purchase), viewModel->schemeCode.value(),
         [this](SchemeModel const& scheme) {
             viewModel->updateSchemeData(scheme);
             schemeValidations();

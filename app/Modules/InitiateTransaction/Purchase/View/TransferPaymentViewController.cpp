@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
@@ -11,7 +12,6 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/TransferPaymentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
@@ -74,12 +74,7 @@ void TransferPaymentViewController::subscribeProperties()
         model->isValid = valid;
         setProceedEnabled(valid && checkButton->isSelected());
     }).disposed(disposeBag);
-    model->approving->skip(1).subscribe([](bool busy) {
-        if (busy)
-            services::ProgressHUD::show();
-        else
-            services::ProgressHUD::flash(0);
-    }).disposed(disposeBag);
+    overlayWhileBusy(*model->approving).disposed(disposeBag);
     model->apiSucceeded->subscribe(
         [this](PaymentOutcome const& outcome) {
             if (outcome.success)

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
@@ -34,6 +35,7 @@ void UPIPaymentViewController::viewDidLoad()
     setProceedEnabled(false);
     if (!viewModel)
         return;
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     if (amountLabel)
         amountLabel->setText(viewModel->amount());
     auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };

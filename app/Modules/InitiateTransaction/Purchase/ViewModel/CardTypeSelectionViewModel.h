@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/AccountNumberViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -28,6 +29,8 @@ using AccountNumberRowsReply = Reply<std::vector<AccountNumberViewModel>>;
 /// link goes on to the gateway page. Make it with std::make_shared: the approvals hold it weakly.
 class CardTypeSelectionViewModel : public std::enable_shared_from_this<CardTypeSelectionViewModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         rx::Variable<std::string> bankName;
         rx::Observable<rx::Unit> visaTaps;

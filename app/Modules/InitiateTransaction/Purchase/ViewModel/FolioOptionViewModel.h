@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
@@ -18,6 +19,8 @@ class MakeTransactionAPI;
 /// Made and filled by the openers; a folio given at construction is the folio chosen so far.
 class FolioOptionViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     explicit FolioOptionViewModel(std::optional<std::string> folio);
     ~FolioOptionViewModel();
 

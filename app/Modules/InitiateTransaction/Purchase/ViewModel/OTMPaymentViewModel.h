@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -27,6 +28,8 @@ using MandateListReply = Reply<std::vector<BankNameViewModel>>;
 /// the approvals hold it weakly.
 class OTMPaymentViewModel : public std::enable_shared_from_this<OTMPaymentViewModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         rx::Variable<std::string> bankName;
         rx::Observable<rx::Unit> proceedTap;

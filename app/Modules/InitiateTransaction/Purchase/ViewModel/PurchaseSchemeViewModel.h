@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeValidationModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -24,6 +25,8 @@ namespace plenwick {
 /// minimum completes the page.
 class PurchaseSchemeViewModel : public SchemeOptionsViewModel<PurchaseSchemeModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// The amount field's text: its current text, then every edit.
         rx::Observable<std::string> amount;

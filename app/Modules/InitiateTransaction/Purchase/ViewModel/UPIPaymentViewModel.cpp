@@ -1,10 +1,10 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/UPIPaymentViewModel.h"
 
 #include "app/Helper/Extension/DoubleText.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/rx/Schedulers.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -30,30 +30,26 @@ void UPIPaymentViewModel::bind(Input const& input, std::shared_ptr<MakePurchaseT
                                   .shareReplay(1);
     verifyObserverable = input.verifyTaps.withLatestFrom(address)
                              .flatMapLatest([this, API](std::string const& text) {
-                                 services::ProgressHUD::show();
-                                 return API->checkVirtualAddress(text)
+                                 return trackRequest(API->checkVirtualAddress(text)
                                      .observeOn(rx::MainScheduler::instance)
                                      .map([this](VerifyVirtualAddressReply const& reply) {
-                                         services::ProgressHUD::flash(0);
                                          if (reply.success && reply.payload) {
                                              virtualAddressVerified.setValue(reply.payload->isValid.value_or(false));
                                              return VerifyAddressViewReply { true, reply.message,
                                                  VerifyVirtualAddressResponceViewModel { *reply.payload } };
                                          }
                                          return VerifyAddressViewReply { reply.success, reply.message, std::nullopt };
-                                     });
+                                     }), activity);
                              })
                              .shareReplay(1);
     proceedObserverable = input.proceedTaps
                               .flatMapLatest([this, API](rx::Unit) {
-                                  services::ProgressHUD::show();
-                                  return API->approvePurchaseTransaction(requestModel)
+                                  return trackRequest(API->approvePurchaseTransaction(requestModel)
                                       .observeOn(rx::MainScheduler::instance)
                                       .map([](PurchaseApproveReply const& reply) {
-                                          services::ProgressHUD::flash(0);
                                           std::string link = reply.payload ? reply.payload->paymentWebLink.value_or("") : "";
                                           return UPIApproveReply { reply.success, reply.message, link };
-                                      });
+                                      }), activity);
                               })
                               .share();
     allFieldValid = rx::combineLatest(address, virtualAddressVerified.asObservable(),

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/VerifyVirtualAddressResponceModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -32,6 +33,8 @@ using UPIApproveReply = Reply<std::string>;
 
 class UPIPaymentViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         rx::Observable<std::string> virtualAddress;
         rx::Observable<rx::Unit> proceedTaps;
@@ -56,7 +59,7 @@ public:
     /// "₹  " and the scheme amount ("₹  5000.0"; 0.0 when absent).
     std::string amount() const;
 
-    /// Verify and Proceed: the latest tap wins; each shows the overlay until its reply.
+    /// Verify and Proceed: the latest tap wins; each is counted in `activity` until its reply.
     void bind(Input const& input, std::shared_ptr<MakePurchaseTransactionAPI> const& API, ValidationService const& validationService);
 
 private:

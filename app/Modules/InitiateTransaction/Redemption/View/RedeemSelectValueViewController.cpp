@@ -1,12 +1,12 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
 #include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemSelectValueViewModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -26,6 +26,7 @@ void RedeemSelectValueViewController::viewDidLoad()
         viewModel = std::make_shared<RedeemSelectValueViewModel>(std::nullopt);
     showSavedChoice(viewModel->redeemSelectAmountModel.isAmount);
     dataBinding();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 void RedeemSelectValueViewController::prepare(RedeemModel const& request)
@@ -62,23 +63,18 @@ void RedeemSelectValueViewController::viewWillAppear(bool animated)
 
 void RedeemSelectValueViewController::getSourceValidation()
 {
-    services::ProgressHUD::show();
     auto weak = weakSelfAs<RedeemSelectValueViewController>();
-    viewModel->redeemValidation(API, transactionType.value_or(TransactType::redeem))
+    validationRequest_.setDisposable(viewModel->redeemValidation(API, transactionType.value_or(TransactType::redeem))
         .subscribe(
             [weak](StatusReply const&) {
-                services::ProgressHUD::flash(0);
                 auto self = weak.lock();
                 if (self && self->viewModel)
                     self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+            }));
 }
 
 void RedeemSelectValueViewController::buttonSelectionAction(ui::Button* sender)

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
@@ -9,7 +10,6 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
 
@@ -31,6 +31,7 @@ RedemptionReviewScreen::~RedemptionReviewScreen() = default;
 void RedemptionReviewScreen::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     registerCell();
     setUpReviewTable(*this, tableView);
 }
@@ -113,21 +114,17 @@ void RedemptionReviewScreen::submit()
 
 void RedemptionReviewScreen::run(rx::Observable<StatusReply> const& request, std::function<void(StatusReply const&)> onReply)
 {
-    services::ProgressHUD::show();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    request
+    trackRequest(request, activity)
         .subscribe(
             [weak, onReply = std::move(onReply)](StatusReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (weak.lock())
                     onReply(reply);
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto shown = weak.lock())
                     plenwick::showToastMessage(*shown, rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

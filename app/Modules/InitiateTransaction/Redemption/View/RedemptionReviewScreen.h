@@ -5,6 +5,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
 #include "app/Helper/ToastMessage.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/TableView.h"
@@ -49,6 +50,8 @@ public:
     void cancel();
 
     rx::DisposeBag disposeBag;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
 
 protected:
     /// What the success screen says: the approved id (may be empty), the kind, a favourite's flag.

@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
@@ -10,7 +11,6 @@
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
@@ -92,6 +92,7 @@ rx::Observable<bool> SelectBankViewController::validity()
 void SelectBankViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    overlayWhileBusy(activity).disposed(disposeBag);
     setupPicker();
     if (bankDetailStackView)
         bankDetailStackView->setHidden(true);
@@ -163,13 +164,11 @@ void SelectBankViewController::bankList()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
     auto weak = weakSelfAs<SelectBankViewController>();
     auto page = [weak] { return weak.lock(); };
-    viewModel->bankList(API)
+    trackRequest(viewModel->bankList(API), activity)
         .subscribe(
             [page](BankRowsReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = page();
                 if (!self || !reply.success || !reply.payload)
                     return;
@@ -180,11 +179,9 @@ void SelectBankViewController::bankList()
                     self->bankTextField->becomeFirstResponder();
             },
             [page](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = page())
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

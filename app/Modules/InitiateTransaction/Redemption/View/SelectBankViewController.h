@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/SelectBankViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/TextField.h"
@@ -64,6 +65,8 @@ public:
     ui::Label* bankWarningLabel = nullptr;
     ui::StackView* bankDetailStackView = nullptr;
     std::optional<SelectBankViewModel> viewModel;
+    /// The requests out, for the overlay (here, since `viewModel` is replaced as the request changes).
+    rx::ActivityIndicator activity;
     std::shared_ptr<CustomPickerView> const pickerView;
     /// The picker's rows, in the server's order.
     std::vector<BankViewModel> bankViewModels;

@@ -3,6 +3,7 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/json/Dict.h"
@@ -73,7 +74,7 @@ rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::sh
 {
     auto asked = schemeCode_.value_or("");
     std::weak_ptr<RedeemSelectValueViewModel> alive = weak_from_this();
-    return API->redeemValidation(asked, transactionType)
+    return trackRequest(API->redeemValidation(asked, transactionType)
         .observeOn(rx::MainScheduler::instance)
         .map([alive, asked](RedeemValidationReply const& reply) {
             auto self = alive.lock();
@@ -81,7 +82,7 @@ rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::sh
                 self->validationModel = reply.payload;
             return StatusReply { reply.success, reply.message, std::nullopt };
         })
-        .shareReplay(1);
+        .shareReplay(1), activity);
 }
 
 void RedeemSelectValueViewModel::validateValue(std::string const& value)

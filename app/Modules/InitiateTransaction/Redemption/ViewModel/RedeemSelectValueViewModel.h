@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemValidationModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -40,6 +41,8 @@ public:
     /// The value text checked last.
     rx::Variable<std::string> valueString { "" };
     rx::DisposeBag disposeBag;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     RedeemAmountModel redeemSelectAmountModel;
     /// The scheme's limits; cleared when the scheme changes, until its own arrive.
     std::optional<RedeemValidationModel> validationModel;

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
@@ -13,7 +14,6 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/NavigationController.h"
 
 namespace plenwick {
@@ -42,6 +42,7 @@ void SIPTopUpReviewViewController::initialiseView()
 {
     if (!viewModel)
         return;
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     auto set = [](ui::Label* label, std::string const& text) {
         if (label)
             label->setText(text);
@@ -85,12 +86,10 @@ void SIPTopUpReviewViewController::transactionInitiate()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
     auto weak = weakSelfAs<SIPTopUpReviewViewController>();
-    viewModel->exstingTopUpSIPTransaction(API)
+    trackRequest(viewModel->exstingTopUpSIPTransaction(API), viewModel->activity)
         .subscribe(
             [weak](SipApproveReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = weak.lock();
                 if (!self)
                     return;
@@ -110,7 +109,7 @@ void SIPTopUpReviewViewController::transactionInitiate()
                     app->hideFabIcon();
                 navigation->pushViewController(success, true);
             },
-            [](std::exception_ptr const&) { services::ProgressHUD::flash(0); }, [] { services::ProgressHUD::flash(0); })
+            [](std::exception_ptr const&) {})
         .disposed(disposeBag);
 }
 

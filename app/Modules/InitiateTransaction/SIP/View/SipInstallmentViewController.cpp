@@ -8,6 +8,7 @@
 #include "app/Helper/Enums/PaymentModeEnum.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
@@ -20,7 +21,6 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -82,6 +82,7 @@ void SipInstallmentViewController::viewDidLoad()
     // The wizard hands both view models in before the page loads; without them it shows nothing.
     if (!viewModel || !paymentViewModel)
         return;
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
     if (selectBankTextField)
         selectBankTextField->delegate = selfAs<ui::TextFieldDelegate>();
@@ -381,8 +382,7 @@ void SipInstallmentViewController::resetDateField()
 
 void SipInstallmentViewController::fetchNonBusinessDatesList(std::optional<std::string> const& schemeCode)
 {
-    services::ProgressHUD::show();
-    viewModel->nonBusinessList(sipAPI, schemeCode)
+    trackRequest(viewModel->nonBusinessList(sipAPI, schemeCode), viewModel->activity)
         .subscribe(
             [this](NonBusinessDaysReply const& reply) {
                 if (!reply.success) {
@@ -392,10 +392,8 @@ void SipInstallmentViewController::fetchNonBusinessDatesList(std::optional<std::
                 nonBusinessDates = reply.payload;
             },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

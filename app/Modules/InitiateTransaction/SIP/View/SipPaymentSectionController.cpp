@@ -5,12 +5,12 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -31,6 +31,8 @@ SipPaymentSectionController::~SipPaymentSectionController() = default;
 
 void SipPaymentSectionController::setUpPaymentView()
 {
+    if (paymentViewModel)
+        overlayWhileBusy(paymentViewModel->activity).disposed(disposeBag);
     pickerView->customPickerViewDelegate = selfAs<CustomPickerViewDelegate>();
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
@@ -125,9 +127,8 @@ void SipPaymentSectionController::bankList()
 
 void SipPaymentSectionController::fetchOTMBankList()
 {
-    services::ProgressHUD::show();
     otmListLoading_ = true;
-    otmListRequest()
+    trackRequest(otmListRequest(), paymentViewModel->activity)
         .subscribe(
             [this](OTMBankListReply const& reply) {
                 otmListLoading_ = false;
@@ -141,18 +142,15 @@ void SipPaymentSectionController::fetchOTMBankList()
             },
             [this](std::exception_ptr const& error) {
                 otmListLoading_ = false;
-                services::ProgressHUD::flash(0);
                 otmListFailed(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
 void SipPaymentSectionController::fetchEMandateBankList()
 {
-    services::ProgressHUD::show();
     eMandateListLoading_ = true;
-    paymentViewModel->eMandateBankList(sipAPI)
+    trackRequest(paymentViewModel->eMandateBankList(sipAPI), paymentViewModel->activity)
         .subscribe(
             [this](OTMBankListReply const& reply) {
                 eMandateListLoading_ = false;
@@ -165,10 +163,8 @@ void SipPaymentSectionController::fetchEMandateBankList()
             },
             [this](std::exception_ptr const& error) {
                 eMandateListLoading_ = false;
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

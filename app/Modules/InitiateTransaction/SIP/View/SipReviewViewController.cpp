@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
@@ -18,7 +19,6 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipReviewViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/NavigationController.h"
@@ -73,6 +73,7 @@ void SipReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 int SipReviewViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -118,11 +119,9 @@ void SipReviewViewController::initiatTransaction()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
-    viewModel->initiateTransaction(API)
+    trackRequest(viewModel->initiateTransaction(API), viewModel->activity)
         .subscribe(
             [this](SipApproveReply const& reply) {
-                services::ProgressHUD::flash(0);
                 if (!reply.success) {
                     showApprovalFailure(*this, reply.message);
                     return;
@@ -130,10 +129,8 @@ void SipReviewViewController::initiatTransaction()
                 successView(reply.payload ? reply.payload->srnNo : std::nullopt);
             },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

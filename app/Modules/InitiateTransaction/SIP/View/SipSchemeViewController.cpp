@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SavedSchemeLookup.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
@@ -29,6 +30,7 @@ void SipSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<SipSchemeViewModel>(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     connectSchemeField();
     if (dividendView)
         dividendView->setHidden(true);
@@ -85,14 +87,14 @@ void SipSchemeViewController::schemeValidations()
     if (viewModel->schemeCode.value().empty())
         return;
     underOverlay<SipSchemeValidationReply>(*this,
-        viewModel->schemeValidations(API, transactionType.value_or(TransactType::sip), folioNumber.value_or("")),
+        viewModel->schemeValidations(API, transactionType.value_or(TransactType::sip), folioNumber.value_or("")), viewModel->activity,
         [](SipSchemeValidationReply const&) { }, disposeBag);
 }
 
 void SipSchemeViewController::schemeList()
 {
     // The saved scheme is looked up among the direct schemes, whatever the distributor choice.
-    lookUpSavedScheme(*this, disposeBag, transactionAPI, transactionType.value_or(TransactType::sip), viewModel->schemeCode.value(),
+    lookUpSavedScheme(*this, disposeBag, viewModel->activity, transactionAPI, transactionType.value_or(TransactType::sip), viewModel->schemeCode.value(),
         [this](SchemeModel const& scheme) {
             viewModel->updateSchemeData(scheme);
             schemeValidations();

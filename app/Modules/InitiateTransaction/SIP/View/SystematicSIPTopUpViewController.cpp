@@ -6,6 +6,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
@@ -21,7 +22,6 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Toolbar.h"
 
@@ -74,6 +74,7 @@ void SystematicSIPTopUpViewController::viewDidLoad()
         otmView->setHidden(true);
     dataBinding();
     sipTopUpUIUpdate();
+    overlayWhileBusy(otmViewModel->activity).disposed(disposeBag);
     fetchSchemeRules();
     fetchOTMBankList();
 }
@@ -106,23 +107,19 @@ void SystematicSIPTopUpViewController::dataBinding()
 
 void SystematicSIPTopUpViewController::fetchSchemeRules()
 {
-    services::ProgressHUD::show();
-    scSIPViewModel->schemeValidations(sipAPI, TransactType::sip)
+    trackRequest(scSIPViewModel->schemeValidations(sipAPI, TransactType::sip), otmViewModel->activity)
         .subscribe(
             // Rules that arrive after the investor typed judge what is typed.
             [this](SipSchemeValidationReply const&) { sipTopUpUIUpdate(); },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 
 void SystematicSIPTopUpViewController::fetchOTMBankList()
 {
-    services::ProgressHUD::show();
-    otmViewModel->otmBankList(purchaseAPI)
+    trackRequest(otmViewModel->otmBankList(purchaseAPI), otmViewModel->activity)
         .subscribe(
             [this](OTMBankListReply const& reply) {
                 if (!reply.success) {
@@ -134,10 +131,8 @@ void SystematicSIPTopUpViewController::fetchOTMBankList()
                 bankSelected();
             },
             [this](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
+            })
         .disposed(disposeBag);
 }
 

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentInfoModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -24,6 +25,8 @@ class ValidationService;
 /// exist once `bind` has run and capture the view model, so they must not outlive it.
 class OTMSIPTopUpViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// Become `bankName` and `bankCode`; the screen owns them.
         rx::Variable<std::string> bankName { "" };

@@ -4,6 +4,7 @@
 
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
 #include "platform/json/DictFwd.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class SystematicCornerSIPViewModel;
 /// Works on the top-up screen's live view models: nothing is copied.
 class SIPTopUpSystematicReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     SIPTopUpSystematicReviewViewModel(std::shared_ptr<SystematicCornerSIPViewModel> scViewModel,
         std::shared_ptr<SIPTopUpViewModel> sipTopUpViewModel, std::shared_ptr<OTMSIPTopUpViewModel> otmViewModel);
 

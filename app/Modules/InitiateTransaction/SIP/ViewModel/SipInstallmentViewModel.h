@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -37,6 +38,8 @@ struct SipDateWindow {
 /// folio, the scheme and its limits (`prepare`), and reads `transferOptionModel`.
 class SipInstallmentViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// The amount field's text: its current text, then every edit.
         rx::Observable<std::string> amount;

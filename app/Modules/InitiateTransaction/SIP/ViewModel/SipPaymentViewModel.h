@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentInfoModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -30,6 +31,8 @@ struct SipRequestModel;
 /// wizard hands over the folio and its own amount and start date (`prepare`).
 class SipPaymentViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// Replace `bankName` and `bankCode`.
         rx::Variable<std::string> bankName { "" };

@@ -5,6 +5,7 @@
 #include "app/Helper/Reply.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -18,6 +19,8 @@ namespace plenwick {
 /// Saves and approves its own copy of the request; ids the replies bring stay in that copy.
 class SipReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty request when none is given.
     explicit SipReviewViewModel(std::optional<SipRequestModel> model);
 

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeOptionsViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -22,6 +23,8 @@ namespace plenwick {
 /// when allowed).
 class SipSchemeViewModel : public SchemeOptionsViewModel<TargetSchemeModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// Replaces `schemeName`.
         rx::Variable<std::string> schemeName { "" };

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/STP/View/STPTargetSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
@@ -31,6 +32,7 @@ void STPTargetSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<STPTargetSchemeViewModel>(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     connectSchemeField();
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
@@ -97,6 +99,7 @@ void STPTargetSchemeViewController::schemeValidations()
         return;
     // Flex STP targets have the plain STP limits.
     underOverlay<STPSchemeValidationViewReply>(*this, viewModel->schemeValidations(API, TransactType::stp, viewModel->schemeCode.value(), *folioNumber),
+        viewModel->activity,
         [this](STPSchemeValidationViewReply const& reply) {
             if (reply.success)
                 viewModel->validate(reply.payload);
@@ -107,7 +110,7 @@ void STPTargetSchemeViewController::schemeValidations()
 void STPTargetSchemeViewController::listTargetScheme()
 {
     findTargetScheme(
-        *this, transactionAPI, transactionType.value_or(TransactType::stp),
+        *this, transactionAPI, transactionType.value_or(TransactType::stp), viewModel->activity,
         [this](std::vector<SchemeCellViewModel> const& rows) {
             return STPTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionCellViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -21,6 +22,8 @@ class MakeSTPTransactionAPI;
 
 class STPReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty plan when none is given.
     explicit STPReviewViewModel(std::optional<STPRequestModel> model);
 

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeSelection.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/MakeSTPTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
+#include "platform/rx/ActivityIndicator.h"
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ using STPSchemeValidationViewReply = Reply<STPSchemeValidationViewModel>;
 /// transfer-option rules.
 class STPTargetSchemeViewModel : public TargetSchemeSelection<STPTargetSchemeModel> {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty target part when none is given.
     explicit STPTargetSchemeViewModel(std::optional<STPTargetSchemeModel> model);
 

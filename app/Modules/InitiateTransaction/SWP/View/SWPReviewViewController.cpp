@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
@@ -58,6 +59,7 @@ void SWPReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 int SWPReviewViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -143,7 +145,7 @@ void SWPReviewViewController::initiatTransaction()
 {
     if (!viewModel)
         return;
-    runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, disposeBag);
+    runApproval(*this, viewModel->initiateTransaction(API), [this] { successView(); }, viewModel->activity, disposeBag);
 }
 
 void SWPReviewViewController::successView()

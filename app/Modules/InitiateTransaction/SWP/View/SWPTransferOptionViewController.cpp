@@ -51,6 +51,7 @@ void SWPTransferOptionViewController::viewDidLoad()
 void SWPTransferOptionViewController::dataBinding()
 {
     if (auto const& vm = transferOptionViewModel) {
+        overlayWhileBusy(vm->activity).disposed(disposeBag);
         auto tap = [](ui::Button* button) {
             return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
         };
@@ -96,10 +97,9 @@ void SWPTransferOptionViewController::schemeValidations()
 {
     if (!schemeCode || !transferOptionViewModel)
         return;
-    services::ProgressHUD::show();
     auto request = transferOptionViewModel->schemeValidations(API, transactionType.value_or(TransactType::swp), *schemeCode);
     subscribeOverlaid<SWPLimitsReply>(
-        request,
+        request, transferOptionViewModel->activity,
         [this](SWPLimitsReply const& reply) {
             if (!reply.success || !reply.payload || reply.payload->schemeValidationModel.investmentOption != std::optional<std::string>("DIVIDEND"))
                 return;

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/SWPTransferOptionCellViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -20,6 +21,8 @@ class MakeSWPTransactionAPI;
 
 class SWPReviewViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// An empty plan when none is given.
     explicit SWPReviewViewModel(std::optional<SWPRequestModel> model);
 

@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPTransferOptionModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
@@ -32,6 +33,8 @@ using SWPLimitsReply = Reply<SWPSchemeValidationViewModel>;
 /// date, whose window depends on them.
 class SWPTransferOptionViewModel : public SystematicPlanRules {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// The amount field's text: its current text, then every edit.
         rx::Observable<std::string> amount;

@@ -1,12 +1,12 @@
 #include "app/Modules/InitiateTransaction/Switch/View/SelectAmountViewController.h"
 
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
 #include "app/Modules/InitiateTransaction/Common/View/SelectValuePageImpl.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
 #include "platform/rx/Error.h"
-#include "platform/services/ProgressHUD.h"
 
 namespace plenwick {
 
@@ -33,6 +33,7 @@ void SelectAmountViewController::viewDidLoad()
         allUnits->setSelected(false);
     showSavedChoice(viewModel->isAmountSelected());
     dataBinding();
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
 }
 
 void SelectAmountViewController::prepare(SwitchModel const& request)
@@ -73,23 +74,18 @@ void SelectAmountViewController::getSourceValidation()
 {
     if (!viewModel)
         return;
-    services::ProgressHUD::show();
     auto weak = weakSelfAs<SelectAmountViewController>();
-    viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans))
+    validationRequest_.setDisposable(viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans))
         .subscribe(
             [weak](SchemeValidationViewReply const& reply) {
-                services::ProgressHUD::flash(0);
                 auto self = weak.lock();
                 if (self && self->viewModel && reply.success && reply.payload)
                     self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {
-                services::ProgressHUD::flash(0);
                 if (auto self = weak.lock())
                     self->showToastMessage(rx::localizedDescription(error));
-            },
-            [] { services::ProgressHUD::flash(0); })
-        .disposed(disposeBag);
+            }));
 }
 
 void SelectAmountViewController::buttonSelectionAction(ui::Button* sender)

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Switch/View/TargetSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeOptionBindings.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
@@ -56,6 +57,7 @@ void TargetSchemeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt);
+    overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     connectSchemeField();
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
@@ -94,6 +96,7 @@ void TargetSchemeViewController::schemeValidations()
     if (!viewModel)
         return;
     underOverlay<SchemeValidationViewReply>(*this, viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans)),
+        viewModel->activity,
         [this](SchemeValidationViewReply const& reply) {
             if (reply.success)
                 viewModel->validate(reply.payload);
@@ -104,7 +107,7 @@ void TargetSchemeViewController::schemeValidations()
 void TargetSchemeViewController::listTargetScheme()
 {
     findTargetScheme(
-        *this, transactionAPI, transactionType.value_or(TransactType::switchTrans),
+        *this, transactionAPI, transactionType.value_or(TransactType::switchTrans), viewModel->activity,
         [this](std::vector<SchemeCellViewModel> const& rows) {
             return SwitchTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },

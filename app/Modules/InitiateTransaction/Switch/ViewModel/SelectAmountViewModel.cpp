@@ -3,6 +3,7 @@
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
@@ -147,7 +148,7 @@ rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidatio
     TransactType transactionType)
 {
     std::weak_ptr<SelectAmountViewModel*> alive = self_;
-    return API->schemeValidation(sourceSchemeCode_.value_or(""), transactionType, folio_.value_or(""))
+    return trackRequest(API->schemeValidation(sourceSchemeCode_.value_or(""), transactionType, folio_.value_or(""))
         .observeOn(rx::MainScheduler::instance)
         .map([alive](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
@@ -158,7 +159,7 @@ rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidatio
             }
             return result;
         })
-        .shareReplay(1);
+        .shareReplay(1), activity);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Switch/Model/SchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SelectAmountModel.h"
 #include "app/Modules/Validation/ValidationResult.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -36,6 +37,8 @@ public:
     SelectAmountViewModel& operator=(SelectAmountViewModel const&) = delete;
 
     rx::DisposeBag disposeBag;
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     /// The result of the last check; `empty` at the start.
     rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
     /// The amount in words ("" in the units modes).

@@ -5,6 +5,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
+#include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
@@ -28,6 +29,8 @@ struct SwitchModel;
 /// change of the target part is written to `schemeName`, then `schemeCode`.
 class SwitchTargetSchemeViewModel {
 public:
+    /// The requests out, for the overlay.
+    rx::ActivityIndicator activity;
     struct Input {
         /// Replaces `schemeName`.
         rx::Variable<std::string> schemeName { "" };

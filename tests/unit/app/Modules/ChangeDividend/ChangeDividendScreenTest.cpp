@@ -169,8 +169,10 @@ TEST_F(ChangeDividendScreenTest, aSchemeListForAFolioNoLongerChosenIsDropped)
     // The folio list arrives and F0's schemes are asked for; their reply is late.
     ASSERT_TRUE(shell.runUntil([&] { return requestsTo("/F0/scheme/reinvest").size() == 1; }));
     ASSERT_EQ(screen->folioTextField->text(), "F0");
-    ASSERT_TRUE(driver.tap(screen->folioTextField));
-    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->folioTextField), 1));
+    // The overlay covers the screen while F0's list is out, so no tap gets through; the folio
+    // changes underneath it.
+    EXPECT_FALSE(driver.tap(screen->folioTextField));
+    test::pickerOf(screen->folioTextField)->selectRow(1, 0, false);
     screen->folioSelected();
     ASSERT_TRUE(shell.runUntil([&] { return screen->schemeListModel.size() == 1; }));
     driver.advance(6);

@@ -14,6 +14,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
 #include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
 
@@ -128,7 +129,10 @@ TEST_F(SIPTopUpExistingScreenTest, anAmountTypedBeforeTheRulesIsCheckedWhenTheyA
     late.delay = 2;
     auto screen = open("Monthly", late);
     screen->sipTopUpView->halfYearlyButtonClicked();
-    replaceText(screen->sipTopUpView->sipAmountTextField, "200");
+    // The overlay covers the form while the rules are out; the amount changes underneath it.
+    EXPECT_TRUE(services::ProgressHUD::isVisible());
+    screen->sipTopUpView->sipAmountTextField->setText("200");
+    screen->sipTopUpView->sipAmountTextField->sendActions(ui::ControlEvent::EditingChanged);
     screen->selectedEndDate(DateFormatter("dd-MMM-yyyy").dateFrom("05-Jan-2027"));
     settle();
     EXPECT_TRUE(screen->submitButton->isEnabled());

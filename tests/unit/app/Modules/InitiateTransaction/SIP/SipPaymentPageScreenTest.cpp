@@ -173,7 +173,8 @@ TEST_F(SipPaymentPageScreenTest, failedOrEmptyListsAreToldAndTheOverlayGoes)
         net::FakeReply::failure(net::Error::Kind::Other, "offline"));
     EXPECT_FALSE(empty->otmButton->isEnabled());
     EXPECT_EQ(empty->otmButton->alpha(), 0.5);
-    EXPECT_FALSE(services::ProgressHUD::isVisible());
+    // The failed exchange answers once the session has decided against resending it.
+    EXPECT_TRUE(shell.runUntil([] { return !services::ProgressHUD::isVisible(); }));
 
     // An empty e-mandate list is asked for again when the page starts afresh.
     auto again = showPage(false, test::envelope(true, "OK", mandates()), test::envelope(true, "OK", Dict::parse(R"({"bankList":[]})")));

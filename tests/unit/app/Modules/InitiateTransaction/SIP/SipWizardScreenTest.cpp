@@ -58,6 +58,9 @@ protected:
     {
         script("/nonBusinessDate?schemeCode=S1", test::envelope(true, "OK", Dict::object()));
         script("/nonBusinessDate?schemeCode=S2", test::envelope(true, "OK", Dict::object()));
+        // The payment part asks for its mandate lists; none is offered here.
+        script("/folio/otm", test::envelope(false, "No mandates"));
+        script("/bank/list/sip", test::envelope(false, "No banks"));
         ASSERT_TRUE(driver.tap(wizard.nextButton));
         settle();
     }

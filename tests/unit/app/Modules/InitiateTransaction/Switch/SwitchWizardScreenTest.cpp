@@ -57,6 +57,8 @@ protected:
         for (auto const& segment : folioSchemesSegments(TransactType::switchTrans))
             path += "/" + segment;
         script(path, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme(code, "Alpha Fund", "EQUITY") }) } }));
+        // Asked as the page opens and again once the list has found the saved scheme.
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
         script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
     }
 };
