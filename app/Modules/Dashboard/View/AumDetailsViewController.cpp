@@ -48,7 +48,7 @@ void AumDetailsViewController::setupView()
         percentLabel->setText(viewModel->percentStr());
     if (titleLabel)
         titleLabel->setText(aumClassName(viewModel->aumType()));
-    for (auto* band : { headerView, navBarView, statusView })
+    for (auto* band : { headerView.get(), navBarView.get(), statusView.get() })
         if (band)
             band->setBackgroundColor(color(viewModel->aumType()));
     dataSource.setValue(viewModel->cellVMs());

@@ -13,7 +13,7 @@ FavouritesTableViewCell::~FavouritesTableViewCell() = default;
 void FavouritesTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    for (auto* caption : { folioHeadingLabel, dateHeadingLabel, typeHeadingLabel }) {
+    for (auto* caption : { folioHeadingLabel.get(), dateHeadingLabel.get(), typeHeadingLabel.get() }) {
         if (!caption)
             continue;
         caption->setTextColor(ui::Color::white(115.0 / 255, 1));

@@ -69,12 +69,12 @@ void AddNomineeViewController::setUpUI()
     auto self = std::dynamic_pointer_cast<AddNomineeViewController>(shared_from_this());
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    for (auto* field : { relationWithApplicantField, countryField, dobField, cityField, stateField, nomineeNameField,
-             guardianNameField, relationshipInputField }) {
+    for (auto* field : { relationWithApplicantField.get(), countryField.get(), dobField.get(), cityField.get(), stateField.get(), nomineeNameField.get(),
+             guardianNameField.get(), relationshipInputField.get() }) {
         if (field)
             field->delegate = self;
     }
-    for (auto* field : { relationWithApplicantField, countryField })
+    for (auto* field : { relationWithApplicantField.get(), countryField.get() })
         if (field)
             field->inputView = pickerView;
     if (dobField)
@@ -276,7 +276,7 @@ bool AddNomineeViewController::shouldChangeCharactersIn(ui::TextField& textField
         && &textField != relationshipInputField)
         return true;
     if (&textField == relationshipInputField) {
-        auto* field = relationshipInputField;
+        auto* field = relationshipInputField.get();
         auto const& current = field->text();
         auto start = std::min(range.location, current.size());
         auto replaced = current.substr(start, std::min(range.length, current.size() - start));

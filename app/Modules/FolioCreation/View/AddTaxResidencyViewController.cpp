@@ -26,10 +26,10 @@ void AddTaxResidencyViewController::viewDidLoad()
     auto self = std::dynamic_pointer_cast<AddTaxResidencyViewController>(shared_from_this());
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    for (auto* field : { countryTextField, taxIdTypeTextField })
+    for (auto* field : { countryTextField.get(), taxIdTypeTextField.get() })
         if (field)
             field->inputView = pickerView;
-    for (auto* field : { countryTextField, taxIdTypeTextField, taxIdNumberTextField })
+    for (auto* field : { countryTextField.get(), taxIdTypeTextField.get(), taxIdNumberTextField.get() })
         if (field)
             field->delegate = self;
     if (headerLabel)

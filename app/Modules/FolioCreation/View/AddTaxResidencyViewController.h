@@ -6,6 +6,7 @@
 #include "app/Modules/FolioCreation/View/AddTaxResidency.h"
 #include "app/Modules/FolioCreation/ViewModel/AddTaxResidencyViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -34,11 +35,11 @@ public:
     AddTaxResidencyViewController();
     ~AddTaxResidencyViewController() override;
 
-    NavTitleLabel* headerLabel = nullptr;
-    BluishTextButton* doneButton = nullptr;
-    CustomTextField* countryTextField = nullptr;
-    CustomTextField* taxIdTypeTextField = nullptr;
-    CustomTextField* taxIdNumberTextField = nullptr;
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
+    ui::Outlet<BluishTextButton> doneButton { this, "doneButton" };
+    ui::Outlet<CustomTextField> countryTextField { this, "countryTextField" };
+    ui::Outlet<CustomTextField> taxIdTypeTextField { this, "taxIdTypeTextField" };
+    ui::Outlet<CustomTextField> taxIdNumberTextField { this, "taxIdNumberTextField" };
     std::shared_ptr<AddTaxResidencyViewModel> addTaxResidencyViewModel;
     std::shared_ptr<ui::PickerView> const pickerView;
     AddTaxResidencyPickerType pickerType = AddTaxResidencyPickerType::none;

@@ -43,11 +43,11 @@ void BankDetailsViewController::viewDidLoad()
     auto self = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField }) {
+    for (auto* field : { bankNameField.get(), accountTypeField.get(), payoutMechanismField.get() }) {
         if (field)
             field->inputView = pickerView;
     }
-    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField, branchLocationField, branchNameField }) {
+    for (auto* field : { bankNameField.get(), accountTypeField.get(), payoutMechanismField.get(), branchLocationField.get(), branchNameField.get() }) {
         if (field)
             field->delegate = self;
     }

@@ -39,10 +39,10 @@ void FatcaDetailViewController::viewDidLoad()
     auto self = std::dynamic_pointer_cast<FatcaDetailViewController>(shared_from_this());
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    for (auto* field : { countryTextField, addressTextField })
+    for (auto* field : { countryTextField.get(), addressTextField.get() })
         if (field)
             field->inputView = pickerView;
-    for (auto* field : { countryTextField, cityTextField, addressTextField })
+    for (auto* field : { countryTextField.get(), cityTextField.get(), addressTextField.get() })
         if (field)
             field->delegate = self;
     if (!fatcaDetailViewModel)
@@ -169,10 +169,10 @@ void FatcaDetailViewController::updateSubViews()
         cityTextField->setText(viewModel.birthPlaceName());
     if (addressTextField)
         addressTextField->setText(viewModel.addressType());
-    for (auto* button : { politicallyExposedButton, relatedToPoliticallyExposedButton, noneButton })
+    for (auto* button : { politicallyExposedButton.get(), relatedToPoliticallyExposedButton.get(), noneButton.get() })
         if (button)
             button->setSelected(false);
-    auto* chosen = noneButton;
+    auto* chosen = noneButton.get();
     if (viewModel.politicalStatus() == "POLITICAL")
         chosen = politicallyExposedButton;
     else if (viewModel.politicalStatus() == "POLITICALLY_RELATED")

@@ -6,6 +6,7 @@
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationViewModel.h"
 #include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -23,8 +24,8 @@ public:
     FolioCreationViewController();
     ~FolioCreationViewController() override;
 
-    ui::Button* selfButton = nullptr;
-    ui::Button* minorButton = nullptr;
+    ui::Outlet<ui::Button> selfButton { this, "selfButton" };
+    ui::Outlet<ui::Button> minorButton { this, "minorButton" };
     bool isMinor = false;
     std::optional<FolioCreationViewModel> folioCreationViewModel;
 

@@ -36,12 +36,12 @@ void IncomeDetailsViewController::viewDidLoad()
     auto self = std::dynamic_pointer_cast<IncomeDetailsViewController>(shared_from_this());
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    for (auto* field : { taxStatusField, occupationField, grossAnnualIncomeField })
+    for (auto* field : { taxStatusField.get(), occupationField.get(), grossAnnualIncomeField.get() })
         if (field)
             field->inputView = pickerView;
     if (netWorthDateField)
         netWorthDateField->inputView = datePicker;
-    for (auto* field : { netWorthDateField, netWorthField, grossAnnualIncomeField, taxStatusField, occupationField })
+    for (auto* field : { netWorthDateField.get(), netWorthField.get(), grossAnnualIncomeField.get(), taxStatusField.get(), occupationField.get() })
         if (field)
             field->delegate = self;
     if (!incomeDetailViewModel)

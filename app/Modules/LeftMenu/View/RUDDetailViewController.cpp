@@ -19,13 +19,13 @@ RUDTableViewCell::~RUDTableViewCell() = default;
 void RUDTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    for (auto* heading : { folioNumberHeadingLabel, amountHeadingLabel }) {
+    for (auto* heading : { folioNumberHeadingLabel.get(), amountHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(ui::Color::rgb255(36, 133, 189));
         heading->setFont(AppFonts::regular(14));
     }
-    for (auto* caption : { dateHeadingLabel, rudNoheadinhLabel, typeHeadingLabel, remarkheadingLabel }) {
+    for (auto* caption : { dateHeadingLabel.get(), rudNoheadinhLabel.get(), typeHeadingLabel.get(), remarkheadingLabel.get() }) {
         if (!caption)
             continue;
         caption->setTextColor(ui::Color::white(115.0 / 255, 1));
@@ -114,7 +114,7 @@ void RUDDetailViewController::getRUDDetails()
 
 void RUDDetailViewController::dividendRedemptionButtonPressed(ui::Button& sender)
 {
-    for (auto* tab : { dividendButton, redemptionButton })
+    for (auto* tab : { dividendButton.get(), redemptionButton.get() })
         if (tab)
             tab->setSelected(false);
     sender.setSelected(true);

@@ -42,7 +42,7 @@ void RUDViewController::setupPicker()
 {
     auto self = std::dynamic_pointer_cast<RUDViewController>(shared_from_this());
     attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
-    for (auto* field : { folioNumberTextField, schemeNameTextField })
+    for (auto* field : { folioNumberTextField.get(), schemeNameTextField.get() })
         if (field)
             field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerDoneButtonAction(); } } });
 }
@@ -111,7 +111,7 @@ void RUDViewController::reloadPickerComponents()
 void RUDViewController::pickerDoneButtonAction()
 {
     view()->endEditing(true);
-    for (auto* field : { folioNumberTextField, schemeNameTextField })
+    for (auto* field : { folioNumberTextField.get(), schemeNameTextField.get() })
         if (field)
             field->resignFirstResponder();
     int row = pickerView->selectedRow(0);

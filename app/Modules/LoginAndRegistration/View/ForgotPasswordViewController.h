@@ -7,7 +7,7 @@ namespace plenwick {
 
 class ForgotPasswordViewController : public ForgotFormViewController<ForgotForm::password> {
 public:
-    CustomTextField*& userIdTextField = identifierTextField;
+    ui::Outlet<CustomTextField>& userIdTextField = identifierTextField;
 };
 
 }

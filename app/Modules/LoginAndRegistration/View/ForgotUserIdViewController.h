@@ -7,7 +7,7 @@ namespace plenwick {
 
 class ForgotUserIdViewController : public ForgotFormViewController<ForgotForm::userId> {
 public:
-    CustomTextField*& emailTextField = identifierTextField;
+    ui::Outlet<CustomTextField>& emailTextField = identifierTextField;
 };
 
 }

@@ -51,10 +51,10 @@ void HoldingsViewController::setupUI()
         tableView->rowHeight = ui::TableView::automaticDimension;
         tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     }
-    for (auto* caption : { totalCostValueLabel, totalMarketValueLabel })
+    for (auto* caption : { totalCostValueLabel.get(), totalMarketValueLabel.get() })
         if (caption)
             caption->setFont(AppFonts::regular(14));
-    for (auto* total : { totalCostValueRupeesLabel, totalMarketValueRupeesLabel })
+    for (auto* total : { totalCostValueRupeesLabel.get(), totalMarketValueRupeesLabel.get() })
         if (total)
             total->setFont(AppFonts::medium(21));
     if (navigationTitleLabel)

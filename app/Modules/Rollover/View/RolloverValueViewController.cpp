@@ -61,9 +61,9 @@ void RolloverValueViewController::setupView()
 
 void RolloverValueViewController::subscribe()
 {
-    auto follow = [this](rx::Variable<std::string> const& value, auto* label) {
+    auto follow = [this](rx::Variable<std::string> const& value, auto& outlet) {
         value.asObservable()
-            .subscribe([label](std::string const& text) {
+            .subscribe([label = outlet.get()](std::string const& text) {
                 if (label)
                     label->setText(text);
             })
@@ -101,7 +101,7 @@ void RolloverValueViewController::folioSelected()
 
 void RolloverValueViewController::radioButtonTapped(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
+    for (auto* button : { amountButton.get(), allUnits.get(), unitButton.get() }) {
         if (button)
             button->setSelected(false);
     }

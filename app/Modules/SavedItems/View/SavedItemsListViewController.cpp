@@ -169,7 +169,7 @@ std::shared_ptr<Cell> SavedItemsListViewController::configuredRow(ui::TableView&
     if (!row || !cell)
         return nullptr;
     cell->delegate = std::dynamic_pointer_cast<Delegate>(shared_from_this());
-    for (auto* button : { cell->deleteButton, cell->editButton })
+    for (auto* button : { cell->deleteButton.get(), cell->editButton.get() })
         if (button)
             button->tag = indexPath.row; // the row the button reports
     cell->configCell(*row);

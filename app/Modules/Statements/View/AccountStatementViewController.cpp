@@ -114,7 +114,7 @@ void AccountStatementViewController::setupPicker()
     if (folioNumberTextField)
         folioNumberTextField->inputAccessoryView
             = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
-    for (auto* field : { startDateTextField, endtDateTextField }) {
+    for (auto* field : { startDateTextField.get(), endtDateTextField.get() }) {
         if (!field)
             continue;
         field->delegate = self;
@@ -249,13 +249,13 @@ void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
         viewModel.fromDate.reset();
         viewModel.toDate.reset();
         // Dates that will not be sent are not shown either.
-        for (auto* field : { startDateTextField, endtDateTextField })
+        for (auto* field : { startDateTextField.get(), endtDateTextField.get() })
             if (field)
                 field->setText("");
         if (periodStackView)
             periodStackView->setHidden(true);
     }
-    for (auto* button : { currentFYButton, previousFYButton, fullStatementButton, periodButton })
+    for (auto* button : { currentFYButton.get(), previousFYButton.get(), fullStatementButton.get(), periodButton.get() })
         if (button)
             button->setSelected(false);
     sender.setSelected(true);
@@ -357,7 +357,7 @@ void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& tex
         periodsDidBeginEditing(textField);
         pickerType = StatementsPickerType::date;
     }
-    for (auto* field : { folioNumberTextField, schemeNameTextField, startDateTextField, endtDateTextField })
+    for (auto* field : { folioNumberTextField.get(), schemeNameTextField.get(), startDateTextField.get(), endtDateTextField.get() })
         if (field)
             field->showWarningLabelWithString("");
     pickerView->reloadAllComponents();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ public:
     TransactionFilterViewController();
     ~TransactionFilterViewController() override;
 
-    ui::TableView* fileterTableView = nullptr;
+    ui::Outlet<ui::TableView> fileterTableView { this, "fileterTableView" };
     std::optional<TransactionFilterViewModel> viewModel;
     std::weak_ptr<TransactionFilterProtocol> delegate;
 

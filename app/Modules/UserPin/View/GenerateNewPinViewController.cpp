@@ -30,7 +30,7 @@ void GenerateNewPinViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-    for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
+    for (auto* box : { firstPinTextField.get(), secondPinTextField.get(), thirdPinTextField.get(), fourthPinTextField.get() })
         box->delegate = self;
 
     // The view model lives in the subscriptions below, which end with the screen.

@@ -47,7 +47,7 @@ void ValidatePinViewController::viewWillAppear(bool animated)
 void ValidatePinViewController::setUpView()
 {
     auto self = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-    for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
+    for (auto* box : { firstPinTextField.get(), secondPinTextField.get(), thirdPinTextField.get(), fourthPinTextField.get() })
         box->delegate = self;
 
     carousel = LandingCarousel::attach(*collectionView, *pageContol);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -22,17 +23,17 @@ public:
     explicit ReviewNomineeDetailTableViewCell(ui::Coder const& coder);
     ~ReviewNomineeDetailTableViewCell() override;
 
-    LightContentLabel* nomineeName1TitleLabel1 = nullptr;
-    DarkContentLabel* nomineeName1Label = nullptr;
-    DarkContentLabel* nomineeName2Label = nullptr;
-    DarkContentLabel* nomineeName3Label = nullptr;
-    DarkContentLabel* allocation1Label = nullptr;
-    DarkContentLabel* allocation2Label = nullptr;
-    DarkContentLabel* allocation3Label = nullptr;
-    ui::StackView* firstAllocatedProportionView = nullptr;
-    ui::StackView* nominee1View = nullptr;
-    ui::StackView* nominee2View = nullptr;
-    ui::StackView* nominee3View = nullptr;
+    ui::Outlet<LightContentLabel> nomineeName1TitleLabel1 { this, "nomineeName1TitleLabel1" };
+    ui::Outlet<DarkContentLabel> nomineeName1Label { this, "nomineeName1Label" };
+    ui::Outlet<DarkContentLabel> nomineeName2Label { this, "nomineeName2Label" };
+    ui::Outlet<DarkContentLabel> nomineeName3Label { this, "nomineeName3Label" };
+    ui::Outlet<DarkContentLabel> allocation1Label { this, "allocation1Label" };
+    ui::Outlet<DarkContentLabel> allocation2Label { this, "allocation2Label" };
+    ui::Outlet<DarkContentLabel> allocation3Label { this, "allocation3Label" };
+    ui::Outlet<ui::StackView> firstAllocatedProportionView { this, "firstAllocatedProportionView" };
+    ui::Outlet<ui::StackView> nominee1View { this, "nominee1View" };
+    ui::Outlet<ui::StackView> nominee2View { this, "nominee2View" };
+    ui::Outlet<ui::StackView> nominee3View { this, "nominee3View" };
 
     void configureCellFor(std::optional<NomineeDetailCellViewModel> const& viewModel);
 };

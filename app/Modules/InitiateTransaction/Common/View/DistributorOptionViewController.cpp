@@ -51,7 +51,7 @@ void DistributorOptionViewController::viewDidLoad()
 void DistributorOptionViewController::setUpView()
 {
     auto self = std::dynamic_pointer_cast<DistributorOptionViewController>(shared_from_this());
-    for (auto* field : { arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField, euinNumberTextField }) {
+    for (auto* field : { arnTextField.get(), subBrokerArnTxtField.get(), subBrokerCodeTxtField.get(), euinNumberTextField.get() }) {
         if (field)
             field->delegate = self;
     }
@@ -348,11 +348,11 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
     viewModel->setEuinName("");
     viewModel->setSubBrokerCode("");
     viewModel->setSubBrokerARN("");
-    for (auto* field : { euinNumberTextField, arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField }) {
+    for (auto* field : { euinNumberTextField.get(), arnTextField.get(), subBrokerArnTxtField.get(), subBrokerCodeTxtField.get() }) {
         if (field)
             field->setText("");
     }
-    for (auto* field : { arnTextField, subBrokerArnTxtField }) {
+    for (auto* field : { arnTextField.get(), subBrokerArnTxtField.get() }) {
         if (field)
             field->warningLabel->setText("");
     }

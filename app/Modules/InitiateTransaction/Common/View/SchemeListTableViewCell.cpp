@@ -12,7 +12,7 @@ void SchemeListTableViewCell::setSchemeCellViewModel(std::optional<SchemeCellVie
     disposeBag = rx::DisposeBag();
     if (!schemeCellViewModel_ || !titleLabel)
         return;
-    auto* label = titleLabel;
+    auto* label = titleLabel.get();
     schemeCellViewModel_->schemeName.subscribe([label](std::string const& name) { label->setText(name); }).disposed(disposeBag);
 }
 

@@ -69,7 +69,7 @@ void SelectValuePage<ViewModel>::viewWillDisappear(bool animated)
 template<class ViewModel>
 void SelectValuePage<ViewModel>::selectModeButton(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
+    for (auto* button : { amountButton.get(), allUnits.get(), unitButton.get() }) {
         if (button)
             button->setSelected(button == sender);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ public:
 
     /// The review screen that opened the pop-up; not owning.
     std::weak_ptr<TermsPopupDelegate> delegate;
-    ui::Label* activeLabel = nullptr;
+    ui::Outlet<ui::Label> activeLabel { this, "activeLabel" };
     bool isSIPTransaction = false;
     /// Passed on to the terms page.
     std::optional<TransactType> transactionType;

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
@@ -31,9 +32,9 @@ public:
     TransactionReviewHost();
     ~TransactionReviewHost() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
     rx::DisposeBag disposeBag;
 
     int numberOfRowsInSection(ui::TableView&, int section) override;

@@ -44,11 +44,11 @@ void TransferOptionPage<ViewModel>::connectPickerFields()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    for (auto* field : { selectFrequencyTextField, selectDayTextField, startDateTextField, endDateTextField }) {
+    for (auto* field : { selectFrequencyTextField.get(), selectDayTextField.get(), startDateTextField.get(), endDateTextField.get() }) {
         if (field)
             field->delegate = self;
     }
-    for (auto* field : { selectFrequencyTextField, selectDayTextField }) {
+    for (auto* field : { selectFrequencyTextField.get(), selectDayTextField.get() }) {
         if (field) {
             field->inputView = pickerView;
             field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerViewDone(); } } });
@@ -231,7 +231,7 @@ void TransferOptionPage<ViewModel>::presentMonthCalendar(bool isStartDate, Frequ
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::resignKeyboard()
 {
-    for (auto* field : { startDateTextField, endDateTextField, selectFrequencyTextField, selectDayTextField }) {
+    for (auto* field : { startDateTextField.get(), endDateTextField.get(), selectFrequencyTextField.get(), selectDayTextField.get() }) {
         if (field)
             field->resignFirstResponder();
     }

@@ -118,7 +118,7 @@ void FlexIndexInvestmentViewController::updateUIBasedOnInvestmentMode(bool isFix
         flexibleButton->setSelected(!isFixed);
     if (typeLabel)
         typeLabel->setText(isFixed ? "Fixed" : "Flexible");
-    for (auto* field : { firstPercentTextField, secondPercentTextField, thirdPercentTextField, fourthPercentTextField }) {
+    for (auto* field : { firstPercentTextField.get(), secondPercentTextField.get(), thirdPercentTextField.get(), fourthPercentTextField.get() }) {
         if (!field)
             continue;
         field->setEnabled(!isFixed);

@@ -55,7 +55,7 @@ void SIPTopUpView::layoutSubviews()
 void SIPTopUpView::initialiseView()
 {
     auto self = std::dynamic_pointer_cast<SIPTopUpView>(shared_from_this());
-    for (auto* field : { endDateTextField, sipAmountTextField, sipCapAmountTextField, sipPercentageTextField }) {
+    for (auto* field : { endDateTextField.get(), sipAmountTextField.get(), sipCapAmountTextField.get(), sipPercentageTextField.get() }) {
         if (field)
             field->delegate = self;
     }

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ public:
     STPReviewViewController();
     ~STPReviewViewController() override;
 
-    ui::Label* headerLabel = nullptr;
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
     std::shared_ptr<STPReviewViewModel> viewModel;
     /// Where the save and the approval go.
     std::shared_ptr<MakeSTPTransactionAPI> API;

@@ -114,7 +114,7 @@ void STPTransferOptionViewController::dayOptionView(bool isHide)
 
 void STPTransferOptionViewController::dateView(bool isHide)
 {
-    for (auto* field : { startDateTextField, endDateTextField }) {
+    for (auto* field : { startDateTextField.get(), endDateTextField.get() }) {
         if (field) {
             field->setText("");
             field->setEnabled(!isHide);
@@ -187,7 +187,7 @@ void STPTransferOptionViewController::viewWillAppear(bool animated)
         return;
     if (amountSpellLabel)
         amountSpellLabel->setText("");
-    for (auto* field : { selectDayTextField, installmentTextField, stpAmountTextField }) {
+    for (auto* field : { selectDayTextField.get(), installmentTextField.get(), stpAmountTextField.get() }) {
         if (field)
             field->setText("");
     }

@@ -18,13 +18,13 @@ void SCListTableCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
     setBackgroundColor(ui::Color::clear());
-    for (auto* heading : { folioHeadingLabel, amountsHeadingLabel, statusHeadingLabel }) {
+    for (auto* heading : { folioHeadingLabel.get(), amountsHeadingLabel.get(), statusHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(AppColors::blue);
         heading->setFont(AppFonts::regular(14));
     }
-    for (auto* heading : { startDateHeadingLabel, endDateHeadingLabel, frequencyHeadingLabel }) {
+    for (auto* heading : { startDateHeadingLabel.get(), endDateHeadingLabel.get(), frequencyHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(AppColors::grey);
