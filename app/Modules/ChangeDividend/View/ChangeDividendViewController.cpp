@@ -43,14 +43,10 @@ void ChangeDividendViewController::viewDidLoad()
     if (!viewModel)
         initViewModel(std::nullopt);
     setupFolioPicker();
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
-            { "Next", [this] { textFielfNextTapped(); } }, { "Done", [this] { folioSelected(); } } });
-    }
-    if (schemeTextField) {
-        schemeTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } }, { "Done", [this] { schemeSelected(); } } });
-    }
+    folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
+        { "Next", [this] { textFielfNextTapped(); } }, { "Done", [this] { folioSelected(); } } });
+    schemeTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } }, { "Done", [this] { schemeSelected(); } } });
     dataBinding();
     fetchFolioList();
 }
@@ -58,23 +54,17 @@ void ChangeDividendViewController::viewDidLoad()
 void ChangeDividendViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::setupFolioPicker()
 {
     auto self = std::dynamic_pointer_cast<ChangeDividendViewController>(shared_from_this());
-    if (folioTextField) {
-        folioTextField->delegate = self;
-        folioTextField->inputView = pickerView;
-    }
-    if (schemeTextField) {
-        schemeTextField->delegate = self;
-        schemeTextField->inputView = pickerView;
-    }
+    folioTextField->delegate = self;
+    folioTextField->inputView = pickerView;
+    schemeTextField->delegate = self;
+    schemeTextField->inputView = pickerView;
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
@@ -85,25 +75,19 @@ void ChangeDividendViewController::dataBinding()
     viewModel->bind();
     viewModel->schemeName.asObservable()
         .subscribe([this](std::string const& name) {
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeTextField->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
-            if (schemeTextField)
-                schemeTextField->setEnabled(!folio.empty());
-            if (folioTextField)
-                folioTextField->setText(folio);
+            schemeTextField->setEnabled(!folio.empty());
+            folioTextField->setText(folio);
             viewModel->clearAllSchemeData();
-            if (currentDividendInfoLabel)
-                currentDividendInfoLabel->setAttributedText(std::nullopt);
+            currentDividendInfoLabel->setAttributedText(std::nullopt);
         })
         .disposed(disposeBag);
-    if (submitButton)
-        viewModel->allFieldValid->bind(enabledLook(*submitButton)).disposed(disposeBag);
+    viewModel->allFieldValid->bind(enabledLook(*submitButton)).disposed(disposeBag);
     viewModel->reinvest.asObservable().subscribe([this](std::string const&) { setRadioButtons(); }).disposed(disposeBag);
 }
 
@@ -111,21 +95,16 @@ void ChangeDividendViewController::setRadioButtons()
 {
     bool const current = viewModel && viewModel->isReinvestAvailable();
     // The current option's radio is off and disabled; the other one is what Submit asks for.
-    if (payoutButton) {
-        payoutButton->setSelected(current);
-        payoutButton->setEnabled(current);
-    }
-    if (reinvestButton) {
-        reinvestButton->setSelected(!current);
-        reinvestButton->setEnabled(!current);
-    }
+    payoutButton->setSelected(current);
+    payoutButton->setEnabled(current);
+    reinvestButton->setSelected(!current);
+    reinvestButton->setEnabled(!current);
 }
 
 void ChangeDividendViewController::fetchFolioList()
 {
     services::ProgressHUD::show();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     subscribeOverlaid<ReinvestFolioRowsReply>(
         viewModel->folioList(API),
         [this](ReinvestFolioRowsReply const& reply) {
@@ -138,8 +117,7 @@ void ChangeDividendViewController::fetchFolioList()
             folioViewModels = *reply.payload;
             pickerView->reloadAllComponents();
             if (viewModel->isRedirectFromMyFolioList()) {
-                if (folioTextField)
-                    folioTextField->setText(viewModel->folioNumber.value());
+                folioTextField->setText(viewModel->folioNumber.value());
                 schemeValues();
             } else {
                 folioSelection();
@@ -151,8 +129,7 @@ void ChangeDividendViewController::fetchFolioList()
 
 void ChangeDividendViewController::folioSelected()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     folioSelection();
 }
 
@@ -196,8 +173,7 @@ void ChangeDividendViewController::updateValidationView(std::optional<std::vecto
 
 void ChangeDividendViewController::schemeSelected()
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     int row = pickerView->selectedRow(0);
     if (viewModel->schemeCodeAvailable == SchemeCodeAvailable::available) {
         viewModel->schemeCodeAvailable = SchemeCodeAvailable::notAvailable;
@@ -206,28 +182,23 @@ void ChangeDividendViewController::schemeSelected()
     if (row < 0 || static_cast<size_t>(row) >= schemeListModel.size())
         return;
     viewModel->schemeSelected(schemeListModel[static_cast<size_t>(row)]);
-    if (currentDividendInfoLabel)
-        currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
+    currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
 }
 
 void ChangeDividendViewController::resignKeyBoard()
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::openSchemeList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::listButtonTapped()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::textFielfNextTapped()

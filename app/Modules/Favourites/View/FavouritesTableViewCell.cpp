@@ -19,10 +19,8 @@ void FavouritesTableViewCell::awakeFromNib()
         caption->setTextColor(ui::Color::white(115.0 / 255, 1));
         caption->setFont(AppFonts::regular(12));
     }
-    if (editButton)
-        editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
-    if (deleteButton)
-        deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
+    editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
+    deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
 }
 
 void FavouritesTableViewCell::configCell(FavouritesCellViewModel const& cellViewModel)

@@ -77,18 +77,14 @@ void AddNomineeViewController::setUpUI()
     for (auto* field : { relationWithApplicantField.get(), countryField.get() })
         if (field)
             field->inputView = pickerView;
-    if (dobField)
-        dobField->inputView = datePicker;
+    dobField->inputView = datePicker;
     setUpUIForGuardianDetails(false);
-    if (navTitleLabel)
-        navTitleLabel->setText(store::localizedString(isEditNominee ? "Edit Nominee" : "Add Nominee"));
+    navTitleLabel->setText(store::localizedString(isEditNominee ? "Edit Nominee" : "Add Nominee"));
     setRelationshipInputView(false);
 }
 
 void AddNomineeViewController::setRelationshipInputView(bool showInputView)
 {
-    if (!relationshipInputField)
-        return;
     relationshipInputField->setHidden(!showInputView);
     relationshipInputField->setNeedsLayout();
     relationshipInputField->setNeedsDisplay();
@@ -96,12 +92,9 @@ void AddNomineeViewController::setRelationshipInputView(bool showInputView)
 
 void AddNomineeViewController::setUpUIForGuardianDetails(bool isGuardian)
 {
-    if (guardianNameField) {
-        guardianNameField->setHidden(!isGuardian);
-        guardianNameField->setNeedsDisplay();
-    }
-    if (addressHeaderLabel)
-        addressHeaderLabel->setText(store::localizedString(isGuardian ? "Address Details of Nominee's Guardian" : "Address Details of Nominee"));
+    guardianNameField->setHidden(!isGuardian);
+    guardianNameField->setNeedsDisplay();
+    addressHeaderLabel->setText(store::localizedString(isGuardian ? "Address Details of Nominee's Guardian" : "Address Details of Nominee"));
 }
 
 void AddNomineeViewController::updateAndBindViews()
@@ -166,17 +159,14 @@ void AddNomineeViewController::subscribeProperties()
 {
     auto& vm = *addNomineeViewModel;
     vm.countryName->subscribe([this](std::string const& name) {
-        if (countryField)
-            countryField->setText(name);
+        countryField->setText(name);
     }).disposed(disposeBag);
     vm.dob->subscribe([this](std::string const& date) {
-        if (dobField)
-            dobField->setText(capitalized(date));
+        dobField->setText(capitalized(date));
     }).disposed(disposeBag);
     vm.isMinorNominee.subscribe([this](bool minor) { setUpUIForGuardianDetails(minor); }).disposed(disposeBag);
     vm.allValuesValid->subscribe([this](bool valid) {
-        if (doneButton)
-            setEnabledLook(*doneButton, valid);
+        setEnabledLook(*doneButton, valid);
     }).disposed(disposeBag);
 }
 
@@ -184,7 +174,7 @@ void AddNomineeViewController::countryList()
 {
     loadReferenceList<CountryViewModel>(*this, disposeBag, addNomineeViewModel->countryList(API), [this](std::optional<std::vector<CountryViewModel>> rows) {
         countryViewModels = std::move(rows);
-        if (countryField && countryField->isFirstResponder())
+        if (countryField->isFirstResponder())
             pickerView->reloadAllComponents();
     });
 }
@@ -212,7 +202,7 @@ void AddNomineeViewController::dobDidBeginEditing()
     datePicker->datePickerMode = ui::DatePickerMode::Date;
     // A birth date after today would count as a minor's, so the wheel stops at today each time.
     datePicker->setMaximumDate(dispatch::MainQueue::main().now());
-    if (!dobField || dobField->text().empty())
+    if (dobField->text().empty())
         return;
     if (auto date = DateFormatter("dd-MMM-yyyy").dateFrom(dobField->text()))
         datePicker->setDate(*date, false);
@@ -244,15 +234,12 @@ void AddNomineeViewController::pickerViewDidSelect()
         if (!isOther(entry)) {
             setRelationshipInputView(false);
             vm.relationship->setValue(upperCased(entry));
-            if (relationWithApplicantField)
-                relationWithApplicantField->setText(entry);
-            if (relationshipInputField)
-                relationshipInputField->setText("");
+            relationWithApplicantField->setText(entry);
+            relationshipInputField->setText("");
         } else {
             setRelationshipInputView(true);
             vm.relationship->setValue("");
-            if (relationWithApplicantField)
-                relationWithApplicantField->setText(other);
+            relationWithApplicantField->setText(other);
         }
         break;
     }
@@ -297,10 +284,8 @@ void AddNomineeViewController::doneAction()
     auto delegate = addNomineeDelegate;
     auto viewModel = addNomineeViewModel;
     int share = 0;
-    if (proportionField) {
-        auto const& text = proportionField->text();
-        std::from_chars(text.data(), text.data() + text.size(), share);
-    }
+    auto const& text = proportionField->text();
+    std::from_chars(text.data(), text.data() + text.size(), share);
     dismiss(true, [delegate, viewModel, share] {
         auto page = delegate.lock();
         if (page && viewModel)

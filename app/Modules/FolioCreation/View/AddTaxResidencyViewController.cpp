@@ -32,8 +32,7 @@ void AddTaxResidencyViewController::viewDidLoad()
     for (auto* field : { countryTextField.get(), taxIdTypeTextField.get(), taxIdNumberTextField.get() })
         if (field)
             field->delegate = self;
-    if (headerLabel)
-        headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
+    headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
     if (!addTaxResidencyViewModel)
         addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(std::nullopt);
     countryList();
@@ -128,14 +127,10 @@ void AddTaxResidencyViewController::pickerViewDidSelectRow()
 void AddTaxResidencyViewController::updateSubViews()
 {
     auto const& viewModel = *addTaxResidencyViewModel;
-    if (countryTextField)
-        countryTextField->setText(viewModel.countryName());
-    if (taxIdTypeTextField)
-        taxIdTypeTextField->setText(viewModel.taxIdType());
-    if (taxIdNumberTextField)
-        taxIdNumberTextField->setText(viewModel.taxIdNumber());
-    if (doneButton)
-        setEnabledLook(*doneButton, viewModel.validateField());
+    countryTextField->setText(viewModel.countryName());
+    taxIdTypeTextField->setText(viewModel.taxIdType());
+    taxIdNumberTextField->setText(viewModel.taxIdNumber());
+    setEnabledLook(*doneButton, viewModel.validateField());
 }
 
 void AddTaxResidencyViewController::doneAction()

@@ -51,10 +51,8 @@ void BankDetailsViewController::viewDidLoad()
         if (field)
             field->delegate = self;
     }
-    if (chequeLeafImageView) {
-        chequeLeafImageView->setUserInteractionEnabled(true);
-        chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
-    }
+    chequeLeafImageView->setUserInteractionEnabled(true);
+    chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
     updateAndBindViews();
 }
 
@@ -100,7 +98,7 @@ void BankDetailsViewController::updateAndBindViews()
     fill(branchLocationField, vm ? vm->branchLoactionStr() : "");
     fill(branchNameField, vm ? vm->branchNameStr() : "");
     auto imageUrl = vm ? vm->chequeLeafStr() : std::string();
-    if (chequeLeafImageView && !imageUrl.empty()) {
+    if (!imageUrl.empty()) {
         std::weak_ptr<ui::ViewController> weak = shared_from_this();
         imageFrom(*chequeLeafImageView, imageUrl, nullptr, [this, weak] {
             if (weak.lock())
@@ -175,7 +173,7 @@ void BankDetailsViewController::bankNameList()
         return;
     loadReferenceList<BankNameViewModel>(*this, disposeBag, bankDetailsVM->bankNameList(API), [this](std::optional<std::vector<BankNameViewModel>> rows) {
         bankNameVMs = std::move(rows);
-        if (bankNameField && bankNameField->isFirstResponder())
+        if (bankNameField->isFirstResponder())
             pickerView->reloadAllComponents();
     });
 }
@@ -187,7 +185,7 @@ void BankDetailsViewController::accountTypeList()
     loadReferenceList<AccountTypeViewModel>(*this, disposeBag, bankDetailsVM->accountTypeList(taxStatusCode, API),
         [this](std::optional<std::vector<AccountTypeViewModel>> rows) {
             accountTypeVMs = std::move(rows);
-            if (accountTypeField && accountTypeField->isFirstResponder())
+            if (accountTypeField->isFirstResponder())
                 pickerView->reloadAllComponents();
         });
 }
@@ -199,7 +197,7 @@ void BankDetailsViewController::payoutMechanismList()
     loadReferenceList<PayoutMechanismViewModel>(*this, disposeBag, bankDetailsVM->payoutMechanismList(API),
         [this](std::optional<std::vector<PayoutMechanismViewModel>> rows) {
             payoutMechanismVMs = std::move(rows);
-            if (payoutMechanismField && payoutMechanismField->isFirstResponder())
+            if (payoutMechanismField->isFirstResponder())
                 pickerView->reloadAllComponents();
         });
 }
@@ -317,8 +315,7 @@ void BankDetailsViewController::openActionSheet()
             page->openPicker(ui::ImagePickerControllerSourceType::PhotoLibrary);
     }));
     sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Dismiss"), ui::AlertActionStyle::Cancel));
-    if (chequeLeafImageView)
-        sheet->popoverPresentationController()->sourceView = chequeLeafImageView;
+    sheet->popoverPresentationController()->sourceView = chequeLeafImageView;
     present(sheet, true);
 }
 
@@ -338,7 +335,7 @@ void BankDetailsViewController::openPicker(ui::ImagePickerControllerSourceType s
 
 void BankDetailsViewController::didFinishPickingMediaWithInfo(ui::ImagePickerController& picker, ui::ImagePickerMediaInfo const& info)
 {
-    if (info.originalImage && chequeLeafImageView) {
+    if (info.originalImage) {
         chequeLeafImageView->setImage(info.originalImage);
         showChequeLeafPlaceholder();
         updateChequeLeaf();
@@ -358,8 +355,7 @@ void BankDetailsViewController::retryAction()
 
 void BankDetailsViewController::showChequeLeafPlaceholder()
 {
-    if (chequeLeafPlaceholder)
-        chequeLeafPlaceholder->setHidden(chequeLeafImageView && chequeLeafImageView->image());
+    chequeLeafPlaceholder->setHidden(chequeLeafImageView && chequeLeafImageView->image());
 }
 
 void BankDetailsViewController::updateChequeLeaf()
@@ -376,10 +372,8 @@ void BankDetailsViewController::updateChequeLeaf()
     if (!bankDetailsVM)
         return;
     services::ProgressHUD::show();
-    if (retryButton)
-        retryButton->setHidden(true);
-    if (imageUploadStatusLabel)
-        imageUploadStatusLabel->setHidden(true);
+    retryButton->setHidden(true);
+    imageUploadStatusLabel->setHidden(true);
     std::weak_ptr<BankDetailsViewController> weak = std::dynamic_pointer_cast<BankDetailsViewController>(shared_from_this());
     bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak](ChequeLeafUploadReply const& reply) {
         services::ProgressHUD::flash(0);
@@ -398,13 +392,10 @@ void BankDetailsViewController::updateChequeLeaf()
 
 void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<std::string> const& withFileUrl)
 {
-    if (imageUploadStatusLabel) {
-        imageUploadStatusLabel->setHidden(false);
-        imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
-        imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
-    }
-    if (retryButton)
-        retryButton->setHidden(isUploaded);
+    imageUploadStatusLabel->setHidden(false);
+    imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
+    imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
+    retryButton->setHidden(isUploaded);
     if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
         bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
 }

@@ -163,12 +163,9 @@ void FatcaDetailViewController::pickerViewDidSelectRow()
 void FatcaDetailViewController::updateSubViews()
 {
     auto const& viewModel = *fatcaDetailViewModel;
-    if (countryTextField)
-        countryTextField->setText(viewModel.birthCountryName());
-    if (cityTextField)
-        cityTextField->setText(viewModel.birthPlaceName());
-    if (addressTextField)
-        addressTextField->setText(viewModel.addressType());
+    countryTextField->setText(viewModel.birthCountryName());
+    cityTextField->setText(viewModel.birthPlaceName());
+    addressTextField->setText(viewModel.addressType());
     for (auto* button : { politicallyExposedButton.get(), relatedToPoliticallyExposedButton.get(), noneButton.get() })
         if (button)
             button->setSelected(false);

@@ -60,10 +60,8 @@ RUDDetailViewController::~RUDDetailViewController() = default;
 void RUDDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (dividendButton)
-        dividendButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*dividendButton); });
-    if (redemptionButton)
-        redemptionButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*redemptionButton); });
+    dividendButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*dividendButton); });
+    redemptionButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*redemptionButton); });
     cellBinding();
     getRUDDetails();
 }
@@ -77,8 +75,6 @@ void RUDDetailViewController::viewWillAppear(bool animated)
 
 void RUDDetailViewController::cellBinding()
 {
-    if (!tableView)
-        return;
     tableView->estimatedRowHeight = 120;
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->rx()
@@ -118,10 +114,8 @@ void RUDDetailViewController::dividendRedemptionButtonPressed(ui::Button& sender
         if (tab)
             tab->setSelected(false);
     sender.setSelected(true);
-    if (dividendSelectedView)
-        dividendSelectedView->setAlpha(dividendButton && dividendButton->isSelected() ? 1 : 0);
-    if (redemptionSelectedView)
-        redemptionSelectedView->setAlpha(redemptionButton && redemptionButton->isSelected() ? 1 : 0);
+    dividendSelectedView->setAlpha(dividendButton && dividendButton->isSelected() ? 1 : 0);
+    redemptionSelectedView->setAlpha(redemptionButton && redemptionButton->isSelected() ? 1 : 0);
     changeDataSource(sender.tag);
 }
 

@@ -54,8 +54,7 @@ void RUDViewController::getActiveFoliosList()
 
 void RUDViewController::clearSchemes()
 {
-    if (schemeNameTextField)
-        schemeNameTextField->setText("");
+    schemeNameTextField->setText("");
     schemeNamesViewModel.clear();
 }
 
@@ -88,8 +87,7 @@ void RUDViewController::textFieldDidBeginEditing(ui::TextField& textField)
     } else if (&textField == schemeNameTextField) {
         pickerType = StatementsPickerType::schemeNames;
     }
-    if (schemeNameTextField)
-        schemeNameTextField->showWarningLabelWithString("");
+    schemeNameTextField->showWarningLabelWithString("");
     reloadPickerComponents();
 }
 
@@ -97,12 +95,10 @@ void RUDViewController::reloadPickerComponents()
 {
     if (pickerType == StatementsPickerType::activeFolios && folioNumbersViewModel.empty()) {
         showToastMessage(store::localizedString("No Folios found"));
-        if (folioNumberTextField)
-            folioNumberTextField->resignFirstResponder();
+        folioNumberTextField->resignFirstResponder();
     } else if (pickerType == StatementsPickerType::schemeNames && schemeNamesViewModel.empty()) {
         showToastMessage(store::localizedString("No Scheme found"));
-        if (schemeNameTextField)
-            schemeNameTextField->resignFirstResponder();
+        schemeNameTextField->resignFirstResponder();
     } else {
         pickerView->reloadAllComponents();
     }
@@ -123,8 +119,7 @@ void RUDViewController::pickerDoneButtonAction()
             return;
         auto folio = folioNumbersViewModel[index].foliosActivemodel.folioNumber.value_or("");
         viewModel.folioNumber = folio;
-        if (folioNumberTextField)
-            folioNumberTextField->setText(folio);
+        folioNumberTextField->setText(folio);
         // The scheme of another folio never goes with this one.
         clearSchemes();
         viewModel.schemeCode.reset();
@@ -134,8 +129,7 @@ void RUDViewController::pickerDoneButtonAction()
         if (index >= schemeNamesViewModel.size())
             return;
         auto const& scheme = schemeNamesViewModel[index].foliosSchemesModel;
-        if (schemeNameTextField)
-            schemeNameTextField->setText(scheme.schemeName.value_or(""));
+        schemeNameTextField->setText(scheme.schemeName.value_or(""));
         viewModel.schemeName = scheme.schemeName.value_or("");
         viewModel.schemeCode = scheme.schemeCode.value_or("");
     }
@@ -148,7 +142,7 @@ void RUDViewController::doneButtonAction()
 
 void RUDViewController::showDetailController()
 {
-    if (schemeNameTextField && schemeNameTextField->text().empty()) {
+    if (schemeNameTextField->text().empty()) {
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
     }

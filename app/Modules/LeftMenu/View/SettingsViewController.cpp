@@ -14,8 +14,6 @@ SettingsViewController::~SettingsViewController() = default;
 void SettingsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (!settingsTableView)
-        return;
     auto self = shared_from_this();
     settingsTableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
     settingsTableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);

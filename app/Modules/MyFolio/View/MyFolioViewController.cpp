@@ -29,17 +29,15 @@ MyFolioViewController::~MyFolioViewController()
 void MyFolioViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
-    if (folioListTableView) {
-        folioListTableView->rx()
-            .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
-                [](int, MyFolioCellViewModel const& row, MyFolioTableViewCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.configCell(row);
-                })
-            .disposed(disposeBag);
-        folioListTableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
-        folioListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    }
+    folioListTableView->rx()
+        .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
+            [](int, MyFolioCellViewModel const& row, MyFolioTableViewCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.configCell(row);
+            })
+        .disposed(disposeBag);
+    folioListTableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
+    folioListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     listFolios();
 }
 

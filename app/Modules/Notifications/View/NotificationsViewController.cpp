@@ -27,19 +27,17 @@ NotificationsViewController::~NotificationsViewController()
 void NotificationsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (notificationsTableView) {
-        notificationsTableView->estimatedRowHeight = 120;
-        notificationsTableView->rowHeight = ui::TableView::automaticDimension;
-        notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
-        notificationsTableView->rx()
-            .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
-                [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.configCell(row);
-                    cell.layoutIfNeeded();
-                })
-            .disposed(disposeBag);
-    }
+    notificationsTableView->estimatedRowHeight = 120;
+    notificationsTableView->rowHeight = ui::TableView::automaticDimension;
+    notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
+    notificationsTableView->rx()
+        .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
+            [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.configCell(row);
+                cell.layoutIfNeeded();
+            })
+        .disposed(disposeBag);
     notificationsListAPI();
 }
 

@@ -83,12 +83,10 @@ void DetailsViewController::viewWillAppear(bool animated)
 void DetailsViewController::setUpView()
 {
     auto self = std::dynamic_pointer_cast<DetailsViewController>(shared_from_this());
-    if (pickerView) {
-        auto picker = std::dynamic_pointer_cast<CustomPickerView>(pickerView->shared_from_this());
-        pickerView->customPickerViewDelegate = self;
-        pickerView->dataSource = picker;
-        pickerView->delegate = picker;
-    }
+    auto picker = std::dynamic_pointer_cast<CustomPickerView>(pickerView->shared_from_this());
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = picker;
+    pickerView->delegate = picker;
     auto kind = kindOf(detailsType);
     headerLabel->setText(store::localizedString(kind.title));
     tableView->dataSource = self;
@@ -198,8 +196,7 @@ void DetailsViewController::showPickerView()
     if (frame.origin.y == height - pickerPanelHeight)
         return;
     // The picker may have been asked for its rows before the list arrived.
-    if (pickerView)
-        pickerView->reloadAllComponents();
+    pickerView->reloadAllComponents();
     frame.origin.y = height;
     pickerContainerView->setFrame(frame);
     view()->addSubview(pickerContainerView);

@@ -71,8 +71,6 @@ void SavedItemsListViewController::viewWillAppear(bool animated)
 
 void SavedItemsListViewController::configureUI()
 {
-    if (!tableView)
-        return;
     tableView->estimatedRowHeight = 110;
     tableView->rowHeight = ui::TableView::automaticDimension;
     auto self = shared_from_this();
@@ -86,15 +84,13 @@ void SavedItemsListViewController::configureUI()
 void SavedItemsListViewController::setTransactions(std::vector<SavedItemsCellViewModel> rows)
 {
     tableViewDataSource_ = std::move(rows);
-    if (tableView)
-        tableView->reloadSections({ 1 }, false);
+    tableView->reloadSections({ 1 }, false);
 }
 
 void SavedItemsListViewController::setFolios(std::vector<SavedFolioViewModel> rows)
 {
     savedFoliosDataSource_ = std::move(rows);
-    if (tableView)
-        tableView->reloadSections({ 0 }, false);
+    tableView->reloadSections({ 0 }, false);
 }
 
 void SavedItemsListViewController::savedFolios()

@@ -64,7 +64,7 @@ bool AccountStatementViewController::hasSchemes() const
 void AccountStatementViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (navigationBarTitle && statementType)
+    if (statementType)
         navigationBarTitle->setText(std::string(plenwick::title(*statementType)));
     configureUI();
     setupPicker();
@@ -80,15 +80,11 @@ void AccountStatementViewController::viewWillAppear(bool animated)
 
 void AccountStatementViewController::configureUI()
 {
-    if (fullStatementButton)
-        fullStatementButton->setHidden(statementType == StatementsTypeEnum::capitalGainStatement);
-    if (statementOptionsView)
-        statementOptionsView->setHidden(statementType == StatementsTypeEnum::balanceConfirmationReport
-            || statementType == StatementsTypeEnum::exitLoadStatement);
-    if (schemeNamesView)
-        schemeNamesView->setHidden(!hasSchemes());
-    if (periodStackView)
-        periodStackView->setHidden(true);
+    fullStatementButton->setHidden(statementType == StatementsTypeEnum::capitalGainStatement);
+    statementOptionsView->setHidden(statementType == StatementsTypeEnum::balanceConfirmationReport
+        || statementType == StatementsTypeEnum::exitLoadStatement);
+    schemeNamesView->setHidden(!hasSchemes());
+    periodStackView->setHidden(true);
     // Rows below a hidden one move up into its place.
     auto raise = [](ui::View* view, double by) {
         if (view && by > 0) {
@@ -108,22 +104,18 @@ void AccountStatementViewController::setupPicker()
 {
     auto self = std::dynamic_pointer_cast<AccountStatementViewController>(shared_from_this());
     attachCustomPicker(pickerView, self, self, { folioNumberTextField, schemeNameTextField });
-    if (schemeNameTextField)
-        schemeNameTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
-    if (folioNumberTextField)
-        folioNumberTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
+    schemeNameTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
+    folioNumberTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
     for (auto* field : { startDateTextField.get(), endtDateTextField.get() }) {
         if (!field)
             continue;
         field->delegate = self;
         field->inputView = datePicker;
     }
-    if (startDateTextField)
-        startDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { startDateDoneButtonAction(); } } });
-    if (endtDateTextField)
-        endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
+    startDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { startDateDoneButtonAction(); } } });
+    endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
 }
 
 void AccountStatementViewController::getActiveFoliosList()
@@ -153,10 +145,8 @@ void AccountStatementViewController::resetSchemePickerDataSource()
 {
     if (!hasSchemes())
         return;
-    if (schemeNameTextField)
-        schemeNameTextField->setText("");
-    if (schemeNameLabel)
-        schemeNameLabel->setText("");
+    schemeNameTextField->setText("");
+    schemeNameLabel->setText("");
     schemeNamesViewModel.clear();
 }
 
@@ -164,16 +154,13 @@ void AccountStatementViewController::folioDoneButtonAction()
 {
     int row = pickerView->selectedRow(0);
     if (row < 0 || static_cast<size_t>(row) >= folioNumbersViewModel.size()) {
-        if (folioNumberTextField)
-            folioNumberTextField->resignFirstResponder();
+        folioNumberTextField->resignFirstResponder();
         return; // a row outside the list chooses nothing
     }
     auto folio = folioNumbersViewModel[static_cast<size_t>(row)].foliosActivemodel.folioNumber.value_or("");
     viewModel.folioNumber = folio;
-    if (folioNumberTextField) {
-        folioNumberTextField->setText(folio);
-        folioNumberTextField->resignFirstResponder();
-    }
+    folioNumberTextField->setText(folio);
+    folioNumberTextField->resignFirstResponder();
     if (hasSchemes()) {
         // The scheme of another folio never goes with this one.
         resetSchemePickerDataSource();
@@ -185,8 +172,7 @@ void AccountStatementViewController::folioDoneButtonAction()
 
 void AccountStatementViewController::folioCancelButtonAction()
 {
-    if (folioNumberTextField)
-        folioNumberTextField->resignFirstResponder();
+    folioNumberTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::schemeDoneButtonAction()
@@ -195,34 +181,27 @@ void AccountStatementViewController::schemeDoneButtonAction()
     if (row >= 0 && static_cast<size_t>(row) < schemeNamesViewModel.size()) {
         auto const& scheme = schemeNamesViewModel[static_cast<size_t>(row)].foliosSchemesModel;
         auto name = scheme.schemeName.value_or("");
-        if (schemeNameTextField)
-            schemeNameTextField->setText(name);
-        if (schemeNameLabel)
-            schemeNameLabel->setText(name);
+        schemeNameTextField->setText(name);
+        schemeNameLabel->setText(name);
         viewModel.schemeCode = scheme.schemeCode.value_or("");
         viewModel.schemeName = name;
     }
-    if (schemeNameTextField)
-        schemeNameTextField->resignFirstResponder();
+    schemeNameTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::schemeCancelButtonAction()
 {
-    if (schemeNameTextField)
-        schemeNameTextField->resignFirstResponder();
+    schemeNameTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::startDateDoneButtonAction()
 {
     auto text = statementDates().stringFrom(datePicker->date());
     viewModel.fromDate = text;
-    if (startDateTextField) {
-        startDateTextField->setText(text);
-        startDateTextField->resignFirstResponder();
-    }
+    startDateTextField->setText(text);
+    startDateTextField->resignFirstResponder();
     // Every new start asks for a new end.
-    if (endtDateTextField)
-        endtDateTextField->setText("");
+    endtDateTextField->setText("");
     viewModel.toDate.reset();
 }
 
@@ -230,10 +209,8 @@ void AccountStatementViewController::endDatedDoneButtonAction()
 {
     auto text = statementDates().stringFrom(datePicker->date());
     viewModel.toDate = text;
-    if (endtDateTextField) {
-        endtDateTextField->setText(text);
-        endtDateTextField->resignFirstResponder();
-    }
+    endtDateTextField->setText(text);
+    endtDateTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
@@ -243,8 +220,7 @@ void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
         return;
     viewModel.year = years[sender.tag];
     if (sender.tag == 3) {
-        if (periodStackView)
-            periodStackView->setHidden(false);
+        periodStackView->setHidden(false);
     } else {
         viewModel.fromDate.reset();
         viewModel.toDate.reset();
@@ -252,8 +228,7 @@ void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
         for (auto* field : { startDateTextField.get(), endtDateTextField.get() })
             if (field)
                 field->setText("");
-        if (periodStackView)
-            periodStackView->setHidden(true);
+        periodStackView->setHidden(true);
     }
     for (auto* button : { currentFYButton.get(), previousFYButton.get(), fullStatementButton.get(), periodButton.get() })
         if (button)
@@ -283,7 +258,7 @@ void AccountStatementViewController::sendToEmail()
     };
     if (missing(folioNumberTextField, viewModel.folioNumber, "Folio Number is required"))
         return;
-    if (hasSchemes() && schemeNameTextField && schemeNameTextField->text().empty()) {
+    if (hasSchemes() && schemeNameTextField->text().empty()) {
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
     }

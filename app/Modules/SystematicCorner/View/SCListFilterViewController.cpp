@@ -20,8 +20,6 @@ void SCListFilterViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     sections = SCFilterViewModel::populateSections();
-    if (!tableView)
-        return;
     auto self = shared_from_this();
     tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
     tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
@@ -72,8 +70,6 @@ std::shared_ptr<ui::TableViewCell> SCListFilterViewController::cellForRowAt(ui::
 
 void SCListFilterViewController::radioCellBgImage(ui::IndexPath indexPath, FilterRadioTableViewCell& cell, int rowsInSection)
 {
-    if (!cell.bgImage)
-        return;
     cell.bgImage->setImage(ui::Image::named(filterCardImage(indexPath, rowsInSection)));
 }
 

@@ -26,14 +26,11 @@ void SystematicCancellationDetailsVC::updateTransactionData(std::string const& t
 void SystematicCancellationDetailsVC::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (tableView) {
-        tableView->estimatedRowHeight = 60;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->setTableHeaderView(noticeView);
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
-    }
-    if (navTitleLabel)
-        navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));
+    tableView->estimatedRowHeight = 60;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->setTableHeaderView(noticeView);
+    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+    navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));
 }
 
 void SystematicCancellationDetailsVC::viewWillAppear(bool animated)
@@ -54,8 +51,7 @@ void SystematicCancellationDetailsVC::systematicCornersList()
                     return;
                 }
                 viewModel.transactionSummaryModel = reply.payload;
-                if (tableView)
-                    tableView->reloadData();
+                tableView->reloadData();
             },
             [this](std::exception_ptr error) {
                 services::ProgressHUD::flash(0);

@@ -26,18 +26,15 @@ void LeftMenuViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     dataSource = LeftMenuViewModel().leftMenuDataArray();
-    if (tableView) {
-        auto self = shared_from_this();
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
-        tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
-    }
+    auto self = shared_from_this();
+    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(self);
+    tableView->delegate = std::dynamic_pointer_cast<ui::TableViewDelegate>(self);
 }
 
 void LeftMenuViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (tableView)
-        tableView->reloadData();
+    tableView->reloadData();
 }
 
 int LeftMenuViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -52,10 +49,8 @@ std::shared_ptr<ui::TableViewCell> LeftMenuViewController::cellForRowAt(ui::Tabl
         return std::make_shared<ui::TableViewCell>();
     auto const& row = dataSource[static_cast<size_t>(indexPath.row)];
     auto imageName = row.isSelected.value_or(false) ? selectedImageName(row.leftMenuItem) : deSelectedImageName(row.leftMenuItem);
-    if (cell->iconImageView)
-        cell->iconImageView->setImage(ui::Image::named(std::string(imageName)));
-    if (cell->titleLable)
-        cell->titleLable->setText(std::string(row.title()));
+    cell->iconImageView->setImage(ui::Image::named(std::string(imageName)));
+    cell->titleLable->setText(std::string(row.title()));
     return cell;
 }
 

@@ -25,8 +25,7 @@ TransactionDetailViewController::~TransactionDetailViewController() = default;
 void TransactionDetailViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
-    if (tableView)
-        tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
+    tableView->dataSource = std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this());
     transationSummary();
 }
 
@@ -50,19 +49,14 @@ void TransactionDetailViewController::transationSummary()
 
 void TransactionDetailViewController::setUpView()
 {
-    if (tableView) {
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    tableView->estimatedRowHeight = 100;
+    tableView->rowHeight = ui::TableView::automaticDimension;
     if (!summaryVM)
         return;
     auto const& summary = summaryVM->summaryModel;
-    if (schemeLabel)
-        schemeLabel->setText(summary.schemeName.value_or(""));
-    if (amountLabel)
-        amountLabel->setText("₹ " + doubleText(summary.amount.value_or(0)));
-    if (tableView)
-        tableView->reloadData();
+    schemeLabel->setText(summary.schemeName.value_or(""));
+    amountLabel->setText("₹ " + doubleText(summary.amount.value_or(0)));
+    tableView->reloadData();
 }
 
 int TransactionDetailViewController::numberOfRowsInSection(ui::TableView&, int)

@@ -28,10 +28,8 @@ ui::AttributedString rtgsAdviceText()
 void NetbankingPopupViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (clickHereTextView) {
-        clickHereTextView->setAttributedText(rtgsAdviceText());
-        clickHereTextView->delegate = std::dynamic_pointer_cast<ui::TextViewDelegate>(shared_from_this());
-    }
+    clickHereTextView->setAttributedText(rtgsAdviceText());
+    clickHereTextView->delegate = std::dynamic_pointer_cast<ui::TextViewDelegate>(shared_from_this());
 }
 
 void NetbankingPopupViewController::okAction()

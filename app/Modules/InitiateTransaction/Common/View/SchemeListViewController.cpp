@@ -27,10 +27,8 @@ SchemeListViewController::~SchemeListViewController() = default;
 void SchemeListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (filterButton)
-        filterButton->setHidden(isSource);
-    if (searchBar)
-        searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
+    filterButton->setHidden(isSource);
+    searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
     if (isSource && transactionType == TransactType::instantRedeem)
         load(viewModel.sourceSchemesForRedeem(API, folio.value_or(""), *transactionType));
     else if (isSource && transactionType && folio)
@@ -39,8 +37,6 @@ void SchemeListViewController::viewDidLoad()
         load(viewModel.targetSchemeList(API, isDistributor.value_or(false), *transactionType));
     else
         showNoSchemes(); // an opener that gave too little to ask for a list
-    if (!tableView)
-        return;
     tableView->rx()
         .items<SchemeListTableViewCell>(dataSource.asObservable(), "SchemeListTableViewCell",
             [](int, SchemeCellViewModel const& row, SchemeListTableViewCell& cell) {
@@ -86,10 +82,8 @@ void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
                     showNoSchemes();
                     return;
                 }
-                if (searchView)
-                    searchView->setHidden(false);
-                if (searchBar)
-                    searchBar->becomeFirstResponder();
+                searchView->setHidden(false);
+                searchBar->becomeFirstResponder();
             },
             [this](std::exception_ptr error) {
                 services::ProgressHUD::flash(0);
@@ -134,27 +128,21 @@ void SchemeListViewController::searchBarSearchButtonClicked(ui::SearchBar& bar)
 
 void SchemeListViewController::searchTapped()
 {
-    if (searchView)
-        searchView->setHidden(false);
-    if (searchBar)
-        searchBar->becomeFirstResponder();
+    searchView->setHidden(false);
+    searchBar->becomeFirstResponder();
 }
 
 void SchemeListViewController::dismissSearchTapped()
 {
-    if (searchView)
-        searchView->setHidden(true);
-    if (searchBar)
-        searchBar->setText("");
+    searchView->setHidden(true);
+    searchBar->setText("");
     didApplyFilter(filterType);
-    if (searchBar)
-        searchBar->resignFirstResponder();
+    searchBar->resignFirstResponder();
 }
 
 void SchemeListViewController::filterTapped()
 {
-    if (searchBar)
-        searchBar->setText("");
+    searchBar->setText("");
     auto filter = instantiate<SchemeFilterViewController>(AppStoryboard::switchStory);
     filter->selectedType = filterType;
     filter->delegate = std::dynamic_pointer_cast<SchemeFilterProtocol>(shared_from_this());

@@ -56,8 +56,7 @@ protected:
     {
         auto cell = ui::Nib::load<Cell>(identifier);
         rowHeights_.push_back(cell ? cell->frame().height() : 100.0);
-        if (tableView)
-            tableView->registerCell(identifier, [identifier] { return ui::Nib::load<Cell>(identifier); });
+        tableView->registerCell(identifier, [identifier] { return ui::Nib::load<Cell>(identifier); });
     }
     /// The row's card, dequeued under its name and configured; an empty cell when none comes.
     template<class Cell, class Configure>

@@ -54,8 +54,7 @@ void TransferOptionPage<ViewModel>::connectPickerFields()
             field->inputAccessoryView = inputToolbar({ { "Done", [this] { pickerViewDone(); } } });
         }
     }
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(true);
+    fixedAmountButton->setSelected(true);
 }
 
 template<class ViewModel>
@@ -65,13 +64,10 @@ void TransferOptionPage<ViewModel>::showSavedType()
     if (!vm)
         return;
     bool fixed = vm->fixedAmount();
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(fixed);
-    if (capitalAppreciationButton)
-        capitalAppreciationButton->setSelected(!fixed);
+    fixedAmountButton->setSelected(fixed);
+    capitalAppreciationButton->setSelected(!fixed);
     setAmountRowHidden(!fixed);
-    if (selectFrequencyTextField)
-        selectFrequencyTextField->setText(vm->selectedFrequency.value());
+    selectFrequencyTextField->setText(vm->selectedFrequency.value());
 }
 
 template<class ViewModel>
@@ -81,19 +77,15 @@ void TransferOptionPage<ViewModel>::showSavedAmount()
     if (!vm)
         return;
     vm->updateAmountValue();
-    if (stpAmountTextField)
-        stpAmountTextField->setText(vm->savedAmount);
+    stpAmountTextField->setText(vm->savedAmount);
 }
 
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::setAmountRowHidden(bool hidden)
 {
-    if (investmentLabelOption)
-        investmentLabelOption->setHidden(hidden);
-    if (stpAmountTextField)
-        stpAmountTextField->setHidden(hidden);
-    if (rupeeIconImgaeView)
-        rupeeIconImgaeView->setHidden(hidden);
+    investmentLabelOption->setHidden(hidden);
+    stpAmountTextField->setHidden(hidden);
+    rupeeIconImgaeView->setHidden(hidden);
 }
 
 template<class ViewModel>
@@ -114,26 +106,23 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
         return;
     vm->spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amountSpellLabel)
-                amountSpellLabel->setText(words);
+            amountSpellLabel->setText(words);
         })
         .disposed(disposeBag);
     vm->fixedAmountObservable
         ->subscribe([this](bool) {
-            if (fixedAmountButton && !fixedAmountButton->isSelected())
+            if (!fixedAmountButton->isSelected())
                 resetField(true);
         })
         .disposed(disposeBag);
     vm->capitalAppreciationObservable
         ->subscribe([this](bool) {
-            if (capitalAppreciationButton && !capitalAppreciationButton->isSelected())
+            if (!capitalAppreciationButton->isSelected())
                 resetField(false);
         })
         .disposed(disposeBag);
     vm->amountFieldEnabled.asObservable()
         .subscribe([this](bool enabled) {
-            if (!stpAmountTextField)
-                return;
             stpAmountTextField->setText("");
             stpAmountTextField->setEnabled(enabled);
         })
@@ -149,15 +138,11 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::emptyDates(bool startEnabled, std::optional<bool> endEnabled)
 {
-    if (startDateTextField) {
-        startDateTextField->setText("");
-        startDateTextField->setEnabled(startEnabled);
-    }
-    if (endDateTextField) {
-        endDateTextField->setText("");
-        if (endEnabled)
-            endDateTextField->setEnabled(*endEnabled);
-    }
+    startDateTextField->setText("");
+    startDateTextField->setEnabled(startEnabled);
+    endDateTextField->setText("");
+    if (endEnabled)
+        endDateTextField->setEnabled(*endEnabled);
 }
 
 template<class ViewModel>
@@ -169,18 +154,14 @@ void TransferOptionPage<ViewModel>::subscribeDates()
     vm->daySelectedObservable->subscribe([this](bool selected) { emptyDates(selected, std::nullopt); }).disposed(disposeBag);
     vm->startDate.asObservable()
         .subscribe([this](std::string const& date) {
-            if (startDateTextField)
-                startDateTextField->setText(date);
-            if (endDateTextField) {
-                endDateTextField->setText("");
-                endDateTextField->setEnabled(!date.empty());
-            }
+            startDateTextField->setText(date);
+            endDateTextField->setText("");
+            endDateTextField->setEnabled(!date.empty());
         })
         .disposed(disposeBag);
     vm->endDate.asObservable()
         .subscribe([this](std::string const& date) {
-            if (endDateTextField)
-                endDateTextField->setText(date);
+            endDateTextField->setText(date);
         })
         .disposed(disposeBag);
 }
@@ -197,16 +178,14 @@ void TransferOptionPage<ViewModel>::pickerViewDone()
         auto days = vm->dayDataSource();
         if (row < 0 || row >= static_cast<int>(days.size()))
             return;
-        if (selectDayTextField)
-            selectDayTextField->setText(days[static_cast<size_t>(row)]);
+        selectDayTextField->setText(days[static_cast<size_t>(row)]);
         vm->selectedDay.setValue(days[static_cast<size_t>(row)]);
     } else if (pickerType == TransferOptionPickerType::frequency) {
         auto frequencies = vm->frequencyDataSource();
         if (row < 0 || row >= static_cast<int>(frequencies.size()))
             return;
         std::string name(frequencyName(frequencies[static_cast<size_t>(row)]));
-        if (selectFrequencyTextField)
-            selectFrequencyTextField->setText(name);
+        selectFrequencyTextField->setText(name);
         vm->selectedFrequency.setValue(name);
     }
 }
@@ -240,15 +219,11 @@ void TransferOptionPage<ViewModel>::resignKeyboard()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::resetField(bool isFixedAmount)
 {
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(isFixedAmount);
-    if (capitalAppreciationButton)
-        capitalAppreciationButton->setSelected(!isFixedAmount);
+    fixedAmountButton->setSelected(isFixedAmount);
+    capitalAppreciationButton->setSelected(!isFixedAmount);
     setAmountRowHidden(!isFixedAmount);
-    if (selectFrequencyTextField)
-        selectFrequencyTextField->setText("");
-    if (selectDayTextField)
-        selectDayTextField->setText("");
+    selectFrequencyTextField->setText("");
+    selectDayTextField->setText("");
     resignKeyboard();
 }
 

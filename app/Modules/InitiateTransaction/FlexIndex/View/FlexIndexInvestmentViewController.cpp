@@ -112,12 +112,9 @@ void FlexIndexInvestmentViewController::subscribe()
 
 void FlexIndexInvestmentViewController::updateUIBasedOnInvestmentMode(bool isFixed)
 {
-    if (fixedButton)
-        fixedButton->setSelected(isFixed);
-    if (flexibleButton)
-        flexibleButton->setSelected(!isFixed);
-    if (typeLabel)
-        typeLabel->setText(isFixed ? "Fixed" : "Flexible");
+    fixedButton->setSelected(isFixed);
+    flexibleButton->setSelected(!isFixed);
+    typeLabel->setText(isFixed ? "Fixed" : "Flexible");
     for (auto* field : { firstPercentTextField.get(), secondPercentTextField.get(), thirdPercentTextField.get(), fourthPercentTextField.get() }) {
         if (!field)
             continue;

@@ -56,13 +56,10 @@ rx::Observable<bool> InstantRedeemAmountViewController::validity()
 void InstantRedeemAmountViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (infoLabel)
-        infoLabel->setText(conditionsText);
-    if (valueTextField) {
-        valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
-        valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
-        valueTextField->showWarningLabelWithString("");
-    }
+    infoLabel->setText(conditionsText);
+    valueTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
+    valueTextField->showWarningLabelWithString("");
     dataBinding();
 }
 
@@ -72,8 +69,7 @@ void InstantRedeemAmountViewController::dataBinding()
         return;
     viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::just(std::string()),
         Validation::sharedValidationService());
-    if (valueTextField)
-        viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
     viewModel->nextEnabled
         .subscribe([this](bool enabled) {
             validity_.setValue(enabled);
@@ -84,8 +80,7 @@ void InstantRedeemAmountViewController::dataBinding()
         .disposed(disposeBag);
     viewModel->spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amoutSpellLabel)
-                amoutSpellLabel->setText(words);
+            amoutSpellLabel->setText(words);
         })
         .disposed(disposeBag);
 }
@@ -101,7 +96,7 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
     validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
-    if (isOnClickOfNext && valueTextField) {
+    if (isOnClickOfNext) {
         valueTextField->becomeFirstResponder();
         isOnClickOfNext = false;
     }

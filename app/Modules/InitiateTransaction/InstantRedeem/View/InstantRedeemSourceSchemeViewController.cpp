@@ -73,18 +73,13 @@ void InstantRedeemSourceSchemeViewController::viewDidLoad()
 void InstantRedeemSourceSchemeViewController::setUpView()
 {
     setupFolioPicker();
-    if (schemeTextField) {
-        schemeTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { schemeCancelTapped(); } },
-            { "Done", [this] { schemeDoneTapped(); } } });
-    }
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { folioCancelTapped(); } },
-            { "Done", [this] { folioDoneTapped(); } } });
-        folioTextField->setText(viewModel->folioNumber.value());
-    }
+    schemeTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { schemeCancelTapped(); } },
+        { "Done", [this] { schemeDoneTapped(); } } });
+    folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { folioCancelTapped(); } },
+        { "Done", [this] { folioDoneTapped(); } } });
+    folioTextField->setText(viewModel->folioNumber.value());
     dataBinding();
-    if (availableAmountLabel)
-        availableAmountLabel->setText(viewModel->maxAmount.value());
+    availableAmountLabel->setText(viewModel->maxAmount.value());
     if (!viewModel->isFolioNumberAvailable())
         fetchFolioList();
     fetchSchemeAndBankList();
@@ -101,18 +96,14 @@ void InstantRedeemSourceSchemeViewController::dataBinding()
     viewModel->bind();
     viewModel->schemeName.asObservable()
         .subscribe([this](std::string const& name) {
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeTextField->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
-            if (schemeTextField)
-                schemeTextField->setEnabled(!folio.empty());
-            if (folioTextField)
-                folioTextField->setText(folio);
+            schemeTextField->setEnabled(!folio.empty());
+            folioTextField->setText(folio);
         })
         .disposed(disposeBag);
     viewModel->allFieldValid
@@ -133,23 +124,19 @@ void InstantRedeemSourceSchemeViewController::viewWillAppear(bool animated)
     validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
 }
 
 void InstantRedeemSourceSchemeViewController::setValuesHidden(bool hidden)
 {
-    if (schemeValueStcakView)
-        schemeValueStcakView->setHidden(hidden);
+    schemeValueStcakView->setHidden(hidden);
 }
 
 void InstantRedeemSourceSchemeViewController::fetchFolioList()
 {
     services::ProgressHUD::show();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     viewModel->folioList(API)
         .subscribe(
@@ -172,7 +159,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 } else {
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak] {
                         auto page = pageOf(weak);
-                        if (page && page->folioTextField)
+                        if (page)
                             page->folioTextField->becomeFirstResponder();
                     });
                 }
@@ -212,8 +199,7 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
     if (!viewModel->isFolioNumberAvailable())
         return; // nothing to ask for, and nothing to say
     services::ProgressHUD::show();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     auto asked = viewModel->folioNumber.value();
     viewModel->fetchSchemeAndBankListForInstantRedeem(API)
@@ -245,8 +231,7 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
     viewModel->schemeAndBankListViewModel = schemeAndBankData;
     viewModel->schemeNameForSavedTransaction();
     if (viewModel->isSchemeCodeAvailable()) {
-        if (availableAmountLabel)
-            availableAmountLabel->setText(viewModel->maxAmount.value());
+        availableAmountLabel->setText(viewModel->maxAmount.value());
         return;
     }
     reloadPicker();
@@ -255,7 +240,7 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
 void InstantRedeemSourceSchemeViewController::reloadPicker()
 {
     pickerType = InstantPickerType::scheme;
-    if (viewModel->isSchemeList() && schemeTextField)
+    if (viewModel->isSchemeList())
         schemeTextField->becomeFirstResponder();
     pickerView->reloadAllComponents();
 }
@@ -274,8 +259,7 @@ void InstantRedeemSourceSchemeViewController::schemeDoneTapped()
     view()->endEditing(true);
     int row = pickerView->selectedRow(0);
     viewModel->updateSchemeData(row);
-    if (availableAmountLabel)
-        availableAmountLabel->setText(viewModel->maxAmount.value());
+    availableAmountLabel->setText(viewModel->maxAmount.value());
 }
 
 void InstantRedeemSourceSchemeViewController::schemeCancelTapped()

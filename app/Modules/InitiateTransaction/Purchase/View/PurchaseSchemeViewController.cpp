@@ -31,16 +31,13 @@ void PurchaseSchemeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!viewModel)
         viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
-    if (amountTextField)
-        amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    amountTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
     connectSchemeField();
     showDividendOptions(false);
-    if (amountTextField) {
-        amountTextField->setText(viewModel->amount.value());
-        // Placed now, so that the field's first drawing (when the amount section first shows)
-        // does not wipe a message the rules gave a pre-filled amount.
-        amountTextField->showWarningLabelWithString("");
-    }
+    amountTextField->setText(viewModel->amount.value());
+    // Placed now, so that the field's first drawing (when the amount section first shows)
+    // does not wipe a message the rules gave a pre-filled amount.
+    amountTextField->showWarningLabelWithString("");
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -88,8 +85,7 @@ void PurchaseSchemeViewController::subscribeProperties()
     auto& vm = *viewModel;
     vm.spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amountsLabel)
-                amountsLabel->setText(words);
+            amountsLabel->setText(words);
         })
         .disposed(disposeBag);
     bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
@@ -104,26 +100,22 @@ void PurchaseSchemeViewController::subscribeValidationProperties()
     reportValidity(*viewModel->allFieldValid);
     viewModel->isValidationModelValid.asObservable()
         .subscribe([this](bool valid) {
-            if (amountView)
-                amountView->setHidden(!valid);
+            amountView->setHidden(!valid);
         })
         .disposed(disposeBag);
 }
 
 void PurchaseSchemeViewController::openSchemeList()
 {
-    if (amountTextField)
-        amountTextField->resignFirstResponder();
+    amountTextField->resignFirstResponder();
     pushSchemeList();
 }
 
 void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
     viewModel->updateSchemeData(scheme);
-    if (amountTextField)
-        amountTextField->setText("");
-    if (amountsLabel)
-        amountsLabel->setText("");
+    amountTextField->setText("");
+    amountsLabel->setText("");
     viewModel->amount.setValue("");
     schemeValidations();
 }
@@ -149,16 +141,12 @@ void PurchaseSchemeViewController::listTargetScheme()
 
 void PurchaseSchemeViewController::showDividendOptions(bool show)
 {
-    if (!dividendView)
-        return;
     dividendView->setHidden(!show);
     // The amount moves up into the options' place, so a growth scheme leaves no blank band.
-    if (amountView) {
-        auto frame = amountView->frame();
-        auto options = dividendView->frame();
-        frame.origin.y = show ? options.maxY() + 8 : options.minY();
-        amountView->setFrame(frame);
-    }
+    auto frame = amountView->frame();
+    auto options = dividendView->frame();
+    frame.origin.y = show ? options.maxY() + 8 : options.minY();
+    amountView->setFrame(frame);
 }
 
 }

@@ -30,8 +30,7 @@ void SipSchemeViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<SipSchemeViewModel>(std::nullopt);
     connectSchemeField();
-    if (dividendView)
-        dividendView->setHidden(true);
+    dividendView->setHidden(true);
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         schemeList();

@@ -34,7 +34,7 @@ void STPReviewViewController::setUpUI()
     registerCell();
     setUpReviewTable(*this, tableView);
     dataBinding();
-    if (viewModel && headerLabel)
+    if (viewModel)
         headerLabel->setText(viewModel->stpRequestModel.transactionType == TransactType::flexSTP ? "Make Flex STP" : "Make STP");
 }
 
