@@ -75,14 +75,8 @@ void DistributorOptionViewController::dataBinding()
     };
     viewModel->bind({ text(arnTextField), text(subBrokerArnTxtField), text(euinNumberTextField) },
         { API, Validation::sharedValidationService() });
-    if (arnTextField)
-        viewModel->validatedArn->bind(validationResult(arnTextField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
-    if (subBrokerArnTxtField)
-        viewModel->validatedSubBrokerArn->bind(validationResult(subBrokerArnTxtField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedSubBrokerArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    viewModel->validatedArn->bind(validationResult(arnTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validatedSubBrokerArn->bind(validationResult(subBrokerArnTxtField->warningLabel)).disposed(disposeBag);
     viewModel->isValid.asObservable()
         .subscribe([this](bool valid) {
             isValid = valid;

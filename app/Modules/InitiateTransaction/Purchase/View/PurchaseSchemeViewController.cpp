@@ -72,10 +72,7 @@ void PurchaseSchemeViewController::dataBinding()
         .payoutTaps = tap(payoutButton),
     };
     viewModel->bind(input);
-    if (amountTextField)
-        viewModel->validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedAmountObservable->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    viewModel->validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
     subscribeProperties();
     subscribeValidationProperties();
 }
