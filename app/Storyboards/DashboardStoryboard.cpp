@@ -78,7 +78,7 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
     }
     vc.totalCostValueLabel = b.add<ui::Label>("totalCostValueLabel", { 16, 26, half, 26 });
     vc.totalMarketValueLabel = b.add<ui::Label>("totalMarketValueLabel", { 29 + half, 26, half, 26 });
-    for (auto* total : { vc.totalCostValueLabel, vc.totalMarketValueLabel }) {
+    for (auto* total : { vc.totalCostValueLabel.get(), vc.totalMarketValueLabel.get() }) {
         total->setFont(AppFonts::medium(18));
         total->setTextColor(AppColors::darkBlue);
     }
@@ -122,7 +122,7 @@ void layoutDetails(AumDetailsViewController& vc, ui::SceneBuilder& b)
     double half = (width - 40) / 2;
     vc.percentLabel = b.add<ui::Label>("percentLabel", { 16, 10, half, 30 }, vc.headerView);
     vc.amountLabel = b.add<ui::Label>("amountLabel", { 24 + half, 10, half, 30 }, vc.headerView);
-    for (auto* figure : { vc.percentLabel, vc.amountLabel }) {
+    for (auto* figure : { vc.percentLabel.get(), vc.amountLabel.get() }) {
         figure->setFont(AppFonts::medium(20));
         figure->setTextColor(ui::Color::white());
     }
@@ -142,8 +142,8 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
         char const* name;
         char const* title;
         ui::Color color;
-        ui::View** view;
-        ui::Label** count;
+        ui::Outlet<ui::View>* view;
+        ui::Outlet<ui::Label>* count;
     };
     Tile const tiles[] = {
         { "processedView", "Processed", ui::Color::rgb255(39, 174, 96), &vc.processedView, &vc.processedCountLabel },

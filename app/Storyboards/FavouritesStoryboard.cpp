@@ -31,8 +31,8 @@ std::shared_ptr<ui::TableViewCell> makeFavouriteCell(double width)
     cell->schemeNameLabel->setNumberOfLines(2);
     double column = (width - 32) / 3;
     struct Column {
-        ui::Label** caption;
-        ui::Label** value;
+        ui::Outlet<ui::Label>* caption;
+        ui::Outlet<ui::Label>* value;
         char const* title;
     } columns[] = { { &cell->folioHeadingLabel, &cell->folioNumberLabel, "Folio" }, { &cell->dateHeadingLabel, &cell->dateLabel, "Date" },
         { &cell->typeHeadingLabel, &cell->typeLabel, "Type" } };

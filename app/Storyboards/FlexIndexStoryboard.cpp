@@ -72,9 +72,9 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", pageColumn(b, 40, 1, 2, page, 40), page);
     caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 }, page);
     vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, inner - 108, 24 }, page);
-    CustomTextField** shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
+    ui::Outlet<CustomTextField>* shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
         &vc.fourthPercentTextField };
-    CustomTextField** levels[] = { &vc.firstValueTextField, &vc.secondValueTextField, &vc.thirdValueTextField,
+    ui::Outlet<CustomTextField>* levels[] = { &vc.firstValueTextField, &vc.secondValueTextField, &vc.thirdValueTextField,
         &vc.fourthValueTextField };
     char const* names[] = { "first", "second", "third", "fourth" };
     double shareWidth = std::floor(inner * 0.37);
@@ -125,9 +125,9 @@ void layoutInvestmentDetail(InvestmentDetailTableViewCell& cell, ui::SceneBuilde
     cell.investmentModeLabel = row("investmentMode", "Investment Mode", 96);
     caption<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, half - 8, 24 }, content);
     caption<LightContentLabel>(b, "levelCaption", "Index Level", { 16 + half, 128, half, 24 }, content);
-    CustomTextField** shares[] = { &cell.firstPercentTextField, &cell.secondPercentTextField, &cell.thirdPercentTextField,
+    ui::Outlet<CustomTextField>* shares[] = { &cell.firstPercentTextField, &cell.secondPercentTextField, &cell.thirdPercentTextField,
         &cell.fourthPercentTextField };
-    CustomTextField** levels[] = { &cell.firstValueTextField, &cell.secondValueTextField, &cell.thirdValueTextField,
+    ui::Outlet<CustomTextField>* levels[] = { &cell.firstValueTextField, &cell.secondValueTextField, &cell.thirdValueTextField,
         &cell.fourthValueTextField };
     char const* names[] = { "first", "second", "third", "fourth" };
     for (int index = 0; index < 4; ++index) {

@@ -55,7 +55,7 @@ DarkContentLabel* valueLine(ui::TableViewCell& cell, ui::SceneBuilder& b, int in
 }
 
 BluishTextButton* rowButton(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name, std::string title,
-    ui::Rect frame, ui::LayoutConstraint** widthConstraint)
+    ui::Rect frame, ui::Outlet<ui::LayoutConstraint>* widthConstraint)
 {
     auto* button = b.add<BluishTextButton>(std::move(name), frame, cell.contentView());
     button->setTitle(std::move(title), ui::ControlState::Normal);

@@ -56,7 +56,7 @@ void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
     vc.totalCostValueRupeesLabel = b.add<ui::Label>("totalCostValueRupeesLabel", { 16, 28, half, 32 }, vc.constantDataView);
     vc.totalMarketValueLabel = caption(b, "totalMarketValueLabel", "Market Value", { 29 + half, 6, half, 20 }, vc.constantDataView);
     vc.totalMarketValueRupeesLabel = b.add<ui::Label>("totalMarketValueRupeesLabel", { 29 + half, 28, half, 32 }, vc.constantDataView);
-    for (auto* label : { vc.totalCostValueLabel, vc.totalCostValueRupeesLabel, vc.totalMarketValueLabel, vc.totalMarketValueRupeesLabel })
+    for (auto* label : { vc.totalCostValueLabel.get(), vc.totalCostValueRupeesLabel.get(), vc.totalMarketValueLabel.get(), vc.totalMarketValueRupeesLabel.get() })
         label->setTextColor(ui::Color::white());
 
     caption(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);

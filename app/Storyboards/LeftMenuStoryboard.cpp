@@ -104,8 +104,8 @@ std::shared_ptr<ui::TableViewCell> makeRUDCell(double width)
     auto* content = cell->contentView();
     double column = (width - 48) / 2;
     struct Pair {
-        ui::Label** caption;
-        GridHeadingLabel** value;
+        ui::Outlet<ui::Label>* caption;
+        ui::Outlet<GridHeadingLabel>* value;
         char const* title;
         int index;
     } pairs[] = { { &cell->folioNumberHeadingLabel, &cell->folioNumberValueLabel, "Folio Number", 0 },

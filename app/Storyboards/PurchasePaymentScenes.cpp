@@ -105,7 +105,7 @@ void layoutPaymentWeb(PaymentWebViewController& vc, ui::SceneBuilder& b)
     vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 20, height / 2 + 24, 40, 40 });
 }
 
-using FieldSpec = std::tuple<CustomTextField**, char const*, char const*>;
+using FieldSpec = std::tuple<ui::Outlet<CustomTextField>*, char const*, char const*>;
 
 /// A transfer's screen: its fields one under another, 70 apart, then the declaration and
 /// Proceed, scrolling where the phone is short.

@@ -90,7 +90,7 @@ void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)
 
     vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", 112, width - 2 * margin - 44);
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidBegin, [&vc] { vc.dobDidBeginEditing(); });
-    auto* dob = vc.dobTextField;
+    auto* dob = vc.dobTextField.get();
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidEnd, [&vc, dob] { vc.dobDidEndEditing(*dob); });
     vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, 112, 40, 40 });
     vc.calenderButton->setTitle("\u25BE", ui::ControlState::Normal);

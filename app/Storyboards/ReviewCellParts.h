@@ -4,6 +4,7 @@
 
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableViewCell.h"
@@ -72,9 +73,9 @@ struct RowOutlets {
     char const* caption;
     char const* captionName;
     char const* valueName;
-    DarkContentLabel* Cell::*value = nullptr;
-    ui::StackView* Cell::*view = nullptr;
-    LightContentLabel* Cell::*captionLabel = nullptr;
+    ui::Outlet<DarkContentLabel> Cell::*value = nullptr;
+    ui::Outlet<ui::StackView> Cell::*view = nullptr;
+    ui::Outlet<LightContentLabel> Cell::*captionLabel = nullptr;
 };
 
 /// Adds the rows to the column, top to bottom, and connects their outlets.

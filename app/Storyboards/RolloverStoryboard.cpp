@@ -69,7 +69,7 @@ std::shared_ptr<ui::TableViewCell> makeHistoryCell()
     cell->schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 16, 8, 319, 24 }, card);
     struct Row {
         char const* caption;
-        DarkContentLabel** label;
+        ui::Outlet<DarkContentLabel>* label;
         char const* name;
     };
     Row const rows[] = {

@@ -68,7 +68,7 @@ void layoutReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 
 /// A caption and its value in one row of the confirmation's list.
 DarkContentLabel* row(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
-    ui::StackView** rowOut = nullptr)
+    ui::Outlet<ui::StackView>* rowOut = nullptr)
 {
     double width = list->bounds().width();
     auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);

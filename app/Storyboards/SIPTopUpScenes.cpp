@@ -31,7 +31,7 @@ double submitBottom(ui::SceneBuilder& b)
 
 template<class Value = DarkContentLabel>
 Value* row(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
-    LightContentLabel** captionOut = nullptr)
+    ui::Outlet<LightContentLabel>* captionOut = nullptr)
 {
     double width = list->bounds().width();
     double half = (width - 7) / 2;

@@ -74,7 +74,7 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
     vc.nextButton = b.add<ui::Button>("nextButton", { width - 76, 112, 44, 44 });
     vc.nextButton->setTitle(">", ui::ControlState::Normal);
     vc.nextButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.nextAction(); });
-    for (auto* arrow : { vc.previousButton, vc.nextButton }) {
+    for (auto* arrow : { vc.previousButton.get(), vc.nextButton.get() }) {
         arrow->setTitleColor(ui::Color::rgb255(22, 59, 131), ui::ControlState::Normal);
         arrow->setTitleColor(ui::Color::white(200.0 / 255, 1), ui::ControlState::Disabled);
     }

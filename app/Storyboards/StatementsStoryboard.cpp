@@ -68,7 +68,7 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
     struct Option {
         char const* name;
         char const* title;
-        ui::Button** outlet;
+        ui::Outlet<ui::Button>* outlet;
     };
     Option const options[] = { { "currentFYButton", "Current FY", &vc.currentFYButton }, { "previousFYButton", "Previous FY", &vc.previousFYButton },
         { "fullStatementButton", "Full Statement", &vc.fullStatementButton }, { "periodButton", "Period", &vc.periodButton } };

@@ -166,7 +166,7 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     vc.schemeNameLabel->setNumberOfLines(0);
     vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 260, inner, 132 }, page);
     vc.schemeValueStcakView->setHidden(true);
-    auto* stack = vc.schemeValueStcakView;
+    auto* stack = vc.schemeValueStcakView.get();
     // Three columns: the caption, then amount and units sharing what is left.
     double captionWidth = std::floor(inner * 0.36);
     double column = std::floor((inner - captionWidth - 8) / 2);
@@ -176,8 +176,8 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     b.add<GridHeadingLabel>("unitsHeading", { unitsX, 0, column, 30 }, stack)->setText("Units");
     struct Row {
         char const* caption;
-        ui::Label** amount;
-        ui::Label** units;
+        ui::Outlet<ui::Label>* amount;
+        ui::Outlet<ui::Label>* units;
         char const* amountName;
         char const* unitsName;
     };
@@ -212,7 +212,7 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
 
     vc.euinOptionView = b.add<ui::View>("euinOptionView", { 0, 112, width, 480 }, page);
     vc.euinOptionView->setHidden(true);
-    auto* options = vc.euinOptionView;
+    auto* options = vc.euinOptionView.get();
     vc.arnTextField = field(b, "arnTextField", "ARN Code", { 24, 16, inner, 44 }, options);
     vc.arnTextField->keyboardType = ui::KeyboardType::NumberPad;
     vc.subBrokerArnTxtField = field(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, inner, 44 }, options);

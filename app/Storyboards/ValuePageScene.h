@@ -32,7 +32,7 @@ void layoutValuePage(Page& vc, ui::SceneBuilder& b, std::string const& caption)
     vc.amountButton = modeButton("amountButton", "Amount", { 24, 52, third, 40 });
     vc.unitButton = modeButton("unitButton", "Units", { 24 + third, 52, third, 40 });
     vc.allUnits = modeButton("allUnits", "All Units", { 24 + 2 * third, 52, width - 2 * third, 40 });
-    for (auto* button : { vc.amountButton, vc.unitButton, vc.allUnits })
+    for (auto* button : { vc.amountButton.get(), vc.unitButton.get(), vc.allUnits.get() })
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.buttonSelectionAction(button); });
     vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 108, width, 44 });
     vc.valueTextField->setPlaceholder("Enter Amount");

@@ -1,6 +1,7 @@
 #include "platform/ui/SceneBuilder.h"
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/ViewController.h"
 
@@ -79,6 +80,12 @@ void SceneBuilder::embed(std::string identifier, std::string destination, View* 
 
 void SceneBuilder::finish()
 {
+    // Outlets are connected before anything wakes, so a missing one fails before it is used.
+    if (owner_)
+        checkOutlets(*owner_);
+    checkOutlets(root_);
+    for (auto const& view : made_)
+        checkOutlets(*view);
     auto toWake = std::move(toWake_);
     toWake_.clear();
     for (auto& view : toWake)

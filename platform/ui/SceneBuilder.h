@@ -83,8 +83,10 @@ public:
     /// controller shown in `container` (after the controller's prepare(for:sender:)).
     void embed(std::string identifier, std::string destination, View* container, std::string storyboard = {});
 
-    /// Wakes every view made here (in the order they were made) and performs the embeds.
-    /// Storyboards and nibs call it after the layout closure.
+    /// Checks that the controller, the root and every view made here have their required
+    /// outlets connected (an OutletError otherwise), then wakes every view made here (in the
+    /// order they were made) and performs the embeds. Storyboards and nibs call it after the
+    /// layout closure.
     void finish();
 
 private:

@@ -82,10 +82,12 @@ void ViewController::loadView()
     auto root = std::make_shared<View>(Coder { "view" });
     root->setFrame(Window::mainScreenBounds());
     setView(root);
-    if (!sceneLayout_)
+    if (!storyboard_)
         return;
+    // A scene without a layout still has its outlets checked.
     SceneBuilder builder(*root, this);
-    sceneLayout_(*this, builder);
+    if (sceneLayout_)
+        sceneLayout_(*this, builder);
     builder.finish();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -41,14 +42,14 @@ public:
     ~OTPViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* resendButton = nullptr;
-    ui::Button* backButton = nullptr;
-    CustomTextField* optTextField = nullptr;
-    ui::ActivityIndicatorView* resendActivityIndicator = nullptr;
-    ui::ActivityIndicatorView* submitActivityIndicator = nullptr;
-    LightContentLabel* otpTimerLabel = nullptr;
-    ui::Label* headerLabel = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> resendButton { this, "resendButton" };
+    ui::Outlet<ui::Button> backButton { this, "backButton" };
+    ui::Outlet<CustomTextField> optTextField { this, "optTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> resendActivityIndicator { this, "resendActivityIndicator" };
+    ui::Outlet<ui::ActivityIndicatorView> submitActivityIndicator { this, "submitActivityIndicator" };
+    ui::Outlet<LightContentLabel> otpTimerLabel { this, "otpTimerLabel" };
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
 
     /// Not owning: the opener owns the presentation.
     std::weak_ptr<OTPSuccessProtocol> delegate;

@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/2FA/ViewModel/PANViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -34,11 +35,11 @@ public:
     ~PanViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* investerPanTxtField = nullptr;
-    ui::Button* verifyBtnOutlet = nullptr;
-    ui::ActivityIndicatorView* activityIndicatorViewOutlet = nullptr;
-    ui::Button* cancelButton = nullptr;
-    ui::Label* headerLabel = nullptr;
+    ui::Outlet<CustomTextField> investerPanTxtField { this, "investerPanTxtField" };
+    ui::Outlet<ui::Button> verifyBtnOutlet { this, "verifyBtnOutlet" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicatorViewOutlet { this, "activityIndicatorViewOutlet" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
 
     /// Not owning: the opener owns the presentation.
     std::weak_ptr<PANSuccessProtocol> delegate;

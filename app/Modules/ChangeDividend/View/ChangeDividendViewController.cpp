@@ -42,14 +42,10 @@ void ChangeDividendViewController::viewDidLoad()
         initViewModel(std::nullopt);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setupFolioPicker();
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
-            { "Next", [this] { textFielfNextTapped(); } }, { "Done", [this] { folioSelected(); } } });
-    }
-    if (schemeTextField) {
-        schemeTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } }, { "Done", [this] { schemeSelected(); } } });
-    }
+    folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
+        { "Next", [this] { textFielfNextTapped(); } }, { "Done", [this] { folioSelected(); } } });
+    schemeTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } }, { "Done", [this] { schemeSelected(); } } });
     dataBinding();
     fetchFolioList();
 }
@@ -57,10 +53,8 @@ void ChangeDividendViewController::viewDidLoad()
 void ChangeDividendViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::setupFolioPicker()
@@ -74,25 +68,19 @@ void ChangeDividendViewController::dataBinding()
     viewModel->bind();
     viewModel->schemeName.asObservable()
         .subscribe([this](std::string const& name) {
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeTextField->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
-            if (schemeTextField)
-                schemeTextField->setEnabled(!folio.empty());
-            if (folioTextField)
-                folioTextField->setText(folio);
+            schemeTextField->setEnabled(!folio.empty());
+            folioTextField->setText(folio);
             viewModel->clearAllSchemeData();
-            if (currentDividendInfoLabel)
-                currentDividendInfoLabel->setAttributedText(std::nullopt);
+            currentDividendInfoLabel->setAttributedText(std::nullopt);
         })
         .disposed(disposeBag);
-    if (submitButton)
-        viewModel->allFieldValid->bind(enabledLook(*submitButton)).disposed(disposeBag);
+    viewModel->allFieldValid->bind(enabledLook(*submitButton)).disposed(disposeBag);
     viewModel->reinvest.asObservable().subscribe([this](std::string const&) { setRadioButtons(); }).disposed(disposeBag);
 }
 
@@ -100,20 +88,15 @@ void ChangeDividendViewController::setRadioButtons()
 {
     bool const current = viewModel && viewModel->isReinvestAvailable();
     // The current option's radio is off and disabled; the other one is what Submit asks for.
-    if (payoutButton) {
-        payoutButton->setSelected(current);
-        payoutButton->setEnabled(current);
-    }
-    if (reinvestButton) {
-        reinvestButton->setSelected(!current);
-        reinvestButton->setEnabled(!current);
-    }
+    payoutButton->setSelected(current);
+    payoutButton->setEnabled(current);
+    reinvestButton->setSelected(!current);
+    reinvestButton->setEnabled(!current);
 }
 
 void ChangeDividendViewController::fetchFolioList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     subscribeOverlaid<ReinvestFolioRowsReply>(
         viewModel->folioList(API), viewModel->activity,
         [this](ReinvestFolioRowsReply const& reply) {
@@ -130,8 +113,7 @@ void ChangeDividendViewController::fetchFolioList()
                     schemeValues();
                 });
             if (viewModel->isRedirectFromMyFolioList()) {
-                if (folioTextField)
-                    folioTextField->setText(viewModel->folioNumber.value());
+                folioTextField->setText(viewModel->folioNumber.value());
                 schemeValues();
             } else {
                 folioSelection();
@@ -143,8 +125,7 @@ void ChangeDividendViewController::fetchFolioList()
 
 void ChangeDividendViewController::folioSelected()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     folioSelection();
 }
 
@@ -185,8 +166,7 @@ void ChangeDividendViewController::updateValidationView(std::optional<std::vecto
 
 void ChangeDividendViewController::schemeSelected()
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     if (viewModel->schemeCodeAvailable != SchemeCodeAvailable::available) {
         selectPickedRow(schemeTextField);
         return;
@@ -200,28 +180,23 @@ void ChangeDividendViewController::schemeSelected()
 void ChangeDividendViewController::schemeChosen(FoliosSchemesModel const& scheme)
 {
     viewModel->schemeSelected(scheme);
-    if (currentDividendInfoLabel)
-        currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
+    currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
 }
 
 void ChangeDividendViewController::resignKeyBoard()
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::openSchemeList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::listButtonTapped()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void ChangeDividendViewController::textFielfNextTapped()

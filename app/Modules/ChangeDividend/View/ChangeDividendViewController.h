@@ -6,6 +6,7 @@
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,13 +32,13 @@ public:
     ChangeDividendViewController();
     ~ChangeDividendViewController() override;
 
-    CustomTextField* folioTextField = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
-    CustomTextField* schemeTextField = nullptr;
-    ui::Button* reinvestButton = nullptr;
-    ui::Button* payoutButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
-    ui::Label* currentDividendInfoLabel = nullptr;
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<CustomTextField> schemeTextField { this, "schemeTextField" };
+    ui::Outlet<ui::Button> reinvestButton { this, "reinvestButton" };
+    ui::Outlet<ui::Button> payoutButton { this, "payoutButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Label> currentDividendInfoLabel { this, "currentDividendInfoLabel" };
 
     /// Set by `initViewModel` before the screen loads, or made without a pre-fill when it loads.
     std::shared_ptr<ChangeDividendViewModel> viewModel;

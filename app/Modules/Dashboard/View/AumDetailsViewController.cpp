@@ -12,10 +12,8 @@ TopSchemeTableViewCell::~TopSchemeTableViewCell() = default;
 
 void TopSchemeTableViewCell::configureCell(TopSchemeCellViewModel const& cellVM)
 {
-    if (titleLabel)
-        titleLabel->setText(cellVM.topSchemeModelObj.schemeName.value_or(""));
-    if (amountLabel)
-        amountLabel->setText(rupeesShortest(cellVM.topSchemeModelObj.totalAmount));
+    titleLabel->setText(cellVM.topSchemeModelObj.schemeName.value_or(""));
+    amountLabel->setText(rupeesShortest(cellVM.topSchemeModelObj.totalAmount));
 }
 
 AumDetailsViewController::AumDetailsViewController() = default;
@@ -24,36 +22,28 @@ AumDetailsViewController::~AumDetailsViewController() = default;
 void AumDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (tableView) {
-        tableView->rx()
-            .items<TopSchemeTableViewCell>(dataSource.asObservable(), "TopSchemeTableViewCell",
-                [](int, TopSchemeCellViewModel const& row, TopSchemeTableViewCell& cell) { cell.configureCell(row); })
-            .disposed(disposeBag);
-    }
+    tableView->rx()
+        .items<TopSchemeTableViewCell>(dataSource.asObservable(), "TopSchemeTableViewCell",
+            [](int, TopSchemeCellViewModel const& row, TopSchemeTableViewCell& cell) { cell.configureCell(row); })
+        .disposed(disposeBag);
     setupView();
 }
 
 void AumDetailsViewController::setupView()
 {
-    if (tableView) {
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->estimatedRowHeight = 58;
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-    }
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 58;
+    tableView->setTableFooterView(std::make_shared<ui::View>());
     if (!viewModel)
         return;
-    if (amountLabel)
-        amountLabel->setText(rupeesShortest(viewModel->aumModel.amount));
-    if (percentLabel)
-        percentLabel->setText(viewModel->percentStr());
-    if (titleLabel)
-        titleLabel->setText(aumClassName(viewModel->aumType()));
-    for (auto* band : { headerView, navBarView, statusView })
+    amountLabel->setText(rupeesShortest(viewModel->aumModel.amount));
+    percentLabel->setText(viewModel->percentStr());
+    titleLabel->setText(aumClassName(viewModel->aumType()));
+    for (auto* band : { headerView.get(), navBarView.get(), statusView.get() })
         if (band)
             band->setBackgroundColor(color(viewModel->aumType()));
     dataSource.setValue(viewModel->cellVMs());
-    if (headerLabel)
-        headerLabel->setText(viewModel->titleWithCount());
+    headerLabel->setText(viewModel->titleWithCount());
 }
 
 void AumDetailsViewController::backTapped()

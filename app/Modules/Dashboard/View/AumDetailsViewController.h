@@ -4,6 +4,7 @@
 #include "app/Modules/Dashboard/ViewModel/AumDetailsViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
 
@@ -18,8 +19,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~TopSchemeTableViewCell() override;
 
-    PageHeadingLabel* titleLabel = nullptr;
-    ui::Label* amountLabel = nullptr;
+    ui::Outlet<PageHeadingLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
 
     void configureCell(TopSchemeCellViewModel const& cellVM);
 };
@@ -30,14 +31,14 @@ public:
     AumDetailsViewController();
     ~AumDetailsViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Label* titleLabel = nullptr;
-    ui::Label* percentLabel = nullptr;
-    ui::Label* amountLabel = nullptr;
-    ui::View* headerView = nullptr;
-    ui::View* navBarView = nullptr;
-    ui::Label* headerLabel = nullptr;
-    ui::View* statusView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::Label> percentLabel { this, "percentLabel" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
+    ui::Outlet<ui::View> headerView { this, "headerView" };
+    ui::Outlet<ui::View> navBarView { this, "navBarView" };
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
+    ui::Outlet<ui::View> statusView { this, "statusView" };
     /// Set by the opener before the view loads.
     std::optional<AumDetailsViewModel> viewModel;
     rx::Variable<std::vector<TopSchemeCellViewModel>> dataSource { {} };

@@ -25,16 +25,12 @@ void ContributorChangeFilterViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     reloadRows();
-    if (!tableView)
-        return;
     tableView->setTableFooterView(std::make_shared<ui::View>());
     tableView->rx()
         .sections<ContributorFilterTableViewCell>(sections_.asObservable(), "ContributorFilterTableViewCell",
             [this](ui::IndexPath, ContributionChangeFilterType const& row, ContributorFilterTableViewCell& cell) {
-                if (cell.titleLabe)
-                    cell.titleLabe->setText(row.name.value_or(""));
-                if (cell.radioButton)
-                    cell.radioButton->setSelected(viewModel && viewModel->isChosen(row));
+                cell.titleLabe->setText(row.name.value_or(""));
+                cell.radioButton->setSelected(viewModel && viewModel->isChosen(row));
             })
         .disposed(disposeBag);
     tableView->rx()
@@ -57,8 +53,7 @@ void ContributorChangeFilterViewController::reloadRows()
     for (auto const& section : ContributorChangeFilterViewModel::populateSections())
         sections.push_back({ section.name, section.items.value_or(std::vector<ContributionChangeFilterType> {}) });
     sections_.setValue(std::move(sections));
-    if (tableView)
-        tableView->reloadData();
+    tableView->reloadData();
 }
 
 void ContributorChangeFilterViewController::viewWillAppear(bool animated)

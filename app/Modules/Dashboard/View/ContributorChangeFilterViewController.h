@@ -5,6 +5,7 @@
 #include "app/Modules/Dashboard/ViewModel/ContributorChangeFilterViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/SectionModel.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
@@ -28,8 +29,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~ContributorFilterTableViewCell() override;
 
-    DarkContentLabel* titleLabe = nullptr;
-    ui::Button* radioButton = nullptr;
+    ui::Outlet<DarkContentLabel> titleLabe { this, "titleLabe" };
+    ui::Outlet<ui::Button> radioButton { this, "radioButton" };
 };
 
 /// Done hands the choice to the delegate and closes; the close button closes without a word.
@@ -42,7 +43,7 @@ public:
     /// Told the filter in place of the delegate when set (the list's `weakCall`).
     std::function<void(ContributorFilterModel const&)> onApplyFilter;
     std::optional<ContributorChangeFilterViewModel> viewModel;
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
 
     /// Before the view loads: a fresh choice of the page's period and count.
     void initializeViewModel(FrequencyFilter frequencyFilter, NumberOfContributors numberOfContributors);

@@ -21,16 +21,11 @@ ContributorCollectionViewCell::~ContributorCollectionViewCell() = default;
 void ContributorCollectionViewCell::configureCell(ContributorCellViewModel const& contributorVm, bool isCellSelected)
 {
     auto const& scheme = contributorVm.contributorModelObj;
-    if (schemeNameLabel) {
-        schemeNameLabel->setText(scheme.schemeName.value_or(""));
-        schemeNameLabel->setTextColor(isCellSelected ? AppColors::blue : AppColors::grey);
-    }
-    if (schemeAmountLabel)
-        schemeAmountLabel->setText(rupeesFixedTwo(scheme.changeInNav));
-    if (schemePercentLabel) {
-        schemePercentLabel->setText(contributorVm.percentChangeInNav());
-        schemePercentLabel->setTextColor(contributorVm.isFalling() ? fallingColor : risingColor);
-    }
+    schemeNameLabel->setText(scheme.schemeName.value_or(""));
+    schemeNameLabel->setTextColor(isCellSelected ? AppColors::blue : AppColors::grey);
+    schemeAmountLabel->setText(rupeesFixedTwo(scheme.changeInNav));
+    schemePercentLabel->setText(contributorVm.percentChangeInNav());
+    schemePercentLabel->setTextColor(contributorVm.isFalling() ? fallingColor : risingColor);
 }
 
 ContributorChangeViewController::ContributorChangeViewController()
@@ -44,8 +39,6 @@ void ContributorChangeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     setUpLineChartView();
-    if (!collectionView)
-        return;
     collectionView->collectionViewLayout().itemSize = { view()->bounds().width() - 10, 52 };
     tilesArea_ = collectionView->frame();
     using Tile = std::pair<ContributorCellViewModel, bool>;
@@ -84,8 +77,6 @@ void ContributorChangeViewController::didApplyFilter(ContributorFilterModel cons
 
 void ContributorChangeViewController::setUpLineChartView()
 {
-    if (!lineChartView)
-        return;
     lineChartView->setHidden(true);
     lineChartView->dragEnabled = true;
     lineChartView->rightAxisEnabled = false;
@@ -104,13 +95,11 @@ void ContributorChangeViewController::contributorChangeData()
                 if (viewModel.contributorsVMs().empty()) {
                     // An empty list leaves no tile to tap and no graph of an old scheme.
                     tiles_.setValue({});
-                    if (lineChartView)
-                        lineChartView->setData(std::nullopt);
+                    lineChartView->setData(std::nullopt);
                 } else {
                     showChartView(0);
                 }
-                if (lineChartView)
-                    lineChartView->setHidden(false);
+                lineChartView->setHidden(false);
             },
             [this](std::exception_ptr error) { showFailure(rx::localizedDescription(error)); })
         .disposed(disposeBag);
@@ -121,8 +110,7 @@ void ContributorChangeViewController::showChartView(int schemeIndex)
     auto contributors = viewModel.contributorsVMs();
     if (schemeIndex < 0 || schemeIndex >= static_cast<int>(contributors.size()))
         return;
-    if (lineChartView)
-        lineChartView->setData(ContributorChangeViewModel::chartData(contributors[static_cast<size_t>(schemeIndex)]));
+    lineChartView->setData(ContributorChangeViewModel::chartData(contributors[static_cast<size_t>(schemeIndex)]));
     selectedSchemeIndex = schemeIndex;
     std::vector<std::pair<ContributorCellViewModel, bool>> tiles;
     for (size_t index = 0; index < contributors.size(); ++index)
@@ -133,7 +121,7 @@ void ContributorChangeViewController::showChartView(int schemeIndex)
 
 void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 {
-    if (!collectionView || !lineChartView || tilesArea_.isEmpty() || count == 0)
+    if (tilesArea_.isEmpty() || count == 0)
         return;
     auto const& layout = collectionView->collectionViewLayout();
     double rows = static_cast<double>(count);

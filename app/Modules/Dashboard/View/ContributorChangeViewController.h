@@ -8,6 +8,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace services {
@@ -21,9 +22,9 @@ public:
     using ui::CollectionViewCell::CollectionViewCell;
     ~ContributorCollectionViewCell() override;
 
-    ui::Label* schemeNameLabel = nullptr;
-    ui::Label* schemeAmountLabel = nullptr;
-    ui::Label* schemePercentLabel = nullptr;
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<ui::Label> schemeAmountLabel { this, "schemeAmountLabel" };
+    ui::Outlet<ui::Label> schemePercentLabel { this, "schemePercentLabel" };
 
     void configureCell(ContributorCellViewModel const& contributorVm, bool isCellSelected);
 
@@ -39,8 +40,8 @@ public:
     ContributorChangeViewController();
     ~ContributorChangeViewController() override;
 
-    ui::CollectionView* collectionView = nullptr;
-    services::LineChartView* lineChartView = nullptr;
+    ui::Outlet<ui::CollectionView> collectionView { this, "collectionView" };
+    ui::Outlet<services::LineChartView> lineChartView { this, "lineChartView" };
     ContributorChangeViewModel viewModel;
     /// The app's data controller unless a test gives another.
     std::shared_ptr<DashboardAPI> API;

@@ -29,8 +29,7 @@ void DashboardViewController::getWidgetAndSetPageView()
     pages.push_back(instantiate<ContributorChangeViewController>(AppStoryboard::dashboard));
     std::erase(pages, nullptr);
     orderedViewControllers = std::move(pages);
-    if (pageControl)
-        pageControl->setNumberOfPages(static_cast<int>(orderedViewControllers->size()));
+    pageControl->setNumberOfPages(static_cast<int>(orderedViewControllers->size()));
     dispatch::MainQueue::main().asyncAfter(0.001, [weak = weakSelfAs<DashboardViewController>()] {
         if (auto self = weak.lock())
             self->setupPageView();
@@ -43,8 +42,7 @@ void DashboardViewController::setupPageView()
         return;
     auto pager = std::make_shared<ui::PageViewController>(ui::PageViewControllerTransitionStyle::Scroll,
         ui::PageViewControllerNavigationOrientation::Horizontal);
-    if (pageControllerView)
-        pager->view()->setFrame(pageControllerView->frame());
+    pager->view()->setFrame(pageControllerView->frame());
     auto self = selfAs<DashboardViewController>();
     pager->dataSource = self;
     pager->delegate = self;
@@ -52,11 +50,8 @@ void DashboardViewController::setupPageView()
     addChild(pager);
     view()->addSubview(pager->view()->shared_from_this());
     pager->didMove(this);
-    if (pageControl) {
-        view()->bringSubviewToFront(pageControl);
-        if (pageControllerView)
-            pageControllerView->bringSubviewToFront(pageControl);
-    }
+    view()->bringSubviewToFront(pageControl);
+    pageControllerView->bringSubviewToFront(pageControl);
 }
 
 std::shared_ptr<ui::ViewController> DashboardViewController::viewControllerAtIndex(int index)
@@ -93,7 +88,7 @@ std::shared_ptr<ui::ViewController> DashboardViewController::viewControllerAfter
 void DashboardViewController::didFinishAnimating(ui::PageViewController& pageViewController, bool,
     std::vector<std::shared_ptr<ui::ViewController>> const&, bool transitionCompleted)
 {
-    if (!transitionCompleted || !pageControl || pageViewController.viewControllers().empty())
+    if (!transitionCompleted || pageViewController.viewControllers().empty())
         return;
     pageControl->setCurrentPage(pageViewController.viewControllers().front()->view()->tag);
 }

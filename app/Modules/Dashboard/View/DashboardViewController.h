@@ -1,6 +1,7 @@
 // DashboardViewController.h - the dashboard, root of the second tab: a pager of three pages.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"
 
@@ -19,8 +20,8 @@ public:
     DashboardViewController();
     ~DashboardViewController() override;
 
-    ui::View* pageControllerView = nullptr;
-    ui::PageControl* pageControl = nullptr;
+    ui::Outlet<ui::View> pageControllerView { this, "pageControllerView" };
+    ui::Outlet<ui::PageControl> pageControl { this, "pageControl" };
     /// None until the view loads.
     std::optional<std::vector<std::shared_ptr<ui::ViewController>>> orderedViewControllers;
 

@@ -9,12 +9,9 @@ InvestmentOverviewCollectionViewCell::~InvestmentOverviewCollectionViewCell() = 
 
 void InvestmentOverviewCollectionViewCell::configureCell(AumCellViewModel const& aumVm)
 {
-    if (titleLabel) {
-        titleLabel->setText("● " + aumClassName(aumVm.aumType()));
-        titleLabel->setTextColor(color(aumVm.aumType()));
-    }
-    if (amountLabel)
-        amountLabel->setText(rupeesFixedTwo(aumVm.aumModelObj.amount));
+    titleLabel->setText("● " + aumClassName(aumVm.aumType()));
+    titleLabel->setTextColor(color(aumVm.aumType()));
+    amountLabel->setText(rupeesFixedTwo(aumVm.aumModelObj.amount));
 }
 
 }

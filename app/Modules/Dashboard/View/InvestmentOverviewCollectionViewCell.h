@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -12,8 +13,8 @@ public:
     using ui::CollectionViewCell::CollectionViewCell;
     ~InvestmentOverviewCollectionViewCell() override;
 
-    ui::Label* titleLabel = nullptr;
-    ui::Label* amountLabel = nullptr;
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
 
     /// "● " and the class name in the class colour; "₹ " and the amount with two decimals.
     void configureCell(AumCellViewModel const& aumVm);

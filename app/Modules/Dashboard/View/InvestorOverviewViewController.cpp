@@ -27,8 +27,6 @@ void InvestorOverviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     setupPieChart();
-    if (!collectionView)
-        return;
     collectionView->collectionViewLayout().itemSize = { (view()->bounds().width() - 30) * 0.5, 52 };
     collectionView->rx()
         .items<InvestmentOverviewCollectionViewCell>(tiles_.asObservable(), "InvestmentOverviewCollectionViewCell",
@@ -83,8 +81,6 @@ void InvestorOverviewViewController::retryActionTapped()
 
 void InvestorOverviewViewController::setupPieChart()
 {
-    if (!chartView)
-        return;
     chartView->setHidden(true);
     chartView->setUserInteractionEnabled(false);
     chartView->drawEntryLabelsEnabled = false;
@@ -103,8 +99,6 @@ void InvestorOverviewViewController::setupPieChart()
 
 void InvestorOverviewViewController::setData(std::vector<services::PieChartDataEntry> values, std::vector<ui::Color> colors)
 {
-    if (!chartView)
-        return;
     services::PieChartDataSet dataSet;
     dataSet.entries = std::move(values);
     dataSet.sliceSpace = 2;
@@ -122,13 +116,10 @@ void InvestorOverviewViewController::setupView()
         if (!entries.empty())
             setData(std::move(entries), snapshot->chartColor());
     }
-    if (chartView)
-        chartView->setHidden(false);
+    chartView->setHidden(false);
     auto const* model = snapshot ? &snapshot->investmentSnapshotModel : nullptr;
-    if (totalCostValueLabel)
-        totalCostValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalPurchaseValue)) : std::nullopt);
-    if (totalMarketValueLabel)
-        totalMarketValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalCurrentValue)) : std::nullopt);
+    totalCostValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalPurchaseValue)) : std::nullopt);
+    totalMarketValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalCurrentValue)) : std::nullopt);
     tiles_.setValue(snapshot ? snapshot->aumVMs() : std::vector<AumCellViewModel> {});
 }
 

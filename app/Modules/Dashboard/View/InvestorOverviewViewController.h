@@ -6,6 +6,7 @@
 #include "app/Modules/Dashboard/ViewModel/InvestorOverviewViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace services {
@@ -21,10 +22,10 @@ public:
     InvestorOverviewViewController();
     ~InvestorOverviewViewController() override;
 
-    ui::Label* totalCostValueLabel = nullptr;
-    ui::Label* totalMarketValueLabel = nullptr;
-    services::PieChartView* chartView = nullptr;
-    ui::CollectionView* collectionView = nullptr;
+    ui::Outlet<ui::Label> totalCostValueLabel { this, "totalCostValueLabel" };
+    ui::Outlet<ui::Label> totalMarketValueLabel { this, "totalMarketValueLabel" };
+    ui::Outlet<services::PieChartView> chartView { this, "chartView" };
+    ui::Outlet<ui::CollectionView> collectionView { this, "collectionView" };
     InvestorOverviewViewModel viewModel;
     /// The app's data controller unless a test gives another.
     std::shared_ptr<DashboardAPI> API;

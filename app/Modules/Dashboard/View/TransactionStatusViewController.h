@@ -6,6 +6,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Dashboard/ViewModel/TransactionStatusViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace plenwick {
@@ -15,14 +16,14 @@ public:
     TransactionStatusViewController();
     ~TransactionStatusViewController() override;
 
-    ui::Label* processedCountLabel = nullptr;
-    ui::Label* pendingCountLabel = nullptr;
-    ui::Label* reversedCountLabel = nullptr;
-    ui::Label* rejectedCountLabel = nullptr;
-    ui::View* reversedView = nullptr;
-    ui::View* rejectedView = nullptr;
-    ui::View* pendingView = nullptr;
-    ui::View* processedView = nullptr;
+    ui::Outlet<ui::Label> processedCountLabel { this, "processedCountLabel" };
+    ui::Outlet<ui::Label> pendingCountLabel { this, "pendingCountLabel" };
+    ui::Outlet<ui::Label> reversedCountLabel { this, "reversedCountLabel" };
+    ui::Outlet<ui::Label> rejectedCountLabel { this, "rejectedCountLabel" };
+    ui::Outlet<ui::View> reversedView { this, "reversedView" };
+    ui::Outlet<ui::View> rejectedView { this, "rejectedView" };
+    ui::Outlet<ui::View> pendingView { this, "pendingView" };
+    ui::Outlet<ui::View> processedView { this, "processedView" };
     TransactionStatusViewModel viewModel;
     /// The app's data controller unless a test gives another.
     std::shared_ptr<DashboardAPI> API;

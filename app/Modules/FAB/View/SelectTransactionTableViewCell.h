@@ -3,6 +3,7 @@
 
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SelectTransactionTableViewCell() override;
 
-    ui::Label* titleLabel = nullptr;
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
 };
 
 /// Registers the row's nib on `tableView` and binds `kinds` to its rows, each titled with the

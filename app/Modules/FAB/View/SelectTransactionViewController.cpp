@@ -50,8 +50,6 @@ void SelectTransactionViewController::viewDidLoad()
     } else {
         dataSource.emplace(viewModel.transactionListDataArray());
     }
-    if (!tableView)
-        return;
     bindTransactTypes(*tableView, dataSource->asObservable()).disposed(disposeBag);
     tableSelectionBinding();
 }
@@ -71,8 +69,6 @@ void SelectTransactionViewController::dismissButtonTapped()
 
 void SelectTransactionViewController::tableSelectionBinding()
 {
-    if (!tableView)
-        return;
     // The bag ends the subscription with the screen.
     tableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
 }

@@ -6,6 +6,7 @@
 #include "platform/json/DictFwd.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ public:
     SelectTransactionViewController();
     ~SelectTransactionViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     /// The kinds shown, in row order; none until the view loads.
     std::optional<rx::Variable<std::vector<TransactType>>> dataSource;
     /// Input: the server's names of a holding's allowed actions; none: every kind. Cleared once

@@ -3,6 +3,7 @@
 
 #include "app/Modules/Favourites/ViewModel/FavouriteFilterViewModel.h"
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
+#include "platform/ui/Outlet.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ public:
     FavoriteFilterViewController();
     ~FavoriteFilterViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     /// Given by the list before the sheet loads.
     std::optional<FavouriteFilterViewModel> viewModel;
     std::weak_ptr<FavouriteFilterProtocol> delegate;

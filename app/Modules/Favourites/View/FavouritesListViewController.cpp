@@ -31,29 +31,23 @@ void FavouritesListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (favouritesListTableView) {
-        auto self = weakSelfAs<FavoritesCellDelegate>();
-        favouritesListTableView->rx()
-            .items<FavouritesTableViewCell>(dataSource.asObservable(), "FavouritesTableViewCell",
-                [self](int row, FavouritesCellViewModel const& model, FavouritesTableViewCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.delegate = self;
-                    if (cell.editButton)
-                        cell.editButton->tag = row;
-                    if (cell.deleteButton)
-                        cell.deleteButton->tag = row;
-                    cell.setBackgroundColor(ui::Color::clear());
-                    cell.configCell(model);
-                    cell.layoutIfNeeded();
-                })
-            .disposed(disposeBag);
-    }
+    auto self = weakSelfAs<FavoritesCellDelegate>();
+    favouritesListTableView->rx()
+        .items<FavouritesTableViewCell>(dataSource.asObservable(), "FavouritesTableViewCell",
+            [self](int row, FavouritesCellViewModel const& model, FavouritesTableViewCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.delegate = self;
+                cell.editButton->tag = row;
+                cell.deleteButton->tag = row;
+                cell.setBackgroundColor(ui::Color::clear());
+                cell.configCell(model);
+                cell.layoutIfNeeded();
+            })
+        .disposed(disposeBag);
     favouritesList();
     viewModel.initializeFilterModel();
-    if (favouritesListTableView) {
-        favouritesListTableView->estimatedRowHeight = 130;
-        favouritesListTableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    favouritesListTableView->estimatedRowHeight = 130;
+    favouritesListTableView->rowHeight = ui::TableView::automaticDimension;
 }
 
 void FavouritesListViewController::favouritesList()

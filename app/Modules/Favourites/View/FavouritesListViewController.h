@@ -9,6 +9,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
     FavouritesListViewController();
     ~FavouritesListViewController() override;
 
-    ui::TableView* favouritesListTableView = nullptr;
+    ui::Outlet<ui::TableView> favouritesListTableView { this, "favouritesListTableView" };
     FavouritesViewModel viewModel;
     rx::Variable<std::vector<FavouritesCellViewModel>> dataSource { {} };
     bool const isFromFavorite = true;

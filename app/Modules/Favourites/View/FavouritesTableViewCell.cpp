@@ -13,16 +13,14 @@ FavouritesTableViewCell::~FavouritesTableViewCell() = default;
 void FavouritesTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    for (auto* caption : { folioHeadingLabel, dateHeadingLabel, typeHeadingLabel }) {
+    for (auto* caption : { folioHeadingLabel.get(), dateHeadingLabel.get(), typeHeadingLabel.get() }) {
         if (!caption)
             continue;
         caption->setTextColor(ui::Color::white(115.0 / 255, 1));
         caption->setFont(AppFonts::regular(12));
     }
-    if (editButton)
-        editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
-    if (deleteButton)
-        deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
+    editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
+    deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
 }
 
 void FavouritesTableViewCell::configCell(FavouritesCellViewModel const& cellViewModel)

@@ -1,6 +1,7 @@
 // FavouritesTableViewCell.h - one favourite: scheme, folio, date and type, with edit and delete.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -26,15 +27,15 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~FavouritesTableViewCell() override;
 
-    ui::Button* editButton = nullptr;
-    ui::Button* deleteButton = nullptr;
-    ui::Label* schemeNameLabel = nullptr;
-    ui::Label* folioNumberLabel = nullptr;
-    ui::Label* dateLabel = nullptr;
-    ui::Label* typeLabel = nullptr;
-    ui::Label* folioHeadingLabel = nullptr;
-    ui::Label* dateHeadingLabel = nullptr;
-    ui::Label* typeHeadingLabel = nullptr;
+    ui::Outlet<ui::Button> editButton { this, "editButton" };
+    ui::Outlet<ui::Button> deleteButton { this, "deleteButton" };
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<ui::Label> folioNumberLabel { this, "folioNumberLabel" };
+    ui::Outlet<ui::Label> dateLabel { this, "dateLabel" };
+    ui::Outlet<ui::Label> typeLabel { this, "typeLabel" };
+    ui::Outlet<ui::Label> folioHeadingLabel { this, "folioHeadingLabel" };
+    ui::Outlet<ui::Label> dateHeadingLabel { this, "dateHeadingLabel" };
+    ui::Outlet<ui::Label> typeHeadingLabel { this, "typeHeadingLabel" };
     std::weak_ptr<FavoritesCellDelegate> delegate;
 
     void awakeFromNib() override;

@@ -69,26 +69,22 @@ void AddNomineeViewController::viewDidLoad()
 void AddNomineeViewController::setUpUI()
 {
     auto self = selfAs<AddNomineeViewController>();
-    for (auto* field : { relationWithApplicantField, countryField, dobField, cityField, stateField, nomineeNameField,
-             guardianNameField, relationshipInputField }) {
+    for (auto* field : { relationWithApplicantField.get(), countryField.get(), dobField.get(), cityField.get(), stateField.get(), nomineeNameField.get(),
+             guardianNameField.get(), relationshipInputField.get() }) {
         if (field)
             field->delegate = self;
     }
     fieldPicker(countryField);
     bindPickerRows(relationWithApplicantField, std::vector<std::string>(relationshipArray.begin(), relationshipArray.end()),
         [](std::string const& entry) { return entry; }, [this](std::string const& entry) { relationshipSelected(entry); });
-    if (dobField)
-        dobField->inputView = datePicker;
+    dobField->inputView = datePicker;
     setUpUIForGuardianDetails(false);
-    if (navTitleLabel)
-        navTitleLabel->setText(store::localizedString(isEditNominee ? "Edit Nominee" : "Add Nominee"));
+    navTitleLabel->setText(store::localizedString(isEditNominee ? "Edit Nominee" : "Add Nominee"));
     setRelationshipInputView(false);
 }
 
 void AddNomineeViewController::setRelationshipInputView(bool showInputView)
 {
-    if (!relationshipInputField)
-        return;
     relationshipInputField->setHidden(!showInputView);
     relationshipInputField->setNeedsLayout();
     relationshipInputField->setNeedsDisplay();
@@ -96,12 +92,9 @@ void AddNomineeViewController::setRelationshipInputView(bool showInputView)
 
 void AddNomineeViewController::setUpUIForGuardianDetails(bool isGuardian)
 {
-    if (guardianNameField) {
-        guardianNameField->setHidden(!isGuardian);
-        guardianNameField->setNeedsDisplay();
-    }
-    if (addressHeaderLabel)
-        addressHeaderLabel->setText(store::localizedString(isGuardian ? "Address Details of Nominee's Guardian" : "Address Details of Nominee"));
+    guardianNameField->setHidden(!isGuardian);
+    guardianNameField->setNeedsDisplay();
+    addressHeaderLabel->setText(store::localizedString(isGuardian ? "Address Details of Nominee's Guardian" : "Address Details of Nominee"));
 }
 
 void AddNomineeViewController::updateAndBindViews()
@@ -166,17 +159,14 @@ void AddNomineeViewController::subscribeProperties()
 {
     auto& vm = *addNomineeViewModel;
     vm.countryName->subscribe([this](std::string const& name) {
-        if (countryField)
-            countryField->setText(name);
+        countryField->setText(name);
     }).disposed(disposeBag);
     vm.dob->subscribe([this](std::string const& date) {
-        if (dobField)
-            dobField->setText(capitalized(date));
+        dobField->setText(capitalized(date));
     }).disposed(disposeBag);
     vm.isMinorNominee.subscribe([this](bool minor) { setUpUIForGuardianDetails(minor); }).disposed(disposeBag);
     vm.allValuesValid->subscribe([this](bool valid) {
-        if (doneButton)
-            setEnabledLook(*doneButton, valid);
+        setEnabledLook(*doneButton, valid);
     }).disposed(disposeBag);
 }
 
@@ -210,7 +200,7 @@ void AddNomineeViewController::dobDidBeginEditing()
     datePicker->datePickerMode = ui::DatePickerMode::Date;
     // A birth date after today would count as a minor's, so the wheel stops at today each time.
     datePicker->setMaximumDate(dispatch::MainQueue::main().now());
-    if (!dobField || dobField->text().empty())
+    if (dobField->text().empty())
         return;
     if (auto date = DateFormatter("dd-MMM-yyyy").dateFrom(dobField->text()))
         datePicker->setDate(*date, false);
@@ -233,15 +223,12 @@ void AddNomineeViewController::relationshipSelected(std::string const& entry)
     if (!isOther(entry)) {
         setRelationshipInputView(false);
         vm.relationship->setValue(upperCased(entry));
-        if (relationWithApplicantField)
-            relationWithApplicantField->setText(entry);
-        if (relationshipInputField)
-            relationshipInputField->setText("");
+        relationWithApplicantField->setText(entry);
+        relationshipInputField->setText("");
     } else {
         setRelationshipInputView(true);
         vm.relationship->setValue("");
-        if (relationWithApplicantField)
-            relationWithApplicantField->setText(other);
+        relationWithApplicantField->setText(other);
     }
 }
 
@@ -251,7 +238,7 @@ bool AddNomineeViewController::shouldChangeCharactersIn(ui::TextField& textField
         && &textField != relationshipInputField)
         return true;
     if (&textField == relationshipInputField) {
-        auto* field = relationshipInputField;
+        auto* field = relationshipInputField.get();
         auto const& current = field->text();
         auto start = std::min(range.location, current.size());
         auto replaced = current.substr(start, std::min(range.length, current.size() - start));
@@ -272,10 +259,8 @@ void AddNomineeViewController::doneAction()
     auto delegate = addNomineeDelegate;
     auto viewModel = addNomineeViewModel;
     int share = 0;
-    if (proportionField) {
-        auto const& text = proportionField->text();
-        std::from_chars(text.data(), text.data() + text.size(), share);
-    }
+    auto const& text = proportionField->text();
+    std::from_chars(text.data(), text.data() + text.size(), share);
     dismiss(true, [delegate, viewModel, share] {
         auto page = delegate.lock();
         if (page && viewModel)

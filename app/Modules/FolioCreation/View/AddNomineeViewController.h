@@ -5,6 +5,7 @@
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/ViewModel/AddNomineeViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -37,21 +38,21 @@ public:
     AddNomineeViewController();
     ~AddNomineeViewController() override;
 
-    NavTitleLabel* navTitleLabel = nullptr;
-    CustomTextField* nomineeNameField = nullptr;
-    CustomTextField* proportionField = nullptr;
-    CustomTextField* dobField = nullptr;
-    CustomTextField* relationWithApplicantField = nullptr;
-    CustomTextField* relationshipInputField = nullptr;
-    CustomTextField* guardianNameField = nullptr;
-    GridHeadingLabel* addressHeaderLabel = nullptr;
-    CustomTextField* addressLine1Field = nullptr;
-    CustomTextField* addressLine2Field = nullptr;
-    CustomTextField* countryField = nullptr;
-    CustomTextField* stateField = nullptr;
-    CustomTextField* cityField = nullptr;
-    CustomTextField* postalCodeField = nullptr;
-    BluishTextButton* doneButton = nullptr;
+    ui::Outlet<NavTitleLabel> navTitleLabel { this, "navTitleLabel" };
+    ui::Outlet<CustomTextField> nomineeNameField { this, "nomineeNameField" };
+    ui::Outlet<CustomTextField> proportionField { this, "proportionField" };
+    ui::Outlet<CustomTextField> dobField { this, "dobField" };
+    ui::Outlet<CustomTextField> relationWithApplicantField { this, "relationWithApplicantField" };
+    ui::Outlet<CustomTextField> relationshipInputField { this, "relationshipInputField" };
+    ui::Outlet<CustomTextField> guardianNameField { this, "guardianNameField" };
+    ui::Outlet<GridHeadingLabel> addressHeaderLabel { this, "addressHeaderLabel" };
+    ui::Outlet<CustomTextField> addressLine1Field { this, "addressLine1Field" };
+    ui::Outlet<CustomTextField> addressLine2Field { this, "addressLine2Field" };
+    ui::Outlet<CustomTextField> countryField { this, "countryField" };
+    ui::Outlet<CustomTextField> stateField { this, "stateField" };
+    ui::Outlet<CustomTextField> cityField { this, "cityField" };
+    ui::Outlet<CustomTextField> postalCodeField { this, "postalCodeField" };
+    ui::Outlet<BluishTextButton> doneButton { this, "doneButton" };
 
     std::weak_ptr<AddNominee> addNomineeDelegate;
     std::shared_ptr<AddNomineeViewModel> addNomineeViewModel;

@@ -25,13 +25,12 @@ void AddTaxResidencyViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<AddTaxResidencyViewController>();
-    for (auto* field : { countryTextField, taxIdTypeTextField })
+    for (auto* field : { countryTextField.get(), taxIdTypeTextField.get() })
         fieldPicker(field);
-    for (auto* field : { countryTextField, taxIdTypeTextField, taxIdNumberTextField })
+    for (auto* field : { countryTextField.get(), taxIdTypeTextField.get(), taxIdNumberTextField.get() })
         if (field)
             field->delegate = self;
-    if (headerLabel)
-        headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
+    headerLabel->setText(store::localizedString(isEditTaxResidency ? "Edit Tax Residency" : "Add Tax Residency"));
     if (!addTaxResidencyViewModel)
         addTaxResidencyViewModel = std::make_shared<AddTaxResidencyViewModel>(std::nullopt);
     overlayWhileBusy(addTaxResidencyViewModel->activity).disposed(disposeBag);
@@ -98,14 +97,10 @@ void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textFi
 void AddTaxResidencyViewController::updateSubViews()
 {
     auto const& viewModel = *addTaxResidencyViewModel;
-    if (countryTextField)
-        countryTextField->setText(viewModel.countryName());
-    if (taxIdTypeTextField)
-        taxIdTypeTextField->setText(viewModel.taxIdType());
-    if (taxIdNumberTextField)
-        taxIdNumberTextField->setText(viewModel.taxIdNumber());
-    if (doneButton)
-        setEnabledLook(*doneButton, viewModel.validateField());
+    countryTextField->setText(viewModel.countryName());
+    taxIdTypeTextField->setText(viewModel.taxIdType());
+    taxIdNumberTextField->setText(viewModel.taxIdNumber());
+    setEnabledLook(*doneButton, viewModel.validateField());
 }
 
 void AddTaxResidencyViewController::doneAction()

@@ -5,6 +5,7 @@
 #include "app/Modules/FolioCreation/View/AddTaxResidency.h"
 #include "app/Modules/FolioCreation/ViewModel/AddTaxResidencyViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,11 +31,11 @@ public:
     AddTaxResidencyViewController();
     ~AddTaxResidencyViewController() override;
 
-    NavTitleLabel* headerLabel = nullptr;
-    BluishTextButton* doneButton = nullptr;
-    CustomTextField* countryTextField = nullptr;
-    CustomTextField* taxIdTypeTextField = nullptr;
-    CustomTextField* taxIdNumberTextField = nullptr;
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
+    ui::Outlet<BluishTextButton> doneButton { this, "doneButton" };
+    ui::Outlet<CustomTextField> countryTextField { this, "countryTextField" };
+    ui::Outlet<CustomTextField> taxIdTypeTextField { this, "taxIdTypeTextField" };
+    ui::Outlet<CustomTextField> taxIdNumberTextField { this, "taxIdNumberTextField" };
     std::shared_ptr<AddTaxResidencyViewModel> addTaxResidencyViewModel;
     std::weak_ptr<AddTaxResidency> addTaxResidencyDelegate;
     bool isEditTaxResidency = false;

@@ -42,16 +42,14 @@ void BankDetailsViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(activity).disposed(disposeBag);
     auto self = selfAs<BankDetailsViewController>();
-    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField })
+    for (auto* field : { bankNameField.get(), accountTypeField.get(), payoutMechanismField.get() })
         fieldPicker(field);
-    for (auto* field : { bankNameField, accountTypeField, payoutMechanismField, branchLocationField, branchNameField }) {
+    for (auto* field : { bankNameField.get(), accountTypeField.get(), payoutMechanismField.get(), branchLocationField.get(), branchNameField.get() }) {
         if (field)
             field->delegate = self;
     }
-    if (chequeLeafImageView) {
-        chequeLeafImageView->setUserInteractionEnabled(true);
-        chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
-    }
+    chequeLeafImageView->setUserInteractionEnabled(true);
+    chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
     updateAndBindViews();
 }
 
@@ -97,7 +95,7 @@ void BankDetailsViewController::updateAndBindViews()
     fill(branchLocationField, vm ? vm->branchLoactionStr() : "");
     fill(branchNameField, vm ? vm->branchNameStr() : "");
     auto imageUrl = vm ? vm->chequeLeafStr() : std::string();
-    if (chequeLeafImageView && !imageUrl.empty()) {
+    if (!imageUrl.empty()) {
         std::weak_ptr<ui::ViewController> weak = shared_from_this();
         imageFrom(*chequeLeafImageView, imageUrl, nullptr, [this, weak] {
             if (weak.lock())
@@ -244,8 +242,7 @@ void BankDetailsViewController::openActionSheet()
             page->openPicker(ui::ImagePickerControllerSourceType::PhotoLibrary);
     }));
     sheet->addAction(std::make_shared<ui::AlertAction>(store::localizedString("Dismiss"), ui::AlertActionStyle::Cancel));
-    if (chequeLeafImageView)
-        sheet->popoverPresentationController()->sourceView = chequeLeafImageView;
+    sheet->popoverPresentationController()->sourceView = chequeLeafImageView;
     present(sheet, true);
 }
 
@@ -265,7 +262,7 @@ void BankDetailsViewController::openPicker(ui::ImagePickerControllerSourceType s
 
 void BankDetailsViewController::didFinishPickingMediaWithInfo(ui::ImagePickerController& picker, ui::ImagePickerMediaInfo const& info)
 {
-    if (info.originalImage && chequeLeafImageView) {
+    if (info.originalImage) {
         chequeLeafImageView->setImage(info.originalImage);
         showChequeLeafPlaceholder();
         updateChequeLeaf();
@@ -285,8 +282,7 @@ void BankDetailsViewController::retryAction()
 
 void BankDetailsViewController::showChequeLeafPlaceholder()
 {
-    if (chequeLeafPlaceholder)
-        chequeLeafPlaceholder->setHidden(chequeLeafImageView && chequeLeafImageView->image());
+    chequeLeafPlaceholder->setHidden(chequeLeafImageView && chequeLeafImageView->image());
 }
 
 void BankDetailsViewController::updateChequeLeaf()
@@ -303,10 +299,8 @@ void BankDetailsViewController::updateChequeLeaf()
     if (!bankDetailsVM)
         return;
     auto release = trackCallback(activity);
-    if (retryButton)
-        retryButton->setHidden(true);
-    if (imageUploadStatusLabel)
-        imageUploadStatusLabel->setHidden(true);
+    retryButton->setHidden(true);
+    imageUploadStatusLabel->setHidden(true);
     auto weak = weakSelfAs<BankDetailsViewController>();
     bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak, release](ChequeLeafUploadReply const& reply) {
         release();
@@ -325,13 +319,10 @@ void BankDetailsViewController::updateChequeLeaf()
 
 void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<std::string> const& withFileUrl)
 {
-    if (imageUploadStatusLabel) {
-        imageUploadStatusLabel->setHidden(false);
-        imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
-        imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
-    }
-    if (retryButton)
-        retryButton->setHidden(isUploaded);
+    imageUploadStatusLabel->setHidden(false);
+    imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
+    imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
+    retryButton->setHidden(isUploaded);
     if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
         bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
 }

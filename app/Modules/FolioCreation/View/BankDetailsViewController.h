@@ -9,6 +9,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/ImagePickerController.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -37,20 +38,20 @@ public:
     BankDetailsViewController();
     ~BankDetailsViewController() override;
 
-    CustomTextField* branchNameField = nullptr;
-    CustomTextField* branchLocationField = nullptr;
-    CustomTextField* ifscCodeField = nullptr;
-    CustomTextField* verifyAccountNumberField = nullptr;
-    CustomTextField* accountNumberField = nullptr;
-    CustomTextField* micrNumberField = nullptr;
-    CustomTextField* payoutMechanismField = nullptr;
-    CustomTextField* bankNameField = nullptr;
-    CustomTextField* accountTypeField = nullptr;
-    ui::Button* retryButton = nullptr;
-    ui::Label* imageUploadStatusLabel = nullptr;
-    ui::ImageView* chequeLeafImageView = nullptr;
+    ui::Outlet<CustomTextField> branchNameField { this, "branchNameField" };
+    ui::Outlet<CustomTextField> branchLocationField { this, "branchLocationField" };
+    ui::Outlet<CustomTextField> ifscCodeField { this, "ifscCodeField" };
+    ui::Outlet<CustomTextField> verifyAccountNumberField { this, "verifyAccountNumberField" };
+    ui::Outlet<CustomTextField> accountNumberField { this, "accountNumberField" };
+    ui::Outlet<CustomTextField> micrNumberField { this, "micrNumberField" };
+    ui::Outlet<CustomTextField> payoutMechanismField { this, "payoutMechanismField" };
+    ui::Outlet<CustomTextField> bankNameField { this, "bankNameField" };
+    ui::Outlet<CustomTextField> accountTypeField { this, "accountTypeField" };
+    ui::Outlet<ui::Button> retryButton { this, "retryButton" };
+    ui::Outlet<ui::Label> imageUploadStatusLabel { this, "imageUploadStatusLabel" };
+    ui::Outlet<ui::ImageView> chequeLeafImageView { this, "chequeLeafImageView" };
     /// The camera and caption over the empty cheque-leaf box.
-    ui::View* chequeLeafPlaceholder = nullptr;
+    ui::Outlet<ui::View> chequeLeafPlaceholder { this, "chequeLeafPlaceholder" };
     std::optional<std::string> folioId;
     std::string taxStatusCode;
     std::shared_ptr<BankDetailsViewModel> bankDetailsVM;

@@ -38,9 +38,9 @@ void FatcaDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<FatcaDetailViewController>();
-    for (auto* field : { countryTextField, addressTextField })
+    for (auto* field : { countryTextField.get(), addressTextField.get() })
         fieldPicker(field);
-    for (auto* field : { countryTextField, cityTextField, addressTextField })
+    for (auto* field : { countryTextField.get(), cityTextField.get(), addressTextField.get() })
         if (field)
             field->delegate = self;
     if (!fatcaDetailViewModel)
@@ -133,16 +133,13 @@ bool FatcaDetailViewController::shouldChangeCharactersIn(ui::TextField& textFiel
 void FatcaDetailViewController::updateSubViews()
 {
     auto const& viewModel = *fatcaDetailViewModel;
-    if (countryTextField)
-        countryTextField->setText(viewModel.birthCountryName());
-    if (cityTextField)
-        cityTextField->setText(viewModel.birthPlaceName());
-    if (addressTextField)
-        addressTextField->setText(viewModel.addressType());
-    for (auto* button : { politicallyExposedButton, relatedToPoliticallyExposedButton, noneButton })
+    countryTextField->setText(viewModel.birthCountryName());
+    cityTextField->setText(viewModel.birthPlaceName());
+    addressTextField->setText(viewModel.addressType());
+    for (auto* button : { politicallyExposedButton.get(), relatedToPoliticallyExposedButton.get(), noneButton.get() })
         if (button)
             button->setSelected(false);
-    auto* chosen = noneButton;
+    auto* chosen = noneButton.get();
     if (viewModel.politicalStatus() == "POLITICAL")
         chosen = politicallyExposedButton;
     else if (viewModel.politicalStatus() == "POLITICALLY_RELATED")

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -33,12 +34,12 @@ public:
     FatcaDetailViewController();
     ~FatcaDetailViewController() override;
 
-    BalckTextButton* politicallyExposedButton = nullptr;
-    BalckTextButton* relatedToPoliticallyExposedButton = nullptr;
-    BalckTextButton* noneButton = nullptr;
-    CustomTextField* countryTextField = nullptr;
-    CustomTextField* cityTextField = nullptr;
-    CustomTextField* addressTextField = nullptr;
+    ui::Outlet<BalckTextButton> politicallyExposedButton { this, "politicallyExposedButton" };
+    ui::Outlet<BalckTextButton> relatedToPoliticallyExposedButton { this, "relatedToPoliticallyExposedButton" };
+    ui::Outlet<BalckTextButton> noneButton { this, "noneButton" };
+    ui::Outlet<CustomTextField> countryTextField { this, "countryTextField" };
+    ui::Outlet<CustomTextField> cityTextField { this, "cityTextField" };
+    ui::Outlet<CustomTextField> addressTextField { this, "addressTextField" };
     std::shared_ptr<FatcaDetailsViewModel> fatcaDetailViewModel;
     std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<std::vector<CountryViewModel>> countryViewModels;

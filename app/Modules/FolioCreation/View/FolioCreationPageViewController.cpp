@@ -54,19 +54,15 @@ void FolioCreationPageViewController::viewDidLoad()
         updateData(std::nullopt, std::nullopt, false);
     if (!viewModel->orderedViewControllers)
         viewControllers();
-    if (saveButton)
-        saveButton->setHidden(isFirstTimeLogin);
-    if (homeButton)
-        homeButton->setHidden(isFirstTimeLogin);
-    if (logoutButton)
-        logoutButton->setHidden(!isFirstTimeLogin);
-    if (nameLabel)
-        nameLabel->setAttributedText(viewModel->getAttributtedNameWithPan());
+    saveButton->setHidden(isFirstTimeLogin);
+    homeButton->setHidden(isFirstTimeLogin);
+    logoutButton->setHidden(!isFirstTimeLogin);
+    nameLabel->setAttributedText(viewModel->getAttributtedNameWithPan());
 
     viewModel->start();
     initializePageViewController(viewModel->currentVC());
     // The name and the step counter stand between the header and the pages.
-    if (pageViewController && titleView) {
+    if (pageViewController) {
         auto frame = pageViewController->view()->frame();
         double below = titleView->frame().height();
         pageViewController->view()->setFrame({ frame.origin.x, frame.origin.y + below, frame.width(), frame.height() - below });
@@ -79,8 +75,7 @@ void FolioCreationPageViewController::viewDidLoad()
     bindWizard(*viewModel);
     viewModel->currentIndex.asObservable()
         .subscribe([this](int index) {
-            if (stepsLabel)
-                stepsLabel->setAttributedText(viewModel->getAttributtedString(index));
+            stepsLabel->setAttributedText(viewModel->getAttributtedString(index));
         })
         .disposed(disposeBag);
 

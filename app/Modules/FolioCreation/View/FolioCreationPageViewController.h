@@ -8,6 +8,7 @@
 #include "app/Shell/Logout.h"
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -34,11 +35,11 @@ public:
     FolioCreationPageViewController();
     ~FolioCreationPageViewController() override;
 
-    ui::View* titleView = nullptr;
-    ui::Label* nameLabel = nullptr;
-    ui::Label* stepsLabel = nullptr;
-    ui::Button* logoutButton = nullptr;
-    ui::Button* homeButton = nullptr;
+    ui::Outlet<ui::View> titleView { this, "titleView" };
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
+    ui::Outlet<ui::Label> stepsLabel { this, "stepsLabel" };
+    ui::Outlet<ui::Button> logoutButton { this, "logoutButton" };
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
 
     std::shared_ptr<FolioCreationPageViewModel> viewModel;
     bool isFirstTimeLogin = false;

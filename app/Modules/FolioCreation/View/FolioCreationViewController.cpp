@@ -15,10 +15,8 @@ FolioCreationViewController::~FolioCreationViewController() = default;
 
 void FolioCreationViewController::selfMinorAction(ui::Button* sender)
 {
-    if (selfButton)
-        selfButton->setSelected(false);
-    if (minorButton)
-        minorButton->setSelected(false);
+    selfButton->setSelected(false);
+    minorButton->setSelected(false);
     if (sender)
         sender->setSelected(true);
     isMinor = minorButton && minorButton->isSelected();

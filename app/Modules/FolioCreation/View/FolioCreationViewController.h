@@ -7,6 +7,7 @@
 #include "app/Shell/Logout.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -24,8 +25,8 @@ public:
     FolioCreationViewController();
     ~FolioCreationViewController() override;
 
-    ui::Button* selfButton = nullptr;
-    ui::Button* minorButton = nullptr;
+    ui::Outlet<ui::Button> selfButton { this, "selfButton" };
+    ui::Outlet<ui::Button> minorButton { this, "minorButton" };
     bool isMinor = false;
     std::optional<FolioCreationViewModel> folioCreationViewModel;
 

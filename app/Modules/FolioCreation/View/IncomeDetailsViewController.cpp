@@ -35,11 +35,10 @@ void IncomeDetailsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<IncomeDetailsViewController>();
-    for (auto* field : { taxStatusField, occupationField, grossAnnualIncomeField })
+    for (auto* field : { taxStatusField.get(), occupationField.get(), grossAnnualIncomeField.get() })
         fieldPicker(field);
-    if (netWorthDateField)
-        netWorthDateField->inputView = datePicker;
-    for (auto* field : { netWorthDateField, netWorthField, grossAnnualIncomeField, taxStatusField, occupationField })
+    netWorthDateField->inputView = datePicker;
+    for (auto* field : { netWorthDateField.get(), netWorthField.get(), grossAnnualIncomeField.get(), taxStatusField.get(), occupationField.get() })
         if (field)
             field->delegate = self;
     if (!incomeDetailViewModel)
@@ -128,10 +127,8 @@ void IncomeDetailsViewController::dobDidBeginEditing()
     datePicker->datePickerMode = ui::DatePickerMode::Date;
     datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, now()));
     datePicker->setMaximumDate(now());
-    if (netWorthDateField) {
-        if (auto date = DateUtils().convertStringToDate(netWorthDateField->text()))
-            datePicker->setDate(*date, false);
-    }
+    if (auto date = DateUtils().convertStringToDate(netWorthDateField->text()))
+        datePicker->setDate(*date, false);
 }
 
 void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textField)
@@ -161,28 +158,21 @@ void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textFiel
 void IncomeDetailsViewController::showNetWorthWarning()
 {
     // The model holds a net worth only as a whole number; the field says why one was refused.
-    if (netWorthField)
-        netWorthField->showWarningLabelWithString(
-            incomeDetailViewModel->isNetWorthRefused() ? store::localizedString("Only numbers are allowed") : "");
+    netWorthField->showWarningLabelWithString(
+        incomeDetailViewModel->isNetWorthRefused() ? store::localizedString("Only numbers are allowed") : "");
 }
 
 void IncomeDetailsViewController::updateSubViews()
 {
     auto const& viewModel = *incomeDetailViewModel;
-    if (taxStatusField)
-        taxStatusField->setText(viewModel.taxStatus());
-    if (occupationField)
-        occupationField->setText(viewModel.occupation());
-    if (netWorthField)
-        netWorthField->setText("");
-    if (grossAnnualIncomeField)
-        grossAnnualIncomeField->setText("");
-    if (netWorthDateField)
-        netWorthDateField->setText(viewModel.netWorthDate());
+    taxStatusField->setText(viewModel.taxStatus());
+    occupationField->setText(viewModel.occupation());
+    netWorthField->setText("");
+    grossAnnualIncomeField->setText("");
+    netWorthDateField->setText(viewModel.netWorthDate());
     // Never a slab and a net worth together.
     if (!viewModel.netWorth().empty()) {
-        if (netWorthField)
-            netWorthField->setText(viewModel.netWorth());
+        netWorthField->setText(viewModel.netWorth());
     } else if (grossAnnualIncomeField) {
         grossAnnualIncomeField->setText(viewModel.annualIncome());
     }

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -37,11 +38,11 @@ public:
     IncomeDetailsViewController();
     ~IncomeDetailsViewController() override;
 
-    CustomTextField* taxStatusField = nullptr;
-    CustomTextField* occupationField = nullptr;
-    CustomTextField* grossAnnualIncomeField = nullptr;
-    CustomTextField* netWorthField = nullptr;
-    CustomTextField* netWorthDateField = nullptr;
+    ui::Outlet<CustomTextField> taxStatusField { this, "taxStatusField" };
+    ui::Outlet<CustomTextField> occupationField { this, "occupationField" };
+    ui::Outlet<CustomTextField> grossAnnualIncomeField { this, "grossAnnualIncomeField" };
+    ui::Outlet<CustomTextField> netWorthField { this, "netWorthField" };
+    ui::Outlet<CustomTextField> netWorthDateField { this, "netWorthDateField" };
     std::shared_ptr<ui::DatePicker> const datePicker;
     /// "MINOR" or "ADULT".
     std::string taxStatusFilter;

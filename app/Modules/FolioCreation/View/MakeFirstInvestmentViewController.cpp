@@ -19,8 +19,7 @@ MakeFirstInvestmentViewController::~MakeFirstInvestmentViewController() = defaul
 void MakeFirstInvestmentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (folioNumberLabel)
-        folioNumberLabel->setText(store::localizedString("Folio Number") + " " + folio.value_or(""));
+    folioNumberLabel->setText(store::localizedString("Folio Number") + " " + folio.value_or(""));
 }
 
 void MakeFirstInvestmentViewController::sipButtonTapped()

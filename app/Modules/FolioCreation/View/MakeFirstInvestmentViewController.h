@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Shell/TabInitializer.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ public:
     MakeFirstInvestmentViewController();
     ~MakeFirstInvestmentViewController() override;
 
-    DarkContentLabel* folioNumberLabel = nullptr;
+    ui::Outlet<DarkContentLabel> folioNumberLabel { this, "folioNumberLabel" };
     /// Set by the review before the push.
     std::optional<std::string> folio;
 

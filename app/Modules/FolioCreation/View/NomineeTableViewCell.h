@@ -1,6 +1,7 @@
 // NomineeTableViewCell.h - one row of the nominee list: name, rank, share, edit and delete.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <functional>
@@ -19,9 +20,9 @@ public:
 
     std::function<void(int)> deleteButtonTapped;
     std::function<void(int)> editButtonTapped;
-    LightContentLabel* proportionLabel = nullptr;
-    TitleLabel* titleLabel = nullptr;
-    CardHeadingLabel* headingLabel = nullptr;
+    ui::Outlet<LightContentLabel> proportionLabel { this, "proportionLabel" };
+    ui::Outlet<TitleLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<CardHeadingLabel> headingLabel { this, "headingLabel" };
 
     void deleteAction();
     void editAction();

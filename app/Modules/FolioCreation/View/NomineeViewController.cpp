@@ -55,12 +55,10 @@ void NomineeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<NomineeViewController>();
-    if (tableView) {
-        tableView->dataSource = self;
-        tableView->delegate = self;
-        tableView->setHidden(true);
-        tableView->estimatedRowHeight = estimatedRowHeight;
-    }
+    tableView->dataSource = self;
+    tableView->delegate = self;
+    tableView->setHidden(true);
+    tableView->estimatedRowHeight = estimatedRowHeight;
     updateOptionUI(true);
     if (nomineeViewModel) {
         std::weak_ptr<NomineeViewController> weak = self;
@@ -98,12 +96,9 @@ void NomineeViewController::updateOptionUI(bool isAddEnable)
 
 void NomineeViewController::updateViews(bool isHideContainerView)
 {
-    if (addNomineeContainerView)
-        addNomineeContainerView->setHidden(isHideContainerView);
-    if (tableView) {
-        tableView->setHidden(!isHideContainerView);
-        tableView->reloadData();
-    }
+    addNomineeContainerView->setHidden(isHideContainerView);
+    tableView->setHidden(!isHideContainerView);
+    tableView->reloadData();
     bool noChosen = noButton && noButton->isSelected();
     bool complete = hasNominee() && nomineeViewModel->totalPercentage == wholeShare;
     tellValidity(noChosen || complete);
@@ -194,10 +189,8 @@ std::shared_ptr<ui::TableViewCell> NomineeViewController::cellForRowAt(ui::Table
     auto texts = nomineeViewModel->titleAndHeadingOfCell(indexPath.row);
     if (cell->titleLabel)
         cell->titleLabel->setText(capitalized(texts.title));
-    if (cell->headingLabel)
-        cell->headingLabel->setText(texts.heading);
-    if (cell->proportionLabel)
-        cell->proportionLabel->setText(texts.proportion);
+    cell->headingLabel->setText(texts.heading);
+    cell->proportionLabel->setText(texts.proportion);
     auto weak = weakSelfAs<NomineeViewController>();
     cell->deleteButtonTapped = [weak](int index) {
         if (auto page = weak.lock())

@@ -6,6 +6,7 @@
 #include "app/Modules/FolioCreation/ViewModel/NomineeViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -33,11 +34,11 @@ public:
     NomineeViewController();
     ~NomineeViewController() override;
 
-    ui::View* addNomineeContainerView = nullptr;
+    ui::Outlet<ui::View> addNomineeContainerView { this, "addNomineeContainerView" };
     std::shared_ptr<ui::View> footerView;
-    ui::TableView* tableView = nullptr;
-    GreyButton* yesButton = nullptr;
-    BlueButton* noButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<GreyButton> yesButton { this, "yesButton" };
+    ui::Outlet<BlueButton> noButton { this, "noButton" };
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<NomineeViewModel> nomineeViewModel;
     bool isEditNominee = false;

@@ -51,18 +51,14 @@ void ReviewFolioViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (!API)
         API = std::make_shared<FolioUpdateDataController>();
-    if (tableView) {
-        registerNib<ReviewIncomeDetailTableViewCell>(*tableView, "ReviewIncomeDetailTableViewCell");
-        registerNib<ReviewPEPandFATCATableViewCell>(*tableView, "ReviewPEPandFATCATableViewCell");
-        registerNib<ReviewTaxReidencyTableViewCell>(*tableView, "ReviewTaxReidencyTableViewCell");
-        registerNib<ReviewNomineeDetailTableViewCell>(*tableView, "ReviewNomineeDetailTableViewCell");
-        registerNib<ReviewBankDetailTableViewCell>(*tableView, "ReviewBankDetailTableViewCell");
-        setUpReviewTable(*this, tableView);
-    }
-    if (saveView)
-        saveView->setHidden(isFirstTimeLogin);
-    if (logoutButton)
-        logoutButton->setHidden(!isFirstTimeLogin);
+    registerNib<ReviewIncomeDetailTableViewCell>(*tableView, "ReviewIncomeDetailTableViewCell");
+    registerNib<ReviewPEPandFATCATableViewCell>(*tableView, "ReviewPEPandFATCATableViewCell");
+    registerNib<ReviewTaxReidencyTableViewCell>(*tableView, "ReviewTaxReidencyTableViewCell");
+    registerNib<ReviewNomineeDetailTableViewCell>(*tableView, "ReviewNomineeDetailTableViewCell");
+    registerNib<ReviewBankDetailTableViewCell>(*tableView, "ReviewBankDetailTableViewCell");
+    setUpReviewTable(*this, tableView);
+    saveView->setHidden(isFirstTimeLogin);
+    logoutButton->setHidden(!isFirstTimeLogin);
     if (isFirstTimeLogin)
         placeLogoutBesideSubmit();
     dataBinding();
@@ -71,7 +67,7 @@ void ReviewFolioViewController::viewDidLoad()
 void ReviewFolioViewController::placeLogoutBesideSubmit()
 {
     auto* bar = submitButton ? submitButton->superview() : nullptr;
-    if (!bar || !logoutButton || logoutButton->superview() != bar)
+    if (!bar || logoutButton->superview() != bar)
         return;
     // Save's row is empty after a first sign-in: the bar keeps only its action row, Logout on the
     // left and Submit on the right, so that Logout neither stands over Submit nor over the rows.
@@ -79,10 +75,8 @@ void ReviewFolioViewController::placeLogoutBesideSubmit()
     auto row = submitButton->frame();
     double lift = row.minY();
     bar->setFrame({ barFrame.minX(), barFrame.minY() + lift, barFrame.width(), barFrame.height() - lift });
-    if (tableView) {
-        auto table = tableView->frame();
-        tableView->setFrame({ table.minX(), table.minY(), table.width(), table.height() + lift });
-    }
+    auto table = tableView->frame();
+    tableView->setFrame({ table.minX(), table.minY(), table.width(), table.height() + lift });
     double half = std::floor(barFrame.width() / 2);
     logoutButton->setFrame({ 0, 0, half, row.height() });
     submitButton->setFrame({ half, 0, barFrame.width() - half, row.height() });

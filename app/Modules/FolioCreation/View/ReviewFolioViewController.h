@@ -5,6 +5,7 @@
 #include "app/Shell/Logout.h"
 #include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,11 +32,11 @@ public:
     ReviewFolioViewController();
     ~ReviewFolioViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
-    ui::View* saveView = nullptr;
-    TurquoiseBlueTextButton* logoutButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::View> saveView { this, "saveView" };
+    ui::Outlet<TurquoiseBlueTextButton> logoutButton { this, "logoutButton" };
     rx::DisposeBag disposeBag;
     /// Set by the wizard before the push.
     std::shared_ptr<ReviewFolioViewModel> viewModel;

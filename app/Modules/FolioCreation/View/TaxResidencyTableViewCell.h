@@ -1,6 +1,7 @@
 // TaxResidencyTableViewCell.h - one row of the tax residency list: the country, edit and delete.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ public:
 
     std::function<void(int)> deleteButtonTapped;
     std::function<void(int)> editButtonTapped;
-    TitleLabel* titleLabel = nullptr;
+    ui::Outlet<TitleLabel> titleLabel { this, "titleLabel" };
 
     void deleteAction();
     void editAction();

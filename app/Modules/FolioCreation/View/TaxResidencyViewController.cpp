@@ -44,12 +44,10 @@ void TaxResidencyViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<TaxResidencyViewController>();
-    if (tableView) {
-        tableView->dataSource = self;
-        tableView->delegate = self;
-        tableView->setHidden(true);
-        tableView->estimatedRowHeight = estimatedRowHeight;
-    }
+    tableView->dataSource = self;
+    tableView->delegate = self;
+    tableView->setHidden(true);
+    tableView->estimatedRowHeight = estimatedRowHeight;
     if (!taxResidencyViewModel)
         return;
     std::weak_ptr<TaxResidencyViewController> weak = self;
@@ -76,12 +74,9 @@ void TaxResidencyViewController::updateOptionUI(bool isAddEnable)
 
 void TaxResidencyViewController::updateViews(bool isHideContainerView)
 {
-    if (addTaxContainerView)
-        addTaxContainerView->setHidden(isHideContainerView);
-    if (tableView) {
-        tableView->setHidden(!isHideContainerView);
-        tableView->reloadData();
-    }
+    addTaxContainerView->setHidden(isHideContainerView);
+    tableView->setHidden(!isHideContainerView);
+    tableView->reloadData();
     bool noChosen = noButton && noButton->isSelected();
     tellValidity(isHideContainerView || noChosen);
 }

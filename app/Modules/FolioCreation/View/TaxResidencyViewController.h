@@ -6,6 +6,7 @@
 #include "app/Modules/FolioCreation/ViewModel/TaxResidencyViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -34,11 +35,11 @@ public:
     TaxResidencyViewController();
     ~TaxResidencyViewController() override;
 
-    GreyButton* yesButton = nullptr;
-    BlueButton* noButton = nullptr;
-    ui::View* addTaxContainerView = nullptr;
+    ui::Outlet<GreyButton> yesButton { this, "yesButton" };
+    ui::Outlet<BlueButton> noButton { this, "noButton" };
+    ui::Outlet<ui::View> addTaxContainerView { this, "addTaxContainerView" };
     std::shared_ptr<ui::View> footerView;
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<TaxResidencyViewModel> taxResidencyViewModel;
     bool isEditTaxResidency = false;

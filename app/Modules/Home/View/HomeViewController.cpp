@@ -22,8 +22,6 @@ HomeViewController::~HomeViewController() = default;
 void HomeViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (!nameLabel)
-        return;
     auto const& profile = ProfileSharedManager::shared().profileInvestorViewModel;
     nameLabel->setAttributedText(profile ? std::optional(profile->attributtedName()) : std::nullopt);
 }

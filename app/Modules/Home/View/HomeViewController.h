@@ -1,6 +1,7 @@
 // HomeViewController.h - the home tab: the greeting and six shortcut tiles.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace plenwick {
@@ -12,7 +13,7 @@ public:
     HomeViewController();
     ~HomeViewController() override;
 
-    ui::Label* nameLabel = nullptr;
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
 
     /// Sets the greeting from the shared profile; empty without one.
     void viewDidLoad() override;

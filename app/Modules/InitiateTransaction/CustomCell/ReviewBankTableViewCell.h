@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/BankViewModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +14,11 @@ class ReviewBankTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    DarkContentLabel* bankNameLabel = nullptr;
-    DarkContentLabel* accountNumberLabel = nullptr;
-    DarkContentLabel* ifscLabel = nullptr;
-    DarkContentLabel* payoutLabel = nullptr;
-    ui::StackView* payoutStackView = nullptr;
+    ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
+    ui::Outlet<DarkContentLabel> accountNumberLabel { this, "accountNumberLabel" };
+    ui::Outlet<DarkContentLabel> ifscLabel { this, "ifscLabel" };
+    ui::Outlet<DarkContentLabel> payoutLabel { this, "payoutLabel" };
+    ui::Outlet<ui::StackView> payoutStackView { this, "payoutStackView" };
 
     void configureCellFor(std::optional<BankViewModel> const& viewModel);
     /// The same without the payout row.

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -13,15 +14,15 @@ class ReviewDistributorTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    ui::Label* distributorOptionLabel = nullptr;
-    DarkContentLabel* arnLabel = nullptr;
-    DarkContentLabel* euinOptionLabel = nullptr;
-    ui::StackView* arnView = nullptr;
-    ui::StackView* euinView = nullptr;
-    ui::StackView* subBrokerARNView = nullptr;
-    ui::StackView* subBrokerCodeView = nullptr;
-    DarkContentLabel* subBrokerARNLabel = nullptr;
-    DarkContentLabel* subBrokerCodeLabel = nullptr;
+    ui::Outlet<ui::Label> distributorOptionLabel { this, "distributorOptionLabel" };
+    ui::Outlet<DarkContentLabel> arnLabel { this, "arnLabel" };
+    ui::Outlet<DarkContentLabel> euinOptionLabel { this, "euinOptionLabel" };
+    ui::Outlet<ui::StackView> arnView { this, "arnView" };
+    ui::Outlet<ui::StackView> euinView { this, "euinView" };
+    ui::Outlet<ui::StackView> subBrokerARNView { this, "subBrokerARNView" };
+    ui::Outlet<ui::StackView> subBrokerCodeView { this, "subBrokerCodeView" };
+    ui::Outlet<DarkContentLabel> subBrokerARNLabel { this, "subBrokerARNLabel" };
+    ui::Outlet<DarkContentLabel> subBrokerCodeLabel { this, "subBrokerCodeLabel" };
 
     /// The sub-broker rows show only with a sub-broker ARN; its code alone does not count.
     void configureCellFor(std::optional<DistributorViewModel> const& viewModel);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@ class ReviewFolioTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    DarkContentLabel* transactionTypeLabel = nullptr;
-    DarkContentLabel* folioNumberLabel = nullptr;
+    ui::Outlet<DarkContentLabel> transactionTypeLabel { this, "transactionTypeLabel" };
+    ui::Outlet<DarkContentLabel> folioNumberLabel { this, "folioNumberLabel" };
 
     /// The request's folio number; with none both labels keep their nib text.
     void configureCell(std::optional<std::string> const& folioId);

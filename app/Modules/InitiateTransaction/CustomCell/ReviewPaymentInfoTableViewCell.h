@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/CustomCell/PaymentInfoCellViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,10 @@ class ReviewPaymentInfoTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    DarkContentLabel* bankNameLabel = nullptr;
-    DarkContentLabel* accountNumberLabel = nullptr;
-    DarkContentLabel* paymentOptionLabel = nullptr;
-    ui::StackView* accNumberView = nullptr;
+    ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
+    ui::Outlet<DarkContentLabel> accountNumberLabel { this, "accountNumberLabel" };
+    ui::Outlet<DarkContentLabel> paymentOptionLabel { this, "paymentOptionLabel" };
+    ui::Outlet<ui::StackView> accNumberView { this, "accNumberView" };
 
     /// "EC" reads "Standing Instruction/Biller", any other mode "OTM(One Time Mandate)"; the
     /// account row hides without an account number.

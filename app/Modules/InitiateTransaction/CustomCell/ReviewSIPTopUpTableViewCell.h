@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpReviewViewModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -13,12 +14,12 @@ class ReviewSIPTopUpTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    LightContentLabel* amountOrPercentageLabel = nullptr;
-    DarkContentLabel* amountOrPercentageValueLabel = nullptr;
-    LightContentLabel* frequencyLabel = nullptr;
-    DarkContentLabel* frequencyValueLabel = nullptr;
-    DarkContentLabel* capAmountValueLable = nullptr;
-    LightContentLabel* capAmountLabel = nullptr;
+    ui::Outlet<LightContentLabel> amountOrPercentageLabel { this, "amountOrPercentageLabel" };
+    ui::Outlet<DarkContentLabel> amountOrPercentageValueLabel { this, "amountOrPercentageValueLabel" };
+    ui::Outlet<LightContentLabel> frequencyLabel { this, "frequencyLabel" };
+    ui::Outlet<DarkContentLabel> frequencyValueLabel { this, "frequencyValueLabel" };
+    ui::Outlet<DarkContentLabel> capAmountValueLable { this, "capAmountValueLable" };
+    ui::Outlet<LightContentLabel> capAmountLabel { this, "capAmountLabel" };
 
     void configureCell(std::optional<SIPTopUpReviewViewModel> const& sipViewModel);
 };

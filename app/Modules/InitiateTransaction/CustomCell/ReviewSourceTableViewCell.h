@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSchemeCellVM.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -16,10 +17,10 @@ class ReviewSourceTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    GridHeadingLabel* sourceDetailHeader = nullptr;
-    LightContentLabel* sourceSchemeTitle = nullptr;
-    DarkContentLabel* folioNumberLabel = nullptr;
-    DarkContentLabel* sourceSchemLabel = nullptr;
+    ui::Outlet<GridHeadingLabel> sourceDetailHeader { this, "sourceDetailHeader" };
+    ui::Outlet<LightContentLabel> sourceSchemeTitle { this, "sourceSchemeTitle" };
+    ui::Outlet<DarkContentLabel> folioNumberLabel { this, "folioNumberLabel" };
+    ui::Outlet<DarkContentLabel> sourceSchemLabel { this, "sourceSchemLabel" };
 
     /// Heading and caption are the review screen's to set.
     void configureCellFor(std::optional<SourceSchemeViewModel> const& viewModel);

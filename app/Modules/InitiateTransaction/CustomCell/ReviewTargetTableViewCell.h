@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTargetSchemeCellViewModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +16,11 @@ class ReviewTargetTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    LightContentLabel* targetSchemeText = nullptr;
-    DarkContentLabel* targetSchemeLabel = nullptr;
-    DarkContentLabel* invesmentOptionLabel = nullptr;
-    DarkContentLabel* dividentOptionLabel = nullptr;
-    ui::StackView* dividentOptionView = nullptr;
+    ui::Outlet<LightContentLabel> targetSchemeText { this, "targetSchemeText" };
+    ui::Outlet<DarkContentLabel> targetSchemeLabel { this, "targetSchemeLabel" };
+    ui::Outlet<DarkContentLabel> invesmentOptionLabel { this, "invesmentOptionLabel" };
+    ui::Outlet<DarkContentLabel> dividentOptionLabel { this, "dividentOptionLabel" };
+    ui::Outlet<ui::StackView> dividentOptionView { this, "dividentOptionView" };
 
     /// The investment option capitalised ("DIVIDEND" shows as Dividend).
     void configureCell(std::optional<TargetSchemeCellViewModel> const& viewModel);

@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipTransferOptionCellViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionCellViewModel.h"
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/SWPTransferOptionCellViewModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -16,10 +17,18 @@ public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
     // The rows that hide, and the values, top to bottom.
-    ui::StackView *typeView = nullptr, *amountView = nullptr, *dayOfTransaferView = nullptr;
-    ui::StackView *endDateView = nullptr, *installmentView = nullptr;
-    DarkContentLabel *typeLabel = nullptr, *frequenceLabel = nullptr, *amountLabel = nullptr, *dayOfTransferLabel = nullptr;
-    DarkContentLabel *startDateLabel = nullptr, *endDateLabel = nullptr, *installmentLabel = nullptr;
+    ui::Outlet<ui::StackView> typeView { this, "typeView" };
+    ui::Outlet<ui::StackView> amountView { this, "amountView" };
+    ui::Outlet<ui::StackView> dayOfTransaferView { this, "dayOfTransaferView" };
+    ui::Outlet<ui::StackView> endDateView { this, "endDateView" };
+    ui::Outlet<ui::StackView> installmentView { this, "installmentView" };
+    ui::Outlet<DarkContentLabel> typeLabel { this, "typeLabel" };
+    ui::Outlet<DarkContentLabel> frequenceLabel { this, "frequenceLabel" };
+    ui::Outlet<DarkContentLabel> amountLabel { this, "amountLabel" };
+    ui::Outlet<DarkContentLabel> dayOfTransferLabel { this, "dayOfTransferLabel" };
+    ui::Outlet<DarkContentLabel> startDateLabel { this, "startDateLabel" };
+    ui::Outlet<DarkContentLabel> endDateLabel { this, "endDateLabel" };
+    ui::Outlet<DarkContentLabel> installmentLabel { this, "installmentLabel" };
 
     /// A daily plan shows its instalments and no end date; a weekly one its day of transfer.
     void configureCellFor(std::optional<STPTransferOptionCellViewModel> const& viewModel);

@@ -9,14 +9,10 @@ namespace plenwick {
 void ReviewValueTableViewCell::showValue(std::optional<double> amount, std::optional<double> units, bool isAmount,
     bool isAllFreeUnits)
 {
-    if (amountView)
-        amountView->setHidden(!isAmount);
-    if (unitsView)
-        unitsView->setHidden(isAmount);
-    if (unitLabel)
-        unitLabel->setText(isAllFreeUnits ? "All Free Units" : sentValueText(units) + " Units");
-    if (amountLabel)
-        amountLabel->setText("₹ " + sentValueText(amount));
+    amountView->setHidden(!isAmount);
+    unitsView->setHidden(isAmount);
+    unitLabel->setText(isAllFreeUnits ? "All Free Units" : sentValueText(units) + " Units");
+    amountLabel->setText("₹ " + sentValueText(amount));
 }
 
 }

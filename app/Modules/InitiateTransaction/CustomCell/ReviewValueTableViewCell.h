@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 
@@ -14,10 +15,10 @@ class ReviewValueTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    ui::StackView* unitsView = nullptr;
-    ui::StackView* amountView = nullptr;
-    DarkContentLabel* unitLabel = nullptr;
-    DarkContentLabel* amountLabel = nullptr;
+    ui::Outlet<ui::StackView> unitsView { this, "unitsView" };
+    ui::Outlet<ui::StackView> amountView { this, "amountView" };
+    ui::Outlet<DarkContentLabel> unitLabel { this, "unitLabel" };
+    ui::Outlet<DarkContentLabel> amountLabel { this, "amountLabel" };
 
     /// A model with `amount`, `units`, `isAmount` and `isAllFreeUnits`.
     template<class ValueModel>

@@ -27,22 +27,15 @@ FAQsViewController::~FAQsViewController() = default;
 void FAQsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (headerLabel)
-        headerLabel->setText(store::localizedString(headerTitle));
-    if (webView)
-        webView->delegate = selfAs<ui::WebViewDelegate>();
-    if (chatButton)
-        chatButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { chatWithUsAction(); });
-    if (bottomView) {
-        auto frame = bottomView->frame();
-        double height = isHideBottomView ? 0 : bottomViewHeight;
-        bottomView->setFrame({ frame.origin.x, frame.maxY() - height, frame.size.width, height });
-        bottomView->setHidden(isHideBottomView);
-        if (webView) {
-            auto page = webView->frame();
-            webView->setFrame({ page.origin.x, page.origin.y, page.size.width, bottomView->frame().minY() - page.origin.y });
-        }
-    }
+    headerLabel->setText(store::localizedString(headerTitle));
+    webView->delegate = selfAs<ui::WebViewDelegate>();
+    chatButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { chatWithUsAction(); });
+    auto frame = bottomView->frame();
+    double height = isHideBottomView ? 0 : bottomViewHeight;
+    bottomView->setFrame({ frame.origin.x, frame.maxY() - height, frame.size.width, height });
+    bottomView->setHidden(isHideBottomView);
+    auto page = webView->frame();
+    webView->setFrame({ page.origin.x, page.origin.y, page.size.width, bottomView->frame().minY() - page.origin.y });
 }
 
 void FAQsViewController::viewWillAppear(bool animated)
@@ -50,8 +43,6 @@ void FAQsViewController::viewWillAppear(bool animated)
     ui::ViewController::viewWillAppear(animated);
     if (auto* appDelegate = AppDelegate::shared())
         appDelegate->showFabIcon();
-    if (!webView)
-        return;
     if (urlString && formsURL(*urlString)) {
         webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
         return;
@@ -71,14 +62,12 @@ void FAQsViewController::chatWithUsAction()
 
 void FAQsViewController::webViewDidFinishLoad(ui::WebView&)
 {
-    if (myActivityIndicator)
-        myActivityIndicator->stopAnimating();
+    myActivityIndicator->stopAnimating();
 }
 
 void FAQsViewController::didFailLoadWithError(ui::WebView&, std::string const&)
 {
-    if (myActivityIndicator)
-        myActivityIndicator->stopAnimating();
+    myActivityIndicator->stopAnimating();
 }
 
 void FAQsViewController::backButtonTapped()

@@ -1,6 +1,7 @@
 // FAQsViewController.h - the side menu's web-page screen: about us, help and support, FAQs.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -28,12 +29,12 @@ public:
     /// The page; when absent or no web address, the bundled "faq.html".
     std::optional<std::string> urlString;
 
-    NavTitleLabel* headerLabel = nullptr;
-    ui::WebView* webView = nullptr;
-    ui::View* bottomView = nullptr;
-    ui::Button* chatButton = nullptr;
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
+    ui::Outlet<ui::WebView> webView { this, "webView" };
+    ui::Outlet<ui::View> bottomView { this, "bottomView" };
+    ui::Outlet<ui::Button> chatButton { this, "chatButton" };
     /// Spins until the first page finishes or fails; later loads show none.
-    ui::ActivityIndicatorView* myActivityIndicator = nullptr;
+    ui::Outlet<ui::ActivityIndicatorView> myActivityIndicator { this, "myActivityIndicator" };
 
     void viewDidLoad() override;
     /// Shows the floating transact button and loads the page (60-second time-out).

@@ -48,10 +48,8 @@ LearnTableViewCell::~LearnTableViewCell() = default;
 
 void LearnTableViewCell::configureCell(LearnTypes learnTypes)
 {
-    if (titleLabel)
-        titleLabel->setText(store::localizedString(topic(learnTypes).title));
-    if (descriptionLabel)
-        descriptionLabel->setText(store::localizedString(std::string(description(learnTypes))));
+    titleLabel->setText(store::localizedString(topic(learnTypes).title));
+    descriptionLabel->setText(store::localizedString(std::string(description(learnTypes))));
 }
 
 LearnViewController::LearnViewController() = default;
@@ -60,8 +58,6 @@ LearnViewController::~LearnViewController() = default;
 void LearnViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (!learnTableView)
-        return;
     learnTableView->estimatedRowHeight = 50;
     learnTableView->rowHeight = ui::TableView::automaticDimension;
     learnTableView->dataSource = selfAs<ui::TableViewDataSource>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/LearnTypes.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
@@ -22,8 +23,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~LearnTableViewCell() override;
 
-    TitleLabel* titleLabel = nullptr;
-    LightContentLabel* descriptionLabel = nullptr;
+    ui::Outlet<TitleLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<LightContentLabel> descriptionLabel { this, "descriptionLabel" };
 
     /// Title and subtitle, localised.
     void configureCell(LearnTypes learnTypes);
@@ -36,7 +37,7 @@ public:
     LearnViewController();
     ~LearnViewController() override;
 
-    ui::TableView* learnTableView = nullptr;
+    ui::Outlet<ui::TableView> learnTableView { this, "learnTableView" };
     static constexpr std::array<LearnTypes, 7> dataSource { LearnTypes::beginner, LearnTypes::intermediate, LearnTypes::advanced,
         LearnTypes::takeQuiz, LearnTypes::childEducation, LearnTypes::video, LearnTypes::calculators };
 

@@ -19,13 +19,13 @@ RUDTableViewCell::~RUDTableViewCell() = default;
 void RUDTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    for (auto* heading : { folioNumberHeadingLabel, amountHeadingLabel }) {
+    for (auto* heading : { folioNumberHeadingLabel.get(), amountHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(ui::Color::rgb255(36, 133, 189));
         heading->setFont(AppFonts::regular(14));
     }
-    for (auto* caption : { dateHeadingLabel, rudNoheadinhLabel, typeHeadingLabel, remarkheadingLabel }) {
+    for (auto* caption : { dateHeadingLabel.get(), rudNoheadinhLabel.get(), typeHeadingLabel.get(), remarkheadingLabel.get() }) {
         if (!caption)
             continue;
         caption->setTextColor(ui::Color::white(115.0 / 255, 1));
@@ -61,10 +61,8 @@ void RUDDetailViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
-    if (dividendButton)
-        dividendButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*dividendButton); });
-    if (redemptionButton)
-        redemptionButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*redemptionButton); });
+    dividendButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*dividendButton); });
+    redemptionButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*redemptionButton); });
     cellBinding();
     getRUDDetails();
 }
@@ -78,8 +76,6 @@ void RUDDetailViewController::viewWillAppear(bool animated)
 
 void RUDDetailViewController::cellBinding()
 {
-    if (!tableView)
-        return;
     tableView->estimatedRowHeight = 120;
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->rx()
@@ -115,14 +111,12 @@ void RUDDetailViewController::getRUDDetails()
 
 void RUDDetailViewController::dividendRedemptionButtonPressed(ui::Button& sender)
 {
-    for (auto* tab : { dividendButton, redemptionButton })
+    for (auto* tab : { dividendButton.get(), redemptionButton.get() })
         if (tab)
             tab->setSelected(false);
     sender.setSelected(true);
-    if (dividendSelectedView)
-        dividendSelectedView->setAlpha(dividendButton && dividendButton->isSelected() ? 1 : 0);
-    if (redemptionSelectedView)
-        redemptionSelectedView->setAlpha(redemptionButton && redemptionButton->isSelected() ? 1 : 0);
+    dividendSelectedView->setAlpha(dividendButton && dividendButton->isSelected() ? 1 : 0);
+    redemptionSelectedView->setAlpha(redemptionButton && redemptionButton->isSelected() ? 1 : 0);
     changeDataSource(sender.tag);
 }
 

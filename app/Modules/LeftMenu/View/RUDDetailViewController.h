@@ -6,6 +6,7 @@
 #include "app/Modules/LeftMenu/Model/RUDDetailsModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,18 +27,18 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~RUDTableViewCell() override;
 
-    ui::Label* folioNumberHeadingLabel = nullptr;
-    GridHeadingLabel* folioNumberValueLabel = nullptr;
-    ui::Label* amountHeadingLabel = nullptr;
-    GridHeadingLabel* amountValueLabel = nullptr;
-    ui::Label* dateHeadingLabel = nullptr;
-    GridHeadingLabel* dateValueLabel = nullptr;
-    ui::Label* rudNoheadinhLabel = nullptr;
-    GridHeadingLabel* rudValueLabel = nullptr;
-    ui::Label* typeHeadingLabel = nullptr;
-    GridHeadingLabel* typeLabel = nullptr;
-    ui::Label* remarkheadingLabel = nullptr;
-    GridHeadingLabel* reamarkLabel = nullptr;
+    ui::Outlet<ui::Label> folioNumberHeadingLabel { this, "folioNumberHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> folioNumberValueLabel { this, "folioNumberValueLabel" };
+    ui::Outlet<ui::Label> amountHeadingLabel { this, "amountHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> amountValueLabel { this, "amountValueLabel" };
+    ui::Outlet<ui::Label> dateHeadingLabel { this, "dateHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> dateValueLabel { this, "dateValueLabel" };
+    ui::Outlet<ui::Label> rudNoheadinhLabel { this, "rudNoheadinhLabel" };
+    ui::Outlet<GridHeadingLabel> rudValueLabel { this, "rudValueLabel" };
+    ui::Outlet<ui::Label> typeHeadingLabel { this, "typeHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> typeLabel { this, "typeLabel" };
+    ui::Outlet<ui::Label> remarkheadingLabel { this, "remarkheadingLabel" };
+    ui::Outlet<GridHeadingLabel> reamarkLabel { this, "reamarkLabel" };
 
     void awakeFromNib() override;
     void configCell(RUDTableCellViewModel const& cellViewModel);
@@ -54,11 +55,11 @@ public:
     /// The app's data controller unless a test gives another.
     std::shared_ptr<RUDDetailsAPI> API;
 
-    ui::TableView* tableView = nullptr;
-    ui::Button* dividendButton = nullptr; ///< tag 0
-    ui::Button* redemptionButton = nullptr; ///< tag 1
-    ui::View* dividendSelectedView = nullptr;
-    ui::View* redemptionSelectedView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Button> dividendButton { this, "dividendButton" }; ///< tag 0
+    ui::Outlet<ui::Button> redemptionButton { this, "redemptionButton" }; ///< tag 1
+    ui::Outlet<ui::View> dividendSelectedView { this, "dividendSelectedView" };
+    ui::Outlet<ui::View> redemptionSelectedView { this, "redemptionSelectedView" };
     rx::Variable<std::vector<RUDTableCellViewModel>> dataSource { {} };
     /// Both lists as they came; none before a good reply.
     std::optional<RUDDetailsListModel> dataSourceDictionary;

@@ -42,7 +42,7 @@ void RUDViewController::setupPicker()
 {
     auto self = selfAs<RUDViewController>();
     attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
-    for (auto* field : { folioNumberTextField, schemeNameTextField })
+    for (auto* field : { folioNumberTextField.get(), schemeNameTextField.get() })
         if (field)
             field->inputAccessoryView = inputToolbar({ { "Done", [this, field] { pickerDoneButtonAction(field); } } });
 }
@@ -54,8 +54,7 @@ void RUDViewController::getActiveFoliosList()
 
 void RUDViewController::clearSchemes()
 {
-    if (schemeNameTextField)
-        schemeNameTextField->setText("");
+    schemeNameTextField->setText("");
     schemeNamesViewModel.clear();
     clearPickerRows(schemeNameTextField);
 }
@@ -87,8 +86,7 @@ void RUDViewController::textFieldDidBeginEditing(ui::TextField& textField)
         if (folioNumbersViewModel.empty())
             getActiveFoliosList();
     }
-    if (schemeNameTextField)
-        schemeNameTextField->showWarningLabelWithString("");
+    schemeNameTextField->showWarningLabelWithString("");
     closeEmptyPicker(textField);
 }
 
@@ -96,19 +94,17 @@ void RUDViewController::closeEmptyPicker(ui::TextField& textField)
 {
     if (&textField == folioNumberTextField && folioNumbersViewModel.empty()) {
         showToastMessage(store::localizedString("No Folios found"));
-        if (folioNumberTextField)
-            folioNumberTextField->resignFirstResponder();
+        folioNumberTextField->resignFirstResponder();
     } else if (&textField == schemeNameTextField && schemeNamesViewModel.empty()) {
         showToastMessage(store::localizedString("No Scheme found"));
-        if (schemeNameTextField)
-            schemeNameTextField->resignFirstResponder();
+        schemeNameTextField->resignFirstResponder();
     }
 }
 
 void RUDViewController::pickerDoneButtonAction(ui::TextField* field)
 {
     view()->endEditing(true);
-    for (auto* open : { folioNumberTextField, schemeNameTextField })
+    for (auto* open : { folioNumberTextField.get(), schemeNameTextField.get() })
         if (open)
             open->resignFirstResponder();
     selectPickedRow(field);
@@ -118,8 +114,7 @@ void RUDViewController::folioSelected(ActiveFoliosViewModel const& row)
 {
     auto folio = folioRowTitle(row);
     viewModel.folioNumber = folio;
-    if (folioNumberTextField)
-        folioNumberTextField->setText(folio);
+    folioNumberTextField->setText(folio);
     // The scheme of another folio never goes with this one.
     clearSchemes();
     viewModel.schemeCode.reset();
@@ -130,8 +125,7 @@ void RUDViewController::folioSelected(ActiveFoliosViewModel const& row)
 void RUDViewController::schemeSelected(SchemeNamesViewModel const& row)
 {
     auto const& scheme = row.foliosSchemesModel;
-    if (schemeNameTextField)
-        schemeNameTextField->setText(scheme.schemeName.value_or(""));
+    schemeNameTextField->setText(scheme.schemeName.value_or(""));
     viewModel.schemeName = scheme.schemeName.value_or("");
     viewModel.schemeCode = scheme.schemeCode.value_or("");
 }
@@ -143,7 +137,7 @@ void RUDViewController::doneButtonAction()
 
 void RUDViewController::showDetailController()
 {
-    if (schemeNameTextField && schemeNameTextField->text().empty()) {
+    if (schemeNameTextField->text().empty()) {
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
     }

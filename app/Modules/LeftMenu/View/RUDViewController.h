@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -25,8 +26,8 @@ public:
     RUDViewController();
     ~RUDViewController() override;
 
-    CustomTextField* folioNumberTextField = nullptr;
-    CustomTextField* schemeNameTextField = nullptr;
+    ui::Outlet<CustomTextField> folioNumberTextField { this, "folioNumberTextField" };
+    ui::Outlet<CustomTextField> schemeNameTextField { this, "schemeNameTextField" };
 
     std::vector<SchemeNamesViewModel> schemeNamesViewModel;
     std::vector<ActiveFoliosViewModel> folioNumbersViewModel;

@@ -14,8 +14,6 @@ SettingsViewController::~SettingsViewController() = default;
 void SettingsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (!settingsTableView)
-        return;
     settingsTableView->dataSource = selfAs<ui::TableViewDataSource>();
     settingsTableView->delegate = selfAs<ui::TableViewDelegate>();
 }

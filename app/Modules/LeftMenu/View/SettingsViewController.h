@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
@@ -17,7 +18,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SettingsTableViewCell() override;
 
-    TitleLabel* titleLabel = nullptr;
+    ui::Outlet<TitleLabel> titleLabel { this, "titleLabel" };
 };
 
 /// Selecting the row asks to log out. No screen opens it.
@@ -30,7 +31,7 @@ public:
     SettingsViewController();
     ~SettingsViewController() override;
 
-    ui::TableView* settingsTableView = nullptr;
+    ui::Outlet<ui::TableView> settingsTableView { this, "settingsTableView" };
     rx::DisposeBag disposeBag;
 
     void viewDidLoad() override;

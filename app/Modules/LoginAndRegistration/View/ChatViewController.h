@@ -1,6 +1,7 @@
 // ChatViewController.h - the live chat with the service desk, in a web page.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -20,8 +21,8 @@ public:
     ~ChatViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::WebView* myWebView = nullptr;
-    ui::ActivityIndicatorView* myActivityIndicator = nullptr;
+    ui::Outlet<ui::WebView> myWebView { this, "myWebView" };
+    ui::Outlet<ui::ActivityIndicatorView> myActivityIndicator { this, "myActivityIndicator" };
 
     void viewDidLoad() override;
     /// Hides the floating button and loads the chat page afresh.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/LoginAndRegistration/View/RegistrationOtpViewController.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -12,7 +13,7 @@ public:
     CreateUserIdOtpViewController();
     ~CreateUserIdOtpViewController() override;
 
-    ui::Button* homeButton = nullptr;
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
 
     void homeAction();
 

@@ -3,6 +3,7 @@
 
 #include "app/Modules/LoginAndRegistration/View/UserIdFormViewController.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/CreateUserViewModel.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -13,7 +14,7 @@ public:
     CreateUserIdViewController();
     ~CreateUserIdViewController() override;
 
-    ui::Button* homeButton = nullptr;
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
     /// The folio check's details: contact details and the registration id.
     std::optional<CreateUserViewModel> createUserViewModel;
 

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,14 +31,14 @@ public:
     ~CreateUserVerifyViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* folioNoTextField = nullptr;
-    CustomTextField* accNoTextField = nullptr;
-    CustomTextField* panTextField = nullptr;
-    BlueButton* verifyButton = nullptr;
-    ui::Button* homeButton = nullptr;
-    ui::Button* cancelButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::Button* termsButton = nullptr;
+    ui::Outlet<CustomTextField> folioNoTextField { this, "folioNoTextField" };
+    ui::Outlet<CustomTextField> accNoTextField { this, "accNoTextField" };
+    ui::Outlet<CustomTextField> panTextField { this, "panTextField" };
+    ui::Outlet<BlueButton> verifyButton { this, "verifyButton" };
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::Button> termsButton { this, "termsButton" };
 
     std::unique_ptr<CreateUserVerifyViewModel> viewModel;
 

@@ -25,10 +25,8 @@ FetchProfileInfoViewController::~FetchProfileInfoViewController() = default;
 void FetchProfileInfoViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (nameLabel)
-        nameLabel->setText(capitalized(fetchProfileInfoVM.fullNameWithWelcome()));
-    if (errorView)
-        errorView->onRetry = weakCall(&FetchProfileInfoViewController::retryActionTapped);
+    nameLabel->setText(capitalized(fetchProfileInfoVM.fullNameWithWelcome()));
+    errorView->onRetry = weakCall(&FetchProfileInfoViewController::retryActionTapped);
     profileInfo();
 }
 
@@ -42,8 +40,7 @@ void FetchProfileInfoViewController::viewWillAppear(bool animated)
 void FetchProfileInfoViewController::viewWillDisappear(bool animated)
 {
     ui::ViewController::viewWillDisappear(animated);
-    if (loaderImageView)
-        loaderImageView->stopAnimating();
+    loaderImageView->stopAnimating();
 }
 
 void FetchProfileInfoViewController::viewDidLayoutSubviews()
@@ -55,20 +52,14 @@ void FetchProfileInfoViewController::viewDidLayoutSubviews()
     // 300 points down on the tall screen; proportionally higher on a short one.
     double pictureTop = std::round(bounds.height() * 0.37);
     bool failed = errorView && !errorView->isHidden();
-    if (loaderImageView)
-        loaderImageView->setFrame({ centre - 40, pictureTop, 80, 80 });
-    if (nameLabel)
-        nameLabel->setFrame({ 24, failed ? pictureTop - 50 : pictureTop + 100, width - 48, 40 });
-    if (errorView)
-        errorView->setFrame({ 0, pictureTop, width, 205 });
-    if (logoutButton)
-        logoutButton->setFrame({ centre - 75, std::max(pictureTop + 215, bounds.height() - 112), 150, 44 });
+    loaderImageView->setFrame({ centre - 40, pictureTop, 80, 80 });
+    nameLabel->setFrame({ 24, failed ? pictureTop - 50 : pictureTop + 100, width - 48, 40 });
+    errorView->setFrame({ 0, pictureTop, width, 205 });
+    logoutButton->setFrame({ centre - 75, std::max(pictureTop + 215, bounds.height() - 112), 150, 44 });
 }
 
 void FetchProfileInfoViewController::startAnimating()
 {
-    if (!loaderImageView)
-        return;
     loaderImageView->animationImages.clear();
     for (char const* name : { "ic_loaderImg1", "ic_loaderImg2", "ic_loaderImg3", "ic_loaderImg4" })
         loaderImageView->animationImages.push_back(ui::Image::named(name));
@@ -78,12 +69,9 @@ void FetchProfileInfoViewController::startAnimating()
 
 void FetchProfileInfoViewController::profileInfo()
 {
-    if (errorView)
-        errorView->setHidden(true);
-    if (logoutButton)
-        logoutButton->setHidden(true);
-    if (loaderImageView)
-        loaderImageView->setHidden(false);
+    errorView->setHidden(true);
+    logoutButton->setHidden(true);
+    loaderImageView->setHidden(false);
     viewDidLayoutSubviews(); // the platform calls it only as the screen appears
     startAnimating();
     fetchProfileInfoVM.profileInfo(std::make_shared<LoginDataController>())
@@ -161,17 +149,12 @@ void FetchProfileInfoViewController::logoutButtonTapped()
 void FetchProfileInfoViewController::showFetchError(std::string const& message)
 {
     // The error picture takes the loader's place.
-    if (loaderImageView) {
-        loaderImageView->stopAnimating();
-        loaderImageView->setHidden(true);
-    }
-    if (errorView) {
-        if (errorView->descriptionLbl)
-            errorView->descriptionLbl->setText(message);
-        errorView->setHidden(false);
-    }
-    if (logoutButton)
-        logoutButton->setHidden(false);
+    loaderImageView->stopAnimating();
+    loaderImageView->setHidden(true);
+    if (errorView->descriptionLbl)
+        errorView->descriptionLbl->setText(message);
+    errorView->setHidden(false);
+    logoutButton->setHidden(false);
     viewDidLayoutSubviews(); // the platform calls it only as the screen appears
 }
 

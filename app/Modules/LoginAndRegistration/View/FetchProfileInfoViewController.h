@@ -6,6 +6,7 @@
 #include "app/Shell/Logout.h"
 #include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <string>
@@ -27,11 +28,11 @@ public:
     FetchProfileInfoViewController();
     ~FetchProfileInfoViewController() override;
 
-    ui::ImageView* loaderImageView = nullptr;
-    ui::Label* nameLabel = nullptr;
+    ui::Outlet<ui::ImageView> loaderImageView { this, "loaderImageView" };
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
     /// Hidden until a fetch leads nowhere.
-    ErrorView* errorView = nullptr;
-    ui::Button* logoutButton = nullptr;
+    ui::Outlet<ErrorView> errorView { this, "errorView" };
+    ui::Outlet<ui::Button> logoutButton { this, "logoutButton" };
     FetchProfileInfoViewModel fetchProfileInfoVM;
 
     /// The welcome line, then the fetch.

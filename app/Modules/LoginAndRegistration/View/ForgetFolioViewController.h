@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -27,10 +28,10 @@ public:
     ~ForgetFolioViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* emailTextField = nullptr;
-    BlueButton* submitButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::Button* cancelButton = nullptr;
+    ui::Outlet<CustomTextField> emailTextField { this, "emailTextField" };
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
 
     std::unique_ptr<ForgetFolioViewModel> viewModel;
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "app/Modules/LoginAndRegistration/View/ForgotViewController.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
 class ForgotPasswordViewController : public ForgotFormViewController<ForgotForm::password> {
 public:
-    CustomTextField*& userIdTextField = identifierTextField;
+    ui::Outlet<CustomTextField>& userIdTextField = identifierTextField;
 };
 
 }

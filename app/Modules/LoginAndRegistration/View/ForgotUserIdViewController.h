@@ -2,12 +2,13 @@
 #pragma once
 
 #include "app/Modules/LoginAndRegistration/View/ForgotViewController.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
 class ForgotUserIdViewController : public ForgotFormViewController<ForgotForm::userId> {
 public:
-    CustomTextField*& emailTextField = identifierTextField;
+    ui::Outlet<CustomTextField>& emailTextField = identifierTextField;
 };
 
 }

@@ -34,7 +34,7 @@ void ForgotViewController::viewDidLoad()
 
 void ForgotViewController::dataBinding()
 {
-    auto* identifier = identifierTextField;
+    auto* identifier = identifierTextField.get();
     viewModel = std::make_unique<ForgotViewModel>(form_,
         ForgotViewModel::Input { identifier->rx().text(), panTextField->rx().text(), submitButton->rx().tap() },
         ForgotViewModel::Dependency { std::make_shared<ForgotDataController>(), Validation::sharedValidationService() });

@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ForgotViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,12 +31,12 @@ public:
     ~ForgotViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* cancelButton = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
     /// The user ID or the e-mail address; the derived screen names it as the scene does.
-    CustomTextField* identifierTextField = nullptr;
-    CustomTextField* panTextField = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<CustomTextField> identifierTextField { this, "identifierTextField" };
+    ui::Outlet<CustomTextField> panTextField { this, "panTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     std::unique_ptr<ForgotViewModel> viewModel;
 

@@ -5,6 +5,7 @@
 #include "app/Modules/LoginAndRegistration/View/RegistrationStepState.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/RegistrationViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -46,16 +47,16 @@ public:
     ~KYCStatusViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* panTextField = nullptr;
-    CustomTextField* dobTextField = nullptr;
-    BlueButton* verifyKYCButton = nullptr;
-    ui::Button* cancelButton = nullptr;
-    BlueButton* createAccountButton = nullptr;
-    ui::Button* calenderButton = nullptr;
-    ui::View* successView = nullptr;
-    ui::ActivityIndicatorView* createAccountActivityIndicator = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::Button* termsButton = nullptr;
+    ui::Outlet<CustomTextField> panTextField { this, "panTextField" };
+    ui::Outlet<CustomTextField> dobTextField { this, "dobTextField" };
+    ui::Outlet<BlueButton> verifyKYCButton { this, "verifyKYCButton" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
+    ui::Outlet<BlueButton> createAccountButton { this, "createAccountButton" };
+    ui::Outlet<ui::Button> calenderButton { this, "calenderButton" };
+    ui::Outlet<ui::View> successView { this, "successView" };
+    ui::Outlet<ui::ActivityIndicatorView> createAccountActivityIndicator { this, "createAccountActivityIndicator" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::Button> termsButton { this, "termsButton" };
 
     /// The container; not owning.
     std::weak_ptr<KYCStatusViewControllerDelegate> delegate;

@@ -83,21 +83,19 @@ int LandingCarousel::numberOfItemsInSection(ui::CollectionView&, int)
 std::shared_ptr<ui::CollectionViewCell> LandingCarousel::cellForItemAt(ui::CollectionView& collectionView, ui::IndexPath indexPath)
 {
     auto cell = collectionView.dequeue<LandingCollectionViewCell>(LandingCollectionViewCell::identifier, indexPath);
-    if (!cell || !cell->mainImageView)
+    if (!cell)
         return cell;
     std::string url;
     if (dataSource_ && indexPath.item() >= 0 && static_cast<size_t>(indexPath.item()) < dataSource_->size())
         url = (*dataSource_)[static_cast<size_t>(indexPath.item())].imageUrl;
-    if (cell->activityIndicator) {
-        cell->activityIndicator->setHidden(false);
-        cell->activityIndicator->startAnimating();
-    }
+    cell->activityIndicator->setHidden(false);
+    cell->activityIndicator->startAnimating();
     // A reused cell must not show the picture of the page it was before.
     cell->mainImageView->setImage(nullptr);
     std::weak_ptr<LandingCollectionViewCell> weakCell = cell;
     auto loaded = [weakCell] {
         auto shown = weakCell.lock();
-        if (shown && shown->activityIndicator) {
+        if (shown) {
             shown->activityIndicator->stopAnimating();
             shown->activityIndicator->setHidden(true);
         }

@@ -34,10 +34,8 @@ void LandingCollectionViewCell::layoutSubviews()
 {
     ui::CollectionViewCell::layoutSubviews();
     auto area = bounds();
-    if (mainImageView)
-        mainImageView->setFrame(area);
-    if (activityIndicator)
-        activityIndicator->setFrame({ area.midX() - 18.5, area.midY() - 18.5, 37, 37 });
+    mainImageView->setFrame(area);
+    activityIndicator->setFrame({ area.midX() - 18.5, area.midY() - 18.5, 37, 37 });
 }
 
 }

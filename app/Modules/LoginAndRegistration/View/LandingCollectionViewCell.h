@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 
@@ -26,8 +27,8 @@ public:
     static std::shared_ptr<ui::CollectionViewCell> make();
 
     // Outlets, into the cell's own tree.
-    ui::ImageView* mainImageView = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<ui::ImageView> mainImageView { this, "mainImageView" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     /// Keeps the picture across the whole cell and the spinner in its middle.
     void layoutSubviews() override;

@@ -5,6 +5,7 @@
 #include "app/Modules/LoginAndRegistration/View/ContactActions.h"
 #include "app/Modules/VersionInfo/View/VersionInfo.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -33,12 +34,12 @@ public:
     ~LandingViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::CollectionView* collectionView = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::PageControl* pageContol = nullptr;
-    ui::View* emailViewOutlet = nullptr;
-    ui::View* callViewOutlet = nullptr;
-    ui::View* chatViewOutlet = nullptr;
+    ui::Outlet<ui::CollectionView> collectionView { this, "collectionView" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::PageControl> pageContol { this, "pageContol" };
+    ui::Outlet<ui::View> emailViewOutlet { this, "emailViewOutlet" };
+    ui::Outlet<ui::View> callViewOutlet { this, "callViewOutlet" };
+    ui::Outlet<ui::View> chatViewOutlet { this, "chatViewOutlet" };
 
     /// The carousel's data source and delegate; made in viewDidLoad.
     std::shared_ptr<LandingCarousel> carousel;

@@ -6,6 +6,7 @@
 #include "app/Modules/2FA/View/PANSuccessProtocol.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/LoginViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -37,20 +38,20 @@ public:
     ~LoginViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* userNameTextField = nullptr;
+    ui::Outlet<CustomTextField> userNameTextField { this, "userNameTextField" };
     /// The password, or the OTP in OTP mode.
-    CustomTextField* passwordTextField = nullptr;
-    ui::Button* homeButton = nullptr;
-    ui::Button* forgotIDButton = nullptr;
-    ui::Button* forgotPasswordButton = nullptr;
-    ui::Button* unlockIdButton = nullptr;
-    ui::Button* forgotFolioButton = nullptr;
-    ui::Button* sendOtpButton = nullptr;
-    ui::Button* createUserIdButton = nullptr;
-    ui::Button* registerButton = nullptr;
-    BlueButton* loginButton = nullptr;
-    BlueButton* loginOptionButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<CustomTextField> passwordTextField { this, "passwordTextField" };
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
+    ui::Outlet<ui::Button> forgotIDButton { this, "forgotIDButton" };
+    ui::Outlet<ui::Button> forgotPasswordButton { this, "forgotPasswordButton" };
+    ui::Outlet<ui::Button> unlockIdButton { this, "unlockIdButton" };
+    ui::Outlet<ui::Button> forgotFolioButton { this, "forgotFolioButton" };
+    ui::Outlet<ui::Button> sendOtpButton { this, "sendOtpButton" };
+    ui::Outlet<ui::Button> createUserIdButton { this, "createUserIdButton" };
+    ui::Outlet<ui::Button> registerButton { this, "registerButton" };
+    ui::Outlet<BlueButton> loginButton { this, "loginButton" };
+    ui::Outlet<BlueButton> loginOptionButton { this, "loginOptionButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     /// Built when the view loads.
     std::optional<LoginViewModel> viewModel;

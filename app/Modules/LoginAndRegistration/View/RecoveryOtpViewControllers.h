@@ -4,6 +4,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -29,11 +30,11 @@ public:
     ~RecoveryOtpViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* resendButton = nullptr;
-    CustomTextField* enterOtpTextField = nullptr;
-    ui::ActivityIndicatorView* resendActivityIndicator = nullptr;
-    ui::ActivityIndicatorView* submitActivityIndicator = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> resendButton { this, "resendButton" };
+    ui::Outlet<CustomTextField> enterOtpTextField { this, "enterOtpTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> resendActivityIndicator { this, "resendActivityIndicator" };
+    ui::Outlet<ui::ActivityIndicatorView> submitActivityIndicator { this, "submitActivityIndicator" };
 
     /// Set by the opener before the view loads: the reset's secret key, or the request's id.
     std::optional<std::string> secretKey;

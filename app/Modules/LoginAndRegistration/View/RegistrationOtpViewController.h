@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -27,11 +28,11 @@ public:
     ~RegistrationOtpViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* resendButton = nullptr;
-    CustomTextField* optTextField = nullptr;
-    ui::ActivityIndicatorView* resendActivityIndicator = nullptr;
-    ui::ActivityIndicatorView* submitActivityIndicator = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> resendButton { this, "resendButton" };
+    ui::Outlet<CustomTextField> optTextField { this, "optTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> resendActivityIndicator { this, "resendActivityIndicator" };
+    ui::Outlet<ui::ActivityIndicatorView> submitActivityIndicator { this, "submitActivityIndicator" };
 
     /// Set by the opener before the view loads; an absent value is sent as empty text.
     std::optional<std::string> pan;

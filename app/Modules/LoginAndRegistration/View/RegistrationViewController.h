@@ -6,6 +6,7 @@
 #include "app/Modules/LoginAndRegistration/View/CreateAccountViewController.h"
 #include "app/Modules/LoginAndRegistration/View/KYCStatusViewController.h"
 #include "app/Modules/LoginAndRegistration/View/RegistrationStepState.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -35,14 +36,14 @@ public:
     ~RegistrationViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Button* homeButton = nullptr;
-    ui::View* pageView = nullptr;
-    ui::Label* kycStatusLabel = nullptr;
-    ui::Label* createAccountLabel = nullptr;
-    ui::Label* confirmationLabel = nullptr;
-    ui::ImageView* kycStatusStepImage = nullptr;
-    ui::ImageView* createAccountStepImage = nullptr;
-    ui::ImageView* confirmationStepImage = nullptr;
+    ui::Outlet<ui::Button> homeButton { this, "homeButton" };
+    ui::Outlet<ui::View> pageView { this, "pageView" };
+    ui::Outlet<ui::Label> kycStatusLabel { this, "kycStatusLabel" };
+    ui::OptionalOutlet<ui::Label> createAccountLabel { this, "createAccountLabel" };
+    ui::OptionalOutlet<ui::Label> confirmationLabel { this, "confirmationLabel" };
+    ui::OptionalOutlet<ui::ImageView> kycStatusStepImage { this, "kycStatusStepImage" };
+    ui::OptionalOutlet<ui::ImageView> createAccountStepImage { this, "createAccountStepImage" };
+    ui::OptionalOutlet<ui::ImageView> confirmationStepImage { this, "confirmationStepImage" };
 
     RegistrationStepState registrationStep = RegistrationStepState::kycStatusStep;
 

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -29,11 +30,11 @@ public:
     ~ResetPasswordViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* resetPasswordButton = nullptr;
-    ui::Button* cancelButton = nullptr;
-    CustomTextField* passwordTextField = nullptr;
-    CustomTextField* confirmPasswordTextField = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<BlueButton> resetPasswordButton { this, "resetPasswordButton" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
+    ui::Outlet<CustomTextField> passwordTextField { this, "passwordTextField" };
+    ui::Outlet<CustomTextField> confirmPasswordTextField { this, "confirmPasswordTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     /// Set by the opener before the view loads: the reset's URL key, and the user ID.
     std::optional<std::string> secretKey;

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -28,16 +29,16 @@ public:
     ~UnlockUserIDViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* userIdTextField = nullptr;
-    CustomTextField* emailTextField = nullptr;
-    CustomTextField* mobileNumTextField = nullptr;
-    ui::Button* emailButton = nullptr;
-    ui::Button* mobileNumButton = nullptr;
-    BlueButton* submitButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::Button* cancelButton = nullptr;
-    ui::Button* emailSelectButton = nullptr;
-    ui::Button* mobileSelectButton = nullptr;
+    ui::Outlet<CustomTextField> userIdTextField { this, "userIdTextField" };
+    ui::Outlet<CustomTextField> emailTextField { this, "emailTextField" };
+    ui::Outlet<CustomTextField> mobileNumTextField { this, "mobileNumTextField" };
+    ui::Outlet<ui::Button> emailButton { this, "emailButton" };
+    ui::Outlet<ui::Button> mobileNumButton { this, "mobileNumButton" };
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::Button> cancelButton { this, "cancelButton" };
+    ui::Outlet<ui::Button> emailSelectButton { this, "emailSelectButton" };
+    ui::Outlet<ui::Button> mobileSelectButton { this, "mobileSelectButton" };
 
     std::unique_ptr<UnlockUserIdViewModel> viewModel;
 

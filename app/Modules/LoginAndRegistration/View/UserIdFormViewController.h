@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,14 +32,14 @@ public:
     ~UserIdFormViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* userIdTextField = nullptr;
-    CustomTextField* passwordTextField = nullptr;
-    CustomTextField* confirmPasswordTextField = nullptr;
-    BlueButton* submitButton = nullptr;
-    ui::Button* passwordHintButton = nullptr;
-    ui::Label* mobileNumberLabel = nullptr;
-    ui::Label* emailLabel = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<CustomTextField> userIdTextField { this, "userIdTextField" };
+    ui::Outlet<CustomTextField> passwordTextField { this, "passwordTextField" };
+    ui::Outlet<CustomTextField> confirmPasswordTextField { this, "confirmPasswordTextField" };
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> passwordHintButton { this, "passwordHintButton" };
+    ui::Outlet<ui::Label> mobileNumberLabel { this, "mobileNumberLabel" };
+    ui::Outlet<ui::Label> emailLabel { this, "emailLabel" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     std::unique_ptr<CreateAccountViewModel> viewModel;
     /// The suggested user ID, set by the opener.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Maintenance/ViewModel/MaintenanceViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -20,8 +21,8 @@ public:
     ~MaintenanceViewController() override;
 
     // Outlets, into the page's own view tree.
-    ui::Label* meesageLabel = nullptr;
-    ui::Label* titleLabel = nullptr;
+    ui::Outlet<ui::Label> meesageLabel { this, "meesageLabel" };
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
 
     std::optional<MaintenanceViewModel> viewModel;
 

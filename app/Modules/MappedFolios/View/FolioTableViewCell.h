@@ -1,6 +1,7 @@
 // FolioTableViewCell.h - a row with one folio number.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -13,7 +14,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~FolioTableViewCell() override;
 
-    TitleLabel* folioLabel = nullptr;
+    ui::Outlet<TitleLabel> folioLabel { this, "folioLabel" };
 };
 
 }

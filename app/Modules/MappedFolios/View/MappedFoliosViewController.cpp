@@ -17,8 +17,7 @@ MappedFoliosViewController::~MappedFoliosViewController() = default;
 void MappedFoliosViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (investorNameLabel)
-        investorNameLabel->setText(investorName ? "Hi " + *investorName + "!" : "Hi!");
+    investorNameLabel->setText(investorName ? "Hi " + *investorName + "!" : "Hi!");
     bindViewModel();
 }
 
@@ -31,8 +30,7 @@ void MappedFoliosViewController::viewWillAppear(bool animated)
 void MappedFoliosViewController::bindViewModel()
 {
     MappedFoliosViewModel viewModel({ appearances_ }, { std::make_shared<MappedFoliosDataController>() });
-    if (logoutButton)
-        viewModel.requesting.map([](bool busy) { return !busy; }).bind(logoutButton->rx().isEnabled()).disposed(disposeBag);
+    viewModel.requesting.map([](bool busy) { return !busy; }).bind(logoutButton->rx().isEnabled()).disposed(disposeBag);
     viewModel.folios
         .subscribe([this](MappedFolioRowsReply const& reply) {
             auto const& [success, message, rows] = reply;
@@ -49,18 +47,13 @@ void MappedFoliosViewController::bindViewModel()
 void MappedFoliosViewController::setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>> rows)
 {
     dataSource_ = std::move(rows);
-    if (nextButton) {
-        nextButton->setTitleColor(nextActiveColor, ui::ControlState::Normal);
-        nextButton->setUserInteractionEnabled(true);
-    }
-    if (!tableView)
-        return;
+    nextButton->setTitleColor(nextActiveColor, ui::ControlState::Normal);
+    nextButton->setUserInteractionEnabled(true);
     rowsBag_ = rx::DisposeBag();
     tableView->rx()
         .items<FolioTableViewCell>(dataSource_->asObservable(), "FolioCell",
             [](int, MappedFolioCellViewModel const& row, FolioTableViewCell& cell) {
-                if (cell.folioLabel)
-                    cell.folioLabel->setText(row.folioNumber);
+                cell.folioLabel->setText(row.folioNumber);
             })
         .disposed(rowsBag_);
 }

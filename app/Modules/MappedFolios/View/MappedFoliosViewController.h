@@ -8,6 +8,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -24,10 +25,10 @@ public:
     MappedFoliosViewController();
     ~MappedFoliosViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Button* logoutButton = nullptr;
-    ui::Button* nextButton = nullptr;
-    ui::Label* investorNameLabel = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Button> logoutButton { this, "logoutButton" };
+    ui::Outlet<ui::Button> nextButton { this, "nextButton" };
+    ui::Outlet<ui::Label> investorNameLabel { this, "investorNameLabel" };
     /// The first name, set by the profile fetch before the push.
     std::optional<std::string> investorName;
     /// The rows; none until a list has arrived.

@@ -33,7 +33,7 @@ void HoldingTableCell::awakeFromNib()
     auto grey = ui::Color::white(115.0 / 255, 1);
     styleCaption(costValueHeadingLabel, blue, 14);
     styleCaption(marketValueHeadingLabel, blue, 14);
-    for (auto* caption : { closingUnitsHeadingLabel, navLabelHeadingLabel, avgNavHeadingLabel, xirrHeadingLabel, asOnDateHeadingLabel })
+    for (auto* caption : { closingUnitsHeadingLabel.get(), navLabelHeadingLabel.get(), avgNavHeadingLabel.get(), xirrHeadingLabel.get(), asOnDateHeadingLabel.get() })
         styleCaption(caption, grey, 12);
 }
 

@@ -1,6 +1,7 @@
 // HoldingTableCell.h - the card of one holding, shared by both holdings lists.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ui {
@@ -18,21 +19,21 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~HoldingTableCell() override;
 
-    ui::Label* costValueHeadingLabel = nullptr;
-    ui::Label* marketValueHeadingLabel = nullptr;
-    ui::Label* closingUnitsHeadingLabel = nullptr;
-    ui::Label* navLabelHeadingLabel = nullptr;
-    ui::Label* avgNavHeadingLabel = nullptr;
-    ui::Label* xirrHeadingLabel = nullptr;
-    ui::Label* asOnDateHeadingLabel = nullptr;
-    CardHeadingLabel* schemeNameLabel = nullptr;
-    GridHeadingLabel* costValueLabel = nullptr;
-    GridHeadingLabel* marketValueLabel = nullptr;
-    GridHeadingLabel* closingUnitsLabel = nullptr;
-    GridHeadingLabel* navLabel = nullptr;
-    GridHeadingLabel* avgNavLabel = nullptr;
-    GridHeadingLabel* xirrLabel = nullptr;
-    GridHeadingLabel* asOnDateLabel = nullptr;
+    ui::Outlet<ui::Label> costValueHeadingLabel { this, "costValueHeadingLabel" };
+    ui::Outlet<ui::Label> marketValueHeadingLabel { this, "marketValueHeadingLabel" };
+    ui::Outlet<ui::Label> closingUnitsHeadingLabel { this, "closingUnitsHeadingLabel" };
+    ui::Outlet<ui::Label> navLabelHeadingLabel { this, "navLabelHeadingLabel" };
+    ui::Outlet<ui::Label> avgNavHeadingLabel { this, "avgNavHeadingLabel" };
+    ui::Outlet<ui::Label> xirrHeadingLabel { this, "xirrHeadingLabel" };
+    ui::Outlet<ui::Label> asOnDateHeadingLabel { this, "asOnDateHeadingLabel" };
+    ui::Outlet<CardHeadingLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<GridHeadingLabel> costValueLabel { this, "costValueLabel" };
+    ui::Outlet<GridHeadingLabel> marketValueLabel { this, "marketValueLabel" };
+    ui::Outlet<GridHeadingLabel> closingUnitsLabel { this, "closingUnitsLabel" };
+    ui::Outlet<GridHeadingLabel> navLabel { this, "navLabel" };
+    ui::Outlet<GridHeadingLabel> avgNavLabel { this, "avgNavLabel" };
+    ui::Outlet<GridHeadingLabel> xirrLabel { this, "xirrLabel" };
+    ui::Outlet<GridHeadingLabel> asOnDateLabel { this, "asOnDateLabel" };
 
     /// Styles the captions: cost and market in blue at 14 points, the others grey at 12.
     void awakeFromNib() override;

@@ -44,21 +44,17 @@ void HoldingsViewController::viewDidLoad()
 
 void HoldingsViewController::setupUI()
 {
-    if (constantDataView)
-        constantDataView->setHidden(true);
-    if (tableView) {
-        tableView->estimatedRowHeight = estimatedRowHeight();
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    }
-    for (auto* caption : { totalCostValueLabel, totalMarketValueLabel })
+    constantDataView->setHidden(true);
+    tableView->estimatedRowHeight = estimatedRowHeight();
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    for (auto* caption : { totalCostValueLabel.get(), totalMarketValueLabel.get() })
         if (caption)
             caption->setFont(AppFonts::regular(14));
-    for (auto* total : { totalCostValueRupeesLabel, totalMarketValueRupeesLabel })
+    for (auto* total : { totalCostValueRupeesLabel.get(), totalMarketValueRupeesLabel.get() })
         if (total)
             total->setFont(AppFonts::medium(21));
-    if (navigationTitleLabel)
-        navigationTitleLabel->setText(title());
+    navigationTitleLabel->setText(title());
 }
 
 void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
@@ -67,10 +63,8 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
         return; // failures() shows it
     if (hasPage) {
         updateCostAndMarketValue();
-        if (totalTransactionsLabel) {
-            totalTransactionsLabel->setText(holdingsViewModel().totalCountValue());
-            totalTransactionsLabel->setHidden(false);
-        }
+        totalTransactionsLabel->setText(holdingsViewModel().totalCountValue());
+        totalTransactionsLabel->setHidden(false);
     }
     if (!hasList)
         addNoRecordsFoundView(*this);
@@ -84,12 +78,9 @@ void HoldingsViewController::showFailure(std::string const& message)
 
 void HoldingsViewController::updateCostAndMarketValue()
 {
-    if (constantDataView)
-        constantDataView->setHidden(false);
-    if (totalMarketValueRupeesLabel)
-        totalMarketValueRupeesLabel->setText(holdingsViewModel().totalCurrentValue());
-    if (totalCostValueRupeesLabel)
-        totalCostValueRupeesLabel->setText(holdingsViewModel().totalPurchaseValue());
+    constantDataView->setHidden(false);
+    totalMarketValueRupeesLabel->setText(holdingsViewModel().totalCurrentValue());
+    totalCostValueRupeesLabel->setText(holdingsViewModel().totalPurchaseValue());
 }
 
 void HoldingsViewController::removeNoConnectionView()
@@ -116,8 +107,7 @@ void HoldingsViewController::filterButtonTapped()
 void HoldingsViewController::didApplyFilter(std::string const& schemeType)
 {
     removeNoConnectionView();
-    if (totalTransactionsLabel)
-        totalTransactionsLabel->setHidden(true);
+    totalTransactionsLabel->setHidden(true);
     holdingsViewModel().applySchemeType(schemeType);
 }
 

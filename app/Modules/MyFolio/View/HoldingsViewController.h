@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -27,14 +28,14 @@ public:
     HoldingsViewController();
     ~HoldingsViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Label* totalCostValueLabel = nullptr;
-    ui::Label* totalCostValueRupeesLabel = nullptr;
-    ui::Label* totalMarketValueLabel = nullptr;
-    ui::Label* totalMarketValueRupeesLabel = nullptr;
-    NavTitleLabel* navigationTitleLabel = nullptr;
-    NavHeaderView* constantDataView = nullptr;
-    PageHeadingLabel* totalTransactionsLabel = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Label> totalCostValueLabel { this, "totalCostValueLabel" };
+    ui::Outlet<ui::Label> totalCostValueRupeesLabel { this, "totalCostValueRupeesLabel" };
+    ui::Outlet<ui::Label> totalMarketValueLabel { this, "totalMarketValueLabel" };
+    ui::Outlet<ui::Label> totalMarketValueRupeesLabel { this, "totalMarketValueRupeesLabel" };
+    ui::Outlet<NavTitleLabel> navigationTitleLabel { this, "navigationTitleLabel" };
+    ui::Outlet<NavHeaderView> constantDataView { this, "constantDataView" };
+    ui::Outlet<PageHeadingLabel> totalTransactionsLabel { this, "totalTransactionsLabel" };
 
     /// Where the pages come from; the app's data controller unless a test gives another.
     std::shared_ptr<MyFolioAPI> API;

@@ -10,7 +10,7 @@ MyFolioDetailTableCell::~MyFolioDetailTableCell() = default;
 
 void MyFolioDetailTableCell::transactButtonTapped()
 {
-    if (auto list = delegate.lock(); list && transactButton)
+    if (auto list = delegate.lock(); list)
         list->transactButtonTapped(transactButton->tag);
 }
 

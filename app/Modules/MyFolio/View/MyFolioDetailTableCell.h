@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/MyFolio/View/HoldingTableCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ public:
     ~MyFolioDetailTableCell() override;
 
     /// Its tag is the row.
-    ui::Button* transactButton = nullptr;
+    ui::Outlet<ui::Button> transactButton { this, "transactButton" };
     std::weak_ptr<MyFolioDetailCellDelegate> delegate;
 
     /// Tells the delegate the button's tag; nothing without one.

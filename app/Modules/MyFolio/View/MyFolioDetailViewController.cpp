@@ -20,15 +20,12 @@ std::string MyFolioDetailViewController::title() const
 
 void MyFolioDetailViewController::bindRows()
 {
-    if (!tableView)
-        return;
     auto self = selfAs<MyFolioDetailCellDelegate>();
     tableView->rx()
         .items<MyFolioDetailTableCell>(viewModel.pages()->rows(), "MyFolioDetailTableCell",
             [self = std::weak_ptr(self)](int row, MyFolioDetailCellViewModel const& holding, MyFolioDetailTableCell& cell) {
                 cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                if (cell.transactButton)
-                    cell.transactButton->tag = row;
+                cell.transactButton->tag = row;
                 cell.delegate = self;
                 cell.configCell(holding);
                 cell.layoutIfNeeded();

@@ -10,14 +10,12 @@ MyFolioTableViewCell::~MyFolioTableViewCell() = default;
 
 void MyFolioTableViewCell::configCell(MyFolioCellViewModel const& cellViewModel)
 {
-    if (folioNumberLabel)
-        folioNumberLabel->setText(cellViewModel.folioNumber);
+    folioNumberLabel->setText(cellViewModel.folioNumber);
 }
 
 void MyFolioTableViewCell::configCell(MappedFolioCellViewModel const& cellViewModel)
 {
-    if (folioNumberLabel)
-        folioNumberLabel->setText(cellViewModel.folioNumber);
+    folioNumberLabel->setText(cellViewModel.folioNumber);
 }
 
 }

@@ -1,6 +1,7 @@
 // MyFolioTableViewCell.h - a row with one folio number.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -16,8 +17,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~MyFolioTableViewCell() override;
 
-    CardView* cardView = nullptr;
-    LightContentLabel* folioNumberLabel = nullptr;
+    ui::Outlet<CardView> cardView { this, "cardView" };
+    ui::Outlet<LightContentLabel> folioNumberLabel { this, "folioNumberLabel" };
 
     void configCell(MyFolioCellViewModel const& cellViewModel);
     void configCell(MappedFolioCellViewModel const& cellViewModel);

@@ -30,17 +30,15 @@ void MyFolioViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (folioListTableView) {
-        folioListTableView->rx()
-            .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
-                [](int, MyFolioCellViewModel const& row, MyFolioTableViewCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.configCell(row);
-                })
-            .disposed(disposeBag);
-        folioListTableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
-        folioListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    }
+    folioListTableView->rx()
+        .items<MyFolioTableViewCell>(dataSource.asObservable(), "MyFolioTableViewCell",
+            [](int, MyFolioCellViewModel const& row, MyFolioTableViewCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.configCell(row);
+            })
+        .disposed(disposeBag);
+    folioListTableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
+    folioListTableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     listFolios();
 }
 

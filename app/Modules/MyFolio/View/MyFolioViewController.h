@@ -8,6 +8,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
     MyFolioViewController();
     ~MyFolioViewController() override;
 
-    ui::TableView* folioListTableView = nullptr;
+    ui::Outlet<ui::TableView> folioListTableView { this, "folioListTableView" };
     MyFolioViewModel viewModel;
     rx::Variable<std::vector<MyFolioCellViewModel>> dataSource { {} };
     /// The app's data controller unless a test gives another.

@@ -13,8 +13,6 @@ NotificationsTableCell::~NotificationsTableCell() = default;
 void NotificationsTableCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    if (!createdDateLabel)
-        return;
     createdDateLabel->setFont(AppFonts::medium(14));
     createdDateLabel->setTextColor(AppColors::darkBlue);
 }
@@ -23,12 +21,9 @@ void NotificationsTableCell::configCell(NotificationsTableCellViewModel const& c
 {
     NotificationsModel const none;
     auto const& notification = cellViewModel.modelObj ? *cellViewModel.modelObj : none;
-    if (titleLabel)
-        titleLabel->setText(notification.title.value_or(""));
-    if (descriptionLabel)
-        descriptionLabel->setText(notification.description.value_or(""));
-    if (createdDateLabel)
-        createdDateLabel->setText(notification.createdDate.value_or(""));
+    titleLabel->setText(notification.title.value_or(""));
+    descriptionLabel->setText(notification.description.value_or(""));
+    createdDateLabel->setText(notification.createdDate.value_or(""));
 }
 
 }

@@ -1,6 +1,7 @@
 // NotificationsTableCell.h - one notification: title, description and date as sent.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -14,9 +15,9 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~NotificationsTableCell() override;
 
-    CardHeadingLabel* titleLabel = nullptr;
-    PageHeadingLabel* descriptionLabel = nullptr;
-    ui::Label* createdDateLabel = nullptr;
+    ui::Outlet<CardHeadingLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<PageHeadingLabel> descriptionLabel { this, "descriptionLabel" };
+    ui::Outlet<ui::Label> createdDateLabel { this, "createdDateLabel" };
 
     /// The date in dark blue, medium, 14 points.
     void awakeFromNib() override;

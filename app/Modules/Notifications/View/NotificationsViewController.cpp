@@ -28,19 +28,17 @@ void NotificationsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (notificationsTableView) {
-        notificationsTableView->estimatedRowHeight = 120;
-        notificationsTableView->rowHeight = ui::TableView::automaticDimension;
-        notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
-        notificationsTableView->rx()
-            .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
-                [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.configCell(row);
-                    cell.layoutIfNeeded();
-                })
-            .disposed(disposeBag);
-    }
+    notificationsTableView->estimatedRowHeight = 120;
+    notificationsTableView->rowHeight = ui::TableView::automaticDimension;
+    notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
+    notificationsTableView->rx()
+        .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
+            [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.configCell(row);
+                cell.layoutIfNeeded();
+            })
+        .disposed(disposeBag);
     notificationsListAPI();
 }
 

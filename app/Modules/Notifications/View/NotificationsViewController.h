@@ -7,6 +7,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     NotificationsViewController();
     ~NotificationsViewController() override;
 
-    ui::TableView* notificationsTableView = nullptr;
+    ui::Outlet<ui::TableView> notificationsTableView { this, "notificationsTableView" };
     rx::Variable<std::vector<NotificationsTableCellViewModel>> dataSource { {} };
     NotificationsViewModel viewModel;
     /// The app's data controller unless a test gives another.

@@ -16,10 +16,8 @@ TutorialPageViewController::~TutorialPageViewController() = default;
 void TutorialPageViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    if (okButtonOutlet)
-        okButtonOutlet->setHidden(true);
-    if (pageControl)
-        pageControl->setHidden(true);
+    okButtonOutlet->setHidden(true);
+    pageControl->setHidden(true);
 }
 
 void TutorialPageViewController::viewWillAppear(bool animated)
@@ -30,10 +28,7 @@ void TutorialPageViewController::viewWillAppear(bool animated)
 
 void TutorialPageViewController::buildPages()
 {
-    if (!scrollView)
-        return;
-    if (pageControl)
-        pageControl->setNumberOfPages(numberOfPages);
+    pageControl->setNumberOfPages(numberOfPages);
     // A screen that appears again gets a fresh set, not a second one on top of the first.
     for (auto const& page : pages_) {
         page->willMove(nullptr);
@@ -65,8 +60,6 @@ void TutorialPageViewController::skipNowAction()
 
 void TutorialPageViewController::scrollViewDidEndDecelerating(ui::ScrollView& scrolled)
 {
-    if (!pageControl)
-        return;
     auto width = static_cast<int>(scrolled.frame().width());
     if (width <= 0)
         return;
@@ -74,8 +67,6 @@ void TutorialPageViewController::scrollViewDidEndDecelerating(ui::ScrollView& sc
     if (page == pageControl->currentPage())
         return;
     pageControl->setCurrentPage(page);
-    if (!skipNowButtonOutlet || !okButtonOutlet)
-        return;
     skipNowButtonOutlet->setHidden(false);
     okButtonOutlet->setHidden(false);
     skipNowButtonOutlet->setAlpha(0);

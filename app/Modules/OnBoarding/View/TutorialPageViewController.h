@@ -1,6 +1,7 @@
 // TutorialPageViewController.h - the onboarding tutorial, the main storyboard's first screen.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,10 +27,10 @@ public:
     TutorialPageViewController();
     ~TutorialPageViewController() override;
 
-    ui::Button* okButtonOutlet = nullptr;
-    ui::Button* skipNowButtonOutlet = nullptr;
-    ui::PageControl* pageControl = nullptr;
-    ui::ScrollView* scrollView = nullptr;
+    ui::Outlet<ui::Button> okButtonOutlet { this, "okButtonOutlet" };
+    ui::Outlet<ui::Button> skipNowButtonOutlet { this, "skipNowButtonOutlet" };
+    ui::Outlet<ui::PageControl> pageControl { this, "pageControl" };
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
 
     void viewDidLoad() override;
     /// Builds the pages afresh each time, replacing any built before.

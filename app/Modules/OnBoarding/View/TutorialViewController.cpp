@@ -16,8 +16,6 @@ void TutorialViewController::viewDidLoad()
 
 void TutorialViewController::updateViews()
 {
-    if (!firstImageViewOutlet)
-        return;
     char const* name = pageIndex == 0 ? "ic_welcomeBg1" : pageIndex == 1 ? "ic_welcomeBg2" : "ic_welcomeBg3";
     firstImageViewOutlet->setImage(ui::Image::named(name));
 }

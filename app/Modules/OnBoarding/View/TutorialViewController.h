@@ -1,6 +1,7 @@
 // TutorialViewController.h - one picture page of the onboarding tutorial.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace ui {
@@ -16,10 +17,10 @@ public:
     TutorialViewController();
     ~TutorialViewController() override;
 
-    ui::Label* firstLabelOutlet = nullptr;
-    ui::Label* secondLabelOutlet = nullptr;
-    ui::Label* thirdLabelOutlet = nullptr;
-    ui::ImageView* firstImageViewOutlet = nullptr;
+    ui::Outlet<ui::Label> firstLabelOutlet { this, "firstLabelOutlet" };
+    ui::Outlet<ui::Label> secondLabelOutlet { this, "secondLabelOutlet" };
+    ui::Outlet<ui::Label> thirdLabelOutlet { this, "thirdLabelOutlet" };
+    ui::Outlet<ui::ImageView> firstImageViewOutlet { this, "firstImageViewOutlet" };
     /// Set before the view loads.
     int pageIndex = 0;
 

@@ -11,8 +11,6 @@ PortfoliosListViewController::~PortfoliosListViewController() = default;
 
 void PortfoliosListViewController::bindRows()
 {
-    if (!tableView)
-        return;
     tableView->rx()
         .items<PortfolioTableCell>(viewModel.pages()->rows(), "PortfolioTableCell",
             [](int, MyFolioDetailCellViewModel const& holding, PortfolioTableCell& cell) {

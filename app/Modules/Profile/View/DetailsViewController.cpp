@@ -85,12 +85,10 @@ void DetailsViewController::viewWillAppear(bool animated)
 void DetailsViewController::setUpView()
 {
     auto self = selfAs<DetailsViewController>();
-    if (pickerView) {
-        auto picker = pickerView->selfAs<CustomPickerView>();
-        pickerView->customPickerViewDelegate = self;
-        pickerView->dataSource = picker;
-        pickerView->delegate = picker;
-    }
+    auto picker = pickerView->selfAs<CustomPickerView>();
+    pickerView->customPickerViewDelegate = self;
+    pickerView->dataSource = picker;
+    pickerView->delegate = picker;
     auto kind = kindOf(detailsType);
     headerLabel->setText(store::localizedString(kind.title));
     tableView->dataSource = self;
@@ -200,8 +198,7 @@ void DetailsViewController::showPickerView()
     if (frame.origin.y == height - pickerPanelHeight)
         return;
     // The picker may have been asked for its rows before the list arrived.
-    if (pickerView)
-        pickerView->reloadAllComponents();
+    pickerView->reloadAllComponents();
     frame.origin.y = height;
     pickerContainerView->setFrame(frame);
     view()->addSubview(pickerContainerView);

@@ -15,6 +15,7 @@
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -48,13 +49,13 @@ public:
     ~DetailsViewController() override;
 
     // Outlets, into the screen's own view tree.
-    NavTitleLabel* headerLabel = nullptr;
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     /// The header of the scheme list only.
     std::shared_ptr<ui::View> rudHeaderView;
     /// Outside the view tree while hidden.
     std::shared_ptr<ui::View> pickerContainerView;
-    CustomPickerView* pickerView = nullptr;
+    ui::Outlet<CustomPickerView> pickerView { this, "pickerView" };
 
     std::optional<std::vector<BankListCellViewModel>> payoutBankVMS;
     std::optional<std::vector<SchemeViewModel>> investments;

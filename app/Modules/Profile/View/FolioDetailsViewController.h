@@ -6,6 +6,7 @@
 #include "app/Modules/Profile/View/KYCUpdate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -32,22 +33,22 @@ public:
     ~FolioDetailsViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Label* holdingModeLabel = nullptr;
-    ui::Label* taxStatusLabel = nullptr;
-    ui::Label* kycStatusLabel = nullptr;
-    ui::Label* fatcaLabel = nullptr;
-    ui::Label* emailLabel = nullptr;
-    ui::Label* mobileLabel = nullptr;
-    ui::Label* folioNumberLabel = nullptr;
-    ui::Label* aadharStatusLabel = nullptr;
-    ui::View* guardianDetailsView = nullptr;
-    ui::Label* guardianName = nullptr;
-    ui::Label* guardianPan = nullptr;
-    ui::Label* guardianRelationship = nullptr;
-    ui::Label* guardianDOB = nullptr;
-    ui::Label* guardianKYCStatus = nullptr;
-    ui::LayoutConstraint* guardianHeightConstraint = nullptr;
-    ui::Label* guardianAadhaarStatus = nullptr;
+    ui::Outlet<ui::Label> holdingModeLabel { this, "holdingModeLabel" };
+    ui::Outlet<ui::Label> taxStatusLabel { this, "taxStatusLabel" };
+    ui::Outlet<ui::Label> kycStatusLabel { this, "kycStatusLabel" };
+    ui::Outlet<ui::Label> fatcaLabel { this, "fatcaLabel" };
+    ui::Outlet<ui::Label> emailLabel { this, "emailLabel" };
+    ui::Outlet<ui::Label> mobileLabel { this, "mobileLabel" };
+    ui::Outlet<ui::Label> folioNumberLabel { this, "folioNumberLabel" };
+    ui::Outlet<ui::Label> aadharStatusLabel { this, "aadharStatusLabel" };
+    ui::Outlet<ui::View> guardianDetailsView { this, "guardianDetailsView" };
+    ui::Outlet<ui::Label> guardianName { this, "guardianName" };
+    ui::Outlet<ui::Label> guardianPan { this, "guardianPan" };
+    ui::Outlet<ui::Label> guardianRelationship { this, "guardianRelationship" };
+    ui::Outlet<ui::Label> guardianDOB { this, "guardianDOB" };
+    ui::Outlet<ui::Label> guardianKYCStatus { this, "guardianKYCStatus" };
+    ui::Outlet<ui::LayoutConstraint> guardianHeightConstraint { this, "guardianHeightConstraint" };
+    ui::Outlet<ui::Label> guardianAadhaarStatus { this, "guardianAadhaarStatus" };
 
     std::shared_ptr<FolioDetailViewModel> viewModel;
     rx::DisposeBag disposeBag;

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -27,19 +28,19 @@ public:
     ~FolioEditContactViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::StackView* emailDetailView = nullptr;
-    ui::View* emailEditView = nullptr;
-    ui::StackView* mobileDetailView = nullptr;
-    ui::View* mobileEditView = nullptr;
-    ui::Button* emailEditButton = nullptr;
-    ui::Button* mobileEditButton = nullptr;
-    ui::Button* emailSaveButton = nullptr;
-    ui::Button* mobileSaveButton = nullptr;
-    DarkContentLabel* emailLabel = nullptr;
-    DarkContentLabel* mobileLabel = nullptr;
-    CustomTextField* emailTextField = nullptr;
-    CustomTextField* mobileTextField = nullptr;
-    ui::Button* backButton = nullptr;
+    ui::Outlet<ui::StackView> emailDetailView { this, "emailDetailView" };
+    ui::Outlet<ui::View> emailEditView { this, "emailEditView" };
+    ui::Outlet<ui::StackView> mobileDetailView { this, "mobileDetailView" };
+    ui::Outlet<ui::View> mobileEditView { this, "mobileEditView" };
+    ui::Outlet<ui::Button> emailEditButton { this, "emailEditButton" };
+    ui::Outlet<ui::Button> mobileEditButton { this, "mobileEditButton" };
+    ui::Outlet<ui::Button> emailSaveButton { this, "emailSaveButton" };
+    ui::Outlet<ui::Button> mobileSaveButton { this, "mobileSaveButton" };
+    ui::Outlet<DarkContentLabel> emailLabel { this, "emailLabel" };
+    ui::Outlet<DarkContentLabel> mobileLabel { this, "mobileLabel" };
+    ui::Outlet<CustomTextField> emailTextField { this, "emailTextField" };
+    ui::Outlet<CustomTextField> mobileTextField { this, "mobileTextField" };
+    ui::Outlet<ui::Button> backButton { this, "backButton" };
 
     std::optional<std::string> emailId;
     std::optional<std::string> mobileNumber;

@@ -45,7 +45,7 @@ void FolioUpdateKycViewController::viewDidLoad()
     fieldPicker(occupationField);
     fieldPicker(grossAnnualIncomeField);
     netWorthDateField->inputView = datePicker;
-    for (auto* field : { netWorthDateField, netWorthField, grossAnnualIncomeField, occupationField })
+    for (auto* field : { netWorthDateField.get(), netWorthField.get(), grossAnnualIncomeField.get(), occupationField.get() })
         field->delegate = self;
     occupationList();
     annualIncomeSlabList();
@@ -70,7 +70,7 @@ void FolioUpdateKycViewController::updateSubViews()
     grossAnnualIncomeField->setText(viewModel.annualIncome());
     netWorthDateField->setText(viewModel.netWorthDate());
     netWorthField->setText(viewModel.netWorth());
-    for (auto* button : { politicallyExposedButton, relatedToPoliticallyExposedButton, noneButton })
+    for (auto* button : { politicallyExposedButton.get(), relatedToPoliticallyExposedButton.get(), noneButton.get() })
         button->setSelected(false);
     auto const& status = viewModel.politicalStatus();
     if (status == "POLITICAL")

@@ -5,6 +5,7 @@
 #include "app/Modules/FolioCreation/Model/IncomeSlabModel.h"
 #include "app/Modules/FolioCreation/Model/OccupationModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -36,13 +37,13 @@ public:
     ~FolioUpdateKycViewController() override;
 
     // Outlets, into the screen's own view tree.
-    CustomTextField* occupationField = nullptr;
-    CustomTextField* grossAnnualIncomeField = nullptr;
-    CustomTextField* netWorthField = nullptr;
-    CustomTextField* netWorthDateField = nullptr;
-    BalckTextButton* politicallyExposedButton = nullptr;
-    BalckTextButton* relatedToPoliticallyExposedButton = nullptr;
-    BalckTextButton* noneButton = nullptr;
+    ui::Outlet<CustomTextField> occupationField { this, "occupationField" };
+    ui::Outlet<CustomTextField> grossAnnualIncomeField { this, "grossAnnualIncomeField" };
+    ui::Outlet<CustomTextField> netWorthField { this, "netWorthField" };
+    ui::Outlet<CustomTextField> netWorthDateField { this, "netWorthDateField" };
+    ui::Outlet<BalckTextButton> politicallyExposedButton { this, "politicallyExposedButton" };
+    ui::Outlet<BalckTextButton> relatedToPoliticallyExposedButton { this, "relatedToPoliticallyExposedButton" };
+    ui::Outlet<BalckTextButton> noneButton { this, "noneButton" };
 
     std::shared_ptr<ui::DatePicker> datePicker;
     rx::DisposeBag disposeBag;

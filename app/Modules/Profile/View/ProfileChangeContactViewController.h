@@ -6,6 +6,7 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 #include "app/Modules/Profile/ViewModel/ProfileChangeContactViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 
 #include <optional>
@@ -29,8 +30,8 @@ public:
     ~ProfileChangeContactViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Button* backButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<ui::Button> backButton { this, "backButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     std::optional<std::string> pan;
 

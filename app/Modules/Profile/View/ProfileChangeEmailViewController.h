@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/View/ProfileChangeContactViewController.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -10,8 +11,8 @@ class ProfileChangeEmailViewController : public ProfileChangeContactViewControll
 public:
     ProfileChangeEmailViewController() : ProfileChangeContactViewController(ProfileContact::email) { }
 
-    BlueButton* changeEmailButton = nullptr;
-    CustomTextField* emailTextField = nullptr;
+    ui::Outlet<BlueButton> changeEmailButton { this, "changeEmailButton" };
+    ui::Outlet<CustomTextField> emailTextField { this, "emailTextField" };
     std::optional<std::string> email;
 
 protected:

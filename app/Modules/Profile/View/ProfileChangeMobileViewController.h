@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/View/ProfileChangeContactViewController.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -11,8 +12,8 @@ public:
     ProfileChangeMobileViewController() : ProfileChangeContactViewController(ProfileContact::mobile) { }
 
     std::optional<std::string> phone;
-    BlueButton* changePhoneButton = nullptr;
-    CustomTextField* phoneTextField = nullptr;
+    ui::Outlet<BlueButton> changePhoneButton { this, "changePhoneButton" };
+    ui::Outlet<CustomTextField> phoneTextField { this, "phoneTextField" };
 
 protected:
     Form form() const override { return { phoneTextField, changePhoneButton, phone }; }

@@ -5,6 +5,7 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 #include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 
 namespace ui {
@@ -28,12 +29,12 @@ public:
     ~ProfileChangePasswordViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* changePasswordButton = nullptr;
-    ui::Button* backButton = nullptr;
-    CustomTextField* oldPasswordTextField = nullptr;
-    CustomTextField* newPasswordTextField = nullptr;
-    CustomTextField* confirmPasswordTextField = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<BlueButton> changePasswordButton { this, "changePasswordButton" };
+    ui::Outlet<ui::Button> backButton { this, "backButton" };
+    ui::Outlet<CustomTextField> oldPasswordTextField { this, "oldPasswordTextField" };
+    ui::Outlet<CustomTextField> newPasswordTextField { this, "newPasswordTextField" };
+    ui::Outlet<CustomTextField> confirmPasswordTextField { this, "confirmPasswordTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     void viewDidLoad() override;
     void backTapped();

@@ -4,6 +4,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ public:
     ProfileEditAccDetailViewController();
     ~ProfileEditAccDetailViewController() override;
 
-    DarkContentLabel* emalLabel = nullptr;
+    ui::Outlet<DarkContentLabel> emalLabel { this, "emalLabel" };
     std::optional<std::string> email;
     std::optional<std::string> pan;
 

@@ -5,6 +5,7 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 #include "app/Modules/Profile/ViewModel/OtpConfirmStreams.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 
 namespace ui {
@@ -26,11 +27,11 @@ public:
     ~ProfileResetOtpViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* resendButton = nullptr;
-    CustomTextField* enterOtpTextField = nullptr;
-    ui::ActivityIndicatorView* resendActivityIndicator = nullptr;
-    ui::ActivityIndicatorView* submitActivityIndicator = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> resendButton { this, "resendButton" };
+    ui::Outlet<CustomTextField> enterOtpTextField { this, "enterOtpTextField" };
+    ui::Outlet<ui::ActivityIndicatorView> resendActivityIndicator { this, "resendActivityIndicator" };
+    ui::Outlet<ui::ActivityIndicatorView> submitActivityIndicator { this, "submitActivityIndicator" };
 
     void viewDidLoad() override;
     void backTapped();

@@ -7,6 +7,7 @@
 #include "app/Modules/Profile/View/Cells/ProfileEditCellProtocol.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/ImagePickerController.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -38,17 +39,17 @@ public:
     ~ProfileViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Label* nameLabel = nullptr;
-    ui::TableView* tableView = nullptr;
-    ui::Label* panLabel = nullptr;
-    ui::Label* dobLabel = nullptr;
-    ui::Label* kycStatusLabel = nullptr;
-    ui::ImageView* imageView = nullptr;
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Label> panLabel { this, "panLabel" };
+    ui::Outlet<ui::Label> dobLabel { this, "dobLabel" };
+    ui::Outlet<ui::Label> kycStatusLabel { this, "kycStatusLabel" };
+    ui::Outlet<ui::ImageView> imageView { this, "imageView" };
     std::shared_ptr<ui::View> sectionHeaderView;
-    ui::Button* basicInfoButton = nullptr;
-    ui::Button* folioDetailButton = nullptr;
-    ui::View* basicInfoSelected = nullptr;
-    ui::View* folioDetailSelected = nullptr;
+    ui::Outlet<ui::Button> basicInfoButton { this, "basicInfoButton" };
+    ui::Outlet<ui::Button> folioDetailButton { this, "folioDetailButton" };
+    ui::Outlet<ui::View> basicInfoSelected { this, "basicInfoSelected" };
+    ui::Outlet<ui::View> folioDetailSelected { this, "folioDetailSelected" };
     std::shared_ptr<ui::View> fatcaFooterView;
 
     std::shared_ptr<ProfileViewModel> viewModel;

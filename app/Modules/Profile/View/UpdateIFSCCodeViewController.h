@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -29,10 +30,10 @@ public:
     ~UpdateIFSCCodeViewController() override;
 
     // Outlets, into the screen's own view tree.
-    BlueButton* submitButton = nullptr;
-    ui::Button* backButton = nullptr;
-    CustomTextField* ifscCodeField = nullptr;
-    ui::ActivityIndicatorView* submitActivityIndicator = nullptr;
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<ui::Button> backButton { this, "backButton" };
+    ui::Outlet<CustomTextField> ifscCodeField { this, "ifscCodeField" };
+    ui::Outlet<ui::ActivityIndicatorView> submitActivityIndicator { this, "submitActivityIndicator" };
 
     std::optional<std::string> folioNumber;
     std::shared_ptr<BankListModel> modelObj;

@@ -48,22 +48,19 @@ void RolloverValueViewController::viewDidLoad()
 
 void RolloverValueViewController::setupView()
 {
-    if (schemeNameLabel)
-        schemeNameLabel->setText(viewModel->schemeName());
+    schemeNameLabel->setText(viewModel->schemeName());
     auto self = selfAs<RolloverValueViewController>();
     pickerView->dataSource = self;
     pickerView->delegate = self;
-    if (folioTextField) {
-        folioTextField->inputView = pickerView;
-        folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
-    }
+    folioTextField->inputView = pickerView;
+    folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
 }
 
 void RolloverValueViewController::subscribe()
 {
-    auto follow = [this](rx::Variable<std::string> const& value, auto* label) {
+    auto follow = [this](rx::Variable<std::string> const& value, auto& outlet) {
         value.asObservable()
-            .subscribe([label](std::string const& text) {
+            .subscribe([label = outlet.get()](std::string const& text) {
                 if (label)
                     label->setText(text);
             })
@@ -76,14 +73,11 @@ void RolloverValueViewController::subscribe()
     follow(viewModel->totalAmount, totalAmountLabel);
     viewModel->bind(valueTextField ? rx::Observable<std::string>(valueTextField->rx().text()) : rx::just(std::string()),
         Validation::sharedValidationService());
-    if (valueTextField)
-        viewModel->validValue->asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
-    if (submitButton) {
-        viewModel->validValue->asObservable()
-            .map([](ValidationResult const& result) { return result.isValid(); })
-            .bind(enabledLook(*submitButton))
-            .disposed(disposeBag);
-    }
+    viewModel->validValue->asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validValue->asObservable()
+        .map([](ValidationResult const& result) { return result.isValid(); })
+        .bind(enabledLook(*submitButton))
+        .disposed(disposeBag);
     follow(viewModel->spelledOut, amoutSpellLabel);
 }
 
@@ -95,13 +89,13 @@ void RolloverValueViewController::folioSelected()
     if (!viewModel->folioDetailModel() || row < 0 || static_cast<size_t>(row) >= folios.size())
         return;
     viewModel->setFolioDetailModel(folios[static_cast<size_t>(row)]);
-    if (viewModel->valueType == ValueType::allUnits && valueTextField)
+    if (viewModel->valueType == ValueType::allUnits)
         valueTextField->setText(viewModel->valueString.value());
 }
 
 void RolloverValueViewController::radioButtonTapped(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
+    for (auto* button : { amountButton.get(), allUnits.get(), unitButton.get() }) {
         if (button)
             button->setSelected(false);
     }
@@ -112,32 +106,24 @@ void RolloverValueViewController::radioButtonTapped(ui::Button* sender)
 
 void RolloverValueViewController::setTextField()
 {
-    if (valueTextField)
-        valueTextField->setText("");
+    valueTextField->setText("");
     viewModel->valueString.setValue("");
-    if (allUnits && allUnits->isSelected()) {
+    if (allUnits->isSelected()) {
         viewModel->valueType = ValueType::allUnits;
         auto const units = viewModel->freeUnitsText();
-        if (valueTextField) {
-            valueTextField->setText(units);
-            valueTextField->setEnabled(false);
-        }
+        valueTextField->setText(units);
+        valueTextField->setEnabled(false);
         viewModel->valueString.setValue(units);
     } else if (unitButton && unitButton->isSelected()) {
         viewModel->valueType = ValueType::units;
-        if (valueTextField) {
-            valueTextField->setEnabled(true);
-            valueTextField->setPlaceholder("Enter Units");
-        }
+        valueTextField->setEnabled(true);
+        valueTextField->setPlaceholder("Enter Units");
     } else if (amountButton && amountButton->isSelected()) {
         viewModel->valueType = ValueType::amount;
-        if (valueTextField) {
-            valueTextField->setEnabled(true);
-            valueTextField->setPlaceholder("Enter Amount");
-        }
+        valueTextField->setEnabled(true);
+        valueTextField->setPlaceholder("Enter Amount");
     }
-    if (valueTextField)
-        valueTextField->resignFirstResponder();
+    valueTextField->resignFirstResponder();
 }
 
 void RolloverValueViewController::submitTapped()

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ViewController.h"
 
@@ -29,18 +30,18 @@ public:
     RolloverValueViewController();
     ~RolloverValueViewController() override;
 
-    PageHeadingLabel* schemeNameLabel = nullptr;
-    CustomTextField* folioTextField = nullptr;
-    ui::Label* totalAmountLabel = nullptr;
-    ui::Label* totalUnitsLabel = nullptr;
-    ui::Label* availableAmountLabel = nullptr;
-    ui::Label* availableUnitsLabel = nullptr;
-    ui::Button* amountButton = nullptr;
-    ui::Button* allUnits = nullptr;
-    ui::Button* unitButton = nullptr;
-    CustomTextField* valueTextField = nullptr;
-    DarkContentLabel* amoutSpellLabel = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<PageHeadingLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
+    ui::Outlet<ui::Label> totalAmountLabel { this, "totalAmountLabel" };
+    ui::Outlet<ui::Label> totalUnitsLabel { this, "totalUnitsLabel" };
+    ui::Outlet<ui::Label> availableAmountLabel { this, "availableAmountLabel" };
+    ui::Outlet<ui::Label> availableUnitsLabel { this, "availableUnitsLabel" };
+    ui::Outlet<ui::Button> amountButton { this, "amountButton" };
+    ui::Outlet<ui::Button> allUnits { this, "allUnits" };
+    ui::Outlet<ui::Button> unitButton { this, "unitButton" };
+    ui::Outlet<CustomTextField> valueTextField { this, "valueTextField" };
+    ui::Outlet<DarkContentLabel> amoutSpellLabel { this, "amoutSpellLabel" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
 
     /// Set by `initializeViewModel` before the page is shown.
     std::shared_ptr<RolloverValueViewModel> viewModel;

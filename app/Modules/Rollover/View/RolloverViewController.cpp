@@ -38,17 +38,13 @@ void RolloverViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<RolloverViewController>();
-    if (tableView) {
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->estimatedRowHeight = 66;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->dataSource = self;
-        tableView->delegate = self;
-    }
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
-        folioTextField->inputView = pickerView;
-    }
+    tableView->setTableFooterView(std::make_shared<ui::View>());
+    tableView->estimatedRowHeight = 66;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->dataSource = self;
+    tableView->delegate = self;
+    folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
+    folioTextField->inputView = pickerView;
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
@@ -59,8 +55,6 @@ void RolloverViewController::viewDidLoad()
 
 void RolloverViewController::placeTable()
 {
-    if (!tableView || !folioView)
-        return;
     auto const folio = folioView->frame();
     double const top = folioView->isHidden() ? folio.minY() : folio.maxY();
     auto const table = tableView->frame();
@@ -73,8 +67,7 @@ void RolloverViewController::bind()
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
-            if (folioTextField)
-                folioTextField->setText(folio);
+            folioTextField->setText(folio);
         })
         .disposed(disposeBag);
 }
@@ -120,8 +113,7 @@ void RolloverViewController::schemeList()
             dataSource.setValue(rows);
             if (rows.empty())
                 showNoRecordView("No Schemes Found");
-            if (tableView)
-                tableView->reloadData();
+            tableView->reloadData();
         },
         [this](std::string const& message) { showErrorView(message); })
         .disposed(disposeBag);
@@ -130,22 +122,16 @@ void RolloverViewController::schemeList()
 void RolloverViewController::requestTapped(ui::Button* sender)
 {
     removeNoRecordView();
-    if (requestButton)
-        requestButton->setSelected(false);
-    if (historyButton)
-        historyButton->setSelected(false);
+    requestButton->setSelected(false);
+    historyButton->setSelected(false);
     if (sender)
         sender->setSelected(true);
     bool const request = isRequestTab();
-    if (folioView)
-        folioView->setHidden(request);
+    folioView->setHidden(request);
     placeTable();
-    if (requestSelectedView)
-        requestSelectedView->setAlpha(request ? 1 : 0);
-    if (historySelectedView)
-        historySelectedView->setAlpha(historyButton && historyButton->isSelected() ? 1 : 0);
-    if (tableView)
-        tableView->reloadData();
+    requestSelectedView->setAlpha(request ? 1 : 0);
+    historySelectedView->setAlpha(historyButton && historyButton->isSelected() ? 1 : 0);
+    tableView->reloadData();
     if (sender && sender == requestButton)
         schemeList();
     else
@@ -154,8 +140,7 @@ void RolloverViewController::requestTapped(ui::Button* sender)
 
 void RolloverViewController::fetchFolioList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     subscribeOverlaid<FolioRowsReply>(
         viewModel->folioList(transactionAPI), viewModel->activity,
         [this](FolioRowsReply const& reply) {
@@ -167,7 +152,7 @@ void RolloverViewController::fetchFolioList()
                 return;
             folioViewModels = *reply.payload;
             pickerView->reloadAllComponents();
-            if (historyButton && historyButton->isSelected() && folioTextField)
+            if (historyButton->isSelected())
                 folioTextField->becomeFirstResponder();
         },
         [this](std::string const& message) { showToastMessage(message); })
@@ -182,8 +167,7 @@ void RolloverViewController::folioSelected()
         return;
     viewModel->updateFolioNumber(folioViewModels[static_cast<size_t>(row)]);
     historyDataSource.setValue({});
-    if (tableView)
-        tableView->reloadData();
+    tableView->reloadData();
     history();
 }
 
@@ -202,8 +186,7 @@ void RolloverViewController::history()
             historyDataSource.setValue(*reply.payload);
             if (reply.payload->empty())
                 showNoRecordView("No Records Found");
-            if (tableView)
-                tableView->reloadData();
+            tableView->reloadData();
         },
         [this](std::string const& message) { showErrorView(message); }));
 }

@@ -10,6 +10,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -37,13 +38,13 @@ public:
     RolloverViewController();
     ~RolloverViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::View* folioView = nullptr;
-    ui::View* requestSelectedView = nullptr;
-    ui::View* historySelectedView = nullptr;
-    ui::Button* requestButton = nullptr;
-    ui::Button* historyButton = nullptr;
-    CustomTextField* folioTextField = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::View> folioView { this, "folioView" };
+    ui::Outlet<ui::View> requestSelectedView { this, "requestSelectedView" };
+    ui::Outlet<ui::View> historySelectedView { this, "historySelectedView" };
+    ui::Outlet<ui::Button> requestButton { this, "requestButton" };
+    ui::Outlet<ui::Button> historyButton { this, "historyButton" };
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
 
     std::shared_ptr<RolloverViewModel> viewModel;
     rx::Variable<std::vector<RolloverSchemeViewModel>> dataSource { {} };

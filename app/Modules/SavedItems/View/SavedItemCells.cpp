@@ -64,10 +64,8 @@ void SavedFolioTableViewCell::awakeFromNib()
     ui::TableViewCell::awakeFromNib();
     styleHeading(holdingStatusLabel);
     setBackgroundColor(ui::Color::clear());
-    if (deleteButton)
-        deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
-    if (editButton)
-        editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
+    deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
+    editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
 }
 
 void SavedFolioTableViewCell::layoutSubviews()
@@ -79,8 +77,7 @@ void SavedFolioTableViewCell::layoutSubviews()
 void SavedFolioTableViewCell::configCell(SavedFolioViewModel const& modelObj)
 {
     auto const& folio = modelObj.savedFoliosModel ? *modelObj.savedFoliosModel : SavedFoliosModel {};
-    if (nameLabel)
-        nameLabel->setText(modelObj.nameWithDescription());
+    nameLabel->setText(modelObj.nameWithDescription());
     setText(holdingStatusLabel, folio.holdingStatus);
     setText(initiateDateLabel, folio.lastModified);
 }
@@ -102,10 +99,8 @@ void SavedItemsTableCell::awakeFromNib()
     ui::TableViewCell::awakeFromNib();
     styleHeading(transactionTypeLabel);
     setBackgroundColor(ui::Color::clear());
-    if (deleteButton)
-        deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
-    if (editButton)
-        editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
+    deleteButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { deleteButtonTapped(); });
+    editButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { editButtonTapped(); });
 }
 
 void SavedItemsTableCell::layoutSubviews()

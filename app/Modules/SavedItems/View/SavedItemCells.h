@@ -1,6 +1,7 @@
 // SavedItemCells.h - the rows of the saved-items list: a drafted folio and an unfinished transaction.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -36,11 +37,11 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SavedFolioTableViewCell() override;
 
-    GridHeadingLabel* holdingStatusLabel = nullptr;
-    CardHeadingLabel* nameLabel = nullptr;
-    ui::Label* initiateDateLabel = nullptr;
-    ui::Button* deleteButton = nullptr;
-    ui::Button* editButton = nullptr;
+    ui::Outlet<GridHeadingLabel> holdingStatusLabel { this, "holdingStatusLabel" };
+    ui::Outlet<CardHeadingLabel> nameLabel { this, "nameLabel" };
+    ui::Outlet<ui::Label> initiateDateLabel { this, "initiateDateLabel" };
+    ui::Outlet<ui::Button> deleteButton { this, "deleteButton" };
+    ui::Outlet<ui::Button> editButton { this, "editButton" };
     std::weak_ptr<SavedFolioItemCellDelegate> delegate;
 
     void awakeFromNib() override;
@@ -55,11 +56,11 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SavedItemsTableCell() override;
 
-    GridHeadingLabel* transactionTypeLabel = nullptr;
-    CardHeadingLabel* nameLabel = nullptr;
-    ui::Label* initiateDateLabel = nullptr;
-    ui::Button* deleteButton = nullptr;
-    ui::Button* editButton = nullptr;
+    ui::Outlet<GridHeadingLabel> transactionTypeLabel { this, "transactionTypeLabel" };
+    ui::Outlet<CardHeadingLabel> nameLabel { this, "nameLabel" };
+    ui::Outlet<ui::Label> initiateDateLabel { this, "initiateDateLabel" };
+    ui::Outlet<ui::Button> deleteButton { this, "deleteButton" };
+    ui::Outlet<ui::Button> editButton { this, "editButton" };
     std::weak_ptr<SavedItemCellDelegate> delegate;
 
     void awakeFromNib() override;

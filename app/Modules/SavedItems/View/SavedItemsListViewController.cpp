@@ -71,8 +71,6 @@ void SavedItemsListViewController::viewWillAppear(bool animated)
 
 void SavedItemsListViewController::configureUI()
 {
-    if (!tableView)
-        return;
     tableView->estimatedRowHeight = 110;
     tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->dataSource = selfAs<ui::TableViewDataSource>();
@@ -85,15 +83,13 @@ void SavedItemsListViewController::configureUI()
 void SavedItemsListViewController::setTransactions(std::vector<SavedItemsCellViewModel> rows)
 {
     tableViewDataSource_ = std::move(rows);
-    if (tableView)
-        tableView->reloadSections({ 1 }, false);
+    tableView->reloadSections({ 1 }, false);
 }
 
 void SavedItemsListViewController::setFolios(std::vector<SavedFolioViewModel> rows)
 {
     savedFoliosDataSource_ = std::move(rows);
-    if (tableView)
-        tableView->reloadSections({ 0 }, false);
+    tableView->reloadSections({ 0 }, false);
 }
 
 void SavedItemsListViewController::savedFolios()
@@ -168,7 +164,7 @@ std::shared_ptr<Cell> SavedItemsListViewController::configuredRow(ui::TableView&
     if (!row || !cell)
         return nullptr;
     cell->delegate = selfAs<Delegate>();
-    for (auto* button : { cell->deleteButton, cell->editButton })
+    for (auto* button : { cell->deleteButton.get(), cell->editButton.get() })
         if (button)
             button->tag = indexPath.row; // the row the button reports
     cell->configCell(*row);

@@ -6,6 +6,7 @@
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
 #include "app/Shell/Reinitiate.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -28,7 +29,7 @@ public:
     SavedItemsListViewController();
     ~SavedItemsListViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     double screenWidth = 375;
     SavedItemsViewModel viewModel;
     /// The app's data controller unless a test gives another.

@@ -64,7 +64,7 @@ void AccountStatementViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (navigationBarTitle && statementType)
+    if (statementType)
         navigationBarTitle->setText(std::string(plenwick::title(*statementType)));
     configureUI();
     setupPicker();
@@ -80,15 +80,11 @@ void AccountStatementViewController::viewWillAppear(bool animated)
 
 void AccountStatementViewController::configureUI()
 {
-    if (fullStatementButton)
-        fullStatementButton->setHidden(statementType == StatementsTypeEnum::capitalGainStatement);
-    if (statementOptionsView)
-        statementOptionsView->setHidden(statementType == StatementsTypeEnum::balanceConfirmationReport
-            || statementType == StatementsTypeEnum::exitLoadStatement);
-    if (schemeNamesView)
-        schemeNamesView->setHidden(!hasSchemes());
-    if (periodStackView)
-        periodStackView->setHidden(true);
+    fullStatementButton->setHidden(statementType == StatementsTypeEnum::capitalGainStatement);
+    statementOptionsView->setHidden(statementType == StatementsTypeEnum::balanceConfirmationReport
+        || statementType == StatementsTypeEnum::exitLoadStatement);
+    schemeNamesView->setHidden(!hasSchemes());
+    periodStackView->setHidden(true);
     // Rows below a hidden one move up into its place.
     auto raise = [](ui::View* view, double by) {
         if (view && by > 0) {
@@ -108,22 +104,18 @@ void AccountStatementViewController::setupPicker()
 {
     auto self = selfAs<AccountStatementViewController>();
     attachFieldPickers(self, { folioNumberTextField, schemeNameTextField });
-    if (schemeNameTextField)
-        schemeNameTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
-    if (folioNumberTextField)
-        folioNumberTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
-    for (auto* field : { startDateTextField, endtDateTextField }) {
+    schemeNameTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { schemeCancelButtonAction(); } }, { "Done", [this] { schemeDoneButtonAction(); } } });
+    folioNumberTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { folioCancelButtonAction(); } }, { "Done", [this] { folioDoneButtonAction(); } } });
+    for (auto* field : { startDateTextField.get(), endtDateTextField.get() }) {
         if (!field)
             continue;
         field->delegate = self;
         field->inputView = datePicker;
     }
-    if (startDateTextField)
-        startDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { startDateDoneButtonAction(); } } });
-    if (endtDateTextField)
-        endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
+    startDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { startDateDoneButtonAction(); } } });
+    endtDateTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { endDatedDoneButtonAction(); } } });
 }
 
 void AccountStatementViewController::getActiveFoliosList()
@@ -154,10 +146,8 @@ void AccountStatementViewController::resetSchemePickerDataSource()
 {
     if (!hasSchemes())
         return;
-    if (schemeNameTextField)
-        schemeNameTextField->setText("");
-    if (schemeNameLabel)
-        schemeNameLabel->setText("");
+    schemeNameTextField->setText("");
+    schemeNameLabel->setText("");
     schemeNamesViewModel.clear();
     clearPickerRows(schemeNameTextField);
 }
@@ -165,7 +155,7 @@ void AccountStatementViewController::resetSchemePickerDataSource()
 void AccountStatementViewController::folioDoneButtonAction()
 {
     // Without a row there is nothing to choose.
-    if (!selectPickedRow(folioNumberTextField) && folioNumberTextField)
+    if (!selectPickedRow(folioNumberTextField))
         folioNumberTextField->resignFirstResponder();
 }
 
@@ -173,10 +163,8 @@ void AccountStatementViewController::folioSelected(ActiveFoliosViewModel const& 
 {
     auto folio = folioRowTitle(row);
     viewModel.folioNumber = folio;
-    if (folioNumberTextField) {
-        folioNumberTextField->setText(folio);
-        folioNumberTextField->resignFirstResponder();
-    }
+    folioNumberTextField->setText(folio);
+    folioNumberTextField->resignFirstResponder();
     if (hasSchemes()) {
         // The scheme of another folio never goes with this one.
         resetSchemePickerDataSource();
@@ -188,46 +176,38 @@ void AccountStatementViewController::folioSelected(ActiveFoliosViewModel const& 
 
 void AccountStatementViewController::folioCancelButtonAction()
 {
-    if (folioNumberTextField)
-        folioNumberTextField->resignFirstResponder();
+    folioNumberTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::schemeDoneButtonAction()
 {
     selectPickedRow(schemeNameTextField);
-    if (schemeNameTextField)
-        schemeNameTextField->resignFirstResponder();
+    schemeNameTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::schemeSelected(SchemeNamesViewModel const& row)
 {
     auto const& scheme = row.foliosSchemesModel;
     auto name = scheme.schemeName.value_or("");
-    if (schemeNameTextField)
-        schemeNameTextField->setText(name);
-    if (schemeNameLabel)
-        schemeNameLabel->setText(name);
+    schemeNameTextField->setText(name);
+    schemeNameLabel->setText(name);
     viewModel.schemeCode = scheme.schemeCode.value_or("");
     viewModel.schemeName = name;
 }
 
 void AccountStatementViewController::schemeCancelButtonAction()
 {
-    if (schemeNameTextField)
-        schemeNameTextField->resignFirstResponder();
+    schemeNameTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::startDateDoneButtonAction()
 {
     auto text = statementDates().stringFrom(datePicker->date());
     viewModel.fromDate = text;
-    if (startDateTextField) {
-        startDateTextField->setText(text);
-        startDateTextField->resignFirstResponder();
-    }
+    startDateTextField->setText(text);
+    startDateTextField->resignFirstResponder();
     // Every new start asks for a new end.
-    if (endtDateTextField)
-        endtDateTextField->setText("");
+    endtDateTextField->setText("");
     viewModel.toDate.reset();
 }
 
@@ -235,10 +215,8 @@ void AccountStatementViewController::endDatedDoneButtonAction()
 {
     auto text = statementDates().stringFrom(datePicker->date());
     viewModel.toDate = text;
-    if (endtDateTextField) {
-        endtDateTextField->setText(text);
-        endtDateTextField->resignFirstResponder();
-    }
+    endtDateTextField->setText(text);
+    endtDateTextField->resignFirstResponder();
 }
 
 void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
@@ -248,19 +226,17 @@ void AccountStatementViewController::statementOptionSelected(ui::Button& sender)
         return;
     viewModel.year = years[sender.tag];
     if (sender.tag == 3) {
-        if (periodStackView)
-            periodStackView->setHidden(false);
+        periodStackView->setHidden(false);
     } else {
         viewModel.fromDate.reset();
         viewModel.toDate.reset();
         // Dates that will not be sent are not shown either.
-        for (auto* field : { startDateTextField, endtDateTextField })
+        for (auto* field : { startDateTextField.get(), endtDateTextField.get() })
             if (field)
                 field->setText("");
-        if (periodStackView)
-            periodStackView->setHidden(true);
+        periodStackView->setHidden(true);
     }
-    for (auto* button : { currentFYButton, previousFYButton, fullStatementButton, periodButton })
+    for (auto* button : { currentFYButton.get(), previousFYButton.get(), fullStatementButton.get(), periodButton.get() })
         if (button)
             button->setSelected(false);
     sender.setSelected(true);
@@ -288,7 +264,7 @@ void AccountStatementViewController::sendToEmail()
     };
     if (missing(folioNumberTextField, viewModel.folioNumber, "Folio Number is required"))
         return;
-    if (hasSchemes() && schemeNameTextField && schemeNameTextField->text().empty()) {
+    if (hasSchemes() && schemeNameTextField->text().empty()) {
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
     }
@@ -346,7 +322,7 @@ void AccountStatementViewController::textFieldDidBeginEditing(ui::TextField& tex
         }
         periodsDidBeginEditing(textField);
     }
-    for (auto* field : { folioNumberTextField, schemeNameTextField, startDateTextField, endtDateTextField })
+    for (auto* field : { folioNumberTextField.get(), schemeNameTextField.get(), startDateTextField.get(), endtDateTextField.get() })
         if (field)
             field->showWarningLabelWithString("");
 }

@@ -5,6 +5,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Statements/ViewModel/AccountStatementViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -38,21 +39,21 @@ public:
     AccountStatementViewController();
     ~AccountStatementViewController() override;
 
-    ui::View* folioNumbersView = nullptr;
-    ui::View* schemeNamesView = nullptr;
-    ui::Label* navigationBarTitle = nullptr;
-    CustomTextField* folioNumberTextField = nullptr;
-    CustomTextField* schemeNameTextField = nullptr;
-    ui::StackView* statementOptionsView = nullptr;
-    ui::Button* currentFYButton = nullptr;
-    ui::Button* previousFYButton = nullptr;
-    ui::Button* fullStatementButton = nullptr;
-    ui::Button* periodButton = nullptr;
-    ui::StackView* periodStackView = nullptr;
-    CustomTextField* startDateTextField = nullptr;
-    CustomTextField* endtDateTextField = nullptr;
-    BluishTextButton* sendEmailButton = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
+    ui::Outlet<ui::View> folioNumbersView { this, "folioNumbersView" };
+    ui::Outlet<ui::View> schemeNamesView { this, "schemeNamesView" };
+    ui::Outlet<ui::Label> navigationBarTitle { this, "navigationBarTitle" };
+    ui::Outlet<CustomTextField> folioNumberTextField { this, "folioNumberTextField" };
+    ui::Outlet<CustomTextField> schemeNameTextField { this, "schemeNameTextField" };
+    ui::Outlet<ui::StackView> statementOptionsView { this, "statementOptionsView" };
+    ui::Outlet<ui::Button> currentFYButton { this, "currentFYButton" };
+    ui::Outlet<ui::Button> previousFYButton { this, "previousFYButton" };
+    ui::Outlet<ui::Button> fullStatementButton { this, "fullStatementButton" };
+    ui::Outlet<ui::Button> periodButton { this, "periodButton" };
+    ui::Outlet<ui::StackView> periodStackView { this, "periodStackView" };
+    ui::Outlet<CustomTextField> startDateTextField { this, "startDateTextField" };
+    ui::Outlet<CustomTextField> endtDateTextField { this, "endtDateTextField" };
+    ui::Outlet<BluishTextButton> sendEmailButton { this, "sendEmailButton" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
 
     /// Set by the list before the view loads.
     std::optional<StatementsTypeEnum> statementType;

@@ -21,8 +21,6 @@ void StatementTypeListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     dataSource.emplace(StatementTypeListViewModel().createStatementsArray());
-    if (!tableView)
-        return;
     static constexpr char const* cellIdentifier = "SelectTransactionTableViewCell";
     tableView->registerCell(cellIdentifier, []() -> std::shared_ptr<ui::TableViewCell> {
         if (auto cell = getView<SelectTransactionTableViewCell>())
@@ -48,8 +46,6 @@ void StatementTypeListViewController::viewWillAppear(bool animated)
 
 void StatementTypeListViewController::tableSelectionBinding()
 {
-    if (!tableView)
-        return;
     auto weak = weakSelfAs<StatementTypeListViewController>();
     tableView->rx()
         .itemSelected()

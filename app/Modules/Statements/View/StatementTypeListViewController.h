@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/StatementsTypeEnum.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -23,7 +24,7 @@ public:
     StatementTypeListViewController();
     ~StatementTypeListViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     std::optional<rx::Variable<std::vector<StatementsTypeEnum>>> dataSource;
 
     void viewDidLoad() override;

@@ -20,8 +20,6 @@ void SCListFilterViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     sections = SCFilterViewModel::populateSections();
-    if (!tableView)
-        return;
     tableView->dataSource = selfAs<ui::TableViewDataSource>();
     tableView->delegate = selfAs<ui::TableViewDelegate>();
     tableView->reloadData();
@@ -74,8 +72,6 @@ std::shared_ptr<ui::TableViewCell> SCListFilterViewController::cellForRowAt(ui::
 
 void SCListFilterViewController::radioCellBgImage(ui::IndexPath indexPath, FilterRadioTableViewCell& cell, int rowsInSection)
 {
-    if (!cell.bgImage)
-        return;
     cell.bgImage->setImage(ui::Image::named(filterCardImage(indexPath, rowsInSection)));
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Modules/SystematicCorner/View/SCFilterDelegate.h"
 #include "app/Modules/SystematicCorner/ViewModel/SCFilterViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -22,7 +23,7 @@ public:
     SCListFilterViewController();
     ~SCListFilterViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     std::optional<SCFilterViewModel> viewModel;
     std::vector<SCFilterSection> sections;
     std::weak_ptr<SCFilterDelegate> delegate;

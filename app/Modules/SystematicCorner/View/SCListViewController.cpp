@@ -39,7 +39,7 @@ void SCListViewController::viewDidLoad()
     pages->replies()
         .subscribe([this](SCListPages::PageEvent const& event) {
             // Page 0 starts the list again (a filter, a reload, a retry): its rows show from the top.
-            if (event.pageIndex == 0 && event.reply.success && tableView)
+            if (event.pageIndex == 0 && event.reply.success)
                 tableView->setContentOffset(tableView->minimumContentOffset());
             received(event.reply.success, event.reply.payload.has_value());
         })
@@ -50,28 +50,21 @@ void SCListViewController::viewDidLoad()
 
 void SCListViewController::setupUI()
 {
-    if (tableView) {
-        tableView->estimatedRowHeight = 120;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-    }
-    if (navigationTitleLabel)
-        navigationTitleLabel->setText(transactType ? std::string(description(*transactType)) : "");
+    tableView->estimatedRowHeight = 120;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    navigationTitleLabel->setText(transactType ? std::string(description(*transactType)) : "");
 }
 
 void SCListViewController::cellBinding()
 {
-    if (!tableView)
-        return;
     auto self = weakSelfAs<MyFolioDetailCellDelegate>();
     tableView->rx()
         .items<SCListTableCell>(viewModel.pages()->rows(), "SCListTableCell",
             [self](int row, SCListTableCellViewModel const& plan, SCListTableCell& cell) {
                 cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                if (cell.transactButton)
-                    cell.transactButton->tag = row;
-                if (cell.topUpButton)
-                    cell.topUpButton->tag = row;
+                cell.transactButton->tag = row;
+                cell.topUpButton->tag = row;
                 cell.delegate = self;
                 cell.configCell(plan);
                 cell.layoutIfNeeded();
@@ -98,12 +91,9 @@ void SCListViewController::showFailure(std::string const& message)
 
 void SCListViewController::updateCount()
 {
-    if (totalTransactionCountLabel) {
-        totalTransactionCountLabel->setHidden(false);
-        totalTransactionCountLabel->setText(viewModel.totalSchemeCount());
-    }
-    if (registrationLabel)
-        registrationLabel->setText(viewModel.schemeTitle());
+    totalTransactionCountLabel->setHidden(false);
+    totalTransactionCountLabel->setText(viewModel.totalSchemeCount());
+    registrationLabel->setText(viewModel.schemeTitle());
 }
 
 void SCListViewController::removeNoConnectionView()

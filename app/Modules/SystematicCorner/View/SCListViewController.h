@@ -9,6 +9,7 @@
 #include "app/Modules/SystematicCorner/ViewModel/SCListViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -32,10 +33,10 @@ public:
     SCListViewController();
     ~SCListViewController() override;
 
-    PageHeadingLabel* registrationLabel = nullptr;
-    ui::TableView* tableView = nullptr;
-    NavTitleLabel* navigationTitleLabel = nullptr;
-    ui::Label* totalTransactionCountLabel = nullptr;
+    ui::Outlet<PageHeadingLabel> registrationLabel { this, "registrationLabel" };
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<NavTitleLabel> navigationTitleLabel { this, "navigationTitleLabel" };
+    ui::Outlet<ui::Label> totalTransactionCountLabel { this, "totalTransactionCountLabel" };
 
     /// Set by the plan-type list before the view loads.
     std::optional<TransactType> transactType;

@@ -18,16 +18,13 @@ void SCTransactionTypeListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     dataSource.emplace(SCTransactionTypeListViewModel::sysCornerTransTypeList());
-    if (!tableView)
-        return;
     bindTransactTypes(*tableView, dataSource->asObservable()).disposed(disposeBag);
     tableSelectionBinding();
 }
 
 void SCTransactionTypeListViewController::tableSelectionBinding()
 {
-    if (tableView)
-        tableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
+    tableView->rx().itemSelected().subscribe([this](ui::IndexPath indexPath) { selectedView(indexPath.row); }).disposed(disposeBag);
 }
 
 void SCTransactionTypeListViewController::selectedView(int index)

@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ public:
     SCTransactionTypeListViewController();
     ~SCTransactionTypeListViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     /// The kinds shown; empty until the view loads.
     std::optional<rx::Variable<std::vector<TransactType>>> dataSource;
 

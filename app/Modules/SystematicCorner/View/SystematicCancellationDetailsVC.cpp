@@ -27,14 +27,11 @@ void SystematicCancellationDetailsVC::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (tableView) {
-        tableView->estimatedRowHeight = 60;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->setTableHeaderView(noticeView);
-        tableView->dataSource = selfAs<ui::TableViewDataSource>();
-    }
-    if (navTitleLabel)
-        navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));
+    tableView->estimatedRowHeight = 60;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->setTableHeaderView(noticeView);
+    tableView->dataSource = selfAs<ui::TableViewDataSource>();
+    navTitleLabel->setText(viewModel.transactionType + " " + store::localizedString("Cancellation Details"));
 }
 
 void SystematicCancellationDetailsVC::viewWillAppear(bool animated)
@@ -53,8 +50,7 @@ void SystematicCancellationDetailsVC::systematicCornersList()
                     return;
                 }
                 viewModel.transactionSummaryModel = reply.payload;
-                if (tableView)
-                    tableView->reloadData();
+                tableView->reloadData();
             },
             [this](std::exception_ptr error) {
                 showToastMessage(rx::localizedDescription(error));

@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/SystematicCorner/ViewModel/SystematicCancellationViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -22,9 +23,9 @@ public:
     SystematicCancellationDetailsVC();
     ~SystematicCancellationDetailsVC() override;
 
-    NavTitleLabel* navTitleLabel = nullptr;
+    ui::Outlet<NavTitleLabel> navTitleLabel { this, "navTitleLabel" };
     std::shared_ptr<ui::View> noticeView;
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
 
     SystematicCancellationViewModel viewModel;
     /// The app's data controller unless the opener gives another.

@@ -10,17 +10,14 @@ LeftMenuTableViewCell::~LeftMenuTableViewCell() = default;
 void LeftMenuTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
-    if (titleLable) {
-        titleLable->setFont(AppFonts::regular(12));
-        titleLable->setTextColor(ui::Color::white());
-    }
+    titleLable->setFont(AppFonts::regular(12));
+    titleLable->setTextColor(ui::Color::white());
 }
 
 void LeftMenuTableViewCell::prepareForReuse()
 {
     ui::TableViewCell::prepareForReuse();
-    if (selectedHighlightView)
-        selectedHighlightView->setHidden(true);
+    selectedHighlightView->setHidden(true);
 }
 
 }

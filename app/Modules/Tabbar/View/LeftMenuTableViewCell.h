@@ -1,6 +1,7 @@
 // LeftMenuTableViewCell.h - a row of the side menu: icon and title.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -11,9 +12,9 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~LeftMenuTableViewCell() override;
 
-    ui::View* selectedHighlightView = nullptr;
-    ui::ImageView* iconImageView = nullptr;
-    ui::Label* titleLable = nullptr;
+    ui::Outlet<ui::View> selectedHighlightView { this, "selectedHighlightView" };
+    ui::Outlet<ui::ImageView> iconImageView { this, "iconImageView" };
+    ui::Outlet<ui::Label> titleLable { this, "titleLable" };
 
     /// Title in "Roboto-Regular" 12, white.
     void awakeFromNib() override;

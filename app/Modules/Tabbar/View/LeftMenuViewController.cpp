@@ -26,17 +26,14 @@ void LeftMenuViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     dataSource = LeftMenuViewModel().leftMenuDataArray();
-    if (tableView) {
-        tableView->dataSource = selfAs<ui::TableViewDataSource>();
-        tableView->delegate = selfAs<ui::TableViewDelegate>();
-    }
+    tableView->dataSource = selfAs<ui::TableViewDataSource>();
+    tableView->delegate = selfAs<ui::TableViewDelegate>();
 }
 
 void LeftMenuViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (tableView)
-        tableView->reloadData();
+    tableView->reloadData();
 }
 
 int LeftMenuViewController::numberOfRowsInSection(ui::TableView&, int)
@@ -51,10 +48,8 @@ std::shared_ptr<ui::TableViewCell> LeftMenuViewController::cellForRowAt(ui::Tabl
         return std::make_shared<ui::TableViewCell>();
     auto const& row = dataSource[static_cast<size_t>(indexPath.row)];
     auto imageName = row.isSelected.value_or(false) ? selectedImageName(row.leftMenuItem) : deSelectedImageName(row.leftMenuItem);
-    if (cell->iconImageView)
-        cell->iconImageView->setImage(ui::Image::named(std::string(imageName)));
-    if (cell->titleLable)
-        cell->titleLable->setText(std::string(row.title()));
+    cell->iconImageView->setImage(ui::Image::named(std::string(imageName)));
+    cell->titleLable->setText(std::string(row.title()));
     return cell;
 }
 

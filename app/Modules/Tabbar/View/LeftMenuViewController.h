@@ -5,6 +5,7 @@
 #include "app/Modules/Tabbar/Model/LeftMenuModel.h"
 #include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -26,7 +27,7 @@ public:
     LeftMenuViewController();
     ~LeftMenuViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
     std::vector<LeftMenuModel> dataSource;
 
     void viewDidLoad() override;

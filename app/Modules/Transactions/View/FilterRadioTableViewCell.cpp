@@ -13,10 +13,7 @@ FilterRadioTableViewCell::~FilterRadioTableViewCell() = default;
 void FilterRadioTableViewCell::configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
     ui::IndexPath indexPath)
 {
-    if (titleLabe)
-        titleLabe->setText(title);
-    if (!radioButton)
-        return;
+    titleLabe->setText(title);
     if (indexPath.section == 2)
         radioButton->setSelected(value == filterViewModel.transactionStatus);
     else if (indexPath.section == 3)
@@ -26,18 +23,15 @@ void FilterRadioTableViewCell::configureCell(TransactionFilterViewModel const& f
 void FilterRadioTableViewCell::configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
     ui::IndexPath indexPath)
 {
-    if (titleLabe)
-        titleLabe->setText(title);
-    if (radioButton && indexPath.section == 1)
+    titleLabe->setText(title);
+    if (indexPath.section == 1)
         radioButton->setSelected(value == filterViewModel.transactionType);
 }
 
 void FilterRadioTableViewCell::configureCell(SCFilterViewModel const& filterViewModel, std::string const& title, std::string const& value, ui::IndexPath)
 {
-    if (titleLabe)
-        titleLabe->setText(title);
-    if (radioButton)
-        radioButton->setSelected(value == filterViewModel.statusType);
+    titleLabe->setText(title);
+    radioButton->setSelected(value == filterViewModel.statusType);
 }
 
 }

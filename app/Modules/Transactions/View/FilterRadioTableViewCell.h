@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <string>
@@ -24,9 +25,9 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~FilterRadioTableViewCell() override;
 
-    DarkContentLabel* titleLabe = nullptr;
-    ui::Button* radioButton = nullptr;
-    ui::ImageView* bgImage = nullptr;
+    ui::Outlet<DarkContentLabel> titleLabe { this, "titleLabe" };
+    ui::Outlet<ui::Button> radioButton { this, "radioButton" };
+    ui::Outlet<ui::ImageView> bgImage { this, "bgImage" };
 
     /// The transaction filter's row: in section 2 the mark follows the status, in section 3 the
     /// type (exact, case-sensitive); elsewhere the mark stays as it was.

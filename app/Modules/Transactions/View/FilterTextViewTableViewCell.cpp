@@ -15,10 +15,7 @@ FilterTextViewTableViewCell::~FilterTextViewTableViewCell() = default;
 bool FilterTextViewTableViewCell::configureDate(std::string const& title, std::string const& value, ui::IndexPath indexPath,
     std::string const& fromDate, std::string const& toDate)
 {
-    if (titleLabel)
-        titleLabel->setText(title);
-    if (!textField)
-        return false;
+    titleLabel->setText(title);
     textField->setText(value);
     textField->delegate = selfAs<ui::TextFieldDelegate>();
     if (indexPath.section == 0 && (indexPath.row == 0 || indexPath.row == 1)) {
@@ -74,8 +71,7 @@ void FilterTextViewTableViewCell::textFieldDidBeginEditing(ui::TextField& field)
 
 void FilterTextViewTableViewCell::handleDatePicker(ui::DatePicker& sender)
 {
-    if (textField)
-        textField->setText(DateFormatter("dd-MMM-yyyy").stringFrom(sender.date()));
+    textField->setText(DateFormatter("dd-MMM-yyyy").stringFrom(sender.date()));
 }
 
 void FilterTextViewTableViewCell::textFieldDidEndEditing(ui::TextField& field)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 
@@ -29,9 +30,9 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~FilterTextViewTableViewCell() override;
 
-    DarkContentLabel* titleLabel = nullptr;
-    ui::TextField* textField = nullptr;
-    ui::ImageView* bgImage = nullptr;
+    ui::Outlet<DarkContentLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::TextField> textField { this, "textField" };
+    ui::Outlet<ui::ImageView> bgImage { this, "bgImage" };
     std::weak_ptr<FilterTextFieldDelegate> delegate;
 
     virtual void configureCell(TransactionFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,

@@ -16,25 +16,16 @@ TrancsactionTableViewCell::~TrancsactionTableViewCell() = default;
 void TrancsactionTableViewCell::configCell(TransactionCellViewModel const& cellViewModel)
 {
     bool pending = cellViewModel.transactionStatus == "PENDING";
-    if (schemeLabel)
-        schemeLabel->setText(cellViewModel.scheme);
-    if (amountLabel)
-        amountLabel->setText("₹ " + cellViewModel.amount);
-    if (transactionStatusLabel) {
-        transactionStatusLabel->setText("● " + cellViewModel.transactionStatus);
-        transactionStatusLabel->headingColor = cellViewModel.getStatusColor();
-        transactionStatusLabel->setNeedsLayout();
-    }
-    if (folioLabel)
-        folioLabel->setText(cellViewModel.folioNumber);
-    if (dateLabel)
-        dateLabel->setText(cellViewModel.date);
-    if (transactionTypeLabel)
-        transactionTypeLabel->setText(cellViewModel.transactionType);
-    if (buttonStackView)
-        buttonStackView->setHidden(pending);
-    if (actionButton)
-        actionButton->setTitle(pending ? "" : "View Detail", ui::ControlState::Normal);
+    schemeLabel->setText(cellViewModel.scheme);
+    amountLabel->setText("₹ " + cellViewModel.amount);
+    transactionStatusLabel->setText("● " + cellViewModel.transactionStatus);
+    transactionStatusLabel->headingColor = cellViewModel.getStatusColor();
+    transactionStatusLabel->setNeedsLayout();
+    folioLabel->setText(cellViewModel.folioNumber);
+    dateLabel->setText(cellViewModel.date);
+    transactionTypeLabel->setText(cellViewModel.transactionType);
+    buttonStackView->setHidden(pending);
+    actionButton->setTitle(pending ? "" : "View Detail", ui::ControlState::Normal);
 }
 
 void TrancsactionTableViewCell::actionTapped()

@@ -1,6 +1,7 @@
 // TrancsactionTableViewCell.h - one transaction of the history.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -26,14 +27,14 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~TrancsactionTableViewCell() override;
 
-    BluishTextButton* actionButton = nullptr;
-    CardHeadingLabel* schemeLabel = nullptr;
-    PageHeadingLabel* amountLabel = nullptr;
-    GridHeadingLabel* transactionStatusLabel = nullptr;
-    DarkContentLabel* folioLabel = nullptr;
-    DarkContentLabel* dateLabel = nullptr;
-    DarkContentLabel* transactionTypeLabel = nullptr;
-    ui::StackView* buttonStackView = nullptr;
+    ui::Outlet<BluishTextButton> actionButton { this, "actionButton" };
+    ui::Outlet<CardHeadingLabel> schemeLabel { this, "schemeLabel" };
+    ui::Outlet<PageHeadingLabel> amountLabel { this, "amountLabel" };
+    ui::Outlet<GridHeadingLabel> transactionStatusLabel { this, "transactionStatusLabel" };
+    ui::Outlet<DarkContentLabel> folioLabel { this, "folioLabel" };
+    ui::Outlet<DarkContentLabel> dateLabel { this, "dateLabel" };
+    ui::Outlet<DarkContentLabel> transactionTypeLabel { this, "transactionTypeLabel" };
+    ui::Outlet<ui::StackView> buttonStackView { this, "buttonStackView" };
     std::weak_ptr<TransactionCellProtocol> delegate;
 
     virtual void configCell(TransactionCellViewModel const& cellViewModel);

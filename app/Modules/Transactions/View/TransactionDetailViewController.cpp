@@ -26,8 +26,7 @@ void TransactionDetailViewController::viewDidLoad()
 {
     NoTabbarViewController::viewDidLoad();
     overlayWhileBusy(activity).disposed(disposeBag);
-    if (tableView)
-        tableView->dataSource = selfAs<ui::TableViewDataSource>();
+    tableView->dataSource = selfAs<ui::TableViewDataSource>();
     transationSummary();
 }
 
@@ -51,19 +50,14 @@ void TransactionDetailViewController::transationSummary()
 
 void TransactionDetailViewController::setUpView()
 {
-    if (tableView) {
-        tableView->estimatedRowHeight = 100;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-    }
+    tableView->estimatedRowHeight = 100;
+    tableView->rowHeight = ui::TableView::automaticDimension;
     if (!summaryVM)
         return;
     auto const& summary = summaryVM->summaryModel;
-    if (schemeLabel)
-        schemeLabel->setText(summary.schemeName.value_or(""));
-    if (amountLabel)
-        amountLabel->setText("₹ " + doubleText(summary.amount.value_or(0)));
-    if (tableView)
-        tableView->reloadData();
+    schemeLabel->setText(summary.schemeName.value_or(""));
+    amountLabel->setText("₹ " + doubleText(summary.amount.value_or(0)));
+    tableView->reloadData();
 }
 
 int TransactionDetailViewController::numberOfRowsInSection(ui::TableView&, int)

@@ -8,6 +8,7 @@
 #include "platform/json/DictFwd.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>
@@ -31,11 +32,11 @@ public:
     TransactionDetailViewController();
     ~TransactionDetailViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Label* amountLabel = nullptr;
-    ui::Label* schemeLabel = nullptr;
-    BottomView* bottomView = nullptr;
-    ui::LayoutConstraint* bottomViewHeightConstraint = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
+    ui::Outlet<ui::Label> schemeLabel { this, "schemeLabel" };
+    ui::Outlet<BottomView> bottomView { this, "bottomView" };
+    ui::OptionalOutlet<ui::LayoutConstraint> bottomViewHeightConstraint { this, "bottomViewHeightConstraint" };
 
     std::optional<TransactionSummaryViewModel> summaryVM;
     /// Set by the opener before the view loads.

@@ -33,8 +33,7 @@ void TransactionFilterViewController::resetTapped()
         return;
     view()->endEditing(true);
     viewModel->resetData();
-    if (fileterTableView)
-        fileterTableView->reloadData();
+    fileterTableView->reloadData();
 }
 
 void TransactionFilterViewController::textFieldDidEndEditing(ui::TextField& textField)

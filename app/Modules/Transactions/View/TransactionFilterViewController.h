@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
+#include "platform/ui/Outlet.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@ public:
     TransactionFilterViewController();
     ~TransactionFilterViewController() override;
 
-    ui::TableView* fileterTableView = nullptr;
+    ui::Outlet<ui::TableView> fileterTableView { this, "fileterTableView" };
     std::optional<TransactionFilterViewModel> viewModel;
     std::weak_ptr<TransactionFilterProtocol> delegate;
     /// Told the filter in place of the delegate when set (the list's `weakCall`).

@@ -36,22 +36,20 @@ void TransactionsViewController::viewDidLoad()
         })
         .disposed(disposeBag);
     pages->replies().subscribe([this](TransactionPages::PageEvent const& event) { received(event); }).disposed(disposeBag);
-    if (tableView) {
-        // Automatic heights take the estimate: it is the row's own height.
-        tableView->estimatedRowHeight = 132;
-        tableView->rowHeight = ui::TableView::automaticDimension;
-        tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
-        auto self = weakSelfAs<TransactionCellProtocol>();
-        tableView->rx()
-            .items<TrancsactionTableViewCell>(pages->rows(), "TrancsactionTableViewCell",
-                [self](int row, TransactionCellViewModel const& transaction, TrancsactionTableViewCell& cell) {
-                    cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
-                    cell.delegate = self;
-                    cell.tag = row;
-                    cell.configCell(transaction);
-                })
-            .disposed(disposeBag);
-    }
+    // Automatic heights take the estimate: it is the row's own height.
+    tableView->estimatedRowHeight = 132;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
+    auto self = weakSelfAs<TransactionCellProtocol>();
+    tableView->rx()
+        .items<TrancsactionTableViewCell>(pages->rows(), "TrancsactionTableViewCell",
+            [self](int row, TransactionCellViewModel const& transaction, TrancsactionTableViewCell& cell) {
+                cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
+                cell.delegate = self;
+                cell.tag = row;
+                cell.configCell(transaction);
+            })
+        .disposed(disposeBag);
     if (!viewModel.transactionFilterModel)
         viewModel.initializeFilterModel();
 }
@@ -81,8 +79,7 @@ void TransactionsViewController::received(TransactionPages::PageEvent const& eve
     }
     if (!reply.payload)
         return;
-    if (countLabel)
-        countLabel->setText(std::to_string(viewModel.totalTransactions.value_or(0)));
+    countLabel->setText(std::to_string(viewModel.totalTransactions.value_or(0)));
     if (event.pageIndex == 0 && reply.payload->rows.empty())
         addNoRecordsFoundView(*this, "No Transactions Found");
 }

@@ -9,6 +9,7 @@
 #include "app/Modules/Transactions/ViewModel/TransactionsViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -34,8 +35,8 @@ public:
     TransactionsViewController();
     ~TransactionsViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    PageHeadingLabel* countLabel = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<PageHeadingLabel> countLabel { this, "countLabel" };
     /// Where the pages come from; the app's data controller unless a test gives another.
     std::shared_ptr<TransactionsAPI> API;
     TransactionsViewModel viewModel;

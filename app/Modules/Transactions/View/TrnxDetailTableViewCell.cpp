@@ -13,17 +13,12 @@ void TrnxDetailTableViewCell::configCell(std::optional<TransactionSummaryViewMod
     if (!cellViewModel)
         return;
     auto const& summary = cellViewModel->summaryModel;
-    if (statusLabel) {
-        statusLabel->setText("● " + summary.status.value_or(""));
-        statusLabel->headingColor = cellViewModel->getStatusColor();
-        statusLabel->setNeedsLayout();
-    }
-    if (folioLabel)
-        folioLabel->setText(summary.folioNumber.value_or(""));
-    if (transactionTypeLabel)
-        transactionTypeLabel->setText(summary.type.value_or(""));
-    if (investmentTypeLabel)
-        investmentTypeLabel->setText(cellViewModel->investmentType());
+    statusLabel->setText("● " + summary.status.value_or(""));
+    statusLabel->headingColor = cellViewModel->getStatusColor();
+    statusLabel->setNeedsLayout();
+    folioLabel->setText(summary.folioNumber.value_or(""));
+    transactionTypeLabel->setText(summary.type.value_or(""));
+    investmentTypeLabel->setText(cellViewModel->investmentType());
 }
 
 }

@@ -1,6 +1,7 @@
 // TrnxDetailTableViewCell.h - the detail's one row: folio, type, investment type and status.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -16,10 +17,10 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~TrnxDetailTableViewCell() override;
 
-    DarkContentLabel* folioLabel = nullptr;
-    DarkContentLabel* investmentTypeLabel = nullptr;
-    DarkContentLabel* transactionTypeLabel = nullptr;
-    GridHeadingLabel* statusLabel = nullptr;
+    ui::Outlet<DarkContentLabel> folioLabel { this, "folioLabel" };
+    ui::Outlet<DarkContentLabel> investmentTypeLabel { this, "investmentTypeLabel" };
+    ui::Outlet<DarkContentLabel> transactionTypeLabel { this, "transactionTypeLabel" };
+    ui::Outlet<GridHeadingLabel> statusLabel { this, "statusLabel" };
 
     /// Nothing changes without a summary.
     virtual void configCell(std::optional<TransactionSummaryViewModel> const& cellViewModel);

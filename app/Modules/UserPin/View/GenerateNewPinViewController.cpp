@@ -30,7 +30,7 @@ void GenerateNewPinViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     auto self = selfAs<ui::TextFieldDelegate>();
-    for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
+    for (auto* box : { firstPinTextField.get(), secondPinTextField.get(), thirdPinTextField.get(), fourthPinTextField.get() })
         box->delegate = self;
 
     // The view model lives in the subscriptions below, which end with the screen.

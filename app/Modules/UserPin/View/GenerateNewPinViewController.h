@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Shell/Logout.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -35,17 +36,17 @@ public:
     ~GenerateNewPinViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Label* titleLabel = nullptr;
-    LightContentLabel* descriptionLabel = nullptr;
-    ui::Label* helloLabel = nullptr;
-    CustomTextField* firstPinTextField = nullptr;
-    CustomTextField* secondPinTextField = nullptr;
-    CustomTextField* thirdPinTextField = nullptr;
-    CustomTextField* fourthPinTextField = nullptr;
-    BlueButton* submitButton = nullptr;
-    TurquoiseBlueTextButton* logoutButton = nullptr;
-    ui::Button* skipButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
+    ui::Outlet<LightContentLabel> descriptionLabel { this, "descriptionLabel" };
+    ui::Outlet<ui::Label> helloLabel { this, "helloLabel" };
+    ui::Outlet<CustomTextField> firstPinTextField { this, "firstPinTextField" };
+    ui::Outlet<CustomTextField> secondPinTextField { this, "secondPinTextField" };
+    ui::Outlet<CustomTextField> thirdPinTextField { this, "thirdPinTextField" };
+    ui::Outlet<CustomTextField> fourthPinTextField { this, "fourthPinTextField" };
+    ui::Outlet<BlueButton> submitButton { this, "submitButton" };
+    ui::Outlet<TurquoiseBlueTextButton> logoutButton { this, "logoutButton" };
+    ui::Outlet<ui::Button> skipButton { this, "skipButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
 
     void viewDidLoad() override;
 

@@ -47,7 +47,7 @@ void ValidatePinViewController::viewWillAppear(bool animated)
 void ValidatePinViewController::setUpView()
 {
     auto self = selfAs<ui::TextFieldDelegate>();
-    for (auto* box : { firstPinTextField, secondPinTextField, thirdPinTextField, fourthPinTextField })
+    for (auto* box : { firstPinTextField.get(), secondPinTextField.get(), thirdPinTextField.get(), fourthPinTextField.get() })
         box->delegate = self;
 
     carousel = LandingCarousel::attach(*collectionView, *pageContol);

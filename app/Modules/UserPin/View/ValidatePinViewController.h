@@ -6,6 +6,7 @@
 #include "app/Modules/LoginAndRegistration/View/ContactActions.h"
 #include "app/Modules/VersionInfo/View/VersionInfo.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -44,20 +45,20 @@ public:
     ~ValidatePinViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::Label* headerLabel = nullptr;
-    ui::CollectionView* collectionView = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::PageControl* pageContol = nullptr;
-    CustomTextField* firstPinTextField = nullptr;
-    CustomTextField* secondPinTextField = nullptr;
-    CustomTextField* thirdPinTextField = nullptr;
-    CustomTextField* fourthPinTextField = nullptr;
-    ui::Label* warningLabel = nullptr;
-    ui::Button* menuButton = nullptr;
-    ui::Button* generateButton = nullptr;
-    ui::View* emailViewOutlet = nullptr;
-    ui::View* callViewOutlet = nullptr;
-    ui::View* chatViewOutlet = nullptr;
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
+    ui::Outlet<ui::CollectionView> collectionView { this, "collectionView" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::PageControl> pageContol { this, "pageContol" };
+    ui::Outlet<CustomTextField> firstPinTextField { this, "firstPinTextField" };
+    ui::Outlet<CustomTextField> secondPinTextField { this, "secondPinTextField" };
+    ui::Outlet<CustomTextField> thirdPinTextField { this, "thirdPinTextField" };
+    ui::Outlet<CustomTextField> fourthPinTextField { this, "fourthPinTextField" };
+    ui::Outlet<ui::Label> warningLabel { this, "warningLabel" };
+    ui::Outlet<ui::Button> menuButton { this, "menuButton" };
+    ui::Outlet<ui::Button> generateButton { this, "generateButton" };
+    ui::Outlet<ui::View> emailViewOutlet { this, "emailViewOutlet" };
+    ui::Outlet<ui::View> callViewOutlet { this, "callViewOutlet" };
+    ui::Outlet<ui::View> chatViewOutlet { this, "chatViewOutlet" };
 
     /// The carousel's data source and delegate; made in viewDidLoad.
     std::shared_ptr<LandingCarousel> carousel;

@@ -1,6 +1,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
@@ -43,7 +44,9 @@ TEST(AppStoryboard, instantiatesTheSceneNamedAfterTheClassAndChecksItsClass)
     ui::Storyboard::remove("Common");
 }
 
-TEST(AppStoryboard, everyRegisteredSceneBuilds)
+// Loading a scene or a nib fails (an OutletError naming the class) when an outlet is left
+// unconnected, so every one is loaded here.
+TEST(AppStoryboard, everyRegisteredSceneAndNibBuildsWithItsOutlets)
 {
     test::ManualClockScope clock;
     registerAllStoryboards();
@@ -51,7 +54,13 @@ TEST(AppStoryboard, everyRegisteredSceneBuilds)
         SCOPED_TRACE(board + "/" + scene);
         auto controller = ui::instantiate(board, scene);
         ASSERT_NE(controller, nullptr);
-        controller->view(); // loads the view: builds the outlets
+        EXPECT_NO_THROW(controller->view());
+    }
+    for (auto const& nib : ui::Nib::names()) {
+        SCOPED_TRACE("nib " + nib);
+        std::shared_ptr<ui::View> view;
+        EXPECT_NO_THROW(view = ui::Nib::loadView(nib));
+        EXPECT_NE(view, nullptr);
     }
 }
 

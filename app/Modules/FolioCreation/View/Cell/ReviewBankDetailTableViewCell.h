@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -17,12 +18,12 @@ public:
     explicit ReviewBankDetailTableViewCell(ui::Coder const& coder);
     ~ReviewBankDetailTableViewCell() override;
 
-    DarkContentLabel* bankNameLabel = nullptr;
-    DarkContentLabel* accTypeLabel = nullptr;
-    DarkContentLabel* payoutMechanismLabel = nullptr;
-    DarkContentLabel* micrNumerLabel = nullptr;
-    DarkContentLabel* accNumberLabel = nullptr;
-    DarkContentLabel* ifscLabel = nullptr;
+    ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
+    ui::Outlet<DarkContentLabel> accTypeLabel { this, "accTypeLabel" };
+    ui::Outlet<DarkContentLabel> payoutMechanismLabel { this, "payoutMechanismLabel" };
+    ui::Outlet<DarkContentLabel> micrNumerLabel { this, "micrNumerLabel" };
+    ui::Outlet<DarkContentLabel> accNumberLabel { this, "accNumberLabel" };
+    ui::Outlet<DarkContentLabel> ifscLabel { this, "ifscLabel" };
 
     void configureCellFor(std::optional<BankDetailCellViewModel> const& viewModel);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -21,14 +22,14 @@ public:
     explicit ReviewIncomeDetailTableViewCell(ui::Coder const& coder);
     ~ReviewIncomeDetailTableViewCell() override;
 
-    DarkContentLabel* taxStatusLabel = nullptr;
-    DarkContentLabel* occupationLabel = nullptr;
-    DarkContentLabel* annualIncomeLabel = nullptr;
-    DarkContentLabel* netWorthLabel = nullptr;
-    DarkContentLabel* netWorthDateLabel = nullptr;
-    ui::StackView* annualIncomeView = nullptr;
-    ui::StackView* netWorthView = nullptr;
-    ui::StackView* netWorthDateView = nullptr;
+    ui::Outlet<DarkContentLabel> taxStatusLabel { this, "taxStatusLabel" };
+    ui::Outlet<DarkContentLabel> occupationLabel { this, "occupationLabel" };
+    ui::Outlet<DarkContentLabel> annualIncomeLabel { this, "annualIncomeLabel" };
+    ui::Outlet<DarkContentLabel> netWorthLabel { this, "netWorthLabel" };
+    ui::Outlet<DarkContentLabel> netWorthDateLabel { this, "netWorthDateLabel" };
+    ui::Outlet<ui::StackView> annualIncomeView { this, "annualIncomeView" };
+    ui::Outlet<ui::StackView> netWorthView { this, "netWorthView" };
+    ui::Outlet<ui::StackView> netWorthDateView { this, "netWorthDateView" };
 
     void configureCellFor(std::optional<IncomeDetailCellViewModel> const& viewModel);
 };

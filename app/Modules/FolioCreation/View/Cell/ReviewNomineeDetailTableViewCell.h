@@ -3,6 +3,7 @@
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewRowsTableViewCell.h"
+#include "platform/ui/Outlet.h"
 
 #include <optional>
 
@@ -14,17 +15,17 @@ class ReviewNomineeDetailTableViewCell : public ReviewRowsTableViewCell {
 public:
     using ReviewRowsTableViewCell::ReviewRowsTableViewCell;
 
-    LightContentLabel* nomineeName1TitleLabel1 = nullptr;
-    DarkContentLabel* nomineeName1Label = nullptr;
-    DarkContentLabel* nomineeName2Label = nullptr;
-    DarkContentLabel* nomineeName3Label = nullptr;
-    DarkContentLabel* allocation1Label = nullptr;
-    DarkContentLabel* allocation2Label = nullptr;
-    DarkContentLabel* allocation3Label = nullptr;
-    ui::StackView* firstAllocatedProportionView = nullptr;
-    ui::StackView* nominee1View = nullptr;
-    ui::StackView* nominee2View = nullptr;
-    ui::StackView* nominee3View = nullptr;
+    ui::Outlet<LightContentLabel> nomineeName1TitleLabel1 { this, "nomineeName1TitleLabel1" };
+    ui::Outlet<DarkContentLabel> nomineeName1Label { this, "nomineeName1Label" };
+    ui::Outlet<DarkContentLabel> nomineeName2Label { this, "nomineeName2Label" };
+    ui::Outlet<DarkContentLabel> nomineeName3Label { this, "nomineeName3Label" };
+    ui::Outlet<DarkContentLabel> allocation1Label { this, "allocation1Label" };
+    ui::Outlet<DarkContentLabel> allocation2Label { this, "allocation2Label" };
+    ui::Outlet<DarkContentLabel> allocation3Label { this, "allocation3Label" };
+    ui::Outlet<ui::StackView> firstAllocatedProportionView { this, "firstAllocatedProportionView" };
+    ui::Outlet<ui::StackView> nominee1View { this, "nominee1View" };
+    ui::Outlet<ui::StackView> nominee2View { this, "nominee2View" };
+    ui::Outlet<ui::StackView> nominee3View { this, "nominee3View" };
 
     void configureCellFor(std::optional<NomineeDetailCellViewModel> const& viewModel);
 };

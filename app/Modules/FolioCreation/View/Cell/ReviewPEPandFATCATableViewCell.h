@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -17,10 +18,10 @@ public:
     explicit ReviewPEPandFATCATableViewCell(ui::Coder const& coder);
     ~ReviewPEPandFATCATableViewCell() override;
 
-    DarkContentLabel* pepStatusLabel = nullptr;
-    DarkContentLabel* countryLabel = nullptr;
-    DarkContentLabel* cityLabel = nullptr;
-    DarkContentLabel* addressTypeLabel = nullptr;
+    ui::Outlet<DarkContentLabel> pepStatusLabel { this, "pepStatusLabel" };
+    ui::Outlet<DarkContentLabel> countryLabel { this, "countryLabel" };
+    ui::Outlet<DarkContentLabel> cityLabel { this, "cityLabel" };
+    ui::Outlet<DarkContentLabel> addressTypeLabel { this, "addressTypeLabel" };
 
     void configureCellFor(std::optional<PepAndFatcaCellViewModel> const& viewModel);
 };

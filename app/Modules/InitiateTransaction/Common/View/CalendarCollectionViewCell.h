@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -15,8 +16,8 @@ public:
     ~CalendarCollectionViewCell() override;
 
     /// Outlets into the cell's own tree.
-    TitleLabel* titleLabel = nullptr;
-    ui::View* bgView = nullptr;
+    ui::Outlet<TitleLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::View> bgView { this, "bgView" };
 
     void awakeFromNib() override;
     void setSelected(bool selected) override;

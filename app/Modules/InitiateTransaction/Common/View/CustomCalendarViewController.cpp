@@ -52,8 +52,7 @@ CustomCalendarViewController::~CustomCalendarViewController() = default;
 void CustomCalendarViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (headerLabel)
-        headerLabel->setText(store::localizedString(isStartDate ? "Select Start Month/Year" : "Select End Month/Year"));
+    headerLabel->setText(store::localizedString(isStartDate ? "Select Start Month/Year" : "Select End Month/Year"));
     createYearDataSource();
 }
 
@@ -71,12 +70,10 @@ void CustomCalendarViewController::createYearDataSource()
 void CustomCalendarViewController::updateYearText()
 {
     int years = static_cast<int>(yearDataSource.size());
-    if (selectedYearIndex >= 0 && selectedYearIndex < years && yearLabel)
+    if (selectedYearIndex >= 0 && selectedYearIndex < years)
         yearLabel->setText(yearDataSource[static_cast<size_t>(selectedYearIndex)]);
-    if (nextButton)
-        nextButton->setEnabled(selectedYearIndex + 1 != years);
-    if (previousButton)
-        previousButton->setEnabled(selectedYearIndex != 0);
+    nextButton->setEnabled(selectedYearIndex + 1 != years);
+    previousButton->setEnabled(selectedYearIndex != 0);
 }
 
 void CustomCalendarViewController::previousAction()
@@ -84,8 +81,7 @@ void CustomCalendarViewController::previousAction()
     if (selectedYearIndex > 0)
         --selectedYearIndex;
     updateYearText();
-    if (collectionView)
-        collectionView->reloadData();
+    collectionView->reloadData();
 }
 
 void CustomCalendarViewController::nextAction()
@@ -93,15 +89,14 @@ void CustomCalendarViewController::nextAction()
     if (selectedYearIndex < static_cast<int>(yearDataSource.size()) - 1)
         ++selectedYearIndex;
     updateYearText();
-    if (collectionView)
-        collectionView->reloadData();
+    collectionView->reloadData();
 }
 
 void CustomCalendarViewController::cancelAction() { dismiss(true); }
 
 std::optional<std::string> CustomCalendarViewController::dateBasedOnCurrentMonthAndYear(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(dataSource.size()) || !selectedDay || !yearLabel || !yearLabel->text())
+    if (index < 0 || index >= static_cast<int>(dataSource.size()) || !selectedDay || !yearLabel->text())
         return std::nullopt;
     return *selectedDay + "-" + dataSource[static_cast<size_t>(index)].month + "-" + *yearLabel->text();
 }
@@ -135,7 +130,7 @@ int CustomCalendarViewController::numberOfItemsInSection(ui::CollectionView&, in
 std::shared_ptr<ui::CollectionViewCell> CustomCalendarViewController::cellForItemAt(ui::CollectionView& grid, ui::IndexPath indexPath)
 {
     auto cell = grid.dequeue<CalendarCollectionViewCell>("CalendarCell", indexPath);
-    if (!cell || !cell->titleLabel || !cell->bgView)
+    if (!cell || !cell->titleLabel)
         return cell;
     int index = indexPath.item();
     if (index < 0 || index >= static_cast<int>(dataSource.size()))

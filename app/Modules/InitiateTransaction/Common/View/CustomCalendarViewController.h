@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/Month.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -35,12 +36,12 @@ public:
     ~CustomCalendarViewController() override;
 
     // Outlets, into the screen's own view tree.
-    ui::CollectionView* collectionView = nullptr;
+    ui::Outlet<ui::CollectionView> collectionView { this, "collectionView" };
     /// Its text is the year used in dates.
-    ui::Label* yearLabel = nullptr;
-    ui::Button* nextButton = nullptr;
-    ui::Button* previousButton = nullptr;
-    NavTitleLabel* headerLabel = nullptr;
+    ui::Outlet<ui::Label> yearLabel { this, "yearLabel" };
+    ui::Outlet<ui::Button> nextButton { this, "nextButton" };
+    ui::Outlet<ui::Button> previousButton { this, "previousButton" };
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
 
     std::vector<Month> const dataSource = Month::calendarMonths();
     /// The selectable years, ascending.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -26,15 +27,15 @@ public:
     CutOffPopUpViewController();
     ~CutOffPopUpViewController() override;
 
-    ui::View* liquidNavPopup = nullptr;
-    ui::View* nonLiquidNavPopup = nullptr;
-    ui::Label* infoLabel2 = nullptr;
-    ui::Label* infoLabel1 = nullptr;
+    ui::Outlet<ui::View> liquidNavPopup { this, "liquidNavPopup" };
+    ui::Outlet<ui::View> nonLiquidNavPopup { this, "nonLiquidNavPopup" };
+    ui::Outlet<ui::Label> infoLabel2 { this, "infoLabel2" };
+    ui::Outlet<ui::Label> infoLabel1 { this, "infoLabel1" };
     /// The flow that presented the notice; not owning.
     std::weak_ptr<CutOffDelegate> delegate;
     /// What OK runs, in place of the delegate when set.
     std::function<void()> onOk;
-    ui::Label* activeLabel = nullptr;
+    ui::Outlet<ui::Label> activeLabel { this, "activeLabel" };
     /// True shows the non-liquid notice, false the liquid one; read once, when the view loads.
     bool isNoNLiquidPopup = true;
 

@@ -51,22 +51,19 @@ void DistributorOptionViewController::viewDidLoad()
 void DistributorOptionViewController::setUpView()
 {
     auto self = selfAs<DistributorOptionViewController>();
-    for (auto* field : { arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField, euinNumberTextField }) {
+    for (auto* field : { arnTextField.get(), subBrokerArnTxtField.get(), subBrokerCodeTxtField.get(), euinNumberTextField.get() }) {
         if (field)
             field->delegate = self;
     }
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (euinNumberTextField) {
-        euinNumberTextField->inputView = pickerView;
-        euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
-            { "Done", [this] { euinSelected(); } } });
-    }
+    euinNumberTextField->inputView = pickerView;
+    euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
+        { "Done", [this] { euinSelected(); } } });
     updateFieldData();
     dataBinding();
-    if (euinNumberTextField)
-        euinNumberTextField->setEnabled(false);
+    euinNumberTextField->setEnabled(false);
     if (!isSavedTransaction && folioNumber)
         previousTransactionDistributorDetail();
 }
@@ -78,14 +75,8 @@ void DistributorOptionViewController::dataBinding()
     };
     viewModel->bind({ text(arnTextField), text(subBrokerArnTxtField), text(euinNumberTextField) },
         { API, Validation::sharedValidationService() });
-    if (arnTextField)
-        viewModel->validatedArn->bind(validationResult(arnTextField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
-    if (subBrokerArnTxtField)
-        viewModel->validatedSubBrokerArn->bind(validationResult(subBrokerArnTxtField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedSubBrokerArn->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    viewModel->validatedArn->bind(validationResult(arnTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validatedSubBrokerArn->bind(validationResult(subBrokerArnTxtField->warningLabel)).disposed(disposeBag);
     viewModel->isValid.asObservable()
         .subscribe([this](bool valid) {
             isValid = valid;
@@ -186,43 +177,30 @@ void DistributorOptionViewController::collect(FlexIndexRequestModel& request)
 void DistributorOptionViewController::setEuinViewModels(std::vector<EuinViewModel> rows)
 {
     euinViewModels_ = std::move(rows);
-    if (!euinViewModels_.empty() && !isSavedTransaction && euinNumberTextField)
+    if (!euinViewModels_.empty() && !isSavedTransaction)
         euinNumberTextField->becomeFirstResponder();
 }
 
 void DistributorOptionViewController::updateFieldData()
 {
-    if (arnTextField) {
-        arnTextField->setText(withoutArnPrefix(viewModel->arnNumber()));
-        if (!viewModel->brokerName.empty()) {
-            arnTextField->warningTextColor = nameColor;
-            arnTextField->showWarningLabelWithString(store::localizedString("Distributor Name") + ": " + viewModel->brokerName);
-        }
+    arnTextField->setText(withoutArnPrefix(viewModel->arnNumber()));
+    if (!viewModel->brokerName.empty()) {
+        arnTextField->warningTextColor = nameColor;
+        arnTextField->showWarningLabelWithString(store::localizedString("Distributor Name") + ": " + viewModel->brokerName);
     }
-    if (subBrokerArnTxtField)
-        subBrokerArnTxtField->setText(withoutArnPrefix(viewModel->subBrokerARN()));
-    if (subBrokerCodeTxtField)
-        subBrokerCodeTxtField->setText(viewModel->subBrokerCode());
-    if (euinNumberTextField)
-        euinNumberTextField->setText(viewModel->euinName());
+    subBrokerArnTxtField->setText(withoutArnPrefix(viewModel->subBrokerARN()));
+    subBrokerCodeTxtField->setText(viewModel->subBrokerCode());
+    euinNumberTextField->setText(viewModel->euinName());
     bool through = viewModel->isThroughDistributor();
-    if (distributorYesButton)
-        distributorYesButton->setSelected(through);
-    if (distributorNoButton)
-        distributorNoButton->setSelected(!through);
-    if (euinOptionView)
-        euinOptionView->setHidden(!through);
+    distributorYesButton->setSelected(through);
+    distributorNoButton->setSelected(!through);
+    euinOptionView->setHidden(!through);
     bool selfDeclared = viewModel->isSelfDeclr();
-    if (selfDeclerationButton)
-        selfDeclerationButton->setSelected(selfDeclared);
-    if (selfDeclerationCheckButton)
-        selfDeclerationCheckButton->setSelected(selfDeclared);
-    if (euinButton)
-        euinButton->setSelected(!selfDeclared);
-    if (selfDeclerationView)
-        selfDeclerationView->setHidden(!selfDeclared);
-    if (euinNumberTextField)
-        euinNumberTextField->setHidden(selfDeclared);
+    selfDeclerationButton->setSelected(selfDeclared);
+    selfDeclerationCheckButton->setSelected(selfDeclared);
+    euinButton->setSelected(!selfDeclared);
+    selfDeclerationView->setHidden(!selfDeclared);
+    euinNumberTextField->setHidden(selfDeclared);
     viewModel->validate();
     fetchEuinList();
     fetchSubBrokerEuinList();
@@ -262,8 +240,7 @@ void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubB
                                     }
                                     if (!isSubBroker && reply.euinViewModels) {
                                         setEuinViewModels(*reply.euinViewModels);
-                                        if (euinNumberTextField)
-                                            euinNumberTextField->setEnabled(true);
+                                        euinNumberTextField->setEnabled(true);
                                         if (euinViewModels_.size() == 1)
                                             setSelectedEUINNumber(0);
                                         else if (euinViewModels_.empty())
@@ -313,15 +290,13 @@ void DistributorOptionViewController::textFieldDidBeginEditing(ui::TextField& te
     keepInvestorChoice();
     if (&textField == arnTextField) {
         euinViewModels_.clear();
-        if (euinNumberTextField)
-            euinNumberTextField->setText("");
+        euinNumberTextField->setText("");
         // The EUIN belongs to the ARN being replaced: a request must not carry it with the
         // next one.
         viewModel->setEuinCode("");
         viewModel->setEuinName("");
     } else if (&textField == subBrokerArnTxtField) {
-        if (euinNumberTextField)
-            euinNumberTextField->setText("");
+        euinNumberTextField->setText("");
     }
 }
 
@@ -333,8 +308,7 @@ void DistributorOptionViewController::textFieldDidEndEditing(ui::TextField& text
     } else if (&textField == subBrokerArnTxtField) {
         viewModel->setSubBrokerARN(subBrokerArnTxtField->text());
         fetchSubBrokerEuinList();
-        if (subBrokerCodeTxtField)
-            subBrokerCodeTxtField->setText("");
+        subBrokerCodeTxtField->setText("");
         viewModel->setSubBrokerCode("");
     } else if (&textField == subBrokerCodeTxtField) {
         viewModel->setSubBrokerCode(subBrokerCodeTxtField->text());
@@ -348,28 +322,23 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
     viewModel->setEuinName("");
     viewModel->setSubBrokerCode("");
     viewModel->setSubBrokerARN("");
-    for (auto* field : { euinNumberTextField, arnTextField, subBrokerArnTxtField, subBrokerCodeTxtField }) {
+    for (auto* field : { euinNumberTextField.get(), arnTextField.get(), subBrokerArnTxtField.get(), subBrokerCodeTxtField.get() }) {
         if (field)
             field->setText("");
     }
-    for (auto* field : { arnTextField, subBrokerArnTxtField }) {
+    for (auto* field : { arnTextField.get(), subBrokerArnTxtField.get() }) {
         if (field)
             field->warningLabel->setText("");
     }
     viewModel->setIsSelfDeclr(false);
-    if (selfDeclerationCheckButton)
-        selfDeclerationCheckButton->setSelected(false);
-    if (distributorYesButton)
-        distributorYesButton->setSelected(false);
-    if (distributorNoButton)
-        distributorNoButton->setSelected(false);
+    selfDeclerationCheckButton->setSelected(false);
+    distributorYesButton->setSelected(false);
+    distributorNoButton->setSelected(false);
     if (sender)
         sender->setSelected(true);
     bool through = sender && sender == distributorYesButton;
-    if (euinNumberTextField)
-        euinNumberTextField->setEnabled(!through);
-    if (euinOptionView)
-        euinOptionView->setHidden(!through);
+    euinNumberTextField->setEnabled(!through);
+    euinOptionView->setHidden(!through);
     if (through != viewModel->isThroughDistributor()) {
         viewModel->setIsThroughDistributor(through);
         return;
@@ -381,36 +350,27 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
 void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
 {
     keepInvestorChoice();
-    if (euinButton)
-        euinButton->setSelected(false);
-    if (selfDeclerationButton)
-        selfDeclerationButton->setSelected(false);
+    euinButton->setSelected(false);
+    selfDeclerationButton->setSelected(false);
     if (sender)
         sender->setSelected(true);
     bool euinChosen = sender && sender == euinButton;
-    if (selfDeclerationView)
-        selfDeclerationView->setHidden(euinChosen);
-    if (downArrow)
-        downArrow->setHidden(!euinChosen);
-    if (euinNumberTextField)
-        euinNumberTextField->setHidden(!euinChosen);
+    selfDeclerationView->setHidden(euinChosen);
+    downArrow->setHidden(!euinChosen);
+    euinNumberTextField->setHidden(!euinChosen);
     if (!euinChosen) {
         viewModel->setEuinCode("");
         viewModel->setEuinName("");
-        if (euinNumberTextField)
-            euinNumberTextField->setText("");
+        euinNumberTextField->setText("");
         return;
     }
     viewModel->setIsSelfDeclr(false);
-    if (selfDeclerationCheckButton)
-        selfDeclerationCheckButton->setSelected(false);
+    selfDeclerationCheckButton->setSelected(false);
 }
 
 void DistributorOptionViewController::selfDeclerationCheckTapped()
 {
     keepInvestorChoice();
-    if (!selfDeclerationCheckButton)
-        return;
     selfDeclerationCheckButton->setSelected(!selfDeclerationCheckButton->isSelected());
     viewModel->setIsSelfDeclr(selfDeclerationCheckButton->isSelected());
 }
@@ -422,8 +382,7 @@ void DistributorOptionViewController::setSelectedEUINNumber(int selectedRow)
     auto const& euin = euinViewModels_[static_cast<size_t>(selectedRow)].euinModel;
     auto name = euin.euinName.value_or("");
     auto code = euin.euinCode.value_or("");
-    if (euinNumberTextField)
-        euinNumberTextField->setText(name + " - " + code);
+    euinNumberTextField->setText(name + " - " + code);
     viewModel->setEuinCode(code);
     viewModel->setEuinName(name);
 }

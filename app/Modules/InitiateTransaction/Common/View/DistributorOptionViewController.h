@@ -10,6 +10,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -51,18 +52,18 @@ public:
     DistributorOptionViewController();
     ~DistributorOptionViewController() override;
 
-    ui::Button* distributorYesButton = nullptr;
-    ui::Button* distributorNoButton = nullptr;
-    ui::Button* euinButton = nullptr;
-    ui::Button* selfDeclerationButton = nullptr;
-    ui::Button* selfDeclerationCheckButton = nullptr;
-    CustomTextField* arnTextField = nullptr;
-    CustomTextField* euinNumberTextField = nullptr;
-    CustomTextField* subBrokerArnTxtField = nullptr;
-    CustomTextField* subBrokerCodeTxtField = nullptr;
-    ui::View* euinOptionView = nullptr;
-    ui::View* selfDeclerationView = nullptr;
-    ui::ImageView* downArrow = nullptr;
+    ui::Outlet<ui::Button> distributorYesButton { this, "distributorYesButton" };
+    ui::Outlet<ui::Button> distributorNoButton { this, "distributorNoButton" };
+    ui::Outlet<ui::Button> euinButton { this, "euinButton" };
+    ui::Outlet<ui::Button> selfDeclerationButton { this, "selfDeclerationButton" };
+    ui::Outlet<ui::Button> selfDeclerationCheckButton { this, "selfDeclerationCheckButton" };
+    ui::Outlet<CustomTextField> arnTextField { this, "arnTextField" };
+    ui::Outlet<CustomTextField> euinNumberTextField { this, "euinNumberTextField" };
+    ui::Outlet<CustomTextField> subBrokerArnTxtField { this, "subBrokerArnTxtField" };
+    ui::Outlet<CustomTextField> subBrokerCodeTxtField { this, "subBrokerCodeTxtField" };
+    ui::Outlet<ui::View> euinOptionView { this, "euinOptionView" };
+    ui::Outlet<ui::View> selfDeclerationView { this, "selfDeclerationView" };
+    ui::Outlet<ui::ImageView> downArrow { this, "downArrow" };
 
     std::shared_ptr<SwitchDistributorOptionViewModel> viewModel;
     std::weak_ptr<NextValidationProtocol> delegate;

@@ -28,10 +28,8 @@ ui::AttributedString rtgsAdviceText()
 void NetbankingPopupViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (clickHereTextView) {
-        clickHereTextView->setAttributedText(rtgsAdviceText());
-        clickHereTextView->delegate = selfAs<ui::TextViewDelegate>();
-    }
+    clickHereTextView->setAttributedText(rtgsAdviceText());
+    clickHereTextView->delegate = selfAs<ui::TextViewDelegate>();
 }
 
 void NetbankingPopupViewController::okAction()

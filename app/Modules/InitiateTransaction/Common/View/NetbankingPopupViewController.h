@@ -2,6 +2,7 @@
 // an alternative.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 
@@ -23,9 +24,9 @@ public:
     NetbankingPopupViewController();
     ~NetbankingPopupViewController() override;
 
-    ui::View* headerView = nullptr;
-    ui::View* footerView = nullptr;
-    ui::TextView* clickHereTextView = nullptr;
+    ui::Outlet<ui::View> headerView { this, "headerView" };
+    ui::Outlet<ui::View> footerView { this, "footerView" };
+    ui::Outlet<ui::TextView> clickHereTextView { this, "clickHereTextView" };
     std::weak_ptr<NetBankingPopupDelegate> delegate;
 
     void viewDidLoad() override;

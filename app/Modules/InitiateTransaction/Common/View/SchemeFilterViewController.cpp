@@ -25,15 +25,11 @@ void SchemeFilterViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     schemeType();
-    if (!tableView)
-        return;
     tableView->rx()
         .items<SchemeTypeTableViewCell>(viewModel.schemeList.asObservable(), "SchemeTypeTableViewCell",
             [this](int, std::string const& type, SchemeTypeTableViewCell& cell) {
-                if (cell.schemeTypeLabel)
-                    cell.schemeTypeLabel->setText(type);
-                if (cell.selectedButton)
-                    cell.selectedButton->setSelected(type == selectedType);
+                cell.schemeTypeLabel->setText(type);
+                cell.selectedButton->setSelected(type == selectedType);
             })
         .disposed(disposeBag);
     tableView->rx()
@@ -58,8 +54,7 @@ void SchemeFilterViewController::schemeType()
         .subscribe(
             [this](StatusReply const& reply) {
                 if (reply.success) {
-                    if (tableView)
-                        tableView->setHidden(false);
+                    tableView->setHidden(false);
                     return;
                 }
                 // Without it a lost connection would read as a filter with no types.

@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeFilterViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ public:
     SchemeFilterViewController();
     ~SchemeFilterViewController() override;
 
-    ui::TableView* tableView = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
 
     SchemeFilterViewModel viewModel;
     /// The marked type; the presenting list sets its type in force.

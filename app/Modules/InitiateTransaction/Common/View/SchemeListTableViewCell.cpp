@@ -10,9 +10,9 @@ void SchemeListTableViewCell::setSchemeCellViewModel(std::optional<SchemeCellVie
 {
     schemeCellViewModel_ = std::move(row);
     disposeBag = rx::DisposeBag();
-    if (!schemeCellViewModel_ || !titleLabel)
+    if (!schemeCellViewModel_)
         return;
-    auto* label = titleLabel;
+    auto* label = titleLabel.get();
     schemeCellViewModel_->schemeName.subscribe([label](std::string const& name) { label->setText(name); }).disposed(disposeBag);
 }
 

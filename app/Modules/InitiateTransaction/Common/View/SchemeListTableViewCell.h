@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SchemeCellViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SchemeListTableViewCell() override;
 
-    DarkContentLabel* titleLabel = nullptr;
+    ui::Outlet<DarkContentLabel> titleLabel { this, "titleLabel" };
 
     std::optional<SchemeCellViewModel> const& schemeCellViewModel() const { return schemeCellViewModel_; }
     /// Binds the row's name to `titleLabel` until the next row is set (a reused cell drops the

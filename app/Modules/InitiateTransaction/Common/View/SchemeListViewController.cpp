@@ -28,10 +28,8 @@ void SchemeListViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
-    if (filterButton)
-        filterButton->setHidden(isSource);
-    if (searchBar)
-        searchBar->delegate = selfAs<ui::SearchBarDelegate>();
+    filterButton->setHidden(isSource);
+    searchBar->delegate = selfAs<ui::SearchBarDelegate>();
     if (isSource && transactionType == TransactType::instantRedeem)
         load(viewModel.sourceSchemesForRedeem(API, folio.value_or(""), *transactionType));
     else if (isSource && transactionType && folio)
@@ -40,8 +38,6 @@ void SchemeListViewController::viewDidLoad()
         load(viewModel.targetSchemeList(API, isDistributor.value_or(false), *transactionType));
     else
         showNoSchemes(); // an opener that gave too little to ask for a list
-    if (!tableView)
-        return;
     tableView->rx()
         .items<SchemeListTableViewCell>(dataSource.asObservable(), "SchemeListTableViewCell",
             [](int, SchemeCellViewModel const& row, SchemeListTableViewCell& cell) {
@@ -85,10 +81,8 @@ void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
                     showNoSchemes();
                     return;
                 }
-                if (searchView)
-                    searchView->setHidden(false);
-                if (searchBar)
-                    searchBar->becomeFirstResponder();
+                searchView->setHidden(false);
+                searchBar->becomeFirstResponder();
             },
             [this](std::exception_ptr error) {
                 showToastMessage(rx::localizedDescription(error));
@@ -131,27 +125,21 @@ void SchemeListViewController::searchBarSearchButtonClicked(ui::SearchBar& bar)
 
 void SchemeListViewController::searchTapped()
 {
-    if (searchView)
-        searchView->setHidden(false);
-    if (searchBar)
-        searchBar->becomeFirstResponder();
+    searchView->setHidden(false);
+    searchBar->becomeFirstResponder();
 }
 
 void SchemeListViewController::dismissSearchTapped()
 {
-    if (searchView)
-        searchView->setHidden(true);
-    if (searchBar)
-        searchBar->setText("");
+    searchView->setHidden(true);
+    searchBar->setText("");
     didApplyFilter(filterType);
-    if (searchBar)
-        searchBar->resignFirstResponder();
+    searchBar->resignFirstResponder();
 }
 
 void SchemeListViewController::filterTapped()
 {
-    if (searchBar)
-        searchBar->setText("");
+    searchBar->setText("");
     auto filter = instantiate<SchemeFilterViewController>(AppStoryboard::switchStory);
     filter->selectedType = filterType;
     filter->onApplyFilter = weakCall(&SchemeListViewController::didApplyFilter);

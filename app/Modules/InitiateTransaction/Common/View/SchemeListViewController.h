@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/ViewController.h"
 
@@ -33,11 +34,11 @@ public:
     SchemeListViewController();
     ~SchemeListViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Button* filterButton = nullptr;
-    ui::Button* searchButton = nullptr;
-    ui::View* searchView = nullptr;
-    ui::SearchBar* searchBar = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Button> filterButton { this, "filterButton" };
+    ui::Outlet<ui::Button> searchButton { this, "searchButton" };
+    ui::Outlet<ui::View> searchView { this, "searchView" };
+    ui::Outlet<ui::SearchBar> searchBar { this, "searchBar" };
 
     SwitchListViewModel viewModel;
     /// The rows shown.

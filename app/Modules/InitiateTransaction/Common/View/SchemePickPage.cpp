@@ -17,8 +17,7 @@ SchemePickPage::~SchemePickPage() = default;
 void SchemePickPage::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     tellValidity(isValid);
 }
 
@@ -29,8 +28,7 @@ void SchemePickPage::listButtonTapped()
 
 void SchemePickPage::openSchemeList()
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     pushSchemeList();
 }
 
@@ -53,8 +51,6 @@ std::optional<std::string> SchemePickPage::listFolio() const
 
 void SchemePickPage::connectSchemeField()
 {
-    if (!schemeTextField)
-        return;
     schemeTextField->delegate = selfAs<SchemePickPage>();
     schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
 }

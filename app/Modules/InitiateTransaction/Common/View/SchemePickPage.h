@@ -8,6 +8,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -36,8 +37,8 @@ public:
     SchemePickPage();
     ~SchemePickPage() override;
 
-    CustomTextField* schemeTextField = nullptr;
-    ui::Button* listButton = nullptr;
+    ui::Outlet<CustomTextField> schemeTextField { this, "schemeTextField" };
+    ui::Outlet<ui::Button> listButton { this, "listButton" };
 
     rx::DisposeBag disposeBag;
     std::weak_ptr<NextValidationProtocol> delegate;

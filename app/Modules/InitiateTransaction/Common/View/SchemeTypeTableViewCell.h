@@ -1,6 +1,7 @@
 // SchemeTypeTableViewCell.h - a row of the scheme-type filter: the type and its choice mark.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -10,9 +11,9 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SchemeTypeTableViewCell() override;
 
-    ui::Label* schemeTypeLabel = nullptr;
+    ui::Outlet<ui::Label> schemeTypeLabel { this, "schemeTypeLabel" };
     /// Selected on the type in force.
-    ui::Button* selectedButton = nullptr;
+    ui::Outlet<ui::Button> selectedButton { this, "selectedButton" };
 };
 
 }

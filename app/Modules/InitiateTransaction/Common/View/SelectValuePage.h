@@ -6,6 +6,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -33,11 +34,11 @@ public:
     SelectValuePage();
     ~SelectValuePage() override;
 
-    ui::Button* amountButton = nullptr;
-    ui::Button* allUnits = nullptr;
-    ui::Button* unitButton = nullptr;
-    CustomTextField* valueTextField = nullptr;
-    DarkContentLabel* amoutSpellLabel = nullptr;
+    ui::Outlet<ui::Button> amountButton { this, "amountButton" };
+    ui::Outlet<ui::Button> allUnits { this, "allUnits" };
+    ui::Outlet<ui::Button> unitButton { this, "unitButton" };
+    ui::Outlet<CustomTextField> valueTextField { this, "valueTextField" };
+    ui::Outlet<DarkContentLabel> amoutSpellLabel { this, "amoutSpellLabel" };
     std::shared_ptr<ViewModel> viewModel;
     std::weak_ptr<NextValidationProtocol> delegate;
     /// The validity last reported.

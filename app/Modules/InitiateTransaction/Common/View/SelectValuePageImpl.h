@@ -26,24 +26,19 @@ SelectValuePage<ViewModel>::~SelectValuePage()
 template<class ViewModel>
 void SelectValuePage<ViewModel>::showSavedChoice(bool byAmount)
 {
-    if (amountButton)
-        amountButton->setSelected(byAmount);
-    if (unitButton)
-        unitButton->setSelected(!byAmount);
-    if (valueTextField) {
-        valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
-        valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
-        valueTextField->setText(viewModel->valueString.value());
-        valueTextField->showWarningLabelWithString("");
-    }
+    amountButton->setSelected(byAmount);
+    unitButton->setSelected(!byAmount);
+    valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
+    valueTextField->setPlaceholder(byAmount ? "Enter Amount" : "Enter Units");
+    valueTextField->setText(viewModel->valueString.value());
+    valueTextField->showWarningLabelWithString("");
 }
 
 template<class ViewModel>
 void SelectValuePage<ViewModel>::dataBinding()
 {
     viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::Observable<std::string>::never());
-    if (valueTextField)
-        viewModel->validValue.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validValue.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
     viewModel->validValue.asObservable()
         .subscribe([this](ValidationResult const& result) {
             isValid = result.isValid();
@@ -56,8 +51,7 @@ void SelectValuePage<ViewModel>::dataBinding()
         .disposed(disposeBag);
     viewModel->spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amoutSpellLabel)
-                amoutSpellLabel->setText(words);
+            amoutSpellLabel->setText(words);
         })
         .disposed(disposeBag);
 }
@@ -72,7 +66,7 @@ void SelectValuePage<ViewModel>::viewWillDisappear(bool animated)
 template<class ViewModel>
 void SelectValuePage<ViewModel>::selectModeButton(ui::Button* sender)
 {
-    for (auto* button : { amountButton, allUnits, unitButton }) {
+    for (auto* button : { amountButton.get(), allUnits.get(), unitButton.get() }) {
         if (button)
             button->setSelected(button == sender);
     }
@@ -81,26 +75,22 @@ void SelectValuePage<ViewModel>::selectModeButton(ui::Button* sender)
 template<class ViewModel>
 void SelectValuePage<ViewModel>::setValueText(std::string const& text)
 {
-    if (valueTextField)
-        valueTextField->setText(text);
+    valueTextField->setText(text);
     viewModel->valueString.setValue(text);
 }
 
 template<class ViewModel>
 void SelectValuePage<ViewModel>::fillValueField(ui::Button* sender, double freeUnits)
 {
-    if (valueTextField)
-        valueTextField->setHidden(false);
+    valueTextField->setHidden(false);
     if (sender && sender == allUnits) {
         viewModel->isAllFreeUnit = true;
         setValueText(doubleText(freeUnits));
-        if (valueTextField)
-            valueTextField->setHidden(true);
+        valueTextField->setHidden(true);
     } else if (valueTextField) {
         valueTextField->setPlaceholder(sender && sender == unitButton ? "Enter Units" : "Enter Amount");
     }
-    if (valueTextField)
-        valueTextField->resignFirstResponder();
+    valueTextField->resignFirstResponder();
 }
 
 }

@@ -151,30 +151,22 @@ void SourceSchemeViewController::viewDidLoad()
 void SourceSchemeViewController::setupFolioPicker()
 {
     auto self = selfAs<SourceSchemeViewController>();
-    if (folioTextField)
-        folioTextField->delegate = self;
-    if (schemeTextField)
-        schemeTextField->delegate = self;
+    folioTextField->delegate = self;
+    schemeTextField->delegate = self;
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (folioTextField)
-        folioTextField->inputView = pickerView;
+    folioTextField->inputView = pickerView;
 }
 
 void SourceSchemeViewController::setUpView()
 {
-    if (schemeTextField)
-        schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Next", [this] { textFielfNextTapped(); } },
-            { "Done", [this] { folioSelected(); } } });
-    }
+    schemeTextField->addTarget(ui::ControlEvent::EditingDidBegin, [this] { openSchemeList(); });
+    folioTextField->inputAccessoryView = inputToolbar({ { "Next", [this] { textFielfNextTapped(); } },
+        { "Done", [this] { folioSelected(); } } });
     dataBinding();
-    if (folioTextField)
-        folioTextField->setText(viewModel->folioNumber.value());
-    if (schemeNameLabel)
-        schemeNameLabel->setText(viewModel->schemeName.value());
+    folioTextField->setText(viewModel->folioNumber.value());
+    schemeNameLabel->setText(viewModel->schemeName.value());
     if (!viewModel->isFolioNumberAvailable())
         fetchFolioList();
     if (viewModel->isSchemeCodeAvailable())
@@ -190,19 +182,15 @@ void SourceSchemeViewController::dataBinding()
     viewModel->schemeName.asObservable()
         .subscribe([this](std::string const& name) {
             viewModel->validate(transactionType);
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeTextField->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
             viewModel->validate(transactionType);
-            if (schemeTextField)
-                schemeTextField->setEnabled(!folio.empty());
-            if (folioTextField)
-                folioTextField->setText(folio);
+            schemeTextField->setEnabled(!folio.empty());
+            folioTextField->setText(folio);
         })
         .disposed(disposeBag);
     viewModel->allFieldValid->subscribe([this](bool valid) {
@@ -218,22 +206,18 @@ void SourceSchemeViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     reportValidity();
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
 }
 
 void SourceSchemeViewController::setHoldingsHidden(bool hidden)
 {
-    if (schemeValueStcakView)
-        schemeValueStcakView->setHidden(hidden);
+    schemeValueStcakView->setHidden(hidden);
 }
 
 void SourceSchemeViewController::fetchFolioList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
             [this](FolioRowsReply const& reply) {
@@ -252,7 +236,7 @@ void SourceSchemeViewController::fetchFolioList()
                     // the page: it would otherwise pop up over their next step.
                     folioPickerOpened = false;
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak, this] {
-                        if (weak.lock() && folioTextField && !folioPickerOpened && isOnScreen())
+                        if (weak.lock() && !folioPickerOpened && isOnScreen())
                             folioTextField->becomeFirstResponder();
                     });
                 }
@@ -303,10 +287,9 @@ void SourceSchemeViewController::folioSelection()
 
 void SourceSchemeViewController::openSchemeList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     auto list = instantiate<SchemeListViewController>(AppStoryboard::switchStory);
-    if (!folioTextField || folioTextField->text().empty())
+    if (folioTextField->text().empty())
         return;
     list->isSource = true;
     list->folio = viewModel->folioNumber.value();
@@ -325,16 +308,13 @@ void SourceSchemeViewController::listButtonTapped()
 
 void SourceSchemeViewController::textFielfNextTapped()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
 }
 
 void SourceSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     viewModel->updateSourceSchemeModel(scheme);
     updateValidationView(std::nullopt);
     schemeValues();
@@ -366,8 +346,7 @@ void SourceSchemeViewController::filterSchemeViewModel(std::vector<SchemeCellVie
     auto scheme = viewModel->filterSchemeWithSchemeCode(schemeCellVMs, viewModel->schemeCode.value());
     if (!scheme)
         return;
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
     viewModel->updateSourceSchemeModel(*scheme);
     updateValidationView(std::nullopt);
     schemeValues();

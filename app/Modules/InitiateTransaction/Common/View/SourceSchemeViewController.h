@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -54,16 +55,16 @@ public:
     SourceSchemeViewController();
     ~SourceSchemeViewController() override;
 
-    CustomTextField* folioTextField = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
-    CustomTextField* schemeTextField = nullptr;
-    ui::StackView* schemeValueStcakView = nullptr;
-    ui::Label* currentAmount = nullptr;
-    ui::Label* currentValue = nullptr;
-    ui::Label* lockedAmount = nullptr;
-    ui::Label* lockedValue = nullptr;
-    ui::Label* freeAmount = nullptr;
-    ui::Label* freeValue = nullptr;
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<CustomTextField> schemeTextField { this, "schemeTextField" };
+    ui::Outlet<ui::StackView> schemeValueStcakView { this, "schemeValueStcakView" };
+    ui::Outlet<ui::Label> currentAmount { this, "currentAmount" };
+    ui::Outlet<ui::Label> currentValue { this, "currentValue" };
+    ui::Outlet<ui::Label> lockedAmount { this, "lockedAmount" };
+    ui::Outlet<ui::Label> lockedValue { this, "lockedValue" };
+    ui::Outlet<ui::Label> freeAmount { this, "freeAmount" };
+    ui::Outlet<ui::Label> freeValue { this, "freeValue" };
 
     std::shared_ptr<SwitchSourceSchemeViewModel> viewModel;
     /// The folio picker's rows, in the server's order.

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
+#include "platform/ui/Outlet.h"
 
 namespace ui {
 class Button;
@@ -18,10 +19,10 @@ public:
     TargetSchemePage();
     ~TargetSchemePage() override;
 
-    ui::View* dividentView = nullptr;
-    ui::Button* payoutButton = nullptr;
-    ui::Button* reinveestButton = nullptr;
-    ui::Label* schemeNameLabel = nullptr;
+    ui::OptionalOutlet<ui::View> dividentView { this, "dividentView" };
+    ui::Outlet<ui::Button> payoutButton { this, "payoutButton" };
+    ui::Outlet<ui::Button> reinveestButton { this, "reinveestButton" };
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
 
 protected:
     TargetSchemeOutlets outlets() const;

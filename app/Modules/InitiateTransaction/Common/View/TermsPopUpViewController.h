@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ public:
     std::weak_ptr<TermsPopupDelegate> delegate;
     /// What Agree runs, in place of the delegate when set.
     std::function<void()> onAgree;
-    ui::Label* activeLabel = nullptr;
+    ui::Outlet<ui::Label> activeLabel { this, "activeLabel" };
     bool isSIPTransaction = false;
     /// Passed on to the terms page.
     std::optional<TransactType> transactionType;

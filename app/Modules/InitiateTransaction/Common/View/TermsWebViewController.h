@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -26,9 +27,9 @@ public:
     TermsWebViewController();
     ~TermsWebViewController() override;
 
-    NavTitleLabel* titleLbl = nullptr;
-    ui::WebView* myWebView = nullptr;
-    ui::ActivityIndicatorView* myActivityIndicator = nullptr;
+    ui::Outlet<NavTitleLabel> titleLbl { this, "titleLbl" };
+    ui::Outlet<ui::WebView> myWebView { this, "myWebView" };
+    ui::Outlet<ui::ActivityIndicatorView> myActivityIndicator { this, "myActivityIndicator" };
     /// The bundled document's base name (extension "html").
     std::string termsFileName;
     /// `instantRedeem` selects the online terms page.

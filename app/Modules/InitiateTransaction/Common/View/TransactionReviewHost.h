@@ -7,6 +7,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewController.h"
@@ -31,9 +32,9 @@ public:
     TransactionReviewHost();
     ~TransactionReviewHost() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
     rx::DisposeBag disposeBag;
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
@@ -55,8 +56,7 @@ protected:
     {
         auto cell = ui::Nib::load<Cell>(identifier);
         rowHeights_.push_back(cell ? cell->frame().height() : 100.0);
-        if (tableView)
-            tableView->registerCell(identifier, [identifier] { return ui::Nib::load<Cell>(identifier); });
+        tableView->registerCell(identifier, [identifier] { return ui::Nib::load<Cell>(identifier); });
     }
     /// The row's card, dequeued under its name and configured; an empty cell when none comes.
     template<class Cell, class Configure>

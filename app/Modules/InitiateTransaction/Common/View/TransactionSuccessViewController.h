@@ -4,6 +4,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -30,11 +31,11 @@ public:
     TransactionSuccessViewController();
     ~TransactionSuccessViewController() override;
 
-    BlueButton* markFavButton = nullptr;
-    BluishTextButton* homeButton = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
-    ui::Label* transactionLabel = nullptr;
-    ui::View* markFavoriteView = nullptr;
+    ui::Outlet<BlueButton> markFavButton { this, "markFavButton" };
+    ui::Outlet<BluishTextButton> homeButton { this, "homeButton" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
+    ui::Outlet<ui::Label> transactionLabel { this, "transactionLabel" };
+    ui::Outlet<ui::View> markFavoriteView { this, "markFavoriteView" };
 
     std::unique_ptr<TransactionSuccessViewModel> viewModel;
     std::optional<TransactType> transType;

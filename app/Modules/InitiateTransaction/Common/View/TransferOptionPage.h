@@ -7,6 +7,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -38,16 +39,16 @@ public:
     TransferOptionPage();
     ~TransferOptionPage() override;
 
-    ui::Button* fixedAmountButton = nullptr;
-    ui::Button* capitalAppreciationButton = nullptr;
-    CustomTextField* selectFrequencyTextField = nullptr;
-    CustomTextField* selectDayTextField = nullptr;
-    CustomTextField* startDateTextField = nullptr;
-    CustomTextField* endDateTextField = nullptr;
-    ui::Label* investmentLabelOption = nullptr;
-    ui::ImageView* rupeeIconImgaeView = nullptr;
-    CustomTextField* stpAmountTextField = nullptr;
-    ui::Label* amountSpellLabel = nullptr;
+    ui::Outlet<ui::Button> fixedAmountButton { this, "fixedAmountButton" };
+    ui::Outlet<ui::Button> capitalAppreciationButton { this, "capitalAppreciationButton" };
+    ui::Outlet<CustomTextField> selectFrequencyTextField { this, "selectFrequencyTextField" };
+    ui::Outlet<CustomTextField> selectDayTextField { this, "selectDayTextField" };
+    ui::Outlet<CustomTextField> startDateTextField { this, "startDateTextField" };
+    ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
+    ui::Outlet<ui::Label> investmentLabelOption { this, "investmentLabelOption" };
+    ui::Outlet<ui::ImageView> rupeeIconImgaeView { this, "rupeeIconImgaeView" };
+    ui::Outlet<CustomTextField> stpAmountTextField { this, "stpAmountTextField" };
+    ui::Outlet<ui::Label> amountSpellLabel { this, "amountSpellLabel" };
 
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<ViewModel> transferOptionViewModel;

@@ -38,18 +38,17 @@ template<class ViewModel>
 void TransferOptionPage<ViewModel>::connectPickerFields()
 {
     auto self = selfAs<TransferOptionPage>();
-    for (auto* field : { selectFrequencyTextField, selectDayTextField, startDateTextField, endDateTextField }) {
+    for (auto* field : { selectFrequencyTextField.get(), selectDayTextField.get(), startDateTextField.get(), endDateTextField.get() }) {
         if (field)
             field->delegate = self;
     }
-    for (auto* field : { selectFrequencyTextField, selectDayTextField }) {
+    for (auto* field : { selectFrequencyTextField.get(), selectDayTextField.get() }) {
         if (field) {
             fieldPicker(field);
             field->inputAccessoryView = inputToolbar({ { "Done", [this, field] { pickerViewDone(field); } } });
         }
     }
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(true);
+    fixedAmountButton->setSelected(true);
 }
 
 template<class ViewModel>
@@ -59,13 +58,10 @@ void TransferOptionPage<ViewModel>::showSavedType()
     if (!vm)
         return;
     bool fixed = vm->fixedAmount();
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(fixed);
-    if (capitalAppreciationButton)
-        capitalAppreciationButton->setSelected(!fixed);
+    fixedAmountButton->setSelected(fixed);
+    capitalAppreciationButton->setSelected(!fixed);
     setAmountRowHidden(!fixed);
-    if (selectFrequencyTextField)
-        selectFrequencyTextField->setText(vm->selectedFrequency.value());
+    selectFrequencyTextField->setText(vm->selectedFrequency.value());
 }
 
 template<class ViewModel>
@@ -75,19 +71,15 @@ void TransferOptionPage<ViewModel>::showSavedAmount()
     if (!vm)
         return;
     vm->updateAmountValue();
-    if (stpAmountTextField)
-        stpAmountTextField->setText(vm->savedAmount);
+    stpAmountTextField->setText(vm->savedAmount);
 }
 
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::setAmountRowHidden(bool hidden)
 {
-    if (investmentLabelOption)
-        investmentLabelOption->setHidden(hidden);
-    if (stpAmountTextField)
-        stpAmountTextField->setHidden(hidden);
-    if (rupeeIconImgaeView)
-        rupeeIconImgaeView->setHidden(hidden);
+    investmentLabelOption->setHidden(hidden);
+    stpAmountTextField->setHidden(hidden);
+    rupeeIconImgaeView->setHidden(hidden);
 }
 
 template<class ViewModel>
@@ -108,26 +100,23 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
         return;
     vm->spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amountSpellLabel)
-                amountSpellLabel->setText(words);
+            amountSpellLabel->setText(words);
         })
         .disposed(disposeBag);
     vm->fixedAmountObservable
         ->subscribe([this](bool) {
-            if (fixedAmountButton && !fixedAmountButton->isSelected())
+            if (!fixedAmountButton->isSelected())
                 resetField(true);
         })
         .disposed(disposeBag);
     vm->capitalAppreciationObservable
         ->subscribe([this](bool) {
-            if (capitalAppreciationButton && !capitalAppreciationButton->isSelected())
+            if (!capitalAppreciationButton->isSelected())
                 resetField(false);
         })
         .disposed(disposeBag);
     vm->amountFieldEnabled.asObservable()
         .subscribe([this](bool enabled) {
-            if (!stpAmountTextField)
-                return;
             stpAmountTextField->setText("");
             stpAmountTextField->setEnabled(enabled);
         })
@@ -143,15 +132,11 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::emptyDates(bool startEnabled, std::optional<bool> endEnabled)
 {
-    if (startDateTextField) {
-        startDateTextField->setText("");
-        startDateTextField->setEnabled(startEnabled);
-    }
-    if (endDateTextField) {
-        endDateTextField->setText("");
-        if (endEnabled)
-            endDateTextField->setEnabled(*endEnabled);
-    }
+    startDateTextField->setText("");
+    startDateTextField->setEnabled(startEnabled);
+    endDateTextField->setText("");
+    if (endEnabled)
+        endDateTextField->setEnabled(*endEnabled);
 }
 
 template<class ViewModel>
@@ -163,18 +148,14 @@ void TransferOptionPage<ViewModel>::subscribeDates()
     vm->daySelectedObservable->subscribe([this](bool selected) { emptyDates(selected, std::nullopt); }).disposed(disposeBag);
     vm->startDate.asObservable()
         .subscribe([this](std::string const& date) {
-            if (startDateTextField)
-                startDateTextField->setText(date);
-            if (endDateTextField) {
-                endDateTextField->setText("");
-                endDateTextField->setEnabled(!date.empty());
-            }
+            startDateTextField->setText(date);
+            endDateTextField->setText("");
+            endDateTextField->setEnabled(!date.empty());
         })
         .disposed(disposeBag);
     vm->endDate.asObservable()
         .subscribe([this](std::string const& date) {
-            if (endDateTextField)
-                endDateTextField->setText(date);
+            endDateTextField->setText(date);
         })
         .disposed(disposeBag);
 }
@@ -207,7 +188,7 @@ void TransferOptionPage<ViewModel>::presentMonthCalendar(bool isStartDate, Frequ
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::resignKeyboard()
 {
-    for (auto* field : { startDateTextField, endDateTextField, selectFrequencyTextField, selectDayTextField }) {
+    for (auto* field : { startDateTextField.get(), endDateTextField.get(), selectFrequencyTextField.get(), selectDayTextField.get() }) {
         if (field)
             field->resignFirstResponder();
     }
@@ -216,15 +197,11 @@ void TransferOptionPage<ViewModel>::resignKeyboard()
 template<class ViewModel>
 void TransferOptionPage<ViewModel>::resetField(bool isFixedAmount)
 {
-    if (fixedAmountButton)
-        fixedAmountButton->setSelected(isFixedAmount);
-    if (capitalAppreciationButton)
-        capitalAppreciationButton->setSelected(!isFixedAmount);
+    fixedAmountButton->setSelected(isFixedAmount);
+    capitalAppreciationButton->setSelected(!isFixedAmount);
     setAmountRowHidden(!isFixedAmount);
-    if (selectFrequencyTextField)
-        selectFrequencyTextField->setText("");
-    if (selectDayTextField)
-        selectDayTextField->setText("");
+    selectFrequencyTextField->setText("");
+    selectDayTextField->setText("");
     resignKeyboard();
 }
 
@@ -237,15 +214,13 @@ bool TransferOptionPage<ViewModel>::beginPickerEditing(ui::TextField& textField)
             [](FrequencyType frequency) { return std::string(frequencyName(frequency)); },
             [this](FrequencyType frequency) {
                 std::string name(frequencyName(frequency));
-                if (selectFrequencyTextField)
-                    selectFrequencyTextField->setText(name);
+                selectFrequencyTextField->setText(name);
                 transferOptionViewModel->selectedFrequency.setValue(name);
             });
     } else if (&textField == selectDayTextField) {
         bindPickerRows(selectDayTextField, vm ? vm->dayDataSource() : std::vector<std::string> {}, [](std::string const& day) { return day; },
             [this](std::string const& day) {
-                if (selectDayTextField)
-                    selectDayTextField->setText(day);
+                selectDayTextField->setText(day);
                 transferOptionViewModel->selectedDay.setValue(day);
             });
     } else {

@@ -4,6 +4,7 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -25,9 +26,9 @@ public:
     WebViewController();
     ~WebViewController() override;
 
-    ui::Label* titleLbl = nullptr;
-    ui::WebView* myWebView = nullptr;
-    ui::ActivityIndicatorView* myActivityIndicator = nullptr;
+    ui::Outlet<ui::Label> titleLbl { this, "titleLbl" };
+    ui::Outlet<ui::WebView> myWebView { this, "myWebView" };
+    ui::Outlet<ui::ActivityIndicatorView> myActivityIndicator { this, "myActivityIndicator" };
     /// Localisation key of the title.
     std::string titleText;
     bool isPDF = false;

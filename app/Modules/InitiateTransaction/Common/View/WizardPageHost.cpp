@@ -26,8 +26,7 @@ WizardPageHost::~WizardPageHost() = default;
 
 void WizardPageHost::nextButtonEnable(bool status)
 {
-    if (nextButton)
-        setEnabledLook(*nextButton, status);
+    setEnabledLook(*nextButton, status);
 }
 
 void WizardPageHost::cancelAction()
@@ -57,10 +56,8 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     addChild(pageViewController);
     view()->addSubview(pageViewController->view()->shared_from_this());
     pageViewController->didMove(this);
-    if (bottomView)
-        view()->bringSubviewToFront(bottomView);
-    if (navHeaderView)
-        view()->bringSubviewToFront(navHeaderView);
+    view()->bringSubviewToFront(bottomView);
+    view()->bringSubviewToFront(navHeaderView);
 }
 
 TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
@@ -113,8 +110,7 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
     wizard.previousButtonEnabled.asObservable().subscribe([this](bool enabled) { applyPreviousEnabled(enabled); }).disposed(disposeBag);
     wizard.nextButtonTitle.asObservable()
         .subscribe([this](std::string const& title) {
-            if (nextButton)
-                nextButton->setTitle(title, ui::ControlState::Normal);
+            nextButton->setTitle(title, ui::ControlState::Normal);
         })
         .disposed(disposeBag);
     if (wizard.nextEnabled)
@@ -158,7 +154,7 @@ void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
 
 void WizardPageHost::placeBar(double keyboardHeight)
 {
-    if (!bottomView || !view())
+    if (!view())
         return;
     auto frame = bottomView->frame();
     frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
@@ -167,23 +163,16 @@ void WizardPageHost::placeBar(double keyboardHeight)
 
 void WizardPageHost::applyPreviousEnabled(bool enabled)
 {
-    if (previousButton) {
-        previousButton->setHidden(!enabled);
-        previousButton->setEnabled(enabled);
-        previousButton->setAlpha(enabled ? 1.0 : 0.5);
-    }
-    if (nextLeadingWithBottomViewConstraint)
-        nextLeadingWithBottomViewConstraint->setActive(!enabled);
-    if (nextLeadingWithSeparatorConstraint)
-        nextLeadingWithSeparatorConstraint->setActive(enabled);
-    if (separatorImageView)
-        separatorImageView->setHidden(!enabled);
+    previousButton->setHidden(!enabled);
+    previousButton->setEnabled(enabled);
+    previousButton->setAlpha(enabled ? 1.0 : 0.5);
+    nextLeadingWithBottomViewConstraint->setActive(!enabled);
+    nextLeadingWithSeparatorConstraint->setActive(enabled);
+    separatorImageView->setHidden(!enabled);
     // Nothing solves constraints here: Next takes the frame the active one stands for.
-    if (nextButton && bottomView) {
-        auto bar = bottomView->bounds();
-        double left = enabled ? bar.width() / 2 : 0;
-        nextButton->setFrame({ left, nextButton->frame().origin.y, bar.width() - left, nextButton->frame().height() });
-    }
+    auto bar = bottomView->bounds();
+    double left = enabled ? bar.width() / 2 : 0;
+    nextButton->setFrame({ left, nextButton->frame().origin.y, bar.width() - left, nextButton->frame().height() });
 }
 
 }

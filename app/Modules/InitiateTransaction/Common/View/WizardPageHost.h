@@ -6,6 +6,7 @@
 #include "app/Shell/CancelAction.h"
 #include "app/Shell/HomeAction.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ViewController.h"
 
@@ -48,16 +49,16 @@ public:
     WizardPageHost();
     ~WizardPageHost() override;
 
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* nextButton = nullptr;
-    BluishTextButton* previousButton = nullptr;
-    NavHeaderView* navHeaderView = nullptr;
-    BottomView* bottomView = nullptr;
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> nextButton { this, "nextButton" };
+    ui::Outlet<BluishTextButton> previousButton { this, "previousButton" };
+    ui::Outlet<NavHeaderView> navHeaderView { this, "navHeaderView" };
+    ui::Outlet<BottomView> bottomView { this, "bottomView" };
     /// Next alone across the bar (first page).
-    ui::LayoutConstraint* nextLeadingWithBottomViewConstraint = nullptr;
+    ui::Outlet<ui::LayoutConstraint> nextLeadingWithBottomViewConstraint { this, "nextLeadingWithBottomViewConstraint" };
     /// Next beside Previous, after the separator.
-    ui::LayoutConstraint* nextLeadingWithSeparatorConstraint = nullptr;
-    ui::ImageView* separatorImageView = nullptr;
+    ui::Outlet<ui::LayoutConstraint> nextLeadingWithSeparatorConstraint { this, "nextLeadingWithSeparatorConstraint" };
+    ui::Outlet<ui::ImageView> separatorImageView { this, "separatorImageView" };
     std::shared_ptr<PageViewController> pageViewController;
     rx::DisposeBag disposeBag;
 

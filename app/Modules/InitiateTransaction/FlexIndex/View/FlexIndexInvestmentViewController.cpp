@@ -112,13 +112,10 @@ void FlexIndexInvestmentViewController::subscribe()
 
 void FlexIndexInvestmentViewController::updateUIBasedOnInvestmentMode(bool isFixed)
 {
-    if (fixedButton)
-        fixedButton->setSelected(isFixed);
-    if (flexibleButton)
-        flexibleButton->setSelected(!isFixed);
-    if (typeLabel)
-        typeLabel->setText(isFixed ? "Fixed" : "Flexible");
-    for (auto* field : { firstPercentTextField, secondPercentTextField, thirdPercentTextField, fourthPercentTextField }) {
+    fixedButton->setSelected(isFixed);
+    flexibleButton->setSelected(!isFixed);
+    typeLabel->setText(isFixed ? "Fixed" : "Flexible");
+    for (auto* field : { firstPercentTextField.get(), secondPercentTextField.get(), thirdPercentTextField.get(), fourthPercentTextField.get() }) {
         if (!field)
             continue;
         field->setEnabled(!isFixed);

@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -28,18 +29,18 @@ public:
     FlexIndexInvestmentViewController();
     ~FlexIndexInvestmentViewController() override;
 
-    ui::Button* fixedButton = nullptr;
-    ui::Button* flexibleButton = nullptr;
-    CustomTextField* firstPercentTextField = nullptr;
-    CustomTextField* secondPercentTextField = nullptr;
-    CustomTextField* thirdPercentTextField = nullptr;
-    CustomTextField* fourthPercentTextField = nullptr;
-    CustomTextField* firstValueTextField = nullptr;
-    CustomTextField* secondValueTextField = nullptr;
-    CustomTextField* thirdValueTextField = nullptr;
-    CustomTextField* fourthValueTextField = nullptr;
-    DarkContentLabel* typeLabel = nullptr;
-    ui::Label* warningLabel = nullptr;
+    ui::Outlet<ui::Button> fixedButton { this, "fixedButton" };
+    ui::Outlet<ui::Button> flexibleButton { this, "flexibleButton" };
+    ui::Outlet<CustomTextField> firstPercentTextField { this, "firstPercentTextField" };
+    ui::Outlet<CustomTextField> secondPercentTextField { this, "secondPercentTextField" };
+    ui::Outlet<CustomTextField> thirdPercentTextField { this, "thirdPercentTextField" };
+    ui::Outlet<CustomTextField> fourthPercentTextField { this, "fourthPercentTextField" };
+    ui::Outlet<CustomTextField> firstValueTextField { this, "firstValueTextField" };
+    ui::Outlet<CustomTextField> secondValueTextField { this, "secondValueTextField" };
+    ui::Outlet<CustomTextField> thirdValueTextField { this, "thirdValueTextField" };
+    ui::Outlet<CustomTextField> fourthValueTextField { this, "fourthValueTextField" };
+    ui::Outlet<DarkContentLabel> typeLabel { this, "typeLabel" };
+    ui::Outlet<ui::Label> warningLabel { this, "warningLabel" };
     rx::DisposeBag disposeBag;
     std::weak_ptr<NextValidationProtocol> delegate;
     bool isValid = false;

@@ -55,14 +55,12 @@ rx::Observable<bool> FlexIndexTargetViewController::validity()
 void FlexIndexTargetViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (amountTextField)
-        amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
+    amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
     connectSchemeField();
     if (!viewModel)
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
-    if (amountTextField)
-        amountTextField->setText(viewModel->amount.value());
+    amountTextField->setText(viewModel->amount.value());
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -75,27 +73,23 @@ void FlexIndexTargetViewController::dataBinding()
         .amount = amountTextField ? amountTextField->rx().text().asObservable() : rx::just(std::string()),
         .schemeName = rx::Variable<std::string>(schemeTextField ? schemeTextField->text() : std::string()),
     });
-    if (amountTextField)
-        vm.validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
+    vm.validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
     vm.spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (spellAmountLabel)
-                spellAmountLabel->setText(words);
+            spellAmountLabel->setText(words);
         })
         .disposed(disposeBag);
     vm.schemeName.asObservable()
         .subscribe([this](std::string const& name) {
             if (schemeTextField)
                 schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     reportValidity(*vm.allFieldValid);
     vm.isValidationModelValid.asObservable()
         .subscribe([this](bool valid) {
-            if (amountView)
-                amountView->setHidden(!valid);
+            amountView->setHidden(!valid);
         })
         .disposed(disposeBag);
 }
@@ -106,10 +100,8 @@ void FlexIndexTargetViewController::didSelectScheme(SchemeModel const& scheme)
         return;
     viewModel->updateSchemeData(scheme);
     schemeValidations();
-    if (amountTextField)
-        amountTextField->setText("");
-    if (spellAmountLabel)
-        spellAmountLabel->setText("");
+    amountTextField->setText("");
+    spellAmountLabel->setText("");
 }
 
 void FlexIndexTargetViewController::schemeValidations()

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -33,10 +34,10 @@ public:
     FlexIndexTargetViewController();
     ~FlexIndexTargetViewController() override;
 
-    ui::View* amountView = nullptr;
-    CustomTextField* amountTextField = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
-    DarkContentLabel* spellAmountLabel = nullptr;
+    ui::Outlet<ui::View> amountView { this, "amountView" };
+    ui::Outlet<CustomTextField> amountTextField { this, "amountTextField" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<DarkContentLabel> spellAmountLabel { this, "spellAmountLabel" };
     std::shared_ptr<FlexIndexTargetViewModel> viewModel;
     std::optional<std::string> folioNumber;
     /// Where the limits are asked for.

@@ -56,13 +56,10 @@ rx::Observable<bool> InstantRedeemAmountViewController::validity()
 void InstantRedeemAmountViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (infoLabel)
-        infoLabel->setText(conditionsText);
-    if (valueTextField) {
-        valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
-        valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
-        valueTextField->showWarningLabelWithString("");
-    }
+    infoLabel->setText(conditionsText);
+    valueTextField->delegate = selfAs<ui::TextFieldDelegate>();
+    valueTextField->setText(viewModel ? viewModel->enteredAmount() : "");
+    valueTextField->showWarningLabelWithString("");
     dataBinding();
 }
 
@@ -73,8 +70,7 @@ void InstantRedeemAmountViewController::dataBinding()
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->bind(valueTextField ? valueTextField->rx().text().asObservable() : rx::just(std::string()),
         Validation::sharedValidationService());
-    if (valueTextField)
-        viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
+    viewModel->validatedAmount.asObservable().bind(validationResult(valueTextField->warningLabel)).disposed(disposeBag);
     viewModel->nextEnabled
         .subscribe([this](bool enabled) {
             validity_.setValue(enabled);
@@ -85,8 +81,7 @@ void InstantRedeemAmountViewController::dataBinding()
         .disposed(disposeBag);
     viewModel->spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amoutSpellLabel)
-                amoutSpellLabel->setText(words);
+            amoutSpellLabel->setText(words);
         })
         .disposed(disposeBag);
 }
@@ -102,7 +97,7 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
     validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
-    if (isOnClickOfNext && valueTextField) {
+    if (isOnClickOfNext) {
         valueTextField->becomeFirstResponder();
         isOnClickOfNext = false;
     }

@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -35,9 +36,9 @@ public:
     InstantRedeemAmountViewController();
     ~InstantRedeemAmountViewController() override;
 
-    CustomTextField* valueTextField = nullptr;
-    DarkContentLabel* amoutSpellLabel = nullptr;
-    ui::Label* infoLabel = nullptr;
+    ui::Outlet<CustomTextField> valueTextField { this, "valueTextField" };
+    ui::Outlet<DarkContentLabel> amoutSpellLabel { this, "amoutSpellLabel" };
+    ui::Outlet<ui::Label> infoLabel { this, "infoLabel" };
     std::shared_ptr<InstantRedeemSelectValueViewModel> viewModel;
     std::weak_ptr<NextValidationProtocol> delegate;
     /// The validity last reported.

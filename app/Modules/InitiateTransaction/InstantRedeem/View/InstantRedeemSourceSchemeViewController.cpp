@@ -66,18 +66,13 @@ void InstantRedeemSourceSchemeViewController::viewDidLoad()
 void InstantRedeemSourceSchemeViewController::setUpView()
 {
     setupFolioPicker();
-    if (schemeTextField) {
-        schemeTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { schemeCancelTapped(); } },
-            { "Done", [this] { schemeDoneTapped(); } } });
-    }
-    if (folioTextField) {
-        folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { folioCancelTapped(); } },
-            { "Done", [this] { folioDoneTapped(); } } });
-        folioTextField->setText(viewModel->folioNumber.value());
-    }
+    schemeTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { schemeCancelTapped(); } },
+        { "Done", [this] { schemeDoneTapped(); } } });
+    folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { folioCancelTapped(); } },
+        { "Done", [this] { folioDoneTapped(); } } });
+    folioTextField->setText(viewModel->folioNumber.value());
     dataBinding();
-    if (availableAmountLabel)
-        availableAmountLabel->setText(viewModel->maxAmount.value());
+    availableAmountLabel->setText(viewModel->maxAmount.value());
     if (!viewModel->isFolioNumberAvailable())
         fetchFolioList();
     fetchSchemeAndBankList();
@@ -94,18 +89,14 @@ void InstantRedeemSourceSchemeViewController::dataBinding()
     viewModel->bind();
     viewModel->schemeName.asObservable()
         .subscribe([this](std::string const& name) {
-            if (schemeTextField)
-                schemeTextField->setText(name);
-            if (schemeNameLabel)
-                schemeNameLabel->setText(name);
+            schemeTextField->setText(name);
+            schemeNameLabel->setText(name);
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
         .subscribe([this](std::string const& folio) {
-            if (schemeTextField)
-                schemeTextField->setEnabled(!folio.empty());
-            if (folioTextField)
-                folioTextField->setText(folio);
+            schemeTextField->setEnabled(!folio.empty());
+            folioTextField->setText(folio);
         })
         .disposed(disposeBag);
     viewModel->allFieldValid
@@ -126,22 +117,18 @@ void InstantRedeemSourceSchemeViewController::viewWillAppear(bool animated)
     validity_.setValue(isValid);
     if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
-    if (schemeTextField)
-        schemeTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
+    schemeTextField->resignFirstResponder();
 }
 
 void InstantRedeemSourceSchemeViewController::setValuesHidden(bool hidden)
 {
-    if (schemeValueStcakView)
-        schemeValueStcakView->setHidden(hidden);
+    schemeValueStcakView->setHidden(hidden);
 }
 
 void InstantRedeemSourceSchemeViewController::fetchFolioList()
 {
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
@@ -167,7 +154,7 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 } else {
                     dispatch::MainQueue::main().asyncAfter(0.4, [weak] {
                         auto page = weak.lock();
-                        if (page && page->folioTextField)
+                        if (page)
                             page->folioTextField->becomeFirstResponder();
                     });
                 }
@@ -206,8 +193,7 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
 {
     if (!viewModel->isFolioNumberAvailable())
         return; // nothing to ask for, and nothing to say
-    if (folioTextField)
-        folioTextField->resignFirstResponder();
+    folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
     auto asked = viewModel->folioNumber.value();
     trackRequest(viewModel->fetchSchemeAndBankListForInstantRedeem(API), viewModel->activity)
@@ -236,8 +222,7 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
     viewModel->schemeAndBankListViewModel = schemeAndBankData;
     viewModel->schemeNameForSavedTransaction();
     if (viewModel->isSchemeCodeAvailable()) {
-        if (availableAmountLabel)
-            availableAmountLabel->setText(viewModel->maxAmount.value());
+        availableAmountLabel->setText(viewModel->maxAmount.value());
         return;
     }
     reloadPicker();
@@ -255,7 +240,7 @@ void InstantRedeemSourceSchemeViewController::showSchemeRows()
 void InstantRedeemSourceSchemeViewController::reloadPicker()
 {
     showSchemeRows();
-    if (viewModel->isSchemeList() && schemeTextField)
+    if (viewModel->isSchemeList())
         schemeTextField->becomeFirstResponder();
 }
 
@@ -271,8 +256,7 @@ void InstantRedeemSourceSchemeViewController::schemeDoneTapped()
 {
     view()->endEditing(true);
     selectPickedRow(schemeTextField);
-    if (availableAmountLabel)
-        availableAmountLabel->setText(viewModel->maxAmount.value());
+    availableAmountLabel->setText(viewModel->maxAmount.value());
 }
 
 void InstantRedeemSourceSchemeViewController::schemeCancelTapped()

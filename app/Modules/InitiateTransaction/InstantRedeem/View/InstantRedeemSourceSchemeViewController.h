@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSourceSchemeViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -41,11 +42,11 @@ public:
     InstantRedeemSourceSchemeViewController();
     ~InstantRedeemSourceSchemeViewController() override;
 
-    CustomTextField* folioTextField = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
-    CustomTextField* schemeTextField = nullptr;
-    ui::StackView* schemeValueStcakView = nullptr;
-    ui::Label* availableAmountLabel = nullptr;
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<CustomTextField> schemeTextField { this, "schemeTextField" };
+    ui::Outlet<ui::StackView> schemeValueStcakView { this, "schemeValueStcakView" };
+    ui::Outlet<ui::Label> availableAmountLabel { this, "availableAmountLabel" };
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<InstantRedeemSourceSchemeViewModel> viewModel;
     /// The eligible folios, in the server's order.

@@ -49,7 +49,7 @@ void CardTypeSelctionViewController::viewDidLoad()
     accNumberField->delegate = self;
     if (auto* label = visaButton ? visaButton->titleLabel() : nullptr)
         label->setNumberOfLines(2);
-    for (auto* field : { bankTextField, accNumberField }) {
+    for (auto* field : { bankTextField.get(), accNumberField.get() }) {
         field->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelButtonAction(); } },
             { "Done", [this] { doneButtonAction(); } } });
     }

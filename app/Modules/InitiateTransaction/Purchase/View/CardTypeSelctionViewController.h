@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentType.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/AccountNumberViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -43,16 +44,16 @@ public:
     CardTypeSelctionViewController();
     ~CardTypeSelctionViewController() override;
 
-    BluishTextButton* proceedButton = nullptr;
-    ui::Button* maestroButton = nullptr;
-    ui::Button* visaButton = nullptr;
-    ui::View* bankView = nullptr;
-    ui::View* selectCardView = nullptr;
-    CustomTextField* bankTextField = nullptr;
-    ui::Label* amountLabel = nullptr;
-    CustomTextField* accNumberField = nullptr;
-    ui::View* accNumberView = nullptr;
-    ui::Button* checkButton = nullptr;
+    ui::Outlet<BluishTextButton> proceedButton { this, "proceedButton" };
+    ui::Outlet<ui::Button> maestroButton { this, "maestroButton" };
+    ui::Outlet<ui::Button> visaButton { this, "visaButton" };
+    ui::Outlet<ui::View> bankView { this, "bankView" };
+    ui::Outlet<ui::View> selectCardView { this, "selectCardView" };
+    ui::Outlet<CustomTextField> bankTextField { this, "bankTextField" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
+    ui::Outlet<CustomTextField> accNumberField { this, "accNumberField" };
+    ui::Outlet<ui::View> accNumberView { this, "accNumberView" };
+    ui::Outlet<ui::Button> checkButton { this, "checkButton" };
 
     std::shared_ptr<CardTypeSelectionViewModel> viewModel;
     /// True while the picker lists banks, false while it lists accounts.

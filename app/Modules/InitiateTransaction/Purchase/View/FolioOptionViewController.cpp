@@ -45,26 +45,21 @@ void FolioOptionViewController::setUpView()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (folioTextField) {
-        folioTextField->delegate = self;
-        folioTextField->inputView = pickerView;
-        folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
-    }
+    folioTextField->delegate = self;
+    folioTextField->inputView = pickerView;
+    folioTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { folioSelected(); } } });
     setupTitle();
-    if (folioTextField)
-        folioTextField->setText(viewModel && viewModel->folioNumber ? viewModel->folioNumber->value() : "");
+    folioTextField->setText(viewModel && viewModel->folioNumber ? viewModel->folioNumber->value() : "");
     auto const& profile = ProfileSharedManager::shared().profileInvestorViewModel;
     bool canCreate = !profile || profile->investorProfileModel.folioCreationEnabled == true;
-    if (orView)
-        orView->setHidden(!canCreate);
-    if (newFolioCreationView)
-        newFolioCreationView->setHidden(!canCreate);
+    orView->setHidden(!canCreate);
+    newFolioCreationView->setHidden(!canCreate);
     dataBinding();
 }
 
 void FolioOptionViewController::setupTitle()
 {
-    if (!titleLabel || !transactType)
+    if (!transactType)
         return;
     if (*transactType == TransactType::sip)
         titleLabel->setText("Make SIP");
@@ -79,14 +74,11 @@ void FolioOptionViewController::dataBinding()
     viewModel->bind(rx::Variable<std::string>(folioTextField ? folioTextField->text() : std::string()));
     viewModel->folioNumber->asObservable()
         .subscribe([this](std::string const& folio) {
-            if (folioTextField)
-                folioTextField->setText(folio);
+            folioTextField->setText(folio);
         })
         .disposed(disposeBag);
     viewModel->allFieldValid
         ->subscribe([this](bool valid) {
-            if (!proceedButton)
-                return;
             proceedButton->setEnabled(valid);
             proceedButton->bgColor = valid ? ui::Color::rgb255(36, 133, 189) : ui::Color::lightGray();
             proceedButton->setBackgroundColor(proceedButton->bgColor);
@@ -167,10 +159,8 @@ void FolioOptionViewController::textFieldDidBeginEditing(ui::TextField& textFiel
 
 void FolioOptionViewController::selfMinorAction(ui::Button* sender)
 {
-    if (selfButton)
-        selfButton->setSelected(false);
-    if (minorButton)
-        minorButton->setSelected(false);
+    selfButton->setSelected(false);
+    minorButton->setSelected(false);
     if (sender)
         sender->setSelected(true);
     isMinor = minorButton && minorButton->isSelected();

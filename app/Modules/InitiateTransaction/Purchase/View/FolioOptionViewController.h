@@ -9,6 +9,7 @@
 #include "app/Shell/HomeAction.h"
 #include "app/Shell/TabInitializer.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -45,13 +46,13 @@ public:
     FolioOptionViewController();
     ~FolioOptionViewController() override;
 
-    BlueButton* proceedButton = nullptr;
-    CustomTextField* folioTextField = nullptr;
-    ui::Button* selfButton = nullptr;
-    ui::Button* minorButton = nullptr;
-    ui::Label* titleLabel = nullptr;
-    ui::View* orView = nullptr;
-    ui::View* newFolioCreationView = nullptr;
+    ui::Outlet<BlueButton> proceedButton { this, "proceedButton" };
+    ui::Outlet<CustomTextField> folioTextField { this, "folioTextField" };
+    ui::Outlet<ui::Button> selfButton { this, "selfButton" };
+    ui::Outlet<ui::Button> minorButton { this, "minorButton" };
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::View> orView { this, "orView" };
+    ui::Outlet<ui::View> newFolioCreationView { this, "newFolioCreationView" };
     std::shared_ptr<FolioOptionViewModel> viewModel;
     std::vector<FolioViewModel> folioViewModels;
     std::shared_ptr<CustomPickerView> const pickerView;

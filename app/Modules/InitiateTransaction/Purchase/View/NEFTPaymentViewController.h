@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Purchase/View/TransferPaymentViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/NEFTPaymentViewModel.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -10,9 +11,13 @@ namespace plenwick {
 /// the success screen.
 class NEFTPaymentViewController : public TransferPaymentScreen<NEFTPaymentViewModel> {
 public:
-    CustomTextField *bankNameField = nullptr, *branchNameField = nullptr;
-    CustomTextField *accountNumberField = nullptr, *verifyAccNoField = nullptr, *ifscCodeField = nullptr;
-    CustomTextField *utrNoField = nullptr, *verifyUTRNoField = nullptr;
+    ui::Outlet<CustomTextField> bankNameField { this, "bankNameField" };
+    ui::Outlet<CustomTextField> branchNameField { this, "branchNameField" };
+    ui::Outlet<CustomTextField> accountNumberField { this, "accountNumberField" };
+    ui::Outlet<CustomTextField> verifyAccNoField { this, "verifyAccNoField" };
+    ui::Outlet<CustomTextField> ifscCodeField { this, "ifscCodeField" };
+    ui::Outlet<CustomTextField> utrNoField { this, "utrNoField" };
+    ui::Outlet<CustomTextField> verifyUTRNoField { this, "verifyUTRNoField" };
 
 protected:
     std::vector<CustomTextField*> fields() const override

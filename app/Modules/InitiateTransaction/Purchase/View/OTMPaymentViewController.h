@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -41,15 +42,15 @@ public:
     OTMPaymentViewController();
     ~OTMPaymentViewController() override;
 
-    BluishTextButton* proceedButton = nullptr;
-    CustomTextField* bankTextField = nullptr;
-    ui::Label* amountLabel = nullptr;
-    ui::StackView* bankInfoView = nullptr;
-    LightContentLabel* maxAmountLabel = nullptr;
-    LightContentLabel* umrnNoLabel = nullptr;
-    LightContentLabel* expiryDateLabel = nullptr;
-    ui::Label* maxAmountValidationLabel = nullptr;
-    ui::Button* checkButton = nullptr;
+    ui::Outlet<BluishTextButton> proceedButton { this, "proceedButton" };
+    ui::Outlet<CustomTextField> bankTextField { this, "bankTextField" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
+    ui::Outlet<ui::StackView> bankInfoView { this, "bankInfoView" };
+    ui::Outlet<LightContentLabel> maxAmountLabel { this, "maxAmountLabel" };
+    ui::Outlet<LightContentLabel> umrnNoLabel { this, "umrnNoLabel" };
+    ui::Outlet<LightContentLabel> expiryDateLabel { this, "expiryDateLabel" };
+    ui::Outlet<ui::Label> maxAmountValidationLabel { this, "maxAmountValidationLabel" };
+    ui::Outlet<ui::Button> checkButton { this, "checkButton" };
     std::shared_ptr<OTMPaymentViewModel> viewModel;
     std::shared_ptr<CustomPickerView> const pickerView;
     /// The folio's mandates; none until a list arrives.

@@ -1,6 +1,7 @@
 // PaymentModeTableViewCell.h - one row of the payment-mode chooser.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ui {
@@ -16,10 +17,10 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~PaymentModeTableViewCell() override;
 
-    ui::ImageView* arrowImageView = nullptr;
+    ui::Outlet<ui::ImageView> arrowImageView { this, "arrowImageView" };
     /// The card's background, whose image draws its shadow (top, middle or bottom of the card).
-    ui::ImageView* bgImageView = nullptr;
-    DarkContentLabel* titleLabel = nullptr;
+    ui::Outlet<ui::ImageView> bgImageView { this, "bgImageView" };
+    ui::Outlet<DarkContentLabel> titleLabel { this, "titleLabel" };
 };
 
 }

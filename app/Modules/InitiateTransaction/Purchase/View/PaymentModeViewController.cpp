@@ -26,16 +26,13 @@ void PaymentModeViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (viewModel) {
         paymentDataSource = viewModel->paymentDataSource();
-        if (amountLabel)
-            amountLabel->setText(viewModel->amount());
+        amountLabel->setText(viewModel->amount());
     }
-    if (tableView) {
-        auto self = selfAs<PaymentModeViewController>();
-        tableView->dataSource = self;
-        tableView->delegate = self;
-        tableView->setTableFooterView(std::make_shared<ui::View>());
-        tableView->reloadData();
-    }
+    auto self = selfAs<PaymentModeViewController>();
+    tableView->dataSource = self;
+    tableView->delegate = self;
+    tableView->setTableFooterView(std::make_shared<ui::View>());
+    tableView->reloadData();
     bankListForOTM();
 }
 
@@ -49,8 +46,7 @@ void PaymentModeViewController::bankListForOTM()
                 return;
             viewModel->isShowOTMOption = *reply.payload;
             paymentDataSource = viewModel->paymentDataSource();
-            if (tableView)
-                tableView->reloadData();
+            tableView->reloadData();
         })
         .disposed(disposeBag);
 }
@@ -94,12 +90,9 @@ std::shared_ptr<ui::TableViewCell> PaymentModeViewController::cellForRowAt(ui::T
         return std::make_shared<ui::TableViewCell>();
     int row = indexPath.row;
     int count = static_cast<int>(paymentDataSource.size());
-    if (cell->arrowImageView)
-        cell->arrowImageView->setHidden(row == 0);
-    if (cell->bgImageView) {
-        char const* image = row == 0 ? "ic_cardTopShadow" : row + 1 == count ? "ic_cardBottomShadow" : "ic_cardMiddleShadow";
-        cell->bgImageView->setImage(ui::Image::named(image));
-    }
+    cell->arrowImageView->setHidden(row == 0);
+    char const* image = row == 0 ? "ic_cardTopShadow" : row + 1 == count ? "ic_cardBottomShadow" : "ic_cardMiddleShadow";
+    cell->bgImageView->setImage(ui::Image::named(image));
     if (cell->titleLabel && row >= 0 && row < count)
         cell->titleLabel->setText(paymentDataSource[static_cast<size_t>(row)].paymentTitle);
     return cell;

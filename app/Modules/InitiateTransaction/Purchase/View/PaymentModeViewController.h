@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentModeViewModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -27,8 +28,8 @@ public:
     PaymentModeViewController();
     ~PaymentModeViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    ui::Label* amountLabel = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
     std::optional<PaymentModeViewModel> viewModel;
     std::vector<PaymentMode> paymentDataSource;
     rx::DisposeBag disposeBag;

@@ -42,8 +42,7 @@ PaymentWebViewController::~PaymentWebViewController() = default;
 void PaymentWebViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (webView)
-        webView->delegate = selfAs<ui::WebViewDelegate>();
+    webView->delegate = selfAs<ui::WebViewDelegate>();
     paymentModeCondition();
 }
 
@@ -61,17 +60,16 @@ void PaymentWebViewController::paymentModeCondition()
         return;
     }
     if (payment.webMode == "BILLJUNCTION") {
-        if (!paymentWebLink || paymentWebLink->empty() || !formsURL(*paymentWebLink) || !webView)
+        if (!paymentWebLink || paymentWebLink->empty() || !formsURL(*paymentWebLink))
             return;
-        if (activityIndicator)
-            activityIndicator->startAnimating();
+        activityIndicator->startAnimating();
         webView->loadRequest(ui::URLRequest(*paymentWebLink, ui::URLRequestCachePolicy::UseProtocolCachePolicy, gatewayTimeout));
     }
 }
 
 void PaymentWebViewController::loadHTML(std::string const& billdeskUrlStr)
 {
-    if (!paymentWebLink || paymentWebLink->empty() || !formsURL(billdeskUrlStr) || !webView)
+    if (!paymentWebLink || paymentWebLink->empty() || !formsURL(billdeskUrlStr))
         return;
     // The link is the form value of "msg": encoded, so that an "&", "=", "+" or "%" in it
     // reaches the gateway as it was sent to us.
@@ -79,8 +77,7 @@ void PaymentWebViewController::loadHTML(std::string const& billdeskUrlStr)
     request.httpMethod = "POST";
     request.httpBody = "msg=" + net::percentEncodeQueryComponent(*paymentWebLink) + "&hidRequestId=PGIME1000&hidOperation=ME100";
     request.setValue("application/x-www-form-urlencoded", "Content-Type");
-    if (activityIndicator)
-        activityIndicator->startAnimating();
+    activityIndicator->startAnimating();
     webView->loadRequest(std::move(request));
 }
 
@@ -117,8 +114,6 @@ void PaymentWebViewController::didFailLoadWithError(ui::WebView&, std::string co
 
 void PaymentWebViewController::stopIndicator()
 {
-    if (!activityIndicator)
-        return;
     activityIndicator->stopAnimating();
     activityIndicator->setHidden(true);
 }

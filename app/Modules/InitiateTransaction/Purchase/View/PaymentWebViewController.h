@@ -4,6 +4,7 @@
 #include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentType.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentInfoViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -25,8 +26,8 @@ public:
     PaymentWebViewController();
     ~PaymentWebViewController() override;
 
-    ui::WebView* webView = nullptr;
-    ui::ActivityIndicatorView* activityIndicator = nullptr;
+    ui::Outlet<ui::WebView> webView { this, "webView" };
+    ui::Outlet<ui::ActivityIndicatorView> activityIndicator { this, "activityIndicator" };
     /// The approval's payment link; empty text counts as none.
     std::optional<std::string> paymentWebLink;
     std::optional<PaymentType> paymentType;

@@ -33,16 +33,13 @@ void PurchaseSchemeViewController::viewDidLoad()
     if (!viewModel)
         viewModel = std::make_shared<PurchaseSchemeViewModel>(std::nullopt);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
-    if (amountTextField)
-        amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
+    amountTextField->delegate = selfAs<ui::TextFieldDelegate>();
     connectSchemeField();
     showDividendOptions(false);
-    if (amountTextField) {
-        amountTextField->setText(viewModel->amount.value());
-        // Placed now, so that the field's first drawing (when the amount section first shows)
-        // does not wipe a message the rules gave a pre-filled amount.
-        amountTextField->showWarningLabelWithString("");
-    }
+    amountTextField->setText(viewModel->amount.value());
+    // Placed now, so that the field's first drawing (when the amount section first shows)
+    // does not wipe a message the rules gave a pre-filled amount.
+    amountTextField->showWarningLabelWithString("");
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -77,10 +74,7 @@ void PurchaseSchemeViewController::dataBinding()
         .payoutTaps = tap(payoutButton),
     };
     viewModel->bind(input);
-    if (amountTextField)
-        viewModel->validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
-    else
-        viewModel->validatedAmountObservable->subscribe([](ValidationResult const&) { }).disposed(disposeBag);
+    viewModel->validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
     subscribeProperties();
     subscribeValidationProperties();
 }
@@ -90,8 +84,7 @@ void PurchaseSchemeViewController::subscribeProperties()
     auto& vm = *viewModel;
     vm.spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amountsLabel)
-                amountsLabel->setText(words);
+            amountsLabel->setText(words);
         })
         .disposed(disposeBag);
     bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
@@ -106,26 +99,22 @@ void PurchaseSchemeViewController::subscribeValidationProperties()
     reportValidity(*viewModel->allFieldValid);
     viewModel->isValidationModelValid.asObservable()
         .subscribe([this](bool valid) {
-            if (amountView)
-                amountView->setHidden(!valid);
+            amountView->setHidden(!valid);
         })
         .disposed(disposeBag);
 }
 
 void PurchaseSchemeViewController::openSchemeList()
 {
-    if (amountTextField)
-        amountTextField->resignFirstResponder();
+    amountTextField->resignFirstResponder();
     pushSchemeList();
 }
 
 void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
     viewModel->updateSchemeData(scheme);
-    if (amountTextField)
-        amountTextField->setText("");
-    if (amountsLabel)
-        amountsLabel->setText("");
+    amountTextField->setText("");
+    amountsLabel->setText("");
     viewModel->amount.setValue("");
     schemeValidations();
 }
@@ -151,16 +140,12 @@ void PurchaseSchemeViewController::listTargetScheme()
 
 void PurchaseSchemeViewController::showDividendOptions(bool show)
 {
-    if (!dividendView)
-        return;
     dividendView->setHidden(!show);
     // The amount moves up into the options' place, so a growth scheme leaves no blank band.
-    if (amountView) {
-        auto frame = amountView->frame();
-        auto options = dividendView->frame();
-        frame.origin.y = show ? options.maxY() + 8 : options.minY();
-        amountView->setFrame(frame);
-    }
+    auto frame = amountView->frame();
+    auto options = dividendView->frame();
+    frame.origin.y = show ? options.maxY() + 8 : options.minY();
+    amountView->setFrame(frame);
 }
 
 }

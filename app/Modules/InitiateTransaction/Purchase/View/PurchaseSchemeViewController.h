@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -29,13 +30,13 @@ public:
     PurchaseSchemeViewController();
     ~PurchaseSchemeViewController() override;
 
-    ui::View* dividendView = nullptr;
-    ui::View* amountView = nullptr;
-    CustomTextField* amountTextField = nullptr;
-    ui::Button* payoutButton = nullptr;
-    ui::Button* reinveestButton = nullptr;
-    ui::Label* schemeNameLabel = nullptr;
-    ui::Label* amountsLabel = nullptr;
+    ui::Outlet<ui::View> dividendView { this, "dividendView" };
+    ui::Outlet<ui::View> amountView { this, "amountView" };
+    ui::Outlet<CustomTextField> amountTextField { this, "amountTextField" };
+    ui::Outlet<ui::Button> payoutButton { this, "payoutButton" };
+    ui::Outlet<ui::Button> reinveestButton { this, "reinveestButton" };
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<ui::Label> amountsLabel { this, "amountsLabel" };
 
     std::shared_ptr<PurchaseSchemeViewModel> viewModel;
     std::optional<std::string> folioNumber;

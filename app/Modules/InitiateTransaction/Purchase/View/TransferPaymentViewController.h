@@ -4,6 +4,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,8 +31,8 @@ class TransferPaymentViewController : public ui::ViewController, public ui::Text
 public:
     ~TransferPaymentViewController() override;
 
-    BluishTextButton* proceedButton = nullptr;
-    ui::Button* checkButton = nullptr;
+    ui::Outlet<BluishTextButton> proceedButton { this, "proceedButton" };
+    ui::Outlet<ui::Button> checkButton { this, "checkButton" };
     /// Where the approval goes; the tests put a fake here.
     std::shared_ptr<MakePurchaseTransactionAPI> API;
 

@@ -28,16 +28,13 @@ UPIPaymentViewController::~UPIPaymentViewController() = default;
 void UPIPaymentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (paymentAddressTextField)
-        paymentAddressTextField->delegate = selfAs<UPIPaymentViewController>();
-    if (verifiedInfoView)
-        verifiedInfoView->setHidden(true);
+    paymentAddressTextField->delegate = selfAs<UPIPaymentViewController>();
+    verifiedInfoView->setHidden(true);
     setProceedEnabled(false);
     if (!viewModel)
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
-    if (amountLabel)
-        amountLabel->setText(viewModel->amount());
+    amountLabel->setText(viewModel->amount());
     auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
     viewModel->bind({ paymentAddressTextField ? paymentAddressTextField->rx().text().asObservable() : rx::just(std::string()),
                         tap(proceedButton), tap(verifyButton) },
@@ -50,18 +47,14 @@ void UPIPaymentViewController::viewDidLoad()
         .disposed(disposeBag);
     viewModel->verifyObserverable
         ->subscribe([this](VerifyAddressViewReply const& reply) {
-            if (!verifiedInfoView)
-                return;
             if (!reply.success || !reply.payload) {
                 verifiedInfoView->setHidden(true);
                 return;
             }
             verifiedInfoView->setHidden(false);
             auto const& model = reply.payload->modelObj;
-            if (nameLabel)
-                nameLabel->setText(model.payeeName.value_or(""));
-            if (verifiedLabel)
-                verifiedLabel->setText(model.isValid == true ? "Verified" : "Not Verified");
+            nameLabel->setText(model.payeeName.value_or(""));
+            verifiedLabel->setText(model.isValid == true ? "Verified" : "Not Verified");
         })
         .disposed(disposeBag);
     viewModel->proceedObserverable
@@ -78,14 +71,11 @@ void UPIPaymentViewController::viewDidLoad()
 
 void UPIPaymentViewController::setProceedEnabled(bool enabled)
 {
-    if (proceedButton)
-        setEnabledLook(*proceedButton, enabled);
+    setEnabledLook(*proceedButton, enabled);
 }
 
 void UPIPaymentViewController::declarationButtonChecked()
 {
-    if (!checkButton)
-        return;
     checkButton->setSelected(!checkButton->isSelected());
     setProceedEnabled(checkButton->isSelected() && viewModel && viewModel->isValid);
 }

@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentType.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -32,14 +33,14 @@ public:
     UPIPaymentViewController();
     ~UPIPaymentViewController() override;
 
-    BluishTextButton* proceedButton = nullptr;
-    CustomTextField* paymentAddressTextField = nullptr;
-    ui::Label* amountLabel = nullptr;
-    ui::StackView* verifiedInfoView = nullptr;
-    ui::Label* verifiedLabel = nullptr;
-    ui::Label* nameLabel = nullptr;
-    BluishTextButton* verifyButton = nullptr;
-    ui::Button* checkButton = nullptr;
+    ui::Outlet<BluishTextButton> proceedButton { this, "proceedButton" };
+    ui::Outlet<CustomTextField> paymentAddressTextField { this, "paymentAddressTextField" };
+    ui::Outlet<ui::Label> amountLabel { this, "amountLabel" };
+    ui::Outlet<ui::StackView> verifiedInfoView { this, "verifiedInfoView" };
+    ui::Outlet<ui::Label> verifiedLabel { this, "verifiedLabel" };
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
+    ui::Outlet<BluishTextButton> verifyButton { this, "verifyButton" };
+    ui::Outlet<ui::Button> checkButton { this, "checkButton" };
     std::shared_ptr<UPIPaymentViewModel> viewModel;
     rx::DisposeBag disposeBag;
     /// Not read by this screen.

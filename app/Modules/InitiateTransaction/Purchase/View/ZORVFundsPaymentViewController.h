@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Purchase/View/TransferPaymentViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/ZORVFundsPaymentViewModel.h"
+#include "platform/ui/Outlet.h"
 
 namespace plenwick {
 
@@ -10,9 +11,13 @@ namespace plenwick {
 /// the success screen.
 class ZORVFundsPaymentViewController : public TransferPaymentScreen<ZORVFundsPaymentViewModel> {
 public:
-    CustomTextField *schemeAccNoField = nullptr, *investorAccNoField = nullptr, *cnfInvestorAccNoField = nullptr;
-    CustomTextField *bankReferenceNoField = nullptr, *cnfBankReferenceNoField = nullptr;
-    CustomTextField *accHolderNameField = nullptr, *bankBranchNameField = nullptr;
+    ui::Outlet<CustomTextField> schemeAccNoField { this, "schemeAccNoField" };
+    ui::Outlet<CustomTextField> investorAccNoField { this, "investorAccNoField" };
+    ui::Outlet<CustomTextField> cnfInvestorAccNoField { this, "cnfInvestorAccNoField" };
+    ui::Outlet<CustomTextField> bankReferenceNoField { this, "bankReferenceNoField" };
+    ui::Outlet<CustomTextField> cnfBankReferenceNoField { this, "cnfBankReferenceNoField" };
+    ui::Outlet<CustomTextField> accHolderNameField { this, "accHolderNameField" };
+    ui::Outlet<CustomTextField> bankBranchNameField { this, "bankBranchNameField" };
 
 protected:
     std::vector<CustomTextField*> fields() const override

@@ -25,10 +25,8 @@ std::shared_ptr<ui::TableViewCell> RedeemReviewViewController::cellForRowAt(ui::
     auto const* request = viewModel ? &viewModel->redeemRequestModel : nullptr;
     if (indexPath.row == 0) {
         if (auto cell = table.dequeue<ReviewSourceTableViewCell>("ReviewSourceTableViewCell", indexPath)) {
-            if (cell->sourceDetailHeader)
-                cell->sourceDetailHeader->setText(store::localizedString("Scheme Details"));
-            if (cell->sourceSchemeTitle)
-                cell->sourceSchemeTitle->setText(store::localizedString("Scheme"));
+            cell->sourceDetailHeader->setText(store::localizedString("Scheme Details"));
+            cell->sourceSchemeTitle->setText(store::localizedString("Scheme"));
             if (request && request->sourceSchemeModel)
                 cell->configureCellFor(std::optional<SourceSchemeViewModel>(SourceSchemeViewModel { *request->sourceSchemeModel }));
             return cell;

@@ -38,8 +38,6 @@ void RedemptionReviewScreen::viewDidLoad()
 
 void RedemptionReviewScreen::registerCell()
 {
-    if (!tableView)
-        return;
     tableView->registerCell("ReviewSourceTableViewCell", [] { return ui::Nib::load<ReviewSourceTableViewCell>("ReviewSourceTableViewCell"); });
     tableView->registerCell("RedeemAmountTableViewCell", [] { return ui::Nib::load<RedeemAmountTableViewCell>("RedeemAmountTableViewCell"); });
     tableView->registerCell("ReviewBankTableViewCell", [] { return ui::Nib::load<ReviewBankTableViewCell>("ReviewBankTableViewCell"); });

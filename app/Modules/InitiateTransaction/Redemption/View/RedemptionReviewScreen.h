@@ -8,6 +8,7 @@
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,9 +32,9 @@ class RedemptionReviewScreen : public ui::ViewController,
 public:
     ~RedemptionReviewScreen() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
 
     void viewDidLoad() override;
     void registerCell();

@@ -94,27 +94,21 @@ void SelectBankViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(activity).disposed(disposeBag);
     setupPicker();
-    if (bankDetailStackView)
-        bankDetailStackView->setHidden(true);
-    if (bankWarningLabel)
-        bankWarningLabel->setTextColor(ui::Color::rgb255(255, 59, 48)); // the system red
-    if (bankTextField) {
-        bankTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { pickerViewCancel(); } },
-            { "Done", [this] { pickerViewDone(); } } });
-    }
+    bankDetailStackView->setHidden(true);
+    bankWarningLabel->setTextColor(ui::Color::rgb255(255, 59, 48)); // the system red
+    bankTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { pickerViewCancel(); } },
+        { "Done", [this] { pickerViewDone(); } } });
     dataBinding();
 }
 
 void SelectBankViewController::setupPicker()
 {
     auto self = selfAs<SelectBankViewController>();
-    if (bankTextField)
-        bankTextField->delegate = self;
+    bankTextField->delegate = self;
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (bankTextField)
-        bankTextField->inputView = pickerView;
+    bankTextField->inputView = pickerView;
 }
 
 void SelectBankViewController::dataBinding()
@@ -130,10 +124,8 @@ void SelectBankViewController::dataBinding()
         .disposed(disposeBag);
     viewModel->bankEligibleForTransact.asObservable()
         .subscribe([this](std::pair<bool, std::string> const& eligibility) {
-            if (warningStackView)
-                warningStackView->setHidden(eligibility.first);
-            if (bankWarningLabel)
-                bankWarningLabel->setText(eligibility.second);
+            warningStackView->setHidden(eligibility.first);
+            bankWarningLabel->setText(eligibility.second);
         })
         .disposed(disposeBag);
 }
@@ -175,7 +167,7 @@ void SelectBankViewController::bankList()
                 self->setBankViewModels(*reply.payload);
                 // Only rows open the picker: a focus with none would ask again, and a folio
                 // without payout banks would ask without end.
-                if (!self->bankViewModels.empty() && self->bankTextField)
+                if (!self->bankViewModels.empty())
                     self->bankTextField->becomeFirstResponder();
             },
             [page](std::exception_ptr const& error) {
@@ -224,22 +216,15 @@ void SelectBankViewController::pickerViewCancel()
 
 void SelectBankViewController::bankDetailView(BankModel const& bankVM)
 {
-    if (bankDetailsView)
-        bankDetailsView->setHidden(false);
-    if (bankTextField)
-        bankTextField->setText(bankVM.bankName.value_or(""));
-    if (bankNameLabel)
-        bankNameLabel->setText(bankVM.bankName.value_or(""));
-    if (accNumberLabel)
-        accNumberLabel->setText(bankVM.bankAcNo.value_or(""));
-    if (ifscCodeLabel)
-        ifscCodeLabel->setText(bankVM.ifscCode.value_or(""));
+    bankDetailsView->setHidden(false);
+    bankTextField->setText(bankVM.bankName.value_or(""));
+    bankNameLabel->setText(bankVM.bankName.value_or(""));
+    accNumberLabel->setText(bankVM.bankAcNo.value_or(""));
+    ifscCodeLabel->setText(bankVM.ifscCode.value_or(""));
     // The review shows the payout description in its payout row; the page shows the same.
-    if (payoutLabel)
-        payoutLabel->setText(bankVM.payoutDescription.value_or(""));
-    if (bankDetailStackView)
-        bankDetailStackView->setHidden(false);
-    if (isFromInstantRedeem && payoutStackView)
+    payoutLabel->setText(bankVM.payoutDescription.value_or(""));
+    bankDetailStackView->setHidden(false);
+    if (isFromInstantRedeem)
         payoutStackView->setHidden(true);
 }
 
@@ -250,10 +235,8 @@ void SelectBankViewController::resetBankUI()
         if (label)
             label->setText("");
     }
-    if (bankTextField)
-        bankTextField->setText("");
-    if (bankDetailStackView)
-        bankDetailStackView->setHidden(true);
+    bankTextField->setText("");
+    bankDetailStackView->setHidden(true);
 }
 
 int SelectBankViewController::numberOfRowsInComponent()

@@ -10,6 +10,7 @@
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -54,16 +55,16 @@ public:
     SelectBankViewController();
     ~SelectBankViewController() override;
 
-    CustomTextField* bankTextField = nullptr;
-    ui::View* bankDetailsView = nullptr;
-    DarkContentLabel* bankNameLabel = nullptr;
-    DarkContentLabel* accNumberLabel = nullptr;
-    DarkContentLabel* ifscCodeLabel = nullptr;
-    DarkContentLabel* payoutLabel = nullptr;
-    ui::StackView* payoutStackView = nullptr;
-    ui::StackView* warningStackView = nullptr;
-    ui::Label* bankWarningLabel = nullptr;
-    ui::StackView* bankDetailStackView = nullptr;
+    ui::Outlet<CustomTextField> bankTextField { this, "bankTextField" };
+    ui::Outlet<ui::View> bankDetailsView { this, "bankDetailsView" };
+    ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
+    ui::Outlet<DarkContentLabel> accNumberLabel { this, "accNumberLabel" };
+    ui::Outlet<DarkContentLabel> ifscCodeLabel { this, "ifscCodeLabel" };
+    ui::Outlet<DarkContentLabel> payoutLabel { this, "payoutLabel" };
+    ui::Outlet<ui::StackView> payoutStackView { this, "payoutStackView" };
+    ui::Outlet<ui::StackView> warningStackView { this, "warningStackView" };
+    ui::Outlet<ui::Label> bankWarningLabel { this, "bankWarningLabel" };
+    ui::Outlet<ui::StackView> bankDetailStackView { this, "bankDetailStackView" };
     std::optional<SelectBankViewModel> viewModel;
     /// The requests out, for the overlay (here, since `viewModel` is replaced as the request changes).
     rx::ActivityIndicator activity;

@@ -65,8 +65,7 @@ InstructionsViewController::~InstructionsViewController() = default;
 void InstructionsViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (webViewOutlet)
-        webViewOutlet->delegate = selfAs<ui::WebViewDelegate>();
+    webViewOutlet->delegate = selfAs<ui::WebViewDelegate>();
     loadWebView();
 }
 
@@ -86,8 +85,7 @@ std::string InstructionsViewController::document() const
 
 void InstructionsViewController::loadWebView()
 {
-    if (webViewOutlet)
-        webViewOutlet->loadHTMLString(document());
+    webViewOutlet->loadHTMLString(document());
 }
 
 bool InstructionsViewController::shouldStartLoadWith(ui::WebView&, ui::URLRequest const& request, ui::WebViewNavigationType)

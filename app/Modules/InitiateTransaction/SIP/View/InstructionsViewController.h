@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Purchase/Model/PaymentInfoModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -19,7 +20,7 @@ public:
     InstructionsViewController();
     ~InstructionsViewController() override;
 
-    ui::WebView* webViewOutlet = nullptr;
+    ui::Outlet<ui::WebView> webViewOutlet { this, "webViewOutlet" };
     std::optional<std::string> srnNo;
     std::optional<PaymentInfoModel> paymentInfo;
 

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -24,17 +25,17 @@ public:
     SIPTopUpReviewViewController();
     ~SIPTopUpReviewViewController() override;
 
-    DarkContentLabel* folioNumberLabel = nullptr;
-    DarkContentLabel* sipAmountLabel = nullptr;
-    DarkContentLabel* installmentFrequencyLabel = nullptr;
-    DarkContentLabel* sipEndDateLabel = nullptr;
-    LightContentLabel* amountOrPercentageLabel = nullptr;
-    DarkContentLabel* amountOrPercentageValueLabel = nullptr;
-    DarkContentLabel* frequencyValueLabel = nullptr;
-    DarkContentLabel* capAmountValueLable = nullptr;
-    LightContentLabel* capAmountLabel = nullptr;
-    DarkContentLabel* bankNameLabel = nullptr;
-    DarkContentLabel* paymentOptionLabel = nullptr;
+    ui::Outlet<DarkContentLabel> folioNumberLabel { this, "folioNumberLabel" };
+    ui::Outlet<DarkContentLabel> sipAmountLabel { this, "sipAmountLabel" };
+    ui::Outlet<DarkContentLabel> installmentFrequencyLabel { this, "installmentFrequencyLabel" };
+    ui::Outlet<DarkContentLabel> sipEndDateLabel { this, "sipEndDateLabel" };
+    ui::Outlet<LightContentLabel> amountOrPercentageLabel { this, "amountOrPercentageLabel" };
+    ui::Outlet<DarkContentLabel> amountOrPercentageValueLabel { this, "amountOrPercentageValueLabel" };
+    ui::Outlet<DarkContentLabel> frequencyValueLabel { this, "frequencyValueLabel" };
+    ui::Outlet<DarkContentLabel> capAmountValueLable { this, "capAmountValueLable" };
+    ui::Outlet<LightContentLabel> capAmountLabel { this, "capAmountLabel" };
+    ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
+    ui::Outlet<DarkContentLabel> paymentOptionLabel { this, "paymentOptionLabel" };
     std::shared_ptr<SIPTopUpSystematicReviewViewModel> viewModel;
     /// Where the approval goes.
     std::shared_ptr<SIPDataController> API;

@@ -55,14 +55,12 @@ void SIPTopUpView::layoutSubviews()
 void SIPTopUpView::initialiseView()
 {
     auto self = selfAs<SIPTopUpView>();
-    for (auto* field : { endDateTextField, sipAmountTextField, sipCapAmountTextField, sipPercentageTextField }) {
+    for (auto* field : { endDateTextField.get(), sipAmountTextField.get(), sipCapAmountTextField.get(), sipPercentageTextField.get() }) {
         if (field)
             field->delegate = self;
     }
-    if (sipAmountTextField)
-        sipAmountTextField->setText(viewModel->sipAmount());
-    if (sipCapAmountTextField)
-        sipCapAmountTextField->setText(viewModel->sipCapAmount());
+    sipAmountTextField->setText(viewModel->sipAmount());
+    sipCapAmountTextField->setText(viewModel->sipCapAmount());
     updateUIControlls();
     enableAllFields(false);
     viewModel->updateUI = [weak = std::weak_ptr<SIPTopUpView>(self)] {
@@ -76,35 +74,26 @@ void SIPTopUpView::initialiseView()
 void SIPTopUpView::updateUIControlls()
 {
     auto const& vm = *viewModel;
-    if (sipAmountTextField)
-        sipAmountTextField->setText(vm.sipAmount());
-    if (sipAmountSpellLabel)
-        sipAmountSpellLabel->setText(vm.sipAmountSpell.value_or(""));
-    if (sipCapAmountTextField)
-        sipCapAmountTextField->setText(vm.sipCapAmount());
-    if (sipCapAmountSpellLabel)
-        sipCapAmountSpellLabel->setText(vm.sipCapAmountSpell.value_or(""));
-    if (sipPercentageTextField)
-        sipPercentageTextField->setText(vm.percentage().value_or(""));
-    if (endDateTextField) {
-        auto const& cap = vm.capMonthYear();
-        auto date = cap && !cap->empty() ? DateFormatter("dd-MMM-yyyy").dateFrom(*cap) : std::nullopt;
-        endDateTextField->setText(date ? DateFormatter("MMM-yyyy").stringFrom(*date) : std::string());
-    }
+    sipAmountTextField->setText(vm.sipAmount());
+    sipAmountSpellLabel->setText(vm.sipAmountSpell.value_or(""));
+    sipCapAmountTextField->setText(vm.sipCapAmount());
+    sipCapAmountSpellLabel->setText(vm.sipCapAmountSpell.value_or(""));
+    sipPercentageTextField->setText(vm.percentage().value_or(""));
+    auto const& cap = vm.capMonthYear();
+    auto date = cap && !cap->empty() ? DateFormatter("dd-MMM-yyyy").dateFrom(*cap) : std::nullopt;
+    endDateTextField->setText(date ? DateFormatter("MMM-yyyy").stringFrom(*date) : std::string());
     bool hasPercentage = vm.percentage() && !vm.percentage()->empty();
-    if (yearlyButton && halfYearlyButton) {
-        if (!vm.sipFrequency || vm.sipFrequency == FrequencyType::monthly) {
-            auto months = vm.diffrenceFromTwoDaysInMonths();
-            bool longSip = months && *months >= 12;
-            halfYearlyButton->setHidden(longSip && hasPercentage);
-            yearlyButton->setHidden(!longSip);
-        } else {
-            halfYearlyButton->setHidden(true);
-            yearlyButton->setHidden(false);
-        }
-        yearlyButton->setSelected(vm.frequencyType() == FrequencyType::yearly);
-        halfYearlyButton->setSelected(vm.frequencyType() != FrequencyType::yearly);
+    if (!vm.sipFrequency || vm.sipFrequency == FrequencyType::monthly) {
+        auto months = vm.diffrenceFromTwoDaysInMonths();
+        bool longSip = months && *months >= 12;
+        halfYearlyButton->setHidden(longSip && hasPercentage);
+        yearlyButton->setHidden(!longSip);
+    } else {
+        halfYearlyButton->setHidden(true);
+        yearlyButton->setHidden(false);
     }
+    yearlyButton->setSelected(vm.frequencyType() == FrequencyType::yearly);
+    halfYearlyButton->setSelected(vm.frequencyType() != FrequencyType::yearly);
     if (auto host = delegate.lock())
         host->sipTopUpUIUpdate();
 }
@@ -123,11 +112,9 @@ void SIPTopUpView::enableAllFields(bool enable)
 void SIPTopUpView::yearlyEnabled()
 {
     bool yearly = viewModel->frequencyType() == FrequencyType::yearly;
-    if (percentageContainerView)
-        percentageContainerView->setHidden(!yearly);
+    percentageContainerView->setHidden(!yearly);
     setNeedsLayout();
-    if (yearlyButton)
-        yearlyButton->setHidden(!yearly);
+    yearlyButton->setHidden(!yearly);
     if (!yearly)
         viewModel->setPercentage(std::nullopt);
 }

@@ -1,6 +1,7 @@
 // SIPTopUpView.h - the top-up form: frequency, amount or percentage, cap amount or cap month.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
@@ -25,15 +26,15 @@ public:
     explicit SIPTopUpView(ui::Coder const& coder);
     ~SIPTopUpView() override;
 
-    ui::View* percentageContainerView = nullptr;
-    ui::Button* yearlyButton = nullptr;
-    ui::Button* halfYearlyButton = nullptr;
-    CustomTextField* sipAmountTextField = nullptr;
-    DarkContentLabel* sipAmountSpellLabel = nullptr;
-    CustomTextField* sipPercentageTextField = nullptr;
-    CustomTextField* sipCapAmountTextField = nullptr;
-    DarkContentLabel* sipCapAmountSpellLabel = nullptr;
-    CustomTextField* endDateTextField = nullptr;
+    ui::Outlet<ui::View> percentageContainerView { this, "percentageContainerView" };
+    ui::Outlet<ui::Button> yearlyButton { this, "yearlyButton" };
+    ui::Outlet<ui::Button> halfYearlyButton { this, "halfYearlyButton" };
+    ui::Outlet<CustomTextField> sipAmountTextField { this, "sipAmountTextField" };
+    ui::Outlet<DarkContentLabel> sipAmountSpellLabel { this, "sipAmountSpellLabel" };
+    ui::Outlet<CustomTextField> sipPercentageTextField { this, "sipPercentageTextField" };
+    ui::Outlet<CustomTextField> sipCapAmountTextField { this, "sipCapAmountTextField" };
+    ui::Outlet<DarkContentLabel> sipCapAmountSpellLabel { this, "sipCapAmountSpellLabel" };
+    ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
 
     std::weak_ptr<SIPTopUpViewDelegate> delegate;
     std::shared_ptr<SIPTopUpViewModel> viewModel;

@@ -54,8 +54,7 @@ void SIPTransactionDetailViewController::setUpView()
     set(schemeName, scheme.schemeName);
     set(investmentOption, scheme.investmentOption);
     set(dividendOption, schemeRow.dividendOptionText());
-    if (dividendStackView)
-        dividendStackView->setHidden(!schemeRow.isDividend());
+    dividendStackView->setHidden(!schemeRow.isDividend());
     set(installmentAmount, SipTransferOptionCellViewModel { instalments }.amount());
     set(frequency, std::string(frequencyName(instalments.frequency ? std::optional<std::string_view>(*instalments.frequency) : std::nullopt)));
     set(startDate, instalments.startDate);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTransactionDetailViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 namespace ui {
@@ -19,24 +20,24 @@ public:
     SIPTransactionDetailViewController();
     ~SIPTransactionDetailViewController() override;
 
-    DarkContentLabel* investorNameLabel = nullptr;
-    DarkContentLabel* investorName = nullptr;
-    DarkContentLabel* folioNumber = nullptr;
-    DarkContentLabel* transactionType = nullptr;
-    DarkContentLabel* paymentMode = nullptr;
-    DarkContentLabel* srnNumber = nullptr;
-    DarkContentLabel* transactionNumber = nullptr;
-    DarkContentLabel* schemeName = nullptr;
-    DarkContentLabel* investmentOption = nullptr;
-    DarkContentLabel* dividendOption = nullptr;
-    DarkContentLabel* installmentAmount = nullptr;
-    DarkContentLabel* frequency = nullptr;
-    DarkContentLabel* initiatedDate = nullptr;
-    DarkContentLabel* startDate = nullptr;
-    DarkContentLabel* endDate = nullptr;
-    DarkContentLabel* bankName = nullptr;
-    DarkContentLabel* accountNumber = nullptr;
-    ui::StackView* dividendStackView = nullptr;
+    ui::Outlet<DarkContentLabel> investorNameLabel { this, "investorNameLabel" };
+    ui::Outlet<DarkContentLabel> investorName { this, "investorName" };
+    ui::Outlet<DarkContentLabel> folioNumber { this, "folioNumber" };
+    ui::Outlet<DarkContentLabel> transactionType { this, "transactionType" };
+    ui::Outlet<DarkContentLabel> paymentMode { this, "paymentMode" };
+    ui::Outlet<DarkContentLabel> srnNumber { this, "srnNumber" };
+    ui::Outlet<DarkContentLabel> transactionNumber { this, "transactionNumber" };
+    ui::Outlet<DarkContentLabel> schemeName { this, "schemeName" };
+    ui::Outlet<DarkContentLabel> investmentOption { this, "investmentOption" };
+    ui::Outlet<DarkContentLabel> dividendOption { this, "dividendOption" };
+    ui::Outlet<DarkContentLabel> installmentAmount { this, "installmentAmount" };
+    ui::Outlet<DarkContentLabel> frequency { this, "frequency" };
+    ui::Outlet<DarkContentLabel> initiatedDate { this, "initiatedDate" };
+    ui::Outlet<DarkContentLabel> startDate { this, "startDate" };
+    ui::Outlet<DarkContentLabel> endDate { this, "endDate" };
+    ui::Outlet<DarkContentLabel> bankName { this, "bankName" };
+    ui::Outlet<DarkContentLabel> accountNumber { this, "accountNumber" };
+    ui::Outlet<ui::StackView> dividendStackView { this, "dividendStackView" };
     SIPTransactionDetailViewModel transactionDetailVM;
 
     void setSIPRequestModel(SipRequestModel const& sipRequestModel);

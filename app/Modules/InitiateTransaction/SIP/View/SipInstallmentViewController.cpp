@@ -84,8 +84,7 @@ void SipInstallmentViewController::viewDidLoad()
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
-    if (selectBankTextField)
-        selectBankTextField->delegate = selfAs<ui::TextFieldDelegate>();
+    selectBankTextField->delegate = selfAs<ui::TextFieldDelegate>();
     setUpPaymentView();
     // A reopened daily SIP pays only by a one-time mandate, as a daily tap would set it.
     if (frequencyCode() == "BZ")
@@ -128,15 +127,13 @@ rx::Observable<bool> SipInstallmentViewController::validity()
 void SipInstallmentViewController::viewWillLayoutSubviews()
 {
     ui::ViewController::viewWillLayoutSubviews();
-    if (sipTopUpView && sipTopUpContainerView)
+    if (sipTopUpView)
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
     layoutSections();
 }
 
 void SipInstallmentViewController::layoutSections()
 {
-    if (!sipTopUpContainerView || !paymentSectionView)
-        return;
     // Nothing solves constraints: the container takes its height constant, and the mandate
     // section follows it.
     double height = sipTopUPViewHeightConstatnt ? sipTopUPViewHeightConstatnt->constant() : 0;
@@ -148,40 +145,31 @@ void SipInstallmentViewController::layoutSections()
     auto payment = paymentSectionView->frame();
     payment.origin.y = frame.origin.y + height + 8;
     paymentSectionView->setFrame(payment);
-    if (scrollView)
-        scrollView->setContentSize({ scrollView->bounds().width(), payment.origin.y + payment.size.height + 24 });
+    scrollView->setContentSize({ scrollView->bounds().width(), payment.origin.y + payment.size.height + 24 });
 }
 
 void SipInstallmentViewController::setUpView()
 {
     auto self = selfAs<SipInstallmentViewController>();
-    if (startMonthTextField) {
-        startMonthTextField->delegate = self;
-        startMonthTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { startDateCancelAction(); } }, { "Done", [this] { startDateDoneAction(); } } });
-    }
-    if (endDateTextField) {
-        endDateTextField->delegate = self;
-        endDateTextField->inputView = datePicker;
-        endDateTextField->inputAccessoryView = inputToolbar(
-            { { "Cancel", [this] { dailyEndDateCancelAction(); } }, { "Done", [this] { dailyEndDateDoneAction(); } } });
-    }
+    startMonthTextField->delegate = self;
+    startMonthTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { startDateCancelAction(); } }, { "Done", [this] { startDateDoneAction(); } } });
+    endDateTextField->delegate = self;
+    endDateTextField->inputView = datePicker;
+    endDateTextField->inputAccessoryView = inputToolbar(
+        { { "Cancel", [this] { dailyEndDateCancelAction(); } }, { "Done", [this] { dailyEndDateDoneAction(); } } });
     setEnabledLook(dailyButton, false);
     auto code = frequencyCode();
-    if (dailyButton)
-        dailyButton->setSelected(code == "BZ");
-    if (monthlyButton)
-        monthlyButton->setSelected(code == "OM");
-    if (quaterButton)
-        quaterButton->setSelected(code == "Q");
-    if (dailyButton && dailyButton->isSelected() && sipTopUp) {
+    dailyButton->setSelected(code == "BZ");
+    monthlyButton->setSelected(code == "OM");
+    quaterButton->setSelected(code == "Q");
+    if (dailyButton->isSelected()) {
         sipTopUp->setSelected(true);
         sendTopUpSwitch();
     }
     dataBinding();
     viewModel->updateAmountValue();
-    if (investmentAmountTextField)
-        investmentAmountTextField->setText(viewModel->savedAmount);
+    investmentAmountTextField->setText(viewModel->savedAmount);
     fetchNonBusinessDatesList(viewModel->schemeCode);
 }
 
@@ -203,8 +191,7 @@ void SipInstallmentViewController::dataBinding()
 void SipInstallmentViewController::subscribeProperties()
 {
     auto& vm = *viewModel;
-    if (investmentAmountTextField)
-        vm.validatedAmountObservable->bind(validationResult(investmentAmountTextField->warningLabel)).disposed(disposeBag);
+    vm.validatedAmountObservable->bind(validationResult(investmentAmountTextField->warningLabel)).disposed(disposeBag);
     // The mandate's limit is checked against the amount this text left, not the one before it.
     vm.validatedAmountObservable
         ->subscribe([this](ValidationResult const&) {
@@ -215,8 +202,7 @@ void SipInstallmentViewController::subscribeProperties()
         .disposed(disposeBag);
     vm.spelledOut.asObservable()
         .subscribe([this](std::string const& words) {
-            if (amountSpellLabel)
-                amountSpellLabel->setText(words);
+            amountSpellLabel->setText(words);
         })
         .disposed(disposeBag);
     vm.dailyObservable
@@ -239,12 +225,9 @@ void SipInstallmentViewController::subscribeDateProperties()
     auto& vm = *viewModel;
     vm.endDateObservable
         ->subscribe([this](bool usesDefault) {
-            if (defaultEndDateButton)
-                defaultEndDateButton->setSelected(usesDefault);
-            if (endDateTextField) {
-                endDateTextField->setEnabled(!usesDefault);
-                endDateTextField->resignFirstResponder();
-            }
+            defaultEndDateButton->setSelected(usesDefault);
+            endDateTextField->setEnabled(!usesDefault);
+            endDateTextField->resignFirstResponder();
             paymentViewModel->sipEndDate = viewModel->endDate.value();
             paymentViewModel->validateExpiryDate();
             report();
@@ -252,34 +235,26 @@ void SipInstallmentViewController::subscribeDateProperties()
         .disposed(disposeBag);
     vm.startDate.asObservable()
         .subscribe([this](std::string const& start) {
-            if (startMonthTextField)
-                startMonthTextField->setText(start);
-            if (endDateTextField) {
-                endDateTextField->setText("");
-                endDateTextField->setEnabled(!start.empty());
-            }
-            if (defaultEndDateButton) {
-                defaultEndDateButton->setEnabled(!start.empty());
-                defaultEndDateButton->setSelected(false);
-            }
+            startMonthTextField->setText(start);
+            endDateTextField->setText("");
+            endDateTextField->setEnabled(!start.empty());
+            defaultEndDateButton->setEnabled(!start.empty());
+            defaultEndDateButton->setSelected(false);
             sipTopUpEnableInCaseOfQuaterly();
             if (sipTopUpView) {
                 viewModel->transferOptionModel.startDate = start;
-                if (sipTopUp)
-                    sipTopUp->setSelected(true);
+                sipTopUp->setSelected(true);
                 sendTopUpSwitch();
             }
         })
         .disposed(disposeBag);
     vm.endDate.asObservable()
         .subscribe([this](std::string const& end) {
-            if (endDateTextField)
-                endDateTextField->setText(end);
+            endDateTextField->setText(end);
             sipTopUpEnableInCaseOfQuaterly();
             if (sipTopUpView) {
                 viewModel->transferOptionModel.endDate = end;
-                if (sipTopUp)
-                    sipTopUp->setSelected(true);
+                sipTopUp->setSelected(true);
                 sendTopUpSwitch();
             }
         })
@@ -292,7 +267,7 @@ void SipInstallmentViewController::subscribeValidationProperty()
         ->subscribe([this](bool valid) {
             isValid = valid;
             sipTopUpEnableInCaseOfQuaterly();
-            if (valid && sipTopUp && !sipTopUp->isEnabled())
+            if (valid && !sipTopUp->isEnabled())
                 sipTopUp->setEnabled(true);
             if (sipTopUpView)
                 showSIPTopUp();
@@ -305,19 +280,13 @@ void SipInstallmentViewController::dailyTapped(bool selected, bool wasSelected)
 {
     if (!wasSelected)
         resetField();
-    if (otmView)
-        otmView->setHidden(true);
-    if (dailyButton)
-        dailyButton->setSelected(selected);
-    if (monthlyButton)
-        monthlyButton->setSelected(!selected);
-    if (quaterButton)
-        quaterButton->setSelected(!selected);
+    otmView->setHidden(true);
+    dailyButton->setSelected(selected);
+    monthlyButton->setSelected(!selected);
+    quaterButton->setSelected(!selected);
     applyDailyPayment(selected);
-    if (sipTopUp) {
-        sipTopUp->setSelected(true);
-        sendTopUpSwitch();
-    }
+    sipTopUp->setSelected(true);
+    sendTopUpSwitch();
     report();
 }
 
@@ -325,14 +294,10 @@ void SipInstallmentViewController::applyDailyPayment(bool daily)
 {
     paymentViewModel->bankName.setValue("");
     paymentViewModel->bankCode.setValue("");
-    if (eMandateButton) {
-        eMandateButton->setEnabled(!daily);
-        eMandateButton->setAlpha(daily ? 0.5 : 1.0);
-    }
-    if (otmButton)
-        otmButton->setSelected(daily);
-    if (eMandateButton)
-        eMandateButton->setSelected(!daily);
+    eMandateButton->setEnabled(!daily);
+    eMandateButton->setAlpha(daily ? 0.5 : 1.0);
+    otmButton->setSelected(daily);
+    eMandateButton->setSelected(!daily);
     paymentViewModel->paymentMode.setValue(PaymentModeEnum::otm);
     paymentViewModel->paymentInfoModel.paymentMode = otmCode;
 }
@@ -343,15 +308,11 @@ void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::B
         resetField();
     paymentViewModel->bankName.setValue("");
     paymentViewModel->bankCode.setValue("");
-    if (otmView)
-        otmView->setHidden(true);
-    if (eMandateButton) {
-        eMandateButton->setEnabled(selected);
-        eMandateButton->sendActions(ui::ControlEvent::TouchUpInside);
-        eMandateButton->setAlpha(selected ? 1.0 : 0.5);
-    }
-    if (dailyButton)
-        dailyButton->setSelected(!selected);
+    otmView->setHidden(true);
+    eMandateButton->setEnabled(selected);
+    eMandateButton->sendActions(ui::ControlEvent::TouchUpInside);
+    eMandateButton->setAlpha(selected ? 1.0 : 0.5);
+    dailyButton->setSelected(!selected);
     if (tapped)
         tapped->setSelected(selected);
     if (other)
@@ -361,17 +322,13 @@ void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::B
 
 void SipInstallmentViewController::resetField()
 {
-    if (investmentAmountTextField)
-        investmentAmountTextField->setText("");
-    if (defaultEndDateButton)
-        defaultEndDateButton->setSelected(false);
+    investmentAmountTextField->setText("");
+    defaultEndDateButton->setSelected(false);
     paymentViewModel->sipStartDate.reset();
     paymentViewModel->sipEndDate.reset();
     paymentViewModel->otmExpiryDateValidation.setValue(true);
-    if (startMonthTextField)
-        startMonthTextField->resignFirstResponder();
-    if (endDateTextField)
-        endDateTextField->resignFirstResponder();
+    startMonthTextField->resignFirstResponder();
+    endDateTextField->resignFirstResponder();
 }
 
 void SipInstallmentViewController::resetDateField()
@@ -410,20 +367,17 @@ void SipInstallmentViewController::dailyInfoAction()
 void SipInstallmentViewController::startDateDoneAction()
 {
     viewModel->updateStartDate(datePicker->date());
-    if (startMonthTextField)
-        startMonthTextField->resignFirstResponder();
+    startMonthTextField->resignFirstResponder();
 }
 
 void SipInstallmentViewController::startDateCancelAction()
 {
-    if (startMonthTextField)
-        startMonthTextField->resignFirstResponder();
+    startMonthTextField->resignFirstResponder();
 }
 
 void SipInstallmentViewController::dailyEndDateDoneAction()
 {
-    if (endDateTextField)
-        endDateTextField->resignFirstResponder();
+    endDateTextField->resignFirstResponder();
 }
 
 void SipInstallmentViewController::dailyEndDateCancelAction()
@@ -511,10 +465,8 @@ void SipInstallmentViewController::didCancelOrDone(ui::DateRangePickerViewContro
 
 void SipInstallmentViewController::openCustomCalendarView(bool isStartDate, FrequencyType frequencyType)
 {
-    if (startMonthTextField)
-        startMonthTextField->resignFirstResponder();
-    if (endDateTextField)
-        endDateTextField->resignFirstResponder();
+    startMonthTextField->resignFirstResponder();
+    endDateTextField->resignFirstResponder();
     auto calendar = instantiate<CustomCalendarViewController>(AppStoryboard::stpStory);
     if (!calendar)
         return;
@@ -545,8 +497,7 @@ void SipInstallmentViewController::selectedEndDate(std::optional<dispatch::Time>
 {
     if (calenderFor == CalenderSelection::endDate) {
         viewModel->updateEndDate(date);
-        if (defaultEndDateButton)
-            defaultEndDateButton->setSelected(false);
+        defaultEndDateButton->setSelected(false);
         paymentViewModel->sipEndDate = date ? std::optional(dayText(date)) : std::nullopt;
         paymentViewModel->validateExpiryDate();
         report();
@@ -560,15 +511,14 @@ void SipInstallmentViewController::selectedEndDate(std::optional<dispatch::Time>
 
 void SipInstallmentViewController::sendTopUpSwitch()
 {
-    if (sipTopUp)
-        sipTopUp->sendActions(ui::ControlEvent::TouchUpInside);
+    sipTopUp->sendActions(ui::ControlEvent::TouchUpInside);
 }
 
 void SipInstallmentViewController::showSIPTopUp()
 {
     if (!sipTopUpView) {
         sipTopUpView = getView<SIPTopUpView>();
-        if (!sipTopUpView || !sipTopUpContainerView)
+        if (!sipTopUpView)
             return;
         sipTopUpView->setBackgroundColor(ui::Color::white());
         sipTopUpView->delegate = selfAs<SIPTopUpViewDelegate>();
@@ -581,22 +531,18 @@ void SipInstallmentViewController::showSIPTopUp()
     }
     sipTopUpView->viewModel->setTransferOptionModel(viewModel->transferOptionModel);
     sipTopUpView->yearlyEnabled();
-    if (sipTopUpContainerView)
-        sipTopUpContainerView->setHidden(false);
+    sipTopUpContainerView->setHidden(false);
     double height = 0;
     if (frequencyCode() == "BZ") {
-        if (sipTopUpButtonConatinerView)
-            sipTopUpButtonConatinerView->setHidden(true);
+        sipTopUpButtonConatinerView->setHidden(true);
     } else {
         bool isQuaterly = frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid;
         height = sipTopUpView->heightAccordingToPercentageView(isQuaterly);
     }
-    if (sipTopUPViewHeightConstatnt)
-        sipTopUPViewHeightConstatnt->setConstant(height);
+    sipTopUPViewHeightConstatnt->setConstant(height);
     layoutSections();
     view()->layoutIfNeeded();
-    if (sipTopUpContainerView)
-        sipTopUpContainerView->layoutIfNeeded();
+    sipTopUpContainerView->layoutIfNeeded();
 }
 
 void SipInstallmentViewController::sipTopButtonClicked(ui::Button& sender)
@@ -623,15 +569,13 @@ void SipInstallmentViewController::sipTopButtonClicked(ui::Button& sender)
 void SipInstallmentViewController::sipTopUpEnableInCaseOfQuaterly()
 {
     if (frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid) {
-        if (sipTopUp && sipTopUp->isSelected())
+        if (sipTopUp->isSelected())
             sendTopUpSwitch();
         report();
-        if (sipTopUpButtonConatinerView)
-            sipTopUpButtonConatinerView->setHidden(true);
+        sipTopUpButtonConatinerView->setHidden(true);
         return;
     }
-    if (sipTopUpButtonConatinerView)
-        sipTopUpButtonConatinerView->setHidden(false);
+    sipTopUpButtonConatinerView->setHidden(false);
 }
 
 void SipInstallmentViewController::textFieldBeginEditing()
@@ -703,17 +647,14 @@ std::string SipInstallmentViewController::refusedMandate(BankNameModel const& ba
 
 void SipInstallmentViewController::mandateShown(BankNameModel const& bank)
 {
-    if (instructionType)
-        instructionType->setText(bank.otmFrequency.value_or(""));
+    instructionType->setText(bank.otmFrequency.value_or(""));
     // The mandate's rows end the page: scroll them up out from under the wizard's bar.
-    if (scrollView && otmView) {
-        double rowsBottom = otmView->convert(ui::Point { 0, otmView->bounds().height() }, scrollView).y;
-        auto offset = scrollView->contentOffset();
-        double visibleBottom = offset.y + scrollView->bounds().height();
-        if (rowsBottom > visibleBottom) {
-            offset.y = std::min(offset.y + rowsBottom - visibleBottom, scrollView->maximumContentOffset().y);
-            scrollView->setContentOffset(offset, true);
-        }
+    double rowsBottom = otmView->convert(ui::Point { 0, otmView->bounds().height() }, scrollView).y;
+    auto offset = scrollView->contentOffset();
+    double visibleBottom = offset.y + scrollView->bounds().height();
+    if (rowsBottom > visibleBottom) {
+        offset.y = std::min(offset.y + rowsBottom - visibleBottom, scrollView->maximumContentOffset().y);
+        scrollView->setContentOffset(offset, true);
     }
 }
 

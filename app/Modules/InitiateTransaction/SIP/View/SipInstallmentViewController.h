@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/DateRangePickerViewController.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
 
 #include <functional>
@@ -60,22 +61,22 @@ public:
     SipInstallmentViewController();
     ~SipInstallmentViewController() override;
 
-    ui::View* sipTopUpButtonConatinerView = nullptr;
-    ui::Button* sipTopUp = nullptr;
-    ui::Button* monthlyButton = nullptr;
-    ui::Button* quaterButton = nullptr;
-    ui::Button* dailyButton = nullptr;
-    CustomTextField* investmentAmountTextField = nullptr;
-    CustomTextField* startMonthTextField = nullptr;
-    CustomTextField* endDateTextField = nullptr;
-    ui::Button* defaultEndDateButton = nullptr;
-    DarkContentLabel* amountSpellLabel = nullptr;
-    ui::View* sipTopUpContainerView = nullptr;
-    ui::LayoutConstraint* sipTopUPViewHeightConstatnt = nullptr;
-    LightContentLabel* instructionType = nullptr;
+    ui::Outlet<ui::View> sipTopUpButtonConatinerView { this, "sipTopUpButtonConatinerView" };
+    ui::Outlet<ui::Button> sipTopUp { this, "sipTopUp" };
+    ui::Outlet<ui::Button> monthlyButton { this, "monthlyButton" };
+    ui::Outlet<ui::Button> quaterButton { this, "quaterButton" };
+    ui::Outlet<ui::Button> dailyButton { this, "dailyButton" };
+    ui::Outlet<CustomTextField> investmentAmountTextField { this, "investmentAmountTextField" };
+    ui::Outlet<CustomTextField> startMonthTextField { this, "startMonthTextField" };
+    ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
+    ui::Outlet<ui::Button> defaultEndDateButton { this, "defaultEndDateButton" };
+    ui::Outlet<DarkContentLabel> amountSpellLabel { this, "amountSpellLabel" };
+    ui::Outlet<ui::View> sipTopUpContainerView { this, "sipTopUpContainerView" };
+    ui::Outlet<ui::LayoutConstraint> sipTopUPViewHeightConstatnt { this, "sipTopUPViewHeightConstatnt" };
+    ui::Outlet<LightContentLabel> instructionType { this, "instructionType" };
     /// The page scrolls; the sections below the top-up follow its container's height.
-    ui::ScrollView* scrollView = nullptr;
-    ui::View* paymentSectionView = nullptr;
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
+    ui::Outlet<ui::View> paymentSectionView { this, "paymentSectionView" };
 
     std::shared_ptr<SipInstallmentViewModel> viewModel;
     std::shared_ptr<ui::DatePicker> datePicker;

@@ -36,13 +36,10 @@ void SipPaymentSectionController::setUpPaymentView()
     pickerView->customPickerViewDelegate = selfAs<CustomPickerViewDelegate>();
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (selectBankTextField) {
-        selectBankTextField->inputView = pickerView;
-        selectBankTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
-    }
-    if (otmView)
-        otmView->setHidden(true);
+    selectBankTextField->inputView = pickerView;
+    selectBankTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
+    otmView->setHidden(true);
     showOTMOption();
     paymentDataBinding();
     fetchOTMBankList();
@@ -64,10 +61,8 @@ void SipPaymentSectionController::paymentDataBinding()
     });
     auto& vm = *paymentViewModel;
     auto modeChosen = [this](bool eMandate) {
-        if (eMandateButton)
-            eMandateButton->setSelected(eMandate);
-        if (otmButton)
-            otmButton->setSelected(!eMandate);
+        eMandateButton->setSelected(eMandate);
+        otmButton->setSelected(!eMandate);
         pickerView->reloadAllComponents();
         paymentModeChosen();
     };
@@ -75,15 +70,13 @@ void SipPaymentSectionController::paymentDataBinding()
     vm.otmObservable->subscribe([modeChosen](bool chosen) { modeChosen(!chosen); }).disposed(disposeBag);
     vm.bankName.asObservable()
         .subscribe([this](std::string const& name) {
-            if (selectBankTextField)
-                selectBankTextField->setText(name);
+            selectBankTextField->setText(name);
         })
         .disposed(disposeBag);
     vm.paymentMode.asObservable()
         .subscribe([this](PaymentModeEnum) {
             bankList();
-            if (otmView)
-                otmView->setHidden(true);
+            otmView->setHidden(true);
         })
         .disposed(disposeBag);
     vm.allFieldValid
@@ -94,15 +87,13 @@ void SipPaymentSectionController::paymentDataBinding()
         .disposed(disposeBag);
     vm.maxAmountValidation.asObservable()
         .subscribe([this](bool covered) {
-            if (maxAmountValidationLabel)
-                maxAmountValidationLabel->setText(
-                    covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
+            maxAmountValidationLabel->setText(
+                covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
         })
         .disposed(disposeBag);
     vm.otmExpiryDateValidation.asObservable()
         .subscribe([this](bool covered) {
-            if (otmExpiryDateValidationLabel)
-                otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
+            otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
         })
         .disposed(disposeBag);
 }
@@ -110,8 +101,7 @@ void SipPaymentSectionController::paymentDataBinding()
 void SipPaymentSectionController::showOTMOption()
 {
     bool any = otmBankList && !otmBankList->empty();
-    if (otmButton)
-        setEnabledLook(*otmButton, any);
+    setEnabledLook(*otmButton, any);
     otmOptionShown(any);
 }
 
@@ -192,8 +182,7 @@ void SipPaymentSectionController::bankSelectionDone()
             return;
         }
         paymentViewModel->updateBankInfo(bank);
-        if (otmView)
-            otmView->setHidden(false);
+        otmView->setHidden(false);
         auto show = [](LightContentLabel* label, std::optional<std::string> const& text) {
             if (label)
                 label->setText(text.value_or(""));
@@ -205,8 +194,7 @@ void SipPaymentSectionController::bankSelectionDone()
         mandateShown(model);
     } else {
         paymentViewModel->updateBankInfo(bank);
-        if (otmView)
-            otmView->setHidden(true);
+        otmView->setHidden(true);
     }
     paymentValidityChanged();
 }

@@ -9,6 +9,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipBankRows.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -38,17 +39,17 @@ class SipPaymentSectionController : public ui::ViewController, public ToastMessa
 public:
     ~SipPaymentSectionController() override;
 
-    ui::StackView* eMandateStackView = nullptr;
-    ui::StackView* otmView = nullptr;
-    ui::Button* eMandateButton = nullptr;
-    ui::Button* otmButton = nullptr;
-    CustomTextField* selectBankTextField = nullptr;
-    LightContentLabel* accountNoLabel = nullptr;
-    LightContentLabel* otmNumberLabel = nullptr;
-    LightContentLabel* otmAmountLabel = nullptr;
-    LightContentLabel* otmExpDateLabel = nullptr;
-    ui::Label* maxAmountValidationLabel = nullptr;
-    ui::Label* otmExpiryDateValidationLabel = nullptr;
+    ui::Outlet<ui::StackView> eMandateStackView { this, "eMandateStackView" };
+    ui::Outlet<ui::StackView> otmView { this, "otmView" };
+    ui::Outlet<ui::Button> eMandateButton { this, "eMandateButton" };
+    ui::Outlet<ui::Button> otmButton { this, "otmButton" };
+    ui::Outlet<CustomTextField> selectBankTextField { this, "selectBankTextField" };
+    ui::Outlet<LightContentLabel> accountNoLabel { this, "accountNoLabel" };
+    ui::Outlet<LightContentLabel> otmNumberLabel { this, "otmNumberLabel" };
+    ui::Outlet<LightContentLabel> otmAmountLabel { this, "otmAmountLabel" };
+    ui::Outlet<LightContentLabel> otmExpDateLabel { this, "otmExpDateLabel" };
+    ui::Outlet<ui::Label> maxAmountValidationLabel { this, "maxAmountValidationLabel" };
+    ui::Outlet<ui::Label> otmExpiryDateValidationLabel { this, "otmExpiryDateValidationLabel" };
 
     std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<SipPaymentViewModel> paymentViewModel;

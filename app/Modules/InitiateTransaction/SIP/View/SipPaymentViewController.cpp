@@ -30,15 +30,12 @@ void SipPaymentViewController::viewWillAppear(bool animated)
     if (isFrequecnyChanged) {
         isFrequecnyChanged = false;
         paymentIsValid = false;
-        if (selectBankTextField)
-            selectBankTextField->setText("");
+        selectBankTextField->setText("");
         vm.bankName.setValue("");
         auto mode = isDailyFrequecny ? PaymentModeEnum::otm : PaymentModeEnum::emendate;
-        if (eMandateStackView)
-            eMandateStackView->setHidden(isDailyFrequecny);
-        if (otmButton)
-            otmButton->setSelected(isDailyFrequecny);
-        if (eMandateButton && !isDailyFrequecny)
+        eMandateStackView->setHidden(isDailyFrequecny);
+        otmButton->setSelected(isDailyFrequecny);
+        if (!isDailyFrequecny)
             eMandateButton->setSelected(true);
         vm.paymentMode.setValue(mode);
         // The payment part follows the option, so an e-mandate bank is never sent as a mandate.

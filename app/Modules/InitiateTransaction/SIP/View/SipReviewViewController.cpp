@@ -95,8 +95,7 @@ std::shared_ptr<ui::TableViewCell> SipReviewViewController::cellForRowAt(ui::Tab
     } else if (auto* target = dynamic_cast<ReviewTargetTableViewCell*>(cell.get())) {
         if (request.schemeModel)
             target->configureCell(TargetSchemeCellViewModel { *request.schemeModel });
-        if (target->targetSchemeText)
-            target->targetSchemeText->setText(store::localizedString("Scheme"));
+        target->targetSchemeText->setText(store::localizedString("Scheme"));
     } else if (auto* instalments = dynamic_cast<ReviewTransferOptionTableViewCell*>(cell.get())) {
         if (request.transferOptionModel)
             instalments->configureCellFor(SipTransferOptionCellViewModel { *request.transferOptionModel });

@@ -32,8 +32,7 @@ void SipSchemeViewController::viewDidLoad()
         viewModel = std::make_shared<SipSchemeViewModel>(std::nullopt);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     connectSchemeField();
-    if (dividendView)
-        dividendView->setHidden(true);
+    dividendView->setHidden(true);
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         schemeList();

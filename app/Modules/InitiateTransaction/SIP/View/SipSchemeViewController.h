@@ -4,6 +4,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipSchemeValidationModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -30,10 +31,10 @@ public:
     SipSchemeViewController();
     ~SipSchemeViewController() override;
 
-    ui::View* dividendView = nullptr;
-    ui::Button* payoutButton = nullptr;
-    ui::Button* reinveestButton = nullptr;
-    BlueContentLabel* schemeNameLabel = nullptr;
+    ui::Outlet<ui::View> dividendView { this, "dividendView" };
+    ui::Outlet<ui::Button> payoutButton { this, "payoutButton" };
+    ui::Outlet<ui::Button> reinveestButton { this, "reinveestButton" };
+    ui::Outlet<BlueContentLabel> schemeNameLabel { this, "schemeNameLabel" };
 
     std::shared_ptr<SipSchemeViewModel> viewModel;
     std::optional<std::string> folioNumber;

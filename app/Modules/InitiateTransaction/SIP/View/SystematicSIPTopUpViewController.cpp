@@ -50,7 +50,7 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     auto self = selfAs<SystematicSIPTopUpViewController>();
     sipTopUpView = getView<SIPTopUpView>();
-    if (sipTopUpView && sipTopUpContainerView) {
+    if (sipTopUpView) {
         sipTopUpView->setBackgroundColor(ui::Color::white());
         sipTopUpView->delegate = self;
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
@@ -65,13 +65,10 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (selectBankTextField) {
-        selectBankTextField->inputView = pickerView;
-        selectBankTextField->inputAccessoryView
-            = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
-    }
-    if (otmView)
-        otmView->setHidden(true);
+    selectBankTextField->inputView = pickerView;
+    selectBankTextField->inputAccessoryView
+        = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
+    otmView->setHidden(true);
     dataBinding();
     sipTopUpUIUpdate();
     overlayWhileBusy(otmViewModel->activity).disposed(disposeBag);
@@ -98,8 +95,7 @@ void SystematicSIPTopUpViewController::dataBinding()
     otmViewModel->bind(input, Validation::sharedValidationService());
     otmViewModel->bankName->asObservable()
         .subscribe([this](std::string const& name) {
-            if (selectBankTextField)
-                selectBankTextField->setText(name);
+            selectBankTextField->setText(name);
         })
         .disposed(disposeBag);
     otmViewModel->allFieldValid->subscribe([this](bool valid) { isValid = valid; }).disposed(disposeBag);
@@ -146,25 +142,19 @@ void SystematicSIPTopUpViewController::bankSelected()
         return;
     auto const& bank = (*otmBankList)[static_cast<size_t>(row)];
     otmViewModel->updateBankInfo(bank);
-    if (otmView)
-        otmView->setHidden(false);
-    if (accNumberView)
-        accNumberView->setHidden(true);
+    otmView->setHidden(false);
+    accNumberView->setHidden(true);
     auto const& model = bank.bankNameModel;
-    if (otmAmountLabel)
-        otmAmountLabel->setText(model.maxAmount.value_or(""));
-    if (otmNumberLabel)
-        otmNumberLabel->setText(model.omUmrn.value_or(""));
-    if (otmExpDateLabel)
-        otmExpDateLabel->setText(model.omExpiryDate.value_or(""));
+    otmAmountLabel->setText(model.maxAmount.value_or(""));
+    otmNumberLabel->setText(model.omUmrn.value_or(""));
+    otmExpDateLabel->setText(model.omExpiryDate.value_or(""));
     // A bank applied after the investor typed opens the gate at once.
     sipTopUpUIUpdate();
 }
 
 void SystematicSIPTopUpViewController::cancelSelected()
 {
-    if (selectBankTextField)
-        selectBankTextField->resignFirstResponder();
+    selectBankTextField->resignFirstResponder();
 }
 
 void SystematicSIPTopUpViewController::sipTopUpUIUpdate()
@@ -182,10 +172,8 @@ void SystematicSIPTopUpViewController::sipTopUpUIUpdate()
         place(sipTopUpView->sipCapAmountTextField, results.capAmount);
         valid = isValid && results.isValid;
     }
-    if (submitButton) {
-        submitButton->setEnabled(valid);
-        submitButton->setAlpha(valid ? 1.0 : 0.5);
-    }
+    submitButton->setEnabled(valid);
+    submitButton->setAlpha(valid ? 1.0 : 0.5);
 }
 
 void SystematicSIPTopUpViewController::textFieldBeginEditing()

@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -45,14 +46,14 @@ public:
     SystematicSIPTopUpViewController();
     ~SystematicSIPTopUpViewController() override;
 
-    ui::View* sipTopUpContainerView = nullptr;
-    CustomTextField* selectBankTextField = nullptr;
-    ui::View* otmView = nullptr;
-    ui::View* accNumberView = nullptr;
-    LightContentLabel* otmAmountLabel = nullptr;
-    LightContentLabel* otmNumberLabel = nullptr;
-    LightContentLabel* otmExpDateLabel = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<ui::View> sipTopUpContainerView { this, "sipTopUpContainerView" };
+    ui::Outlet<CustomTextField> selectBankTextField { this, "selectBankTextField" };
+    ui::Outlet<ui::View> otmView { this, "otmView" };
+    ui::Outlet<ui::View> accNumberView { this, "accNumberView" };
+    ui::Outlet<LightContentLabel> otmAmountLabel { this, "otmAmountLabel" };
+    ui::Outlet<LightContentLabel> otmNumberLabel { this, "otmNumberLabel" };
+    ui::Outlet<LightContentLabel> otmExpDateLabel { this, "otmExpDateLabel" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
 
     std::shared_ptr<SystematicCornerSIPViewModel> scSIPViewModel;
     std::shared_ptr<OTMSIPTopUpViewModel> otmViewModel;

@@ -14,16 +14,13 @@ CalendarViewController::~CalendarViewController() = default;
 void CalendarViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (calendarView) {
-        calendarView->frequencyType = frequencyType;
-        calendarView->dayName = dayName.value_or(DayName::monday);
-        auto self = selfAs<CalendarViewController>();
-        calendarView->dataSource = self;
-        calendarView->delegate = self;
-        calendarView->setDirection(ui::CollectionViewScrollDirection::Horizontal);
-    }
-    if (headerLabel)
-        headerLabel->setText(store::localizedString(isEndDateSelection ? "Select End Date" : "Select Start Date"));
+    calendarView->frequencyType = frequencyType;
+    calendarView->dayName = dayName.value_or(DayName::monday);
+    auto self = selfAs<CalendarViewController>();
+    calendarView->dataSource = self;
+    calendarView->delegate = self;
+    calendarView->setDirection(ui::CollectionViewScrollDirection::Horizontal);
+    headerLabel->setText(store::localizedString(isEndDateSelection ? "Select End Date" : "Select Start Date"));
 }
 
 void CalendarViewController::cancelBtnTapped()

@@ -5,6 +5,7 @@
 #include "app/Helper/Enums/FrequencyType.h"
 #include "app/Modules/CalendarView/View/CalendarViewDataSource.h"
 #include "app/Modules/CalendarView/View/CalendarViewDelegate.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -25,8 +26,8 @@ public:
     CalendarViewController();
     ~CalendarViewController() override;
 
-    CalendarView* calendarView = nullptr;
-    NavTitleLabel* headerLabel = nullptr;
+    ui::Outlet<CalendarView> calendarView { this, "calendarView" };
+    ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
     FrequencyType frequencyType = FrequencyType::weekly;
     std::optional<DayName> dayName;
     std::optional<dispatch::Time> startDateOfCalendar;

@@ -43,8 +43,7 @@ void MakeSTPViewController::viewDidLoad()
 void MakeSTPViewController::viewWillAppear(bool animated)
 {
     WizardPageHost::viewWillAppear(animated);
-    if (headerLabel)
-        headerLabel->setText(transactionType == TransactType::flexSTP ? "Make Flex STP" : "Make STP");
+    headerLabel->setText(transactionType == TransactType::flexSTP ? "Make Flex STP" : "Make STP");
 }
 
 void MakeSTPViewController::viewControllers()

@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Shell/TabInitializer.h"
+#include "platform/ui/Outlet.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ public:
     /// stp or flexSTP.
     TransactType transactionType = TransactType::stp;
     /// "Make STP" or "Make Flex STP".
-    ui::Label* headerLabel = nullptr;
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
     /// Where saves go.
     std::shared_ptr<MakeSTPTransactionAPI> API;
 

@@ -17,7 +17,7 @@ STPReviewViewController::~STPReviewViewController() = default;
 void STPReviewViewController::viewDidLoad()
 {
     PlanReviewScreen::viewDidLoad();
-    if (viewModel && headerLabel)
+    if (viewModel)
         headerLabel->setText(viewModel->stpRequestModel.transactionType == TransactType::flexSTP ? "Make Flex STP" : "Make STP");
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Modules/InitiateTransaction/Common/View/PlanReviewScreen.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "platform/ui/Outlet.h"
 
 namespace ui {
 class Label;
@@ -20,7 +21,7 @@ public:
     STPReviewViewController();
     ~STPReviewViewController() override;
 
-    ui::Label* headerLabel = nullptr;
+    ui::Outlet<ui::Label> headerLabel { this, "headerLabel" };
 
     void viewDidLoad() override;
     void registerCell() override;

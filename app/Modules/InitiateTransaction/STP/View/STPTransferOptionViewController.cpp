@@ -47,7 +47,7 @@ void STPTransferOptionViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     connectPickerFields();
     dayOptionView(true);
-    if (transactionType == TransactType::flexSTP && transferView)
+    if (transactionType == TransactType::flexSTP)
         transferView->setHidden(true);
     setUpUI();
 }
@@ -104,26 +104,21 @@ void STPTransferOptionViewController::subscribeDaysAndDateProperties()
 
 void STPTransferOptionViewController::dayOptionView(bool isHide)
 {
-    if (selectDayTextField) {
-        selectDayTextField->setText("");
-        selectDayTextField->setEnabled(!isHide);
-    }
-    if (selectDayView)
-        selectDayView->setHidden(isHide);
+    selectDayTextField->setText("");
+    selectDayTextField->setEnabled(!isHide);
+    selectDayView->setHidden(isHide);
 }
 
 void STPTransferOptionViewController::dateView(bool isHide)
 {
-    for (auto* field : { startDateTextField, endDateTextField }) {
+    for (auto* field : { startDateTextField.get(), endDateTextField.get() }) {
         if (field) {
             field->setText("");
             field->setEnabled(!isHide);
         }
     }
-    if (startDayView)
-        startDayView->setHidden(isHide);
-    if (endDayView)
-        endDayView->setHidden(isHide);
+    startDayView->setHidden(isHide);
+    endDayView->setHidden(isHide);
 }
 
 void STPTransferOptionViewController::installmentView(bool isHide)
@@ -132,8 +127,7 @@ void STPTransferOptionViewController::installmentView(bool isHide)
         installmentTextField->setText("");
         installmentTextField->setEnabled(!isHide);
     }
-    if (numberOfInstallmentView)
-        numberOfInstallmentView->setHidden(isHide);
+    numberOfInstallmentView->setHidden(isHide);
 }
 
 void STPTransferOptionViewController::openStartDateCalendar()
@@ -185,9 +179,8 @@ void STPTransferOptionViewController::viewWillAppear(bool animated)
     reportValidity();
     if (!targetSchemeChanged)
         return;
-    if (amountSpellLabel)
-        amountSpellLabel->setText("");
-    for (auto* field : { selectDayTextField, installmentTextField, stpAmountTextField }) {
+    amountSpellLabel->setText("");
+    for (auto* field : { selectDayTextField.get(), installmentTextField.get(), stpAmountTextField.get() }) {
         if (field)
             field->setText("");
     }

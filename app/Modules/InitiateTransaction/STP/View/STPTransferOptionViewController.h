@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPSchemeValidationModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTransferOptionModel.h"
+#include "platform/ui/Outlet.h"
 
 #include <functional>
 #include <memory>
@@ -34,12 +35,12 @@ public:
     STPTransferOptionViewController();
     ~STPTransferOptionViewController() override;
 
-    ui::View* transferView = nullptr;
-    ui::View* selectDayView = nullptr;
-    ui::View* startDayView = nullptr;
-    ui::View* endDayView = nullptr;
-    ui::View* numberOfInstallmentView = nullptr;
-    CustomTextField* installmentTextField = nullptr;
+    ui::Outlet<ui::View> transferView { this, "transferView" };
+    ui::Outlet<ui::View> selectDayView { this, "selectDayView" };
+    ui::Outlet<ui::View> startDayView { this, "startDayView" };
+    ui::Outlet<ui::View> endDayView { this, "endDayView" };
+    ui::Outlet<ui::View> numberOfInstallmentView { this, "numberOfInstallmentView" };
+    ui::OptionalOutlet<CustomTextField> installmentTextField { this, "installmentTextField" };
 
     TransactType transactionType = TransactType::stp;
     /// The target changed since the page was last shown (from `targetSchemeTaken` in `prepare`).

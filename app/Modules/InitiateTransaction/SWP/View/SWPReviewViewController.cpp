@@ -44,11 +44,9 @@ void SWPReviewViewController::initViewModel(std::optional<SWPRequestModel> model
 void SWPReviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    if (tableView) {
-        tableView->registerCell(sourceCell, [] { return ui::Nib::load<ReviewSourceTableViewCell>(sourceCell); });
-        tableView->registerCell(bankCell, [] { return ui::Nib::load<ReviewBankTableViewCell>(bankCell); });
-        tableView->registerCell(transferCell, [] { return ui::Nib::load<ReviewTransferOptionTableViewCell>(transferCell); });
-    }
+    tableView->registerCell(sourceCell, [] { return ui::Nib::load<ReviewSourceTableViewCell>(sourceCell); });
+    tableView->registerCell(bankCell, [] { return ui::Nib::load<ReviewBankTableViewCell>(bankCell); });
+    tableView->registerCell(transferCell, [] { return ui::Nib::load<ReviewTransferOptionTableViewCell>(transferCell); });
     setUpReviewTable(*this, tableView);
     dataBinding();
 }
@@ -86,8 +84,7 @@ std::shared_ptr<ui::TableViewCell> SWPReviewViewController::reviewCell(ui::Table
         auto cell = make.template operator()<ReviewSourceTableViewCell>(sourceCell);
         if (cell && vm) {
             cell->configureCellFor(vm->sourceSchemeViewModel());
-            if (cell->sourceSchemeTitle)
-                cell->sourceSchemeTitle->setText(store::localizedString("Withdrawal Scheme"));
+            cell->sourceSchemeTitle->setText(store::localizedString("Withdrawal Scheme"));
         }
         return cell;
     }

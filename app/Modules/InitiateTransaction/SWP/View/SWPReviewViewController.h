@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/rx/DisposeBag.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -31,9 +32,9 @@ public:
     SWPReviewViewController();
     ~SWPReviewViewController() override;
 
-    ui::TableView* tableView = nullptr;
-    TurquoiseBlueTextButton* saveButton = nullptr;
-    BluishTextButton* submitButton = nullptr;
+    ui::Outlet<ui::TableView> tableView { this, "tableView" };
+    ui::Outlet<TurquoiseBlueTextButton> saveButton { this, "saveButton" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
     rx::DisposeBag disposeBag;
     std::shared_ptr<SWPReviewViewModel> viewModel;
     /// Where the save and the approval go.

@@ -75,8 +75,7 @@ void SWPTransferOptionViewController::subscribeDaysAndDateProperties()
         return;
     vm->selectDayEnabled.asObservable()
         .subscribe([this](bool enabled) {
-            if (selectDayTextField)
-                selectDayTextField->setEnabled(enabled);
+            selectDayTextField->setEnabled(enabled);
             emptyDates(!enabled, !enabled);
         })
         .disposed(disposeBag);
@@ -103,8 +102,7 @@ void SWPTransferOptionViewController::schemeValidations()
         [this](SWPLimitsReply const& reply) {
             if (!reply.success || !reply.payload || reply.payload->schemeValidationModel.investmentOption != std::optional<std::string>("DIVIDEND"))
                 return;
-            if (capitalAppreciationButton)
-                capitalAppreciationButton->setEnabled(false);
+            capitalAppreciationButton->setEnabled(false);
             // A dividend scheme refuses capital appreciation: the plan becomes a fixed amount.
             if (transferOptionViewModel && !transferOptionViewModel->fixedAmount()) {
                 transferOptionViewModel->chooseType(true);

@@ -29,8 +29,7 @@ void SelectAmountViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     initViewModel(std::nullopt);
-    if (allUnits)
-        allUnits->setSelected(false);
+    allUnits->setSelected(false);
     showSavedChoice(viewModel->isAmountSelected());
     dataBinding();
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);

@@ -27,8 +27,6 @@ void SwitchReviewViewController::initViewModel(std::optional<SwitchModel> model)
 void SwitchReviewViewController::viewDidLoad()
 {
     RedemptionReviewScreen::viewDidLoad();
-    if (!tableView)
-        return;
     tableView->registerCell("ReviewDistributorTableViewCell",
         [] { return ui::Nib::load<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell"); });
     tableView->registerCell("ReviewAmountTableViewCell", [] { return ui::Nib::load<ReviewAmountTableViewCell>("ReviewAmountTableViewCell"); });

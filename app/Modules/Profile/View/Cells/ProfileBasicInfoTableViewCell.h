@@ -1,6 +1,7 @@
 // ProfileBasicInfoTableViewCell.h - a title and its value on the profile's basic-info tab.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ui {
@@ -15,8 +16,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~ProfileBasicInfoTableViewCell() override;
 
-    ui::Label* titleLabel = nullptr;
-    ui::Label* descLabel = nullptr;
+    ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
+    ui::Outlet<ui::Label> descLabel { this, "descLabel" };
 };
 
 }

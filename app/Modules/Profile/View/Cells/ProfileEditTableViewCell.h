@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/View/Cells/ProfileEditCellProtocol.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~ProfileEditTableViewCell() override;
 
-    BluishTextButton* editButton = nullptr;
+    ui::Outlet<BluishTextButton> editButton { this, "editButton" };
     std::weak_ptr<ProfileEditCellProtocol> delegate;
 
     /// Nothing without a delegate.

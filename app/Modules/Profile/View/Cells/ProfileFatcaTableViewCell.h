@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -22,9 +23,9 @@ public:
     explicit ProfileFatcaTableViewCell(ui::Coder const& coder);
     ~ProfileFatcaTableViewCell() override;
 
-    ui::Label* taxCountryLabel = nullptr;
-    ui::Label* taxIdentificationNumberLabel = nullptr;
-    ui::Label* taxIdentificationTypeLabel = nullptr;
+    ui::OptionalOutlet<ui::Label> taxCountryLabel { this, "taxCountryLabel" };
+    ui::OptionalOutlet<ui::Label> taxIdentificationNumberLabel { this, "taxIdentificationNumberLabel" };
+    ui::OptionalOutlet<ui::Label> taxIdentificationTypeLabel { this, "taxIdentificationTypeLabel" };
     /// Not owning: the screen that lists the rows.
     std::weak_ptr<FatcaCellProtocol> delegate;
     std::optional<ui::IndexPath> indexPath;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -20,11 +21,11 @@ public:
     explicit JointHolderTableViewCell(ui::Coder const& coder);
     ~JointHolderTableViewCell() override;
 
-    ui::Label* dobLabel = nullptr;
-    ui::Label* aadharStatusLabel = nullptr;
-    ui::Label* taxStatusLabel = nullptr;
-    ui::Label* panLabel = nullptr;
-    ui::Label* nameLabel = nullptr;
+    ui::Outlet<ui::Label> dobLabel { this, "dobLabel" };
+    ui::Outlet<ui::Label> aadharStatusLabel { this, "aadharStatusLabel" };
+    ui::Outlet<ui::Label> taxStatusLabel { this, "taxStatusLabel" };
+    ui::Outlet<ui::Label> panLabel { this, "panLabel" };
+    ui::Outlet<ui::Label> nameLabel { this, "nameLabel" };
 
     int index() const { return index_; }
     void setIndex(int index);

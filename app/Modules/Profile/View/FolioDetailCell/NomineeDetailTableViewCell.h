@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -20,11 +21,11 @@ public:
     explicit NomineeDetailTableViewCell(ui::Coder const& coder);
     ~NomineeDetailTableViewCell() override;
 
-    ui::Label* nomineeNameLabel = nullptr;
-    ui::Label* relationshipLabel = nullptr;
-    ui::Label* propotionLabel = nullptr;
-    ui::Label* dobLabel = nullptr;
-    ui::Label* addressLabel = nullptr;
+    ui::Outlet<ui::Label> nomineeNameLabel { this, "nomineeNameLabel" };
+    ui::Outlet<ui::Label> relationshipLabel { this, "relationshipLabel" };
+    ui::Outlet<ui::Label> propotionLabel { this, "propotionLabel" };
+    ui::Outlet<ui::Label> dobLabel { this, "dobLabel" };
+    ui::Outlet<ui::Label> addressLabel { this, "addressLabel" };
 
     int index() const { return index_; }
     void setIndex(int index);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -22,15 +23,15 @@ public:
     explicit OTMDetailTableViewCell(ui::Coder const& coder);
     ~OTMDetailTableViewCell() override;
 
-    CardHeadingLabel* nameLabel = nullptr;
-    ui::Label* bankName = nullptr;
-    ui::Label* accountType = nullptr;
-    ui::Label* accountNumber = nullptr;
-    ui::Label* registrationDate = nullptr;
-    ui::Label* otmStartDate = nullptr;
-    ui::Label* otmExpiryDate = nullptr;
-    ui::Label* otmAmount = nullptr;
-    ui::Label* umrNumber = nullptr;
+    ui::Outlet<CardHeadingLabel> nameLabel { this, "nameLabel" };
+    ui::Outlet<ui::Label> bankName { this, "bankName" };
+    ui::Outlet<ui::Label> accountType { this, "accountType" };
+    ui::Outlet<ui::Label> accountNumber { this, "accountNumber" };
+    ui::Outlet<ui::Label> registrationDate { this, "registrationDate" };
+    ui::Outlet<ui::Label> otmStartDate { this, "otmStartDate" };
+    ui::Outlet<ui::Label> otmExpiryDate { this, "otmExpiryDate" };
+    ui::Outlet<ui::Label> otmAmount { this, "otmAmount" };
+    ui::Outlet<ui::Label> umrNumber { this, "umrNumber" };
 
     int index() const { return index_; }
     void setIndex(int index);

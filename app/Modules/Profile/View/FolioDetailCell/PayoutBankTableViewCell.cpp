@@ -23,10 +23,8 @@ void PayoutBankTableViewCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
     // What the nib lays out is the width a shown button gets back on a reused row.
-    if (updateWidthConstraint)
-        updateLaidOutWidth_ = updateWidthConstraint->constant();
-    if (changeWidthConstraint)
-        changeLaidOutWidth_ = changeWidthConstraint->constant();
+    updateLaidOutWidth_ = updateWidthConstraint->constant();
+    changeLaidOutWidth_ = changeWidthConstraint->constant();
 }
 
 void PayoutBankTableViewCell::setViewModel(std::optional<BankListCellViewModel> viewModel)
@@ -49,8 +47,7 @@ void PayoutBankTableViewCell::setViewModel(std::optional<BankListCellViewModel> 
 void PayoutBankTableViewCell::setIndex(int index)
 {
     index_ = index;
-    if (bankName)
-        bankName->setText(viewModel_ ? viewModel_->bankNameWithIndex(index) : "");
+    bankName->setText(viewModel_ ? viewModel_->bankNameWithIndex(index) : "");
 }
 
 void PayoutBankTableViewCell::setCobmEnabled(std::optional<bool> cobmEnabled)
@@ -65,14 +62,10 @@ void PayoutBankTableViewCell::applyButtonRule()
         return;
     auto const& bank = viewModel_->bankModel;
     bool offered = *cobmEnabled_ && !(bank && bank->defaultBank.value_or(false));
-    if (updateButton)
-        updateButton->setHidden(!offered);
-    if (changeButton)
-        changeButton->setHidden(!offered);
-    if (updateWidthConstraint)
-        updateWidthConstraint->setConstant(offered ? updateLaidOutWidth_ : 0);
-    if (changeWidthConstraint)
-        changeWidthConstraint->setConstant(offered ? changeLaidOutWidth_ : 0);
+    updateButton->setHidden(!offered);
+    changeButton->setHidden(!offered);
+    updateWidthConstraint->setConstant(offered ? updateLaidOutWidth_ : 0);
+    changeWidthConstraint->setConstant(offered ? changeLaidOutWidth_ : 0);
     setNeedsLayout();
 }
 

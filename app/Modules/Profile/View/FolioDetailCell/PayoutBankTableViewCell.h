@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/Profile/ViewModel/BankListCellViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -29,18 +30,18 @@ public:
     ~PayoutBankTableViewCell() override;
 
     // Outlets, into the row's own view tree.
-    ui::LayoutConstraint* updateWidthConstraint = nullptr;
-    ui::LayoutConstraint* changeWidthConstraint = nullptr;
-    BluishTextButton* changeButton = nullptr;
-    BluishTextButton* updateButton = nullptr;
-    CardHeadingLabel* bankName = nullptr;
-    ui::Label* accountType = nullptr;
-    ui::Label* accountNumber = nullptr;
-    ui::Label* branchName = nullptr;
-    ui::Label* branchLocation = nullptr;
-    ui::Label* ifsc = nullptr;
-    ui::Label* payoutMechanism = nullptr;
-    ui::Label* micrNumber = nullptr;
+    ui::Outlet<ui::LayoutConstraint> updateWidthConstraint { this, "updateWidthConstraint" };
+    ui::Outlet<ui::LayoutConstraint> changeWidthConstraint { this, "changeWidthConstraint" };
+    ui::Outlet<BluishTextButton> changeButton { this, "changeButton" };
+    ui::Outlet<BluishTextButton> updateButton { this, "updateButton" };
+    ui::Outlet<CardHeadingLabel> bankName { this, "bankName" };
+    ui::Outlet<ui::Label> accountType { this, "accountType" };
+    ui::Outlet<ui::Label> accountNumber { this, "accountNumber" };
+    ui::Outlet<ui::Label> branchName { this, "branchName" };
+    ui::Outlet<ui::Label> branchLocation { this, "branchLocation" };
+    ui::Outlet<ui::Label> ifsc { this, "ifsc" };
+    ui::Outlet<ui::Label> payoutMechanism { this, "payoutMechanism" };
+    ui::Outlet<ui::Label> micrNumber { this, "micrNumber" };
     /// Not owning: the screen that lists the rows.
     std::weak_ptr<PayoutBankDelegate> delegate;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
     explicit RUDDetailTableViewCell(ui::Coder const& coder);
     ~RUDDetailTableViewCell() override;
 
-    ui::Label* schemeNameLabel = nullptr;
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
     /// Not owning: the screen that lists the rows.
     std::weak_ptr<RUDViewDelegate> delegate;
 

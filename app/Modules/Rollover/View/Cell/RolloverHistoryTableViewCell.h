@@ -1,6 +1,7 @@
 // RolloverHistoryTableViewCell.h - one rollover request of a folio's history.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -14,11 +15,11 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~RolloverHistoryTableViewCell() override;
 
-    CardHeadingLabel* schemeNameLabel = nullptr;
-    DarkContentLabel* modelLabel = nullptr;
-    DarkContentLabel* amountOrUnitLabel = nullptr;
-    DarkContentLabel* transactionIdLabel = nullptr;
-    DarkContentLabel* transactionDateLabel = nullptr;
+    ui::Outlet<CardHeadingLabel> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<DarkContentLabel> modelLabel { this, "modelLabel" };
+    ui::Outlet<DarkContentLabel> amountOrUnitLabel { this, "amountOrUnitLabel" };
+    ui::Outlet<DarkContentLabel> transactionIdLabel { this, "transactionIdLabel" };
+    ui::Outlet<DarkContentLabel> transactionDateLabel { this, "transactionDateLabel" };
 
     /// Writes all five labels, each text as received ("" for an absent one), so nothing of
     /// an earlier row stays.

@@ -21,8 +21,7 @@ void RolloverSchemeTableViewCell::layoutSubviews()
 
 void RolloverSchemeTableViewCell::configureCell(RolloverSchemeViewModel const& viewModel)
 {
-    if (schemeNameLabel)
-        schemeNameLabel->setText(viewModel.rolloverSchemeModel.schemeName.value_or(""));
+    schemeNameLabel->setText(viewModel.rolloverSchemeModel.schemeName.value_or(""));
 }
 
 }

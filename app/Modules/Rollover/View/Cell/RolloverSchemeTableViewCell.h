@@ -1,6 +1,7 @@
 // RolloverSchemeTableViewCell.h - a scheme open for rollover, by its name.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace plenwick {
@@ -13,7 +14,7 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~RolloverSchemeTableViewCell() override;
 
-    LightContentLabel* schemeNameLabel = nullptr;
+    ui::Outlet<LightContentLabel> schemeNameLabel { this, "schemeNameLabel" };
 
     /// The scheme's name; "" when it has none.
     void configureCell(RolloverSchemeViewModel const& viewModel);

@@ -18,20 +18,19 @@ void SCListTableCell::awakeFromNib()
 {
     ui::TableViewCell::awakeFromNib();
     setBackgroundColor(ui::Color::clear());
-    for (auto* heading : { folioHeadingLabel, amountsHeadingLabel, statusHeadingLabel }) {
+    for (auto* heading : { folioHeadingLabel.get(), amountsHeadingLabel.get(), statusHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(AppColors::blue);
         heading->setFont(AppFonts::regular(14));
     }
-    for (auto* heading : { startDateHeadingLabel, endDateHeadingLabel, frequencyHeadingLabel }) {
+    for (auto* heading : { startDateHeadingLabel.get(), endDateHeadingLabel.get(), frequencyHeadingLabel.get() }) {
         if (!heading)
             continue;
         heading->setTextColor(AppColors::grey);
         heading->setFont(AppFonts::regular(12));
     }
-    if (transactLabel)
-        transactLabel->setText("Cancel");
+    transactLabel->setText("Cancel");
 }
 
 void SCListTableCell::configCell(SCListTableCellViewModel const& cellViewModel)
@@ -47,25 +46,21 @@ void SCListTableCell::configCell(SCListTableCellViewModel const& cellViewModel)
     show(startDateLabel, &SCModel::startDate);
     show(endDateLabel, &SCModel::endDate);
     show(frequencyLabel, &SCModel::frequency);
-    if (amountsValueLabel)
-        amountsValueLabel->setText(cellViewModel.amount());
-    if (transactView)
-        transactView->setHidden(!cellViewModel.cancelAction);
-    if (topUpView)
-        topUpView->setHidden(!cellViewModel.topUpAction);
-    if (transactViewHeightConstraint)
-        transactViewHeightConstraint->setConstant(cellViewModel.cancelAction || cellViewModel.topUpAction ? 40 : 0);
+    amountsValueLabel->setText(cellViewModel.amount());
+    transactView->setHidden(!cellViewModel.cancelAction);
+    topUpView->setHidden(!cellViewModel.topUpAction);
+    transactViewHeightConstraint->setConstant(cellViewModel.cancelAction || cellViewModel.topUpAction ? 40 : 0);
 }
 
 void SCListTableCell::topUpButtonClicked()
 {
-    if (auto list = delegate.lock(); list && topUpButton)
+    if (auto list = delegate.lock(); list)
         list->topUpButtonClicked(topUpButton->tag);
 }
 
 void SCListTableCell::transactButtonTapped()
 {
-    if (auto list = delegate.lock(); list && transactButton)
+    if (auto list = delegate.lock(); list)
         list->transactButtonTapped(transactButton->tag);
 }
 

@@ -1,6 +1,7 @@
 // SCListTableCell.h - one plan of the plan list, with its Cancel and top-up buttons.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <memory>
@@ -23,28 +24,28 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SCListTableCell() override;
 
-    ui::Label* schemeNameLabel = nullptr;
-    ui::Label* folioHeadingLabel = nullptr;
-    GridHeadingLabel* folioValueLabel = nullptr;
-    ui::Label* amountsHeadingLabel = nullptr;
-    GridHeadingLabel* amountsValueLabel = nullptr;
-    ui::Label* statusHeadingLabel = nullptr;
-    GridHeadingLabel* statusValueLabel = nullptr;
-    ui::Label* startDateHeadingLabel = nullptr;
-    DarkContentLabel* startDateLabel = nullptr;
-    DarkContentLabel* endDateLabel = nullptr;
-    ui::Label* endDateHeadingLabel = nullptr;
-    ui::Label* frequencyHeadingLabel = nullptr;
-    DarkContentLabel* frequencyLabel = nullptr;
+    ui::Outlet<ui::Label> schemeNameLabel { this, "schemeNameLabel" };
+    ui::Outlet<ui::Label> folioHeadingLabel { this, "folioHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> folioValueLabel { this, "folioValueLabel" };
+    ui::Outlet<ui::Label> amountsHeadingLabel { this, "amountsHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> amountsValueLabel { this, "amountsValueLabel" };
+    ui::Outlet<ui::Label> statusHeadingLabel { this, "statusHeadingLabel" };
+    ui::Outlet<GridHeadingLabel> statusValueLabel { this, "statusValueLabel" };
+    ui::Outlet<ui::Label> startDateHeadingLabel { this, "startDateHeadingLabel" };
+    ui::Outlet<DarkContentLabel> startDateLabel { this, "startDateLabel" };
+    ui::Outlet<DarkContentLabel> endDateLabel { this, "endDateLabel" };
+    ui::Outlet<ui::Label> endDateHeadingLabel { this, "endDateHeadingLabel" };
+    ui::Outlet<ui::Label> frequencyHeadingLabel { this, "frequencyHeadingLabel" };
+    ui::Outlet<DarkContentLabel> frequencyLabel { this, "frequencyLabel" };
     /// The Cancel button; its tag is the row.
-    ui::Button* transactButton = nullptr;
-    ui::View* transactView = nullptr;
-    ui::View* topUpView = nullptr;
+    ui::Outlet<ui::Button> transactButton { this, "transactButton" };
+    ui::Outlet<ui::View> transactView { this, "transactView" };
+    ui::Outlet<ui::View> topUpView { this, "topUpView" };
     /// The height of the action strip: 40 with an action, 0 without.
-    ui::LayoutConstraint* transactViewHeightConstraint = nullptr;
-    CardHeadingLabel* transactLabel = nullptr;
+    ui::Outlet<ui::LayoutConstraint> transactViewHeightConstraint { this, "transactViewHeightConstraint" };
+    ui::Outlet<CardHeadingLabel> transactLabel { this, "transactLabel" };
     /// Its tag is the row.
-    ui::Button* topUpButton = nullptr;
+    ui::Outlet<ui::Button> topUpButton { this, "topUpButton" };
 
     std::weak_ptr<MyFolioDetailCellDelegate> delegate;
 

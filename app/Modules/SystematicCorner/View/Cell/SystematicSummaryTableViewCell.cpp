@@ -9,10 +9,8 @@ SystematicSummaryTableViewCell::~SystematicSummaryTableViewCell() = default;
 
 void SystematicSummaryTableViewCell::configureCell(std::string const& title, std::string const& detail)
 {
-    if (titleLabel)
-        titleLabel->setText(title);
-    if (detailLabel)
-        detailLabel->setText(detail);
+    titleLabel->setText(title);
+    detailLabel->setText(detail);
 }
 
 }

@@ -1,6 +1,7 @@
 // SystematicSummaryTableViewCell.h - one row of a plan's cancellation summary.
 #pragma once
 
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <string>
@@ -15,8 +16,8 @@ public:
     using ui::TableViewCell::TableViewCell;
     ~SystematicSummaryTableViewCell() override;
 
-    LightContentLabel* titleLabel = nullptr;
-    DarkContentLabel* detailLabel = nullptr;
+    ui::Outlet<LightContentLabel> titleLabel { this, "titleLabel" };
+    ui::Outlet<DarkContentLabel> detailLabel { this, "detailLabel" };
 
     void configureCell(std::string const& title, std::string const& detail);
 };

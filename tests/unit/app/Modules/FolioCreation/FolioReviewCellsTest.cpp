@@ -95,7 +95,7 @@ TEST(FolioReviewCells, residenciesShowUpToFourAndNoneReadsNA)
     EXPECT_EQ(cell->taxResidencyTitleLabel1->text(), std::optional<std::string>("NA"));
     EXPECT_EQ(cell->taxReidency1Label->text(), std::optional<std::string>(""));
     EXPECT_FALSE(cell->taxReidency1View->isHidden());
-    for (auto* row : { cell->taxReidency2View, cell->taxReidency3View, cell->taxReidency4View })
+    for (auto* row : { cell->taxReidency2View.get(), cell->taxReidency3View.get(), cell->taxReidency4View.get() })
         EXPECT_TRUE(row->isHidden());
     EXPECT_LT(heightFor<ReviewTaxReidencyTableViewCell>("ReviewTaxReidencyTableViewCell", TaxResidencyDetailCellViewModel {}),
         heightFor<ReviewTaxReidencyTableViewCell>("ReviewTaxReidencyTableViewCell", TaxResidencyDetailCellViewModel { five }));

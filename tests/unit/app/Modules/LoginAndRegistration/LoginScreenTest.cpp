@@ -36,8 +36,8 @@ protected:
     /// Login, Send OTP, the mode button and the five links: enabled, and at full alpha.
     bool isIdle() const
     {
-        for (ui::Button* button : { screen->registerButton, screen->createUserIdButton, screen->forgotIDButton,
-                 static_cast<ui::Button*>(screen->loginOptionButton), screen->unlockIdButton, screen->forgotFolioButton }) {
+        for (ui::Button* button : { screen->registerButton.get(), screen->createUserIdButton.get(), screen->forgotIDButton.get(),
+                 static_cast<ui::Button*>(screen->loginOptionButton), screen->unlockIdButton.get(), screen->forgotFolioButton.get() }) {
             if (!button->isEnabled() || button->alpha() != 1.0)
                 return false;
         }

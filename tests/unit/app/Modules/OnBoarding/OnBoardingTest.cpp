@@ -73,7 +73,7 @@ protected:
     /// A person's swipe that comes to rest on `page`.
     void swipeTo(int page)
     {
-        auto* scrollView = tutorial()->scrollView;
+        auto* scrollView = tutorial()->scrollView.get();
         driver->scroll(scrollView, { page * scrollView->frame().width(), 0 });
     }
 

@@ -359,7 +359,7 @@ TEST_F(SystematicCornerScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAppendsIt
 TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
 {
     auto* list = showList();
-    auto* table = list->tableView;
+    auto* table = list->tableView.get();
     auto answerLast = [&](SCListReply const& reply) {
         FakeSystematicCornerAPI::answer(api->pages, api->pages.size() - 1, reply);
         settle();

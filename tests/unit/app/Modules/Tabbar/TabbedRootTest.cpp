@@ -105,7 +105,7 @@ TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesItWhileOnTop)
     auto* bar = app.tabs()->tabBar();
     app.push(0, std::make_shared<ui::ViewController>());
     EXPECT_FALSE(bar->isHidden()) << "an ordinary screen keeps the tab bar";
-    app.push(0, std::make_shared<MyFolioViewController>());
+    app.push(0, instantiate<MyFolioViewController>(AppStoryboard::myFolio));
     EXPECT_TRUE(bar->isHidden());
     app.tab(0)->popViewController(false);
     app.shell.clock.runUntilIdle();

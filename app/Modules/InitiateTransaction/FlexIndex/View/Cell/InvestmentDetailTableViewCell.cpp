@@ -16,7 +16,7 @@ void InvestmentDetailTableViewCell::configureCell(std::optional<FlexIndexInvestm
 {
     if (!viewModel)
         return;
-    auto set = [](auto* view, std::string const& text) {
+    auto set = [](auto& view, std::string const& text) {
         if (view)
             view->setText(text);
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentCellViewModel.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <optional>
@@ -19,17 +20,17 @@ public:
     explicit InvestmentDetailTableViewCell(ui::Coder const& coder);
     ~InvestmentDetailTableViewCell() override;
 
-    CustomTextField* firstPercentTextField = nullptr;
-    CustomTextField* secondPercentTextField = nullptr;
-    CustomTextField* thirdPercentTextField = nullptr;
-    CustomTextField* fourthPercentTextField = nullptr;
-    CustomTextField* firstValueTextField = nullptr;
-    CustomTextField* secondValueTextField = nullptr;
-    CustomTextField* thirdValueTextField = nullptr;
-    CustomTextField* fourthValueTextField = nullptr;
-    DarkContentLabel* typeLabel = nullptr;
-    DarkContentLabel* amountLabel = nullptr;
-    DarkContentLabel* investmentModeLabel = nullptr;
+    ui::Outlet<CustomTextField> firstPercentTextField { this, "firstPercentTextField" };
+    ui::Outlet<CustomTextField> secondPercentTextField { this, "secondPercentTextField" };
+    ui::Outlet<CustomTextField> thirdPercentTextField { this, "thirdPercentTextField" };
+    ui::Outlet<CustomTextField> fourthPercentTextField { this, "fourthPercentTextField" };
+    ui::Outlet<CustomTextField> firstValueTextField { this, "firstValueTextField" };
+    ui::Outlet<CustomTextField> secondValueTextField { this, "secondValueTextField" };
+    ui::Outlet<CustomTextField> thirdValueTextField { this, "thirdValueTextField" };
+    ui::Outlet<CustomTextField> fourthValueTextField { this, "fourthValueTextField" };
+    ui::Outlet<DarkContentLabel> typeLabel { this, "typeLabel" };
+    ui::Outlet<DarkContentLabel> amountLabel { this, "amountLabel" };
+    ui::Outlet<DarkContentLabel> investmentModeLabel { this, "investmentModeLabel" };
 
     void configureCell(std::optional<FlexIndexInvestmentCellViewModel> const& viewModel);
 };

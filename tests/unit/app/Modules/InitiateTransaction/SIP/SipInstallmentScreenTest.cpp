@@ -126,7 +126,7 @@ TEST_F(SipInstallmentScreenTest, theLoadFetchesDatesAndBothListsAndDailyWaitsFor
     EXPECT_EQ(requestsTo("/nonBusinessDate?schemeCode=S1").front().method, "GET");
     EXPECT_FALSE(requestsTo("/folio/otm").empty());
     EXPECT_FALSE(requestsTo("/bank/list/sip").empty());
-    for (auto* button : { page->dailyButton, page->otmButton }) {
+    for (auto* button : { page->dailyButton.get(), page->otmButton.get() }) {
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(button->alpha(), 0.5);
     }
@@ -134,7 +134,7 @@ TEST_F(SipInstallmentScreenTest, theLoadFetchesDatesAndBothListsAndDailyWaitsFor
     EXPECT_FALSE(wizard->lastReport());
 
     auto withMandates = showPage();
-    for (auto* button : { withMandates->dailyButton, withMandates->otmButton }) {
+    for (auto* button : { withMandates->dailyButton.get(), withMandates->otmButton.get() }) {
         EXPECT_TRUE(button->isEnabled());
         EXPECT_EQ(button->alpha(), 1.0);
     }
@@ -204,7 +204,7 @@ TEST_F(SipInstallmentScreenTest, aMandateBelowTheAmountOrExpiringEarlyIsShownAnd
     EXPECT_EQ(page->accountNoLabel->text(), "501");
     EXPECT_EQ(page->instructionType->text(), "MNTH");
     // The mandate's last row lies within the page, above the wizard's bar.
-    auto* scroll = page->scrollView;
+    auto* scroll = page->scrollView.get();
     double rowsBottom = page->otmView->convert(ui::Point { 0, page->otmView->bounds().height() }, scroll).y;
     EXPECT_LE(rowsBottom, scroll->contentOffset().y + scroll->bounds().height());
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "");
