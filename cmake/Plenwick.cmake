@@ -7,7 +7,7 @@
 # a precompiled header costs more than parsing what they include. GCC accepts a header in files
 # built at another optimisation level, so -O2 and -Og files could share one.
 # Off by default: with unity batches the header is parsed once a batch anyway, and mapping its
-# 120 MB into every batch cost more than it saved (a quarter more CPU time for the same files).
+# 120 MB into every batch cost more than it saved (a third more CPU time for the same files).
 option(PW_PRECOMPILED_HEADER "Build the app, the presenter and the tests with precompiled headers" OFF)
 
 function(pw_add_precompiled_headers)
