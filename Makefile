@@ -30,9 +30,11 @@ bench: configure
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD)-bench
 
-# Every header compiled on its own (not part of the build or CI).
+# Every header, then every source file, compiled on its own without the precompiled header and
+# the unity batches (not part of the build or CI).
 check-headers: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target check-headers
+	@cmake --build $(BUILD) -j $(JOBS) --target check-sources
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize

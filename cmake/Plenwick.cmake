@@ -6,7 +6,9 @@
 # and reused. The platform layers and the server go without: their files are small, and loading
 # a precompiled header costs more than parsing what they include. GCC accepts a header in files
 # built at another optimisation level, so -O2 and -Og files could share one.
-option(PW_PRECOMPILED_HEADER "Build the app, the presenter and the tests with precompiled headers" ON)
+# Off by default: with unity batches the header is parsed once a batch anyway, and mapping its
+# 120 MB into every batch cost more than it saved (a third more CPU time for the same files).
+option(PW_PRECOMPILED_HEADER "Build the app, the presenter and the tests with precompiled headers" OFF)
 
 function(pw_add_precompiled_headers)
   if(NOT PW_PRECOMPILED_HEADER)
@@ -27,6 +29,8 @@ function(pw_add_precompiled_headers)
   set_target_properties(pw_precompiled pw_precompiled_tests PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
+
 # The app's precompiled header on `target`.
 function(pw_use_precompiled_header target)
   if(PW_PRECOMPILED_HEADER)
@@ -38,6 +42,11 @@ endfunction()
 # than the build type's -O2 and still debugs well.
 function(pw_test_build_options target)
   target_compile_options(${target} PRIVATE -Og)
+  # A file included by a unity batch counts as a header to GCC, which then warns of a test whose
+  # fixture lives in the file's unnamed namespace: a fault in a header only.
+  if(PW_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(PW_PRECOMPILED_HEADER)
     target_precompile_headers(${target} REUSE_FROM pw_precompiled_tests)
   endif()
@@ -60,6 +69,7 @@ function(pw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pw_test_support GTest::gmock GTest::gtest)
   pw_test_build_options(${name})
+  pw_unity_batches(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

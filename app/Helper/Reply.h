@@ -1,6 +1,8 @@
 // Reply.h - what every data controller's request yields.
 #pragma once
 
+#include "platform/rx/Observable.h"
+
 #include <optional>
 #include <string>
 
@@ -26,3 +28,6 @@ struct NoPayload {
 using StatusReply = Reply<NoPayload>;
 
 }
+
+// The stream of a status reply, which most requests yield, is compiled once, in Reply.cpp.
+PW_RX_OBSERVABLE_TYPE(extern, plenwick::StatusReply)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -232,3 +233,16 @@ Observable<int> timer(Duration dueTime, Duration period);
 #include "platform/rx/detail/Combining.h"
 #include "platform/rx/detail/Sharing.h"
 #include "platform/rx/detail/Timing.h"
+
+// The element types nearly every screen streams (bool, int, text, taps) are compiled once, in
+// platform/rx/CommonTypes.cpp, instead of in every file that uses them. PW_RX_OBSERVABLE_TYPE(extern, T)
+// does the same for another type, with PW_RX_OBSERVABLE_TYPE(, T) in one source file that includes
+// platform/rx/Rx.h.
+#define PW_RX_OBSERVABLE_TYPE(EXTERN, T)  \
+    EXTERN template class rx::Observer<T>; \
+    EXTERN template class rx::Observable<T>;
+
+PW_RX_OBSERVABLE_TYPE(extern, bool)
+PW_RX_OBSERVABLE_TYPE(extern, int)
+PW_RX_OBSERVABLE_TYPE(extern, std::string)
+PW_RX_OBSERVABLE_TYPE(extern, rx::Unit)

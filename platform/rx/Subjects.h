@@ -187,3 +187,22 @@ private:
 };
 
 }
+
+// The subjects of the common element types, compiled once like their observables (Observable.h).
+#define PW_RX_SUBJECT_TYPE(EXTERN, T)                          \
+    EXTERN template class rx::detail::ReplayBuffer<T>;         \
+    EXTERN template class rx::detail::ObserverList<T>;         \
+    EXTERN template class rx::detail::SubjectCore<T>;          \
+    EXTERN template class rx::detail::SubjectState<T>;         \
+    EXTERN template class rx::detail::RelayObserver<T>;        \
+    EXTERN template class rx::detail::SubjectBase<T>;          \
+    EXTERN template class rx::PublishSubject<T>;               \
+    EXTERN template class rx::BehaviorSubject<T>;              \
+    EXTERN template class rx::BehaviorRelay<T>;                \
+    EXTERN template class rx::PublishRelay<T>;                 \
+    EXTERN template class rx::Variable<T>;
+
+PW_RX_SUBJECT_TYPE(extern, bool)
+PW_RX_SUBJECT_TYPE(extern, int)
+PW_RX_SUBJECT_TYPE(extern, std::string)
+PW_RX_SUBJECT_TYPE(extern, rx::Unit)

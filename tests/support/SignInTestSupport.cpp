@@ -1,5 +1,6 @@
 #include "tests/support/SignInTestSupport.h"
 
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/net/URLEncoding.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/Modules/BaseDataController/DataControllerProtocol.h"
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "platform/crypto/RSA.h"
 #include "platform/json/Dict.h"
 #include "platform/net/FakeTransport.h"

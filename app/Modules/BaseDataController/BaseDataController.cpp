@@ -3,6 +3,7 @@
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/DataEnvironment.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/net/DataTask.h"

@@ -3,7 +3,7 @@
 
 #include "app/Helper/Reply.h"
 #include "app/Modules/BaseDataController/DataControllerProtocol.h"
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "app/Modules/BaseDataController/RequestEncoding.h"
 #include "app/Modules/BaseDataController/RequestMethod.h"
 #include "platform/json/DictFwd.h"

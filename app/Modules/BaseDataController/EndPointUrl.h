@@ -13,7 +13,7 @@ namespace plenwick {
 /// data-API prefix (protocol, host, base path, version); `login` follows the token prefix
 /// (login base path and version), `twoFactorAuth` the login base path alone. The paths are
 /// part of the server protocol, letter for letter; `validatePin` keeps its trailing "/".
-enum class EndPointUrl {
+enum class EndPointUrl : int {
     login,
     generateLoginOtp,
     resendLoginOtp,

@@ -1,6 +1,7 @@
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 
 namespace plenwick {
 

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/net/URLEncoding.h"
 #include "platform/store/LocalizationTable.h"

@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/WithSeparator.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
 #include <charconv>

@@ -1,5 +1,6 @@
 // The registration screens' requests of RegistrationDataController (the carousel and the PAN
 // check live beside the class).
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"

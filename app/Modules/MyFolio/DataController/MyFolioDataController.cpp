@@ -1,6 +1,7 @@
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 
 namespace plenwick {
 

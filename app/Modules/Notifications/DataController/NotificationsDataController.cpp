@@ -1,6 +1,7 @@
 #include "app/Modules/Notifications/DataController/NotificationsDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 
 namespace plenwick {
 

@@ -1,6 +1,7 @@
 #include "app/Modules/Rollover/DataController/RolloverDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "platform/json/Dict.h"
 

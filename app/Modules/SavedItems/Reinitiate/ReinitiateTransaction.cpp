@@ -1,6 +1,7 @@
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Reply.h"
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "app/Modules/Statements/Model/FoliosActiveModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"
 #include "platform/json/DictFwd.h"

@@ -1,6 +1,7 @@
 #include "app/Modules/Statements/DataController/StatementsDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {

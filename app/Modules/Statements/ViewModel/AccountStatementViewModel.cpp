@@ -1,5 +1,6 @@
 #include "app/Modules/Statements/ViewModel/AccountStatementViewModel.h"
 
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Statements/DataController/StatementsAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"

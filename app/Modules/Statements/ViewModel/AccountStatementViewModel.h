@@ -3,7 +3,7 @@
 
 #include "app/Helper/Enums/StatementsTypeEnum.h"
 #include "app/Helper/Reply.h"
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "app/Modules/Statements/ViewModel/FolioSchemeRows.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/ActivityIndicator.h"

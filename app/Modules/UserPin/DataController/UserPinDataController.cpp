@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/Encrypt.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/UserPin/DataController/DeviceIdentification.h"
 #include "app/Modules/UserPin/Model/DevicePin.h"
 #include "platform/json/Dict.h"

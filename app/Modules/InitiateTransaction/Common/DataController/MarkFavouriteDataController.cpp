@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/store/LocalizationTable.h"
 
 namespace plenwick {

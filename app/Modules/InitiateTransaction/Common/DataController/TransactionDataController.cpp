@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/ListReader.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"

@@ -2,6 +2,7 @@
 
 #include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/ActivityIndicatorView.h"

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
 
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 #include "platform/json/Dict.h"

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "platform/json/Dict.h"

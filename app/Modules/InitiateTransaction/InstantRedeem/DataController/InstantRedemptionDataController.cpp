@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/json/Dict.h"

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "platform/json/Dict.h"

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/SWP/DataController/SWPDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/json/Dict.h"

@@ -2,6 +2,7 @@
 // manual clock, requests in flight, and the hand-back to the opener.
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/2FA/View/PanViewController.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"

@@ -1,5 +1,6 @@
 // The second-factor requests on the wire, and how their replies are read.
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 
 #include "app/Helper/ZORVUserDefault.h"
 #include "platform/json/Dict.h"

@@ -1,4 +1,5 @@
 // The sign-in requests on the wire, and how their replies are read.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginDataController.h"
 
 #include "app/Helper/ZORVUserDefault.h"

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Profile/View/FolioEditContactViewController.h"
 #include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
 #include "app/Storyboards/AppStoryboard.h"

@@ -2,6 +2,7 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Profile/View/DetailsViewController.h"
 #include "app/Modules/Profile/View/FolioDetailsViewController.h"
 #include "app/Modules/Profile/View/FolioEditContactViewController.h"

@@ -7,6 +7,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDDetailsViewModel.h"
 #include "app/Modules/Profile/Model/ProfileFolioDetailModel.h"

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Profile/DataController/FatcaAPI.h"
 #include "app/Modules/Profile/Model/ProfileModel.h"
 #include "app/Modules/Profile/View/Cells/FatcaCellProtocol.h"

@@ -1,4 +1,5 @@
 // The profile and folio-servicing requests on the wire, and how their replies are read.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 
 #include "platform/json/Dict.h"

@@ -2,6 +2,7 @@
 // basic profile, the mapped folios, the edit entries and the picture.
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/MyFolio/View/MyFolioTableViewCell.h"
 #include "app/Modules/Profile/View/Cells/ProfileBasicInfoTableViewCell.h"
 #include "app/Modules/Profile/View/Cells/ProfileEditTableViewCell.h"

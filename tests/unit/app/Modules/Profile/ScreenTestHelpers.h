@@ -1,7 +1,7 @@
 // ScreenTestHelpers.h - what the profile's screen tests read back: requests sent and toasts shown.
 #pragma once
 
-#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
 #include "app/Modules/Statements/Model/FoliosActiveModel.h"
 #include "app/Modules/Statements/Model/FoliosSchemesModel.h"

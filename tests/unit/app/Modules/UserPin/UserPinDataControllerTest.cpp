@@ -1,5 +1,6 @@
 // The PIN requests on the wire: the device's "User-Agent", the encrypted PIN, and the refusal
 // of anything that is not four digits.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/UserPin/DataController/UserPinDataController.h"
 
 #include "app/Helper/ZORVUserDefault.h"

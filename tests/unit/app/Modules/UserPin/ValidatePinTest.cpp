@@ -2,6 +2,7 @@
 // screen driven as a person would, through the OTP to the profile fetch, forgot PIN and focus.
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/LoginAndRegistration/View/FetchProfileInfoViewController.h"

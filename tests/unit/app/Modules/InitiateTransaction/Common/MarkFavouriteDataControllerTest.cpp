@@ -1,4 +1,5 @@
 // The favourite request on the wire: the id as one path segment, and no request without an id.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 
 #include "platform/json/Dict.h"

@@ -1,4 +1,5 @@
 // The report page: the exit-load request over the pinned session, and what it shows of the reply.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/View/WebViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"

@@ -1,6 +1,7 @@
 // The success screen: its sentence, the favourite offer and request, and the way home.
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/ActivityIndicatorView.h"

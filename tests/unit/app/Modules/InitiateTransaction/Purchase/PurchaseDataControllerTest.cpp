@@ -1,4 +1,5 @@
 // The purchase endpoints on the wire: the purchase body, the paths, and how replies are read.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"

@@ -1,4 +1,5 @@
 // The SIP endpoints on the wire: the SIP body, the paths and queries, and how replies are read.
+#include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 
 #include "app/Helper/Extension/DateFormatter.h"
