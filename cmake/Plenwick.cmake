@@ -60,6 +60,7 @@ function(pw_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  pw_unity_batches(${name})
 endfunction()
 
 # pw_test(name SOURCES ... [DEPS ...] [LABELS ...])

@@ -1,8 +1,9 @@
-# Unity batches: the app's files and each test program's compile in batches of about 16 files of
-# one folder (a feature of app/Modules, a top folder of app/, a test program), so the templates
+# Unity batches: every library's files (the platform, the app, the server, the presenter) and each
+# test program's compile in batches of about 16 files of one folder (a feature of app/Modules, a
+# top folder of app/, a library, a test program), so the templates
 # they share (the JSON library, shared pointers, streams) are instantiated once a batch instead
 # of once a file. `make check-headers` still compiles every file on its own.
-option(PW_UNITY_BUILD "Compile the app and the tests in batches of files" ON)
+option(PW_UNITY_BUILD "Compile the libraries and the tests in batches of files" ON)
 set(PW_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one unity batch, at most")
 
 # Files kept out of the batches: each defines file-local names (helpers in an unnamed namespace,
@@ -40,6 +41,16 @@ set(pw_unity_skip_patterns
   app/Storyboards/SwitchStoryboard.cpp
   app/Storyboards/SystematicCornerStoryboard.cpp
   app/Storyboards/TransactionsStoryboard.cpp
+  platform/net/CurlTransport.cpp
+  platform/services/CrashReporter.cpp
+  platform/services/RealtimeDatabase.cpp
+  server/routes/HistoryRoutes.cpp
+  server/routes/InstantRedemptionRoutes.cpp
+  server/routes/ProfileRoutes.cpp
+  server/routes/PurchaseRoutes.cpp
+  server/routes/RedemptionRoutes.cpp
+  server/routes/SWPRoutes.cpp
+  server/routes/SwitchRoutes.cpp
   tests/unit/app/Modules/BaseDataController/BaseDataControllerTest.cpp
   tests/unit/app/Modules/FolioCreation/BankDetailsScreenTest.cpp
   tests/unit/app/Modules/FolioCreation/FolioReviewCellsTest.cpp
