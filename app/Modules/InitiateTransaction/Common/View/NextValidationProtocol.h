@@ -4,8 +4,7 @@
 namespace plenwick {
 
 /// A page's container. A page holds it weakly in `delegate` and calls `nextButtonEnable` whenever
-/// its validity changes, and again at every appearance with its last validity. The source page
-/// also takes a function (`onValidityChange`), which the wizards set instead.
+/// its validity changes, and again at every appearance with its last validity.
 class NextValidationProtocol {
 public:
     virtual ~NextValidationProtocol();

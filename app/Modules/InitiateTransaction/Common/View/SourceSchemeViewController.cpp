@@ -51,9 +51,7 @@ void SourceSchemeViewController::initViewModel(std::optional<SourceSchemeModel> 
 void SourceSchemeViewController::reportValidity()
 {
     validity_.setValue(isValid);
-    if (onValidityChange)
-        onValidityChange(isValid);
-    else if (auto container = delegate.lock())
+    if (auto container = delegate.lock())
         container->nextButtonEnable(isValid);
 }
 

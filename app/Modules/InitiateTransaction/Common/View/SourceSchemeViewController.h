@@ -14,7 +14,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,8 +70,6 @@ public:
     std::vector<FolioViewModel> folioViewModels;
     /// The wizard container.
     std::weak_ptr<NextValidationProtocol> delegate;
-    /// Told each validity in place of the delegate when set (the container's `weakCall`).
-    std::function<void(bool)> onValidityChange;
     /// The page's last known validity.
     bool isValid = false;
     // The investor opened the folio picker since the list came: it does not open by itself then.
