@@ -20,27 +20,7 @@ set(pw_unity_skip_patterns
   app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.cpp
   app/Modules/LoginAndRegistration/DataController/ForgotDataController.cpp
   app/Modules/SystematicCorner/ViewModel/SCListViewModel.cpp
-  app/Storyboards/FlexIndexStoryboard.cpp
-  app/Storyboards/FolioDetailCellNibs.cpp
-  app/Storyboards/FolioNomineeBankScenes.cpp
-  app/Storyboards/FolioReviewScenes.cpp
-  app/Storyboards/HoldingsScene.cpp
-  app/Storyboards/InstantRedeemStoryboard.cpp
-  app/Storyboards/MinimalScenes.cpp
-  app/Storyboards/MyFolioStoryboard.cpp
-  app/Storyboards/ProfileFolioScenes.cpp
-  app/Storyboards/ProfileStoryboard.cpp
-  app/Storyboards/PurchasePaymentScenes.cpp
   app/Storyboards/PurchaseStoryboard.cpp
-  app/Storyboards/RecoveryScenes.cpp
-  app/Storyboards/RegistrationScenes.cpp
-  app/Storyboards/ReviewCellNibs.cpp
-  app/Storyboards/RolloverStoryboard.cpp
-  app/Storyboards/SIPEndScenes.cpp
-  app/Storyboards/STPStoryboard.cpp
-  app/Storyboards/SwitchStoryboard.cpp
-  app/Storyboards/SystematicCornerStoryboard.cpp
-  app/Storyboards/TransactionsStoryboard.cpp
   platform/net/CurlTransport.cpp
   platform/services/CrashReporter.cpp
   platform/services/RealtimeDatabase.cpp

@@ -17,7 +17,7 @@ namespace plenwick {
 
 namespace {
 
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
+CustomTextField* dividendField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y)
 {
     auto* textField = b.add<CustomTextField>(std::move(name), { 24, y, b.root().bounds().width() - 48, 44 });
     textField->setPlaceholder(std::move(placeholder));
@@ -49,8 +49,8 @@ void layoutChangeDividend(ChangeDividendViewController& vc, ui::SceneBuilder& b)
     heading->setTextAlignment(ui::TextAlignment::Center);
     heading->setNumberOfLines(2); // the whole title on a narrow phone
 
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", 112);
-    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", 188);
+    vc.folioTextField = dividendField(b, "folioTextField", "Select Folio", 112);
+    vc.schemeTextField = dividendField(b, "schemeTextField", "Select Scheme", 188);
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 262, width - 48, 44 });
     vc.schemeNameLabel->setNumberOfLines(0);
     vc.currentDividendInfoLabel = b.add<ui::Label>("currentDividendInfoLabel", { 24, 312, width - 48, 24 });

@@ -16,6 +16,7 @@
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/Button.h"
@@ -41,13 +42,6 @@ ui::Size pageSize(ui::SceneBuilder& b)
     return { phone.width(), phone.height() - 88 - ui::TabBar::height - pageDotsHeight };
 }
 
-ui::Label* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* made = b.add<ui::Label>(std::move(name), frame, parent);
-    made->setText(std::move(text));
-    return made;
-}
-
 // Two tiles a row: `width` is the collection's.
 std::shared_ptr<ui::CollectionViewCell> makeTile(double width)
 {
@@ -71,8 +65,8 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
     double half = (page.width - 45) / 2;
     // On a narrow phone the captions take a smaller size so that "Total Market Value" stays whole.
     auto captionFont = ui::Font::systemFont(half < 160 ? 14 : 17);
-    for (auto* caption : { label(b, "totalCostCaption", "Total Cost Value", { 16, 5, half, 21 }),
-             label(b, "totalMarketCaption", "Total Market Value", { 29 + half, 5, half, 21 }) }) {
+    for (auto* caption : { scenes::textLabel(b, "totalCostCaption", "Total Cost Value", { 16, 5, half, 21 }),
+             scenes::textLabel(b, "totalMarketCaption", "Total Market Value", { 29 + half, 5, half, 21 }) }) {
         caption->setTextColor(AppColors::grey);
         caption->setFont(captionFont);
     }
@@ -105,7 +99,7 @@ std::shared_ptr<ui::TableViewCell> makeTopScheme(double width)
     return cell;
 }
 
-void layoutDetails(AumDetailsViewController& vc, ui::SceneBuilder& b)
+void layoutDashboardDetails(AumDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     auto phone = b.root().bounds();
@@ -136,7 +130,7 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
     auto page = pageSize(b);
     b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "statusTitle", "Last 15 days", { 16, 8, page.width - 32, 24 })->setFont(AppFonts::medium(16));
+    scenes::textLabel(b, "statusTitle", "Last 15 days", { 16, 8, page.width - 32, 24 })->setFont(AppFonts::medium(16));
     double tileWidth = (page.width - 48) / 2;
     struct Tile {
         char const* name;
@@ -161,7 +155,7 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
         count->setFont(AppFonts::medium(32));
         count->setTextColor(tile.color);
         *tile.count = count;
-        label(b, std::string(tile.name) + "Title", tile.title, { 12, 68, tileWidth - 24, 24 }, card)->setTextColor(AppColors::darkBlue);
+        scenes::textLabel(b, std::string(tile.name) + "Title", tile.title, { 12, 68, tileWidth - 24, 24 }, card)->setTextColor(AppColors::darkBlue);
     }
     vc.processedCountLabel->name = "processedCountLabel";
     vc.pendingCountLabel->name = "pendingCountLabel";
@@ -194,7 +188,7 @@ void layoutContributors(ContributorChangeViewController& vc, ui::SceneBuilder& b
     auto page = pageSize(b);
     b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    label(b, "contributorTitle", "Top Contributors", { 16, 8, page.width - 112, 24 })->setFont(AppFonts::medium(16));
+    scenes::textLabel(b, "contributorTitle", "Top Contributors", { 16, 8, page.width - 112, 24 })->setFont(AppFonts::medium(16));
     auto* filter = b.add<ui::Button>("filterButton", { page.width - 88, 4, 80, 32 });
     filter->setTitle("Filter", ui::ControlState::Normal);
     filter->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -223,7 +217,7 @@ std::shared_ptr<ui::TableViewCell> makeFilterRow(double width)
     return cell;
 }
 
-void layoutFilter(ContributorChangeFilterViewController& vc, ui::SceneBuilder& b)
+void layoutDashboardFilter(ContributorChangeFilterViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     auto phone = b.root().bounds();
@@ -251,10 +245,10 @@ void registerDashboardStoryboard()
 {
     auto& board = ui::Storyboard::define("Dashboard");
     board.scene<InvestorOverviewViewController>("InvestorOverviewViewController", layoutOverview);
-    board.scene<AumDetailsViewController>("AumDetailsViewController", layoutDetails);
+    board.scene<AumDetailsViewController>("AumDetailsViewController", layoutDashboardDetails);
     board.scene<TransactionStatusViewController>("TransactionStatusViewController", layoutStatus);
     board.scene<ContributorChangeViewController>("ContributorChangeViewController", layoutContributors);
-    board.scene<ContributorChangeFilterViewController>("ContributorChangeFilterViewController", layoutFilter);
+    board.scene<ContributorChangeFilterViewController>("ContributorChangeFilterViewController", layoutDashboardFilter);
 }
 
 }

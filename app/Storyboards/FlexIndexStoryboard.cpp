@@ -16,6 +16,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
@@ -32,15 +33,7 @@ namespace plenwick {
 
 namespace {
 
-template<class Label>
-Label* caption(ui::SceneBuilder& b, std::string name, std::string const& text, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* label = b.add<Label>(std::move(name), frame, parent);
-    label->setText(text);
-    return label;
-}
-
-void layoutTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
+void layoutFlexTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -67,10 +60,10 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     double inner = width - 2 * scenes::margin;
     // Four rows of fields: on a short phone the page scrolls, so the last ones clear the keyboard.
     auto* page = wizardPageScrollView(b, 496);
-    caption<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, inner, 24 }, page);
+    scenes::textLabel<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, inner, 24 }, page);
     vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", pageColumn(b, 40, 0, 2, page, 40), page);
     vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", pageColumn(b, 40, 1, 2, page, 40), page);
-    caption<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 }, page);
+    scenes::textLabel<LightContentLabel>(b, "typeCaption", "Selected", { 24, 84, 100, 24 }, page);
     vc.typeLabel = b.add<DarkContentLabel>("typeLabel", { 132, 84, inner - 108, 24 }, page);
     ui::Outlet<CustomTextField>* shares[] = { &vc.firstPercentTextField, &vc.secondPercentTextField, &vc.thirdPercentTextField,
         &vc.fourthPercentTextField };
@@ -94,7 +87,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     vc.warningLabel->setTextColor(ValidationColors::errorColor);
 }
 
-void layoutReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)
+void layoutFlexReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "Review", [&vc] { vc.backAction(); }, [&vc] { vc.cancelTaped(); });
     double width = scenes::widthOf(b);
@@ -115,16 +108,16 @@ void layoutInvestmentDetail(InvestmentDetailTableViewCell& cell, ui::SceneBuilde
     double half = std::floor((width - 32) / 2);
     cell.setFrame({ 0, 0, width, 316 });
     auto* content = cell.contentView();
-    caption<GridHeadingLabel>(b, "investmentHeader", "Investment Details", { 16, 8, width - 32, 24 }, content);
+    scenes::textLabel<GridHeadingLabel>(b, "investmentHeader", "Investment Details", { 16, 8, width - 32, 24 }, content);
     auto row = [&](std::string const& name, std::string const& text, double y) {
-        caption<LightContentLabel>(b, name + "Caption", text, { 16, y, half - 8, 24 }, content);
+        scenes::textLabel<LightContentLabel>(b, name + "Caption", text, { 16, y, half - 8, 24 }, content);
         return b.add<DarkContentLabel>(name + "Label", { 16 + half, y, half, 24 }, content);
     };
     cell.typeLabel = row("type", "Investment Type", 40);
     cell.amountLabel = row("amount", "Registration Amount", 68);
     cell.investmentModeLabel = row("investmentMode", "Investment Mode", 96);
-    caption<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, half - 8, 24 }, content);
-    caption<LightContentLabel>(b, "levelCaption", "Index Level", { 16 + half, 128, half, 24 }, content);
+    scenes::textLabel<LightContentLabel>(b, "percentCaption", "Installment", { 16, 128, half - 8, 24 }, content);
+    scenes::textLabel<LightContentLabel>(b, "levelCaption", "Index Level", { 16 + half, 128, half, 24 }, content);
     ui::Outlet<CustomTextField>* shares[] = { &cell.firstPercentTextField, &cell.secondPercentTextField, &cell.thirdPercentTextField,
         &cell.fourthPercentTextField };
     ui::Outlet<CustomTextField>* levels[] = { &cell.firstValueTextField, &cell.secondValueTextField, &cell.thirdValueTextField,
@@ -150,9 +143,9 @@ void registerFlexIndexStoryboard()
     board.scene<MakeFlexIndexViewController>("MakeFlexIndexViewController", [](MakeFlexIndexViewController& vc, ui::SceneBuilder& b) {
         layoutWizardScene(vc, b, "Flex Index");
     });
-    board.scene<FlexIndexTargetViewController>("FlexIndexTargetViewController", layoutTarget);
+    board.scene<FlexIndexTargetViewController>("FlexIndexTargetViewController", layoutFlexTarget);
     board.scene<FlexIndexInvestmentViewController>("FlexIndexInvestmentViewController", layoutInvestment);
-    board.scene<FlexIndexReviewViewController>("FlexIndexReviewViewController", layoutReview);
+    board.scene<FlexIndexReviewViewController>("FlexIndexReviewViewController", layoutFlexReview);
     ui::Nib::registerView<InvestmentDetailTableViewCell>("InvestmentDetailTableViewCell", layoutInvestmentDetail);
 }
 

@@ -86,7 +86,7 @@ void layoutPayoutBank(PayoutBankTableViewCell& cell, ui::SceneBuilder& b)
     cell.changeButton->addTarget(ui::ControlEvent::TouchUpInside, [&cell] { cell.changeTapped(); });
 }
 
-void layoutNominee(NomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
+void layoutNomineeDetailCell(NomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
     sizeRow(cell, 4, 24);
     cell.nomineeNameLabel = headingLabel(cell, b, "nomineeNameLabel");
@@ -125,7 +125,7 @@ void layoutJointHolder(JointHolderTableViewCell& cell, ui::SceneBuilder& b)
     cell.panLabel = valueLine(cell, b, 3, "PAN", "panLabel");
 }
 
-void layoutRUD(RUDDetailTableViewCell& cell, ui::SceneBuilder& b)
+void layoutRUDDetailCell(RUDDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
     cell.setFrame({ 0, 0, width, 64 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
@@ -141,8 +141,8 @@ void layoutRUD(RUDDetailTableViewCell& cell, ui::SceneBuilder& b)
 void registerFolioDetailCellNibs()
 {
     ui::Nib::registerView<PayoutBankTableViewCell>("PayoutBankTableViewCell", layoutPayoutBank);
-    ui::Nib::registerView<NomineeDetailTableViewCell>("NomineeDetailTableViewCell", layoutNominee);
-    ui::Nib::registerView<RUDDetailTableViewCell>("RUDDetailTableViewCell", layoutRUD);
+    ui::Nib::registerView<NomineeDetailTableViewCell>("NomineeDetailTableViewCell", layoutNomineeDetailCell);
+    ui::Nib::registerView<RUDDetailTableViewCell>("RUDDetailTableViewCell", layoutRUDDetailCell);
     ui::Nib::registerView<OTMDetailTableViewCell>("OTMDetailTableViewCell", layoutOTM);
     ui::Nib::registerView<JointHolderTableViewCell>("JointHolderTableViewCell", layoutJointHolder);
 }

@@ -17,6 +17,7 @@
 #include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,22 +34,6 @@ namespace plenwick {
 
 namespace {
 
-CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
-{
-    double width = (parent ? parent->bounds().width() : scenes::widthOf(b)) - 48;
-    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, width, 40 }, parent);
-    field->setPlaceholder(std::move(placeholder));
-    return field;
-}
-
-ui::Button* linkButton(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(AppColors::blue, ui::ControlState::Normal);
-    return button;
-}
-
 // The nominee list's prototype row "NomineeCell".
 std::shared_ptr<ui::TableViewCell> makeNomineeCell()
 {
@@ -61,16 +46,16 @@ std::shared_ptr<ui::TableViewCell> makeNomineeCell()
     cell->headingLabel = b.add<CardHeadingLabel>("headingLabel", { 24, 8, width - 148, 24 }, content);
     cell->titleLabel = b.add<TitleLabel>("titleLabel", { 24, 34, width - 148, 28 }, content);
     cell->proportionLabel = b.add<LightContentLabel>("proportionLabel", { 24, 64, width - 148, 24 }, content);
-    auto* edit = linkButton(b, "editButton", "Edit", { width - 116, 28, 44, 40 }, content);
+    auto* edit = scenes::textButton(b, "editButton", "Edit", { width - 116, 28, 44, 40 }, content);
     edit->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->editAction(); });
-    auto* remove = linkButton(b, "deleteButton", "Delete", { width - 72, 28, 56, 40 }, content);
+    auto* remove = scenes::textButton(b, "deleteButton", "Delete", { width - 72, 28, 56, 40 }, content);
     remove->addTarget(ui::ControlEvent::TouchUpInside, [raw = cell.get()] { raw->deleteAction(); });
     b.finish();
     cell->awakeFromNib();
     return cell;
 }
 
-void layoutNominee(NomineeViewController& vc, ui::SceneBuilder& b)
+void layoutNomineePage(NomineeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -89,7 +74,7 @@ void layoutNominee(NomineeViewController& vc, ui::SceneBuilder& b)
     auto* empty = b.add<ui::Label>("emptyLabel", { 0, 0, inner, 60 }, vc.addNomineeContainerView);
     empty->setText("No nominee added yet.");
     empty->setTextColor(AppColors::grey);
-    auto* addFirst = linkButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, inner, 44 }, vc.addNomineeContainerView);
+    auto* addFirst = scenes::textButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, inner, 44 }, vc.addNomineeContainerView);
     addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addNomineeAction(); });
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, width, folioPageHeight(b) - 140 });
     vc.tableView->registerCell("NomineeCell", makeNomineeCell);
@@ -123,21 +108,21 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 64, width, scenes::heightOf(b) - 64 });
     form->setContentSize({ width, 1110 });
     // The free-text relationship and the guardian keep their slots while hidden.
-    vc.nomineeNameField = formField(b, "nomineeNameField", "Nominee Name", 30, form);
-    vc.proportionField = formField(b, "proportionField", "Proportion (%)", 110, form);
+    vc.nomineeNameField = folioFormField(b, "nomineeNameField", "Nominee Name", 30, form);
+    vc.proportionField = folioFormField(b, "proportionField", "Proportion (%)", 110, form);
     vc.proportionField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.dobField = formField(b, "dobField", "Date of Birth", 190, form);
-    vc.relationWithApplicantField = formField(b, "relationWithApplicantField", "Relationship with Applicant", 270, form);
-    vc.relationshipInputField = formField(b, "relationshipInputField", "Relationship", 350, form);
+    vc.dobField = folioFormField(b, "dobField", "Date of Birth", 190, form);
+    vc.relationWithApplicantField = folioFormField(b, "relationWithApplicantField", "Relationship with Applicant", 270, form);
+    vc.relationshipInputField = folioFormField(b, "relationshipInputField", "Relationship", 350, form);
     vc.relationshipInputField->numberOfCharacters = 20;
-    vc.guardianNameField = formField(b, "guardianNameField", "Guardian Name", 430, form);
+    vc.guardianNameField = folioFormField(b, "guardianNameField", "Guardian Name", 430, form);
     vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, 500, width - 48, 30 }, form);
-    vc.addressLine1Field = formField(b, "addressLine1Field", "Address Line 1", 560, form);
-    vc.addressLine2Field = formField(b, "addressLine2Field", "Address Line 2 (optional)", 640, form);
-    vc.countryField = formField(b, "countryField", "Country", 720, form);
-    vc.stateField = formField(b, "stateField", "State", 800, form);
-    vc.cityField = formField(b, "cityField", "City", 880, form);
-    vc.postalCodeField = formField(b, "postalCodeField", "Pin Code", 960, form);
+    vc.addressLine1Field = folioFormField(b, "addressLine1Field", "Address Line 1", 560, form);
+    vc.addressLine2Field = folioFormField(b, "addressLine2Field", "Address Line 2 (optional)", 640, form);
+    vc.countryField = folioFormField(b, "countryField", "Country", 720, form);
+    vc.stateField = folioFormField(b, "stateField", "State", 800, form);
+    vc.cityField = folioFormField(b, "cityField", "City", 880, form);
+    vc.postalCodeField = folioFormField(b, "postalCodeField", "Pin Code", 960, form);
     vc.postalCodeField->keyboardType = ui::KeyboardType::NumberPad;
 }
 
@@ -147,18 +132,18 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     double width = scenes::widthOf(b);
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
     form->setContentSize({ width, 1060 });
-    vc.bankNameField = formField(b, "bankNameField", "Bank Name", 30, form);
-    vc.accountTypeField = formField(b, "accountTypeField", "Account Type", 110, form);
-    vc.payoutMechanismField = formField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
-    vc.micrNumberField = formField(b, "micrNumberField", "MICR Number", 270, form);
+    vc.bankNameField = folioFormField(b, "bankNameField", "Bank Name", 30, form);
+    vc.accountTypeField = folioFormField(b, "accountTypeField", "Account Type", 110, form);
+    vc.payoutMechanismField = folioFormField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
+    vc.micrNumberField = folioFormField(b, "micrNumberField", "MICR Number", 270, form);
     vc.micrNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.accountNumberField = formField(b, "accountNumberField", "Account Number", 350, form);
+    vc.accountNumberField = folioFormField(b, "accountNumberField", "Account Number", 350, form);
     vc.accountNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.verifyAccountNumberField = formField(b, "verifyAccountNumberField", "Verify Account Number", 430, form);
+    vc.verifyAccountNumberField = folioFormField(b, "verifyAccountNumberField", "Verify Account Number", 430, form);
     vc.verifyAccountNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.ifscCodeField = formField(b, "ifscCodeField", "IFSC Code", 510, form);
-    vc.branchNameField = formField(b, "branchNameField", "Branch Name", 590, form);
-    vc.branchLocationField = formField(b, "branchLocationField", "Branch Location", 670, form);
+    vc.ifscCodeField = folioFormField(b, "ifscCodeField", "IFSC Code", 510, form);
+    vc.branchNameField = folioFormField(b, "branchNameField", "Branch Name", 590, form);
+    vc.branchLocationField = folioFormField(b, "branchLocationField", "Branch Location", 670, form);
     auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, 740, width - 48, 30 }, form);
     heading->setText("Cheque Leaf (tap to add a photo)");
     vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, width - 48, 150 }, form);
@@ -176,7 +161,7 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     caption->setNumberOfLines(2);
     vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, 940, 200, 30 }, form);
     vc.imageUploadStatusLabel->setHidden(true);
-    vc.retryButton = linkButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);
+    vc.retryButton = scenes::textButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);
     vc.retryButton->setHidden(true);
     vc.retryButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.retryAction(); });
 }
@@ -188,9 +173,17 @@ double folioPageHeight(ui::SceneBuilder& b)
     return wizardPageHeight(b) - folioTitleHeight;
 }
 
+CustomTextField* folioFormField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
+{
+    double width = (parent ? parent->bounds().width() : scenes::widthOf(b)) - 48;
+    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, width, 40 }, parent);
+    field->setPlaceholder(std::move(placeholder));
+    return field;
+}
+
 void addFolioNomineeBankScenes(ui::Storyboard& board)
 {
-    board.scene<NomineeViewController>("NomineeViewController", layoutNominee);
+    board.scene<NomineeViewController>("NomineeViewController", layoutNomineePage);
     board.scene<AddNomineeViewController>("AddNomineeViewController", layoutAddNominee);
     board.scene<BankDetailsViewController>("BankDetailsViewController", layoutBankDetails);
 }

@@ -71,7 +71,7 @@ void layoutPepAndFatca(ReviewPEPandFATCATableViewCell& cell, ui::SceneBuilder& b
     endColumn(b, rows);
 }
 
-void layoutTaxResidency(ReviewTaxReidencyTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewTaxResidencyCell(ReviewTaxReidencyTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewTaxReidencyTableViewCell;
     auto* rows = headedColumn(cell, b, "Tax Residency Details", 4);
@@ -85,7 +85,7 @@ void layoutTaxResidency(ReviewTaxReidencyTableViewCell& cell, ui::SceneBuilder& 
     endColumn(b, rows);
 }
 
-void layoutNominee(ReviewNomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewNomineeCell(ReviewNomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewNomineeDetailTableViewCell;
     auto* rows = headedColumn(cell, b, "Nominee Details", 6);
@@ -109,7 +109,7 @@ void layoutNominee(ReviewNomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
     endColumn(b, rows);
 }
 
-void layoutBank(ReviewBankDetailTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewBankDetailCell(ReviewBankDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewBankDetailTableViewCell;
     auto* rows = headedColumn(cell, b, "Bank Details", 6);
@@ -152,9 +152,9 @@ void addFolioReviewScenes(ui::Storyboard& board)
 {
     ui::Nib::registerView<ReviewIncomeDetailTableViewCell>("ReviewIncomeDetailTableViewCell", layoutIncome);
     ui::Nib::registerView<ReviewPEPandFATCATableViewCell>("ReviewPEPandFATCATableViewCell", layoutPepAndFatca);
-    ui::Nib::registerView<ReviewTaxReidencyTableViewCell>("ReviewTaxReidencyTableViewCell", layoutTaxResidency);
-    ui::Nib::registerView<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell", layoutNominee);
-    ui::Nib::registerView<ReviewBankDetailTableViewCell>("ReviewBankDetailTableViewCell", layoutBank);
+    ui::Nib::registerView<ReviewTaxReidencyTableViewCell>("ReviewTaxReidencyTableViewCell", layoutReviewTaxResidencyCell);
+    ui::Nib::registerView<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell", layoutReviewNomineeCell);
+    ui::Nib::registerView<ReviewBankDetailTableViewCell>("ReviewBankDetailTableViewCell", layoutReviewBankDetailCell);
     board.scene<ReviewFolioViewController>("ReviewFolioViewController", layoutReviewFolio);
 }
 

@@ -11,6 +11,7 @@
 #include "app/Storyboards/FolioNomineeBankScenes.h"
 #include "app/Storyboards/FolioReviewScenes.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
@@ -55,14 +56,6 @@ std::shared_ptr<ui::TableViewCell> makeFolioCell()
     return cell;
 }
 
-ui::Button* textButton(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::Color color)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(color, ui::ControlState::Normal);
-    return button;
-}
-
 void layoutMappedFolios(MappedFoliosViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
@@ -75,10 +68,10 @@ void layoutMappedFolios(MappedFoliosViewController& vc, ui::SceneBuilder& b)
     vc.tableView->rowHeight = 52;
     vc.tableView->allowsSelection = false;
     vc.tableView->registerCell("FolioCell", makeFolioCell);
-    vc.logoutButton = textButton(b, "logoutButton", "Logout", { 24, 720, 150, 48 }, AppColors::blue);
+    vc.logoutButton = scenes::textButton(b, "logoutButton", "Logout", { 24, 720, 150, 48 }, nullptr, AppColors::blue);
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
     // Next waits for a list: grey and deaf to touches until one arrives.
-    vc.nextButton = textButton(b, "nextButton", "Next", { 201, 720, 150, 48 }, AppColors::grey);
+    vc.nextButton = scenes::textButton(b, "nextButton", "Next", { 201, 720, 150, 48 }, nullptr, AppColors::grey);
     vc.nextButton->setUserInteractionEnabled(false);
     vc.nextButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.nextAction(); });
 }
@@ -106,16 +99,8 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     auto* proceed = b.add<BlueButton>("proceedButton", { 24, height - 128, scenes::widthOf(b) - 48, 48 });
     proceed->setTitle("Proceed", ui::ControlState::Normal);
     proceed->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
-    auto* logout = textButton(b, "logoutButton", "Logout", { 24, height - 72, scenes::widthOf(b) - 48, 48 }, AppColors::blue);
+    auto* logout = scenes::textButton(b, "logoutButton", "Logout", { 24, height - 72, scenes::widthOf(b) - 48, 48 }, nullptr, AppColors::blue);
     logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
-}
-
-CustomTextField* formField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent = nullptr)
-{
-    double width = (parent ? parent->bounds().width() : scenes::widthOf(b)) - 48;
-    auto* field = b.add<CustomTextField>(std::move(name), { 24, y, width, 40 }, parent);
-    field->setPlaceholder(std::move(placeholder));
-    return field;
 }
 
 /// A folio page's form, scrolling where the phone is too short for it.
@@ -132,15 +117,15 @@ void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     auto* form = folioForm(b, 470);
-    vc.taxStatusField = formField(b, "taxStatusField", "Tax Status", 30, form);
-    vc.occupationField = formField(b, "occupationField", "Occupation", 110, form);
-    vc.grossAnnualIncomeField = formField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
+    vc.taxStatusField = folioFormField(b, "taxStatusField", "Tax Status", 30, form);
+    vc.occupationField = folioFormField(b, "occupationField", "Occupation", 110, form);
+    vc.grossAnnualIncomeField = folioFormField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
     auto* either = b.add<ui::Label>("orLabel", { 24, 250, scenes::widthOf(b) - 48, 24 }, form);
     either->setText("OR");
     either->setTextColor(AppColors::grey);
-    vc.netWorthField = formField(b, "netWorthField", "Net Worth (in Rupees)", 290, form);
+    vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", 290, form);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.netWorthDateField = formField(b, "netWorthDateField", "Net Worth as on Date", 370, form);
+    vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", 370, form);
 }
 
 void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
@@ -175,9 +160,9 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     vc.relatedToPoliticallyExposedButton
         = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", choiceTop + choiceStep);
     vc.noneButton = pep("noneButton", "None of these", choiceTop + 2 * choiceStep);
-    vc.countryTextField = formField(b, "countryTextField", "Country of Birth", fieldTop, form);
-    vc.cityTextField = formField(b, "cityTextField", "City of Birth", fieldTop + fieldStep, form);
-    vc.addressTextField = formField(b, "addressTextField", "Address Type", fieldTop + 2 * fieldStep, form);
+    vc.countryTextField = folioFormField(b, "countryTextField", "Country of Birth", fieldTop, form);
+    vc.cityTextField = folioFormField(b, "cityTextField", "City of Birth", fieldTop + fieldStep, form);
+    vc.addressTextField = folioFormField(b, "addressTextField", "Address Type", fieldTop + 2 * fieldStep, form);
 }
 
 // The tax residency list's prototype row "TaxResidencyCell".
@@ -202,7 +187,7 @@ std::shared_ptr<ui::TableViewCell> makeTaxResidencyCell()
     return cell;
 }
 
-void layoutTaxResidency(TaxResidencyViewController& vc, ui::SceneBuilder& b)
+void layoutTaxResidencyPage(TaxResidencyViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -254,9 +239,9 @@ void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& 
     vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 60, 20, 52, 40 }, header);
     vc.doneButton->setTitle("Done", ui::ControlState::Normal);
     vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
-    vc.countryTextField = formField(b, "countryTextField", "Country", 100);
-    vc.taxIdTypeTextField = formField(b, "taxIdTypeTextField", "Tax Identification Type", 180);
-    vc.taxIdNumberTextField = formField(b, "taxIdNumberTextField", "Tax Identification Number", 260);
+    vc.countryTextField = folioFormField(b, "countryTextField", "Country", 100);
+    vc.taxIdTypeTextField = folioFormField(b, "taxIdTypeTextField", "Tax Identification Type", 180);
+    vc.taxIdNumberTextField = folioFormField(b, "taxIdNumberTextField", "Tax Identification Number", 260);
 }
 
 }
@@ -303,7 +288,7 @@ static void layoutFirstInvestment(MakeFirstInvestmentViewController& vc, ui::Sce
     auto* purchase = b.add<WhiteButton>("purchaseButton", { 24, 320, inner, 48 });
     purchase->setTitle("Make a Purchase", ui::ControlState::Normal);
     purchase->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.purchaseButtonTapped(); });
-    auto* home = textButton(b, "homeButton", "Home", { 24, scenes::heightOf(b) - 72, inner, 48 }, AppColors::blue);
+    auto* home = scenes::textButton(b, "homeButton", "Home", { 24, scenes::heightOf(b) - 72, inner, 48 }, nullptr, AppColors::blue);
     home->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeButtonTapped(); });
 }
 
@@ -319,7 +304,7 @@ void registerFolioStoryboard()
     board.scene<MakeFirstInvestmentViewController>("MakeFirstInvestmentViewController", layoutFirstInvestment);
     board.scene<IncomeDetailsViewController>("IncomeDetailsViewController", layoutIncomeDetails);
     board.scene<FatcaDetailViewController>("FatcaDetailViewController", layoutFatcaDetail);
-    board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidency);
+    board.scene<TaxResidencyViewController>("TaxResidencyViewController", layoutTaxResidencyPage);
     board.scene<AddTaxResidencyViewController>("AddTaxResidencyViewController", layoutAddTaxResidency);
     board.scene<MappedFoliosViewController>("MappedFoliosViewController", layoutMappedFolios);
     addFolioNomineeBankScenes(board);

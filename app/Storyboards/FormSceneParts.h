@@ -8,6 +8,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -18,18 +19,6 @@
 #include <string>
 
 namespace plenwick::scenes {
-
-inline constexpr double margin = 24;
-
-inline double widthOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width();
-}
-
-inline double heightOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().height();
-}
 
 inline ui::Button* headerButton(ui::SceneBuilder& b, std::string name, std::string title, double x, std::function<void()> action)
 {

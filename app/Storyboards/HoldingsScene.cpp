@@ -9,6 +9,7 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/MyFolio/View/HoldingTableCell.h"
 #include "app/Modules/MyFolio/View/HoldingsViewController.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
@@ -19,47 +20,28 @@
 
 namespace plenwick {
 
-namespace {
-
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* parent, std::string name, std::string title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    return button;
-}
-
-ui::Label* caption(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent)
-{
-    auto* label = b.add<ui::Label>(std::move(name), frame, parent);
-    label->setText(std::move(text));
-    return label;
-}
-
-}
-
 void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     auto phone = b.root().bounds();
     double width = phone.width();
     auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
-    headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
-    headerButton(b, header, "filterButton", "Filter", { width - 80, 44, 72, 44 })
+    scenes::barButton(b, header, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
+    scenes::barButton(b, header, "filterButton", "Filter", { width - 80, 44, 72, 44 })
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterButtonTapped(); });
     vc.navigationTitleLabel = b.add<NavTitleLabel>("navigationTitleLabel", { 80, 44, width - 160, 44 }, header);
     vc.navigationTitleLabel->setTextAlignment(ui::TextAlignment::Center);
 
     vc.constantDataView = b.add<NavHeaderView>("constantDataView", { 0, 88, width, 72 });
     double half = (width - 45) / 2;
-    vc.totalCostValueLabel = caption(b, "totalCostValueLabel", "Cost Value", { 16, 6, half, 20 }, vc.constantDataView);
+    vc.totalCostValueLabel = scenes::textLabel(b, "totalCostValueLabel", "Cost Value", { 16, 6, half, 20 }, vc.constantDataView);
     vc.totalCostValueRupeesLabel = b.add<ui::Label>("totalCostValueRupeesLabel", { 16, 28, half, 32 }, vc.constantDataView);
-    vc.totalMarketValueLabel = caption(b, "totalMarketValueLabel", "Market Value", { 29 + half, 6, half, 20 }, vc.constantDataView);
+    vc.totalMarketValueLabel = scenes::textLabel(b, "totalMarketValueLabel", "Market Value", { 29 + half, 6, half, 20 }, vc.constantDataView);
     vc.totalMarketValueRupeesLabel = b.add<ui::Label>("totalMarketValueRupeesLabel", { 29 + half, 28, half, 32 }, vc.constantDataView);
     for (auto* label : { vc.totalCostValueLabel.get(), vc.totalCostValueRupeesLabel.get(), vc.totalMarketValueLabel.get(), vc.totalMarketValueRupeesLabel.get() })
         label->setTextColor(ui::Color::white());
 
-    caption(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);
+    scenes::textLabel(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);
     vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 92, 164, width - 108, 24 });
     vc.totalTransactionsLabel->setHidden(true);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 192, width, phone.height() - 192 });
@@ -77,22 +59,22 @@ void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double width
     cell.schemeNameLabel->setNumberOfLines(2);
     double top = 44;
     double half = (inner - 7) / 2;
-    cell.costValueHeadingLabel = caption(b, "costValueHeadingLabel", "Cost Value", { 8, top + 1 * gap, half, 16 }, card);
+    cell.costValueHeadingLabel = scenes::textLabel(b, "costValueHeadingLabel", "Cost Value", { 8, top + 1 * gap, half, 16 }, card);
     cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, top + 16 + 1 * gap, half, 16 }, card);
-    cell.marketValueHeadingLabel = caption(b, "marketValueHeadingLabel", "Market Value", { 15 + half, top + 1 * gap, half, 16 }, card);
+    cell.marketValueHeadingLabel = scenes::textLabel(b, "marketValueHeadingLabel", "Market Value", { 15 + half, top + 1 * gap, half, 16 }, card);
     cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 15 + half, top + 16 + 1 * gap, half, 16 }, card);
     double third = (inner - 17) / 3;
     double second = 8 + third + 7;
     double last = second + third + 10;
-    cell.closingUnitsHeadingLabel = caption(b, "closingUnitsHeadingLabel", "Units", { 8, top + 34 + 2 * gap, third, 14 }, card);
+    cell.closingUnitsHeadingLabel = scenes::textLabel(b, "closingUnitsHeadingLabel", "Units", { 8, top + 34 + 2 * gap, third, 14 }, card);
     cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, top + 48 + 2 * gap, third, 16 }, card);
-    cell.navLabelHeadingLabel = caption(b, "navLabelHeadingLabel", "NAV", { second, top + 34 + 2 * gap, third, 14 }, card);
+    cell.navLabelHeadingLabel = scenes::textLabel(b, "navLabelHeadingLabel", "NAV", { second, top + 34 + 2 * gap, third, 14 }, card);
     cell.navLabel = b.add<GridHeadingLabel>("navLabel", { second, top + 48 + 2 * gap, third, 16 }, card);
-    cell.avgNavHeadingLabel = caption(b, "avgNavHeadingLabel", "Avg NAV", { last, top + 34 + 2 * gap, third, 14 }, card);
+    cell.avgNavHeadingLabel = scenes::textLabel(b, "avgNavHeadingLabel", "Avg NAV", { last, top + 34 + 2 * gap, third, 14 }, card);
     cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { last, top + 48 + 2 * gap, third, 16 }, card);
-    cell.xirrHeadingLabel = caption(b, "xirrHeadingLabel", "XIRR", { 8, top + 68 + 3 * gap, 40, 16 }, card);
+    cell.xirrHeadingLabel = scenes::textLabel(b, "xirrHeadingLabel", "XIRR", { 8, top + 68 + 3 * gap, 40, 16 }, card);
     cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, top + 68 + 3 * gap, third - 40, 16 }, card);
-    cell.asOnDateHeadingLabel = caption(b, "asOnDateHeadingLabel", "As on", { second, top + 68 + 3 * gap, 44, 16 }, card);
+    cell.asOnDateHeadingLabel = scenes::textLabel(b, "asOnDateHeadingLabel", "As on", { second, top + 68 + 3 * gap, 44, 16 }, card);
     cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { second + 44, top + 68 + 3 * gap, 90, 16 }, card);
 }
 

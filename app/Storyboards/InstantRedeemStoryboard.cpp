@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemSourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
 #include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -25,16 +26,10 @@ namespace plenwick {
 
 namespace {
 
-/// The width of a page's content: the screen's less its two margins.
-double contentWidth(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width() - 48;
-}
-
 void layoutSourcePage(InstantRedeemSourceSchemeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    double const width = contentWidth(b);
+    double const width = scenes::contentWidth(b);
     vc.folioTextField = b.add<CustomTextField>("folioTextField", { 24, 16, width, 44 });
     vc.folioTextField->setPlaceholder("Select Folio");
     vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 92, width - 40, 44 });
@@ -60,7 +55,7 @@ void layoutSourcePage(InstantRedeemSourceSchemeViewController& vc, ui::SceneBuil
 void layoutAmountPage(InstantRedeemAmountViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    double const width = contentWidth(b);
+    double const width = scenes::contentWidth(b);
     // The amount first, where a small phone's keyboard leaves it in view; the conditions below
     // it scroll within the page.
     vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 16, width, 44 });

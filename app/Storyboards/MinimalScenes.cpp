@@ -4,6 +4,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/services/FloatingActionButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -16,24 +17,12 @@
 
 namespace plenwick {
 
-namespace {
-
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, header);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    return button;
-}
-
-}
-
 ui::Label* layoutMinimalScreen(ui::ViewController& vc, ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = b.root().bounds().width();
     auto* header = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
-    auto* back = headerButton(b, header, "backButton", "Back", { 8, 44, 72, 44 });
+    auto* back = scenes::barButton(b, header, "backButton", "Back", { 8, 44, 72, 44 });
     back->addTarget(ui::ControlEvent::TouchUpInside, [&vc] {
         auto* navigation = vc.navigationController();
         if (navigation && navigation->viewControllers().size() > 1)
@@ -70,8 +59,8 @@ FlowEntryOutlets layoutFlowEntry(ui::SceneBuilder& b, std::string const& title, 
 {
     b.root().setBackgroundColor(ui::Color::white());
     auto* header = b.add<NavHeaderView>("headerView", { 0, 0, 375, 88 });
-    headerButton(b, header, "cancelButton", "Cancel", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
-    headerButton(b, header, "homeButton", "Home", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(home));
+    scenes::barButton(b, header, "cancelButton", "Cancel", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(cancel));
+    scenes::barButton(b, header, "homeButton", "Home", { 295, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(home));
     FlowEntryOutlets outlets;
     outlets.titleLabel = b.add<NavTitleLabel>("titleLabel", { 88, 44, 199, 44 }, header);
     outlets.titleLabel->setText(title);

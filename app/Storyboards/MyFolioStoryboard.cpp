@@ -36,7 +36,7 @@ std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell(double width)
 
 namespace {
 
-std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
+std::shared_ptr<ui::TableViewCell> makeMyFolioHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
@@ -78,7 +78,7 @@ void layoutFolioHoldings(MyFolioDetailViewController& vc, ui::SceneBuilder& b)
 {
     layoutHoldings(vc, b);
     double width = b.root().bounds().width();
-    vc.tableView->registerCell("MyFolioDetailTableCell", [width] { return makeHoldingCell(width); });
+    vc.tableView->registerCell("MyFolioDetailTableCell", [width] { return makeMyFolioHoldingCell(width); });
 }
 
 }

@@ -14,7 +14,7 @@ namespace plenwick {
 
 namespace {
 
-std::shared_ptr<ui::TableViewCell> makeHoldingCell(double width)
+std::shared_ptr<ui::TableViewCell> makePortfolioCell(double width)
 {
     auto cell = std::make_shared<PortfolioTableCell>(ui::Coder { "PortfolioTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
@@ -33,7 +33,7 @@ void layoutPortfolio(PortfoliosListViewController& vc, ui::SceneBuilder& b)
     vc.tableView->setFrame(frame);
     keepClearOfFloatingButton(*vc.tableView);
     double width = frame.width();
-    vc.tableView->registerCell("PortfolioTableCell", [width] { return makeHoldingCell(width); });
+    vc.tableView->registerCell("PortfolioTableCell", [width] { return makePortfolioCell(width); });
 }
 
 }

@@ -16,6 +16,7 @@
 #include "app/Modules/Profile/View/UpdateIFSCCodeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
@@ -27,8 +28,6 @@ namespace plenwick {
 namespace {
 
 using namespace scenes;
-
-constexpr double headerHeight = 88;
 
 struct NavHeader {
     NavTitleLabel* title = nullptr;
@@ -49,7 +48,7 @@ NavHeader navHeader(ui::SceneBuilder& b, std::function<void()> back)
     return { title, button };
 }
 
-void layoutDetails(DetailsViewController& vc, ui::SceneBuilder& b)
+void layoutProfileDetails(DetailsViewController& vc, ui::SceneBuilder& b)
 {
     auto bounds = b.root().bounds();
     b.root().setBackgroundColor(ui::Color::white());
@@ -274,7 +273,7 @@ void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
 
 void registerProfileFolioScenes(ui::Storyboard& board)
 {
-    board.scene<DetailsViewController>("DetailsViewController", layoutDetails);
+    board.scene<DetailsViewController>("DetailsViewController", layoutProfileDetails);
     board.scene<UpdateIFSCCodeViewController>("UpdateIFSCCodeViewController", layoutUpdateIFSC);
     board.scene<FolioEditContactViewController>("FolioEditContactViewController", layoutFolioEditContact);
     board.scene<FolioDetailsViewController>("FolioDetailsViewController", layoutFolioDetails);

@@ -34,61 +34,32 @@ using scenes::margin;
 using scenes::widthOf;
 
 // The back button at the top left and the title beside it.
-ui::Button* header(ui::SceneBuilder& b, std::string const& text, std::function<void()> back)
+ui::Button* backHeader(ui::SceneBuilder& b, std::string const& text, std::function<void()> back)
 {
-    auto* button = b.add<ui::Button>("backButton", { 16, 44, 72, 44 });
-    button->setTitle("Back", ui::ControlState::Normal);
-    button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(back));
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
-    title->setText(text);
-    title->setTextAlignment(ui::TextAlignment::Center);
+    auto* button = scenes::headerButton(b, "backButton", "Back", 16, std::move(back));
+    scenes::headerTitle(b, text);
     return button;
-}
-
-template<class Delegate>
-CustomTextField* field(ui::SceneBuilder& b, Delegate& owner, std::string name, std::string placeholder, double y)
-{
-    auto* text = b.add<CustomTextField>(std::move(name), { margin, y, widthOf(b) - 2 * margin, 40 });
-    text->setPlaceholder(std::move(placeholder));
-    text->autocorrectionType = ui::AutocorrectionType::No;
-    text->delegate = owner.template selfAs<ui::TextFieldDelegate>();
-    return text;
-}
-
-BlueButton* mainButton(ui::SceneBuilder& b, std::string name, std::string title, double y)
-{
-    auto* button = b.add<BlueButton>(std::move(name), { margin, y, widthOf(b) - 2 * margin, 48 });
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    return button;
-}
-
-ui::ActivityIndicatorView* spinner(ui::SceneBuilder& b, std::string name, ui::Rect frame)
-{
-    auto* indicator = b.add<ui::ActivityIndicatorView>(std::move(name), frame);
-    indicator->setHidden(true);
-    return indicator;
 }
 
 void layoutChangeEmail(ProfileChangeEmailViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.backButton = header(b, "Change Email ID", [&vc] { vc.backTapped(); });
-    vc.emailTextField = field(b, vc, "emailTextField", "Enter new Email ID", 120);
+    vc.backButton = backHeader(b, "Change Email ID", [&vc] { vc.backTapped(); });
+    vc.emailTextField = scenes::field(b, vc, "emailTextField", "Enter new Email ID", 120);
     vc.emailTextField->keyboardType = ui::KeyboardType::EmailAddress;
     vc.emailTextField->autocapitalizationType = ui::AutocapitalizationType::None;
-    vc.changeEmailButton = mainButton(b, "changeEmailButton", "Change Email ID", 200);
-    vc.activityIndicator = spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
+    vc.changeEmailButton = scenes::mainButton(b, "changeEmailButton", "Change Email ID", 200);
+    vc.activityIndicator = scenes::spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
 }
 
 void layoutChangeMobile(ProfileChangeMobileViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.backButton = header(b, "Change Mobile", [&vc] { vc.backTapped(); });
-    vc.phoneTextField = field(b, vc, "phoneTextField", "Enter new mobile number", 120);
+    vc.backButton = backHeader(b, "Change Mobile", [&vc] { vc.backTapped(); });
+    vc.phoneTextField = scenes::field(b, vc, "phoneTextField", "Enter new mobile number", 120);
     vc.phoneTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.changePhoneButton = mainButton(b, "changePhoneButton", "Change Mobile", 200);
-    vc.activityIndicator = spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
+    vc.changePhoneButton = scenes::mainButton(b, "changePhoneButton", "Change Mobile", 200);
+    vc.activityIndicator = scenes::spinner(b, "activityIndicator", { widthOf(b) / 2 - 16, 256, 32, 32 });
 }
 
 void layoutResetOtp(ProfileResetOtpViewController& vc, ui::SceneBuilder& b, std::string const& title,
@@ -96,25 +67,25 @@ void layoutResetOtp(ProfileResetOtpViewController& vc, ui::SceneBuilder& b, std:
 {
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    header(b, title, [&vc] { vc.backTapped(); });
+    backHeader(b, title, [&vc] { vc.backTapped(); });
     auto* message = b.add<DarkContentLabel>("messageLabel", { margin, 104, width - 2 * margin, 40 });
     message->setNumberOfLines(0);
     message->setText(caption);
-    vc.enterOtpTextField = field(b, vc, "enterOtpTextField", "Enter OTP", 156);
+    vc.enterOtpTextField = scenes::field(b, vc, "enterOtpTextField", "Enter OTP", 156);
     vc.enterOtpTextField->keyboardType = ui::KeyboardType::NumberPad;
     auto* resend = b.add<TurquoiseBlueTextButton>("resendButton", { margin, 216, 110, 32 });
     resend->setTitle("Resend OTP", ui::ControlState::Normal);
     vc.resendButton = resend;
-    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, 216, 32, 32 });
-    vc.submitButton = mainButton(b, "submitButton", "Submit", 264);
-    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, 320, 32, 32 });
+    vc.resendActivityIndicator = scenes::spinner(b, "resendActivityIndicator", { margin + 116, 216, 32, 32 });
+    vc.submitButton = scenes::mainButton(b, "submitButton", "Submit", 264);
+    vc.submitActivityIndicator = scenes::spinner(b, "submitActivityIndicator", { width / 2 - 16, 320, 32, 32 });
 }
 
 void layoutEditAccDetail(ProfileEditAccDetailViewController& vc, ui::SceneBuilder& b)
 {
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    header(b, "Account Details", [&vc] { vc.backTapped(); });
+    backHeader(b, "Account Details", [&vc] { vc.backTapped(); });
     auto* caption = b.add<ui::Label>("emailCaptionLabel", { margin, 112, width - 2 * margin, 20 });
     caption->setText("Email ID");
     caption->setTextColor(AppColors::darkGrey);
@@ -132,9 +103,9 @@ void layoutChangePassword(ProfileChangePasswordViewController& vc, ui::SceneBuil
 {
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    vc.backButton = header(b, "Change Password", [&vc] { vc.backTapped(); });
+    vc.backButton = backHeader(b, "Change Password", [&vc] { vc.backTapped(); });
     auto secure = [&](std::string name, std::string placeholder, double y) {
-        auto* text = field(b, vc, std::move(name), std::move(placeholder), y);
+        auto* text = scenes::field(b, vc, std::move(name), std::move(placeholder), y);
         text->isSecureTextEntry = true;
         text->autocapitalizationType = ui::AutocapitalizationType::None;
         return text;
@@ -142,8 +113,8 @@ void layoutChangePassword(ProfileChangePasswordViewController& vc, ui::SceneBuil
     vc.oldPasswordTextField = secure("oldPasswordTextField", "Old password", 112);
     vc.newPasswordTextField = secure("newPasswordTextField", "New password", 184);
     vc.confirmPasswordTextField = secure("confirmPasswordTextField", "Confirm new password", 256);
-    vc.changePasswordButton = mainButton(b, "changePasswordButton", "Change Password", 336);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 392, 32, 32 });
+    vc.changePasswordButton = scenes::mainButton(b, "changePasswordButton", "Change Password", 336);
+    vc.activityIndicator = scenes::spinner(b, "activityIndicator", { width / 2 - 16, 392, 32, 32 });
 }
 
 }

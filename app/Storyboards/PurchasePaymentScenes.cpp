@@ -36,7 +36,7 @@ namespace {
 using scenes::margin;
 using scenes::widthOf;
 
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent = nullptr)
+CustomTextField* paymentField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent = nullptr)
 {
     return pageField(b, std::move(name), std::move(placeholder), pageColumn(b, y, 0, 1, parent, 40), parent);
 }
@@ -62,7 +62,7 @@ void declarationAndProceed(Screen& vc, ui::SceneBuilder& b, double y, ui::View* 
 /// How far below its top `declarationAndProceed` reaches.
 constexpr double declarationHeight = 128;
 
-ui::Label* amountRow(ui::SceneBuilder& b, double y, ui::View* parent = nullptr)
+ui::Label* paymentAmountRow(ui::SceneBuilder& b, double y, ui::View* parent = nullptr)
 {
     double inner = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
     auto* caption = b.add<LightContentLabel>("amountCaption", { margin, y, 120, 24 }, parent);
@@ -81,7 +81,7 @@ void layoutCardTypeSelection(CardTypeSelctionViewController& vc, ui::SceneBuilde
     backCancelHeader(b, "Netbanking", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double width = widthOf(b);
     auto* page = body(b, 292 + declarationHeight + 16);
-    vc.amountLabel = amountRow(b, 16, page);
+    vc.amountLabel = paymentAmountRow(b, 16, page);
     vc.selectCardView = b.add<ui::View>("selectCardView", { 0, 52, width, 56 }, page);
     vc.visaButton = b.add<ui::Button>("visaButton", pageColumn(b, 4, 0, 2, vc.selectCardView, 48), vc.selectCardView);
     vc.visaButton->setTitle("VISA", ui::ControlState::Normal);
@@ -90,9 +90,9 @@ void layoutCardTypeSelection(CardTypeSelctionViewController& vc, ui::SceneBuilde
     vc.maestroButton->setTitle("Maestro", ui::ControlState::Normal);
     vc.maestroButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.bankView = b.add<ui::View>("bankView", { 0, 116, width, 72 }, page);
-    vc.bankTextField = field(b, "bankTextField", "Select Bank", 16, vc.bankView);
+    vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 16, vc.bankView);
     vc.accNumberView = b.add<ui::View>("accNumberView", { 0, 196, width, 72 }, page);
-    vc.accNumberField = field(b, "accNumberField", "Select Account Number", 16, vc.accNumberView);
+    vc.accNumberField = paymentField(b, "accNumberField", "Select Account Number", 16, vc.accNumberView);
     declarationAndProceed(vc, b, 292, page);
 }
 
@@ -117,7 +117,7 @@ void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, s
     auto* page = body(b, declarationTop + declarationHeight + 16);
     double y = 22;
     for (auto [outlet, name, placeholder] : fields) {
-        *outlet = field(b, name, placeholder, y, page);
+        *outlet = paymentField(b, name, placeholder, y, page);
         y += 70;
     }
     declarationAndProceed(vc, b, declarationTop, page);
@@ -149,7 +149,7 @@ void layoutZORVFundsPayment(ZORVFundsPaymentViewController& vc, ui::SceneBuilder
     });
 }
 
-LightContentLabel* detailRow(ui::SceneBuilder& b, ui::StackView* stack, std::string name, std::string caption, double y)
+LightContentLabel* otmDetailRow(ui::SceneBuilder& b, ui::StackView* stack, std::string name, std::string caption, double y)
 {
     double width = stack->bounds().width();
     auto* row = b.add<ui::View>(name + "Row", { 0, y, width, 28 }, stack);
@@ -163,12 +163,12 @@ void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
     backCancelHeader(b, "OTM", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double inner = widthOf(b) - 2 * margin;
     auto* page = body(b, 282 + declarationHeight + 16);
-    vc.amountLabel = amountRow(b, 16, page);
-    vc.bankTextField = field(b, "bankTextField", "Select Bank", 62, page);
+    vc.amountLabel = paymentAmountRow(b, 16, page);
+    vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 62, page);
     vc.bankInfoView = b.add<ui::StackView>("bankInfoView", { margin, 132, inner, 84 }, page);
-    vc.maxAmountLabel = detailRow(b, vc.bankInfoView, "maxAmountLabel", "Maximum Amount", 0);
-    vc.umrnNoLabel = detailRow(b, vc.bankInfoView, "umrnNoLabel", "UMRN", 28);
-    vc.expiryDateLabel = detailRow(b, vc.bankInfoView, "expiryDateLabel", "Expiry Date", 56);
+    vc.maxAmountLabel = otmDetailRow(b, vc.bankInfoView, "maxAmountLabel", "Maximum Amount", 0);
+    vc.umrnNoLabel = otmDetailRow(b, vc.bankInfoView, "umrnNoLabel", "UMRN", 28);
+    vc.expiryDateLabel = otmDetailRow(b, vc.bankInfoView, "expiryDateLabel", "Expiry Date", 56);
     vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { margin, 222, inner, 44 }, page);
     vc.maxAmountValidationLabel->setNumberOfLines(0);
     vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));

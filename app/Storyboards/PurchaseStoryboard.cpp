@@ -83,7 +83,7 @@ void layoutPaymentModeCell(PaymentModeTableViewCell& cell, ui::SceneBuilder& b, 
 }
 
 /// The amount being paid, as the payment screens show it under their header.
-ui::Label* amountRow(ui::SceneBuilder& b)
+ui::Label* modeAmountRow(ui::SceneBuilder& b)
 {
     double width = widthOf(b);
     auto* caption = b.add<DarkContentLabel>("amountCaptionLabel", { margin, 104, 100, 30 });
@@ -95,7 +95,7 @@ void layoutPaymentMode(PaymentModeViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "Payment Mode", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double width = widthOf(b);
-    vc.amountLabel = amountRow(b);
+    vc.amountLabel = modeAmountRow(b);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 150, width, scenes::heightOf(b) - 150 });
     vc.tableView->rowHeight = 56;
     // The lines between the modes stay inside their card, which stands 8 in from each side.
@@ -143,7 +143,7 @@ void layoutUPIPayment(UPIPaymentViewController& vc, ui::SceneBuilder& b)
     backCancelHeader(b, "UPI", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double width = widthOf(b);
     double inner = width - 2 * margin;
-    vc.amountLabel = amountRow(b);
+    vc.amountLabel = modeAmountRow(b);
     vc.paymentAddressTextField = pageField(b, "paymentAddressTextField", "Virtual Payment Address", { margin, 150, inner - 97, 44 });
     vc.verifyButton = b.add<BluishTextButton>("verifyButton", { width - margin - 89, 150, 89, 44 });
     vc.verifyButton->setTitle("Verify", ui::ControlState::Normal);

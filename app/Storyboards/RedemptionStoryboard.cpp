@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/SelectBankViewController.h"
 #include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/ValuePageScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
@@ -24,14 +25,8 @@ namespace plenwick {
 
 namespace {
 
-/// The width of a page's content: the screen's less its two margins.
-double contentWidth(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width() - 48;
-}
-
 /// One caption-and-value row of the bank details, across `width`.
-DarkContentLabel* detailRow(ui::SceneBuilder& b, ui::StackView* rows, double width, std::string const& name,
+DarkContentLabel* bankDetailRow(ui::SceneBuilder& b, ui::StackView* rows, double width, std::string const& name,
     std::string const& caption, std::string const& valueName)
 {
     auto* row = b.add<ui::StackView>(name, { 0, 0, width, 28 }, rows);
@@ -51,17 +46,17 @@ DarkContentLabel* detailRow(ui::SceneBuilder& b, ui::StackView* rows, double wid
 void layoutBankPage(SelectBankViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    double const width = contentWidth(b);
+    double const width = scenes::contentWidth(b);
     vc.bankTextField = b.add<CustomTextField>("bankTextField", { 24, 16, width, 44 });
     vc.bankTextField->setPlaceholder("Select Bank");
     vc.bankDetailsView = b.add<ui::View>("bankDetailsView", { 24, 84, width, 220 });
     vc.bankDetailStackView = b.add<ui::StackView>("bankDetailStackView", { 0, 0, width, 136 }, vc.bankDetailsView);
     vc.bankDetailStackView->setAxis(ui::LayoutAxis::Vertical);
     vc.bankDetailStackView->setSpacing(8);
-    vc.bankNameLabel = detailRow(b, vc.bankDetailStackView, width, "bankNameView", "Bank Name", "bankNameLabel");
-    vc.accNumberLabel = detailRow(b, vc.bankDetailStackView, width, "accNumberView", "Account Number", "accNumberLabel");
-    vc.ifscCodeLabel = detailRow(b, vc.bankDetailStackView, width, "ifscCodeView", "IFSC Code", "ifscCodeLabel");
-    vc.payoutLabel = detailRow(b, vc.bankDetailStackView, width, "payoutStackView", "Payout Mode", "payoutLabel");
+    vc.bankNameLabel = bankDetailRow(b, vc.bankDetailStackView, width, "bankNameView", "Bank Name", "bankNameLabel");
+    vc.accNumberLabel = bankDetailRow(b, vc.bankDetailStackView, width, "accNumberView", "Account Number", "accNumberLabel");
+    vc.ifscCodeLabel = bankDetailRow(b, vc.bankDetailStackView, width, "ifscCodeView", "IFSC Code", "ifscCodeLabel");
+    vc.payoutLabel = bankDetailRow(b, vc.bankDetailStackView, width, "payoutStackView", "Payout Mode", "payoutLabel");
     vc.payoutStackView = dynamic_cast<ui::StackView*>(vc.payoutLabel->superview());
     vc.warningStackView = b.add<ui::StackView>("warningStackView", { 0, 144, width, 64 }, vc.bankDetailsView);
     vc.bankWarningLabel = b.add<ui::Label>("bankWarningLabel", { 0, 0, width, 64 }, vc.warningStackView);

@@ -174,7 +174,7 @@ void otpForm(Screen& vc, ui::SceneBuilder& b, double top)
     vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, top + 240, 32, 32 });
 }
 
-void layoutConfirmation(ConfirmationViewController& vc, ui::SceneBuilder& b)
+void layoutRegistrationConfirmation(ConfirmationViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     otpForm(vc, b, 16);
@@ -227,7 +227,7 @@ void addRegistrationScenes(ui::Storyboard& board)
     board.scene<RegistrationViewController>("RegistrationViewController", layoutContainer);
     board.scene<KYCStatusViewController>("KYCStatusViewController", layoutKYCStatus);
     board.scene<CreateAccountViewController>("CreateAccountViewController", layoutCreateAccount);
-    board.scene<ConfirmationViewController>("ConfirmationViewController", layoutConfirmation);
+    board.scene<ConfirmationViewController>("ConfirmationViewController", layoutRegistrationConfirmation);
     board.scene<RegistrationSuccessViewController>("RegistrationSuccessViewController", layoutRegistrationSuccess);
     board.scene<CreateUserVerifyViewController>("CreateUserVerifyViewController", layoutCreateUserVerify);
     board.scene<CreateUserIdViewController>("CreateUserIdViewController", layoutCreateUserId);

@@ -64,7 +64,7 @@ void layoutSource(ReviewSourceTableViewCell& cell, ui::SceneBuilder& b)
     endColumn(b, rows);
 }
 
-void layoutTarget(ReviewTargetTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewTargetCell(ReviewTargetTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewTargetTableViewCell;
     layoutRows(cell, b, {
@@ -86,7 +86,7 @@ void layoutScheme(ReviewSchemeTableViewCell& cell, ui::SceneBuilder& b)
     });
 }
 
-void layoutTransferOption(ReviewTransferOptionTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewTransferOptionCell(ReviewTransferOptionTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewTransferOptionTableViewCell;
     layoutRows(cell, b, {
@@ -100,7 +100,7 @@ void layoutTransferOption(ReviewTransferOptionTableViewCell& cell, ui::SceneBuil
     });
 }
 
-void layoutBank(ReviewBankTableViewCell& cell, ui::SceneBuilder& b)
+void layoutReviewBankCell(ReviewBankTableViewCell& cell, ui::SceneBuilder& b)
 {
     using C = ReviewBankTableViewCell;
     layoutRows(cell, b, {
@@ -161,10 +161,10 @@ void registerReviewCellNibs()
 {
     ui::Nib::registerView<ReviewDistributorTableViewCell>("ReviewDistributorTableViewCell", layoutDistributor);
     ui::Nib::registerView<ReviewSourceTableViewCell>("ReviewSourceTableViewCell", layoutSource);
-    ui::Nib::registerView<ReviewTargetTableViewCell>("ReviewTargetTableViewCell", layoutTarget);
+    ui::Nib::registerView<ReviewTargetTableViewCell>("ReviewTargetTableViewCell", layoutReviewTargetCell);
     ui::Nib::registerView<ReviewSchemeTableViewCell>("ReviewSchemeTableViewCell", layoutScheme);
-    ui::Nib::registerView<ReviewTransferOptionTableViewCell>("ReviewTransferOptionTableViewCell", layoutTransferOption);
-    ui::Nib::registerView<ReviewBankTableViewCell>("ReviewBankTableViewCell", layoutBank);
+    ui::Nib::registerView<ReviewTransferOptionTableViewCell>("ReviewTransferOptionTableViewCell", layoutReviewTransferOptionCell);
+    ui::Nib::registerView<ReviewBankTableViewCell>("ReviewBankTableViewCell", layoutReviewBankCell);
     ui::Nib::registerView<ReviewPaymentInfoTableViewCell>("ReviewPaymentInfoTableViewCell", layoutPaymentInfo);
     ui::Nib::registerView<ReviewFolioTableViewCell>("ReviewFolioTableViewCell", layoutFolio);
     ui::Nib::registerView<ReviewSIPTopUpTableViewCell>("ReviewSIPTopUpTableViewCell", layoutSIPTopUp);

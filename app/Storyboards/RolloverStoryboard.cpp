@@ -16,6 +16,7 @@
 #include "app/Modules/Rollover/View/Cell/RolloverSchemeTableViewCell.h"
 #include "app/Modules/Rollover/View/RolloverValueViewController.h"
 #include "app/Modules/Rollover/View/RolloverViewController.h"
+#include "app/Storyboards/PlanSceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
@@ -25,7 +26,7 @@ namespace plenwick {
 
 namespace {
 
-ui::View* header(ui::SceneBuilder& b, std::string title, std::function<void()> back)
+ui::View* rolloverHeader(ui::SceneBuilder& b, std::string title, std::function<void()> back)
 {
     double const width = b.root().bounds().width();
     b.root().setBackgroundColor(ui::Color::white());
@@ -38,13 +39,6 @@ ui::View* header(ui::SceneBuilder& b, std::string title, std::function<void()> b
     heading->setText(std::move(title));
     heading->setTextAlignment(ui::TextAlignment::Center);
     return bar;
-}
-
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
-    textField->setPlaceholder(std::move(placeholder));
-    return textField;
 }
 
 std::shared_ptr<ui::TableViewCell> makeSchemeCell()
@@ -89,7 +83,7 @@ std::shared_ptr<ui::TableViewCell> makeHistoryCell()
     return cell;
 }
 
-ui::Button* tab(ui::SceneBuilder& b, RolloverViewController& vc, std::string name, std::string title, double x)
+ui::Button* requestTab(ui::SceneBuilder& b, RolloverViewController& vc, std::string name, std::string title, double x)
 {
     auto* button = b.add<ui::Button>(std::move(name), { x, 88, b.root().bounds().width() / 2, 44 });
     button->setTitle(std::move(title), ui::ControlState::Normal);
@@ -101,11 +95,11 @@ ui::Button* tab(ui::SceneBuilder& b, RolloverViewController& vc, std::string nam
 
 void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
 {
-    header(b, "Roll Over", [&vc] { vc.backTapped(); });
+    rolloverHeader(b, "Roll Over", [&vc] { vc.backTapped(); });
     double const width = b.root().bounds().width();
     double const half = width / 2;
-    vc.requestButton = tab(b, vc, "requestButton", "Request", 0);
-    vc.historyButton = tab(b, vc, "historyButton", "History", half);
+    vc.requestButton = requestTab(b, vc, "requestButton", "Request", 0);
+    vc.historyButton = requestTab(b, vc, "historyButton", "History", half);
     vc.requestButton->setSelected(true);
     vc.requestSelectedView = b.add<ui::View>("requestSelectedView", { 0, 130, half, 2 });
     vc.requestSelectedView->setBackgroundColor(AppColors::blue);
@@ -114,7 +108,7 @@ void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
     vc.historySelectedView->setAlpha(0);
     vc.folioView = b.add<ui::View>("folioView", { 0, 132, width, 72 });
     vc.folioView->setHidden(true);
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 18, width - 48, 44 }, vc.folioView);
+    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 18, width - 48, 44 }, vc.folioView);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 204, width, b.root().bounds().height() - 204 });
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     vc.tableView->registerCell("RolloverSchemeTableViewCell", makeSchemeCell);
@@ -122,7 +116,7 @@ void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
 }
 
 /// One of three radios across the page, `index` from the left.
-ui::Button* radio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index)
+ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index)
 {
     double const third = (b.root().bounds().width() - 40) / 3;
     auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 324, third, 36 });
@@ -135,7 +129,7 @@ ui::Button* radio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::str
 
 void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
 {
-    header(b, "Roll Over", [&vc] { vc.backTapped(); });
+    rolloverHeader(b, "Roll Over", [&vc] { vc.backTapped(); });
     double const width = b.root().bounds().width();
     double const inner = width - 48;
     // The figures: a caption column, then amount and units in two equal columns.
@@ -144,7 +138,7 @@ void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
     double const unitsX = amountX + column;
     vc.schemeNameLabel = b.add<PageHeadingLabel>("schemeNameLabel", { 24, 96, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 160, inner, 44 });
+    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 160, inner, 44 });
     b.add<GridHeadingLabel>("amountHeading", { amountX, 214, column, 22 })->setText("Amount");
     b.add<GridHeadingLabel>("unitsHeading", { unitsX, 214, column, 22 })->setText("Units");
     b.add<DarkContentLabel>("totalCaption", { 24, 238, 84, 26 })->setText("Total");
@@ -154,11 +148,11 @@ void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
     vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 266, column, 26 });
     vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 266, column, 26 });
     b.add<DarkContentLabel>("modeCaption", { 24, 298, inner, 24 })->setText("Roll Over by");
-    vc.amountButton = radio(b, vc, "amountButton", "Amount", 0);
+    vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0);
     vc.amountButton->setSelected(true);
-    vc.allUnits = radio(b, vc, "allUnits", "All Units", 1);
-    vc.unitButton = radio(b, vc, "unitButton", "Units", 2);
-    vc.valueTextField = field(b, "valueTextField", "Enter Amount", { 24, 380, inner, 44 });
+    vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1);
+    vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2);
+    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 380, inner, 44 });
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // Below the field's warning line (5 points under it, 30 high).
     vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 462, inner, 36 });

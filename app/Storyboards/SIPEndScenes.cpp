@@ -2,6 +2,7 @@
 #include "app/Storyboards/Storyboards.h"
 
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
@@ -28,17 +29,7 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame,
-    std::function<void()> action)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, header);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    button->addTarget(ui::ControlEvent::TouchUpInside, std::move(action));
-    return button;
-}
-
-NavHeaderView* header(ui::SceneBuilder& b, std::string const& title)
+NavHeaderView* sipEndHeader(ui::SceneBuilder& b, std::string const& title)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -49,13 +40,13 @@ NavHeaderView* header(ui::SceneBuilder& b, std::string const& title)
     return bar;
 }
 
-void layoutReview(SipReviewViewController& vc, ui::SceneBuilder& b)
+void layoutSipReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 {
-    auto* bar = header(b, "Review");
+    auto* bar = sipEndHeader(b, "Review");
     double width = scenes::widthOf(b);
     double height = scenes::heightOf(b);
-    headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 }, [&vc] { vc.backAction(); });
-    headerButton(b, bar, "cancelButton", "Cancel", { width - 80, 44, 72, 44 }, [&vc] { vc.cancelTaped(); });
+    scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
+    scenes::barButton(b, bar, "cancelButton", "Cancel", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelTaped(); });
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 88 - 89 });
     vc.tableView->allowsSelection = false;
     auto* bottom = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
@@ -67,7 +58,7 @@ void layoutReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 }
 
 /// A caption and its value in one row of the confirmation's list.
-DarkContentLabel* row(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
+DarkContentLabel* confirmationRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
     ui::Outlet<ui::StackView>* rowOut = nullptr)
 {
     double width = list->bounds().width();
@@ -86,9 +77,9 @@ DarkContentLabel* row(ui::SceneBuilder& b, ui::StackView* list, std::string cons
     return value;
 }
 
-void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder& b)
+void layoutSipConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder& b)
 {
-    header(b, "SIP Confirmation");
+    sipEndHeader(b, "SIP Confirmation");
     double width = scenes::widthOf(b);
     double height = scenes::heightOf(b);
     // The details scroll above the OK button, which stays at the foot of any phone.
@@ -100,24 +91,24 @@ void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder
     auto* list = b.add<ui::StackView>("detailStackView", { 24, 92, width - 48, 720 }, scroll);
     list->setAxis(ui::LayoutAxis::Vertical);
     list->setSpacing(4);
-    vc.investorName = row(b, list, "investorName", "Investor Name");
-    vc.folioNumber = row(b, list, "folioNumber", "Folio Number");
-    vc.transactionType = row(b, list, "transactionType", "Transaction Type");
+    vc.investorName = confirmationRow(b, list, "investorName", "Investor Name");
+    vc.folioNumber = confirmationRow(b, list, "folioNumber", "Folio Number");
+    vc.transactionType = confirmationRow(b, list, "transactionType", "Transaction Type");
     vc.transactionType->setText("SIP");
-    vc.paymentMode = row(b, list, "paymentMode", "Payment Mode");
+    vc.paymentMode = confirmationRow(b, list, "paymentMode", "Payment Mode");
     vc.paymentMode->setText("OTM(One Time Mandate)");
-    vc.srnNumber = row(b, list, "srnNumber", "SRN Number");
-    vc.transactionNumber = row(b, list, "transactionNumber", "Transaction Number");
-    vc.schemeName = row(b, list, "schemeName", "Scheme");
-    vc.investmentOption = row(b, list, "investmentOption", "Investment Option");
-    vc.dividendOption = row(b, list, "dividendOption", "Dividend Option", &vc.dividendStackView);
-    vc.installmentAmount = row(b, list, "installmentAmount", "Instalment Amount");
-    vc.frequency = row(b, list, "frequency", "Frequency");
-    vc.initiatedDate = row(b, list, "initiatedDate", "Initiated On");
-    vc.startDate = row(b, list, "startDate", "Start Date");
-    vc.endDate = row(b, list, "endDate", "End Date");
-    vc.bankName = row(b, list, "bankName", "Bank");
-    vc.accountNumber = row(b, list, "accountNumber", "Account Number");
+    vc.srnNumber = confirmationRow(b, list, "srnNumber", "SRN Number");
+    vc.transactionNumber = confirmationRow(b, list, "transactionNumber", "Transaction Number");
+    vc.schemeName = confirmationRow(b, list, "schemeName", "Scheme");
+    vc.investmentOption = confirmationRow(b, list, "investmentOption", "Investment Option");
+    vc.dividendOption = confirmationRow(b, list, "dividendOption", "Dividend Option", &vc.dividendStackView);
+    vc.installmentAmount = confirmationRow(b, list, "installmentAmount", "Instalment Amount");
+    vc.frequency = confirmationRow(b, list, "frequency", "Frequency");
+    vc.initiatedDate = confirmationRow(b, list, "initiatedDate", "Initiated On");
+    vc.startDate = confirmationRow(b, list, "startDate", "Start Date");
+    vc.endDate = confirmationRow(b, list, "endDate", "End Date");
+    vc.bankName = confirmationRow(b, list, "bankName", "Bank");
+    vc.accountNumber = confirmationRow(b, list, "accountNumber", "Account Number");
     // Takes what the rows leave, so they stay together at the top.
     auto* spacer = b.add<ui::View>("spacerView", { 0, 0, width - 48, 1 }, list);
     list->addArrangedSubview(spacer->shared_from_this());
@@ -129,7 +120,7 @@ void layoutConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder
 
 void layoutInstructions(InstructionsViewController& vc, ui::SceneBuilder& b)
 {
-    header(b, "Biller Registration");
+    sipEndHeader(b, "Biller Registration");
     double width = scenes::widthOf(b);
     double height = scenes::heightOf(b);
     vc.webViewOutlet = b.add<ui::WebView>("webViewOutlet", { 0, 88, width, height - 88 - 80 });
@@ -142,8 +133,8 @@ void layoutInstructions(InstructionsViewController& vc, ui::SceneBuilder& b)
 
 void registerSIPEndScenes(ui::Storyboard& board)
 {
-    board.scene<SipReviewViewController>("SipReviewViewController", layoutReview);
-    board.scene<SIPTransactionDetailViewController>("SIPTransactionDetailViewController", layoutConfirmation);
+    board.scene<SipReviewViewController>("SipReviewViewController", layoutSipReview);
+    board.scene<SIPTransactionDetailViewController>("SIPTransactionDetailViewController", layoutSipConfirmation);
     board.scene<InstructionsViewController>("InstructionsViewController", layoutInstructions);
 }
 

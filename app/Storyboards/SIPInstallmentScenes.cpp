@@ -2,6 +2,8 @@
 #include "app/Storyboards/Storyboards.h"
 
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 
 #include "app/CustomViews/AppColors.h"
@@ -34,20 +36,6 @@ ui::Button* choice(ui::SceneBuilder& b, std::string name, std::string const& tit
     return button;
 }
 
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent)
-{
-    auto* text = b.add<CustomTextField>(std::move(name), frame, parent);
-    text->setPlaceholder(std::move(placeholder));
-    return text;
-}
-
-DarkContentLabel* caption(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent)
-{
-    auto* label = b.add<DarkContentLabel>(std::move(name), frame, parent);
-    label->setText(std::move(text));
-    return label;
-}
-
 LightContentLabel* detail(ui::SceneBuilder& b, ui::StackView* stack, std::string const& name, std::string const& title)
 {
     double width = stack->bounds().width();
@@ -62,7 +50,7 @@ LightContentLabel* detail(ui::SceneBuilder& b, ui::StackView* stack, std::string
 void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, ui::View* parent, double width)
 {
     double inner = width - 48;
-    caption(b, "paymentModeLabel", "Payment Mode", { 24, 0, inner, 24 }, parent);
+    scenes::textLabel<DarkContentLabel>(b, "paymentModeLabel", "Payment Mode", { 24, 0, inner, 24 }, parent);
     vc.eMandateStackView = b.add<ui::StackView>("eMandateStackView", { 24, 28, inner, 36 }, parent);
     vc.eMandateButton = choice(b, "eMandateButton", "E-Mandate", { 0, 0, inner / 2 - 4, 36 }, vc.eMandateStackView);
     vc.eMandateButton->setSelected(true);
@@ -70,7 +58,7 @@ void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, 
     vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
     vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
     vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
-    vc.selectBankTextField = field(b, "selectBankTextField", "Select Bank", { 24, 72, inner, 44 }, parent);
+    vc.selectBankTextField = scenes::planField(b, "selectBankTextField", "Select Bank", { 24, 72, inner, 44 }, parent);
     vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, inner, 36 }, parent);
     vc.maxAmountValidationLabel->setNumberOfLines(2);
     vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
@@ -101,7 +89,7 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
     double column = width - 48;
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, width, wizardPageHeight(b) });
     vc.scrollView = scroll;
-    caption(b, "frequencyLabel", "SIP Frequency", { 24, 8, column - 84, 24 }, scroll);
+    scenes::textLabel<DarkContentLabel>(b, "frequencyLabel", "SIP Frequency", { 24, 8, column - 84, 24 }, scroll);
     auto* info = b.add<ui::Button>("dailyInfoButton", { width - 84, 4, 60, 32 }, scroll);
     info->setTitle("Info", ui::ControlState::Normal);
     info->setTitleColor(AppColors::blue, ui::ControlState::Normal);
@@ -111,13 +99,13 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
     vc.monthlyButton = choice(b, "monthlyButton", "Monthly", { 24, 36, third - 6, 36 }, scroll);
     vc.quaterButton = choice(b, "quaterButton", "Quarterly", { 22 + third, 36, third + 12, 36 }, scroll);
     vc.dailyButton = choice(b, "dailyButton", "Daily", { 38 + 2 * third, 36, third - 6, 36 }, scroll);
-    vc.investmentAmountTextField = field(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, column, 44 }, scroll);
+    vc.investmentAmountTextField = scenes::planField(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, column, 44 }, scroll);
     vc.investmentAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 148, column, 40 }, scroll);
     vc.amountSpellLabel->setNumberOfLines(2);
     double half = (column - 17) / 2;
-    vc.startMonthTextField = field(b, "startMonthTextField", "Start Date", { 24, 196, half, 44 }, scroll);
-    vc.endDateTextField = field(b, "endDateTextField", "End Date", { 41 + half, 196, half, 44 }, scroll);
+    vc.startMonthTextField = scenes::planField(b, "startMonthTextField", "Start Date", { 24, 196, half, 44 }, scroll);
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 41 + half, 196, half, 44 }, scroll);
     vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262, column, 32 }, scroll);
     vc.defaultEndDateButton->setTitle("☐  Default end date", ui::ControlState::Normal);
     vc.defaultEndDateButton->setTitle("☑  Default end date", ui::ControlState::Selected);
@@ -147,28 +135,28 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
     // Rows in order, one under the other: the view stacks the shown ones as it lays out.
     view.setFrame({ 0, 0, 375, 750 });
     auto* frequency = b.add<ui::View>("topUpFrequencyView", { 24, 0, 327, 64 });
-    caption(b, "topUpFrequencyLabel", "Top Up Frequency", { 0, 0, 327, 24 }, frequency);
+    scenes::textLabel<DarkContentLabel>(b, "topUpFrequencyLabel", "Top Up Frequency", { 0, 0, 327, 24 }, frequency);
     view.halfYearlyButton = choice(b, "halfYearlyButton", "Half Yearly", { 0, 28, 160, 36 }, frequency);
     view.halfYearlyButton->addTarget(ui::ControlEvent::TouchUpInside, [&view] { view.halfYearlyButtonClicked(); });
     view.yearlyButton = choice(b, "yearlyButton", "Yearly", { 167, 28, 160, 36 }, frequency);
     view.yearlyButton->addTarget(ui::ControlEvent::TouchUpInside, [&view] { view.yearlyButtonClicked(); });
-    view.sipAmountTextField = field(b, "sipAmountTextField", "Top Up Amount (₹)", { 24, 0, 327, 64 }, nullptr);
+    view.sipAmountTextField = scenes::planField(b, "sipAmountTextField", "Top Up Amount (₹)", { 24, 0, 327, 64 }, nullptr);
     view.sipAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipAmountEditingChanged(); });
     view.sipAmountSpellLabel = b.add<DarkContentLabel>("sipAmountSpellLabel", { 24, 0, 327, 40 });
     view.sipAmountSpellLabel->setNumberOfLines(2);
     view.percentageContainerView = b.add<ui::View>("percentageContainerView", { 24, 0, 327, 110 });
-    caption(b, "orLabel", "OR", { 0, 0, 327, 24 }, view.percentageContainerView)->setTextAlignment(ui::TextAlignment::Center);
-    view.sipPercentageTextField = field(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 32, 327, 64 }, view.percentageContainerView);
+    scenes::textLabel<DarkContentLabel>(b, "orLabel", "OR", { 0, 0, 327, 24 }, view.percentageContainerView)->setTextAlignment(ui::TextAlignment::Center);
+    view.sipPercentageTextField = scenes::planField(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 32, 327, 64 }, view.percentageContainerView);
     view.sipPercentageTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipPercentageTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.percentageEditingChanged(); });
-    view.sipCapAmountTextField = field(b, "sipCapAmountTextField", "Cap Amount (₹)", { 24, 0, 327, 64 }, nullptr);
+    view.sipCapAmountTextField = scenes::planField(b, "sipCapAmountTextField", "Cap Amount (₹)", { 24, 0, 327, 64 }, nullptr);
     view.sipCapAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipCapAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipCapAmountEditingChanged(); });
     view.sipCapAmountSpellLabel = b.add<DarkContentLabel>("sipCapAmountSpellLabel", { 24, 0, 327, 40 });
     view.sipCapAmountSpellLabel->setNumberOfLines(2);
-    caption(b, "capOrLabel", "OR", { 24, 0, 327, 24 }, nullptr)->setTextAlignment(ui::TextAlignment::Center);
-    view.endDateTextField = field(b, "capMonthTextField", "Cap Month", { 24, 0, 327, 64 }, nullptr);
+    scenes::textLabel<DarkContentLabel>(b, "capOrLabel", "OR", { 24, 0, 327, 24 }, nullptr)->setTextAlignment(ui::TextAlignment::Center);
+    view.endDateTextField = scenes::planField(b, "capMonthTextField", "Cap Month", { 24, 0, 327, 64 }, nullptr);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
+#include "app/Storyboards/PlanSceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
@@ -15,15 +16,6 @@
 namespace plenwick {
 
 namespace {
-
-ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
-    button->setTitle("○  " + title, ui::ControlState::Normal);
-    button->setTitle("●  " + title, ui::ControlState::Selected);
-    button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    return button;
-}
 
 void layoutSipScheme(SipSchemeViewController& vc, ui::SceneBuilder& b)
 {
@@ -39,8 +31,8 @@ void layoutSipScheme(SipSchemeViewController& vc, ui::SceneBuilder& b)
     vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, 375, 90 });
     auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, 327, 30 }, vc.dividendView);
     option->setText("Dividend Option");
-    vc.reinveestButton = choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
-    vc.payoutButton = choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
+    vc.reinveestButton = scenes::choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
+    vc.payoutButton = scenes::choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
 }
 
 }

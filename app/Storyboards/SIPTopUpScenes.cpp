@@ -30,7 +30,7 @@ double submitBottom(ui::SceneBuilder& b)
 }
 
 template<class Value = DarkContentLabel>
-Value* row(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
+Value* topUpRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
     ui::Outlet<LightContentLabel>* captionOut = nullptr)
 {
     double width = list->bounds().width();
@@ -69,7 +69,7 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     details->setSpacing(2);
     vc.otmView = details;
     auto light = [&b, details](std::string const& name, std::string const& title) {
-        return row<LightContentLabel>(b, details, name, title);
+        return topUpRow<LightContentLabel>(b, details, name, title);
     };
     vc.otmAmountLabel = light("otmAmountLabel", "Max Amount");
     vc.otmNumberLabel = light("otmNumberLabel", "UMRN");
@@ -91,15 +91,15 @@ void layoutTopUpReview(SIPTopUpReviewViewController& vc, ui::SceneBuilder& b)
     scroll->setContentSize({ width, 424 });
     list->setAxis(ui::LayoutAxis::Vertical);
     list->setSpacing(4);
-    vc.folioNumberLabel = row(b, list, "folioNumberLabel", "Folio Number");
-    vc.sipAmountLabel = row(b, list, "sipAmountLabel", "SIP Amount");
-    vc.installmentFrequencyLabel = row(b, list, "installmentFrequencyLabel", "Instalment Frequency");
-    vc.sipEndDateLabel = row(b, list, "sipEndDateLabel", "SIP End Date");
-    vc.amountOrPercentageValueLabel = row(b, list, "amountOrPercentageValueLabel", "", &vc.amountOrPercentageLabel);
-    vc.frequencyValueLabel = row(b, list, "frequencyValueLabel", "SIP TopUp Frequency");
-    vc.capAmountValueLable = row(b, list, "capAmountValueLable", "", &vc.capAmountLabel);
-    vc.bankNameLabel = row(b, list, "bankNameLabel", "Bank");
-    vc.paymentOptionLabel = row(b, list, "paymentOptionLabel", "Payment Option");
+    vc.folioNumberLabel = topUpRow(b, list, "folioNumberLabel", "Folio Number");
+    vc.sipAmountLabel = topUpRow(b, list, "sipAmountLabel", "SIP Amount");
+    vc.installmentFrequencyLabel = topUpRow(b, list, "installmentFrequencyLabel", "Instalment Frequency");
+    vc.sipEndDateLabel = topUpRow(b, list, "sipEndDateLabel", "SIP End Date");
+    vc.amountOrPercentageValueLabel = topUpRow(b, list, "amountOrPercentageValueLabel", "", &vc.amountOrPercentageLabel);
+    vc.frequencyValueLabel = topUpRow(b, list, "frequencyValueLabel", "SIP TopUp Frequency");
+    vc.capAmountValueLable = topUpRow(b, list, "capAmountValueLable", "", &vc.capAmountLabel);
+    vc.bankNameLabel = topUpRow(b, list, "bankNameLabel", "Bank");
+    vc.paymentOptionLabel = topUpRow(b, list, "paymentOptionLabel", "Payment Option");
     vc.paymentOptionLabel->setText("OTM(One Time Mandate)");
     // Takes the height the rows leave, so that the last row keeps its own.
     auto* filler = b.add<ui::View>("fillerView", { 0, 0, width - 48, 0 }, list);

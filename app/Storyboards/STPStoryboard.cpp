@@ -94,7 +94,7 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
 
 // Laid out from the page's own width, rows close enough for the page between the header and
 // the bar of a 568-point phone.
-void layoutTransferOption(STPTransferOptionViewController& vc, ui::SceneBuilder& b)
+void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -142,7 +142,7 @@ void registerSTPStoryboard()
     });
     board.scene<STPTargetSchemeViewController>(
         "STPTargetSchemeViewController", scenes::layoutDividendTarget<STPTargetSchemeViewController>);
-    board.scene<STPTransferOptionViewController>("STPTransferOptionViewController", layoutTransferOption);
+    board.scene<STPTransferOptionViewController>("STPTransferOptionViewController", layoutStpTransferOption);
     board.scene<CalendarViewController>("CalendarViewController", layoutDayCalendar);
     board.scene<STPReviewViewController>("STPReviewViewController", [](STPReviewViewController& vc, ui::SceneBuilder& b) {
         vc.headerLabel = scenes::layoutPlanReview(vc, b, "Make STP");

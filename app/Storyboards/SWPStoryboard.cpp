@@ -21,7 +21,7 @@ namespace plenwick {
 namespace {
 
 // Laid out from the page's own width, so a 320-point phone keeps every field in view.
-void layoutTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuilder& b)
+void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
@@ -53,7 +53,7 @@ void registerSWPStoryboard()
     board.scene<MakeSWPViewController>("MakeSWPViewController", [](MakeSWPViewController& vc, ui::SceneBuilder& b) {
         layoutWizardScene(vc, b, "Make SWP");
     });
-    board.scene<SWPTransferOptionViewController>("SWPTransferOptionViewController", layoutTransferOption);
+    board.scene<SWPTransferOptionViewController>("SWPTransferOptionViewController", layoutSwpTransferOption);
     board.scene<SWPReviewViewController>("SWPReviewViewController", [](SWPReviewViewController& vc, ui::SceneBuilder& b) {
         scenes::layoutPlanReview(vc, b, "Make SWP");
     });

@@ -9,6 +9,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/Statements/View/AccountStatementViewController.h"
 #include "app/Modules/Statements/View/StatementTypeListViewController.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
@@ -20,14 +21,9 @@ namespace plenwick {
 
 namespace {
 
-double widthOf(ui::SceneBuilder& b)
+NavTitleLabel* statementsHeader(ui::SceneBuilder& b, std::string const& title, std::function<void()> back)
 {
-    return b.root().bounds().width();
-}
-
-NavTitleLabel* header(ui::SceneBuilder& b, std::string const& title, std::function<void()> back)
-{
-    double width = widthOf(b);
+    double width = scenes::widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* backButton = b.add<ui::Button>("backButton", { 8, 44, 72, 44 }, bar);
@@ -40,10 +36,10 @@ NavTitleLabel* header(ui::SceneBuilder& b, std::string const& title, std::functi
     return heading;
 }
 
-void layoutTypeList(StatementTypeListViewController& vc, ui::SceneBuilder& b)
+void layoutStatementTypeList(StatementTypeListViewController& vc, ui::SceneBuilder& b)
 {
-    header(b, "Statements", [&vc] { vc.backButtonTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, widthOf(b), b.root().bounds().height() - 88 });
+    statementsHeader(b, "Statements", [&vc] { vc.backButtonTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, scenes::widthOf(b), b.root().bounds().height() - 88 });
     vc.tableView->rowHeight = 56;
 }
 
@@ -52,8 +48,8 @@ void layoutTypeList(StatementTypeListViewController& vc, ui::SceneBuilder& b)
 /// phone.
 void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
 {
-    vc.navigationBarTitle = header(b, "", [&vc] { vc.backButtonTapped(); });
-    double width = widthOf(b);
+    vc.navigationBarTitle = statementsHeader(b, "", [&vc] { vc.backButtonTapped(); });
+    double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (inner - 8) / 2;
     vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 96, width, 64 });
@@ -96,7 +92,7 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
 void registerStatementsStoryboard()
 {
     auto& board = ui::Storyboard::define("Statements");
-    board.scene<StatementTypeListViewController>("StatementTypeListViewController", layoutTypeList);
+    board.scene<StatementTypeListViewController>("StatementTypeListViewController", layoutStatementTypeList);
     board.scene<AccountStatementViewController>("AccountStatementViewController", layoutRequest);
 }
 

@@ -24,6 +24,7 @@
 #include "app/Storyboards/MinimalScenes.h"
 #include "app/Storyboards/PlanSceneParts.h"
 #include "app/Storyboards/ReviewScene.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/ValuePageScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ScrollView.h"
@@ -51,31 +52,7 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* textButton(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr,
-    ui::Color color = AppColors::blue)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, parent);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(color, ui::ControlState::Normal);
-    return button;
-}
-
-/// A choice button: a hollow mark before its title, filled while selected.
-ui::Button* choiceButton(ui::SceneBuilder& b, std::string name, std::string const& title, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* button = textButton(b, std::move(name), "○  " + title, frame, parent, AppColors::nearBlack);
-    button->setTitle("●  " + title, ui::ControlState::Selected);
-    return button;
-}
-
-CustomTextField* field(ui::SceneBuilder& b, std::string name, std::string placeholder, ui::Rect frame, ui::View* parent = nullptr)
-{
-    auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
-    textField->setPlaceholder(std::move(placeholder));
-    return textField;
-}
-
-NavHeaderView* header(ui::SceneBuilder& b, std::string title)
+NavHeaderView* switchHeader(ui::SceneBuilder& b, std::string title)
 {
     double width = scenes::widthOf(b);
     auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
@@ -117,18 +94,18 @@ void layoutSchemeList(SchemeListViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
-    auto* bar = header(b, "Select Scheme");
-    textButton(b, "backButton", "Back", { 8, 44, 72, 44 }, bar, ui::Color::white())
+    auto* bar = switchHeader(b, "Select Scheme");
+    scenes::textButton(b, "backButton", "Back", { 8, 44, 72, 44 }, bar, ui::Color::white())
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
-    vc.searchButton = textButton(b, "searchButton", "Search", { width - 88, 44, 40, 44 }, bar, ui::Color::white());
+    vc.searchButton = scenes::textButton(b, "searchButton", "Search", { width - 88, 44, 40, 44 }, bar, ui::Color::white());
     vc.searchButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.searchTapped(); });
-    vc.filterButton = textButton(b, "filterButton", "Filter", { width - 48, 44, 44, 44 }, bar, ui::Color::white());
+    vc.filterButton = scenes::textButton(b, "filterButton", "Filter", { width - 48, 44, 44, 44 }, bar, ui::Color::white());
     vc.filterButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
     vc.searchView = b.add<ui::View>("searchView", { 0, 88, width, 56 });
     vc.searchView->setHidden(true);
     vc.searchBar = b.add<ui::SearchBar>("searchBar", { 8, 6, width - 80, 44 }, vc.searchView);
     vc.searchBar->placeholder = "Search by scheme name";
-    textButton(b, "dismissSearchButton", "Cancel", { width - 70, 6, 66, 44 }, vc.searchView)
+    scenes::textButton(b, "dismissSearchButton", "Cancel", { width - 70, 6, 66, 44 }, vc.searchView)
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dismissSearchTapped(); });
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 144, width, scenes::heightOf(b) - 144 });
     vc.tableView->registerCell("SchemeListTableViewCell", [width] { return makeSchemeListCell(width); });
@@ -139,8 +116,8 @@ void layoutSchemeFilter(SchemeFilterViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     double applyTop = scenes::heightOf(b) - 82;
-    auto* bar = header(b, "Scheme Type");
-    textButton(b, "crossButton", "Close", { width - 80, 44, 72, 44 }, bar, ui::Color::white())
+    auto* bar = switchHeader(b, "Scheme Type");
+    scenes::textButton(b, "crossButton", "Close", { width - 80, 44, 72, 44 }, bar, ui::Color::white())
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.crossTapped(); });
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, applyTop - 98 });
     vc.tableView->rowHeight = 48;
@@ -158,9 +135,9 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     double inner = width - 2 * scenes::margin;
     auto* page = wizardPageScrollView(b, 400);
     b.add<PageHeadingLabel>("headingLabel", { 24, 8, inner, 32 }, page)->setText("Source Scheme");
-    vc.folioTextField = field(b, "folioTextField", "Select Folio", { 24, 64, inner, 44 }, page);
-    vc.schemeTextField = field(b, "schemeTextField", "Select Scheme", { 24, 140, inner - 44, 44 }, page);
-    textButton(b, "listButton", "List", { width - 64, 140, 40, 44 }, page)
+    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 64, inner, 44 }, page);
+    vc.schemeTextField = scenes::planField(b, "schemeTextField", "Select Scheme", { 24, 140, inner - 44, 44 }, page);
+    scenes::textButton(b, "listButton", "List", { width - 64, 140, 40, 44 }, page)
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 200, inner, 44 }, page);
     vc.schemeNameLabel->setNumberOfLines(0);
@@ -205,27 +182,27 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, inner, 48 }, page);
     question->setText("Are you investing through a distributor?");
     question->setNumberOfLines(2);
-    vc.distributorYesButton = choiceButton(b, "distributorYesButton", "Yes", pageColumn(b, 64, 0, 2, page, 40), page);
+    vc.distributorYesButton = scenes::choiceButton(b, "distributorYesButton", "Yes", pageColumn(b, 64, 0, 2, page, 40), page);
     vc.distributorYesButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorYesButton); });
-    vc.distributorNoButton = choiceButton(b, "distributorNoButton", "No", pageColumn(b, 64, 1, 2, page, 40), page);
+    vc.distributorNoButton = scenes::choiceButton(b, "distributorNoButton", "No", pageColumn(b, 64, 1, 2, page, 40), page);
     vc.distributorNoButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.distributorSelectionTapped(vc.distributorNoButton); });
 
     vc.euinOptionView = b.add<ui::View>("euinOptionView", { 0, 112, width, 480 }, page);
     vc.euinOptionView->setHidden(true);
     auto* options = vc.euinOptionView.get();
-    vc.arnTextField = field(b, "arnTextField", "ARN Code", { 24, 16, inner, 44 }, options);
+    vc.arnTextField = scenes::planField(b, "arnTextField", "ARN Code", { 24, 16, inner, 44 }, options);
     vc.arnTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerArnTxtField = field(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, inner, 44 }, options);
+    vc.subBrokerArnTxtField = scenes::planField(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, inner, 44 }, options);
     vc.subBrokerArnTxtField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerCodeTxtField = field(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, inner, 44 }, options);
-    vc.euinButton = choiceButton(b, "euinButton", "EUIN", { 24, 262, std::floor(inner * 0.4), 40 }, options);
+    vc.subBrokerCodeTxtField = scenes::planField(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, inner, 44 }, options);
+    vc.euinButton = scenes::choiceButton(b, "euinButton", "EUIN", { 24, 262, std::floor(inner * 0.4), 40 }, options);
     vc.euinButton->setSelected(true);
     vc.euinButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.euinButton); });
     double declarationX = 24 + std::floor(inner * 0.4) + 8;
-    vc.selfDeclerationButton = choiceButton(b, "selfDeclerationButton", "Self Declaration",
+    vc.selfDeclerationButton = scenes::choiceButton(b, "selfDeclerationButton", "Self Declaration",
         { declarationX, 262, width - 24 - declarationX, 40 }, options);
     vc.selfDeclerationButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.selfDeclerationButton); });
-    vc.euinNumberTextField = field(b, "euinNumberTextField", "Select EUIN", { 24, 320, inner, 44 }, options);
+    vc.euinNumberTextField = scenes::planField(b, "euinNumberTextField", "Select EUIN", { 24, 320, inner, 44 }, options);
     vc.downArrow = b.add<ui::ImageView>("downArrow", { width - 48, 332, 20, 20 }, options);
     vc.downArrow->setImage(ui::Image::named("ic_downArrow"));
     vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, 320, inner, 160 }, options);

@@ -21,6 +21,7 @@
 #include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -34,46 +35,24 @@ namespace plenwick {
 
 namespace {
 
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
+NavTitleLabel* cornerHeader(ui::SceneBuilder& b, std::string const& title, ui::View** bar)
 {
-    auto* button = b.add<ui::Button>(std::move(name), frame, header);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    return button;
-}
-
-template<class L = ui::Label>
-L* label(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent)
-{
-    auto* made = b.add<L>(std::move(name), frame, parent);
-    made->setText(std::move(text));
-    return made;
-}
-
-/// The screen's width: the scenes follow the phone's (375 or 320 points).
-double widthOf(ui::SceneBuilder& b)
-{
-    return b.root().bounds().width();
-}
-
-NavTitleLabel* header(ui::SceneBuilder& b, std::string const& title, ui::View** bar)
-{
-    double width = widthOf(b);
+    double width = scenes::widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     *bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
-    auto* heading = label<NavTitleLabel>(b, "navigationTitleLabel", title, { 72, 44, width - 144, 44 }, *bar);
+    auto* heading = scenes::textLabel<NavTitleLabel>(b, "navigationTitleLabel", title, { 72, 44, width - 144, 44 }, *bar);
     heading->setTextAlignment(ui::TextAlignment::Center);
     // A plan kind's long name takes a second line between Back and Filter on a narrow phone.
     heading->setNumberOfLines(2);
     return heading;
 }
 
-void layoutTypeList(SCTransactionTypeListViewController& vc, ui::SceneBuilder& b)
+void layoutCornerTypeList(SCTransactionTypeListViewController& vc, ui::SceneBuilder& b)
 {
     ui::View* bar = nullptr;
-    header(b, "Systematic Corner", &bar);
-    headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backButtonTapped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, widthOf(b), b.root().bounds().height() - 88 });
+    cornerHeader(b, "Systematic Corner", &bar);
+    scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backButtonTapped(); });
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, scenes::widthOf(b), b.root().bounds().height() - 88 });
     vc.tableView->rowHeight = 56;
 }
 
@@ -88,17 +67,17 @@ std::shared_ptr<ui::TableViewCell> makePlanCell()
     auto* card = b.add<CardView>("cardView", { 6, 3, width - 12, 114 }, cell->contentView());
     cell->schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 8, 4, width - 28, 20 }, card);
     double columns[] = { 8, 8 + column, 8 + 2 * column };
-    cell->folioHeadingLabel = label(b, "folioHeadingLabel", "Folio No.", { columns[0], 25, column, 16 }, card);
+    cell->folioHeadingLabel = scenes::textLabel(b, "folioHeadingLabel", "Folio No.", { columns[0], 25, column, 16 }, card);
     cell->folioValueLabel = b.add<GridHeadingLabel>("folioValueLabel", { columns[0], 41, column, 16 }, card);
-    cell->amountsHeadingLabel = label(b, "amountsHeadingLabel", "Amount", { columns[1], 25, column, 16 }, card);
+    cell->amountsHeadingLabel = scenes::textLabel(b, "amountsHeadingLabel", "Amount", { columns[1], 25, column, 16 }, card);
     cell->amountsValueLabel = b.add<GridHeadingLabel>("amountsValueLabel", { columns[1], 41, column, 16 }, card);
-    cell->statusHeadingLabel = label(b, "statusHeadingLabel", "Status", { columns[2], 25, column, 16 }, card);
+    cell->statusHeadingLabel = scenes::textLabel(b, "statusHeadingLabel", "Status", { columns[2], 25, column, 16 }, card);
     cell->statusValueLabel = b.add<GridHeadingLabel>("statusValueLabel", { columns[2], 41, column, 16 }, card);
-    cell->startDateHeadingLabel = label(b, "startDateHeadingLabel", "Start Date", { columns[0], 59, column, 14 }, card);
+    cell->startDateHeadingLabel = scenes::textLabel(b, "startDateHeadingLabel", "Start Date", { columns[0], 59, column, 14 }, card);
     cell->startDateLabel = b.add<DarkContentLabel>("startDateLabel", { columns[0], 73, column, 16 }, card);
-    cell->endDateHeadingLabel = label(b, "endDateHeadingLabel", "End Date", { columns[1], 59, column, 14 }, card);
+    cell->endDateHeadingLabel = scenes::textLabel(b, "endDateHeadingLabel", "End Date", { columns[1], 59, column, 14 }, card);
     cell->endDateLabel = b.add<DarkContentLabel>("endDateLabel", { columns[1], 73, column, 16 }, card);
-    cell->frequencyHeadingLabel = label(b, "frequencyHeadingLabel", "Frequency", { columns[2], 59, column, 14 }, card);
+    cell->frequencyHeadingLabel = scenes::textLabel(b, "frequencyHeadingLabel", "Frequency", { columns[2], 59, column, 14 }, card);
     cell->frequencyLabel = b.add<DarkContentLabel>("frequencyLabel", { columns[2], 73, column, 16 }, card);
 
     auto* strip = b.add<ui::View>("actionStrip", { 0, 90, width - 12, 24 }, card);
@@ -126,10 +105,10 @@ std::shared_ptr<ui::TableViewCell> makePlanCell()
 void layoutPlanList(SCListViewController& vc, ui::SceneBuilder& b)
 {
     ui::View* bar = nullptr;
-    vc.navigationTitleLabel = header(b, "", &bar);
-    headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backButtonTapped(); });
-    double width = widthOf(b);
-    headerButton(b, bar, "filterButton", "Filter", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
+    vc.navigationTitleLabel = cornerHeader(b, "", &bar);
+    scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backButtonTapped(); });
+    double width = scenes::widthOf(b);
+    scenes::barButton(b, bar, "filterButton", "Filter", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
     vc.registrationLabel = b.add<PageHeadingLabel>("registrationLabel", { 16, 96, 210, 24 });
     vc.totalTransactionCountLabel = b.add<PageHeadingLabel>("totalTransactionCountLabel", { 226, 96, width - 242, 24 });
     vc.totalTransactionCountLabel->setHidden(true);
@@ -138,13 +117,13 @@ void layoutPlanList(SCListViewController& vc, ui::SceneBuilder& b)
     vc.tableView->registerCell("SCListTableCell", makePlanCell);
 }
 
-void layoutFilter(SCListFilterViewController& vc, ui::SceneBuilder& b)
+void layoutCornerFilter(SCListFilterViewController& vc, ui::SceneBuilder& b)
 {
     ui::View* bar = nullptr;
-    header(b, "Filter", &bar);
-    double width = widthOf(b);
+    cornerHeader(b, "Filter", &bar);
+    double width = scenes::widthOf(b);
     double height = b.root().bounds().height();
-    headerButton(b, bar, "closeButton", "Close", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
+    scenes::barButton(b, bar, "closeButton", "Close", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.dissmissTapped(); });
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 170 });
     vc.tableView->rowHeight = 48;
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
@@ -174,8 +153,8 @@ std::shared_ptr<ui::TableViewCell> makeSummaryCell()
 void layoutCancellation(SystematicCancellationDetailsVC& vc, ui::SceneBuilder& b)
 {
     ui::View* bar = nullptr;
-    vc.navTitleLabel = header(b, "", &bar);
-    double width = widthOf(b);
+    vc.navTitleLabel = cornerHeader(b, "", &bar);
+    double width = scenes::widthOf(b);
     // The tab bar and the floating transact button stay over a pushed screen: the buttons sit
     // above both.
     double height = b.root().bounds().height() - ui::TabBar::height - 72;
@@ -201,9 +180,9 @@ void layoutCancellation(SystematicCancellationDetailsVC& vc, ui::SceneBuilder& b
 void registerSystematicCornerStoryboard()
 {
     auto& board = ui::Storyboard::define("SystematicCorner");
-    board.scene<SCTransactionTypeListViewController>("SCTransactionTypeListViewController", layoutTypeList);
+    board.scene<SCTransactionTypeListViewController>("SCTransactionTypeListViewController", layoutCornerTypeList);
     board.scene<SCListViewController>("SCListViewController", layoutPlanList);
-    board.scene<SCListFilterViewController>("SCListFilterViewController", layoutFilter);
+    board.scene<SCListFilterViewController>("SCListFilterViewController", layoutCornerFilter);
     board.scene<SystematicCancellationDetailsVC>("SystematicCancellationDetailsVC", layoutCancellation);
 }
 

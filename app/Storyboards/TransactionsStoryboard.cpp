@@ -21,6 +21,7 @@
 #include "app/Modules/Transactions/View/TrnxDetailTableViewCell.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "app/Storyboards/FilterSheetScene.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -37,36 +38,15 @@ namespace plenwick {
 
 namespace {
 
-double widthOf(ui::SceneBuilder& b)
+ui::View* transactionsHeader(ui::SceneBuilder& b, std::string const& title)
 {
-    return b.root().bounds().width();
-}
-
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, header);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    return button;
-}
-
-ui::View* header(ui::SceneBuilder& b, std::string const& title)
-{
-    double width = widthOf(b);
+    double width = scenes::widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* heading = b.add<NavTitleLabel>("navigationTitleLabel", { 72, 44, width - 144, 44 }, bar);
     heading->setText(title);
     heading->setTextAlignment(ui::TextAlignment::Center);
     return bar;
-}
-
-template<class L>
-L* caption(ui::SceneBuilder& b, std::string name, std::string text, ui::Rect frame, ui::View* parent)
-{
-    auto* made = b.add<L>(std::move(name), frame, parent);
-    made->setText(std::move(text));
-    return made;
 }
 
 std::shared_ptr<ui::TableViewCell> makeDetailCell()
@@ -77,13 +57,13 @@ std::shared_ptr<ui::TableViewCell> makeDetailCell()
     cell->setFrame({ 0, 0, width, 110 });
     ui::SceneBuilder b(*cell, nullptr);
     auto* card = b.add<CardView>("cardView", { 6, 3, width - 12, 104 }, cell->contentView());
-    caption<LightContentLabel>(b, "folioCaption", "Folio No.", { 8, 6, half, 14 }, card);
+    scenes::textLabel<LightContentLabel>(b, "folioCaption", "Folio No.", { 8, 6, half, 14 }, card);
     cell->folioLabel = b.add<DarkContentLabel>("folioLabel", { 8, 20, half, 20 }, card);
-    caption<LightContentLabel>(b, "typeCaption", "Transaction Type", { 16 + half, 6, half, 14 }, card);
+    scenes::textLabel<LightContentLabel>(b, "typeCaption", "Transaction Type", { 16 + half, 6, half, 14 }, card);
     cell->transactionTypeLabel = b.add<DarkContentLabel>("transactionTypeLabel", { 16 + half, 20, half, 20 }, card);
-    caption<LightContentLabel>(b, "investmentCaption", "Investment Type", { 8, 52, half, 14 }, card);
+    scenes::textLabel<LightContentLabel>(b, "investmentCaption", "Investment Type", { 8, 52, half, 14 }, card);
     cell->investmentTypeLabel = b.add<DarkContentLabel>("investmentTypeLabel", { 8, 66, half, 20 }, card);
-    caption<LightContentLabel>(b, "statusCaption", "Status", { 16 + half, 52, half, 14 }, card);
+    scenes::textLabel<LightContentLabel>(b, "statusCaption", "Status", { 16 + half, 52, half, 14 }, card);
     cell->statusLabel = b.add<GridHeadingLabel>("statusLabel", { 16 + half, 66, half, 20 }, card);
     b.finish();
     cell->awakeFromNib();
@@ -92,9 +72,9 @@ std::shared_ptr<ui::TableViewCell> makeDetailCell()
 
 void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
 {
-    auto* bar = header(b, "Transaction Detail");
-    headerButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
-    double width = widthOf(b);
+    auto* bar = transactionsHeader(b, "Transaction Detail");
+    scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
+    double width = scenes::widthOf(b);
     // The floating transact button stays over a pushed screen, at the bottom right: the bar
     // sits above the tab bar's place and its button leaves the corner free.
     double bottom = b.root().bounds().height() - ui::TabBar::height;
@@ -110,11 +90,11 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
     initiate->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.initiateTransactionAction(); });
 }
 
-void layoutFilter(TransactionFilterViewController& vc, ui::SceneBuilder& b)
+void layoutTransactionFilter(TransactionFilterViewController& vc, ui::SceneBuilder& b)
 {
     auto outlets = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); });
     vc.fileterTableView = outlets.table;
-    headerButton(b, outlets.header, "resetButton", "Reset", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.resetTapped(); });
+    scenes::barButton(b, outlets.header, "resetButton", "Reset", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.resetTapped(); });
 }
 
 }
@@ -151,9 +131,9 @@ void registerTransactionsStoryboard()
         cell.amountLabel = b.add<PageHeadingLabel>("amountLabel", { 8, 26, column * 2, 24 }, card);
         cell.transactionStatusLabel = b.add<GridHeadingLabel>("transactionStatusLabel", { 8 + column * 2, 26, column, 24 }, card);
         double x[] = { 8, 8 + column, 8 + 2 * column };
-        caption<LightContentLabel>(b, "folioCaption", "Folio No.", { x[0], 54, column, 14 }, card);
-        caption<LightContentLabel>(b, "dateCaption", "Date", { x[1], 54, column, 14 }, card);
-        caption<LightContentLabel>(b, "typeCaption", "Type", { x[2], 54, column, 14 }, card);
+        scenes::textLabel<LightContentLabel>(b, "folioCaption", "Folio No.", { x[0], 54, column, 14 }, card);
+        scenes::textLabel<LightContentLabel>(b, "dateCaption", "Date", { x[1], 54, column, 14 }, card);
+        scenes::textLabel<LightContentLabel>(b, "typeCaption", "Type", { x[2], 54, column, 14 }, card);
         cell.folioLabel = b.add<DarkContentLabel>("folioLabel", { x[0], 68, column, 18 }, card);
         cell.dateLabel = b.add<DarkContentLabel>("dateLabel", { x[1], 68, column, 18 }, card);
         cell.transactionTypeLabel = b.add<DarkContentLabel>("transactionTypeLabel", { x[2], 68, column, 18 }, card);
@@ -164,7 +144,7 @@ void registerTransactionsStoryboard()
     });
     auto& board = ui::Storyboard::define("Transactions");
     board.scene<TransactionDetailViewController>("TransactionDetailViewController", layoutDetail);
-    board.scene<TransactionFilterViewController>("TransactionFilterViewController", layoutFilter);
+    board.scene<TransactionFilterViewController>("TransactionFilterViewController", layoutTransactionFilter);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -22,18 +23,9 @@ namespace plenwick {
 
 namespace {
 
-constexpr double headerHeight = 88;
 constexpr double barHeight = 89;
 // The keyboard manager's bar with Done, which covers the screen's foot while a field is edited.
 constexpr double keyboardBarHeight = 44;
-
-ui::Button* headerButton(ui::SceneBuilder& b, ui::View* header, std::string name, std::string title, ui::Rect frame)
-{
-    auto* button = b.add<ui::Button>(std::move(name), frame, header);
-    button->setTitle(std::move(title), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
-    return button;
-}
 
 ui::LayoutConstraint* leading(ui::View* bar, ui::View* next, ui::View* to, ui::LayoutAttribute attribute, bool active)
 {
@@ -92,16 +84,16 @@ void darkHeader(ui::SceneBuilder& b, ui::View* header, std::string const& leftNa
 {
     double width = scenes::widthOf(b);
     if (left)
-        headerButton(b, header, leftName, leftTitle, { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(left));
+        scenes::barButton(b, header, leftName, leftTitle, { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, std::move(left));
     if (right)
-        headerButton(b, header, rightName, rightTitle, { width - 80, 44, 72, 44 })
+        scenes::barButton(b, header, rightName, rightTitle, { width - 80, 44, 72, 44 })
             ->addTarget(ui::ControlEvent::TouchUpInside, std::move(right));
     title->setFrame({ 88, 44, width - 176, 44 });
 }
 
 NavHeaderView* headerBar(ui::SceneBuilder& b, std::string name)
 {
-    return b.add<NavHeaderView>(std::move(name), { 0, 0, scenes::widthOf(b), headerHeight });
+    return b.add<NavHeaderView>(std::move(name), { 0, 0, scenes::widthOf(b), scenes::headerHeight });
 }
 
 }
@@ -114,7 +106,7 @@ ui::View* bottomBar(ui::SceneBuilder& b)
 
 double wizardPageHeight(ui::SceneBuilder& b)
 {
-    return scenes::heightOf(b) - headerHeight - barHeight;
+    return scenes::heightOf(b) - scenes::headerHeight - barHeight;
 }
 
 ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double contentHeight, double top)
