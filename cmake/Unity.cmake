@@ -31,27 +31,7 @@ set(pw_unity_skip_patterns
   server/routes/RedemptionRoutes.cpp
   server/routes/SWPRoutes.cpp
   server/routes/SwitchRoutes.cpp
-  tests/unit/app/Modules/BaseDataController/BaseDataControllerTest.cpp
-  tests/unit/app/Modules/FolioCreation/BankDetailsScreenTest.cpp
-  tests/unit/app/Modules/FolioCreation/FolioReviewCellsTest.cpp
-  tests/unit/app/Modules/FolioCreation/NomineeScreenTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/Common/ReportPageScreenTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/SIP/SIPTopUpExistingScreenTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/SIP/SipInstallmentScreenTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/SIP/SipPaymentRulesTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/STP/STPTransferOptionRulesTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/SWP/SWPTransferOptionRulesTest.cpp
-  tests/unit/app/Modules/InitiateTransaction/Switch/SwitchPageRulesTest.cpp
-  tests/unit/app/Modules/LoginAndRegistration/FetchProfileInfoTest.cpp
-  tests/unit/app/Modules/LoginAndRegistration/LandingScreenTest.cpp
-  tests/unit/app/Modules/LoginAndRegistration/LoginDataControllerTest.cpp
-  tests/unit/app/Modules/Validation/ValidatePanWithServerTest.cpp
-  tests/unit/presenter/ChartSvgTest.cpp
-  tests/unit/presenter/GlyphTest.cpp
-  tests/unit/ui_controllers/LifecycleTest.cpp
-  tests/unit/ui_controllers/SheetsTest.cpp
-  tests/unit/ui_controllers/TabBarControllerTest.cpp
-  tests/unit/ui_views/TableViewTest.cpp
+  tests/unit/app/Modules/InitiateTransaction/Purchase/PurchaseWizardScreenTest.cpp
 )
 
 set(pw_unity_skip)

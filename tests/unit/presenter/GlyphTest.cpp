@@ -9,27 +9,15 @@
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/unit/presenter/FixtureScene.h"
+#include "tests/unit/presenter/ScreenViews.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace {
+using test::findIn;
 
-Dict const* findIn(Dict const& view, std::function<bool(Dict const&)> const& match)
-{
-    if (!view.is_object())
-        return nullptr;
-    if (match(view))
-        return &view;
-    if (auto const* children = dict::member(view, "children"); children && children->is_array()) {
-        for (auto const& child : *children) {
-            if (auto const* found = findIn(child, match))
-                return found;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
 class GlyphTest : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include "presenter/ViewIds.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/unit/presenter/FixtureScene.h"
+#include "tests/unit/presenter/ScreenViews.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -35,23 +36,9 @@
 #include <functional>
 #include <thread>
 
-namespace {
+using test::findIn;
 
-// The first view of a view's tree for which `match` holds.
-Dict const* findIn(Dict const& view, std::function<bool(Dict const&)> const& match)
-{
-    if (!view.is_object())
-        return nullptr;
-    if (match(view))
-        return &view;
-    if (auto const* children = dict::member(view, "children"); children && children->is_array()) {
-        for (auto const& child : *children) {
-            if (auto const* found = findIn(child, match))
-                return found;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
 // The first view in the screen's layers (keyboard included) for which `match` holds.
 Dict const* findView(Dict const& screen, std::function<bool(Dict const&)> const& match)

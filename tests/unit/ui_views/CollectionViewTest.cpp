@@ -33,12 +33,12 @@ public:
     std::vector<int> deselected;
 };
 
-struct Fixture {
+struct CollectionFixture {
     test::ManualClockScope clock;
     std::shared_ptr<Tiles> tiles = std::make_shared<Tiles>();
     std::shared_ptr<CollectionView> collection = std::make_shared<CollectionView>(ui::Rect { 0, 0, 320, 400 });
 
-    Fixture()
+    CollectionFixture()
     {
         auto& layout = collection->collectionViewLayout();
         layout.sectionInset = { 10, 10, 10, 10 };
@@ -54,7 +54,7 @@ struct Fixture {
 
 TEST(CollectionView, flowLayoutFillsLinesWithDelegateSizesAndSpacing)
 {
-    Fixture fixture;
+    CollectionFixture fixture;
     auto& c = *fixture.collection;
     EXPECT_EQ(c.frameForItem({ 0, 0 }), (ui::Rect { 10, 10, 300, 50 }));
     // Three 90-point items fit in 300 points with 10 between them.
@@ -66,7 +66,7 @@ TEST(CollectionView, flowLayoutFillsLinesWithDelegateSizesAndSpacing)
 
 TEST(CollectionView, configuresItemsOnScreenAndMoreAsItScrolls)
 {
-    Fixture fixture;
+    CollectionFixture fixture;
     // Lines at 10, 80, 200, 320 begin on screen; 440 does not.
     EXPECT_EQ(fixture.tiles->configured, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
     fixture.tiles->configured.clear();
@@ -77,7 +77,7 @@ TEST(CollectionView, configuresItemsOnScreenAndMoreAsItScrolls)
 
 TEST(CollectionView, singleAndMultipleSelection)
 {
-    Fixture fixture;
+    CollectionFixture fixture;
     auto& c = *fixture.collection;
     c.tapItem({ 1, 0 });
     c.tapItem({ 2, 0 });

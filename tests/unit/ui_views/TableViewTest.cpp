@@ -69,12 +69,12 @@ public:
     int refusedRow = -1;
 };
 
-struct Fixture {
+struct TableFixture {
     test::ManualClockScope clock;
     std::shared_ptr<Rows> rows = std::make_shared<Rows>();
     std::shared_ptr<TableView> table = std::make_shared<TableView>(ui::Rect { 0, 0, 320, 440 }, ui::TableViewStyle::Plain);
 
-    explicit Fixture(int count)
+    explicit TableFixture(int count)
     {
         rows->append(count);
         table->registerCell<CountingCell>("Row");
@@ -86,7 +86,7 @@ struct Fixture {
 
 TEST(TableView, configuresOnlyTheRowsOnScreenAfterTheLayoutPass)
 {
-    Fixture fixture(100);
+    TableFixture fixture(100);
     EXPECT_TRUE(fixture.rows->configured.empty()) << "reloadData asks for no cell by itself";
     fixture.clock.runUntilIdle();
     // 440 points of 44-point rows.
@@ -98,7 +98,7 @@ TEST(TableView, configuresOnlyTheRowsOnScreenAfterTheLayoutPass)
 
 TEST(TableView, scrollingConfiguresRowsAsTheyComeIntoViewAndRecyclesTheRest)
 {
-    Fixture fixture(100);
+    TableFixture fixture(100);
     fixture.clock.runUntilIdle();
     fixture.rows->configured.clear();
 
@@ -120,7 +120,7 @@ TEST(TableView, scrollingConfiguresRowsAsTheyComeIntoViewAndRecyclesTheRest)
 
 TEST(TableView, aReloadWithFewerRowsBringsAScrolledListBackOverItsRows)
 {
-    Fixture fixture(30);
+    TableFixture fixture(30);
     fixture.clock.runUntilIdle();
     fixture.table->drag({ 0, 1e6 });
     ASSERT_EQ(fixture.table->contentOffset().y, 30 * 44 - 440);
@@ -149,7 +149,7 @@ TEST(TableView, aReloadWithFewerRowsBringsAScrolledListBackOverItsRows)
 
 TEST(TableView, aPagingTriggerInWillDisplayLoadsTheNextPageAsAPersonScrolls)
 {
-    Fixture fixture(20);
+    TableFixture fixture(20);
     fixture.rows->pageSize = 20;
     fixture.clock.runUntilIdle();
     EXPECT_EQ(fixture.rows->pagesRequested, 0);
@@ -165,7 +165,7 @@ TEST(TableView, aPagingTriggerInWillDisplayLoadsTheNextPageAsAPersonScrolls)
 
 TEST(TableView, selectionBySingleAndMultipleTaps)
 {
-    Fixture fixture(30);
+    TableFixture fixture(30);
     fixture.clock.runUntilIdle();
     auto& events = fixture.rows->events;
 
@@ -198,7 +198,7 @@ TEST(TableView, selectionBySingleAndMultipleTaps)
 
 TEST(TableView, aTapOnACellLabelSelectsItsRow)
 {
-    Fixture fixture(5);
+    TableFixture fixture(5);
     fixture.clock.runUntilIdle();
     auto* cell = fixture.table->cellForRow({ 2, 0 });
     ASSERT_NE(cell, nullptr);
@@ -208,7 +208,7 @@ TEST(TableView, aTapOnACellLabelSelectsItsRow)
 
 TEST(TableView, insertingAndDeletingRowsKeepsCellsAndSelectionOnTheirRows)
 {
-    Fixture fixture(5);
+    TableFixture fixture(5);
     fixture.clock.runUntilIdle();
     fixture.table->selectRow(IndexPath(2, 0), false, ui::TableViewScrollPosition::None);
     auto* rowTwo = fixture.table->cellForRow({ 2, 0 });

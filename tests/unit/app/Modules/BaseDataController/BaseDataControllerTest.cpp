@@ -10,22 +10,17 @@
 #include "platform/ui/Image.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace plenwick;
+using test::dataUrl;
 
 namespace {
 
 std::string const generic = "Some error occurred, Please try again.";
 std::string const offline = "No internet connection!!!";
-
-std::string dataUrl(EndPointUrl endPoint)
-{
-    DataControllerProtocol pieces;
-    return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
-        + endPointPath(endPoint);
-}
 
 std::string tokenUrl()
 {

@@ -13,23 +13,18 @@
 #include "platform/ui/Window.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/AppShellEnvironment.h"
+#include "tests/support/SignInTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace plenwick;
+using test::dataUrl;
 
 namespace {
 
 std::string const expiredMessage = "Your session has expired. Please login to continue.";
-
-std::string dataUrl(EndPointUrl endPoint)
-{
-    DataControllerProtocol pieces;
-    return pieces.internetProtocol() + pieces.hostURI() + pieces.baseEndPoint() + pieces.apiVersion()
-        + endPointPath(endPoint);
-}
 
 bool isTokenRequest(net::FakeTransport::Recorded const& request)
 {

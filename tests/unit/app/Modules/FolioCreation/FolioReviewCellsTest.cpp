@@ -35,7 +35,7 @@ double heightFor(char const* identifier, Summary const& summary)
     return reviewCellHeight(*cell);
 }
 
-NomineeDetailsModel nominee(std::string name, std::optional<long long> percentage)
+NomineeDetailsModel nomineeNamed(std::string name, std::optional<long long> percentage)
 {
     NomineeDetailsModel model;
     model.nomineeName = std::move(name);
@@ -105,7 +105,7 @@ TEST(FolioReviewCells, nomineesShowTheirSharesAndNoneReadsNA)
 {
     auto cell = loaded<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell");
     ASSERT_TRUE(cell);
-    cell->configureCellFor(NomineeDetailCellViewModel { { nominee("Ravi Rao", 50), nominee("Anya Rao", 50) } });
+    cell->configureCellFor(NomineeDetailCellViewModel { { nomineeNamed("Ravi Rao", 50), nomineeNamed("Anya Rao", 50) } });
     EXPECT_EQ(cell->nomineeName1TitleLabel1->text(), std::optional<std::string>("First Nominee Name"));
     EXPECT_EQ(cell->nomineeName2Label->text(), std::optional<std::string>("Anya Rao"));
     EXPECT_EQ(cell->allocation1Label->text(), std::optional<std::string>("50 %"));
@@ -121,11 +121,11 @@ TEST(FolioReviewCells, nomineesShowTheirSharesAndNoneReadsNA)
     EXPECT_EQ(cell->allocation1Label->text(), std::optional<std::string>(""));
     EXPECT_TRUE(cell->firstAllocatedProportionView->isHidden());
     EXPECT_TRUE(cell->nominee2View->isHidden());
-    auto two = NomineeDetailCellViewModel { { nominee("Ravi Rao", 50), nominee("Anya Rao", 50) } };
+    auto two = NomineeDetailCellViewModel { { nomineeNamed("Ravi Rao", 50), nomineeNamed("Anya Rao", 50) } };
     EXPECT_LT(heightFor<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell", NomineeDetailCellViewModel {}),
         heightFor<ReviewNomineeDetailTableViewCell>("ReviewNomineeDetailTableViewCell", two));
 
-    EXPECT_EQ((NomineeDetailCellViewModel { { nominee("Ravi Rao", std::nullopt) } }.allocatedPropotion1()), "0 %");
+    EXPECT_EQ((NomineeDetailCellViewModel { { nomineeNamed("Ravi Rao", std::nullopt) } }.allocatedPropotion1()), "0 %");
 }
 
 }

@@ -28,7 +28,7 @@ using test::FakeCreateFolioAPI;
 
 namespace {
 
-NomineeDetailsModel nominee(std::string name, long long share, std::string relation = "FATHER")
+NomineeDetailsModel adultNominee(std::string name, long long share, std::string relation = "FATHER")
 {
     auto model = NomineeDetailsModel::fromDict(Dict::object());
     model.nomineeName = std::move(name);
@@ -155,7 +155,7 @@ TEST_F(NomineeScreenTest, theRuleShowsOnceAndAnEmptyPageWaits)
 
 TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
 {
-    open({ nominee("RAVI KUMAR", 60), nominee("Sita", 20) });
+    open({ adultNominee("RAVI KUMAR", 60), adultNominee("Sita", 20) });
     auto* row = cell(0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->titleLabel->text(), "Ravi Kumar");
@@ -198,7 +198,7 @@ TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
 
 TEST_F(NomineeScreenTest, theBirthDateDecidesTheGuardianAndTheFieldsFilterWhatIsTyped)
 {
-    open({ nominee("Ravi", 50) });
+    open({ adultNominee("Ravi", 50) });
     auto* form = openForm(driver().find("addMoreNomineeButton"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->addNomineeViewModel->maxNomineePercentage, 50);
@@ -240,10 +240,10 @@ TEST_F(NomineeScreenTest, theBirthDateDecidesTheGuardianAndTheFieldsFilterWhatIs
 
 TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
 {
-    auto minor = nominee("Kiran", 40, "UNCLE");
+    auto minor = adultNominee("Kiran", 40, "UNCLE");
     minor.minor = true;
     minor.dob = "01-Jan-2015";
-    open({ nominee("Ravi", 30), minor });
+    open({ adultNominee("Ravi", 30), minor });
     auto* form = openForm(inRow("editButton", 1));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->navTitleLabel->text(), "Edit Nominee");
@@ -273,7 +273,7 @@ TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
 
 TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsksFirst)
 {
-    open({ nominee("Ravi", 100) });
+    open({ adultNominee("Ravi", 100) });
     EXPECT_TRUE(container->told.back());
     EXPECT_EQ(footerHeight(), 0);
     driver().tap(page->noButton);

@@ -16,7 +16,7 @@ using test::Recorder;
 
 namespace {
 
-NomineeDetailsModel nominee(std::string name, std::optional<long long> share)
+NomineeDetailsModel nomineeWithShare(std::string name, std::optional<long long> share)
 {
     auto model = NomineeDetailsModel::fromDict(Dict::object());
     model.nomineeName = std::move(name);
@@ -26,7 +26,8 @@ NomineeDetailsModel nominee(std::string name, std::optional<long long> share)
 
 TEST(NomineeViewModel, theTotalFollowsEveryChangeAndEachChangeIsTold)
 {
-    NomineeViewModel list(std::vector<NomineeDetailsModel> { nominee("RAVI KUMAR", 60), nominee("Sita", 20), nominee("Nobody", std::nullopt) });
+    NomineeViewModel list(std::vector<NomineeDetailsModel> {
+        nomineeWithShare("RAVI KUMAR", 60), nomineeWithShare("Sita", 20), nomineeWithShare("Nobody", std::nullopt) });
     EXPECT_EQ(list.totalPercentage, 80);
     std::vector<bool> told;
     list.nomineeUpdated = [&](bool hasNominee) { told.push_back(hasNominee); };
@@ -39,16 +40,16 @@ TEST(NomineeViewModel, theTotalFollowsEveryChangeAndEachChangeIsTold)
     EXPECT_EQ(list.titleAndHeadingOfCell(3).heading, "");
     EXPECT_EQ(list.titleAndHeadingOfCell(-1).title, "");
 
-    list.updateNomineeModel(true, 1, 40, nominee("Sita", 40));
+    list.updateNomineeModel(true, 1, 40, nomineeWithShare("Sita", 40));
     EXPECT_EQ(list.totalPercentage, 100);
-    list.updateNomineeModel(true, 7, 90, nominee("Ghost", 90)); // no such row: nothing changes
+    list.updateNomineeModel(true, 7, 90, nomineeWithShare("Ghost", 90)); // no such row: nothing changes
     EXPECT_EQ(list.totalPercentage, 100);
     list.removeAddNomineeModel(2);
     list.removeAddNomineeModel(5);
     list.removeAddNomineeModel(0);
     EXPECT_EQ(list.totalPercentage, 40);
     list.removeAddNomineeModel(0);
-    list.updateNomineeModel(false, 3, 100, nominee("Asha", 100));
+    list.updateNomineeModel(false, 3, 100, nomineeWithShare("Asha", 100));
     EXPECT_EQ(list.totalPercentage, 100);
     ASSERT_EQ(list.nomineeDetailsModels().size(), 1u);
     EXPECT_EQ(list.nomineeDetailsModels()[0].nomineeName, "Asha");

@@ -1,8 +1,9 @@
 // TransactionStepTestSupport.h - what the shared steps' screen tests share: a recording wizard
-// container and scheme-list opener, scheme rows for scripted replies, and a picker field's choice.
+// container, scheme-list and calendar openers, scheme rows for scripted replies, and a picker field's choice.
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "platform/json/Dict.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/ViewController.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,16 @@ public:
     void didSelectScheme(plenwick::SchemeModel const& scheme) override { picked.push_back(scheme); }
 
     std::vector<plenwick::SchemeModel> picked;
+};
+
+/// The page under a calendar: keeps every start and end date handed back.
+class RecordingCalendarOpener final : public ui::ViewController, public plenwick::CustomCalendarViewDelegate {
+public:
+    void selectedStartDate(std::optional<dispatch::Time> date) override { starts.push_back(date); }
+    void selectedEndDate(std::optional<dispatch::Time> date) override { ends.push_back(date); }
+
+    std::vector<std::optional<dispatch::Time>> starts;
+    std::vector<std::optional<dispatch::Time>> ends;
 };
 
 inline Dict scheme(std::string const& code, std::string const& name, std::string const& type)

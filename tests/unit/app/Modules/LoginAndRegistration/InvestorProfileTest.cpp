@@ -16,7 +16,7 @@ namespace {
 static_assert(BaseModelProtocol<InvestorProfileModel>);
 
 // A complete reply; each test changes only what it is about.
-Dict profileReply()
+Dict completeProfile()
 {
     return Dict::parse(R"({
         "firstName": "asha", "middleName": "", "lastName": "RAO",
@@ -30,7 +30,7 @@ InvestorProfileViewModel viewModelOf(Dict const& reply) { return InvestorProfile
 
 TEST(InvestorProfileModel, readsEachKeyOfItsKindAndLeavesTheRestEmpty)
 {
-    auto model = InvestorProfileModel::fromDict(profileReply());
+    auto model = InvestorProfileModel::fromDict(completeProfile());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->firstName, "asha");
     EXPECT_EQ(model->middleName, "");
@@ -41,7 +41,7 @@ TEST(InvestorProfileModel, readsEachKeyOfItsKindAndLeavesTheRestEmpty)
     EXPECT_EQ(model->folioCreationEnabled, false);
     EXPECT_EQ(model->handshakeToken, "h-123");
 
-    auto reply = profileReply();
+    auto reply = completeProfile();
     reply["firstTimeLogin"] = "true";        // text where a Boolean belongs
     reply["folioCreationEnabled"] = 1;       // a number is no Boolean either
     reply["panNumber"] = nullptr;
@@ -67,14 +67,14 @@ TEST(InvestorProfileViewModel, joinsTheNamePartsEachFollowedByABlank)
         char const* name;
         char const* fullName;
     };
-    auto withoutMiddle = profileReply();
+    auto withoutMiddle = completeProfile();
     withoutMiddle.erase("middleName");
-    auto padded = profileReply();
+    auto padded = completeProfile();
     padded["firstName"] = "  asha\n";
     padded["middleName"] = "kumari";
     Case const cases[] = {
         { "first in lower case, no middle name, last in upper case", withoutMiddle, "asha RAO ", "ASHA RAO !" },
-        { "a present but empty part adds a blank", profileReply(), "asha  RAO ", "ASHA  RAO !" },
+        { "a present but empty part adds a blank", completeProfile(), "asha  RAO ", "ASHA  RAO !" },
         { "parts are trimmed of blanks and line ends", padded, "asha kumari RAO ", "ASHA KUMARI RAO !" },
         { "no part at all", Dict::object(), "", "!" },
     };
@@ -89,7 +89,7 @@ TEST(InvestorProfileViewModel, joinsTheNamePartsEachFollowedByABlank)
 TEST(InvestorProfileViewModel, greetsInGreyThenTheCapitalisedUnderlinedName)
 {
     store::LocalizationTable::main().setEntries({ { "Welcome", "[Welcome]" } });
-    auto reply = profileReply();
+    auto reply = completeProfile();
     reply.erase("middleName");
     auto greeting = viewModelOf(reply).attributtedName();
     store::LocalizationTable::main().setEntries({});
@@ -109,8 +109,8 @@ TEST(ProfileSharedManager, holdsOneProfileUntilReplacedOrCleared)
 {
     auto& holder = ProfileSharedManager::shared();
     EXPECT_EQ(&holder, &ProfileSharedManager::shared());
-    holder.profileInvestorViewModel = viewModelOf(profileReply());
-    auto second = profileReply();
+    holder.profileInvestorViewModel = viewModelOf(completeProfile());
+    auto second = completeProfile();
     second["firstName"] = "ravi";
     holder.profileInvestorViewModel = viewModelOf(second);
     EXPECT_EQ(ProfileSharedManager::shared().profileInvestorViewModel->investorProfileModel.firstName, "ravi");

@@ -13,6 +13,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,6 @@ using test::ManualClockScope;
 using namespace std::chrono_literals;
 
 namespace {
-
-class Opener : public ui::ViewController, public CustomCalendarViewDelegate {
-public:
-    void selectedStartDate(std::optional<dispatch::Time> date) override { starts.push_back(date); }
-    void selectedEndDate(std::optional<dispatch::Time> date) override { ends.push_back(date); }
-    std::vector<std::optional<dispatch::Time>> starts;
-    std::vector<std::optional<dispatch::Time>> ends;
-};
 
 struct Window {
     std::optional<std::string> minimum; // "dd-MMM-yyyy", plus a time of day
@@ -54,7 +47,7 @@ protected:
     ManualClockScope clock { ManualClockScope::utc(2025, 1, 2, 6), GetParam() };
     ui::Window window;
     ui::testing::Driver driver { window };
-    std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+    std::shared_ptr<test::RecordingCalendarOpener> opener = std::make_shared<test::RecordingCalendarOpener>();
     std::shared_ptr<CustomCalendarViewController> picker;
 
     static std::optional<dispatch::Time> day(std::optional<std::string> const& text)

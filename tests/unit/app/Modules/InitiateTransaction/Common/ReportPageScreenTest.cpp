@@ -18,7 +18,7 @@ namespace {
 
 std::string const pdfBytes = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\nreport\n%%EOF\n";
 
-net::FakeReply reply(int status, std::string contentType, std::string body)
+net::FakeReply typedReply(int status, std::string contentType, std::string body)
 {
     net::FakeReply made;
     made.status = status;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ReportPageScreenTest, postsTheReportRequestWithTheInvestorsTokenAndShowsThePdf)
 {
-    app.shell.replies.push_back(reply(200, "application/pdf", pdfBytes));
+    app.shell.replies.push_back(typedReply(200, "application/pdf", pdfBytes));
     auto page = open();
     EXPECT_EQ(page->titleLbl->text(), "Estimated Exit Load");
     EXPECT_TRUE(page->myActivityIndicator->isAnimating());
@@ -89,8 +89,8 @@ TEST_F(ReportPageScreenTest, anythingButThePdfIsNotShownAndOopsClosesThePage)
         std::vector<net::FakeReply> replies;
     };
     Case const cases[] = {
-        { "a server's HTML error page", { reply(200, "text/html;charset=UTF-8", "<h1>Report unavailable</h1>") } },
-        { "a failed status with a PDF", { reply(500, "application/pdf", pdfBytes) } },
+        { "a server's HTML error page", { typedReply(200, "text/html;charset=UTF-8", "<h1>Report unavailable</h1>") } },
+        { "a failed status with a PDF", { typedReply(500, "application/pdf", pdfBytes) } },
         { "no reply at all", { net::FakeReply::failure(net::Error::Kind::TimedOut, "timed out") } },
     };
     for (auto const& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(ReportPageScreenTest, anythingButThePdfIsNotShownAndOopsClosesThePage)
 
 TEST_F(ReportPageScreenTest, aPageThatExpectsNoPdfShowsAnyAcceptedReply)
 {
-    app.shell.replies.push_back(reply(200, "text/html; charset=utf-8", "<p>Report</p>"));
+    app.shell.replies.push_back(typedReply(200, "text/html; charset=utf-8", "<p>Report</p>"));
     auto page = open(/*isPdf=*/false);
     ASSERT_TRUE(app.shell.runUntil([&] { return !page->myWebView->loads().empty(); }));
     EXPECT_EQ(page->myWebView->loads().back().mimeType, "text/html");
@@ -126,8 +126,8 @@ TEST_F(ReportPageScreenTest, anExpiredTokenIsRefreshedAndTheReportAskedAgain)
         if (request.url == test::tokenUrl())
             return test::tokenReply("FRESH", "R2");
         if (request.headers.value("Authorization") == "bearer FRESH")
-            return reply(200, "application/pdf", pdfBytes);
-        return reply(401, "application/json", R"({"error":"invalid_token"})");
+            return typedReply(200, "application/pdf", pdfBytes);
+        return typedReply(401, "application/json", R"({"error":"invalid_token"})");
     };
     auto page = open();
     ASSERT_TRUE(app.shell.runUntil([&] { return !page->myWebView->loads().empty(); }));
@@ -139,7 +139,7 @@ TEST_F(ReportPageScreenTest, anExpiredTokenIsRefreshedAndTheReportAskedAgain)
 
 TEST_F(ReportPageScreenTest, backClosesThePage)
 {
-    app.shell.replies.push_back(reply(200, "application/pdf", pdfBytes));
+    app.shell.replies.push_back(typedReply(200, "application/pdf", pdfBytes));
     open();
     ASSERT_TRUE(app.driver.tap("backButton"));
     app.shell.clock.runUntilIdle();

@@ -55,7 +55,7 @@ public:
     std::vector<std::vector<std::string>> sent;
 };
 
-SaveTransactionReply reply(bool success, std::string message, std::optional<std::string> id = std::nullopt)
+SaveTransactionReply savedReply(bool success, std::string message, std::optional<std::string> id = std::nullopt)
 {
     SaveTransactionReply saved { success, std::move(message), std::nullopt };
     if (id)
@@ -141,7 +141,8 @@ TEST_F(WizardFlowTest, saveCollectsTheShownPageAndKeepsTheLastIdAServerGave)
     open();
     Recorder<bool> moved(*flow.nextObserverable);
     Recorder<StatusReply> told(*flow.saveObserverable);
-    flow.replies = { reply(true, "Saved", "T1"), reply(true, "Saved again"), reply(false, "Busy", ""), reply(true, "Saved", "T2") };
+    flow.replies = { savedReply(true, "Saved", "T1"), savedReply(true, "Saved again"), savedReply(false, "Busy", ""),
+        savedReply(true, "Saved", "T2") };
     tap(save);
     EXPECT_EQ(flow.request.transactionId, "T1");
     tap(next);
@@ -178,7 +179,8 @@ TEST_F(WizardFlowTest, aFlowThatSavesEachStepMovesOnlyAfterASuccessfulSaveAndTel
     Recorder<bool> moved(*flow.nextObserverable);
     Recorder<StatusReply> told(*flow.saveObserverable);
     Recorder<bool> busy(*flow.inProgress);
-    flow.replies = { reply(false, "Server busy"), reply(true, "", "F1"), reply(true, "Saved"), reply(true, ""), reply(true, "") };
+    flow.replies = { savedReply(false, "Server busy"), savedReply(true, "", "F1"), savedReply(true, "Saved"), savedReply(true, ""),
+        savedReply(true, "") };
     tap(next);
     EXPECT_EQ(flow.currentIndex.value(), 0);
     EXPECT_TRUE(second->prepared.empty());

@@ -41,7 +41,7 @@ protected:
     InstantRedemptionDataController controller;
 };
 
-InstantRedeemModel request()
+InstantRedeemModel instantRequest()
 {
     auto model = InstantRedeemModel::fromDict(Dict::parse(R"({"folioNumber":"F1","schemeCode":"S1","amount":7500.5})"));
     BankModel bank;
@@ -80,7 +80,7 @@ TEST_F(InstantRedemptionDataControllerTest, theListsAreGetsWithoutQueryAndTheFol
 
 TEST_F(InstantRedemptionDataControllerTest, saveAndApprovalSendTheSameBodyWithoutTheAccountNumber)
 {
-    auto model = request();
+    auto model = instantRequest();
     Dict const expected = Dict::parse(R"({"formType":"REDEMPTION","isInstantRedemption":true,"schemeCode":"S1","folioNumber":"F1",
         "amount":7500.5,"units":0,"bankName":"DBANK","payoutId":"P7","ifscCode":"DBNK0001"})");
     shell.replies.push_back(test::envelope(true, "Saved", Dict { { "transactionId", "T1" } }));

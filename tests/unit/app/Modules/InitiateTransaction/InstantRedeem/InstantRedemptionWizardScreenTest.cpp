@@ -28,7 +28,7 @@ using namespace plenwick;
 
 namespace {
 
-Dict scheme(std::string const& code, Dict maximum)
+Dict liquidScheme(std::string const& code, Dict maximum)
 {
     return { { "schemeCode", code }, { "schemeName", "Fund " + code }, { "schemeType", "LIQUID" }, { "maxAmount", std::move(maximum) } };
 }
@@ -122,7 +122,7 @@ TEST_F(InstantRedemptionWizardScreenTest, aNewFlowTakesTheFirstActiveFolioAndFoc
 
 TEST_F(InstantRedemptionWizardScreenTest, theSchemesMaximumDecidesNext)
 {
-    auto wizard = wizardWithList(Dict::array({ scheme("A", "1234.567"), scheme("B", "0"), scheme("C", 5000) }));
+    auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "1234.567"), liquidScheme("B", "0"), liquidScheme("C", 5000) }));
     auto& page = sourcePage(*wizard);
     EXPECT_EQ(page.folioTextField->text(), "F1");
     EXPECT_TRUE(page.schemeTextField->isFirstResponder()) << "the list opens the scheme picker";
@@ -139,7 +139,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theSchemesMaximumDecidesNext)
         EXPECT_EQ(wizard->nextButton->isEnabled(), c.next);
     }
 
-    auto broken = wizardWithList(Dict::array({ scheme("A", "1"), "B" }));
+    auto broken = wizardWithList(Dict::array({ liquidScheme("A", "1"), "B" }));
     auto* schemes = test::pickerOf(sourcePage(*broken).schemeTextField);
     ASSERT_NE(schemes, nullptr);
     EXPECT_EQ(schemes->numberOfRows(0), 0) << "a list with an element that is no object gives no rows";
@@ -147,7 +147,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theSchemesMaximumDecidesNext)
 
 TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAndTheCurrentMaximum)
 {
-    auto wizard = wizardWithList(Dict::array({ scheme("A", "100000"), scheme("B", "6000") }));
+    auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "100000"), liquidScheme("B", "6000") }));
     chooseScheme(sourcePage(*wizard), 0);
     toAmountPage(*wizard);
     auto& page = amountPage(*wizard);
@@ -194,7 +194,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
 TEST_F(InstantRedemptionWizardScreenTest, noMoreThanTheHoldingsFreeValueIsPaidOut)
 {
     // A liquid holding worth ₹ 25,010 in a scheme whose instant maximum is ₹ 50,000.
-    auto wizard = wizardWithList(Dict::array({ scheme("A", "50000") }));
+    auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "50000") }));
     chooseScheme(sourcePage(*wizard), 0);
     auto holding = test::envelope(true, "OK", Dict { { "freeValueAmount", 25010.0 } });
     holding.delay = 1;
@@ -238,7 +238,7 @@ TEST_F(InstantRedemptionWizardScreenTest, noMoreThanTheHoldingsFreeValueIsPaidOu
 
 TEST_F(InstantRedemptionWizardScreenTest, theBankPageShowsWhyAnAccountIsNotEligible)
 {
-    auto wizard = wizardWithList(Dict::array({ scheme("A", "100000") }),
+    auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "100000") }),
         Dict::array({ bank("DBANK", "P1", "N", "IMPS is not enabled."), bank("DBANK", "P2", "n"), bank("OTHER", "P3", "Y") }));
     chooseScheme(sourcePage(*wizard), 0);
     toAmountPage(*wizard);
@@ -268,7 +268,7 @@ TEST_F(InstantRedemptionWizardScreenTest, theBankPageShowsWhyAnAccountIsNotEligi
 TEST_F(InstantRedemptionWizardScreenTest, aReopenedTransactionWaitsForItsSchemeAndKeepsItsOwnAccount)
 {
     auto list = test::envelope(true, "OK",
-        Dict { { "schemeList", Dict::array({ scheme("S1", "50000") }) },
+        Dict { { "schemeList", Dict::array({ liquidScheme("S1", "50000") }) },
             { "bankList", Dict::array({ bank("DBANK", "P7", "Y"), bank("DBANK", "P8", "Y") }) } });
     list.delay = 1;
     script("/scheme/F1/instantRedemption", list);
@@ -318,7 +318,7 @@ TEST_F(InstantRedemptionWizardScreenTest, aReopenedTransactionWaitsForItsSchemeA
 
 TEST_F(InstantRedemptionWizardScreenTest, theReviewApprovesAfterTheOnlineTermsAndOpensTheSuccessScreen)
 {
-    auto wizard = wizardWithList(Dict::array({ scheme("A", "100000") }), Dict::array({ bank("DBANK", "P1", "Y") }));
+    auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "100000") }), Dict::array({ bank("DBANK", "P1", "Y") }));
     chooseScheme(sourcePage(*wizard), 0);
     toAmountPage(*wizard);
     typeAmount(amountPage(*wizard), "7500.5");

@@ -55,7 +55,7 @@ public:
     }
 };
 
-SchemeModel scheme(char const* code, char const* name)
+SchemeModel purchaseScheme(char const* code, char const* name)
 {
     SchemeModel model;
     model.schemeCode = code;
@@ -79,7 +79,7 @@ TEST(PurchaseSchemeViewModelTest, theRulesFixTheOptionsAndTheMinimumAndANewSchem
     test::Recorder<bool> complete(*vm.allFieldValid);
     test::Recorder<bool> payoutChosen(*vm.payoutObserverable);
 
-    vm.updateSchemeData(scheme("P1", "Harbour Equity Fund"));
+    vm.updateSchemeData(purchaseScheme("P1", "Harbour Equity Fund"));
     EXPECT_EQ(vm.purchaseSchemeModel.schemeType, "EQUITY");
     rx::DisposeBag bag;
     vm.schemeValidations(api, TransactType::purchase, "F1").subscribe([](PurchaseSchemeValidationReply const&) { }).disposed(bag);
@@ -99,7 +99,7 @@ TEST(PurchaseSchemeViewModelTest, theRulesFixTheOptionsAndTheMinimumAndANewSchem
     EXPECT_EQ(vm.purchaseSchemeModel.dividendOption, "N");
     EXPECT_EQ(payoutChosen.values(), std::vector<bool> { true });
 
-    vm.updateSchemeData(scheme("P2", "Harbour Liquid Fund"));
+    vm.updateSchemeData(purchaseScheme("P2", "Harbour Liquid Fund"));
     EXPECT_EQ(vm.schemeCode.value(), "P2");
     EXPECT_EQ(complete.values(), (std::vector<bool> { false, true, false }))
         << "complete with the rules and an amount at the minimum; another scheme waits for its own rules";

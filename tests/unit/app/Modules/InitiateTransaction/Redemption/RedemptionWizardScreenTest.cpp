@@ -39,7 +39,7 @@ namespace {
 
 Dict const equityLimits = { { "minRedemptionAmt", 1000 }, { "minRedemptionUnit", 1 }, { "redeemAmtMultiples", 100 },
     { "schemeType", "EQUITY" } };
-Dict const holdings = { { "freeValueAmount", 50000 }, { "freeValueUnits", 100 } };
+Dict const redeemableValue = { { "freeValueAmount", 50000 }, { "freeValueUnits", 100 } };
 
 Dict banks(int count)
 {
@@ -75,8 +75,8 @@ protected:
             path += "/" + segment;
         script(path, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme(code, "Alpha Fund", type) }) } }));
         // Asked as the page opens and again once the list has found the saved scheme.
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", redeemableValue));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", redeemableValue));
     }
 
     RedeemSelectValueViewController& valuePage(MakeRedemptionViewController& wizard)
@@ -279,7 +279,7 @@ TEST_F(RedemptionWizardScreenTest, theBankPageKeepsItsChoiceUntilTheSchemeChange
     auto& source = dynamic_cast<SourceSchemeViewController&>(*wizard->viewModel->currentVC());
     auto other = SourceSchemeModel::fromDict({ { "folioNumber", "F1" }, { "schemeCode", "S2" } });
     other.schemeName = "Beta Fund";
-    other.schemeValue = SchemeValueModel::fromDict(holdings);
+    other.schemeValue = SchemeValueModel::fromDict(redeemableValue);
     source.viewModel->setSourceSchemeModel(other);
     wizard->nextButtonEnable(true);
     script("/schemeValidation/redemption", test::envelope(false, ""));

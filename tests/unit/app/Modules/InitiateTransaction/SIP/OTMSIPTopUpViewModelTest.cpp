@@ -73,8 +73,8 @@ BankNameModel harbourMandate()
 }
 
 /// The view model bound as the top-up screen binds it, with the inputs in the test's hands.
-struct Bound {
-    explicit Bound(OTMSIPTopUpViewModel& vm)
+struct BoundTopUp {
+    explicit BoundTopUp(OTMSIPTopUpViewModel& vm)
     {
         vm.bind({ .bankName = bankName, .bankCode = bankCode, .accNum = accNum.asObservable(),
                     .verifyAccNum = verifyAccNum.asObservable(), .otmTaps = otm.asObservable() },
@@ -141,7 +141,7 @@ TEST(OTMSIPTopUpViewModelTest, aPickedMandateWritesThePaymentPartAsTheServerSent
     for (auto const& item : cases) {
         SCOPED_TRACE(item.why);
         OTMSIPTopUpViewModel vm(PaymentInfoModel { .bankCode = "OWN" });
-        Bound bound(vm);
+        BoundTopUp bound(vm);
         auto bank = harbourMandate();
         item.change(bank);
         vm.updateBankInfo({ bank });
@@ -155,7 +155,7 @@ TEST(OTMSIPTopUpViewModelTest, aPickedMandateWritesThePaymentPartAsTheServerSent
 TEST(OTMSIPTopUpViewModelTest, aBankCountsAsChosenByItsNameAloneWhateverTheAccountFieldsSay)
 {
     OTMSIPTopUpViewModel vm;
-    Bound bound(vm);
+    BoundTopUp bound(vm);
     Recorder<bool> chosen(*vm.allFieldValid);
     Recorder<ValidationResult> account(*vm.validatedAccNum);
     Recorder<ValidationResult> verify(*vm.validatedVerifyAccNum);

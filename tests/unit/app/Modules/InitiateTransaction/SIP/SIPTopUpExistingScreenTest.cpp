@@ -30,9 +30,9 @@ SCListTableCellViewModel planRow(char const* frequency)
         .endDate = "05-Jan-2030", .amount = 2000, .schemeCode = "S9", .frequency = frequency, .transactionId = "T9" });
 }
 
-Dict const mandate = Dict::parse(R"({"bankList":[{"bankAcType":"SB","accountNumber":"123","bankName":"B","ifscCode":"IFSC0001",
+Dict const topUpMandate = Dict::parse(R"({"bankList":[{"bankAcType":"SB","accountNumber":"123","bankName":"B","ifscCode":"IFSC0001",
     "bankBranch":"BR","payoutId":"P1","maxAmount":"25000","omUmrn":"U1","omExpiryDate":"31-Dec-2099"}]})");
-Dict const rules = Dict::parse(R"({"topupMinAmt":500,"topupAmtMultples":100,"topupMinPercentage":5,
+Dict const topUpRules = Dict::parse(R"({"topupMinAmt":500,"topupAmtMultples":100,"topupMinPercentage":5,
     "topupPercentageMultples":5})");
 
 class SIPTopUpExistingScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
@@ -40,7 +40,7 @@ protected:
     std::shared_ptr<SystematicSIPTopUpViewController> open(char const* frequency, net::FakeReply rulesReply)
     {
         script("/schemeValidation/sip", std::move(rulesReply));
-        script("/folio/otm", test::envelope(true, "ok", mandate));
+        script("/folio/otm", test::envelope(true, "ok", topUpMandate));
         auto screen = std::dynamic_pointer_cast<SystematicSIPTopUpViewController>(makeSIPTopUpScreen(planRow(frequency)));
         showRoot(screen);
         settle();
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(SIPTopUpExistingScreenTest, aPlanRowAsksForTheRulesAndTheMandatesAndAppliesTheFirst)
 {
-    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    auto screen = open("Monthly", test::envelope(true, "ok", topUpRules));
     auto validation = requestsTo("/schemeValidation/sip");
     ASSERT_EQ(validation.size(), 1u);
     EXPECT_EQ(Dict::parse(validation[0].body), (Dict { { "schemeCode", "S9" }, { "folioNumber", "F9" } }));
@@ -77,7 +77,7 @@ TEST_F(SIPTopUpExistingScreenTest, aPlanRowAsksForTheRulesAndTheMandatesAndAppli
 
 TEST_F(SIPTopUpExistingScreenTest, agreeSendsTheTopUpAndEndsOnTheSuccessScreen)
 {
-    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    auto screen = open("Monthly", test::envelope(true, "ok", topUpRules));
     auto shown = review(*screen);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->amountOrPercentageLabel->text(), "SIP TopUp Percentage");
@@ -125,7 +125,7 @@ TEST_F(SIPTopUpExistingScreenTest, thePlansFrequencyIsReadByItsDisplayName)
 
 TEST_F(SIPTopUpExistingScreenTest, anAmountTypedBeforeTheRulesIsCheckedWhenTheyArrive)
 {
-    auto late = test::envelope(true, "ok", rules);
+    auto late = test::envelope(true, "ok", topUpRules);
     late.delay = 2;
     auto screen = open("Monthly", late);
     screen->sipTopUpView->halfYearlyButtonClicked();
@@ -144,7 +144,7 @@ TEST_F(SIPTopUpExistingScreenTest, anAmountTypedBeforeTheRulesIsCheckedWhenTheyA
 
 TEST_F(SIPTopUpExistingScreenTest, aHalfYearlyCapMonthIsOfferedFromSixMonthsInToTheEnd)
 {
-    auto screen = open("Monthly", test::envelope(true, "ok", rules));
+    auto screen = open("Monthly", test::envelope(true, "ok", topUpRules));
     screen->openCustomCalendarView(false, FrequencyType::halfYearly);
     auto* calendar = dynamic_cast<CustomCalendarViewController*>(screen->presentedViewController());
     ASSERT_NE(calendar, nullptr);

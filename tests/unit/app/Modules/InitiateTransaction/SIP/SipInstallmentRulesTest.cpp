@@ -2,29 +2,21 @@
 // frequency choice and the daily mandate rule.
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.h"
 
-#include "app/Helper/Extension/DateFormatter.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipAmountRules.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
+#include "tests/unit/app/Modules/InitiateTransaction/SIP/SipDates.h"
 
 #include <gtest/gtest.h>
 
 using namespace plenwick;
 using test::Recorder;
+using test::date;
+using test::text;
 
 namespace {
-
-dispatch::Time date(std::string const& text)
-{
-    return *DateFormatter("dd-MMM-yyyy").dateFrom(text);
-}
-
-std::string text(dispatch::Time time)
-{
-    return DateFormatter("dd-MMM-yyyy").stringFrom(time);
-}
 
 SipSchemeValidationModel rules(char const* json)
 {

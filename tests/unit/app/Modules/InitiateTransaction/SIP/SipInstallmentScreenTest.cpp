@@ -33,7 +33,7 @@ Dict juneDates()
         "14-Jun-2025","15-Jun-2025","21-Jun-2025","22-Jun-2025","28-Jun-2025","29-Jun-2025"]})");
 }
 
-Dict mandates()
+Dict mandatesByFrequency()
 {
     return Dict::parse(R"({"bankList":[
         {"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","maxAmount":"100000","omUmrn":"U1",
@@ -44,7 +44,7 @@ Dict mandates()
          "omExpiryDate":"01-Jun-2025","payoutId":"P1","otmFrequency":"MNTH"}]})");
 }
 
-Dict eMandateBanks()
+Dict harbourEMandateBank()
 {
     return Dict::parse(R"({"bankList":[{"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","payoutId":"E1",
         "netBankingUrl":"https://nb.example/biller"}]})");
@@ -52,11 +52,11 @@ Dict eMandateBanks()
 
 class SipInstallmentScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<SipInstallmentViewController> showPage(SipTransferOptionModel instalments = {}, Dict otm = mandates())
+    std::shared_ptr<SipInstallmentViewController> showPage(SipTransferOptionModel instalments = {}, Dict otm = mandatesByFrequency())
     {
         script("/nonBusinessDate?schemeCode=S1", test::envelope(true, "OK", juneDates()));
         script("/folio/otm", test::envelope(true, "OK", otm));
-        script("/bank/list/sip", test::envelope(true, "OK", eMandateBanks()));
+        script("/bank/list/sip", test::envelope(true, "OK", harbourEMandateBank()));
         auto page = instantiate<SipInstallmentViewController>(AppStoryboard::sipStory);
         page->viewModel = std::make_shared<SipInstallmentViewModel>(instalments);
         page->viewModel->schemeCode = "S1";

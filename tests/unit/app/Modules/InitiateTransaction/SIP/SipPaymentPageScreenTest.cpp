@@ -19,7 +19,7 @@ using namespace plenwick;
 
 namespace {
 
-Dict mandates()
+Dict limitedAndExpiredMandates()
 {
     return Dict::parse(R"({"bankList":[
         {"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","maxAmount":"5000","omUmrn":"U1",
@@ -28,7 +28,7 @@ Dict mandates()
          "omExpiryDate":"01-Jun-2025","payoutId":"P1"}]})");
 }
 
-Dict eMandateBanks()
+Dict kaveriEMandateBank()
 {
     return Dict::parse(R"({"bankList":[{"bankName":"Kaveri Bank","bankCode":"KVB","accountNumber":"777","payoutId":"E1",
         "netBankingUrl":"https://nb.example/biller"}]})");
@@ -36,8 +36,9 @@ Dict eMandateBanks()
 
 class SipPaymentPageScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<SipPaymentViewController> showPage(bool daily = false, net::FakeReply otm = test::envelope(true, "OK", mandates()),
-        net::FakeReply eMandate = test::envelope(true, "OK", eMandateBanks()))
+    std::shared_ptr<SipPaymentViewController> showPage(bool daily = false,
+        net::FakeReply otm = test::envelope(true, "OK", limitedAndExpiredMandates()),
+        net::FakeReply eMandate = test::envelope(true, "OK", kaveriEMandateBank()))
     {
         script("/folio/otm", std::move(otm));
         script("/bank/list/sip", std::move(eMandate));
@@ -177,8 +178,9 @@ TEST_F(SipPaymentPageScreenTest, failedOrEmptyListsAreToldAndTheOverlayGoes)
     EXPECT_TRUE(shell.runUntil([] { return !services::ProgressHUD::isVisible(); }));
 
     // An empty e-mandate list is asked for again when the page starts afresh.
-    auto again = showPage(false, test::envelope(true, "OK", mandates()), test::envelope(true, "OK", Dict::parse(R"({"bankList":[]})")));
-    script("/bank/list/sip", test::envelope(true, "OK", eMandateBanks()));
+    auto again = showPage(false, test::envelope(true, "OK", limitedAndExpiredMandates()),
+        test::envelope(true, "OK", Dict::parse(R"({"bankList":[]})")));
+    script("/bank/list/sip", test::envelope(true, "OK", kaveriEMandateBank()));
     reappearWith(*again, false);
     EXPECT_EQ(again->numberOfRowsInComponent(), 1);
 

@@ -2,27 +2,19 @@
 // the payment part a reopened SIP starts from.
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
 
-#include "app/Helper/Extension/DateFormatter.h"
 #include "platform/rx/Subjects.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
+#include "tests/unit/app/Modules/InitiateTransaction/SIP/SipDates.h"
 
 #include <gtest/gtest.h>
 
 using namespace plenwick;
 using test::Recorder;
+using test::date;
+using test::text;
 
 namespace {
-
-dispatch::Time date(std::string const& text)
-{
-    return *DateFormatter("dd-MMM-yyyy").dateFrom(text);
-}
-
-std::string text(dispatch::Time time)
-{
-    return DateFormatter("dd-MMM-yyyy").stringFrom(time);
-}
 
 /// The weekends of June 2025.
 std::vector<dispatch::Time> juneWeekends()
@@ -43,8 +35,8 @@ BankNameViewModel mandate(std::optional<std::string> maxAmount, std::optional<st
     return { bank };
 }
 
-struct Bound {
-    Bound(SipPaymentViewModel& vm)
+struct BoundPayment {
+    BoundPayment(SipPaymentViewModel& vm)
     {
         vm.bind({ .bankName = rx::Variable<std::string>(""), .bankCode = rx::Variable<std::string>(""),
             .eMandateTaps = eMandate.asObservable(), .otmTaps = otm.asObservable() });
@@ -59,7 +51,7 @@ TEST(SipPaymentRulesTest, theEarliestStartDateDependsOnTheMode)
         SCOPED_TRACE(zone);
         test::ManualClockScope clock(zone);
         SipPaymentViewModel vm(std::nullopt);
-        Bound bound(vm);
+        BoundPayment bound(vm);
         Recorder<bool> otm(*vm.otmObservable);
         auto weekends = juneWeekends();
         EXPECT_EQ(text(vm.startDateForCalender(date("02-Jun-2025"), weekends)), "13-Jun-2025") << "e-mandate: 11 days on";
@@ -75,7 +67,7 @@ TEST(SipPaymentRulesTest, aMandateMustCoverTheAmountAndTheDates)
 {
     test::ManualClockScope clock;
     SipPaymentViewModel vm(std::nullopt);
-    Bound bound(vm);
+    BoundPayment bound(vm);
     Recorder<bool> valid(*vm.allFieldValid);
     Recorder<bool> otm(*vm.otmObservable);
     Recorder<bool> eMandate(*vm.eMendateObservable);

@@ -23,7 +23,7 @@ using namespace plenwick;
 
 namespace {
 
-SipRequestModel request(char const* mode, bool topUp = false)
+SipRequestModel sipRequest(char const* mode, bool topUp = false)
 {
     auto sip = *SipRequestModel::fromDict(Dict::object());
     sip.folioId = "1029384756";
@@ -74,13 +74,13 @@ protected:
 
 TEST_F(SipReviewScreenTest, theTopUpRowComesLastAndOnlyWithATopUp)
 {
-    auto with = showReview(request("OTM", true));
+    auto with = showReview(sipRequest("OTM", true));
     ASSERT_EQ(with->tableView->numberOfRows(0), 6);
     auto last = with->cellForRowAt(*with->tableView, { 5, 0 });
     auto* topUp = dynamic_cast<ReviewSIPTopUpTableViewCell*>(last.get());
     ASSERT_NE(topUp, nullptr);
     EXPECT_EQ(topUp->amountOrPercentageValueLabel->text(), "500.0");
-    auto without = showReview(request("OTM"));
+    auto without = showReview(sipRequest("OTM"));
     EXPECT_EQ(without->tableView->numberOfRows(0), 5);
     EXPECT_FALSE(driver.isTextShown("SIP TopUp Amount"));
     EXPECT_TRUE(driver.isTextShown("OTM(One Time Mandate)"));
@@ -90,7 +90,7 @@ TEST_F(SipReviewScreenTest, anApprovedSipEndsOnTheScreenOfItsMode)
 {
     Dict const approved = Dict::parse(R"({"srnNo":"SRN9","transactionId":"A1","trxnNo":"A1",
         "transactionInitiateDate":"12-Dec-2026"})");
-    auto eMandate = showReview(request("EC"));
+    auto eMandate = showReview(sipRequest("EC"));
     approve(*eMandate, test::envelope(true, "ok", approved));
     auto sent = requestsTo("/transaction/sip/approve");
     ASSERT_EQ(sent.size(), 1u);
@@ -99,14 +99,14 @@ TEST_F(SipReviewScreenTest, anApprovedSipEndsOnTheScreenOfItsMode)
     ASSERT_NE(instructions, nullptr);
     EXPECT_EQ(instructions->srnNo, "SRN9");
 
-    auto otm = showReview(request("OTM"));
+    auto otm = showReview(sipRequest("OTM"));
     approve(*otm, test::envelope(true, "ok", approved));
     auto* detail = dynamic_cast<SIPTransactionDetailViewController*>(stack->topViewController());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->transactionDetailVM.sipRequestModel.transactionId, "A1");
     EXPECT_EQ(detail->srnNumber->text(), "SRN9");
 
-    auto refused = showReview(request("OTM"));
+    auto refused = showReview(sipRequest("OTM"));
     approve(*refused, test::envelope(false, "Denied"));
     EXPECT_TRUE(isToastShown("Denied"));
     EXPECT_EQ(stack->topViewController(), refused.get());
@@ -114,7 +114,7 @@ TEST_F(SipReviewScreenTest, anApprovedSipEndsOnTheScreenOfItsMode)
 
 TEST_F(SipReviewScreenTest, theReviewsSaveKeepsAKnownIdWhenTheReplyHasNone)
 {
-    auto review = showReview(request("OTM"));
+    auto review = showReview(sipRequest("OTM"));
     script("/transaction/sip/save", test::envelope(true, "Saved", Dict { { "transactionId", "T5" } }));
     ASSERT_TRUE(driver.tap(review->saveButton));
     settle();
@@ -137,7 +137,7 @@ TEST_F(SipReviewScreenTest, theBillerPageEscapesWhatItIsGivenAndSendsTheBankLink
     setProfile("<b>Asha");
     auto page = instantiate<InstructionsViewController>(AppStoryboard::sipStory);
     page->srnNo = "SRN<9>";
-    page->paymentInfo = request("EC").paymentInfoModel;
+    page->paymentInfo = sipRequest("EC").paymentInfoModel;
     showRoot(page);
     settle();
     ASSERT_FALSE(page->webViewOutlet->loads().empty());
@@ -165,7 +165,7 @@ TEST_F(SipReviewScreenTest, theBillerPageEscapesWhatItIsGivenAndSendsTheBankLink
 TEST_F(SipReviewScreenTest, theConfirmationShowsTheApprovedSip)
 {
     setProfile("Asha");
-    auto sip = request("OTM");
+    auto sip = sipRequest("OTM");
     sip.responseModel = PurchaseApproveResponseModel { .transactionId = "A1", .srnNo = "S1", .trxnNo = "A1",
         .transactionInitiateDate = "12-Dec-2026" };
     auto detail = instantiate<SIPTransactionDetailViewController>(AppStoryboard::sipStory);

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/CurrentValue.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,6 @@ TEST(STPTargetSchemeRuleTest, theLimitsDecideTheInvestmentAndDividendOptions)
     }
 }
 
-class Opener final : public ui::ViewController, public CustomCalendarViewDelegate {
-public:
-    void selectedStartDate(std::optional<dispatch::Time> date) override { starts.push_back(date); }
-    void selectedEndDate(std::optional<dispatch::Time> date) override { ends.push_back(date); }
-    std::vector<std::optional<dispatch::Time>> starts;
-    std::vector<std::optional<dispatch::Time>> ends;
-};
-
 class DayCalendarScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
     std::shared_ptr<CalendarViewController> open(FrequencyType frequency, std::optional<DayName> day, bool end)
@@ -105,7 +98,7 @@ protected:
         return days;
     }
 
-    std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+    std::shared_ptr<test::RecordingCalendarOpener> opener = std::make_shared<test::RecordingCalendarOpener>();
 };
 
 TEST_F(DayCalendarScreenTest, aWeeklyPlanOffersOnlyItsWeekdayAndReportsOnceDismissed)

@@ -26,7 +26,7 @@ STPSchemeValidationModel weeklyLimits(std::string const& schemeType = "EQUITY")
 }
 
 /// The page's side of the view model: its fields' texts and buttons.
-struct Page {
+struct TransferPage {
     rx::PublishSubject<std::string> amount;
     rx::PublishSubject<std::string> installment;
     rx::Variable<std::string> day { "" };
@@ -56,7 +56,7 @@ protected:
 
     ManualClockScope clock { ManualClockScope::utc(2025, 3, 5, 10), GetParam() };
     STPTransferOptionViewModel vm { std::nullopt, TransactType::stp };
-    Page page;
+    TransferPage page;
     std::optional<Recorder<ValidationResult>> amounts;
     std::optional<Recorder<ValidationResult>> counts;
     std::optional<Recorder<bool>> complete;

@@ -35,9 +35,9 @@ using namespace plenwick;
 
 namespace {
 
-Dict const monthlyLimits = { { "monMinAmt", 1000 }, { "monMaxAmt", 100000 }, { "monAmtMultiples", 1 }, { "monMinInstallmentNumber", 6 },
-    { "monMaxInstallmentNumber", 120 }, { "investmentOption", "DIVIDEND" }, { "dividendReinvestmentApplicable", false },
-    { "schemeType", "EQUITY" } };
+Dict const monthlyTransferLimits = { { "monMinAmt", 1000 }, { "monMaxAmt", 100000 }, { "monAmtMultiples", 1 },
+    { "monMinInstallmentNumber", 6 }, { "monMaxInstallmentNumber", 120 }, { "investmentOption", "DIVIDEND" },
+    { "dividendReinvestmentApplicable", false }, { "schemeType", "EQUITY" } };
 
 class STPWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
@@ -114,7 +114,7 @@ TEST_F(STPWizardScreenTest, aFlexPlanWalksItsPagesToAnApprovalThatCarriesTheSave
     EXPECT_EQ(target.isDistributor, false);
     EXPECT_EQ(target.folioNumber, "F1");
     EXPECT_FALSE(wizard->nextButton->isEnabled());
-    pickTarget(*wizard, "/scheme/ALL/flexstpenabled/false/false", monthlyLimits);
+    pickTarget(*wizard, "/scheme/ALL/flexstpenabled/false/false", monthlyTransferLimits);
     EXPECT_EQ(Dict::parse(lastRequest().body), (Dict { { "schemeCode", "TGT1" } })) << "a flex target has the plain limits";
     EXPECT_FALSE(target.dividentView->isHidden());
     EXPECT_TRUE(target.payoutButton->isSelected());
@@ -207,7 +207,7 @@ TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)
     auto wizard = showWizard(TransactType::stp);
     EXPECT_EQ(wizard->headerLabel->text(), "Make STP");
     passSource(*wizard);
-    pickTarget(*wizard, "/scheme/ALL/stpenabled/false/false", monthlyLimits);
+    pickTarget(*wizard, "/scheme/ALL/stpenabled/false/false", monthlyTransferLimits);
     ASSERT_TRUE(driver.tap(wizard->nextButton));
     auto& transfer = page<STPTransferOptionViewController>(*wizard, 3);
     EXPECT_FALSE(transfer.transferView->isHidden());

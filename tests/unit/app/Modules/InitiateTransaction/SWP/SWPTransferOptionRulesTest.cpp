@@ -42,13 +42,13 @@ private:
     SWPSchemeValidationReply reply_;
 };
 
-SWPSchemeValidationModel monthlyLimits()
+SWPSchemeValidationModel monthlyWithdrawalLimits()
 {
     return SWPSchemeValidationModel::fromDict(Dict { { "monMinAmt", 1000 }, { "monAmtMultiples", 100 }, { "monMinInstallmentNumber", 6 },
         { "monMaxInstallmentNumber", 12 }, { "investmentOption", "GROWTH" } });
 }
 
-struct Page {
+struct WithdrawalPage {
     rx::PublishSubject<std::string> amount;
     rx::Variable<std::string> day { "" };
     rx::Variable<std::string> frequency { "" };
@@ -83,7 +83,7 @@ protected:
 
     ManualClockScope clock { ManualClockScope::utc(2025, 1, 5, 10), GetParam() };
     SWPTransferOptionViewModel vm { std::nullopt };
-    Page page;
+    WithdrawalPage page;
     std::optional<Recorder<ValidationResult>> amounts;
     std::optional<Recorder<bool>> complete;
     std::optional<Recorder<bool>> fixedTaps;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, SWPTransferOptionRulesTest, ::testing::Values("U
 
 TEST_P(SWPTransferOptionRulesTest, amountsFollowTheFrequencysLimits)
 {
-    receiveLimits(monthlyLimits());
+    receiveLimits(monthlyWithdrawalLimits());
     page.frequency.setValue("Monthly");
     struct Case {
         char const* text;
@@ -156,7 +156,7 @@ TEST_P(SWPTransferOptionRulesTest, dateWindowsCountFromTodayInTheDevicesZone)
     auto noLimits = vm.endDateBasedOnValidation();
     EXPECT_EQ(noLimits.minimumDate, noLimits.maximumDate) << "without limits no end can be chosen";
 
-    receiveLimits(monthlyLimits());
+    receiveLimits(monthlyWithdrawalLimits());
     page.day.setValue("10");
     vm.updateStartDate(date("10-Mar-2025"));
     auto end = vm.endDateBasedOnValidation();
@@ -174,7 +174,7 @@ TEST_P(SWPTransferOptionRulesTest, dateWindowsCountFromTodayInTheDevicesZone)
 
 TEST_P(SWPTransferOptionRulesTest, whatThePageEmptiesIsEmptiedInTheModelToo)
 {
-    receiveLimits(monthlyLimits());
+    receiveLimits(monthlyWithdrawalLimits());
     page.frequency.setValue("Monthly");
     page.amount.onNext("1100");
     page.day.setValue("5");
@@ -204,7 +204,7 @@ TEST_P(SWPTransferOptionRulesTest, newLimitsCheckTheAmountAgainAndEmptyTheEnd)
     vm.updateStartDate(date("15-Feb-2025"));
     vm.updateEndDate(date("15-Feb-2025"));
 
-    receiveLimits(monthlyLimits());
+    receiveLimits(monthlyWithdrawalLimits());
     EXPECT_EQ(amounts->values().back(), ValidationResult::failed("Minimum amount should be ₹ 1000.0"));
     EXPECT_EQ(vm.amount.value(), "");
     EXPECT_EQ(vm.endDate.value(), "");

@@ -32,7 +32,7 @@ using namespace plenwick;
 
 namespace {
 
-Dict const holdings = { { "freeValueAmount", 150000 }, { "freeValueUnits", 150.5 } };
+Dict const switchableValue = { { "freeValueAmount", 150000 }, { "freeValueUnits", 150.5 } };
 
 class SwitchWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
@@ -58,8 +58,8 @@ protected:
             path += "/" + segment;
         script(path, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme(code, "Alpha Fund", "EQUITY") }) } }));
         // Asked as the page opens and again once the list has found the saved scheme.
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holdings));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", switchableValue));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", switchableValue));
     }
 };
 
