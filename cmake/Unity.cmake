@@ -10,16 +10,6 @@ set(PW_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one unity batch, at most")
 # `using` directives, macros) that another file of its folder also defines. Renaming them for the
 # build's sake alone would touch code others are working on; a file here compiles on its own.
 set(pw_unity_skip_patterns
-  app/Helper/Extension/LabelAddImage.cpp
-  app/Modules/Dashboard/Model/InvestmentSnapshotModel.cpp
-  app/Modules/FolioCreation/View/NomineeViewController.cpp
-  app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.cpp
-  app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.cpp
-  app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.cpp
-  app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.cpp
-  app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.cpp
-  app/Modules/LoginAndRegistration/DataController/ForgotDataController.cpp
-  app/Modules/SystematicCorner/ViewModel/SCListViewModel.cpp
   app/Storyboards/FlexIndexStoryboard.cpp
   app/Storyboards/FolioDetailCellNibs.cpp
   app/Storyboards/FolioNomineeBankScenes.cpp
@@ -41,16 +31,6 @@ set(pw_unity_skip_patterns
   app/Storyboards/SwitchStoryboard.cpp
   app/Storyboards/SystematicCornerStoryboard.cpp
   app/Storyboards/TransactionsStoryboard.cpp
-  platform/net/CurlTransport.cpp
-  platform/services/CrashReporter.cpp
-  platform/services/RealtimeDatabase.cpp
-  server/routes/HistoryRoutes.cpp
-  server/routes/InstantRedemptionRoutes.cpp
-  server/routes/ProfileRoutes.cpp
-  server/routes/PurchaseRoutes.cpp
-  server/routes/RedemptionRoutes.cpp
-  server/routes/SWPRoutes.cpp
-  server/routes/SwitchRoutes.cpp
   tests/unit/app/Modules/BaseDataController/BaseDataControllerTest.cpp
   tests/unit/app/Modules/FolioCreation/BankDetailsScreenTest.cpp
   tests/unit/app/Modules/FolioCreation/FolioReviewCellsTest.cpp
