@@ -11,7 +11,6 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 namespace server {
@@ -54,16 +53,6 @@ Response schemeRules(StandInServer const& server, Request const& request)
     rules["dividendReinvestmentApplicable"] = !growth && !payoutOnly;
     rules["dividendPayoutApplicable"] = !growth;
     return success(rules);
-}
-
-std::string dateText(std::chrono::sys_days day)
-{
-    static char const* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    std::chrono::year_month_day date(day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u-%s-%04d", static_cast<unsigned>(date.day()),
-        months[static_cast<unsigned>(date.month()) - 1], static_cast<int>(date.year()));
-    return text;
 }
 
 Response approveSip(StandInServer& server, Request const& request, std::string const& userId)
