@@ -1,44 +1,12 @@
 # Unity batches: every library's files (the platform, the app, the server, the presenter) and each
-# test program's compile in batches of about 16 files of one folder (a feature of app/Modules, a
-# top folder of app/, a library, a test program), so the templates
-# they share (the JSON library, shared pointers, streams) are instantiated once a batch instead
-# of once a file. `make check-headers` still compiles every file on its own.
+# test program's compile in batches of files of one folder (a feature of app/Modules, a top folder
+# of app/, a library, a test program), so the templates they share (the JSON library, shared
+# pointers, streams) are instantiated and compiled once a batch instead of once a file. Every file
+# of a folder may therefore share a unit with any other: file-local names (helpers in an unnamed
+# namespace, file-scope constants and aliases) must differ within a folder. `make check-headers`
+# still compiles every file on its own.
 option(PW_UNITY_BUILD "Compile the libraries and the tests in batches of files" ON)
 set(PW_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one unity batch, at most")
-
-# Files kept out of the batches: each defines file-local names (helpers in an unnamed namespace,
-# `using` directives, macros) that another file of its folder also defines. Renaming them for the
-# build's sake alone would touch code others are working on; a file here compiles on its own.
-set(pw_unity_skip_patterns
-  app/Helper/Extension/LabelAddImage.cpp
-  app/Modules/Dashboard/Model/InvestmentSnapshotModel.cpp
-  app/Modules/FolioCreation/View/NomineeViewController.cpp
-  app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.cpp
-  app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.cpp
-  app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.cpp
-  app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.cpp
-  app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.cpp
-  app/Modules/LoginAndRegistration/DataController/ForgotDataController.cpp
-  app/Modules/SystematicCorner/ViewModel/SCListViewModel.cpp
-  app/Storyboards/PurchaseStoryboard.cpp
-  platform/net/CurlTransport.cpp
-  platform/services/CrashReporter.cpp
-  platform/services/RealtimeDatabase.cpp
-  server/routes/HistoryRoutes.cpp
-  server/routes/InstantRedemptionRoutes.cpp
-  server/routes/ProfileRoutes.cpp
-  server/routes/PurchaseRoutes.cpp
-  server/routes/RedemptionRoutes.cpp
-  server/routes/SWPRoutes.cpp
-  server/routes/SwitchRoutes.cpp
-  tests/unit/app/Modules/InitiateTransaction/Purchase/PurchaseWizardScreenTest.cpp
-)
-
-set(pw_unity_skip)
-foreach(pattern ${pw_unity_skip_patterns})
-  file(GLOB matched ${PROJECT_SOURCE_DIR}/${pattern})
-  list(APPEND pw_unity_skip ${matched})
-endforeach()
 
 # pw_unity_batches(target): the target's .cpp files in batches of at most PW_UNITY_BATCH_SIZE,
 # each batch from one folder, the folder's files spread evenly over its batches.
@@ -53,9 +21,6 @@ function(pw_unity_batches target)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    if(path IN_LIST pw_unity_skip)
-      continue()
-    endif()
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
     if(relative MATCHES "^app/")
       # app/Modules/<Feature>, or app/<Folder>.

@@ -27,11 +27,8 @@
 
 namespace net {
 
-namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-struct Transfer {
+// Outside the unnamed namespace: CurlTransport::Worker, which has linkage, holds transfers.
+struct CurlTransfer {
     TaskId id = 0;
     Request request;
     Transport::Completion completion;
@@ -39,8 +36,8 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     FILE* upload = nullptr;
     Response response;
-    SteadyClock::time_point lastActivity;
-    SteadyClock::duration idleTimeout {};
+    std::chrono::steady_clock::time_point lastActivity;
+    std::chrono::steady_clock::duration idleTimeout {};
     curl_off_t downloaded = 0;
     curl_off_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -51,6 +48,10 @@ struct Transfer {
     /// A redirect to another scheme, host or port ended the exchange.
     bool leftOrigin = false;
 };
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 std::string lowercase(std::string_view text)
 {
@@ -147,7 +148,7 @@ Error errorFor(CURLcode code, char const* detail)
 
 size_t receiveBody(char* data, size_t size, size_t count, void* context)
 {
-    auto* transfer = static_cast<Transfer*>(context);
+    auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->response.body.append(data, size * count);
     transfer->lastActivity = SteadyClock::now();
     return size * count;
@@ -192,7 +193,7 @@ bool isFollowedRedirect(std::string_view statusLine)
 
 size_t receiveHeader(char* data, size_t size, size_t count, void* context)
 {
-    auto* transfer = static_cast<Transfer*>(context);
+    auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->lastActivity = SteadyClock::now();
     std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
@@ -223,7 +224,7 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* context)
 
 size_t sendBody(char* buffer, size_t size, size_t count, void* context)
 {
-    auto* transfer = static_cast<Transfer*>(context);
+    auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->lastActivity = SteadyClock::now();
     size_t read = std::fread(buffer, 1, size * count, transfer->upload);
     if (read == 0 && std::ferror(transfer->upload))
@@ -233,7 +234,7 @@ size_t sendBody(char* buffer, size_t size, size_t count, void* context)
 
 int progress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
 {
-    auto* transfer = static_cast<Transfer*>(context);
+    auto* transfer = static_cast<CurlTransfer*>(context);
     if (downloaded != transfer->downloaded || uploaded != transfer->uploaded) {
         transfer->downloaded = downloaded;
         transfer->uploaded = uploaded;
@@ -268,8 +269,8 @@ struct CurlTransport::Worker {
     ~Worker();
 
     void run();
-    void begin(std::unique_ptr<Transfer> transfer);
-    std::optional<Error> prepare(Transfer& transfer);
+    void begin(std::unique_ptr<CurlTransfer> transfer);
+    std::optional<Error> prepare(CurlTransfer& transfer);
     void collectFinished();
     void expireIdle();
     int waitMilliseconds() const;
@@ -288,7 +289,7 @@ struct CurlTransport::Worker {
     bool canPin = isOpenSslBackend();
 
     std::mutex mutex;
-    std::deque<std::unique_ptr<Transfer>> incoming;
+    std::deque<std::unique_ptr<CurlTransfer>> incoming;
     std::vector<TaskId> cancellations;
     bool cancelAll = false;
     bool refusing = false;
@@ -297,7 +298,7 @@ struct CurlTransport::Worker {
 
     // The worker thread's own.
     CURLM* multi = nullptr;
-    std::map<TaskId, std::unique_ptr<Transfer>> active;
+    std::map<TaskId, std::unique_ptr<CurlTransfer>> active;
     std::vector<CURL*> spareHandles;
     std::thread thread;
 };
@@ -358,7 +359,7 @@ CURLcode CurlTransport::Worker::configureTls(CURL* easy, void* sslContext, void*
     char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
     if (!url || !*url) {
-        Transfer* transfer = nullptr;
+        CurlTransfer* transfer = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
         url = transfer ? transfer->request.url.data() : nullptr;
     }
@@ -367,7 +368,7 @@ CURLcode CurlTransport::Worker::configureTls(CURL* easy, void* sslContext, void*
     return CURLE_OK;
 }
 
-std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
+std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
 {
     CURL* easy = nullptr;
     if (!spareHandles.empty()) {
@@ -460,7 +461,7 @@ std::optional<Error> CurlTransport::Worker::prepare(Transfer& transfer)
     return std::nullopt;
 }
 
-void CurlTransport::Worker::begin(std::unique_ptr<Transfer> transfer)
+void CurlTransport::Worker::begin(std::unique_ptr<CurlTransfer> transfer)
 {
     transfer->lastActivity = SteadyClock::now();
     auto id = transfer->id;
@@ -513,7 +514,7 @@ void CurlTransport::Worker::collectFinished()
             continue;
         CURL* easy = message->easy_handle;
         CURLcode code = message->data.result;
-        Transfer* transfer = nullptr;
+        CurlTransfer* transfer = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
         if (!transfer)
             continue;
@@ -563,7 +564,7 @@ int CurlTransport::Worker::waitMilliseconds() const
 void CurlTransport::Worker::run()
 {
     for (;;) {
-        std::deque<std::unique_ptr<Transfer>> added;
+        std::deque<std::unique_ptr<CurlTransfer>> added;
         std::vector<TaskId> cancelled;
         bool cancelEverything = false;
         bool stop = false;
@@ -619,7 +620,7 @@ TaskId CurlTransport::start(Request request, Completion completion)
         std::lock_guard lock(worker_->mutex);
         refused = worker_->refusing;
         if (!refused) {
-            auto transfer = std::make_unique<Transfer>();
+            auto transfer = std::make_unique<CurlTransfer>();
             transfer->id = id;
             double idle = request.timeout > 0 ? request.timeout : worker_->requestTimeout;
             transfer->idleTimeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(idle));

@@ -5,9 +5,9 @@
 
 namespace services {
 
-static std::mutex sharedMutex;
+static std::mutex reporterMutex;
 
-static std::shared_ptr<CrashReporter>& sharedSlot()
+static std::shared_ptr<CrashReporter>& sharedReporter()
 {
     static std::shared_ptr<CrashReporter> slot = std::make_shared<CountingCrashReporter>();
     return slot;
@@ -15,14 +15,14 @@ static std::shared_ptr<CrashReporter>& sharedSlot()
 
 CrashReporter& CrashReporter::shared()
 {
-    std::lock_guard lock(sharedMutex);
-    return *sharedSlot();
+    std::lock_guard lock(reporterMutex);
+    return *sharedReporter();
 }
 
 void CrashReporter::setShared(std::shared_ptr<CrashReporter> reporter)
 {
-    std::lock_guard lock(sharedMutex);
-    sharedSlot() = reporter ? std::move(reporter) : std::make_shared<CountingCrashReporter>();
+    std::lock_guard lock(reporterMutex);
+    sharedReporter() = reporter ? std::move(reporter) : std::make_shared<CountingCrashReporter>();
 }
 
 CrashReporter::~CrashReporter() = default;

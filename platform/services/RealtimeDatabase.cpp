@@ -5,19 +5,19 @@
 
 namespace services {
 
-static std::mutex sharedMutex;
-static std::shared_ptr<RealtimeDatabase> shared;
+static std::mutex databaseMutex;
+static std::shared_ptr<RealtimeDatabase> sharedDatabase;
 
 std::shared_ptr<RealtimeDatabase> RealtimeDatabase::database()
 {
-    std::lock_guard lock(sharedMutex);
-    return shared;
+    std::lock_guard lock(databaseMutex);
+    return sharedDatabase;
 }
 
 void RealtimeDatabase::setDatabase(std::shared_ptr<RealtimeDatabase> database)
 {
-    std::lock_guard lock(sharedMutex);
-    shared = std::move(database);
+    std::lock_guard lock(databaseMutex);
+    sharedDatabase = std::move(database);
 }
 
 RealtimeDatabase::~RealtimeDatabase() = default;

@@ -16,7 +16,7 @@ namespace {
 // Each owner's outlets, in declaration order. Views and controllers live on the main thread,
 // and an outlet removes itself before its owner's memory is freed, so an address is never
 // found again for another object.
-std::unordered_map<void const*, std::vector<OutletBase const*>>& registry()
+std::unordered_map<void const*, std::vector<OutletBase const*>>& outletRegistry()
 {
     static std::unordered_map<void const*, std::vector<OutletBase const*>> outlets;
     return outlets;
@@ -28,8 +28,8 @@ void const* keyOf(ViewController const* owner) { return owner; }
 std::vector<std::string> missingOf(void const* key)
 {
     std::vector<std::string> missing;
-    auto it = registry().find(key);
-    if (it == registry().end())
+    auto it = outletRegistry().find(key);
+    if (it == outletRegistry().end())
         return missing;
     for (auto const* outlet : it->second) {
         if (outlet->isRequired() && !outlet->isConnected())
@@ -66,7 +66,7 @@ OutletBase::OutletBase(View* owner, char const* name, Kind kind)
     , name_(name)
     , kind_(kind)
 {
-    registry()[owner_].push_back(this);
+    outletRegistry()[owner_].push_back(this);
 }
 
 OutletBase::OutletBase(ViewController* owner, char const* name, Kind kind)
@@ -74,17 +74,17 @@ OutletBase::OutletBase(ViewController* owner, char const* name, Kind kind)
     , name_(name)
     , kind_(kind)
 {
-    registry()[owner_].push_back(this);
+    outletRegistry()[owner_].push_back(this);
 }
 
 OutletBase::~OutletBase()
 {
-    auto it = registry().find(owner_);
-    if (it == registry().end())
+    auto it = outletRegistry().find(owner_);
+    if (it == outletRegistry().end())
         return;
     std::erase(it->second, this);
     if (it->second.empty())
-        registry().erase(it);
+        outletRegistry().erase(it);
 }
 
 std::vector<std::string> missingOutlets(View const& owner) { return missingOf(keyOf(&owner)); }

@@ -8,7 +8,7 @@ namespace ui {
 
 // Boards are registered on the main thread at start and live for the process, so
 // controllers may point at the board that made them.
-static std::map<std::string, std::unique_ptr<Storyboard>>& registry()
+static std::map<std::string, std::unique_ptr<Storyboard>>& storyboardRegistry()
 {
     static std::map<std::string, std::unique_ptr<Storyboard>> boards;
     return boards;
@@ -16,24 +16,24 @@ static std::map<std::string, std::unique_ptr<Storyboard>>& registry()
 
 Storyboard* Storyboard::named(std::string const& name)
 {
-    auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second.get();
+    auto it = storyboardRegistry().find(name);
+    return it == storyboardRegistry().end() ? nullptr : it->second.get();
 }
 
 Storyboard& Storyboard::define(std::string const& name)
 {
-    auto& slot = registry()[name];
+    auto& slot = storyboardRegistry()[name];
     if (!slot)
         slot = std::make_unique<Storyboard>(name);
     return *slot;
 }
 
-void Storyboard::remove(std::string const& name) { registry().erase(name); }
+void Storyboard::remove(std::string const& name) { storyboardRegistry().erase(name); }
 
 std::vector<std::string> Storyboard::names()
 {
     std::vector<std::string> result;
-    for (auto const& [name, board] : registry())
+    for (auto const& [name, board] : storyboardRegistry())
         result.push_back(name);
     return result;
 }

@@ -21,7 +21,7 @@ struct Registry {
     unsigned long long displayRevision = 0;
 };
 
-Registry& registry()
+Registry& viewRegistry()
 {
     static Registry instance;
     return instance;
@@ -37,8 +37,8 @@ void removeView(std::vector<View*>& list, View const* view)
 void schedulePass()
 {
     auto& queue = dispatch::MainQueue::main();
-    if (!registry().hookInstalled) {
-        registry().hookInstalled = true;
+    if (!viewRegistry().hookInstalled) {
+        viewRegistry().hookInstalled = true;
         queue.addBatchHook([] { View::runLayoutPass(); });
     }
     queue.async([] { });
@@ -113,7 +113,7 @@ View::~View()
     auto handlers = std::move(deinitHandlers_);
     for (auto& [token, handler] : handlers)
         handler();
-    auto& list = registry();
+    auto& list = viewRegistry();
     removeView(list.needingLayout, this);
     removeView(list.needingDisplay, this);
     removeView(list.firstResponders, this);
@@ -343,16 +343,16 @@ size_t View::depth() const { return depthOf(this); }
 
 // Every call queues a kick, marked or not: a test may have dropped the earlier kick with the
 // queue's pending work, and an empty item costs next to nothing.
-unsigned long long View::displayRevision() { return registry().displayRevision; }
+unsigned long long View::displayRevision() { return viewRegistry().displayRevision; }
 
-void View::noteDisplayChange() { ++registry().displayRevision; }
+void View::noteDisplayChange() { ++viewRegistry().displayRevision; }
 
 void View::setNeedsLayout()
 {
     noteDisplayChange();
     if (!needsLayout_) {
         needsLayout_ = true;
-        registry().needingLayout.push_back(this);
+        viewRegistry().needingLayout.push_back(this);
     }
     schedulePass();
 }
@@ -362,14 +362,14 @@ void View::setNeedsDisplay()
     noteDisplayChange();
     if (!needsDisplay_) {
         needsDisplay_ = true;
-        registry().needingDisplay.push_back(this);
+        viewRegistry().needingDisplay.push_back(this);
     }
     schedulePass();
 }
 
 void View::layoutIfNeeded()
 {
-    auto& pending = registry().needingLayout;
+    auto& pending = viewRegistry().needingLayout;
     std::unordered_set<View*> done;
     while (View* view = takeShallowest(pending, [&](View* each) { return !done.contains(each) && each->isDescendant(*this); })) {
         done.insert(view);
@@ -382,7 +382,7 @@ void View::runLayoutPass()
 {
     // A view marked again while the pass runs (by itself or a parent) waits for the next pass,
     // so each view is laid out at most once per pass and a pass always ends.
-    auto& list = registry();
+    auto& list = viewRegistry();
     std::unordered_set<View*> done;
     while (View* view = takeShallowest(list.needingLayout, [&](View* each) { return !done.contains(each); })) {
         done.insert(view);
@@ -546,7 +546,7 @@ void View::removeDeinitHandler(int token)
 View* View::currentFirstResponder()
 {
     View* root = rootView();
-    for (View* responder : registry().firstResponders) {
+    for (View* responder : viewRegistry().firstResponders) {
         if (responder->isDescendant(*root))
             return responder;
     }
@@ -555,7 +555,7 @@ View* View::currentFirstResponder()
 
 bool View::isFirstResponder() const
 {
-    auto const& list = registry().firstResponders;
+    auto const& list = viewRegistry().firstResponders;
     return std::find(list.begin(), list.end(), this) != list.end();
 }
 
@@ -568,10 +568,10 @@ bool View::becomeFirstResponder()
     if (View* current = currentFirstResponder()) {
         if (!current->canResignFirstResponder())
             return false;
-        removeView(registry().firstResponders, current);
+        removeView(viewRegistry().firstResponders, current);
         current->didResignFirstResponder();
     }
-    registry().firstResponders.push_back(this);
+    viewRegistry().firstResponders.push_back(this);
     noteDisplayChange();
     didBecomeFirstResponder();
     return true;
@@ -583,7 +583,7 @@ bool View::resignFirstResponder()
         return true;
     if (!canResignFirstResponder())
         return false;
-    removeView(registry().firstResponders, this);
+    removeView(viewRegistry().firstResponders, this);
     noteDisplayChange();
     didResignFirstResponder();
     return true;
@@ -591,13 +591,13 @@ bool View::resignFirstResponder()
 
 void View::resignFirstResponderInside(bool force)
 {
-    auto responders = registry().firstResponders;
+    auto responders = viewRegistry().firstResponders;
     for (View* responder : responders) {
         if (!responder->isDescendant(*this))
             continue;
         if (!force && !responder->canResignFirstResponder())
             continue;
-        removeView(registry().firstResponders, responder);
+        removeView(viewRegistry().firstResponders, responder);
         noteDisplayChange();
         responder->didResignFirstResponder();
     }
@@ -606,7 +606,7 @@ void View::resignFirstResponderInside(bool force)
 bool View::endEditing(bool force)
 {
     resignFirstResponderInside(force);
-    auto const& list = registry().firstResponders;
+    auto const& list = viewRegistry().firstResponders;
     return std::none_of(list.begin(), list.end(), [this](View* each) { return each->isDescendant(*this); });
 }
 

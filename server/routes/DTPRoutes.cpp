@@ -16,7 +16,7 @@ namespace server {
 
 namespace {
 
-PlanMessages const messages { "dtp.json" };
+PlanMessages const dtpMessages { "dtp.json" };
 
 bool isListed(Dict const& list, std::string const& text)
 {
@@ -35,10 +35,10 @@ Response properties(StandInServer const& server, Request const& request)
     auto code = request.param("schemeCode").value_or("");
     auto found = planScheme(server, code);
     if (found.empty())
-        return failure(messages.text(server, "unknownScheme"));
+        return failure(dtpMessages.text(server, "unknownScheme"));
     auto const* enabled = dict::member(found, "enabled");
     if (!enabled || !isListed(*enabled, "dtp"))
-        return failure(messages.text(server, "notEnabled"));
+        return failure(dtpMessages.text(server, "notEnabled"));
     auto fixture = server.fixture("dtp.json");
     auto const* closedEnded = dict::member(fixture, "closedEnded");
     bool closed = closedEnded && isListed(*closedEnded, code);
@@ -46,7 +46,7 @@ Response properties(StandInServer const& server, Request const& request)
         { "endingType", closed ? "CLOSED" : "OPEN" }, { "schemeType", dict::string(found, "schemeType").value_or("") },
         { "dtpEnabled", dict::string(fixture, "dtpEnabled").value_or("Y") },
         { "validationType", dict::string(fixture, "validationType").value_or("DTP") } };
-    return success(reply, messages.text(server, "properties"));
+    return success(reply, dtpMessages.text(server, "properties"));
 }
 
 }
@@ -58,11 +58,11 @@ void addDTPRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/dtp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return properties(server, request); }));
     router.add("POST", paths.data("/transaction/dtp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, messages);
+        return savePlan(server, request, userId, dtpMessages);
     }));
     router.add("POST", paths.data("/transaction/dtp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/dtp/approve", [&server](Request const& request, std::string const& userId) {
-            return approvePlan(server, request, userId, messages, "sourceScheme", "targetScheme");
+            return approvePlan(server, request, userId, dtpMessages, "sourceScheme", "targetScheme");
         })));
 }
 

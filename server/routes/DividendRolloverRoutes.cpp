@@ -10,7 +10,6 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string>
 
@@ -95,17 +94,6 @@ private:
     int count_ = 0;
 };
 
-std::string today()
-{
-    static char const* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    auto now = std::time(nullptr);
-    std::tm parts {};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%s-%04d", parts.tm_mday, months[parts.tm_mon % 12], parts.tm_year + 1900);
-    return text;
-}
-
 /// The shortest text of a number, as the history lists values ("2500", "15.5").
 std::string valueText(double value)
 {
@@ -147,7 +135,7 @@ Response createRollover(DividendRolloverState& state, Dict const& body)
     } else {
         return failure(state.message("rolloverBadMode"));
     }
-    auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", today() },
+    auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", dateText(today()) },
                                            { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
                                            { "rolloverMode", mode }, { "schemeCode", code },
                                            { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });

@@ -22,11 +22,6 @@ Dict flexIndex(StandInServer const& server)
     return server.fixture("flexIndex.json");
 }
 
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(flexIndex(server), "messages"), key).value_or(key);
-}
-
 bool ownsDemoFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
     auto investor = server.fixture("investor.json");
@@ -65,14 +60,14 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
     auto folio = dict::string(body, "folioNumber").value_or("");
     auto rules = limits(server, folio, dict::string(body, "sourceScheme").value_or(""));
     if (rules.empty())
-        return message(server, "noLimits");
+        return fixtureMessage(flexIndex(server), "noLimits");
     if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
-        return message(server, "unknownTarget");
+        return fixtureMessage(flexIndex(server), "unknownTarget");
     double amount = dict::number(body, "amountForRegistration").value_or(0);
     double minimum = std::stod(dict::string(rules, "minAmount").value_or("0"));
     double multiple = std::stod(dict::string(rules, "multiples").value_or("1"));
     if (amount < minimum || (multiple >= 1 && std::fmod(std::trunc(amount), std::trunc(multiple)) != 0))
-        return message(server, "belowMinimum");
+        return fixtureMessage(flexIndex(server), "belowMinimum");
     auto mode = dict::string(body, "investmentMode").value_or("");
     auto details = dict::object(body, "switchExecutionDetails");
     double shares = 0;
@@ -80,11 +75,11 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
              "fourthSwitchExecutionEntry" }) {
         auto entry = dict::object(details, key);
         if (!dict::number(entry, "sensexLevelForSwitch"))
-            return message(server, "incomplete");
+            return fixtureMessage(flexIndex(server), "incomplete");
         shares += std::round(dict::number(entry, "switchPercentage").value_or(0) * 100);
     }
     if ((mode != "F" && mode != "V") || (mode == "V" && shares != 10000))
-        return message(server, "incomplete");
+        return fixtureMessage(flexIndex(server), "incomplete");
     return std::nullopt;
 }
 
@@ -109,34 +104,34 @@ void addFlexIndexRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto folio = request.param("folioNo").value_or("");
             if (!ownsDemoFolio(server, userId, folio))
-                return failure(message(server, "unknownFolio"));
+                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
             auto rules = limits(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
-                return failure(message(server, "noLimits"));
-            return success(rules, message(server, "success"));
+                return failure(fixtureMessage(flexIndex(server), "noLimits"));
+            return success(rules, fixtureMessage(flexIndex(server), "success"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
             if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
-                return failure(message(server, "unknownFolio"));
+                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
             auto id = keep(server, userId, body);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+                return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(flexIndex(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/registration"),
         server.requireBearer(approvedOnce(server, "/transaction/flex-index/registration", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
             if (!ownsDemoFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-                return failure(message(server, "unknownFolio"));
+                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
             if (auto refused = refusal(server, body))
                 return failure(*refused);
             auto id = keep(server, userId, body);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
+                return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, message(server, "registered"));
+            return success(Dict { { "data", *id } }, fixtureMessage(flexIndex(server), "registered"));
         })));
 }
 

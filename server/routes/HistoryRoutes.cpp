@@ -25,11 +25,6 @@ namespace {
 
 using Days = std::chrono::sys_days;
 
-Days today()
-{
-    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-}
-
 class History {
 public:
     explicit History(StandInServer& server)

@@ -22,11 +22,6 @@ Dict instant(StandInServer const& server)
     return server.fixture("instantRedemption.json");
 }
 
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(instant(server), "messages"), key).value_or(key);
-}
-
 bool isInvestor(StandInServer const& server, std::string const& userId)
 {
     return dict::string(server.fixture("investor.json"), "userId") == userId;
@@ -35,31 +30,31 @@ bool isInvestor(StandInServer const& server, std::string const& userId)
 /// What the approval refuses: a folio or scheme not open for instant redemption, an amount
 /// outside 5000 and the scheme's maximum or above the holding's free value, or a payout id that
 /// is not an eligible bank of the folio.
-std::optional<std::string> refusal(StandInServer const& server, std::string const& userId, Dict const& body)
+std::optional<std::string> instantRedemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto folio = dict::object(dict::object(instant(server), "folios"), dict::string(body, "folioNumber").value_or(""));
     if (folio.empty())
-        return message(server, "unknownFolio");
+        return fixtureMessage(instant(server), "unknownFolio");
     Dict scheme = Dict::object();
     for (auto const& entry : dict::array(folio, "schemeList")) {
         if (dict::string(entry, "schemeCode") == dict::string(body, "schemeCode"))
             scheme = entry;
     }
     if (scheme.empty())
-        return message(server, "notEligible");
+        return fixtureMessage(instant(server), "notEligible");
     double amount = dict::number(body, "amount").value_or(0);
     if (amount < 5000)
-        return message(server, "minimum");
+        return fixtureMessage(instant(server), "minimum");
     if (amount > std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr))
-        return message(server, "maximum");
+        return fixtureMessage(instant(server), "maximum");
     if (amount > freeHoldingValue(server, userId, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or("")))
-        return message(server, "holding");
+        return fixtureMessage(instant(server), "holding");
     auto payoutId = dict::string(body, "payoutId");
     for (auto const& bank : dict::array(folio, "bankList")) {
         if (payoutId && dict::string(bank, "payoutId") == payoutId && dict::string(bank, "bankEligible") != "N")
             return std::nullopt;
     }
-    return message(server, "noBank");
+    return fixtureMessage(instant(server), "noBank");
 }
 
 }
@@ -74,7 +69,7 @@ void addInstantRedemptionRoutes(StandInServer& server)
             auto list = Dict::array();
             for (auto const& folio : folios)
                 list.push_back(folio);
-            return success(Dict { { "folioList", list } }, message(server, "success"));
+            return success(Dict { { "folioList", list } }, fixtureMessage(instant(server), "success"));
         }));
     // Exact paths, so they win over the lookups' "/scheme/*" for these folios.
     auto const folios = dict::object(instant(server), "folios");
@@ -82,15 +77,15 @@ void addInstantRedemptionRoutes(StandInServer& server)
         router.add("GET", paths.data("/scheme/" + folioNumber + "/instantRedemption"),
             server.requireBearer([&server, lists](Request const&, std::string const& userId) {
                 if (!isInvestor(server, userId))
-                    return failure(message(server, "unknownFolio"));
-                return success(lists, message(server, "success"));
+                    return failure(fixtureMessage(instant(server), "unknownFolio"));
+                return success(lists, fixtureMessage(instant(server), "success"));
             }));
     }
     router.add("POST", paths.data("/transaction/instant/redemption/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/instant/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (!isInvestor(server, userId))
-                return failure(message(server, "unknownFolio"));
-            if (auto refused = refusal(server, userId, request.params))
+                return failure(fixtureMessage(instant(server), "unknownFolio"));
+            if (auto refused = instantRedemptionRefusal(server, userId, request.params))
                 return failure(*refused);
             std::optional<std::string> id;
             if (auto known = dict::string(request.params, "id"))
@@ -98,9 +93,9 @@ void addInstantRedemptionRoutes(StandInServer& server)
             else
                 id = server.transactions().save(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
+                return failure(fixtureMessage(instant(server), "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "transactionId", *id } }, message(server, "approved"));
+            return success(Dict { { "transactionId", *id } }, fixtureMessage(instant(server), "approved"));
         })));
 }
 

@@ -5,6 +5,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 namespace server {
 
@@ -57,7 +58,7 @@ Response planLimits(StandInServer const& server, Request const& request, PlanMes
 
 std::string PlanMessages::text(StandInServer const& server, char const* key) const
 {
-    return dict::string(dict::object(server.fixture(fixture), "messages"), key).value_or(key);
+    return fixtureMessage(server.fixture(fixture), key);
 }
 
 Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages)

@@ -13,7 +13,7 @@ namespace server {
 
 namespace {
 
-std::string message(StandInServer const& server, char const* key)
+std::string profileMessage(StandInServer const& server, char const* key)
 {
     return dict::string(server.fixture("profiles.json"), key).value_or(key);
 }
@@ -27,15 +27,15 @@ void addProfileRoutes(StandInServer& server)
         server.requireBearer([&server](Request const&, std::string const& userId) {
             auto user = server.users().find(userId);
             if (!user || user->profile.empty())
-                return failure(message(server, "notFound"));
-            return success(user->profile, message(server, "message"));
+                return failure(profileMessage(server, "notFound"));
+            return success(user->profile, profileMessage(server, "message"));
         }));
     server.router().add("GET", paths.data("/folio/getInvestorFolioMap"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
             auto user = server.users().find(userId);
             if (!user)
-                return failure(message(server, "notFound"));
-            return success(Dict { { "folioMap", user->folioMap } }, message(server, "foliosMessage"));
+                return failure(profileMessage(server, "notFound"));
+            return success(Dict { { "folioMap", user->folioMap } }, profileMessage(server, "foliosMessage"));
         }));
 }
 

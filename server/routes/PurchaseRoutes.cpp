@@ -23,11 +23,6 @@ Dict purchase(StandInServer const& server)
     return server.fixture("purchase.json");
 }
 
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(purchase(server), "messages"), key).value_or(key);
-}
-
 bool holds(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
 {
     for (auto const& folio : dict::array(server.fixture("investor.json"), "folios")) {
@@ -47,9 +42,9 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     auto folio = request.param("folioNo").value_or("");
     auto found = investorScheme(server, code);
     if (found.empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(purchase(server), "unknownScheme"));
     if (!folio.empty() && !ownsFolio(server, userId, folio))
-        return failure(message(server, "unknownFolio"));
+        return failure(fixtureMessage(purchase(server), "unknownFolio"));
     Dict rules = dict::object(purchase(server), "purchaseRules");
     bool growth = !code.empty() && code.back() == 'G';
     rules["addlPurchase"] = holds(server, folio, code);
@@ -67,32 +62,32 @@ std::string amountText(Dict const& body)
     return text;
 }
 
-Response approve(StandInServer& server, Request const& request, std::string const& userId)
+Response approvePurchase(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(message(server, "unknownFolio"));
+        return failure(fixtureMessage(purchase(server), "unknownFolio"));
     if (investorScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(purchase(server), "unknownScheme"));
     auto payment = dict::object(body, "paymentInfo");
     auto mode = dict::string(payment, "paymentMode").value_or("");
     if (mode.empty())
-        return failure(message(server, "noPaymentMode"));
+        return failure(fixtureMessage(purchase(server), "noPaymentMode"));
     if (mode == "WEB" && dict::string(payment, "bankCode").value_or("").empty())
-        return failure(message(server, "noBank"));
+        return failure(fixtureMessage(purchase(server), "noBank"));
     if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && dict::string(body, "accountNumber").value_or("").empty())
-        return failure(message(server, "noAccount"));
+        return failure(fixtureMessage(purchase(server), "noAccount"));
     if (mode == "OTM") {
         auto payoutId = dict::string(payment, "payoutId").value_or("");
         bool known = false;
         for (auto const& mandate : dict::array(dict::object(purchase(server), "mandates"), dict::string(body, "folioNumber").value_or("")))
             known = known || (!payoutId.empty() && dict::string(mandate, "payoutId") == payoutId);
         if (!known)
-            return failure(message(server, "noMandate"));
+            return failure(fixtureMessage(purchase(server), "noMandate"));
     }
     auto id = server.transactions().keep(userId, body);
     if (!id)
-        return failure(message(server, "unknownTransaction"));
+        return failure(fixtureMessage(purchase(server), "unknownTransaction"));
     server.transactions().approve(userId, *id);
     Dict data { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true },
         { "transactionInitiateDate", "12-Dec-2026" } };
@@ -104,7 +99,7 @@ Response approve(StandInServer& server, Request const& request, std::string cons
         else
             data["data"] = "ref=" + *id + "&amt=" + amountText(body) + "&sig=zorv+demo%";
     }
-    return success(data, message(server, "approved"));
+    return success(data, fixtureMessage(purchase(server), "approved"));
 }
 
 Response bankList(Dict const& banks)
@@ -154,15 +149,15 @@ void addPurchaseRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/purchase/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-                return failure(message(server, "unknownFolio"));
+                return failure(fixtureMessage(purchase(server), "unknownFolio"));
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+                return failure(fixtureMessage(purchase(server), "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(purchase(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/purchase/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/purchase/approve",
-            [&server](Request const& request, std::string const& userId) { return approve(server, request, userId); })));
+            [&server](Request const& request, std::string const& userId) { return approvePurchase(server, request, userId); })));
     router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const&) {
         bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
         auto fixture = purchase(server);
@@ -178,17 +173,17 @@ void addPurchaseRoutes(StandInServer& server)
     }));
     router.add("POST", paths.data("/bank/account"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-            return failure(message(server, "unknownFolio"));
+            return failure(fixtureMessage(purchase(server), "unknownFolio"));
         auto accounts = dict::object(purchase(server), "tpvAccounts");
         auto const* list = dict::member(accounts, request.param("bankCode").value_or(""));
         if (!list)
-            return failure(message(server, "noAccounts"));
+            return failure(fixtureMessage(purchase(server), "noAccounts"));
         return success(Dict { { "accountNumbers", *list } });
     }));
     router.add("POST", paths.data("/folio/otm"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto folio = request.param("folioNo").value_or("");
         if (!ownsFolio(server, userId, folio))
-            return failure(message(server, "unknownFolio"));
+            return failure(fixtureMessage(purchase(server), "unknownFolio"));
         auto all = dict::object(purchase(server), "mandates");
         auto const* mandates = dict::member(all, folio);
         return bankList(mandates ? *mandates : Dict::array());
@@ -196,7 +191,7 @@ void addPurchaseRoutes(StandInServer& server)
     router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto name = dict::string(dict::object(purchase(server), "virtualAddresses"), request.param("virtualAddress").value_or(""));
         if (!name)
-            return success(Dict { { "valid", false } }, message(server, "unknownAddress"));
+            return success(Dict { { "valid", false } }, fixtureMessage(purchase(server), "unknownAddress"));
         return success(Dict { { "valid", true }, { "name", *name } });
     }));
 

@@ -21,54 +21,36 @@ Dict redemption(StandInServer const& server)
     return server.fixture("redemption.json");
 }
 
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(redemption(server), "messages"), key).value_or(key);
-}
-
-/// The investor's folio, or an empty object.
-Dict folio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return Dict::object();
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return folio;
-    }
-    return Dict::object();
-}
-
 Response limits(StandInServer const& server, Request const& request)
 {
     auto found = investorScheme(server, request.param("schemeCode").value_or(""));
     if (found.empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(redemption(server), "unknownScheme"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto record = dict::object(dict::object(redemption(server), "limitsByType"), type);
-    return success(record, message(server, "limits"));
+    return success(record, fixtureMessage(redemption(server), "limits"));
 }
 
 /// What the approval refuses: an unknown folio, a scheme the folio does not hold, no value, or
 /// a bank that is not one of the folio's payout banks.
-std::optional<std::string> refusal(StandInServer const& server, std::string const& userId, Dict const& body)
+std::optional<std::string> redemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
-    auto held = folio(server, userId, dict::string(body, "folioNumber").value_or(""));
+    auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
     if (held.empty())
-        return message(server, "unknownFolio");
+        return fixtureMessage(redemption(server), "unknownFolio");
     bool holds = false;
     for (auto const& holding : dict::array(held, "holdings"))
         holds = holds || dict::string(holding, "schemeCode") == dict::string(body, "schemeCode");
     if (!holds)
-        return message(server, "notHeld");
+        return fixtureMessage(redemption(server), "notHeld");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
-        return message(server, "noValue");
+        return fixtureMessage(redemption(server), "noValue");
     auto payoutId = dict::string(body, "payoutId");
     bool knownBank = false;
     for (auto const& bank : dict::array(held, "banks"))
         knownBank = knownBank || (payoutId && dict::string(bank, "payoutId") == payoutId);
     if (!knownBank)
-        return message(server, "noBank");
+        return fixtureMessage(redemption(server), "noBank");
     return std::nullopt;
 }
 
@@ -82,22 +64,22 @@ void addRedemptionRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const&) { return limits(server, request); }));
     router.add("POST", paths.data("/transaction/redemption/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
-            if (folio(server, userId, request.param("folioNumber").value_or("")).empty())
-                return failure(message(server, "unknownFolio"));
+            if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
+                return failure(fixtureMessage(redemption(server), "unknownFolio"));
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+                return failure(fixtureMessage(redemption(server), "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(redemption(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/redemption/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/redemption/approve", [&server](Request const& request, std::string const& userId) {
-            if (auto refused = refusal(server, userId, request.params))
+            if (auto refused = redemptionRefusal(server, userId, request.params))
                 return failure(*refused);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
+                return failure(fixtureMessage(redemption(server), "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, message(server, "approved"));
+            return success(Dict { { "data", *id } }, fixtureMessage(redemption(server), "approved"));
         })));
 }
 

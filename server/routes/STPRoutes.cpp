@@ -16,7 +16,7 @@ namespace server {
 
 namespace {
 
-PlanMessages const messages { "stp.json" };
+PlanMessages const stpMessages { "stp.json" };
 
 }
 
@@ -25,13 +25,13 @@ void addSTPRoutes(StandInServer& server)
     auto const& paths = server.paths();
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/stp"),
-        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, messages); }));
+        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, stpMessages); }));
     router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, messages);
+        return savePlan(server, request, userId, stpMessages);
     }));
     router.add("POST", paths.data("/transaction/stp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {
-            return approvePlan(server, request, userId, messages, "sourceSchemeCode", "targetSchemeCode");
+            return approvePlan(server, request, userId, stpMessages, "sourceSchemeCode", "targetSchemeCode");
         })));
 }
 

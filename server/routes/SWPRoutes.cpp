@@ -16,7 +16,7 @@ namespace server {
 
 namespace {
 
-PlanMessages const messages { "swp.json" };
+PlanMessages const swpMessages { "swp.json" };
 
 bool allowsSWP(Dict const& scheme)
 {
@@ -34,14 +34,14 @@ void addSWPRoutes(StandInServer& server)
     auto const& paths = server.paths();
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/swp"),
-        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, messages, allowsSWP); }));
+        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, swpMessages, allowsSWP); }));
     router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, messages);
+        return savePlan(server, request, userId, swpMessages);
     }));
     // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/swp/approve", [&server](Request const& request, std::string const& userId) {
-            return approvePlan(server, request, userId, messages, "schemeCode", "schemeCode");
+            return approvePlan(server, request, userId, swpMessages, "schemeCode", "schemeCode");
         })));
 }
 

@@ -11,7 +11,6 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 namespace server {
@@ -21,11 +20,6 @@ namespace {
 Dict sip(StandInServer const& server)
 {
     return server.fixture("sip.json");
-}
-
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(sip(server), "messages"), key).value_or(key);
 }
 
 Dict sipScheme(StandInServer const& server, std::string const& schemeCode)
@@ -47,7 +41,7 @@ Response schemeRules(StandInServer const& server, Request const& request)
     auto code = request.param("schemeCode").value_or("");
     auto found = sipScheme(server, code);
     if (found.empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(sip(server), "unknownScheme"));
     auto fixture = sip(server);
     Dict rules = dict::object(fixture, "sipRules");
     bool growth = code.back() == 'G';
@@ -61,38 +55,28 @@ Response schemeRules(StandInServer const& server, Request const& request)
     return success(rules);
 }
 
-std::string dateText(std::chrono::sys_days day)
-{
-    static char const* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    std::chrono::year_month_day date(day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u-%s-%04d", static_cast<unsigned>(date.day()),
-        months[static_cast<unsigned>(date.month()) - 1], static_cast<int>(date.year()));
-    return text;
-}
-
-Response approve(StandInServer& server, Request const& request, std::string const& userId)
+Response approveSip(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(message(server, "unknownFolio"));
+        return failure(fixtureMessage(sip(server), "unknownFolio"));
     if (sipScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(sip(server), "unknownScheme"));
     if (dict::number(body, "installmentAmount").value_or(0) <= 0)
-        return failure(message(server, "noAmount"));
+        return failure(fixtureMessage(sip(server), "noAmount"));
     if (!dict::string(body, "sipDate") || !dict::string(body, "toDate"))
-        return failure(message(server, "noDates"));
+        return failure(fixtureMessage(sip(server), "noDates"));
     auto mode = dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption").value_or("");
     if (mode != "OTM" && mode != "EC")
-        return failure(message(server, "noMandate"));
+        return failure(fixtureMessage(sip(server), "noMandate"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
-        return failure(message(server, "unknownTransaction"));
+        return failure(fixtureMessage(sip(server), "unknownTransaction"));
     server.transactions().approve(userId, *id);
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "srnNo", "SRN" + id->substr(1) + "0042" },
                        { "trnxActionFlag", true }, { "transactionInitiateDate", dateText(today) } },
-        message(server, "approved"));
+        fixtureMessage(sip(server), "approved"));
 }
 
 /// The top-up of a running SIP: the investor's folio, a plan amount, a yearly or half-yearly
@@ -101,26 +85,26 @@ Response approveTopUp(StandInServer& server, Request const& request, std::string
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(message(server, "unknownFolio"));
+        return failure(fixtureMessage(sip(server), "unknownFolio"));
     if (dict::string(body, "transactionId").value_or("").empty())
-        return failure(message(server, "unknownTransaction"));
+        return failure(fixtureMessage(sip(server), "unknownTransaction"));
     auto step = dict::string(body, "topupFrequency").value_or("");
     if (step != "Y" && step != "H")
-        return failure(message(server, "noTopUp"));
+        return failure(fixtureMessage(sip(server), "noTopUp"));
     if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")
-        return failure(message(server, "noMandate"));
+        return failure(fixtureMessage(sip(server), "noMandate"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
-        return failure(message(server, "unknownTransaction"));
+        return failure(fixtureMessage(sip(server), "unknownTransaction"));
     server.transactions().approve(userId, *id);
-    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true } }, message(server, "toppedUp"));
+    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "toppedUp"));
 }
 
 /// Weekends and the fixture's holidays of the next 120 days, and today.
 Response nonBusinessDates(StandInServer const& server, Request const& request)
 {
     if (request.queryItem("schemeCode").value_or("").empty())
-        return failure(message(server, "noSchemeCode"));
+        return failure(fixtureMessage(sip(server), "noSchemeCode"));
     auto fixture = sip(server);
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     auto dates = Dict::array();
@@ -148,15 +132,15 @@ void addSipRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/sip/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-                return failure(message(server, "unknownFolio"));
+                return failure(fixtureMessage(sip(server), "unknownFolio"));
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+                return failure(fixtureMessage(sip(server), "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/sip/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/sip/approve",
-            [&server](Request const& request, std::string const& userId) { return approve(server, request, userId); })));
+            [&server](Request const& request, std::string const& userId) { return approveSip(server, request, userId); })));
     router.add("POST", paths.data("/transaction/existing/sip/topup/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/existing/sip/topup/approve",
             [&server](Request const& request, std::string const& userId) { return approveTopUp(server, request, userId); })));

@@ -22,28 +22,10 @@ Dict switching(StandInServer const& server)
     return server.fixture("switch.json");
 }
 
-std::string message(StandInServer const& server, char const* key)
-{
-    return dict::string(dict::object(switching(server), "messages"), key).value_or(key);
-}
-
 bool switchEnabled(Dict const& scheme)
 {
     auto enabled = dict::array(scheme, "enabled");
     return std::any_of(enabled.begin(), enabled.end(), [](Dict const& kind) { return kind.is_string() && kind.get<std::string>() == "switch"; });
-}
-
-/// The investor's folio, or an empty object.
-Dict folio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return Dict::object();
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return folio;
-    }
-    return Dict::object();
 }
 
 Dict holding(Dict const& folio, std::string const& schemeCode)
@@ -62,13 +44,13 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
     auto code = request.param("schemeCode").value_or("");
     auto found = investorScheme(server, code);
     if (found.empty())
-        return failure(message(server, "unknownScheme"));
+        return failure(fixtureMessage(switching(server), "unknownScheme"));
     if (!switchEnabled(found))
-        return failure(message(server, "notSwitchable"));
+        return failure(fixtureMessage(switching(server), "notSwitchable"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto fixture = switching(server);
     auto record = dict::object(dict::object(fixture, "limitsByType"), type);
-    auto held = holding(folio(server, userId, request.param("folioNo").value_or("")), code);
+    auto held = holding(investorFolio(server, userId, request.param("folioNo").value_or("")), code);
     auto nav = dict::number(held, "currentNavValue");
     record["navValue"] = nav ? *nav : dict::number(dict::object(fixture, "navByType"), type).value_or(10);
     record["schemeType"] = type;
@@ -81,23 +63,23 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
         record["dividendPayoutApplicable"] = true;
         record["dividendReinvestmentApplicable"] = !payoutOnly;
     }
-    return success(record, message(server, "limits"));
+    return success(record, fixtureMessage(switching(server), "limits"));
 }
 
 /// What the approval refuses: an unknown folio, a source the folio does not hold, a target that
 /// is not open for switch, or no value.
-std::optional<std::string> refusal(StandInServer const& server, std::string const& userId, Dict const& body)
+std::optional<std::string> switchRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
-    auto held = folio(server, userId, dict::string(body, "folioNumber").value_or(""));
+    auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
     if (held.empty())
-        return message(server, "unknownFolio");
+        return fixtureMessage(switching(server), "unknownFolio");
     if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
-        return message(server, "notHeld");
+        return fixtureMessage(switching(server), "notHeld");
     auto target = investorScheme(server, dict::string(body, "switchInSchemeCode").value_or(""));
     if (target.empty() || !switchEnabled(target))
-        return message(server, "noTarget");
+        return fixtureMessage(switching(server), "noTarget");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
-        return message(server, "noValue");
+        return fixtureMessage(switching(server), "noValue");
     return std::nullopt;
 }
 
@@ -111,22 +93,22 @@ void addSwitchRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) { return limits(server, userId, request); }));
     router.add("POST", paths.data("/transaction/switch/save"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
-            if (folio(server, userId, request.param("folioNumber").value_or("")).empty())
-                return failure(message(server, "unknownFolio"));
+            if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
+                return failure(fixtureMessage(switching(server), "unknownFolio"));
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, message(server, "saved"));
+                return failure(fixtureMessage(switching(server), "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(switching(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/switch/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/switch/approve", [&server](Request const& request, std::string const& userId) {
-            if (auto refused = refusal(server, userId, request.params))
+            if (auto refused = switchRefusal(server, userId, request.params))
                 return failure(*refused);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(message(server, "unknownTransaction"));
+                return failure(fixtureMessage(switching(server), "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, message(server, "approved"));
+            return success(Dict { { "data", *id } }, fixtureMessage(switching(server), "approved"));
         })));
 }
 

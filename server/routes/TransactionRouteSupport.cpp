@@ -45,6 +45,28 @@ Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
     return Dict::object();
 }
 
+Dict investorFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") != userId)
+        return Dict::object();
+    for (auto const& folio : dict::array(investor, "folios")) {
+        if (dict::string(folio, "folioNumber") == folioNumber)
+            return folio;
+    }
+    return Dict::object();
+}
+
+std::string fixtureMessage(Dict const& fixture, char const* key)
+{
+    return dict::string(dict::object(fixture, "messages"), key).value_or(key);
+}
+
+std::chrono::sys_days today()
+{
+    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+}
+
 double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
     std::string const& schemeCode)
 {

@@ -1,5 +1,5 @@
-// TransactionRouteSupport.h - what the transaction routes share: the investor's folios and
-// dates as the app writes them.
+// TransactionRouteSupport.h - what the transaction routes share: the investor's folios, their
+// fixtures' messages, and dates as the app writes them.
 #pragma once
 
 #include "platform/json/DictFwd.h"
@@ -37,6 +37,15 @@ double freeHoldingValue(StandInServer const& server, std::string const& userId, 
 
 /// The demo investor's scheme of this code, or an empty object.
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode);
+/// The demo investor's folio of that number while `userId` is the demo investor's; else an empty
+/// object.
+Dict investorFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
+
+/// The text under `key` in a route fixture's "messages"; the key itself when there is none.
+std::string fixtureMessage(Dict const& fixture, char const* key);
+
+/// The server's day (UTC).
+std::chrono::sys_days today();
 
 /// "05-Dec-2026".
 std::string dateText(std::chrono::sys_days day);

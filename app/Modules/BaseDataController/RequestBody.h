@@ -6,6 +6,8 @@
 #include "platform/json/Dict.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace plenwick {
 
@@ -14,6 +16,13 @@ inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
 {
     return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
         .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+}
+
+/// A GET of the endpoint with `pathSegments` after its path and no query.
+inline APIRequest plainGet(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
+{
+    return { .endPoint = endPoint, .method = RequestMethod::get, .parameters = std::nullopt,
+        .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
 }
 
 /// Sets `key` only for a present value: bodies leave absent values out, never send null.

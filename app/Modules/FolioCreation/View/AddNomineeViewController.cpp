@@ -9,6 +9,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/SpellOut.h"
+#include "app/Helper/Extension/UpperCased.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr char other[] = "Other";
 constexpr char relationshipTooLong[] = "Maximum 20 characters are allowed";
-
-std::string upperCased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 bool isOther(std::string const& entry)
 {

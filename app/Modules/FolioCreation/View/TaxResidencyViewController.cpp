@@ -19,8 +19,8 @@ namespace plenwick {
 
 namespace {
 
-constexpr double estimatedRowHeight = 68;
-constexpr double footerHeight = 85;
+constexpr double estimatedEntryHeight = 68;
+constexpr double addEntryFooterHeight = 85;
 constexpr size_t mostEntries = 3;
 
 }
@@ -47,7 +47,7 @@ void TaxResidencyViewController::viewDidLoad()
     tableView->dataSource = self;
     tableView->delegate = self;
     tableView->setHidden(true);
-    tableView->estimatedRowHeight = estimatedRowHeight;
+    tableView->estimatedRowHeight = estimatedEntryHeight;
     if (!taxResidencyViewModel)
         return;
     std::weak_ptr<TaxResidencyViewController> weak = self;
@@ -170,7 +170,7 @@ double TaxResidencyViewController::heightForFooterInSection(ui::TableView&, int)
 {
     // At three entries the add control in the footer is out of reach.
     auto count = taxResidencyViewModel ? taxResidencyViewModel->addTaxResidencyModels().size() : 0;
-    return count < mostEntries ? footerHeight : 0;
+    return count < mostEntries ? addEntryFooterHeight : 0;
 }
 
 std::shared_ptr<ui::View> TaxResidencyViewController::viewForFooterInSection(ui::TableView&, int)

@@ -3,6 +3,7 @@
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DeviceCalendar.h"
+#include "app/Helper/Extension/UpperCased.h"
 #include "app/Modules/FolioCreation/ViewModel/ReferenceRows.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/dispatch/MainQueue.h"
@@ -14,16 +15,6 @@
 #include <charconv>
 
 namespace plenwick {
-
-namespace {
-
-std::string upperCased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}
 
 AddNomineeViewModel::AddNomineeViewModel(std::optional<NomineeDetailsModel> modelObj)
     : nomineeModel(modelObj ? std::move(*modelObj) : NomineeDetailsModel::fromDict(Dict::object()))

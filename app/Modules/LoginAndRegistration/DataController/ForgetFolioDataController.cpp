@@ -2,26 +2,18 @@
 
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
 
 ForgetFolioAPI::~ForgetFolioAPI() = default;
 
-namespace {
-
-APIRequest post(EndPointUrl endPoint, Dict parameters)
-{
-    return { .endPoint = endPoint, .parameters = std::move(parameters) };
-}
-
-}
-
 rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::string const&,
     std::string const& emailId, std::string const&)
 {
     return baseDataController.request<std::string>(
-        post(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
+        jsonPost(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
         [](Dict const& data) { return dict::string(data, "requestId"); });
 }
 
@@ -29,12 +21,12 @@ rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioVerifyOtp(std:
     std::string const& otp)
 {
     return baseDataController.request(
-        post(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
+        jsonPost(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
 }
 
 rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioRegenerateOtp(std::string const& idStr)
 {
-    return baseDataController.request(post(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
+    return baseDataController.request(jsonPost(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 
+#include "app/Helper/Extension/UpperCased.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "platform/json/Dict.h"
 
@@ -13,20 +14,10 @@ namespace plenwick {
 
 RegistrationAPI::~RegistrationAPI() = default;
 
-namespace {
-
-std::string uppercased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}
-
 rx::Observable<KYCReply> RegistrationDataController::verifyKYC(std::string const& pan, std::string const& dob)
 {
     return baseDataController.request<RegistrationModel>(
-        { .endPoint = EndPointUrl::verifyKYC, .parameters = Dict { { "panNumber", uppercased(pan) }, { "dob", dob } } },
+        { .endPoint = EndPointUrl::verifyKYC, .parameters = Dict { { "panNumber", upperCased(pan) }, { "dob", dob } } },
         readModel<RegistrationModel>);
 }
 
@@ -76,7 +67,7 @@ rx::Observable<VerifyFolioReply> RegistrationDataController::verifyFolio(std::st
 {
     return baseDataController.request<CreateUserModel>({ .endPoint = EndPointUrl::verifyFolio,
                                                            .parameters = Dict { { "bankAccountNo", bankAccountNo },
-                                                               { "folioNo", folioNo }, { "pan", uppercased(pan) } } },
+                                                               { "folioNo", folioNo }, { "pan", upperCased(pan) } } },
         readModel<CreateUserModel>);
 }
 

@@ -5,13 +5,11 @@
 
 namespace plenwick {
 
-using Kind = ProfileInfoRow::Kind;
-
 static ProfileInfoRow row(bool present, char const* title, std::string const& value)
 {
     if (!present)
         return {};
-    return { Kind::titleValue, title, value, 0 };
+    return { ProfileInfoRow::Kind::titleValue, title, value, 0 };
 }
 
 std::vector<ProfileInfoRow> profileBasicInfoRows(std::optional<BasicInfoViewModel> const& basicInfo,
@@ -24,11 +22,11 @@ std::vector<ProfileInfoRow> profileBasicInfoRows(std::optional<BasicInfoViewMode
         row(info, "Tax Status", info ? info->taxStatus : ""),
         row(info, "Permanent Address", info ? info->permanentAddress : ""),
         row(info, "Mobile", info ? info->mobileNo : ""),
-        { Kind::edit, "", "", 1, },
+        { ProfileInfoRow::Kind::edit, "", "", 1, },
         row(account, "User ID", account ? account->userId : ""),
         row(account, "Password", "*********"),
         row(account, "Email ID", account ? account->emailId : ""),
-        { Kind::edit, "", "", 2 },
+        { ProfileInfoRow::Kind::edit, "", "", 2 },
     };
     all[3].title = "  Edit Basic Info";
     all[7].title = "  Edit Account Details";

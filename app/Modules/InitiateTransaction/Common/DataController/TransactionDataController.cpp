@@ -3,6 +3,7 @@
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/ListReader.h"
+#include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
 
@@ -16,12 +17,6 @@ template<class Model>
 PayloadReader<std::vector<Model>> listReader(char const* key)
 {
     return [key](Dict const& data) { return readListUnder<Model>(data, key); };
-}
-
-APIRequest get(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
-{
-    return { .endPoint = endPoint, .method = RequestMethod::get, .parameters = std::nullopt,
-        .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
 }
 
 APIRequest post(EndPointUrl endPoint, Dict body, std::vector<std::string> pathSegments = {})
@@ -74,7 +69,7 @@ std::string enabledSchemesPiece(TransactType transactionType)
 
 rx::Observable<EuinListReply> TransactionDataController::euinList(std::string const& arn)
 {
-    return baseDataController.request<EuinListModel>(get(EndPointUrl::listEuin, { "ARN-" + arn }),
+    return baseDataController.request<EuinListModel>(plainGet(EndPointUrl::listEuin, { "ARN-" + arn }),
         [](Dict const& data) -> std::optional<EuinListModel> {
             auto euins = readListUnder<EuinModel>(data, "euinList");
             if (!euins)
@@ -85,7 +80,7 @@ rx::Observable<EuinListReply> TransactionDataController::euinList(std::string co
 
 rx::Observable<FolioListReply> TransactionDataController::folioList()
 {
-    return baseDataController.request<std::vector<FolioModel>>(get(EndPointUrl::listActiveFolio),
+    return baseDataController.request<std::vector<FolioModel>>(plainGet(EndPointUrl::listActiveFolio),
         listReader<FolioModel>("folioList"));
 }
 
@@ -102,20 +97,20 @@ rx::Observable<SchemeListReply> TransactionDataController::sourceSchemes(std::st
     TransactType transactionType)
 {
     if (transactionType != TransactType::instantRedeem)
-        return baseDataController.request<std::vector<SchemeModel>>(get(EndPointUrl::sourceSchemes),
+        return baseDataController.request<std::vector<SchemeModel>>(plainGet(EndPointUrl::sourceSchemes),
             listReader<SchemeModel>("schemeList"));
     // The folio is the path's id: without one the request would ask for "/scheme//instantRedemption".
     if (folioNumber.empty())
         return rx::just(SchemeListReply { false, store::localizedString(genericFailureMessage), std::nullopt });
     return baseDataController.request<std::vector<SchemeModel>>(
-        get(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }), listReader<SchemeModel>("schemeList"));
+        plainGet(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }), listReader<SchemeModel>("schemeList"));
 }
 
 rx::Observable<SchemeListReply> TransactionDataController::switchEnabledSchemes(bool isMinor, bool isThroughDirtributor,
     TransactType transactionType)
 {
     return baseDataController.request<std::vector<SchemeModel>>(
-        get(EndPointUrl::switchEnabledSchemes,
+        plainGet(EndPointUrl::switchEnabledSchemes,
             { enabledSchemesPiece(transactionType), flag(isMinor), flag(isThroughDirtributor) }),
         listReader<SchemeModel>("schemeList"));
 }

@@ -10,13 +10,9 @@
 
 namespace plenwick {
 
-namespace {
-
-ValidationResult failed(std::string const& message)
+ValidationResult planRuleFailure(std::string const& message)
 {
     return ValidationResult::failed(store::localizedString(message));
-}
-
 }
 
 ValidationResult checkPlanAmount(std::string const& text, std::function<PlanAmountLimits()> const& limits)
@@ -25,18 +21,18 @@ ValidationResult checkPlanAmount(std::string const& text, std::function<PlanAmou
         return ValidationResult::empty();
     // Text that is no plain number ("1,000") never becomes an amount.
     if (auto fault = typedQuantityFault(text, TypedQuantity::money))
-        return failed(*fault);
+        return planRuleFailure(*fault);
     double const value = readDecimal(text).value_or(0);
     auto const bounds = limits();
     // A scheme without a maximum of its own is bounded by the catalogue's largest amount.
     double const maximum = bounds.maxAmount != 0 ? bounds.maxAmount : largestTypedAmount;
     if (value < bounds.minAmount)
-        return failed("Minimum amount should be ₹ " + doubleText(bounds.minAmount));
+        return planRuleFailure("Minimum amount should be ₹ " + doubleText(bounds.minAmount));
     if (value > maximum)
-        return failed("Maximum amount should be ₹ " + doubleText(maximum));
+        return planRuleFailure("Maximum amount should be ₹ " + doubleText(maximum));
     if (std::fmod(value, bounds.multiples) == 0)
         return ValidationResult::success();
-    return failed("Amount should be multiple of " + doubleText(bounds.multiples));
+    return planRuleFailure("Amount should be multiple of " + doubleText(bounds.multiples));
 }
 
 dispatch::Time planNow()

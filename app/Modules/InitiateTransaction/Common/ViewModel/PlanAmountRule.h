@@ -1,4 +1,4 @@
-// PlanAmountRule.h - the amount check and the "today" of the systematic plans' transfer options.
+// PlanAmountRule.h - the amount check, the failures and the "today" of the systematic plans' transfer options.
 #pragma once
 
 #include "app/Modules/Validation/ValidationResult.h"
@@ -14,6 +14,9 @@ struct PlanAmountLimits {
     double maxAmount = 0;
     double multiples = 1;
 };
+
+/// A failed rule of a plan's transfer options, its message localised.
+ValidationResult planRuleFailure(std::string const& message);
 
 /// Empty; text that cannot be sent as typed (`typedQuantityFault`: blanks, no plain number such
 /// as "1,000" or "-50", too many decimals, 0); below the minimum; above the maximum (when it is 0,

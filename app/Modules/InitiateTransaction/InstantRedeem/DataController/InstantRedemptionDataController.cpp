@@ -11,16 +11,6 @@ namespace plenwick {
 
 MakeInstanrRedeemTransactionAPI::~MakeInstanrRedeemTransactionAPI() = default;
 
-namespace {
-
-APIRequest get(EndPointUrl endPoint, std::vector<std::string> pathSegments = {})
-{
-    return { .endPoint = endPoint, .method = RequestMethod::get, .parameters = std::nullopt,
-        .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
-}
-
-}
-
 Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& model)
 {
     Dict body { { "formType", "REDEMPTION" }, { "isInstantRedemption", true } };
@@ -50,13 +40,13 @@ rx::Observable<ApproveInstantRedeemReply> InstantRedemptionDataController::appro
 rx::Observable<SchemeAndBankListReply> InstantRedemptionDataController::schemeListAndBankListForInstantRedeem(
     std::string const& folioNumber)
 {
-    return baseDataController.request<SchemeAndBankListModel>(get(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }),
+    return baseDataController.request<SchemeAndBankListModel>(plainGet(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }),
         readModel<SchemeAndBankListModel>);
 }
 
 rx::Observable<InstantRedeemFolioListReply> InstantRedemptionDataController::folioList()
 {
-    return baseDataController.request<std::vector<FolioModel>>(get(EndPointUrl::folioInstantRedemption),
+    return baseDataController.request<std::vector<FolioModel>>(plainGet(EndPointUrl::folioInstantRedemption),
         [](Dict const& data) { return readListUnder<FolioModel>(data, "folioList"); });
 }
 

@@ -41,7 +41,7 @@ void PaymentModeViewController::bankListForOTM()
     if (!viewModel)
         return;
     viewModel->bankList(API)
-        .subscribe([this](OTMBankListReply const& reply) {
+        .subscribe([this](OTMMandatePresenceReply const& reply) {
             if (!reply.success || !reply.payload || !viewModel)
                 return;
             viewModel->isShowOTMOption = *reply.payload;

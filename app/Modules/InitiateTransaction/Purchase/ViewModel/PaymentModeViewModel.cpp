@@ -25,16 +25,16 @@ std::string PaymentModeViewModel::amount() const
     return reviewAmountText(requestModel.purchaseSchemeModel ? requestModel.purchaseSchemeModel->amount : std::nullopt);
 }
 
-rx::Observable<OTMBankListReply> PaymentModeViewModel::bankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const
+rx::Observable<OTMMandatePresenceReply> PaymentModeViewModel::bankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const
 {
     return API->bankListForOTM(requestModel.folioId.value_or(""), TransactType::purchase)
         .observeOn(rx::MainScheduler::instance)
         .map([](PaymentBankListReply const& reply) {
             if (!reply.success)
-                return OTMBankListReply { false, reply.message, false };
+                return OTMMandatePresenceReply { false, reply.message, false };
             if (!reply.payload)
-                return OTMBankListReply { true, reply.message, std::nullopt };
-            return OTMBankListReply { true, reply.message, !reply.payload->empty() };
+                return OTMMandatePresenceReply { true, reply.message, std::nullopt };
+            return OTMMandatePresenceReply { true, reply.message, !reply.payload->empty() };
         })
         .shareReplay(1);
 }

@@ -23,7 +23,7 @@ struct PaymentMode {
 };
 
 /// The mandate lookup as the chooser reads it: whether the folio holds at least one mandate.
-using OTMBankListReply = Reply<bool>;
+using OTMMandatePresenceReply = Reply<bool>;
 
 struct PaymentModeViewModel {
     PurchaseRequestModel requestModel;
@@ -37,7 +37,7 @@ struct PaymentModeViewModel {
     std::string amount() const;
     /// The folio's mandates for a purchase, on the main queue, shared with a replay of one: a
     /// success with a list carries whether it is non-empty; a failure carries false.
-    rx::Observable<OTMBankListReply> bankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const;
+    rx::Observable<OTMMandatePresenceReply> bankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const;
 };
 
 }

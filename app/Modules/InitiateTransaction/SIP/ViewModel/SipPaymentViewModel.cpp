@@ -1,7 +1,6 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
 
 #include "app/Helper/DateUtils.h"
-#include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DecimalText.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
@@ -13,18 +12,6 @@
 #include <algorithm>
 
 namespace plenwick {
-
-namespace {
-
-std::optional<dispatch::Time> parse(std::optional<std::string> const& text)
-{
-    if (!text || text->empty())
-        return std::nullopt;
-    return DateFormatter("dd-MMM-yyyy").dateFrom(*text);
-}
-
-
-}
 
 SipPaymentViewModel::SipPaymentViewModel(std::optional<PaymentInfoModel> modelObj)
     : paymentInfoModel(modelObj.value_or(PaymentInfoModel {}))
@@ -99,13 +86,14 @@ void SipPaymentViewModel::validateExpiryDate()
 {
     if (paymentMode.value() != PaymentModeEnum::otm)
         return;
-    auto expiry = parse(otmExpiryDate);
+    DateUtils dates;
+    auto expiry = dates.convertStringToDate(otmExpiryDate);
     if (!expiry)
         return;
-    if (auto start = parse(sipStartDate))
+    if (auto start = dates.convertStringToDate(sipStartDate))
         otmExpiryDateValidation.setValue(*expiry >= *start);
     if (otmExpiryDateValidation.value()) {
-        if (auto end = parse(sipEndDate))
+        if (auto end = dates.convertStringToDate(sipEndDate))
             otmExpiryDateValidation.setValue(*expiry >= *end);
     }
 }

@@ -13,13 +13,6 @@ namespace plenwick {
 
 namespace {
 
-std::optional<dispatch::Time> parse(std::optional<std::string> const& text)
-{
-    if (!text)
-        return std::nullopt;
-    return DateFormatter("dd-MMM-yyyy").dateFrom(*text);
-}
-
 SCModel const* record(std::optional<SCListTableCellViewModel> const& row)
 {
     return row && row->modelObj ? &*row->modelObj : nullptr;
@@ -63,15 +56,17 @@ SipDateWindow SystematicCornerSIPViewModel::capMonthTimeInterval(std::optional<F
 {
     auto now = dispatch::MainQueue::main().now();
     auto const* plan = record(row_);
-    auto start = plan ? parse(plan->startDate).value_or(now) : now;
+    DateUtils dates;
+    auto start = plan ? dates.convertStringToDate(plan->startDate).value_or(now) : now;
     int months = frequency == FrequencyType::yearly ? 12 : 6;
-    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(now), plan ? parse(plan->endDate).value_or(now) : now };
+    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(now),
+        plan ? dates.convertStringToDate(plan->endDate).value_or(now) : now };
 }
 
 std::string SystematicCornerSIPViewModel::dayFromStartDay() const
 {
     auto const* plan = record(row_);
-    auto start = plan ? parse(plan->startDate) : std::nullopt;
+    auto start = plan ? DateUtils().convertStringToDate(plan->startDate) : std::nullopt;
     return DateFormatter("dd").stringFrom(start.value_or(dispatch::MainQueue::main().now()));
 }
 

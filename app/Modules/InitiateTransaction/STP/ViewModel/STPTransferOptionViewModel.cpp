@@ -42,11 +42,6 @@ bool hasLetter(std::string const& text)
     return false;
 }
 
-ValidationResult failed(std::string const& message)
-{
-    return ValidationResult::failed(store::localizedString(message));
-}
-
 /// A count as typed: a whole number, or LLONG_MAX when its digits overflow; nothing for any
 /// other text.
 std::optional<long long> readCount(std::string const& text)
@@ -379,25 +374,25 @@ ValidationResult STPTransferOptionViewModel::validateInstallment(std::string con
     if (text.empty())
         return ValidationResult::empty();
     if (hasSpace(text))
-        return failed("Spaces are not allowed");
+        return planRuleFailure("Spaces are not allowed");
     if (hasLetter(text))
-        return failed("Only numbers are allowed");
+        return planRuleFailure("Only numbers are allowed");
     auto count = readCount(text);
     long long value = count.value_or(0);
     auto limits = installmentValidation();
     if (value < limits.minInstallment)
-        return failed("Minimum Installment should be " + std::to_string(limits.minInstallment));
+        return planRuleFailure("Minimum Installment should be " + std::to_string(limits.minInstallment));
     if (limits.maxInstallment != 0 && value > limits.maxInstallment)
-        return failed("Maximum Installment should not be more than " + std::to_string(limits.maxInstallment));
+        return planRuleFailure("Maximum Installment should not be more than " + std::to_string(limits.maxInstallment));
     // A count that is no whole number gives no dates.
     if (!count)
-        return failed("Only numbers are allowed");
+        return planRuleFailure("Only numbers are allowed");
     auto first = addingDays(3, planToday());
     auto last = planEndLimit();
     if (first && last) {
         long long largest = DeviceCalendar::difference(CalendarUnit::day, *first, *last);
         if (value > largest)
-            return failed("Maximum Installment should not be more than " + std::to_string(std::max(largest, 0LL)));
+            return planRuleFailure("Maximum Installment should not be more than " + std::to_string(std::max(largest, 0LL)));
     }
     return ValidationResult::success();
 }
