@@ -1,6 +1,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/UnlockUserDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -20,7 +21,7 @@ APIRequest post(EndPointUrl endPoint, Dict parameters)
 rx::Observable<UnlockReply> UnlockUserDataController::requestUnlock(std::string const& userId,
     std::string const& emailId, std::string const& mobileNumber)
 {
-    return baseDataController.request<std::string>(post(EndPointUrl::unlockUser,
+    return baseDataController().request<std::string>(post(EndPointUrl::unlockUser,
         { { "userId", userId }, { "email", emailId }, { "mobileNumber", mobileNumber } }),
         [](Dict const& data) { return dict::string(data, "id"); });
 }
@@ -28,12 +29,12 @@ rx::Observable<UnlockReply> UnlockUserDataController::requestUnlock(std::string 
 rx::Observable<StatusReply> UnlockUserDataController::requestUnlockVerifyOtp(std::string const& idStr,
     std::string const& otp)
 {
-    return baseDataController.request(post(EndPointUrl::unlockUserVerifyOtp, { { "otp", otp }, { "id", idStr } }));
+    return baseDataController().request(post(EndPointUrl::unlockUserVerifyOtp, { { "otp", otp }, { "id", idStr } }));
 }
 
 rx::Observable<StatusReply> UnlockUserDataController::requestUnlockRegenerateOtp(std::string const& idStr)
 {
-    return baseDataController.request(post(EndPointUrl::unlockUserResendOtp, { { "id", idStr } }));
+    return baseDataController().request(post(EndPointUrl::unlockUserResendOtp, { { "id", idStr } }));
 }
 
 }
