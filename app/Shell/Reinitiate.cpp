@@ -2,6 +2,7 @@
 
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"

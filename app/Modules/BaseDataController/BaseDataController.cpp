@@ -204,6 +204,12 @@ void noteConnectionOutcome(net::Response const& response)
     }
 }
 
+BaseDataController const& baseDataController()
+{
+    static BaseDataController const shared {};
+    return shared;
+}
+
 rx::Observable<DataReply> BaseDataController::dataRequest(RequestMethod method, std::string const& url,
     std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const
 {

@@ -78,7 +78,7 @@ void noteConnectionOutcome(net::Response const& response);
 /// shown in their own words: a connection that is not trusted yields `untrustedConnectionMessage`,
 /// any other the generic failure.
 ///
-/// Every data controller holds one as `baseDataController`. Call on the main thread; replies
+/// Data controllers share the one `baseDataController()` gives. Call on the main thread; replies
 /// arrive there.
 class BaseDataController : public DataControllerProtocol {
 public:
@@ -160,5 +160,9 @@ private:
     using ErasedReader = std::function<std::shared_ptr<void>(Dict const& data)>;
     rx::Observable<Reply<std::shared_ptr<void>>> envelopeRequest(APIRequest const& request, ErasedReader read) const;
 };
+
+/// The pipeline every data controller sends through. It holds no state, so one is shared; reached
+/// through here so that a data controller's header need not include this one.
+BaseDataController const& baseDataController();
 
 }

@@ -2,6 +2,7 @@
 // updated, fetched and submitted, the demo investor's saved folio, the reference lists, and the
 // cheque-leaf upload.
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
@@ -75,7 +76,7 @@ TEST_F(FolioCreationIntegrationTest, theDemoInvestorsSavedFolioComesWithItsChequ
 
     std::optional<bool> downloaded;
     std::shared_ptr<ui::Image> served;
-    lists.baseDataController.downloadImageRequest(leaf, lists.headerParams(), [&](bool success, std::shared_ptr<ui::Image> picture) {
+    baseDataController().downloadImageRequest(leaf, lists.headerParams(), [&](bool success, std::shared_ptr<ui::Image> picture) {
         downloaded = success;
         served = std::move(picture);
     });
@@ -125,7 +126,7 @@ TEST_F(FolioCreationIntegrationTest, aChequeLeafIsUploadedForTheUnfinishedFolioA
 
     std::optional<bool> downloaded;
     std::shared_ptr<ui::Image> served;
-    lists.baseDataController.downloadImageRequest(*replies[0].payload, lists.headerParams(),
+    baseDataController().downloadImageRequest(*replies[0].payload, lists.headerParams(),
         [&](bool success, std::shared_ptr<ui::Image> picture) {
             downloaded = success;
             served = std::move(picture);

@@ -1,6 +1,7 @@
 // Profile servicing over pinned HTTPS against the stand-in server: the password change, a
 // contact change confirmed by OTP, the picture, and a mapped folio's details.
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/Image.h"
@@ -83,7 +84,7 @@ TEST_F(ProfileIntegrationTest, thePictureIsUploadedAndServedFromTheServersHost)
     });
     ASSERT_TRUE(runUntil([&] { return !logos.empty(); }));
     ASSERT_TRUE(logos[0]);
-    EXPECT_TRUE(profile.baseDataController.isInvestorHost(*logos[0]));
+    EXPECT_TRUE(baseDataController().isInvestorHost(*logos[0]));
     EXPECT_EQ(await(profile.basicProfile()).payload->profileImageUrl, logos[0]);
 }
 

@@ -1,6 +1,7 @@
 #include "app/Modules/2FA/DataController/TwoFactorDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -30,7 +31,7 @@ TwoFactorReply resendReply(Reply<std::string> const& reply)
 rx::Observable<TwoFactorReply> TwoFactorDataController::resendOTP(std::string const& secretKey)
 {
     Dict body = { { "secretLink", secretKey }, { "arnCode", "ARN-undefined" } };
-    return baseDataController.request<std::string>({ .endPoint = EndPointUrl::resendLoginOtp, .parameters = body },
+    return baseDataController().request<std::string>({ .endPoint = EndPointUrl::resendLoginOtp, .parameters = body },
         readResendMessage).map(resendReply);
 }
 
@@ -54,7 +55,7 @@ rx::Observable<TwoFactorReply> TwoFactorDataController::tokenRequest(std::string
     headers["login-type"] = loginType;
     headers["secret-link"] = secretKey;
     Dict form = { { "username", userId }, { "password", password }, { "grant_type", "password" } };
-    return baseDataController.oAuthRequest(RequestMethod::post, baseDataController.url(EndPointUrl::login), form,
+    return baseDataController().oAuthRequest(RequestMethod::post, baseDataController().url(EndPointUrl::login), form,
         RequestEncoding::URLEncoding, headers);
 }
 

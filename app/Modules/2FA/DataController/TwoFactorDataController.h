@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Modules/2FA/DataController/TwoFactorAuthenticationAPI.h"
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 
 namespace plenwick {
 
@@ -16,8 +16,6 @@ public:
         std::string const& secretKey) override;
     rx::Observable<TwoFactorReply> verifyPan(std::string const& pan, std::string const& userId,
         std::string const& secretKey) override;
-
-    BaseDataController const baseDataController {};
 
 private:
     rx::Observable<TwoFactorReply> tokenRequest(std::string const& loginType, std::string const& userId,

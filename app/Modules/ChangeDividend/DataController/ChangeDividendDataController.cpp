@@ -1,6 +1,7 @@
 #include "app/Modules/ChangeDividend/DataController/ChangeDividendDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -10,7 +11,7 @@ ChangeDividentAPI::~ChangeDividentAPI() = default;
 
 rx::Observable<ReinvestFolioListReply> ChangeDividendDataController::folioListAPI()
 {
-    return baseDataController.request<MyFolioListModel>(
+    return baseDataController().request<MyFolioListModel>(
         { .endPoint = EndPointUrl::reinvestFolioList, .method = RequestMethod::get, .parameters = Dict { { "", "" } },
             .encoding = RequestEncoding::URLEncoding },
         readModel<MyFolioListModel>);
@@ -22,7 +23,7 @@ rx::Observable<FolioReinvestListReply> ChangeDividendDataController::folioScheme
     // Without a folio the path would lose its segment: nothing is sent.
     if (folioId.empty())
         return rx::just(FolioReinvestListReply { false, genericFailureMessage, std::nullopt });
-    return baseDataController.request<FolioReinvestListModel>(
+    return baseDataController().request<FolioReinvestListModel>(
         { .endPoint = EndPointUrl::reinvestfolioSchemes, .method = RequestMethod::get, .parameters = parameters,
             .encoding = RequestEncoding::JSONEncoding, .leadingPathSegments = { folioId } },
         readModel<FolioReinvestListModel>);
@@ -32,7 +33,7 @@ rx::Observable<FolioReinvestListReply> ChangeDividendDataController::transaction
     std::string const& schemeCode, std::string const& folioId)
 {
     Dict body { { "folioNo", folioId }, { "reInvestOpt", reinvest }, { "schemeCode", schemeCode } };
-    return baseDataController.request<FolioReinvestListModel>(
+    return baseDataController().request<FolioReinvestListModel>(
         { .endPoint = EndPointUrl::transactionReinvest, .method = RequestMethod::post, .parameters = std::move(body),
             .encoding = RequestEncoding::JSONEncoding },
         readModel<FolioReinvestListModel>);

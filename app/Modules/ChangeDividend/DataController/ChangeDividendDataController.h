@@ -1,7 +1,7 @@
 // ChangeDividendDataController.h - the change of dividend option over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/ChangeDividend/DataController/ChangeDividentAPI.h"
 
 namespace plenwick {
@@ -15,8 +15,6 @@ public:
     rx::Observable<FolioReinvestListReply> folioSchemesAPI(Dict const& parameters, std::string const& folioId) override;
     rx::Observable<FolioReinvestListReply> transactionReinvestAPI(std::string const& reinvest,
         std::string const& schemeCode, std::string const& folioId) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,7 +1,7 @@
 // DashboardDataController.h - the dashboard's reads over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Dashboard/DataController/DashboardAPI.h"
 
 namespace plenwick {
@@ -11,8 +11,6 @@ public:
     rx::Observable<InvestmentSnapshotReply> investmentSnapshot() override;
     rx::Observable<TransactionSnapshotReply> transactionSnapshot() override;
     rx::Observable<ContributorChangeReply> contributorChange(std::string const& frequencyFilter, int numberOfContributors) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

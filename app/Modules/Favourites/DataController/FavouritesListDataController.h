@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Reply.h"
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Favourites/Model/FavouritesListModel.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
@@ -24,8 +24,6 @@ class FavouritesListDataController final : public FavouritesListAPI, public Data
 public:
     rx::Observable<FavouritesListReply> favouritesListAPI(Dict const& parameters) override;
     rx::Observable<StatusReply> deleteFavouriteTransactionAPI(std::string const& transactionID) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/net/URLEncoding.h"
@@ -47,46 +48,46 @@ std::string failureMessage()
 
 rx::Observable<TaxStatusListReply> CreateFolioDataController::taxStatusList(Dict const& parameters)
 {
-    return list<TaxStatusModel>(baseDataController, EndPointUrl::taxStatus, RequestMethod::post, parameters, "taxStatus");
+    return list<TaxStatusModel>(baseDataController(), EndPointUrl::taxStatus, RequestMethod::post, parameters, "taxStatus");
 }
 
 rx::Observable<OccupationListReply> CreateFolioDataController::occupationList(Dict const& parameters)
 {
-    return list<OccupationModel>(baseDataController, EndPointUrl::folioOccupation, RequestMethod::get, parameters,
+    return list<OccupationModel>(baseDataController(), EndPointUrl::folioOccupation, RequestMethod::get, parameters,
         "investorOccupations");
 }
 
 rx::Observable<IncomeSlabListReply> CreateFolioDataController::annualIncomeList(Dict const& parameters)
 {
-    return list<IncomeSlabModel>(baseDataController, EndPointUrl::folioIncomeSlab, RequestMethod::get, parameters,
+    return list<IncomeSlabModel>(baseDataController(), EndPointUrl::folioIncomeSlab, RequestMethod::get, parameters,
         "incomeSlabList");
 }
 
 rx::Observable<CountryListReply> CreateFolioDataController::countryList(Dict const& parameters)
 {
-    return list<CountryModel>(baseDataController, EndPointUrl::countryList, RequestMethod::get, parameters, "countries");
+    return list<CountryModel>(baseDataController(), EndPointUrl::countryList, RequestMethod::get, parameters, "countries");
 }
 
 rx::Observable<AddressTypeListReply> CreateFolioDataController::addressTypeList(Dict const& parameters)
 {
-    return list<AddressTypeModel>(baseDataController, EndPointUrl::addressType, RequestMethod::post, parameters,
+    return list<AddressTypeModel>(baseDataController(), EndPointUrl::addressType, RequestMethod::post, parameters,
         "addressTypeResponses");
 }
 
 rx::Observable<TaxIdTypeListReply> CreateFolioDataController::taxIdTypeList(Dict const& parameters)
 {
-    return list<TaxIdTypeModel>(baseDataController, EndPointUrl::taxIdType, RequestMethod::post, parameters,
+    return list<TaxIdTypeModel>(baseDataController(), EndPointUrl::taxIdType, RequestMethod::post, parameters,
         "taxIdTypeResponses");
 }
 
 rx::Observable<BankNameListReply> CreateFolioDataController::bankNameList(Dict const& parameters)
 {
-    return list<BankNameModel>(baseDataController, EndPointUrl::bankList, RequestMethod::get, parameters, "bankList");
+    return list<BankNameModel>(baseDataController(), EndPointUrl::bankList, RequestMethod::get, parameters, "bankList");
 }
 
 rx::Observable<PayoutMechanismListReply> CreateFolioDataController::payoutMechanismList(Dict const& parameters)
 {
-    return list<PayoutMechanismModel>(baseDataController, EndPointUrl::payoutMechanism, RequestMethod::get, parameters,
+    return list<PayoutMechanismModel>(baseDataController(), EndPointUrl::payoutMechanism, RequestMethod::get, parameters,
         "payoutMechanisms");
 }
 
@@ -96,7 +97,7 @@ rx::Observable<AccountTypeListReply> CreateFolioDataController::accountTypeListW
     // The code is the path's last segment: without one the request would ask for the bare list.
     if (taxStatusCode.empty())
         return rx::just(AccountTypeListReply { false, failureMessage(), std::nullopt });
-    return baseDataController.request<std::vector<AccountTypeModel>>(
+    return baseDataController().request<std::vector<AccountTypeModel>>(
         { .endPoint = EndPointUrl::accountType,
             .method = RequestMethod::get,
             .encoding = RequestEncoding::URLEncoding,
@@ -120,7 +121,7 @@ void CreateFolioDataController::uploadChequeLeafForFolio(ui::Image const& image,
         responseBlock(ChequeLeafUploadReply { false, failureMessage(), std::nullopt });
         return;
     }
-    baseDataController.uploadImageRequest(image, chequeLeafUploadUrl(folioNumber),
+    baseDataController().uploadImageRequest(image, chequeLeafUploadUrl(folioNumber),
         [responseBlock = std::move(responseBlock)](bool success, std::optional<Dict> const& body,
             std::optional<net::Error> const&) { responseBlock(readChequeLeafUpload(success, body)); });
 }

@@ -2,7 +2,7 @@
 // pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 
 #include <optional>
@@ -26,8 +26,6 @@ public:
 
     /// The upload's address for a folio id (percent-encoded as one path segment).
     std::string chequeLeafUploadUrl(std::string const& folioId) const;
-
-    BaseDataController const baseDataController {};
 };
 
 /// What an upload's outcome means: success only for a readable reply whose "status" is true

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -10,7 +11,7 @@ UpdateFolioAPI::~UpdateFolioAPI() = default;
 
 rx::Observable<SavedFolioReply> FolioUpdateDataController::savedFolioDetail(Dict const& parameters)
 {
-    return baseDataController.request<CreateFolioModel>({ .endPoint = EndPointUrl::savedFolio,
+    return baseDataController().request<CreateFolioModel>({ .endPoint = EndPointUrl::savedFolio,
                                                             .method = RequestMethod::get,
                                                             .parameters = parameters,
                                                             .encoding = RequestEncoding::URLEncoding },
@@ -19,14 +20,14 @@ rx::Observable<SavedFolioReply> FolioUpdateDataController::savedFolioDetail(Dict
 
 rx::Observable<SaveFolioReply> FolioUpdateDataController::saveFolio(Dict const& parameters)
 {
-    return baseDataController.request<SaveFolioResponseModel>(
+    return baseDataController().request<SaveFolioResponseModel>(
         { .endPoint = EndPointUrl::saveFolio, .method = RequestMethod::post, .parameters = parameters },
         readModel<SaveFolioResponseModel>);
 }
 
 rx::Observable<SaveFolioReply> FolioUpdateDataController::approveFolio(Dict const& parameters)
 {
-    return baseDataController.request<SaveFolioResponseModel>(
+    return baseDataController().request<SaveFolioResponseModel>(
         { .endPoint = EndPointUrl::createFolio, .method = RequestMethod::post, .parameters = parameters },
         readModel<SaveFolioResponseModel>);
 }

@@ -1,7 +1,7 @@
 // FolioUpdateDataController.h - the unfinished folio's requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 
 namespace plenwick {
@@ -12,8 +12,6 @@ public:
     rx::Observable<SavedFolioReply> savedFolioDetail(Dict const& parameters) override;
     rx::Observable<SaveFolioReply> saveFolio(Dict const& parameters) override;
     rx::Observable<SaveFolioReply> approveFolio(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -13,7 +14,7 @@ rx::Observable<LogoutReply> LogoutDataController::logout(std::map<std::string, s
     Dict body = Dict::object();
     for (auto const& [key, value] : parameters)
         body[key] = value;
-    return baseDataController.request({ .endPoint = EndPointUrl::logout, .parameters = body });
+    return baseDataController().request({ .endPoint = EndPointUrl::logout, .parameters = body });
 }
 
 }

@@ -1,7 +1,7 @@
 // LogoutDataController.h - the server logout over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/LeftMenu/DataController/LogoutAPI.h"
 
 namespace plenwick {
@@ -11,8 +11,6 @@ namespace plenwick {
 class LogoutDataController final : public LogoutAPI, public DataControllerProtocol {
 public:
     rx::Observable<LogoutReply> logout(std::map<std::string, std::string> const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/WithSeparator.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -66,7 +67,7 @@ std::string RUDTableCellViewModel::amount() const
 
 rx::Observable<RUDDetailsReply> RUDDataController::unclaimedFoliosAPI(Dict const& parameters)
 {
-    return baseDataController.request<RUDDetailsListModel>(
+    return baseDataController().request<RUDDetailsListModel>(
         { .endPoint = EndPointUrl::unclaimedFolio, .method = RequestMethod::post, .parameters = parameters, .encoding = RequestEncoding::JSONEncoding },
         readModel<RUDDetailsListModel>);
 }

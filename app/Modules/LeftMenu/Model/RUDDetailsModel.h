@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Reply.h"
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
 
@@ -62,8 +62,6 @@ public:
 class RUDDataController final : public RUDDetailsAPI, public DataControllerProtocol {
 public:
     rx::Observable<RUDDetailsReply> unclaimedFoliosAPI(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/ForgetFolioDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
@@ -12,7 +13,7 @@ ForgetFolioAPI::~ForgetFolioAPI() = default;
 rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::string const&,
     std::string const& emailId, std::string const&)
 {
-    return baseDataController.request<std::string>(
+    return baseDataController().request<std::string>(
         jsonPost(EndPointUrl::forgetFolio, { { "emailAddressAtFolioLevel", emailId } }),
         [](Dict const& data) { return dict::string(data, "requestId"); });
 }
@@ -20,13 +21,13 @@ rx::Observable<ForgetFolioReply> ForgetFolioDataController::forgetFolio(std::str
 rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioVerifyOtp(std::string const& idStr,
     std::string const& otp)
 {
-    return baseDataController.request(
+    return baseDataController().request(
         jsonPost(EndPointUrl::forgetFolioVerifyOtp, { { "otpNumber", otp }, { "requestId", idStr } }));
 }
 
 rx::Observable<StatusReply> ForgetFolioDataController::forgetFolioRegenerateOtp(std::string const& idStr)
 {
-    return baseDataController.request(jsonPost(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
+    return baseDataController().request(jsonPost(EndPointUrl::forgetFolioRegenerateOtp, { { "requestId", idStr } }));
 }
 
 }

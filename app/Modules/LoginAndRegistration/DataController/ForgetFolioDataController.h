@@ -1,7 +1,7 @@
 // ForgetFolioDataController.h - the forgot-folio requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgetFolioAPI.h"
 
 namespace plenwick {
@@ -12,8 +12,6 @@ public:
         std::string const& mobileNumber) override;
     rx::Observable<StatusReply> forgetFolioVerifyOtp(std::string const& idStr, std::string const& otp) override;
     rx::Observable<StatusReply> forgetFolioRegenerateOtp(std::string const& idStr) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/Encrypt.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
@@ -26,26 +27,26 @@ std::optional<Dict> readObject(Dict const& data)
 
 rx::Observable<ForgotDataReply> ForgotDataController::forgotUserId(std::string const& emailId, std::string const& pan)
 {
-    return baseDataController.request<Dict>(
+    return baseDataController().request<Dict>(
         jsonPost(EndPointUrl::forgotUserId, { { "emailID", emailId }, { "panNumber", pan } }), readObject);
 }
 
 rx::Observable<ForgotDataReply> ForgotDataController::forgotPassword(std::string const& userId, std::string const& pan)
 {
-    return baseDataController.request<Dict>(
+    return baseDataController().request<Dict>(
         jsonPost(EndPointUrl::forgotPassword, { { "userID", userId }, { "panNumber", pan } }), readObject);
 }
 
 rx::Observable<StatusReply> ForgotDataController::resetPasswordVerifyOtp(std::string const& userId,
     std::string const& otp, std::string const& secretKey)
 {
-    return baseDataController.request(jsonPost(EndPointUrl::resetPasswordVerifyOtp,
+    return baseDataController().request(jsonPost(EndPointUrl::resetPasswordVerifyOtp,
         { { "otp", otp }, { "secretKey", secretKey }, { "userName", userId } }));
 }
 
 rx::Observable<StatusReply> ForgotDataController::resetPasswordRegenerateOtp(std::string const& secretKey)
 {
-    return baseDataController.request(jsonPost(EndPointUrl::resetPasswordRegenerateOtp, { { "secretKey", secretKey } }));
+    return baseDataController().request(jsonPost(EndPointUrl::resetPasswordRegenerateOtp, { { "secretKey", secretKey } }));
 }
 
 rx::Observable<StatusReply> ForgotDataController::resetPassword(std::string const& newPassword,
@@ -57,7 +58,7 @@ rx::Observable<StatusReply> ForgotDataController::resetPassword(std::string cons
         std::clog << "The new password could not be encrypted; the reset was not sent.\n";
         return rx::just(StatusReply { false, "Some error occurred, Please try again.", std::nullopt });
     }
-    return baseDataController.request(jsonPost(EndPointUrl::resetPassword,
+    return baseDataController().request(jsonPost(EndPointUrl::resetPassword,
         { { "newPassword", *encrypted }, { "urlKey", secretKey }, { "userName", userId } }));
 }
 

@@ -1,7 +1,7 @@
 // ForgotDataController.h - the forgot-user-ID, forgot-password and reset requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/LoginAndRegistration/DataController/ForgotAPI.h"
 
 namespace plenwick {
@@ -16,8 +16,6 @@ public:
     rx::Observable<StatusReply> resetPasswordRegenerateOtp(std::string const& secretKey) override;
     rx::Observable<StatusReply> resetPassword(std::string const& newPassword, std::string const& secretKey,
         std::string const& userId) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

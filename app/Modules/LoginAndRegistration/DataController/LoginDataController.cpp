@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/Encrypt.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -22,7 +23,7 @@ rx::Observable<LoginReply> LoginDataController::login(std::string const& userId,
         headers["secret-link"] = secretKey;
         form["password"] = password;
     }
-    return baseDataController.request<LoginResponseModel>({ .endPoint = EndPointUrl::twoFactorAuth,
+    return baseDataController().request<LoginResponseModel>({ .endPoint = EndPointUrl::twoFactorAuth,
                                                               .parameters = form,
                                                               .encoding = RequestEncoding::URLEncoding,
                                                               .extraHeaders = headers },
@@ -31,20 +32,20 @@ rx::Observable<LoginReply> LoginDataController::login(std::string const& userId,
 
 rx::Observable<LoginReply> LoginDataController::generateOTP(std::string const& userId)
 {
-    return baseDataController.request<LoginResponseModel>(
+    return baseDataController().request<LoginResponseModel>(
         { .endPoint = EndPointUrl::generateLoginOtp, .parameters = Dict { { "userId", userId } } },
         readModel<LoginResponseModel>);
 }
 
 rx::Observable<UserProfileReply> LoginDataController::userProfile(Dict const& parameters)
 {
-    return baseDataController.request<InvestorProfileModel>(
+    return baseDataController().request<InvestorProfileModel>(
         { .endPoint = EndPointUrl::userProfile, .parameters = parameters }, readModel<InvestorProfileModel>);
 }
 
 rx::Observable<DataStatusReply> LoginDataController::updateDataStatus(Dict const& parameters)
 {
-    return baseDataController.request<bool>({ .endPoint = EndPointUrl::dataStatus, .parameters = parameters },
+    return baseDataController().request<bool>({ .endPoint = EndPointUrl::dataStatus, .parameters = parameters },
         [](Dict const& data) { return dict::boolean(data, "dataUpdated"); });
 }
 

@@ -1,7 +1,7 @@
 // LoginDataController.h - the sign-in, login-OTP and profile requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/LoginAndRegistration/DataController/LoginAPI.h"
 
 namespace plenwick {
@@ -17,8 +17,6 @@ public:
     rx::Observable<LoginReply> generateOTP(std::string const& userId) override;
     rx::Observable<UserProfileReply> userProfile(Dict const& parameters) override;
     rx::Observable<DataStatusReply> updateDataStatus(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -22,7 +23,7 @@ std::optional<std::vector<CrouselImageModel>> readCarouselImages(Dict const& dat
 
 rx::Observable<CrouselReply> RegistrationDataController::getCarouselImages()
 {
-    return baseDataController.request<std::vector<CrouselImageModel>>({ .endPoint = EndPointUrl::getCarouselImages,
+    return baseDataController().request<std::vector<CrouselImageModel>>({ .endPoint = EndPointUrl::getCarouselImages,
                                                                           .method = RequestMethod::get,
                                                                           .parameters = Dict::object(),
                                                                           .encoding = RequestEncoding::URLEncoding },
@@ -32,7 +33,7 @@ rx::Observable<CrouselReply> RegistrationDataController::getCarouselImages()
 rx::Observable<VerifyPanReply> RegistrationDataController::verifyPan(std::string const& pan)
 {
     // The PAN check hands on the reply's data whatever its status: the untyped request keeps it.
-    return baseDataController.dataRequest(RequestMethod::post, baseDataController.url(EndPointUrl::verifyPan),
+    return baseDataController().dataRequest(RequestMethod::post, baseDataController().url(EndPointUrl::verifyPan),
         Dict { { "panNumber", pan } }, RequestEncoding::JSONEncoding, headerParams());
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Helper/Protocol/VerifyPan.h"
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/LoginAndRegistration/DataController/CrouselAPI.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationAPI.h"
 
@@ -34,8 +34,6 @@ public:
 
     /// The availability check's URL, without its query: the user ID is one encoded path segment.
     std::string userIdAvailabilityURL(std::string const& userId) const;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The carousel's pictures in a reply's data: none unless "imageUrls" is a list.

@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/LoginAndRegistration/DataController/RegistrationDataController.h"
 #include "app/Modules/LoginAndRegistration/View/FormScreen.h"
 #include "app/Modules/LoginAndRegistration/View/RegistrationTerms.h"

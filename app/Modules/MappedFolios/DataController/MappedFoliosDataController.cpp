@@ -1,6 +1,7 @@
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -21,7 +22,7 @@ std::optional<std::vector<MappedFoliosModel>> readMappedFolios(Dict const& data)
 
 rx::Observable<MappedFoliosReply> MappedFoliosDataController::mappedFolios()
 {
-    return baseDataController.request<std::vector<MappedFoliosModel>>(
+    return baseDataController().request<std::vector<MappedFoliosModel>>(
         { .endPoint = EndPointUrl::mappedFolios, .method = RequestMethod::get, .encoding = RequestEncoding::URLEncoding },
         readMappedFolios);
 }

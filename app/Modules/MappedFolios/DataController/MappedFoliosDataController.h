@@ -1,7 +1,7 @@
 // MappedFoliosDataController.h - the mapped-folios request over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/MappedFolios/DataController/FolioAPI.h"
 
 namespace plenwick {
@@ -11,8 +11,6 @@ namespace plenwick {
 class MappedFoliosDataController final : public FolioAPI, public DataControllerProtocol {
 public:
     rx::Observable<MappedFoliosReply> mappedFolios() override;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The folios of a reply's data: none unless "folioMap" is an object.

@@ -1,7 +1,7 @@
 // MyFolioDataController.h - the folio and holdings reads over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/MyFolio/DataController/MyFolioAPI.h"
 
 namespace plenwick {
@@ -12,8 +12,6 @@ class MyFolioDataController final : public MyFolioAPI, public DataControllerProt
 public:
     rx::Observable<MyFolioListReply> myFoliosList(Dict const& parameters) override;
     rx::Observable<PortfolioListReply> portfoliosListAPI(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

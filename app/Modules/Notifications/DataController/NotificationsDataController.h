@@ -1,7 +1,7 @@
 // NotificationsDataController.h - GET "/notification/latest" over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Notifications/DataController/NotificationsAPI.h"
 
 namespace plenwick {
@@ -9,8 +9,6 @@ namespace plenwick {
 class NotificationsDataController final : public NotificationsAPI, public DataControllerProtocol {
 public:
     rx::Observable<NotificationsListReply> notificationsListAPI() override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

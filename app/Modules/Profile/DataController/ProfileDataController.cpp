@@ -2,6 +2,7 @@
 
 #include "app/Helper/Extension/Encrypt.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -63,7 +64,7 @@ static APIRequest get(EndPointUrl endPoint)
 
 rx::Observable<ProfileReply> ProfileDataController::basicProfile()
 {
-    return baseDataController.request<ProfileModel>(get(EndPointUrl::basicProfile), readModel<ProfileModel>);
+    return baseDataController().request<ProfileModel>(get(EndPointUrl::basicProfile), readModel<ProfileModel>);
 }
 
 // A contact change hands on the reply's data also when the server refused the change.
@@ -76,12 +77,12 @@ static rx::Observable<ProfileDataReply> contactChange(BaseDataController const& 
 
 rx::Observable<ProfileDataReply> ProfileDataController::changeEmail(std::string const& email, std::string const& pan)
 {
-    return contactChange(baseDataController, EndPointUrl::changeEmail, Dict { { "value", email }, { "panNumber", pan } });
+    return contactChange(baseDataController(), EndPointUrl::changeEmail, Dict { { "value", email }, { "panNumber", pan } });
 }
 
 rx::Observable<ProfileDataReply> ProfileDataController::changeMobile(std::string const& phone, std::string const& pan)
 {
-    return contactChange(baseDataController, EndPointUrl::changeMobile, Dict { { "value", phone }, { "panNumber", pan } });
+    return contactChange(baseDataController(), EndPointUrl::changeMobile, Dict { { "value", phone }, { "panNumber", pan } });
 }
 
 rx::Observable<StatusReply> ProfileDataController::changePassword(std::string const& oldPassword,
@@ -93,101 +94,101 @@ rx::Observable<StatusReply> ProfileDataController::changePassword(std::string co
     // worse accept: nothing is sent.
     if (!encryptedOld || !encryptedNew)
         return rx::just(StatusReply { false, genericFailureMessage, std::nullopt });
-    return baseDataController.request(post(EndPointUrl::changePassword,
+    return baseDataController().request(post(EndPointUrl::changePassword,
         Dict { { "oldPassword", *encryptedOld }, { "newPassword", *encryptedNew } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetVerifyOtp(std::string const& otp)
 {
-    return baseDataController.request(post(EndPointUrl::profileResetVerifyOtp, Dict { { "otp", otp } }));
+    return baseDataController().request(post(EndPointUrl::profileResetVerifyOtp, Dict { { "otp", otp } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetRegenerateOtp()
 {
-    return baseDataController.request(get(EndPointUrl::profileResetRegenerateOtp));
+    return baseDataController().request(get(EndPointUrl::profileResetRegenerateOtp));
 }
 
 void ProfileDataController::updateImage(ui::Image const& image, ImageResponseBlock responseBlock)
 {
-    baseDataController.uploadImageRequest(image, baseDataController.url(EndPointUrl::updateProfileImage),
+    baseDataController().uploadImageRequest(image, baseDataController().url(EndPointUrl::updateProfileImage),
         [responseBlock = std::move(responseBlock)](bool, std::optional<Dict> const& body,
             std::optional<net::Error> const&) { readUploadReply(body, responseBlock); });
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::deleteFatca(Dict const& parameters)
 {
-    return baseDataController.request<Dict>(post(EndPointUrl::deleteFatca, parameters), readObject);
+    return baseDataController().request<Dict>(post(EndPointUrl::deleteFatca, parameters), readObject);
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::folioKyc(std::string const& folioNumber)
 {
-    return baseDataController.request<Dict>(post(EndPointUrl::folioKyc, Dict { { "folioNo", folioNumber } }),
+    return baseDataController().request<Dict>(post(EndPointUrl::folioKyc, Dict { { "folioNo", folioNumber } }),
         readSupplementaryKycFlag);
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::folioFatca(std::string const& folioNumber)
 {
-    return baseDataController.request<Dict>(post(EndPointUrl::folioFatca, Dict { { "folioNo", folioNumber } }),
+    return baseDataController().request<Dict>(post(EndPointUrl::folioFatca, Dict { { "folioNo", folioNumber } }),
         readObject);
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::changeFolioEmail(std::string const& email, std::string const&,
     std::string const& folioNumber)
 {
-    return contactChange(baseDataController, EndPointUrl::changeFolioEmail,
+    return contactChange(baseDataController(), EndPointUrl::changeFolioEmail,
         Dict { { "value", email }, { "folioNumber", folioNumber }, { "changeFor", "Folio" } });
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::changeFolioMobile(std::string const& phone, std::string const&,
     std::string const& folioNumber)
 {
-    return contactChange(baseDataController, EndPointUrl::changeFolioMobile,
+    return contactChange(baseDataController(), EndPointUrl::changeFolioMobile,
         Dict { { "value", phone }, { "folioNumber", folioNumber }, { "changeFor", "Folio" } });
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetFolioVerifyOtp(std::string const& otp,
     std::string const& folioNumber)
 {
-    return baseDataController.request(post(EndPointUrl::profileFolioResetVerifyOtp,
+    return baseDataController().request(post(EndPointUrl::profileFolioResetVerifyOtp,
         Dict { { "otp", otp }, { "folioNumber", folioNumber }, { "isThisForFolioUsedForRegistration", "false" } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetFolioRegenerateOtp(std::string const& folioNumber)
 {
-    return baseDataController.request(
+    return baseDataController().request(
         post(EndPointUrl::profileFolioResetRegenerateOtp, Dict { { "folioNumber", folioNumber } }));
 }
 
 rx::Observable<CompleteFatcaReply> ProfileDataController::completeFatcaDetails(std::string const& folioNumber)
 {
-    return baseDataController.request<CompleteFatcaModel>(
+    return baseDataController().request<CompleteFatcaModel>(
         post(EndPointUrl::completeFatcaDetails, Dict { { "folioNo", folioNumber } }), readModel<CompleteFatcaModel>);
 }
 
 rx::Observable<StatusReply> ProfileDataController::updateKYC(Dict const& parameters)
 {
-    return baseDataController.request(post(EndPointUrl::kycUpdate, parameters));
+    return baseDataController().request(post(EndPointUrl::kycUpdate, parameters));
 }
 
 rx::Observable<StatusReply> ProfileDataController::updateIFSCCode(Dict const& parameters)
 {
-    return baseDataController.request(post(EndPointUrl::ifscUpdate, parameters));
+    return baseDataController().request(post(EndPointUrl::ifscUpdate, parameters));
 }
 
 rx::Observable<PayoutMechanismReply> ProfileDataController::payoutMechanismList()
 {
-    return baseDataController.request<std::vector<PayoutMechanismModel>>(get(EndPointUrl::payoutMechanismCobm),
+    return baseDataController().request<std::vector<PayoutMechanismModel>>(get(EndPointUrl::payoutMechanismCobm),
         readPayoutMechanisms);
 }
 
 rx::Observable<StatusReply> ProfileDataController::updatePayoutMechanism(Dict const& parameters)
 {
-    return baseDataController.request(post(EndPointUrl::updatePayoutMechanism, parameters));
+    return baseDataController().request(post(EndPointUrl::updatePayoutMechanism, parameters));
 }
 
 rx::Observable<FolioDetailReply> ProfileDataController::profileFolioDetails(std::string const& folioNumber)
 {
-    return baseDataController.request<ProfileFolioDetailModel>(
+    return baseDataController().request<ProfileFolioDetailModel>(
         post(EndPointUrl::profileFolioDetails, Dict { { "folioNumber", folioNumber } }),
         readModel<ProfileFolioDetailModel>);
 }

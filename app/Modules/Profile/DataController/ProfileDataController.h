@@ -1,7 +1,7 @@
 // ProfileDataController.h - every request of the profile and folio-servicing screens.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Profile/DataController/FatcaAPI.h"
 #include "app/Modules/Profile/DataController/FolioDetail.h"
 #include "app/Modules/Profile/DataController/ProfileAPI.h"
@@ -36,8 +36,6 @@ public:
     rx::Observable<PayoutMechanismReply> payoutMechanismList() override;
     rx::Observable<StatusReply> updatePayoutMechanism(Dict const& parameters) override;
     rx::Observable<FolioDetailReply> profileFolioDetails(std::string const& folioNumber) override;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The payload readers, pure functions of the reply's "data" (they run on the HTTP worker).

@@ -1,6 +1,7 @@
 #include "app/Modules/Rollover/DataController/RolloverDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "platform/json/Dict.h"
@@ -52,7 +53,7 @@ std::vector<RolloverDetailModel> rolloverHistoryRecords(Dict const& data)
 
 rx::Observable<RolloverSchemesReply> RolloverDataController::rolloverSchemes()
 {
-    return baseDataController.request<std::vector<RolloverSchemeModel>>(
+    return baseDataController().request<std::vector<RolloverSchemeModel>>(
         { .endPoint = EndPointUrl::rolloverApplicable, .method = RequestMethod::get, .parameters = Dict::object(),
             .encoding = RequestEncoding::URLEncoding },
         readSchemes);
@@ -61,13 +62,13 @@ rx::Observable<RolloverSchemesReply> RolloverDataController::rolloverSchemes()
 rx::Observable<RolloverCreateReply> RolloverDataController::approveRollover(Dict const& parameters)
 {
     // The page's approval key is among the parameters already.
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         approvalPost(EndPointUrl::createRollover, parameters, std::nullopt), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<RolloverHistoryReply> RolloverDataController::rolloverHistory(std::string const& folioNumber)
 {
-    return baseDataController.request<std::vector<RolloverDetailModel>>(
+    return baseDataController().request<std::vector<RolloverDetailModel>>(
         { .endPoint = EndPointUrl::getRollovers, .method = RequestMethod::post, .parameters = Dict { { "folioNo", folioNumber } },
             .encoding = RequestEncoding::JSONEncoding },
         readHistory);

@@ -1,7 +1,7 @@
 // RolloverDataController.h - the rollover calls over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Rollover/DataController/MakeRolloverAPI.h"
 
 namespace plenwick {
@@ -11,8 +11,6 @@ public:
     rx::Observable<RolloverSchemesReply> rolloverSchemes() override;
     rx::Observable<RolloverCreateReply> approveRollover(Dict const& parameters) override;
     rx::Observable<RolloverHistoryReply> rolloverHistory(std::string const& folioNumber) override;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The history reply's records: those of "cancelled", then those of "registered"; a key

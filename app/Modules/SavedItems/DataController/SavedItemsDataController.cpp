@@ -1,6 +1,7 @@
 #include "app/Modules/SavedItems/DataController/SavedItemsDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -21,14 +22,14 @@ rx::Observable<Reply<T>> noIdentifier()
 
 rx::Observable<SavedFoliosListReply> SavedItemsDataController::savedFolioDataAPI(Dict const& parameters)
 {
-    return baseDataController.request<SavedFoliosListModel>(
+    return baseDataController().request<SavedFoliosListModel>(
         { .endPoint = EndPointUrl::unsavedFolio, .method = RequestMethod::post, .parameters = parameters, .encoding = RequestEncoding::JSONEncoding },
         readModel<SavedFoliosListModel>);
 }
 
 rx::Observable<SavedTransactionsListReply> SavedItemsDataController::savedTransactionAPI(Dict const& parameters)
 {
-    return baseDataController.request<SavedTransactionsListModel>(
+    return baseDataController().request<SavedTransactionsListModel>(
         { .endPoint = EndPointUrl::savedTransaction, .method = RequestMethod::get, .parameters = parameters, .encoding = RequestEncoding::URLEncoding },
         readModel<SavedTransactionsListModel>);
 }
@@ -37,7 +38,7 @@ rx::Observable<StatusReply> SavedItemsDataController::deleteSavedTransactionAPI(
 {
     if (transactionID.empty())
         return noIdentifier<NoPayload>();
-    return baseDataController
+    return baseDataController()
         .request<std::optional<std::string>>({ .endPoint = EndPointUrl::deleteSavedTransaction, .method = RequestMethod::get,
                                                  .parameters = Dict::object(), .encoding = RequestEncoding::JSONEncoding, .pathSegments = { transactionID } },
             [](Dict const& data) -> std::optional<std::optional<std::string>> { return dict::string(data, "trnxActionMsg"); })
@@ -53,7 +54,7 @@ rx::Observable<StatusReply> SavedItemsDataController::deleteSavedFolioAPI(std::s
 {
     if (folioID.empty())
         return noIdentifier<NoPayload>();
-    return baseDataController.request({ .endPoint = EndPointUrl::unsavedFolio, .method = RequestMethod::post, .parameters = Dict::object(),
+    return baseDataController().request({ .endPoint = EndPointUrl::unsavedFolio, .method = RequestMethod::post, .parameters = Dict::object(),
         .encoding = RequestEncoding::JSONEncoding, .pathSegments = { folioID, "delete" } });
 }
 
@@ -61,7 +62,7 @@ rx::Observable<SavedFolioDetailReply> SavedItemsDataController::savedFolioDetail
 {
     if (folioID.empty())
         return noIdentifier<CreateFolioModel>();
-    return baseDataController.request<CreateFolioModel>(
+    return baseDataController().request<CreateFolioModel>(
         { .endPoint = EndPointUrl::getSavedFolio, .method = RequestMethod::get, .parameters = Dict::object(), .encoding = RequestEncoding::URLEncoding,
             .pathSegments = { folioID } },
         [folioID](Dict const& data) -> std::optional<CreateFolioModel> {

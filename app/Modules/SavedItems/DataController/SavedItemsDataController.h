@@ -1,7 +1,7 @@
 // SavedItemsDataController.h - the saved-items requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/SavedItems/DataController/SavedItemsAPI.h"
 
 namespace plenwick {
@@ -13,8 +13,6 @@ public:
     rx::Observable<StatusReply> deleteSavedTransactionAPI(std::string const& transactionID) override;
     rx::Observable<StatusReply> deleteSavedFolioAPI(std::string const& folioID) override;
     rx::Observable<SavedFolioDetailReply> savedFolioDetail(std::string const& folioID) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

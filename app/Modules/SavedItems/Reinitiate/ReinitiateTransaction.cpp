@@ -1,6 +1,7 @@
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Schedulers.h"
@@ -49,7 +50,7 @@ rx::Observable<ReinitiateReply> ReinitiateDataController::reinitiateData(std::st
 {
     if (transactionId.empty())
         return rx::just(ReinitiateReply { false, genericFailureMessage, std::nullopt });
-    return baseDataController.request<ReinitiatedModel>(
+    return baseDataController().request<ReinitiatedModel>(
         { .endPoint = EndPointUrl::transactionInfo, .method = RequestMethod::get, .parameters = Dict::object(), .encoding = RequestEncoding::URLEncoding,
             .pathSegments = { transactionId, "false" } },
         [type](Dict const& data) { return data.is_object() ? modelObject(type, data) : std::nullopt; });

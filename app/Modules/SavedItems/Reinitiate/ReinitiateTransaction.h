@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Reply.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
@@ -11,7 +12,6 @@
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
-#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
 
@@ -39,8 +39,6 @@ public:
     rx::Observable<ReinitiateReply> reinitiateData(std::string const& transactionId, std::string const& type) override;
     /// The flow's model for the server's type code (exact case); none for another code.
     static std::optional<ReinitiatedModel> modelObject(std::string const& type, Dict const& dictValues);
-
-    BaseDataController const baseDataController {};
 };
 
 class ReinitiateViewModel {

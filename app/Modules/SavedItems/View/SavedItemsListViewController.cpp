@@ -4,6 +4,7 @@
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"

@@ -1,6 +1,7 @@
 #include "app/Modules/Statements/DataController/StatementsDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -10,21 +11,21 @@ StatementsAPI::~StatementsAPI() = default;
 
 rx::Observable<FoliosActiveListReply> StatementsDataController::folioActiveListAPI()
 {
-    return baseDataController.request<FoliosActiveListModel>(
+    return baseDataController().request<FoliosActiveListModel>(
         { .endPoint = EndPointUrl::listActiveFolio, .method = RequestMethod::get, .parameters = Dict::object(), .encoding = RequestEncoding::URLEncoding },
         readModel<FoliosActiveListModel>);
 }
 
 rx::Observable<FoliosSchemesListReply> StatementsDataController::folioSchemesAPI(Dict const& parameters)
 {
-    return baseDataController.request<FoliosSchemesListModel>(
+    return baseDataController().request<FoliosSchemesListModel>(
         { .endPoint = EndPointUrl::folioSchemes, .method = RequestMethod::post, .parameters = parameters, .encoding = RequestEncoding::JSONEncoding },
         readModel<FoliosSchemesListModel>);
 }
 
 rx::Observable<StatementReply> StatementsDataController::accountStatementAPI(Dict const& parameters, EndPointUrl endPointURL)
 {
-    return baseDataController.request<Dict>(
+    return baseDataController().request<Dict>(
         { .endPoint = endPointURL, .method = RequestMethod::post, .parameters = parameters, .encoding = RequestEncoding::JSONEncoding }, readData);
 }
 

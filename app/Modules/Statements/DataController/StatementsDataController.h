@@ -1,7 +1,7 @@
 // StatementsDataController.h - the statement lookups and requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Statements/DataController/StatementsAPI.h"
 
 namespace plenwick {
@@ -11,8 +11,6 @@ public:
     rx::Observable<FoliosActiveListReply> folioActiveListAPI() override;
     rx::Observable<FoliosSchemesListReply> folioSchemesAPI(Dict const& parameters) override;
     rx::Observable<StatementReply> accountStatementAPI(Dict const& parameters, EndPointUrl endPointURL) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/SystematicCorner/DataController/SCDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -15,12 +16,12 @@ static APIRequest post(EndPointUrl endPoint, Dict const& parameters)
 
 rx::Observable<SCListReply> SCDataController::systematicCornersList(Dict const& parameters)
 {
-    return baseDataController.request<SCListModel>(post(EndPointUrl::systematicCornerList, parameters), readModel<SCListModel>);
+    return baseDataController().request<SCListModel>(post(EndPointUrl::systematicCornerList, parameters), readModel<SCListModel>);
 }
 
 rx::Observable<CancelTransactionReply> SCDataController::cancelActiveTransaction(Dict const& parameters)
 {
-    return baseDataController
+    return baseDataController()
         .request<std::string>(post(EndPointUrl::transactionCancel, parameters),
             [](Dict const& data) { return dict::string(data, "trnxActionMsg"); })
         .map([](Reply<std::string> const& reply) {
@@ -30,7 +31,7 @@ rx::Observable<CancelTransactionReply> SCDataController::cancelActiveTransaction
 
 rx::Observable<SystematicSummaryReply> SCDataController::systematicTransactionSummary(Dict const& parameters)
 {
-    return baseDataController.request<SystematicTransactionSummaryModel>(post(EndPointUrl::systematicSummary, parameters),
+    return baseDataController().request<SystematicTransactionSummaryModel>(post(EndPointUrl::systematicSummary, parameters),
         [](Dict const& data) -> std::optional<SystematicTransactionSummaryModel> {
             auto const* summary = dict::member(data, "summary");
             if (!summary || !summary->is_object())

@@ -1,7 +1,7 @@
 // SCDataController.h - the systematic corner's requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/SystematicCorner/DataController/SystematicCornerAPI.h"
 
 namespace plenwick {
@@ -13,8 +13,6 @@ public:
     rx::Observable<SCListReply> systematicCornersList(Dict const& parameters) override;
     rx::Observable<CancelTransactionReply> cancelActiveTransaction(Dict const& parameters) override;
     rx::Observable<SystematicSummaryReply> systematicTransactionSummary(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

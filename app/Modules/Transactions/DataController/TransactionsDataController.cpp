@@ -1,6 +1,7 @@
 #include "app/Modules/Transactions/DataController/TransactionsDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -15,12 +16,12 @@ static APIRequest post(EndPointUrl endPoint, Dict const& parameters)
 
 rx::Observable<TransactionListReply> TransactionsDataController::transactionsList(Dict const& parameters)
 {
-    return baseDataController.request<TransactionListModel>(post(EndPointUrl::transactionsList, parameters), readModel<TransactionListModel>);
+    return baseDataController().request<TransactionListModel>(post(EndPointUrl::transactionsList, parameters), readModel<TransactionListModel>);
 }
 
 rx::Observable<TransactionSummaryReply> TransactionsDataController::transactionsSummary(Dict const& parameters)
 {
-    return baseDataController.request<TransactionSummaryModel>(post(EndPointUrl::transactionSummary, parameters), readModel<TransactionSummaryModel>);
+    return baseDataController().request<TransactionSummaryModel>(post(EndPointUrl::transactionSummary, parameters), readModel<TransactionSummaryModel>);
 }
 
 }

@@ -1,7 +1,7 @@
 // TransactionsDataController.h - the transaction history's requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/Transactions/DataController/TransactionsAPI.h"
 
 namespace plenwick {
@@ -10,8 +10,6 @@ class TransactionsDataController final : public TransactionsAPI, public DataCont
 public:
     rx::Observable<TransactionListReply> transactionsList(Dict const& parameters) override;
     rx::Observable<TransactionSummaryReply> transactionsSummary(Dict const& parameters) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

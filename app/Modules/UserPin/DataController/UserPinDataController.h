@@ -1,7 +1,7 @@
 // UserPinDataController.h - the PIN requests over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/UserPin/DataController/UserPinAPI.h"
 
 namespace plenwick {
@@ -14,8 +14,6 @@ class UserPinDataController final : public UserPinAPI, public DataControllerProt
 public:
     rx::Observable<SaveUserPinReply> saveUserPin(std::string const& pin) override;
     rx::Observable<LoginReply> validatePin(std::string const& pin) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

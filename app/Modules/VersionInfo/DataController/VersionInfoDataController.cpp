@@ -1,6 +1,7 @@
 #include "app/Modules/VersionInfo/DataController/VersionInfoDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 
@@ -18,7 +19,7 @@ std::optional<VersionModel> readVersionRecord(Dict const& data)
 
 rx::Observable<VersionReply> VersionInfoDataController::configDetails()
 {
-    return baseDataController.request<VersionModel>({ .endPoint = EndPointUrl::configDetails,
+    return baseDataController().request<VersionModel>({ .endPoint = EndPointUrl::configDetails,
                                                         .method = RequestMethod::get,
                                                         .parameters = Dict::object(),
                                                         .encoding = RequestEncoding::URLEncoding },

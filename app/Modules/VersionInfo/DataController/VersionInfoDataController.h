@@ -1,7 +1,7 @@
 // VersionInfoDataController.h - the configuration request over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/VersionInfo/DataController/VersionAPI.h"
 
 namespace plenwick {
@@ -12,8 +12,6 @@ public:
     /// The record is the reply data's "iOS" object; none when the request failed or the data
     /// has no such object.
     rx::Observable<VersionReply> configDetails() override;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The configuration's record: the reply data's "iOS" object.

@@ -1,6 +1,7 @@
 // The data layer on its own: the request pipeline and a feature's data controller, linked without
 // the app's shell, over a data environment of the test's making.
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/DataEnvironment.h"
 #include "app/Modules/BaseDataController/SessionManager.h"
 #include "app/Modules/Notifications/DataController/NotificationsDataController.h"

@@ -1,7 +1,6 @@
 // MarkFavouriteDataController.h - the favourite request over the pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteAPI.h"
 
 namespace plenwick {
@@ -12,8 +11,6 @@ class MarkFavouriteDataController final : public MarkFavouriteAPI {
 public:
     std::string markFavUrl(std::string const& transactionId) const;
     rx::Observable<MarkFavouriteReply> markFavourite(std::string const& transactionId) override;
-
-    BaseDataController const baseDataController {};
 };
 
 }

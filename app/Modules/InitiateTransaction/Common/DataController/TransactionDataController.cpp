@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/BaseDataController/RequestBody.h"
@@ -69,7 +70,7 @@ std::string enabledSchemesPiece(TransactType transactionType)
 
 rx::Observable<EuinListReply> TransactionDataController::euinList(std::string const& arn)
 {
-    return baseDataController.request<EuinListModel>(plainGet(EndPointUrl::listEuin, { "ARN-" + arn }),
+    return baseDataController().request<EuinListModel>(plainGet(EndPointUrl::listEuin, { "ARN-" + arn }),
         [](Dict const& data) -> std::optional<EuinListModel> {
             auto euins = readListUnder<EuinModel>(data, "euinList");
             if (!euins)
@@ -80,7 +81,7 @@ rx::Observable<EuinListReply> TransactionDataController::euinList(std::string co
 
 rx::Observable<FolioListReply> TransactionDataController::folioList()
 {
-    return baseDataController.request<std::vector<FolioModel>>(plainGet(EndPointUrl::listActiveFolio),
+    return baseDataController().request<std::vector<FolioModel>>(plainGet(EndPointUrl::listActiveFolio),
         listReader<FolioModel>("folioList"));
 }
 
@@ -88,7 +89,7 @@ rx::Observable<SchemeListReply> TransactionDataController::folioSchemes(std::str
     TransactType transactionType)
 {
     Dict body = { { "folioNumber", folioNumber }, { "transactionType", std::string(value(transactionType)) } };
-    return baseDataController.request<std::vector<SchemeModel>>(
+    return baseDataController().request<std::vector<SchemeModel>>(
         post(EndPointUrl::folioSchemes, std::move(body), folioSchemesSegments(transactionType)),
         listReader<SchemeModel>("schemes"));
 }
@@ -97,19 +98,19 @@ rx::Observable<SchemeListReply> TransactionDataController::sourceSchemes(std::st
     TransactType transactionType)
 {
     if (transactionType != TransactType::instantRedeem)
-        return baseDataController.request<std::vector<SchemeModel>>(plainGet(EndPointUrl::sourceSchemes),
+        return baseDataController().request<std::vector<SchemeModel>>(plainGet(EndPointUrl::sourceSchemes),
             listReader<SchemeModel>("schemeList"));
     // The folio is the path's id: without one the request would ask for "/scheme//instantRedemption".
     if (folioNumber.empty())
         return rx::just(SchemeListReply { false, store::localizedString(genericFailureMessage), std::nullopt });
-    return baseDataController.request<std::vector<SchemeModel>>(
+    return baseDataController().request<std::vector<SchemeModel>>(
         plainGet(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }), listReader<SchemeModel>("schemeList"));
 }
 
 rx::Observable<SchemeListReply> TransactionDataController::switchEnabledSchemes(bool isMinor, bool isThroughDirtributor,
     TransactType transactionType)
 {
-    return baseDataController.request<std::vector<SchemeModel>>(
+    return baseDataController().request<std::vector<SchemeModel>>(
         plainGet(EndPointUrl::switchEnabledSchemes,
             { enabledSchemesPiece(transactionType), flag(isMinor), flag(isThroughDirtributor) }),
         listReader<SchemeModel>("schemeList"));
@@ -119,13 +120,13 @@ rx::Observable<SchemeValueReply> TransactionDataController::folioSchemeValue(std
     std::string const& schemeCode, std::string const& transactionType)
 {
     Dict body = { { "schemeCode", schemeCode }, { "transactionType", transactionType }, { "folioNo", folio } };
-    return baseDataController.request<SchemeValueModel>(post(EndPointUrl::schemeValue, std::move(body)),
+    return baseDataController().request<SchemeValueModel>(post(EndPointUrl::schemeValue, std::move(body)),
         readModel<SchemeValueModel>);
 }
 
 rx::Observable<SchemeTypeReply> TransactionDataController::schemeType()
 {
-    return baseDataController.request<std::vector<std::string>>(post(EndPointUrl::schemeType, Dict::object()),
+    return baseDataController().request<std::vector<std::string>>(post(EndPointUrl::schemeType, Dict::object()),
         [](Dict const& data) -> std::optional<std::vector<std::string>> {
             auto const* types = dict::member(data, "schemeType");
             if (!types || !types->is_array())
@@ -144,14 +145,14 @@ rx::Observable<BankListReply> TransactionDataController::bankList(std::string co
     std::string const& schemeCode)
 {
     Dict body = { { "schemeCode", schemeCode }, { "folioNumber", folioNumber } };
-    return baseDataController.request<std::vector<BankModel>>(post(EndPointUrl::schemebankList, std::move(body)),
+    return baseDataController().request<std::vector<BankModel>>(post(EndPointUrl::schemebankList, std::move(body)),
         listReader<BankModel>("bankList"));
 }
 
 rx::Observable<PreviousDistributorReply> TransactionDataController::previousTransactionDistributorDetail(
     std::string const& folioNumber)
 {
-    return baseDataController.request<PreviousDistributorDetailsModel>(
+    return baseDataController().request<PreviousDistributorDetailsModel>(
         post(EndPointUrl::previousTransaction, Dict { { "folioNo", folioNumber } }),
         readModel<PreviousDistributorDetailsModel>);
 }

@@ -1,7 +1,7 @@
 // TransactionDataController.h - the transaction lookups over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/MakeTransactionAPI.h"
 
 namespace plenwick {
@@ -21,8 +21,6 @@ public:
     rx::Observable<SchemeTypeReply> schemeType() override;
     rx::Observable<BankListReply> bankList(std::string const& folioNumber, std::string const& schemeCode) override;
     rx::Observable<PreviousDistributorReply> previousTransactionDistributorDetail(std::string const& folioNumber) override;
-
-    BaseDataController const baseDataController {};
 };
 
 /// The path segments after "/folio/schemes" for a type: "dtp", "flex-index-enabled", or

@@ -2,6 +2,7 @@
 
 #include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/store/LocalizationTable.h"
@@ -67,7 +68,7 @@ void WebViewController::viewDidLoad()
 
 void WebViewController::loadURLInWebView()
 {
-    auto address = baseDataController.url(EndPointUrl::exitLoad);
+    auto address = baseDataController().url(EndPointUrl::exitLoad);
     if (!formsURL(address))
         return;
     myActivityIndicator->startAnimating();
@@ -76,7 +77,7 @@ void WebViewController::loadURLInWebView()
         .parameters = *parameters_,
         .encoding = RequestEncoding::JSONEncoding,
         .extraHeaders = { { "Content-Type", "application/json;charset=UTF-8" } } };
-    baseDataController.rawRequest(request, reportTimeout)
+    baseDataController().rawRequest(request, reportTimeout)
         .subscribe([this, address](RawReply const& reply) { showReply(reply, address); })
         .disposed(disposeBag);
 }

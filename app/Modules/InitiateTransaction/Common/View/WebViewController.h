@@ -1,7 +1,6 @@
 // WebViewController.h - a report from the investor API (the estimated exit load), full screen.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Outlet.h"
@@ -17,6 +16,8 @@ class Label;
 }
 
 namespace plenwick {
+
+struct RawReply;
 
 /// Posts the report request once, when the view loads, over the pinned session (the
 /// investor's token, refreshed on a 401), and shows the reply. A reply that is not HTTP 200, or
@@ -44,8 +45,6 @@ public:
 
     void webViewDidFinishLoad(ui::WebView& webView) override;
     void didFailLoadWithError(ui::WebView& webView, std::string const& error) override;
-
-    BaseDataController const baseDataController {};
 
 private:
     void showReply(RawReply const& reply, std::string const& address);

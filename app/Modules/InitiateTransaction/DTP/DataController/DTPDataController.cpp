@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
 
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
@@ -26,18 +27,18 @@ rx::Observable<DTPSchemeValidationReply> DTPDataController::schemeValidation(std
 {
     auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
     request.pathSegments = { std::string(value(transactionType)) };
-    return baseDataController.request<DTPSchemeValidationModel>(request, readModel<DTPSchemeValidationModel>);
+    return baseDataController().request<DTPSchemeValidationModel>(request, readModel<DTPSchemeValidationModel>);
 }
 
 rx::Observable<SaveDTPReply> DTPDataController::saveDTPTransaction(DTPRequestModel const& request)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::saveDTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveDTPReply> DTPDataController::approveDTPTransaction(DTPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveDTPTransaction, requestDictionary(request), request.approvalKey),
+    return baseDataController().request<std::string>(approvalPost(EndPointUrl::approveDTPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

@@ -1,7 +1,7 @@
 // DTPDataController.h - the DTP endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/MakeDTPTransactionAPI.h"
 
 namespace plenwick {
@@ -16,8 +16,6 @@ public:
     /// The save and approve body: "formType" "DTP", then each present value as text; the
     /// schemes go as "sourceScheme" and "targetScheme".
     static Dict requestDictionary(DTPRequestModel const& dtpRequestModel);
-
-    BaseDataController const baseDataController {};
 };
 
 }

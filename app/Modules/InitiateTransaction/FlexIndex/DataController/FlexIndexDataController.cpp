@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
@@ -58,20 +59,20 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
 rx::Observable<FlexIndexValidationReply> FlexIndexDataController::schemeValidation(std::string const& schemeCode,
     TransactType, std::string const& folioNumber)
 {
-    return baseDataController.request<FlexIndexValidationModel>(jsonPost(EndPointUrl::flexIndexValidation,
+    return baseDataController().request<FlexIndexValidationModel>(jsonPost(EndPointUrl::flexIndexValidation,
         Dict { { "transactionType", "FLEXINDEX" }, { "schemeCode", schemeCode }, { "folioNo", folioNumber } }),
         readModel<FlexIndexValidationModel>);
 }
 
 rx::Observable<SaveFlexIndexReply> FlexIndexDataController::saveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::saveFlexIndexTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveFlexIndexReply> FlexIndexDataController::approveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
-    return baseDataController.request<std::string>(
+    return baseDataController().request<std::string>(
         approvalPost(EndPointUrl::approveFlexIndexTransaction, requestDictionary(request), request.approvalKey), readRegisteredId);
 }
 

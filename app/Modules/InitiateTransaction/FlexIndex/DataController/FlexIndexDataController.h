@@ -1,7 +1,7 @@
 // FlexIndexDataController.h - the flex-index endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/MakeFlexIndexTransactionAPI.h"
 
 namespace plenwick {
@@ -17,8 +17,6 @@ public:
     /// The one body of the save and the registration: absent values and parts are left out;
     /// "dividendOption" is always "Y" with a target part, and the four tranches always travel.
     static Dict requestDictionary(FlexIndexRequestModel const& flexIndexRequestModel);
-
-    BaseDataController const baseDataController {};
 };
 
 }

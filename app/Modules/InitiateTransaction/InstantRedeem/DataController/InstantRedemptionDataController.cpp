@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/BaseDataController/ListReader.h"
@@ -27,26 +28,26 @@ Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& mo
 
 rx::Observable<SaveInstantRedeemReply> InstantRedemptionDataController::saveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveInstantRedeemReply> InstantRedemptionDataController::approveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
-    return baseDataController.request<std::string>(approvalPost(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel), redeemModel.approvalKey),
+    return baseDataController().request<std::string>(approvalPost(EndPointUrl::instantRedeemApproveTransaction, getParameters(redeemModel), redeemModel.approvalKey),
         [](Dict const& data) { return dict::string(data, "transactionId"); });
 }
 
 rx::Observable<SchemeAndBankListReply> InstantRedemptionDataController::schemeListAndBankListForInstantRedeem(
     std::string const& folioNumber)
 {
-    return baseDataController.request<SchemeAndBankListModel>(plainGet(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }),
+    return baseDataController().request<SchemeAndBankListModel>(plainGet(EndPointUrl::sourceSchemes, { folioNumber, "instantRedemption" }),
         readModel<SchemeAndBankListModel>);
 }
 
 rx::Observable<InstantRedeemFolioListReply> InstantRedemptionDataController::folioList()
 {
-    return baseDataController.request<std::vector<FolioModel>>(plainGet(EndPointUrl::folioInstantRedemption),
+    return baseDataController().request<std::vector<FolioModel>>(plainGet(EndPointUrl::folioInstantRedemption),
         [](Dict const& data) { return readListUnder<FolioModel>(data, "folioList"); });
 }
 

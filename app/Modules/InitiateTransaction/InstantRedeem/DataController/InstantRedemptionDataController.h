@@ -1,7 +1,7 @@
 // InstantRedemptionDataController.h - the instant-redemption endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/MakeInstanrRedeemTransactionAPI.h"
 #include "platform/json/DictFwd.h"
 
@@ -18,8 +18,6 @@ public:
     /// The save and approve body: "formType" "REDEMPTION", "isInstantRedemption" true, then
     /// each present field; "units" 0 whenever there is an amount part; no account number.
     static Dict getParameters(InstantRedeemModel const& model);
-
-    BaseDataController const baseDataController {};
 };
 
 }

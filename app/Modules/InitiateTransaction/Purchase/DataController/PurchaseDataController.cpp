@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
@@ -71,7 +72,7 @@ Dict PurchaseDataController::requestDictionary(PurchaseRequestModel const& reque
 
 std::string PurchaseDataController::completeURLforBankList(EndPointUrl endPoint, std::string const& cardType) const
 {
-    return baseDataController.url(endPoint, { cardType, "debit" });
+    return baseDataController().url(endPoint, { cardType, "debit" });
 }
 
 rx::Observable<PurchaseSchemeValidationReply> PurchaseDataController::schemeValidation(std::string const& schemeCode,
@@ -79,18 +80,18 @@ rx::Observable<PurchaseSchemeValidationReply> PurchaseDataController::schemeVali
 {
     auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode }, { "folioNo", folioNumber } });
     request.pathSegments = { std::string(value(transactionType)) };
-    return baseDataController.request<PurchaseSchemeValidationModel>(request, readModel<PurchaseSchemeValidationModel>);
+    return baseDataController().request<PurchaseSchemeValidationModel>(request, readModel<PurchaseSchemeValidationModel>);
 }
 
 rx::Observable<SavePurchaseReply> PurchaseDataController::savePurchaseTransaction(PurchaseRequestModel const& request)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::savePurchaseTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<PurchaseApproveReply> PurchaseDataController::approvePurchaseTransaction(PurchaseRequestModel const& request)
 {
-    return baseDataController.request<PurchaseApproveResponseModel>(
+    return baseDataController().request<PurchaseApproveResponseModel>(
         approvalPost(EndPointUrl::approvePurchaseTransaction, requestDictionary(request), request.approvalKey),
         readModel<PurchaseApproveResponseModel>);
 }
@@ -99,31 +100,31 @@ rx::Observable<PaymentBankListReply> PurchaseDataController::bankList(std::strin
 {
     APIRequest request { .endPoint = EndPointUrl::bankListForPayment, .method = RequestMethod::get, .parameters = std::nullopt,
         .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = { cardType, "debit" } };
-    return baseDataController.request<std::vector<BankNameModel>>(request, readBankList);
+    return baseDataController().request<std::vector<BankNameModel>>(request, readBankList);
 }
 
 rx::Observable<PaymentBankListReply> PurchaseDataController::bankListForNetBanking(Dict const& parameters)
 {
-    return baseDataController.request<std::vector<BankNameModel>>(jsonPost(EndPointUrl::bankListForPayment, parameters), readBankList);
+    return baseDataController().request<std::vector<BankNameModel>>(jsonPost(EndPointUrl::bankListForPayment, parameters), readBankList);
 }
 
 rx::Observable<PaymentBankListReply> PurchaseDataController::bankListForOTM(std::string const& folioNumber,
     TransactType transactionType)
 {
     Dict body { { "transactionType", std::string(value(transactionType)) }, { "folioNo", folioNumber } };
-    return baseDataController.request<std::vector<BankNameModel>>(jsonPost(EndPointUrl::otmBankList, std::move(body)), readBankList);
+    return baseDataController().request<std::vector<BankNameModel>>(jsonPost(EndPointUrl::otmBankList, std::move(body)), readBankList);
 }
 
 rx::Observable<VerifyVirtualAddressReply> PurchaseDataController::checkVirtualAddress(std::string const& virtualAddress)
 {
-    return baseDataController.request<VerifyVirtualAddressResponceModel>(
+    return baseDataController().request<VerifyVirtualAddressResponceModel>(
         jsonPost(EndPointUrl::checkVirtualAddress, Dict { { "virtualAddress", virtualAddress } }),
         readModel<VerifyVirtualAddressResponceModel>);
 }
 
 rx::Observable<AccountNumberListReply> PurchaseDataController::bankAccountNumber(Dict const& parameters)
 {
-    return baseDataController.request<std::vector<AccountNumberModel>>(jsonPost(EndPointUrl::bankAccountNo, parameters),
+    return baseDataController().request<std::vector<AccountNumberModel>>(jsonPost(EndPointUrl::bankAccountNo, parameters),
         readAccountNumbers);
 }
 

@@ -1,7 +1,8 @@
 // PurchaseDataController.h - the purchase endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 
 namespace plenwick {
@@ -24,8 +25,6 @@ public:
     static Dict requestDictionary(PurchaseRequestModel const& requestModel);
     /// The debit-card bank list's URL: "/bank/list/<card type>/debit", the card type encoded.
     std::string completeURLforBankList(EndPointUrl endPoint, std::string const& cardType) const;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
@@ -28,19 +29,19 @@ rx::Observable<RedeemValidationReply> RedemptionDataController::redeemValidation
 {
     APIRequest request { .endPoint = EndPointUrl::switchSchemeValidation, .parameters = Dict { { "schemeCode", schemeCode } },
         .pathSegments = { std::string(value(transactionType)) } };
-    return baseDataController.request<RedeemValidationModel>(request, readModel<RedeemValidationModel>);
+    return baseDataController().request<RedeemValidationModel>(request, readModel<RedeemValidationModel>);
 }
 
 rx::Observable<SaveRedeemReply> RedemptionDataController::saveRedeem(RedeemModel const& redeemModel)
 {
     APIRequest request { .endPoint = EndPointUrl::redemptionSaveTransaction, .parameters = getParameters(redeemModel) };
-    return baseDataController.request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
+    return baseDataController().request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveRedeemReply> RedemptionDataController::approveRedeem(RedeemModel const& redeemModel)
 {
     auto request = approvalPost(EndPointUrl::redemptionApproveTransaction, getParameters(redeemModel), redeemModel.approvalKey);
-    return baseDataController.request<std::string>(request, readTransactionReference);
+    return baseDataController().request<std::string>(request, readTransactionReference);
 }
 
 }

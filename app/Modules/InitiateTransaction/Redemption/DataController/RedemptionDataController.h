@@ -1,7 +1,7 @@
 // RedemptionDataController.h - the redemption endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
 #include "platform/json/DictFwd.h"
 
@@ -17,8 +17,6 @@ public:
     /// The save and approve body: "formType" "REDEMPTION", then each present field; the chosen
     /// number (amount or units) as sent, the other as 0; an absent field is left out.
     static Dict getParameters(RedeemModel const& model);
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
@@ -46,25 +47,25 @@ Dict SIPDataController::requestDictionary(SipRequestModel const& requestModel)
 
 std::string SIPDataController::completeURLforBankList(EndPointUrl endPoint, TransactType transactionType) const
 {
-    return baseDataController.url(endPoint, { std::string(value(transactionType)) });
+    return baseDataController().url(endPoint, { std::string(value(transactionType)) });
 }
 
 rx::Observable<SipSchemeValidationReply> SIPDataController::schemeValidation(Dict const& parameters, TransactType transactionType)
 {
     auto request = jsonPost(EndPointUrl::switchSchemeValidation, parameters);
     request.pathSegments = { std::string(value(transactionType)) };
-    return baseDataController.request<SipSchemeValidationModel>(request, readModel<SipSchemeValidationModel>);
+    return baseDataController().request<SipSchemeValidationModel>(request, readModel<SipSchemeValidationModel>);
 }
 
 rx::Observable<SaveSipReply> SIPDataController::saveSipTransaction(SipRequestModel const& requestModel)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::saveSIPTransaction, requestDictionary(requestModel)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<SipApproveReply> SIPDataController::approveSipTransaction(SipRequestModel const& requestModel)
 {
-    return baseDataController.request<PurchaseApproveResponseModel>(
+    return baseDataController().request<PurchaseApproveResponseModel>(
         approvalPost(EndPointUrl::approveSIPTransaction, requestDictionary(requestModel), requestModel.approvalKey),
         readModel<PurchaseApproveResponseModel>);
 }
@@ -73,7 +74,7 @@ rx::Observable<SipBankListReply> SIPDataController::bankList(TransactType transa
 {
     APIRequest request { .endPoint = EndPointUrl::bankListForPayment, .method = RequestMethod::get, .parameters = std::nullopt,
         .encoding = RequestEncoding::URLEncoding, .extraHeaders = {}, .pathSegments = { std::string(value(transactionType)) } };
-    return baseDataController.request<std::vector<BankNameModel>>(request, readBankList);
+    return baseDataController().request<std::vector<BankNameModel>>(request, readBankList);
 }
 
 rx::Observable<NonBusinessDaysReply> SIPDataController::nonBusinessDays(std::string const& schemeCode)
@@ -86,7 +87,7 @@ rx::Observable<NonBusinessDaysReply> SIPDataController::nonBusinessDays(std::str
         .parameters = Dict { { "schemeCode", schemeCode } }, .encoding = RequestEncoding::URLEncoding, .extraHeaders = {},
         .pathSegments = {} };
     auto object = [](Dict const& data) { return data.is_object() ? std::optional<Dict>(data) : std::nullopt; };
-    return baseDataController.request<Dict>(request, object).map([](Reply<Dict> const& reply) {
+    return baseDataController().request<Dict>(request, object).map([](Reply<Dict> const& reply) {
         NonBusinessDaysReply mapped { reply.success, reply.message, std::nullopt };
         if (reply.payload)
             mapped.payload = NonBusinessDaysModel::fromDict(*reply.payload);
@@ -97,7 +98,7 @@ rx::Observable<NonBusinessDaysReply> SIPDataController::nonBusinessDays(std::str
 rx::Observable<SipApproveReply> SIPDataController::exstingTopUpSIPTransaction(Dict const& parameters,
     std::optional<std::string> const& approvalKey)
 {
-    return baseDataController.request<PurchaseApproveResponseModel>(
+    return baseDataController().request<PurchaseApproveResponseModel>(
         approvalPost(EndPointUrl::exstingTopUpSIPTransaction, parameters, approvalKey), readModel<PurchaseApproveResponseModel>);
 }
 

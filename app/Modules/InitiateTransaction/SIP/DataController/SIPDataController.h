@@ -1,7 +1,8 @@
 // SIPDataController.h - the SIP endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
+#include "app/Modules/BaseDataController/EndPointUrlFwd.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/MakeSIPTransactionAPI.h"
 
 namespace plenwick {
@@ -23,8 +24,6 @@ public:
     static Dict requestDictionary(SipRequestModel const& requestModel);
     /// "/bank/list/<type's piece>".
     std::string completeURLforBankList(EndPointUrl endPoint, TransactType transactionType) const;
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
@@ -40,18 +41,18 @@ rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std
 {
     auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
     request.pathSegments = { std::string(value(transactionType)) };
-    return baseDataController.request<STPSchemeValidationModel>(request, readModel<STPSchemeValidationModel>);
+    return baseDataController().request<STPSchemeValidationModel>(request, readModel<STPSchemeValidationModel>);
 }
 
 rx::Observable<SaveSTPReply> STPDataController::saveSTPTransaction(STPRequestModel const& request)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::saveSTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSTPReply> STPDataController::approveSTPTransaction(STPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveSTPTransaction, requestDictionary(request), request.approvalKey),
+    return baseDataController().request<std::string>(approvalPost(EndPointUrl::approveSTPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

@@ -1,7 +1,7 @@
 // STPDataController.h - the STP endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/MakeSTPTransactionAPI.h"
 
 namespace plenwick {
@@ -18,8 +18,6 @@ public:
     /// (an absent one is left out, an empty text is sent). A flex STP sends "stpType" "T" and
     /// never the transfer option's own type.
     static Dict requestDictionary(STPRequestModel const& stpRequestModel);
-
-    BaseDataController const baseDataController {};
 };
 
 }

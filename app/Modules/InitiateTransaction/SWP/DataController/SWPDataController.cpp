@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/SWP/DataController/SWPDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
@@ -33,18 +34,18 @@ rx::Observable<SWPSchemeValidationReply> SWPDataController::schemeValidation(std
 {
     auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
     request.pathSegments = { std::string(value(transactionType)) };
-    return baseDataController.request<SWPSchemeValidationModel>(request, readModel<SWPSchemeValidationModel>);
+    return baseDataController().request<SWPSchemeValidationModel>(request, readModel<SWPSchemeValidationModel>);
 }
 
 rx::Observable<SaveSWPReply> SWPDataController::saveSWPTransaction(SWPRequestModel const& request)
 {
-    return baseDataController.request<SaveTransactionResponseModel>(
+    return baseDataController().request<SaveTransactionResponseModel>(
         jsonPost(EndPointUrl::saveSWPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSWPReply> SWPDataController::approveSWPTransaction(SWPRequestModel const& request)
 {
-    return baseDataController.request<std::string>(approvalPost(EndPointUrl::approveSWPTransaction, requestDictionary(request), request.approvalKey),
+    return baseDataController().request<std::string>(approvalPost(EndPointUrl::approveSWPTransaction, requestDictionary(request), request.approvalKey),
         readTransactionReference);
 }
 

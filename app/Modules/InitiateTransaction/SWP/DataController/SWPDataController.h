@@ -1,7 +1,7 @@
 // SWPDataController.h - the SWP endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/MakeSWPTransactionAPI.h"
 
 namespace plenwick {
@@ -16,8 +16,6 @@ public:
     /// The save and approve body: "formType" "SWP", then each present value of the request.
     /// The bank goes as "accountNumber" and "primaryBankFlag", the end date as "toDate".
     static Dict requestDictionary(SWPRequestModel const& swpRequestModel);
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
@@ -31,19 +32,19 @@ rx::Observable<SchemeValidationReply> SwitchDataController::schemeValidation(std
     APIRequest request { .endPoint = EndPointUrl::switchSchemeValidation,
         .parameters = Dict { { "schemeCode", schemeCode }, { "folioNo", folio } },
         .pathSegments = { std::string(value(transactionType)) } };
-    return baseDataController.request<SchemeValidationModel>(request, readModel<SchemeValidationModel>);
+    return baseDataController().request<SchemeValidationModel>(request, readModel<SchemeValidationModel>);
 }
 
 rx::Observable<SaveSwitchReply> SwitchDataController::saveSwitch(SwitchModel const& switchModel)
 {
     APIRequest request { .endPoint = EndPointUrl::switchSaveTransaction, .parameters = getParameters(switchModel) };
-    return baseDataController.request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
+    return baseDataController().request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSwitchReply> SwitchDataController::approveSwitch(SwitchModel const& switchModel)
 {
     auto request = approvalPost(EndPointUrl::switchApproveTransaction, getParameters(switchModel), switchModel.approvalKey);
-    return baseDataController.request<std::string>(request, readTransactionReference);
+    return baseDataController().request<std::string>(request, readTransactionReference);
 }
 
 }

@@ -1,7 +1,7 @@
 // SwitchDataController.h - the switch endpoints over the request pipeline.
 #pragma once
 
-#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/DataControllerProtocol.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
 #include "platform/json/DictFwd.h"
 
@@ -18,8 +18,6 @@ public:
     /// The save and approve body: "formType" "SWITCH", then each present field; the chosen
     /// number (amount or units) as sent, the other as 0; an absent field is left out.
     static Dict getParameters(SwitchModel const& model);
-
-    BaseDataController const baseDataController {};
 };
 
 }

@@ -1,5 +1,6 @@
 // Saved items below the screen: reading the lists, the five requests on the wire, and the rows.
 #include "app/Modules/SavedItems/DataController/SavedItemsDataController.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
 #include "platform/json/Dict.h"
 #include "tests/support/WireTest.h"

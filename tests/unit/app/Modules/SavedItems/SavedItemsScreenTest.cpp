@@ -3,6 +3,7 @@
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
