@@ -6,7 +6,7 @@
 # namespace, file-scope constants and aliases) must differ within a folder. `make check-headers`
 # still compiles every file on its own.
 option(PW_UNITY_BUILD "Compile the libraries and the tests in batches of files" ON)
-set(PW_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one unity batch, at most")
+set(PW_UNITY_BATCH_SIZE 64 CACHE STRING "Files in one unity batch, at most")
 
 # pw_unity_batches(target): the target's .cpp files in batches of at most PW_UNITY_BATCH_SIZE,
 # each batch from one folder, the folder's files spread evenly over its batches.
