@@ -71,7 +71,7 @@ async function registerMonthlySIP(name, screen) {
   await page.locator('#phone [data-identifier^="day-"]').first().click();
   await shoot("calendar");
   // The calendar's own Done in its bar.
-  await page.locator('#phone [data-type="Button"]').filter({ hasText: /^Done$/ }).last().click({ force: true });
+  await page.locator('#phone [data-type="Button"]').filter({ hasText: /^Done$/, visible: true }).last().click({ force: true });
   await fieldFilled(page, "startMonthTextField");
   await view(page, "defaultEndDateButton").click();
   await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value.endsWith("2040"));
