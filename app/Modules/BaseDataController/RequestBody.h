@@ -11,11 +11,12 @@
 
 namespace plenwick {
 
-/// A POST of `body` as JSON to the endpoint, as the save, approve and validation requests are sent.
-inline APIRequest jsonPost(EndPointUrl endPoint, Dict body)
+/// A POST of `body` as JSON to the endpoint (with `pathSegments` after its path), as the save,
+/// approve and validation requests are sent.
+inline APIRequest jsonPost(EndPointUrl endPoint, Dict body, std::vector<std::string> pathSegments = {})
 {
     return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = {} };
+        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
 }
 
 /// A GET of the endpoint with `pathSegments` after its path and no query.

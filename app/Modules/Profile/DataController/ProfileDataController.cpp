@@ -4,6 +4,7 @@
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
 #include <algorithm>
@@ -50,21 +51,9 @@ void readUploadReply(std::optional<Dict> const& body, ProfileAPI::ImageResponseB
     responseBlock(false, std::nullopt, failure.empty() ? genericFailureMessage : failure);
 }
 
-// A request whose body is a JSON object of texts.
-static APIRequest post(EndPointUrl endPoint, Dict parameters)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(parameters),
-        .encoding = RequestEncoding::JSONEncoding };
-}
-
-static APIRequest get(EndPointUrl endPoint)
-{
-    return { .endPoint = endPoint, .method = RequestMethod::get, .encoding = RequestEncoding::URLEncoding };
-}
-
 rx::Observable<ProfileReply> ProfileDataController::basicProfile()
 {
-    return baseDataController().request<ProfileModel>(get(EndPointUrl::basicProfile), readModel<ProfileModel>);
+    return baseDataController().request<ProfileModel>(plainGet(EndPointUrl::basicProfile), readModel<ProfileModel>);
 }
 
 // A contact change hands on the reply's data also when the server refused the change.
@@ -94,18 +83,18 @@ rx::Observable<StatusReply> ProfileDataController::changePassword(std::string co
     // worse accept: nothing is sent.
     if (!encryptedOld || !encryptedNew)
         return rx::just(StatusReply { false, genericFailureMessage, std::nullopt });
-    return baseDataController().request(post(EndPointUrl::changePassword,
+    return baseDataController().request(jsonPost(EndPointUrl::changePassword,
         Dict { { "oldPassword", *encryptedOld }, { "newPassword", *encryptedNew } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetVerifyOtp(std::string const& otp)
 {
-    return baseDataController().request(post(EndPointUrl::profileResetVerifyOtp, Dict { { "otp", otp } }));
+    return baseDataController().request(jsonPost(EndPointUrl::profileResetVerifyOtp, Dict { { "otp", otp } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetRegenerateOtp()
 {
-    return baseDataController().request(get(EndPointUrl::profileResetRegenerateOtp));
+    return baseDataController().request(plainGet(EndPointUrl::profileResetRegenerateOtp));
 }
 
 void ProfileDataController::updateImage(ui::Image const& image, ImageResponseBlock responseBlock)
@@ -117,18 +106,18 @@ void ProfileDataController::updateImage(ui::Image const& image, ImageResponseBlo
 
 rx::Observable<Reply<Dict>> ProfileDataController::deleteFatca(Dict const& parameters)
 {
-    return baseDataController().request<Dict>(post(EndPointUrl::deleteFatca, parameters), readObject);
+    return baseDataController().request<Dict>(jsonPost(EndPointUrl::deleteFatca, parameters), readObject);
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::folioKyc(std::string const& folioNumber)
 {
-    return baseDataController().request<Dict>(post(EndPointUrl::folioKyc, Dict { { "folioNo", folioNumber } }),
+    return baseDataController().request<Dict>(jsonPost(EndPointUrl::folioKyc, Dict { { "folioNo", folioNumber } }),
         readSupplementaryKycFlag);
 }
 
 rx::Observable<Reply<Dict>> ProfileDataController::folioFatca(std::string const& folioNumber)
 {
-    return baseDataController().request<Dict>(post(EndPointUrl::folioFatca, Dict { { "folioNo", folioNumber } }),
+    return baseDataController().request<Dict>(jsonPost(EndPointUrl::folioFatca, Dict { { "folioNo", folioNumber } }),
         readObject);
 }
 
@@ -149,47 +138,47 @@ rx::Observable<Reply<Dict>> ProfileDataController::changeFolioMobile(std::string
 rx::Observable<StatusReply> ProfileDataController::resetFolioVerifyOtp(std::string const& otp,
     std::string const& folioNumber)
 {
-    return baseDataController().request(post(EndPointUrl::profileFolioResetVerifyOtp,
+    return baseDataController().request(jsonPost(EndPointUrl::profileFolioResetVerifyOtp,
         Dict { { "otp", otp }, { "folioNumber", folioNumber }, { "isThisForFolioUsedForRegistration", "false" } }));
 }
 
 rx::Observable<StatusReply> ProfileDataController::resetFolioRegenerateOtp(std::string const& folioNumber)
 {
     return baseDataController().request(
-        post(EndPointUrl::profileFolioResetRegenerateOtp, Dict { { "folioNumber", folioNumber } }));
+        jsonPost(EndPointUrl::profileFolioResetRegenerateOtp, Dict { { "folioNumber", folioNumber } }));
 }
 
 rx::Observable<CompleteFatcaReply> ProfileDataController::completeFatcaDetails(std::string const& folioNumber)
 {
     return baseDataController().request<CompleteFatcaModel>(
-        post(EndPointUrl::completeFatcaDetails, Dict { { "folioNo", folioNumber } }), readModel<CompleteFatcaModel>);
+        jsonPost(EndPointUrl::completeFatcaDetails, Dict { { "folioNo", folioNumber } }), readModel<CompleteFatcaModel>);
 }
 
 rx::Observable<StatusReply> ProfileDataController::updateKYC(Dict const& parameters)
 {
-    return baseDataController().request(post(EndPointUrl::kycUpdate, parameters));
+    return baseDataController().request(jsonPost(EndPointUrl::kycUpdate, parameters));
 }
 
 rx::Observable<StatusReply> ProfileDataController::updateIFSCCode(Dict const& parameters)
 {
-    return baseDataController().request(post(EndPointUrl::ifscUpdate, parameters));
+    return baseDataController().request(jsonPost(EndPointUrl::ifscUpdate, parameters));
 }
 
 rx::Observable<PayoutMechanismReply> ProfileDataController::payoutMechanismList()
 {
-    return baseDataController().request<std::vector<PayoutMechanismModel>>(get(EndPointUrl::payoutMechanismCobm),
+    return baseDataController().request<std::vector<PayoutMechanismModel>>(plainGet(EndPointUrl::payoutMechanismCobm),
         readPayoutMechanisms);
 }
 
 rx::Observable<StatusReply> ProfileDataController::updatePayoutMechanism(Dict const& parameters)
 {
-    return baseDataController().request(post(EndPointUrl::updatePayoutMechanism, parameters));
+    return baseDataController().request(jsonPost(EndPointUrl::updatePayoutMechanism, parameters));
 }
 
 rx::Observable<FolioDetailReply> ProfileDataController::profileFolioDetails(std::string const& folioNumber)
 {
     return baseDataController().request<ProfileFolioDetailModel>(
-        post(EndPointUrl::profileFolioDetails, Dict { { "folioNumber", folioNumber } }),
+        jsonPost(EndPointUrl::profileFolioDetails, Dict { { "folioNumber", folioNumber } }),
         readModel<ProfileFolioDetailModel>);
 }
 

@@ -20,12 +20,6 @@ PayloadReader<std::vector<Model>> listReader(char const* key)
     return [key](Dict const& data) { return readListUnder<Model>(data, key); };
 }
 
-APIRequest post(EndPointUrl endPoint, Dict body, std::vector<std::string> pathSegments = {})
-{
-    return { .endPoint = endPoint, .method = RequestMethod::post, .parameters = std::move(body),
-        .encoding = RequestEncoding::JSONEncoding, .extraHeaders = {}, .pathSegments = std::move(pathSegments) };
-}
-
 char const* flag(bool value)
 {
     return value ? "true" : "false";
@@ -90,7 +84,7 @@ rx::Observable<SchemeListReply> TransactionDataController::folioSchemes(std::str
 {
     Dict body = { { "folioNumber", folioNumber }, { "transactionType", std::string(value(transactionType)) } };
     return baseDataController().request<std::vector<SchemeModel>>(
-        post(EndPointUrl::folioSchemes, std::move(body), folioSchemesSegments(transactionType)),
+        jsonPost(EndPointUrl::folioSchemes, std::move(body), folioSchemesSegments(transactionType)),
         listReader<SchemeModel>("schemes"));
 }
 
@@ -120,13 +114,13 @@ rx::Observable<SchemeValueReply> TransactionDataController::folioSchemeValue(std
     std::string const& schemeCode, std::string const& transactionType)
 {
     Dict body = { { "schemeCode", schemeCode }, { "transactionType", transactionType }, { "folioNo", folio } };
-    return baseDataController().request<SchemeValueModel>(post(EndPointUrl::schemeValue, std::move(body)),
+    return baseDataController().request<SchemeValueModel>(jsonPost(EndPointUrl::schemeValue, std::move(body)),
         readModel<SchemeValueModel>);
 }
 
 rx::Observable<SchemeTypeReply> TransactionDataController::schemeType()
 {
-    return baseDataController().request<std::vector<std::string>>(post(EndPointUrl::schemeType, Dict::object()),
+    return baseDataController().request<std::vector<std::string>>(jsonPost(EndPointUrl::schemeType, Dict::object()),
         [](Dict const& data) -> std::optional<std::vector<std::string>> {
             auto const* types = dict::member(data, "schemeType");
             if (!types || !types->is_array())
@@ -145,7 +139,7 @@ rx::Observable<BankListReply> TransactionDataController::bankList(std::string co
     std::string const& schemeCode)
 {
     Dict body = { { "schemeCode", schemeCode }, { "folioNumber", folioNumber } };
-    return baseDataController().request<std::vector<BankModel>>(post(EndPointUrl::schemebankList, std::move(body)),
+    return baseDataController().request<std::vector<BankModel>>(jsonPost(EndPointUrl::schemebankList, std::move(body)),
         listReader<BankModel>("bankList"));
 }
 
@@ -153,7 +147,7 @@ rx::Observable<PreviousDistributorReply> TransactionDataController::previousTran
     std::string const& folioNumber)
 {
     return baseDataController().request<PreviousDistributorDetailsModel>(
-        post(EndPointUrl::previousTransaction, Dict { { "folioNo", folioNumber } }),
+        jsonPost(EndPointUrl::previousTransaction, Dict { { "folioNo", folioNumber } }),
         readModel<PreviousDistributorDetailsModel>);
 }
 
