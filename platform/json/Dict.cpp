@@ -1,6 +1,7 @@
 #include "platform/json/Dict.h"
 
 #include <cmath>
+#include <limits>
 
 namespace dict {
 
@@ -41,6 +42,14 @@ std::optional<long long> integer(Dict const& value, std::string_view key)
             return static_cast<long long>(number);
     }
     return std::nullopt;
+}
+
+std::optional<int> smallInteger(Dict const& value, std::string_view key)
+{
+    auto number = integer(value, key);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 std::optional<bool> boolean(Dict const& value, std::string_view key)

@@ -21,6 +21,8 @@ std::optional<std::string> string(Dict const& value, std::string_view key);
 std::optional<double> number(Dict const& value, std::string_view key);
 /// An integer member; a floating number with no fraction counts too.
 std::optional<long long> integer(Dict const& value, std::string_view key);
+/// An integer member that fits an int; nothing when it is out of range.
+std::optional<int> smallInteger(Dict const& value, std::string_view key);
 /// A boolean member; nothing for any other type.
 std::optional<bool> boolean(Dict const& value, std::string_view key);
 /// An object member, or an empty object.

@@ -31,4 +31,11 @@ struct RawValues<DayName> {
     };
 };
 
+/// The platform's weekday number of `day` (1 = Sunday … 7 = Saturday), as the server's plan day
+/// fields carry it too.
+constexpr int weekdayNumber(DayName day)
+{
+    return day == DayName::sunday ? 1 : static_cast<int>(day) + 2;
+}
+
 }

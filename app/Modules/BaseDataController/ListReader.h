@@ -1,4 +1,4 @@
-// ListReader.h - a list of records under one key of a reply's data.
+// ListReader.h - readers of a reply's data: the data as an object, a list of records under one key.
 #pragma once
 
 #include "platform/json/Dict.h"
@@ -7,6 +7,14 @@
 #include <vector>
 
 namespace plenwick {
+
+/// The data as received, when it is an object.
+inline std::optional<Dict> readObject(Dict const& data)
+{
+    if (!data.is_object())
+        return std::nullopt;
+    return data;
+}
 
 /// The list under `key` of `data`, each element read by `Model::fromDict`; nothing when the key
 /// is missing, holds no array, or any element is no object. Pure: readers run on the HTTP

@@ -25,30 +25,6 @@ namespace {
 
 constexpr char const* dayCellIdentifier = "CalendarDayCell";
 
-dispatch::Time now() { return dispatch::MainQueue::main().clock().now(); }
-
-// The platform's weekday numbers (1 = Sunday … 7 = Saturday) of the plan's day names.
-int weekdayNumber(DayName day)
-{
-    switch (day) {
-    case DayName::monday:
-        return 2;
-    case DayName::tuesday:
-        return 3;
-    case DayName::wednesday:
-        return 4;
-    case DayName::thursday:
-        return 5;
-    case DayName::friday:
-        return 6;
-    case DayName::saturday:
-        return 7;
-    case DayName::sunday:
-        return 1;
-    }
-    return 0;
-}
-
 std::string monthTitle(int month, int year)
 {
     static constexpr char const* names[] = { "January", "February", "March", "April", "May", "June", "July", "August",
@@ -62,7 +38,7 @@ std::string monthTitle(int month, int year)
 
 CalendarView::CalendarView(ui::Rect frame)
     : ui::View(frame)
-    , startDateCache(now())
+    , startDateCache(dispatch::MainQueue::main().now())
     , endDateCache(startDateCache)
     , startOfMonthCache(startDateCache)
 {
@@ -71,7 +47,7 @@ CalendarView::CalendarView(ui::Rect frame)
 
 CalendarView::CalendarView(ui::Coder const& coder)
     : ui::View(coder)
-    , startDateCache(now())
+    , startDateCache(dispatch::MainQueue::main().now())
     , endDateCache(startDateCache)
     , startOfMonthCache(startDateCache)
 {
@@ -198,7 +174,7 @@ int CalendarView::numberOfSections(ui::CollectionView&)
         return 0;
     startOfMonthCache = *firstMonth;
 
-    auto today = now();
+    auto today = dispatch::MainQueue::main().now();
     if (startOfMonthCache < today && today < endDateCache) {
         int months = DeviceCalendar::difference(CalendarUnit::month, startOfMonthCache, today);
         int days = DeviceCalendar::difference(CalendarUnit::day, monthStart(months), today);

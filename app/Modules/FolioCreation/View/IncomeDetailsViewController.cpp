@@ -14,15 +14,6 @@
 
 namespace plenwick {
 
-namespace {
-
-dispatch::Time now()
-{
-    return dispatch::MainQueue::main().now();
-}
-
-}
-
 IncomeDetailsViewController::IncomeDetailsViewController()
     : datePicker(std::make_shared<ui::DatePicker>())
     , API(std::make_shared<CreateFolioDataController>())
@@ -125,8 +116,8 @@ void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textFi
 void IncomeDetailsViewController::dobDidBeginEditing()
 {
     datePicker->datePickerMode = ui::DatePickerMode::Date;
-    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, now()));
-    datePicker->setMaximumDate(now());
+    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, dispatch::MainQueue::main().now()));
+    datePicker->setMaximumDate(dispatch::MainQueue::main().now());
     if (auto date = DateUtils().convertStringToDate(netWorthDateField->text()))
         datePicker->setDate(*date, false);
 }
@@ -142,7 +133,7 @@ void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textFiel
         if (!textField.text().empty()) {
             viewModel.setAnnualIncome("");
             if (viewModel.netWorthDate().empty())
-                viewModel.setNetWorthDate(IncomeDetailViewModel::dateToString(now()));
+                viewModel.setNetWorthDate(IncomeDetailViewModel::dateToString(dispatch::MainQueue::main().now()));
         }
         showNetWorthWarning();
     } else if (&textField == grossAnnualIncomeField) {

@@ -17,7 +17,7 @@ namespace plenwick {
 
 namespace {
 
-constexpr double pageTimeout = 60;
+constexpr double faqPageTimeout = 60;
 
 }
 
@@ -44,11 +44,11 @@ void FAQsViewController::viewWillAppear(bool animated)
     if (auto* appDelegate = AppDelegate::shared())
         appDelegate->showFabIcon();
     if (urlString && formsURL(*urlString)) {
-        webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+        webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, faqPageTimeout));
         return;
     }
     if (auto path = store::Bundle::main().path("faq", "html"))
-        webView->loadRequest(ui::URLRequest("file://" + *path, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+        webView->loadRequest(ui::URLRequest("file://" + *path, ui::URLRequestCachePolicy::UseProtocolCachePolicy, faqPageTimeout));
 }
 
 void FAQsViewController::chatWithUsAction()

@@ -4,6 +4,7 @@
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
@@ -12,18 +13,6 @@
 namespace plenwick {
 
 ForgotAPI::~ForgotAPI() = default;
-
-namespace {
-
-// The data as received, when it is an object.
-std::optional<Dict> readObject(Dict const& data)
-{
-    if (!data.is_object())
-        return std::nullopt;
-    return data;
-}
-
-}
 
 rx::Observable<ForgotDataReply> ForgotDataController::forgotUserId(std::string const& emailId, std::string const& pan)
 {

@@ -12,7 +12,7 @@ namespace {
 
 // Shared by the stream closures: the mode and the last login-OTP reply, whose secret link
 // turns a sign-in into an OTP sign-in.
-struct FormState {
+struct LoginFormState {
     bool passwordMode = true;
     std::optional<LoginResponseModel> lastOtpReply;
 };
@@ -23,7 +23,7 @@ LoginViewModel::LoginViewModel(Input const& input, Dependency const& dependency)
 {
     auto api = dependency.API;
     auto const* rules = &dependency.validationService;
-    auto state = std::make_shared<FormState>();
+    auto state = std::make_shared<LoginFormState>();
     rx::ActivityIndicator activity;
 
     validatedUserId = input.userId

@@ -1,7 +1,8 @@
-// RecoveryFormParts.h - what the recovery forms' view models share: the enabling rules and
-// reading a text out of a reply's data.
+// RecoveryFormParts.h - what the recovery forms' view models share: the enabling rules (beside
+// FormEnabling.h's) and reading a text out of a reply's data.
 #pragma once
 
+#include "app/Helper/FormEnabling.h"
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Observable.h"
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace plenwick::recovery {
-
-/// True while no request runs; repeats dropped, the latest replayed.
-inline rx::Observable<bool> idle(rx::Observable<bool> const& busy)
-{
-    return busy.map([](bool running) { return !running; }).distinctUntilChanged().shareReplay(1);
-}
 
 /// Both verdicts valid and no request running; repeats dropped, the latest replayed.
 inline rx::Observable<bool> bothValid(rx::Observable<ValidationResult> const& first, rx::Observable<ValidationResult> const& second,

@@ -4,6 +4,7 @@
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/BaseDataController/ListReader.h"
 #include "app/Modules/BaseDataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
@@ -14,13 +15,6 @@ namespace plenwick {
 ProfileAPI::~ProfileAPI() = default;
 FatcaAPI::~FatcaAPI() = default;
 FolioDetail::~FolioDetail() = default;
-
-std::optional<Dict> readObject(Dict const& data)
-{
-    if (!data.is_object())
-        return std::nullopt;
-    return data;
-}
 
 std::optional<Dict> readSupplementaryKycFlag(Dict const& data)
 {

@@ -39,7 +39,6 @@ public:
 };
 
 /// The payload readers, pure functions of the reply's "data" (they run on the HTTP worker).
-std::optional<Dict> readObject(Dict const& data);
 std::optional<Dict> readSupplementaryKycFlag(Dict const& data);
 std::optional<std::vector<PayoutMechanismModel>> readPayoutMechanisms(Dict const& data);
 /// The upload's outcome: "status" true with a text "logoUrl" in "data" is success; anything

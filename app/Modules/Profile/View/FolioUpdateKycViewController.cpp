@@ -20,15 +20,6 @@ namespace plenwick {
 
 KYCUpdate::~KYCUpdate() = default;
 
-namespace {
-
-dispatch::Time now()
-{
-    return dispatch::MainQueue::main().now();
-}
-
-}
-
 FolioUpdateKycViewController::FolioUpdateKycViewController()
     : datePicker(std::make_shared<ui::DatePicker>())
     , folioUpdateKycViewModel(std::make_shared<FolioUpdateKycViewModel>())
@@ -160,10 +151,10 @@ void FolioUpdateKycViewController::textFieldDidBeginEditing(ui::TextField& textF
 void FolioUpdateKycViewController::dobDidBeginEditing()
 {
     datePicker->datePickerMode = ui::DatePickerMode::Date;
-    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, now()));
+    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, dispatch::MainQueue::main().now()));
     auto text = netWorthDateField->text();
     if (text.empty()) {
-        datePicker->setMaximumDate(now());
+        datePicker->setMaximumDate(dispatch::MainQueue::main().now());
         return;
     }
     // A saved date the pattern cannot read leaves the picker where it was.

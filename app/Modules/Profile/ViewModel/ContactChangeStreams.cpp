@@ -1,6 +1,6 @@
 #include "app/Modules/Profile/ViewModel/ContactChangeStreams.h"
 
-#include "app/Modules/Profile/ViewModel/FormEnabling.h"
+#include "app/Helper/FormEnabling.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/ActivityIndicator.h"
 

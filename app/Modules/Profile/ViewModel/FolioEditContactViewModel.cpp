@@ -1,7 +1,7 @@
 #include "app/Modules/Profile/ViewModel/FolioEditContactViewModel.h"
 
 #include "app/Modules/Profile/DataController/FolioDetail.h"
-#include "app/Modules/Profile/ViewModel/FormEnabling.h"
+#include "app/Helper/FormEnabling.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/ActivityIndicator.h"

@@ -1,6 +1,6 @@
 #include "app/Modules/Profile/ViewModel/OtpConfirmStreams.h"
 
-#include "app/Modules/Profile/ViewModel/FormEnabling.h"
+#include "app/Helper/FormEnabling.h"
 #include "app/Modules/Validation/ValidationService.h"
 #include "platform/rx/ActivityIndicator.h"
 

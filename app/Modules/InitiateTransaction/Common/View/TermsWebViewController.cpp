@@ -11,7 +11,7 @@ namespace plenwick {
 
 namespace {
 
-constexpr double pageTimeout = 60;
+constexpr double termsPageTimeout = 60;
 
 }
 
@@ -42,7 +42,7 @@ void TermsWebViewController::loadWebView(std::optional<std::string> const& url)
 {
     if (!url)
         return;
-    myWebView->loadRequest(ui::URLRequest(*url, ui::URLRequestCachePolicy::UseProtocolCachePolicy, pageTimeout));
+    myWebView->loadRequest(ui::URLRequest(*url, ui::URLRequestCachePolicy::UseProtocolCachePolicy, termsPageTimeout));
 }
 
 void TermsWebViewController::backBtnAction()

@@ -2,21 +2,7 @@
 
 #include "platform/json/Dict.h"
 
-#include <limits>
-
 namespace plenwick {
-
-namespace {
-
-std::optional<int> count(Dict const& dictValues, char const* key)
-{
-    auto value = dict::integer(dictValues, key);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*value);
-}
-
-}
 
 SipSchemeValidationModel SipSchemeValidationModel::fromDict(Dict const& dictValues)
 {
@@ -26,13 +12,13 @@ SipSchemeValidationModel SipSchemeValidationModel::fromDict(Dict const& dictValu
     model.isGrowth = dict::boolean(dictValues, "isGrowth");
     model.monAmtMultiples = dict::number(dictValues, "monAmtMultiples");
     model.monMinAmt = dict::number(dictValues, "monMinAmt");
-    model.monMinInstallmentNumber = count(dictValues, "monMinInstallmentNumber");
+    model.monMinInstallmentNumber = dict::smallInteger(dictValues, "monMinInstallmentNumber");
     model.dailyAmtMultiples = dict::number(dictValues, "dailyAmtMultiples");
     model.dailyMinAmt = dict::number(dictValues, "dailyMinAmt");
-    model.dailyMinInstallmentNumber = count(dictValues, "dailyMinInstallmentNumber");
+    model.dailyMinInstallmentNumber = dict::smallInteger(dictValues, "dailyMinInstallmentNumber");
     model.quarterlyAmtMultiples = dict::number(dictValues, "quarterlyAmtMultiples");
     model.quarterlyMinAmt = dict::number(dictValues, "quarterlyMinAmt");
-    model.quarterlyMinInstallmentNumber = count(dictValues, "quarterlyMinInstallmentNumber");
+    model.quarterlyMinInstallmentNumber = dict::smallInteger(dictValues, "quarterlyMinInstallmentNumber");
     model.schemeType = dict::string(dictValues, "schemeType");
     model.validationType = dict::string(dictValues, "validationType");
     model.sipEnabled = dict::string(dictValues, "sipEnabled");

@@ -21,11 +21,6 @@ namespace {
 constexpr char const* lastEndDate = "31-Dec-2040";
 constexpr char const* dateFormat = "dd-MMM-yyyy";
 
-dispatch::Time now()
-{
-    return dispatch::MainQueue::main().now();
-}
-
 std::optional<dispatch::Time> parse(std::string const& text)
 {
     if (text.empty())
@@ -194,9 +189,9 @@ std::optional<std::string> SipInstallmentViewModel::updateCapDate(std::optional<
 
 SipDateWindow SipInstallmentViewModel::capMonthTimeInterval(std::optional<FrequencyType> frequency) const
 {
-    auto start = parse(startDate.value()).value_or(now());
+    auto start = parse(startDate.value()).value_or(dispatch::MainQueue::main().now());
     int months = frequency == FrequencyType::yearly ? 12 : 6;
-    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(start), parse(endDate.value()).value_or(now()) };
+    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(start), parse(endDate.value()).value_or(dispatch::MainQueue::main().now()) };
 }
 
 void SipInstallmentViewModel::updateAmountValue()
@@ -211,7 +206,7 @@ SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, b
     auto start = parse(startDate.value());
     auto last = parse(lastEndDate);
     if (!schemeValidationModel || !start || !last)
-        return { now(), now() };
+        return { dispatch::MainQueue::main().now(), dispatch::MainQueue::main().now() };
     // Counts the server sends beyond any SIP's length would overflow the arithmetic.
     long long steps = static_cast<long long>(count.value_or(1) - 1LL) * step;
     if (steps < -100000 || steps > 100000)

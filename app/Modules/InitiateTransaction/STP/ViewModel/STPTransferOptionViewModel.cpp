@@ -62,27 +62,6 @@ std::optional<long long> readCount(std::string const& text)
     return value;
 }
 
-std::string weekdayNumber(DayName day)
-{
-    switch (day) {
-    case DayName::monday:
-        return "2";
-    case DayName::tuesday:
-        return "3";
-    case DayName::wednesday:
-        return "4";
-    case DayName::thursday:
-        return "5";
-    case DayName::friday:
-        return "6";
-    case DayName::saturday:
-        return "7";
-    case DayName::sunday:
-        return "1";
-    }
-    return "1";
-}
-
 }
 
 STPTransferOptionViewModel::STPTransferOptionViewModel(std::optional<STPTransferOptionModel> modelObj, TransactType transactType)
@@ -221,7 +200,7 @@ void STPTransferOptionViewModel::updateStartDate(std::optional<dispatch::Time> d
     }
     if (frequencyType == FrequencyType::weekly) {
         if (auto day = fromRawValue<DayName>(selectedDay.value()))
-            transferOptionModel.stpDay = weekdayNumber(*day);
+            transferOptionModel.stpDay = std::to_string(weekdayNumber(*day));
     } else if (date) {
         transferOptionModel.stpDay = std::to_string(DeviceCalendar::component(CalendarUnit::day, *date));
     }
@@ -269,7 +248,7 @@ DateWindow STPTransferOptionViewModel::startDateBasedOnValidation() const
         auto day = fromRawValue<DayName>(selectedDay.value());
         auto earliest = addingDays(3, start);
         if (day) {
-            int wanted = std::stoi(weekdayNumber(*day));
+            int wanted = weekdayNumber(*day);
             for (int offset = 3; offset <= 9; ++offset) {
                 auto candidate = addingDays(offset, start);
                 if (candidate && DeviceCalendar::component(CalendarUnit::weekday, *candidate) == wanted) {

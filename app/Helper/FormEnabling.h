@@ -1,4 +1,4 @@
-// FormEnabling.h - when the profile forms' buttons may be tapped.
+// FormEnabling.h - when a form's buttons may be tapped.
 #pragma once
 
 #include "app/Modules/Validation/ValidationResult.h"
