@@ -25,12 +25,12 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* pinnedName = "maintenance-pinned";
+constexpr char const* maintenancePinned = "maintenance-pinned";
 
 class MaintenanceIntegrationTest : public test::StandInAppTest {
 protected:
     MaintenanceIntegrationTest()
-        : StandInAppTest({ .certificateName = pinnedName, .realtimeStream = true, .registerStoryboards = true })
+        : StandInAppTest({ .certificateName = maintenancePinned, .realtimeStream = true, .registerStoryboards = true })
     {
     }
 

@@ -24,12 +24,12 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* pinnedName = "registration-pinned";
+constexpr char const* registrationPinned = "registration-pinned";
 
 class RegistrationIntegrationTest : public test::StandInAppTest {
 protected:
     RegistrationIntegrationTest()
-        : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true })
+        : StandInAppTest({ .certificateName = registrationPinned, .fakeRealtimeDatabase = true })
     {
         ZORVUserDefault::resetTokens();
     }

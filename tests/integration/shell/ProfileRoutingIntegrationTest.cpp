@@ -27,12 +27,12 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* pinnedName = "shell-pinned";
+constexpr char const* shellPinned = "shell-pinned";
 
 class ProfileRoutingIntegrationTest : public test::StandInAppTest {
 protected:
     ProfileRoutingIntegrationTest()
-        : StandInAppTest({ .certificateName = pinnedName, .registerStoryboards = true })
+        : StandInAppTest({ .certificateName = shellPinned, .registerStoryboards = true })
     {
         ProfileSharedManager::shared().clear();
         delegate->window = window;

@@ -15,12 +15,12 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* pinnedName = "signin-pinned";
+constexpr char const* signInPinned = "signin-pinned";
 
 class SignInIntegrationTest : public test::StandInAppTest {
 protected:
     SignInIntegrationTest()
-        : StandInAppTest({ .certificateName = pinnedName })
+        : StandInAppTest({ .certificateName = signInPinned })
     {
         ZORVUserDefault::resetTokens();
     }

@@ -21,7 +21,7 @@ std::string pngBytes()
     return std::string(png.begin(), png.end());
 }
 
-net::FakeReply reply(int status, std::string body)
+net::FakeReply imageReply(int status, std::string body)
 {
     net::FakeReply scripted;
     scripted.status = status;
@@ -33,8 +33,8 @@ class ImageViewImageFromTest : public ::testing::Test {
 protected:
     ImageViewImageFromTest()
     {
-        outside->setHandler([](auto const&) { return reply(200, pngBytes()); });
-        shell.handler = [](auto const&) { return reply(200, pngBytes()); };
+        outside->setHandler([](auto const&) { return imageReply(200, pngBytes()); });
+        shell.handler = [](auto const&) { return imageReply(200, pngBytes()); };
     }
     ~ImageViewImageFromTest() override { net::Session::installDefaultSession(previousDefault); }
 
@@ -118,9 +118,9 @@ TEST_F(ImageViewImageFromTest, aFailedDownloadClearsThePictureAndStillCompletesO
         bool showsImage;
     };
     Case const cases[] = {
-        { "an image", reply(200, pngBytes()), true },
-        { "an error page", reply(404, "<html>Not found</html>"), false },
-        { "an empty reply", reply(200, ""), false },
+        { "an image", imageReply(200, pngBytes()), true },
+        { "an error page", imageReply(404, "<html>Not found</html>"), false },
+        { "an empty reply", imageReply(200, ""), false },
         { "no connection to the server", net::FakeReply::failure(net::Error::Kind::CannotConnect), false },
     };
     for (auto const& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(ImageViewImageFromTest, offlineNothingIsSentAndTheCompletionRunsAtOnce)
 
 TEST_F(ImageViewImageFromTest, aViewGoneBeforeTheReplyIsNotKeptAliveButTheCompletionRuns)
 {
-    auto slow = reply(200, pngBytes());
+    auto slow = imageReply(200, pngBytes());
     slow.delay = 1;
     outside->enqueue(slow);
     std::weak_ptr<ui::ImageView> weak = imageView;

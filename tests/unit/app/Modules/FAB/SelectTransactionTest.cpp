@@ -166,7 +166,7 @@ Start sourceOf(std::optional<Model> const& request)
     return { request->sourceSchemeModel->folioNumber, request->sourceSchemeModel->schemeCode };
 }
 
-struct Flow {
+struct TransactionFlow {
     char const* title;
     std::function<Start(ui::ViewController*)> start; // fails the test when the screen is another
 };
@@ -179,7 +179,7 @@ std::optional<std::string> chosenFolio(FolioOptionViewModel const& viewModel)
     return viewModel.folioNumber->value();
 }
 
-std::vector<Flow> flows()
+std::vector<TransactionFlow> flows()
 {
     return {
         { "Purchase", [](ui::ViewController* top) -> Start {

@@ -14,8 +14,8 @@ using namespace plenwick;
 
 namespace {
 
-std::string const generic = "Some error occurred, Please try again.";
-std::string const offline = "No internet connection!!!";
+std::string const genericFailure = "Some error occurred, Please try again.";
+std::string const offlineFailure = "No internet connection!!!";
 
 using Images = std::vector<CrouselImageModel>;
 
@@ -72,8 +72,8 @@ TEST_F(RegistrationDataControllerTest, carouselRepliesBecomeOnePicturePerListedA
         { "no data", net::FakeReply::json(R"({"status":true,"message":"ok"})"), { true, "ok", std::nullopt } },
         { "refused with a list", net::FakeReply::json(R"({"status":false,"message":"Not now","data":{"imageUrls":["x"]}})"),
             { false, "Not now", std::nullopt } },
-        { "server error", net::FakeReply::json("{}", 500), { false, generic, std::nullopt } },
-        { "no connection to the server", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, generic, std::nullopt } },
+        { "server error", net::FakeReply::json("{}", 500), { false, genericFailure, std::nullopt } },
+        { "no connection to the server", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, genericFailure, std::nullopt } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -85,8 +85,8 @@ TEST_F(RegistrationDataControllerTest, carouselRepliesBecomeOnePicturePerListedA
 TEST_F(RegistrationDataControllerTest, offlineNothingIsSent)
 {
     shell.reachability->setReachable(false);
-    EXPECT_EQ(only(controller.getCarouselImages()), (CrouselReply { false, offline, std::nullopt }));
-    EXPECT_EQ(only(controller.verifyPan("ABCDE1234F")), (VerifyPanReply { false, offline, std::nullopt }));
+    EXPECT_EQ(only(controller.getCarouselImages()), (CrouselReply { false, offlineFailure, std::nullopt }));
+    EXPECT_EQ(only(controller.verifyPan("ABCDE1234F")), (VerifyPanReply { false, offlineFailure, std::nullopt }));
     EXPECT_TRUE(shell.requests().empty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(RegistrationDataControllerTest, verifyPanPostsThePanAsGivenAndHandsOnTheD
         { "refused, with data", net::FakeReply::json(R"({"status":false,"message":"PAN already registered","data":{"panVerifiedFlag":false}})"),
             { false, "PAN already registered", Dict { { "panVerifiedFlag", false } } } },
         { "no data", net::FakeReply::json(R"({"status":true,"message":"ok"})"), { true, "ok", std::nullopt } },
-        { "server error", net::FakeReply::json("{}", 500), { false, generic, std::nullopt } },
+        { "server error", net::FakeReply::json("{}", 500), { false, genericFailure, std::nullopt } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);

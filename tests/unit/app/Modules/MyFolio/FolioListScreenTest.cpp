@@ -38,7 +38,7 @@ public:
     std::vector<Dict> asked;
 };
 
-MyFolioListReply folios(std::vector<std::string> const& numbers)
+MyFolioListReply folioList(std::vector<std::string> const& numbers)
 {
     MyFolioListModel model;
     model.folioNumbersList.emplace();
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(FolioListScreenTest, listsTheFoliosInOrderAndOpensTheTappedOnesHoldings)
 {
-    api->replies.push_back(folios({ "F2", "F1", "F2" }));
+    api->replies.push_back(folioList({ "F2", "F1", "F2" }));
     auto* screen = show();
     ASSERT_EQ(api->asked.size(), 1u);
     EXPECT_EQ(api->asked[0], (Dict { { "", "" } }));
@@ -101,7 +101,7 @@ TEST_F(FolioListScreenTest, listsTheFoliosInOrderAndOpensTheTappedOnesHoldings)
 
 TEST_F(FolioListScreenTest, anEmptyListIsAnEmptyTableAndNoListIsNoFolios)
 {
-    api->replies.push_back(folios({}));
+    api->replies.push_back(folioList({}));
     auto* empty = show();
     EXPECT_TRUE(rows(*empty).empty());
     EXPECT_EQ(count<NoRecordView>(*empty), 0);
@@ -119,7 +119,7 @@ TEST_F(FolioListScreenTest, aFailureShowsRetryWhichAsksAgain)
     EXPECT_EQ(count<ErrorView>(*screen), 1);
     EXPECT_TRUE(driver.isTextShown("Some error occurred, Please try again."));
 
-    api->replies.push_back(folios({ "F1" }));
+    api->replies.push_back(folioList({ "F1" }));
     ASSERT_TRUE(driver.tap("Retry"));
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(count<ErrorView>(*screen), 0);

@@ -30,7 +30,7 @@ using namespace plenwick;
 namespace {
 
 /// Records each page asked for and answers when the test says so.
-class FakeFolioAPI final : public MyFolioAPI {
+class FakeHoldingsAPI final : public MyFolioAPI {
 public:
     struct Pending {
         Dict body;
@@ -74,7 +74,7 @@ PortfolioModel holding(int number)
 }
 
 /// Holdings `first` to `first + count - 1` with the server's count and totals.
-PortfolioListReply page(int first, int count, std::optional<int> totalCount, std::optional<MyFolioConstantDataModel> totals = std::nullopt)
+PortfolioListReply holdingsPage(int first, int count, std::optional<int> totalCount, std::optional<MyFolioConstantDataModel> totals = std::nullopt)
 {
     PortfolioListModel model;
     model.totalCount = totalCount;
@@ -125,7 +125,7 @@ protected:
 
     test::SignedInShell app;
     ui::testing::Driver driver { *app.window };
-    std::shared_ptr<FakeFolioAPI> api = std::make_shared<FakeFolioAPI>();
+    std::shared_ptr<FakeHoldingsAPI> api = std::make_shared<FakeHoldingsAPI>();
     std::shared_ptr<ui::NavigationController> stack;
 };
 
@@ -137,7 +137,7 @@ TEST_F(HoldingsScreenTest, pagesThroughFortyFiveHoldingsOfAFolio)
     EXPECT_EQ(api->pages[0].body, (Dict { { "folioNumber", "F1" }, { "pageIndex", 0 }, { "pageLimit", 20 }, { "schemeType", "ALL" } }));
     EXPECT_TRUE(screen->constantDataView->isHidden()) << "no header before the first page";
 
-    api->answer(0, page(0, 20, 45, MyFolioConstantDataModel { 1234567.891, 1000 }));
+    api->answer(0, holdingsPage(0, 20, 45, MyFolioConstantDataModel { 1234567.891, 1000 }));
     settle();
     EXPECT_FALSE(screen->constantDataView->isHidden());
     EXPECT_EQ(screen->totalMarketValueRupeesLabel->text(), "₹ 1234567.89");
@@ -157,11 +157,11 @@ TEST_F(HoldingsScreenTest, pagesThroughFortyFiveHoldingsOfAFolio)
     scrollToEnd(screen->tableView);
     scrollToEnd(screen->tableView);
     EXPECT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 } })) << "one request while the page loads";
-    api->answer(1, page(20, 20, 45));
+    api->answer(1, holdingsPage(20, 20, 45));
     settle();
     scrollToEnd(screen->tableView);
     EXPECT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 }, { "ALL", 2 } }));
-    api->answer(2, page(40, 5, 45));
+    api->answer(2, holdingsPage(40, 5, 45));
     settle();
     scrollToEnd(screen->tableView);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 45);
@@ -172,10 +172,10 @@ TEST_F(HoldingsScreenTest, pagesThroughFortyFiveHoldingsOfAFolio)
 TEST_F(HoldingsScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAsksForThatPageOnce)
 {
     auto* screen = showFolio("F1");
-    api->answer(0, page(0, 20, 45));
+    api->answer(0, holdingsPage(0, 20, 45));
     settle();
     scrollToEnd(screen->tableView);
-    api->answer(1, page(20, 20, 45));
+    api->answer(1, holdingsPage(20, 20, 45));
     settle();
     scrollToEnd(screen->tableView);
     api->answer(2, { false, "No internet connection!!!", std::nullopt });
@@ -190,7 +190,7 @@ TEST_F(HoldingsScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAsksForThatPageOn
     settle();
     EXPECT_EQ(errorViews(*screen), 0);
     EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "ALL", 2 }));
-    api->answer(3, page(40, 5, 45));
+    api->answer(3, holdingsPage(40, 5, 45));
     settle();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 45) << "the failed page's rows, once";
 }
@@ -198,7 +198,7 @@ TEST_F(HoldingsScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAsksForThatPageOn
 TEST_F(HoldingsScreenTest, aFilterStartsAgainAndDropsTheOldTypesLateReply)
 {
     auto* screen = showFolio("F1");
-    api->answer(0, page(0, 20, 45, MyFolioConstantDataModel { 10, 20 }));
+    api->answer(0, holdingsPage(0, 20, 45, MyFolioConstantDataModel { 10, 20 }));
     settle();
     scrollToEnd(screen->tableView);
     ASSERT_EQ(api->pages.size(), 2u);
@@ -208,10 +208,10 @@ TEST_F(HoldingsScreenTest, aFilterStartsAgainAndDropsTheOldTypesLateReply)
     EXPECT_TRUE(screen->totalTransactionsLabel->isHidden());
     EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "EQUITY", 0 }));
 
-    api->answer(1, page(20, 20, 45)); // the "ALL" page 1, late
+    api->answer(1, holdingsPage(20, 20, 45)); // the "ALL" page 1, late
     settle();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    api->answer(2, page(100, 3, 3));
+    api->answer(2, holdingsPage(100, 3, 3));
     settle();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 3);
     EXPECT_EQ(screen->totalTransactionsLabel->text(), "3");
@@ -237,7 +237,7 @@ TEST_F(HoldingsScreenTest, aReplyWithoutAListShowsNoRecordsAndAMissingCountStops
     screen->didApplyFilter("DEBT");
     settle();
     EXPECT_EQ(noRecordViews(*screen), 0) << "gone when the next request starts";
-    api->answer(1, page(0, 20, std::nullopt));
+    api->answer(1, holdingsPage(0, 20, std::nullopt));
     settle();
     EXPECT_EQ(screen->totalTransactionsLabel->text(), "0");
     scrollToEnd(screen->tableView);
@@ -247,7 +247,7 @@ TEST_F(HoldingsScreenTest, aReplyWithoutAListShowsNoRecordsAndAMissingCountStops
 TEST_F(HoldingsScreenTest, transactOpensTheChooserWithTheHoldingsActionsThisFolioAndTheScheme)
 {
     auto* screen = showFolio("F1");
-    api->answer(0, page(0, 3, 3));
+    api->answer(0, holdingsPage(0, 3, 3));
     settle();
     auto* cell = dynamic_cast<MyFolioDetailTableCell*>(screen->tableView->cellForRow({ 1, 0 }));
     ASSERT_NE(cell, nullptr);
@@ -272,7 +272,7 @@ TEST_F(HoldingsScreenTest, theAllHoldingsScreenAsksWithoutAFolio)
     EXPECT_EQ(screen->navigationTitleLabel->text(), "Portfolio");
     ASSERT_EQ(api->pages.size(), 1u);
     EXPECT_EQ(api->pages[0].body, (Dict { { "pageIndex", 0 }, { "pageLimit", 20 }, { "schemeType", "ALL" } }));
-    api->answer(0, page(0, 20, 21));
+    api->answer(0, holdingsPage(0, 20, 21));
     settle();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
     scrollToEnd(screen->tableView);

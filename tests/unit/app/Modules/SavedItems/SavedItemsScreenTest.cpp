@@ -33,7 +33,7 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* folios = R"({"status":true,"message":"OK","data":{"folioDTOs":[
+constexpr char const* savedFolios = R"({"status":true,"message":"OK","data":{"folioDTOs":[
     {"folioId":"F7","investorName":"Ravi Kumar","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"05-Dec-2026"},
     {"folioId":"F8","investorName":"Asha"}]}})";
 constexpr char const* transactions = R"({"status":true,"message":"OK","data":{"result":[
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(SavedItemsScreenTest, showsBothListsUnderTheirHeaders)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     auto requests = app.shell.requests();
     ASSERT_EQ(requests.size(), 2u);
     auto folioRequest = std::ranges::find_if(requests, [](auto const& request) { return request.method == "POST"; });
@@ -98,9 +98,9 @@ TEST_F(SavedItemsScreenTest, noTransactionListSaysNoRecordsAndAFailureOffersRetr
     EXPECT_EQ(count<NoRecordView>(*screen), 1);
     EXPECT_FALSE(app.driver.isTextShown("Drafted Folio (0)"));
 
-    auto* failed = show(folios, R"({"status":false,"message":"Server busy"})");
+    auto* failed = show(savedFolios, R"({"status":false,"message":"Server busy"})");
     EXPECT_EQ(count<ErrorView>(*failed), 1);
-    answerLists(folios, transactions);
+    answerLists(savedFolios, transactions);
     ASSERT_TRUE(app.driver.tap("Retry"));
     EXPECT_TRUE(app.shell.runUntil([&] {
         app.shell.clock.runUntilIdle();
@@ -112,7 +112,7 @@ TEST_F(SavedItemsScreenTest, noTransactionListSaysNoRecordsAndAFailureOffersRetr
 
 TEST_F(SavedItemsScreenTest, deletingAfterYesRemovesTheRowWithTheServersMessage)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     screen->deleteButtonTapped(0);
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"trnxActionMsg":"Deleted it"}})"));
     ASSERT_TRUE(app.driver.tapAlertAction("YES"));
@@ -126,7 +126,7 @@ TEST_F(SavedItemsScreenTest, deletingAfterYesRemovesTheRowWithTheServersMessage)
 
 TEST_F(SavedItemsScreenTest, aDraftedFolioResumesInTheWizardOrNotAtAll)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":false,"message":"Gone"})"));
     screen->editFolioButtonTapped(0);
     settle();
@@ -143,7 +143,7 @@ TEST_F(SavedItemsScreenTest, aDraftedFolioResumesInTheWizardOrNotAtAll)
 
 TEST_F(SavedItemsScreenTest, aSavedPurchaseReopensAtTheFolioOptionWithItsId)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T1","folioNumber":"F1"}})"));
     screen->editButtonTapped(0);
     settle();
@@ -160,7 +160,7 @@ TEST_F(SavedItemsScreenTest, aSavedPurchaseReopensAtTheFolioOptionWithItsId)
 
 TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     auto opened = [&] { return stack->viewControllers().size() > 1; };
 
     app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"OK","data":{"id":"T1"}})"));
@@ -192,7 +192,7 @@ TEST_F(SavedItemsScreenTest, reinitiationOpensByExactCodeAndToastsFailures)
 
 TEST_F(SavedItemsScreenTest, switchSwpAndDtpReopenInTheirWizardsWithTheirIds)
 {
-    auto* screen = show(folios, transactions);
+    auto* screen = show(savedFolios, transactions);
     auto top = [&] { return stack->viewControllers().back().get(); };
     auto idOf = [&]() -> std::optional<std::string> {
         if (auto* wizard = dynamic_cast<MakeSwitchViewController*>(top()))
@@ -223,7 +223,7 @@ TEST_F(SavedItemsScreenTest, switchSwpAndDtpReopenInTheirWizardsWithTheirIds)
 TEST_F(SavedItemsScreenTest, aReopenedFlowOnTheHomeTabHidesTheTabBarOverItsButtons)
 {
     app.installTabs();
-    answerLists(folios, transactions);
+    answerLists(savedFolios, transactions);
     auto list = instantiate<SavedItemsListViewController>(AppStoryboard::savedItems);
     app.push(0, list);
     settle();

@@ -178,7 +178,7 @@ R firstReply(test::SignedInShell& app, rx::Observable<R> const& observable)
     return recorder.values().empty() ? R {} : recorder.values()[0];
 }
 
-net::FakeReply envelope(Dict const& body)
+net::FakeReply planReply(Dict const& body)
 {
     return net::FakeReply::json(body.dump());
 }
@@ -187,13 +187,13 @@ TEST(SCDataController, postsTheThreeRequestsAsJSONAndReadsTheirReplies)
 {
     test::SignedInShell app;
     auto& replies = app.shell.replies;
-    replies.push_back(envelope({ { "status", true }, { "message", "Listed." }, { "data", { { "count", 45 }, { "schemeOverviewDTOs", Dict::array() } } } }));
-    replies.push_back(envelope({ { "status", true }, { "message", "Summary." }, { "data", { { "summary", { { "amount", 1234.567 } } } } } }));
-    replies.push_back(envelope({ { "status", false }, { "message", "Refused." }, { "data", { { "summary", { { "amount", 1 } } } } } }));
-    replies.push_back(envelope({ { "status", true }, { "message", "Summary." }, { "data", { { "summary", "none" } } } }));
-    replies.push_back(envelope({ { "status", true }, { "message", "Accepted." }, { "data", { { "trnxActionMsg", "Cancelled P1." } } } }));
-    replies.push_back(envelope({ { "status", true }, { "message", "Accepted." } }));
-    replies.push_back(envelope({ { "status", false }, { "message", "Not allowed" }, { "data", { { "trnxActionMsg", "Cancelled P1." } } } }));
+    replies.push_back(planReply({ { "status", true }, { "message", "Listed." }, { "data", { { "count", 45 }, { "schemeOverviewDTOs", Dict::array() } } } }));
+    replies.push_back(planReply({ { "status", true }, { "message", "Summary." }, { "data", { { "summary", { { "amount", 1234.567 } } } } } }));
+    replies.push_back(planReply({ { "status", false }, { "message", "Refused." }, { "data", { { "summary", { { "amount", 1 } } } } } }));
+    replies.push_back(planReply({ { "status", true }, { "message", "Summary." }, { "data", { { "summary", "none" } } } }));
+    replies.push_back(planReply({ { "status", true }, { "message", "Accepted." }, { "data", { { "trnxActionMsg", "Cancelled P1." } } } }));
+    replies.push_back(planReply({ { "status", true }, { "message", "Accepted." } }));
+    replies.push_back(planReply({ { "status", false }, { "message", "Not allowed" }, { "data", { { "trnxActionMsg", "Cancelled P1." } } } }));
 
     SCDataController controller;
     Dict plan { { "transactionId", "P1" }, { "transactionType", "SIP" } };

@@ -98,7 +98,7 @@ SCModel plan(int number, std::vector<std::string> actions = { "Cancel", "TopUp" 
 }
 
 /// Plans `first` to `first + count - 1` with the server's count.
-SCListReply page(int first, int count, std::optional<int> totalCount)
+SCListReply planPage(int first, int count, std::optional<int> totalCount)
 {
     SCListModel model;
     model.totalCount = totalCount;
@@ -129,7 +129,7 @@ protected:
     SCListViewController* showFirstPage()
     {
         auto* list = showList();
-        FakeSystematicCornerAPI::answer(api->pages, 0, page(0, 20, 45));
+        FakeSystematicCornerAPI::answer(api->pages, 0, planPage(0, 20, 45));
         settle();
         return list;
     }
@@ -209,7 +209,7 @@ TEST_F(SystematicCornerScreenTest, pagesThroughFortyFivePlansAndShowsTheirRows)
     EXPECT_EQ(list->navigationTitleLabel->text(), "Systematic Investment Plan");
     EXPECT_TRUE(list->totalTransactionCountLabel->isHidden()) << "no count before the first page";
 
-    FakeSystematicCornerAPI::answer(api->pages, 0, page(0, 20, 45));
+    FakeSystematicCornerAPI::answer(api->pages, 0, planPage(0, 20, 45));
     settle();
     EXPECT_EQ(list->registrationLabel->text(), "Active Registrations: ");
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "45");
@@ -225,11 +225,11 @@ TEST_F(SystematicCornerScreenTest, pagesThroughFortyFivePlansAndShowsTheirRows)
     scrollToEnd(list->tableView);
     scrollToEnd(list->tableView);
     EXPECT_EQ(api->asked(), (Asked { { "ACTIVE", 0 }, { "ACTIVE", 1 } })) << "row 19 asks once while the page loads";
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(20, 20, 45));
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(20, 20, 45));
     settle();
     scrollToEnd(list->tableView);
     EXPECT_EQ(api->asked(), (Asked { { "ACTIVE", 0 }, { "ACTIVE", 1 }, { "ACTIVE", 2 } })) << "row 39";
-    FakeSystematicCornerAPI::answer(api->pages, 2, page(40, 5, 45));
+    FakeSystematicCornerAPI::answer(api->pages, 2, planPage(40, 5, 45));
     settle();
     scrollToEnd(list->tableView);
     EXPECT_EQ(list->tableView->numberOfRows(0), 45);
@@ -294,7 +294,7 @@ TEST_F(SystematicCornerScreenTest, theFilterSheetMarksTheStatusAndDoneReloadsThe
     EXPECT_EQ(driver.visible<SCListViewController>(), list);
     EXPECT_EQ(list->tableView->numberOfRows(0), 0) << "the rows go at once";
     EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "CANCELLED", 0 }));
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(100, 3, 3));
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(100, 3, 3));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 3);
     EXPECT_EQ(list->registrationLabel->text(), "Cancelled Registrations: ");
@@ -323,11 +323,11 @@ TEST_F(SystematicCornerScreenTest, aReplyToTheStatusBeforeTheFilterChangedIsDrop
     ASSERT_EQ(api->pages.size(), 2u);
     list->applyFilter(SCFilterModel { "CEASED" });
     settle();
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(20, 20, 45)); // the "ACTIVE" page 1, late
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(20, 20, 45)); // the "ACTIVE" page 1, late
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 0);
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "45") << "nor does it touch the count";
-    FakeSystematicCornerAPI::answer(api->pages, 2, page(0, 2, 2));
+    FakeSystematicCornerAPI::answer(api->pages, 2, planPage(0, 2, 2));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 2);
     EXPECT_EQ(list->registrationLabel->text(), "Ceased Registrations: ");
@@ -337,7 +337,7 @@ TEST_F(SystematicCornerScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAppendsIt
 {
     auto* list = showFirstPage();
     scrollToEnd(list->tableView);
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(20, 20, 45));
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(20, 20, 45));
     settle();
     scrollToEnd(list->tableView);
     FakeSystematicCornerAPI::answer(api->pages, 2, SCListReply { false, "No internet connection!!!", std::nullopt });
@@ -351,7 +351,7 @@ TEST_F(SystematicCornerScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAppendsIt
     settle();
     EXPECT_EQ(count<ErrorView>(*list), 0);
     EXPECT_EQ(api->asked().back(), (std::pair<std::string, int> { "ACTIVE", 2 })) << "the failed page, not the last good one";
-    FakeSystematicCornerAPI::answer(api->pages, 3, page(40, 5, 45));
+    FakeSystematicCornerAPI::answer(api->pages, 3, planPage(40, 5, 45));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 45) << "its rows once";
 }
@@ -366,9 +366,9 @@ TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
     };
     // All 30 plans loaded and the list scrolled to its last row.
     auto scrolledToTheBottom = [&] {
-        answerLast(page(0, 20, 30));
+        answerLast(planPage(0, 20, 30));
         scrollToEnd(table);
-        answerLast(page(20, 10, 30));
+        answerLast(planPage(20, 10, 30));
         scrollToEnd(table);
         ASSERT_EQ(table->numberOfRows(0), 30);
         ASSERT_GT(table->contentOffset().y, 1000);
@@ -386,7 +386,7 @@ TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
     scrolledToTheBottom();
     list->applyFilter(SCFilterModel { "CANCELLED" });
     settle();
-    answerLast(page(100, 5, 5));
+    answerLast(planPage(100, 5, 5));
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "5");
     shownFromTheTop(5, "Scheme 100");
 
@@ -398,32 +398,32 @@ TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
     SCOPED_TRACE("a reload after a cancellation");
     list->viewModel.reload();
     settle();
-    answerLast(page(0, 20, 29));
+    answerLast(planPage(0, 20, 29));
     shownFromTheTop(20, "Scheme 0");
 
     SCOPED_TRACE("Retry of a failed page 0");
     scrollToEnd(table);
-    answerLast(page(20, 9, 29));
+    answerLast(planPage(20, 9, 29));
     scrollToEnd(table);
     list->applyFilter(SCFilterModel { "CEASED" });
     settle();
     answerLast(SCListReply { false, "No internet connection!!!", std::nullopt });
     ASSERT_TRUE(driver.tap("Retry"));
     settle();
-    answerLast(page(200, 3, 3));
+    answerLast(planPage(200, 3, 3));
     shownFromTheTop(3, "Scheme 200");
 }
 
 TEST_F(SystematicCornerScreenTest, aServerThatCountsMoreThanItServesIsNotAskedWithoutEnd)
 {
     auto* list = showList();
-    FakeSystematicCornerAPI::answer(api->pages, 0, page(0, 20, 100));
+    FakeSystematicCornerAPI::answer(api->pages, 0, planPage(0, 20, 100));
     settle();
     scrollToEnd(list->tableView);
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(20, 20, 100));
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(20, 20, 100));
     settle();
     scrollToEnd(list->tableView);
-    FakeSystematicCornerAPI::answer(api->pages, 2, page(40, 0, 100));
+    FakeSystematicCornerAPI::answer(api->pages, 2, planPage(40, 0, 100));
     settle();
     scrollToEnd(list->tableView);
     scrollToEnd(list->tableView);
@@ -431,10 +431,10 @@ TEST_F(SystematicCornerScreenTest, aServerThatCountsMoreThanItServesIsNotAskedWi
 
     list->applyFilter(SCFilterModel { "ALL" });
     settle();
-    FakeSystematicCornerAPI::answer(api->pages, 3, page(0, 20, 100));
+    FakeSystematicCornerAPI::answer(api->pages, 3, planPage(0, 20, 100));
     settle();
     scrollToEnd(list->tableView);
-    FakeSystematicCornerAPI::answer(api->pages, 4, page(20, 7, 100));
+    FakeSystematicCornerAPI::answer(api->pages, 4, planPage(20, 7, 100));
     settle();
     scrollToEnd(list->tableView);
     EXPECT_EQ(api->pages.size(), 5u) << "so does a short page";
@@ -454,7 +454,7 @@ TEST_F(SystematicCornerScreenTest, aReplyWithoutAListShowsNoRecordsAndAnEmptyLis
     settle();
     EXPECT_EQ(count<NoRecordView>(*list), 0) << "gone when the next request starts";
     EXPECT_EQ(api->pages.back().body, (Dict { { "pageIndex", 0 }, { "type", "SIP" }, { "status", "ALL" }, { "pageLimit", 20 } }));
-    FakeSystematicCornerAPI::answer(api->pages, 1, page(0, 0, 0));
+    FakeSystematicCornerAPI::answer(api->pages, 1, planPage(0, 0, 0));
     settle();
     EXPECT_EQ(count<NoRecordView>(*list), 0);
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "0");
@@ -464,7 +464,7 @@ TEST_F(SystematicCornerScreenTest, aReplyWithoutAListShowsNoRecordsAndAnEmptyLis
 TEST_F(SystematicCornerScreenTest, cancelShowsTheSummaryConfirmCancelsAndTheListLoadsAgain)
 {
     auto* list = showList();
-    FakeSystematicCornerAPI::answer(api->pages, 0, page(0, 5, 5));
+    FakeSystematicCornerAPI::answer(api->pages, 0, planPage(0, 5, 5));
     settle();
     ASSERT_TRUE(driver.tap(cell(*list, 3)->transactButton));
     settle();

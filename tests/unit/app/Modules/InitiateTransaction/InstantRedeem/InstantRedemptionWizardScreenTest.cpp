@@ -39,7 +39,7 @@ Dict bank(std::string const& name, std::string const& payoutId, std::string cons
         { "bankEligible", eligible }, { "bankInfo", info } };
 }
 
-Dict const folios = { { "folioList", Dict::array({ Dict { { "folioNumber", "F1" }, { "activeFlag", true } } }) } };
+Dict const redeemFolios = { { "folioList", Dict::array({ Dict { { "folioNumber", "F1" }, { "activeFlag", true } } }) } };
 
 class InstantRedemptionWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
@@ -69,7 +69,7 @@ protected:
     /// A new wizard with folio F1 taken and its list in the scheme picker.
     std::shared_ptr<MakeInstantRedeemViewController> wizardWithList(Dict const& schemes, Dict const& banks = Dict::array())
     {
-        script("/folio/active/instantRedemption", test::envelope(true, "OK", folios));
+        script("/folio/active/instantRedemption", test::envelope(true, "OK", redeemFolios));
         auto wizard = showWizard();
         script("/scheme/F1/instantRedemption", test::envelope(true, "OK", Dict { { "schemeList", schemes }, { "bankList", banks } }));
         EXPECT_TRUE(driver.tap("listButton"));
