@@ -38,8 +38,8 @@ function(pw_use_precompiled_header target)
   endif()
 endfunction()
 
-# Tests and their support: the tests' precompiled header, and -Og, which compiles much faster
-# than the build type's -O2 and still debugs well.
+# Tests and their support: the tests' precompiled header, and -Og in every build type (the Develop
+# build's level), which compiles much faster than -O2 and still debugs well.
 function(pw_test_build_options target)
   target_compile_options(${target} PRIVATE -Og)
   # A file included by a unity batch counts as a header to GCC, which then warns of a test whose
