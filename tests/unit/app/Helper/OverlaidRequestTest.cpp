@@ -18,13 +18,23 @@ namespace {
 class OverlaidRequestTest : public ::testing::Test {
 protected:
     OverlaidRequestTest() { window.makeKeyAndVisible(); }
+    // A screen's bag disposes its subscriptions; here the fixture does, or the indicator and its
+    // subscribers would hold each other.
+    ~OverlaidRequestTest() override
+    {
+        for (auto const& request : sent)
+            request.dispose();
+        binding.dispose();
+    }
 
     /// Subscribes to a reply of `replies` under the overlay, recording what arrives.
     rx::Disposable send(rx::PublishSubject<int> const& replies)
     {
-        return subscribeOverlaid<int>(
+        auto request = subscribeOverlaid<int>(
             replies.asObservable(), activity, [this](int reply) { this->replies.push_back(reply); },
             [this](std::string const& message) { errors.push_back(message); });
+        sent.push_back(request);
+        return request;
     }
 
     test::ManualClockScope clock;
@@ -33,6 +43,7 @@ protected:
     rx::Disposable binding = overlayWhileBusy(activity);
     std::vector<int> replies;
     std::vector<std::string> errors;
+    std::vector<rx::Disposable> sent;
 };
 
 TEST_F(OverlaidRequestTest, theOverlayShowsWhileTheRequestIsOutAndGoesAtItsFirstAnswer)
@@ -91,6 +102,8 @@ TEST_F(OverlaidRequestTest, aReplyThatSendsTheNextRequestKeepsTheOverlayUpWithou
     second.onNext(2);
     EXPECT_FALSE(ProgressHUD::isVisible());
     EXPECT_EQ(busy, (std::vector<bool> { false, true, false }));
+    request.dispose();
+    recorder.dispose();
 }
 
 TEST_F(OverlaidRequestTest, disposingTheRequestOrTheBindingLetsTheOverlayGo)
@@ -124,6 +137,7 @@ TEST_F(OverlaidRequestTest, anAnswerNeverHidesTheOverlayAnotherOwnerShows)
     auto idleBinding = overlayWhileBusy(idle);
     EXPECT_TRUE(ProgressHUD::isVisible());
     ProgressHUD::hide();
+    idleBinding.dispose();
 }
 
 }
