@@ -116,8 +116,9 @@ void IncomeDetailsViewController::textFieldDidBeginEditing(ui::TextField& textFi
 void IncomeDetailsViewController::dobDidBeginEditing()
 {
     datePicker->datePickerMode = ui::DatePickerMode::Date;
-    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, dispatch::MainQueue::main().now()));
-    datePicker->setMaximumDate(dispatch::MainQueue::main().now());
+    auto today = dispatch::MainQueue::main().now();
+    datePicker->setMinimumDate(DateUtils::dateBySubstarctingYear(1, today));
+    datePicker->setMaximumDate(today);
     if (auto date = DateUtils().convertStringToDate(netWorthDateField->text()))
         datePicker->setDate(*date, false);
 }

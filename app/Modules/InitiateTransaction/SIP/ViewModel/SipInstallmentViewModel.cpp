@@ -189,9 +189,10 @@ std::optional<std::string> SipInstallmentViewModel::updateCapDate(std::optional<
 
 SipDateWindow SipInstallmentViewModel::capMonthTimeInterval(std::optional<FrequencyType> frequency) const
 {
-    auto start = parse(startDate.value()).value_or(dispatch::MainQueue::main().now());
+    auto today = dispatch::MainQueue::main().now();
+    auto start = parse(startDate.value()).value_or(today);
     int months = frequency == FrequencyType::yearly ? 12 : 6;
-    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(start), parse(endDate.value()).value_or(dispatch::MainQueue::main().now()) };
+    return { DateUtils::dateByAddingNumberOfMonths(months, start).value_or(start), parse(endDate.value()).value_or(today) };
 }
 
 void SipInstallmentViewModel::updateAmountValue()
@@ -205,8 +206,10 @@ SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, b
 {
     auto start = parse(startDate.value());
     auto last = parse(lastEndDate);
-    if (!schemeValidationModel || !start || !last)
-        return { dispatch::MainQueue::main().now(), dispatch::MainQueue::main().now() };
+    if (!schemeValidationModel || !start || !last) {
+        auto today = dispatch::MainQueue::main().now();
+        return { today, today };
+    }
     // Counts the server sends beyond any SIP's length would overflow the arithmetic.
     long long steps = static_cast<long long>(count.value_or(1) - 1LL) * step;
     if (steps < -100000 || steps > 100000)
