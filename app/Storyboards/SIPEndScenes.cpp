@@ -61,20 +61,7 @@ void layoutSipReview(SipReviewViewController& vc, ui::SceneBuilder& b)
 DarkContentLabel* confirmationRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
     ui::Outlet<ui::StackView>* rowOut = nullptr)
 {
-    double width = list->bounds().width();
-    auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);
-    line->setDistribution(ui::StackViewDistribution::FillEqually);
-    auto* heading = b.add<LightContentLabel>(name + "Caption", { 0, 0, width / 2 - 4, 40 }, line);
-    heading->setText(title);
-    heading->setNumberOfLines(2);
-    line->addArrangedSubview(heading->shared_from_this());
-    auto* value = b.add<DarkContentLabel>(name, { width / 2 + 4, 0, width / 2 - 4, 40 }, line);
-    value->setNumberOfLines(2);
-    line->addArrangedSubview(value->shared_from_this());
-    list->addArrangedSubview(line->shared_from_this());
-    if (rowOut)
-        *rowOut = line;
-    return value;
+    return scenes::captionValueRow<DarkContentLabel>(b, list, name, title, 8, rowOut);
 }
 
 void layoutSipConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuilder& b)

@@ -7,6 +7,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SystematicSIPTopUpViewController.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
@@ -33,21 +34,7 @@ template<class Value = DarkContentLabel>
 Value* topUpRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title,
     ui::Outlet<LightContentLabel>* captionOut = nullptr)
 {
-    double width = list->bounds().width();
-    double half = (width - 7) / 2;
-    auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);
-    line->setDistribution(ui::StackViewDistribution::FillEqually);
-    auto* caption = b.add<LightContentLabel>(name + "Caption", { 0, 0, half, 40 }, line);
-    caption->setText(title);
-    caption->setNumberOfLines(2);
-    line->addArrangedSubview(caption->shared_from_this());
-    auto* value = b.add<Value>(name, { half + 7, 0, half, 40 }, line);
-    value->setNumberOfLines(2);
-    line->addArrangedSubview(value->shared_from_this());
-    list->addArrangedSubview(line->shared_from_this());
-    if (captionOut)
-        *captionOut = caption;
-    return value;
+    return scenes::captionValueRow<Value>(b, list, name, title, 7, nullptr, captionOut);
 }
 
 void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/LightContentLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Outlet.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/StackView.h"
 
 #include <string>
 
@@ -56,6 +59,32 @@ inline ui::Button* textButton(ui::SceneBuilder& b, std::string name, std::string
 inline ui::Button* barButton(ui::SceneBuilder& b, ui::View* bar, std::string name, std::string title, ui::Rect frame)
 {
     return textButton(b, std::move(name), std::move(title), frame, bar, ui::Color::white());
+}
+
+/// A row added to `list`: a two-line caption (`title`) and a two-line value label of class `Value`
+/// beside it, each half of the row less `gap`. Returns the value; the row and the caption go to
+/// the outlets asked for.
+template<class Value>
+Value* captionValueRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title, double gap,
+    ui::Outlet<ui::StackView>* rowOut = nullptr, ui::Outlet<LightContentLabel>* captionOut = nullptr)
+{
+    double width = list->bounds().width();
+    double half = (width - gap) / 2;
+    auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);
+    line->setDistribution(ui::StackViewDistribution::FillEqually);
+    auto* caption = b.add<LightContentLabel>(name + "Caption", { 0, 0, half, 40 }, line);
+    caption->setText(title);
+    caption->setNumberOfLines(2);
+    line->addArrangedSubview(caption->shared_from_this());
+    auto* value = b.add<Value>(name, { half + gap, 0, half, 40 }, line);
+    value->setNumberOfLines(2);
+    line->addArrangedSubview(value->shared_from_this());
+    list->addArrangedSubview(line->shared_from_this());
+    if (rowOut)
+        *rowOut = line;
+    if (captionOut)
+        *captionOut = caption;
+    return value;
 }
 
 }
