@@ -84,4 +84,17 @@ TEST_F(MainQueueTest, realRunLoopStopsFromAnotherThread)
     queue.setClock(std::move(previous));
 }
 
+// The tests build the libraries with their asserts: a misuse that only an assert catches fails
+// here rather than passing quietly.
+TEST_F(MainQueueTest, advancingTheRealClockStopsAtTheAssert)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            queue.setClock(std::make_unique<dispatch::RealClock>());
+            queue.advance(1.0);
+        },
+        "advance needs the manual clock");
+}
+
 }
