@@ -125,19 +125,18 @@ Error errorFor(CURLcode code, char const* detail)
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
+    // A handshake cut by a reset or an early end of stream: the network failed, not the
+    // server's certificate (a refused certificate or pin is reported as a verification failure).
+    case CURLE_SSL_CONNECT_ERROR:
         return { Error::Kind::CannotConnect, message };
     case CURLE_PEER_FAILED_VERIFICATION:
         if (message.find("application verification failure") != std::string::npos)
             message = "the server did not present the pinned certificate";
         return { Error::Kind::ServerTrustFailed, message };
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
     case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_USE_SSL_FAILED:
         return { Error::Kind::ServerTrustFailed, message };
     case CURLE_ABORTED_BY_CALLBACK:
         return { Error::Kind::Cancelled, message };

@@ -15,10 +15,11 @@ struct Error {
         TimedOut,
         /// The caller cancelled the exchange, or the session was cancelled.
         Cancelled,
-        /// The secure connection failed: a chain or host name that does not verify, a pinned
-        /// certificate the server did not present, or a failed handshake.
+        /// The server is not trusted: a chain or host name that does not verify, or a pinned
+        /// certificate the server did not present.
         ServerTrustFailed,
-        /// The host could not be resolved or reached.
+        /// The host could not be resolved or reached, or the connection was cut before it was
+        /// secured (a reset or end of stream during the handshake).
         CannotConnect,
         /// A reply came, but its status is outside what the request accepts.
         UnacceptableStatus,

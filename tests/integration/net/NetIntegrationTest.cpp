@@ -18,9 +18,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <filesystem>
@@ -135,6 +138,109 @@ private:
     int socket_ = -1;
     int port_ = 0;
     std::string received_;
+    std::thread thread_;
+};
+
+/// Relays one connection on loopback to a server and cuts it once the server's answer has
+/// passed `passed` bytes: with a reset (a linger of zero) or a plain end of stream. Nothing is
+/// cut when `passed` is npos.
+class CuttingRelay {
+public:
+    enum class Cut { reset, endOfStream };
+
+    CuttingRelay(int serverPort, size_t passed, Cut cut)
+        : serverPort_(serverPort)
+        , passed_(passed)
+        , cut_(cut)
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = loopback(0);
+        socklen_t length = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 1);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { relayOne(); });
+    }
+    ~CuttingRelay()
+    {
+        stopping_ = true;
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        ::close(socket_);
+    }
+
+    std::string url(std::string const& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    static sockaddr_in loopback(int port)
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(uint16_t(port));
+        return address;
+    }
+
+    void relayOne()
+    {
+        int client = ::accept(socket_, nullptr, nullptr);
+        if (client < 0)
+            return;
+        int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = loopback(serverPort_);
+        if (::connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            pump(client, upstream);
+        ::close(upstream);
+        ::close(client);
+    }
+
+    void pump(int client, int upstream)
+    {
+        size_t answered = 0;
+        char buffer[16384];
+        pollfd ends[] = { { client, POLLIN, 0 }, { upstream, POLLIN, 0 } };
+        while (!stopping_) {
+            int ready = ::poll(ends, 2, 100);
+            if (ready < 0)
+                return;
+            for (int from = 0; from < 2; ++from) {
+                if (!(ends[from].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                ssize_t count = ::recv(ends[from].fd, buffer, sizeof buffer, 0);
+                if (count <= 0)
+                    return;
+                size_t forwarded = size_t(count);
+                bool const cuts = from == 1 && passed_ != std::string::npos && answered + forwarded > passed_;
+                if (cuts)
+                    forwarded = passed_ - answered;
+                if (from == 1)
+                    answered += forwarded;
+                ::send(ends[1 - from].fd, buffer, forwarded, MSG_NOSIGNAL);
+                if (cuts)
+                    return cutClient(client);
+            }
+        }
+    }
+
+    void cutClient(int client)
+    {
+        // Let the bytes passed reach the client first: a reset drops what is still queued.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (cut_ == Cut::reset) {
+            linger now { 1, 0 };
+            ::setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        } else {
+            ::shutdown(client, SHUT_RDWR);
+        }
+    }
+
+    int serverPort_;
+    size_t passed_;
+    Cut cut_;
+    std::atomic<bool> stopping_ = false;
+    int socket_ = -1;
+    int port_ = 0;
     std::thread thread_;
 };
 
@@ -309,6 +415,37 @@ TEST_F(NetIntegrationTest, aPortWithNobodyListeningCannotConnect)
     auto session = net::Session::make(pinnedTo(*server));
     auto response = send(*session, net::Request::get("https://127.0.0.1:" + std::to_string(port) + "/net/ping"));
     EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::CannotConnect) << errorKind(response);
+}
+
+TEST_F(NetIntegrationTest, aConnectionCutDuringTheHandshakeCannotConnectAndIsNotCalledUntrusted)
+{
+    using Cut = CuttingRelay::Cut;
+    struct Case {
+        char const* why;
+        size_t passed;
+        Cut cut;
+    };
+    Case const cases[] = {
+        { "reset before the server answers the client's hello", 0, Cut::reset },
+        { "reset within the server's hello", 60, Cut::reset },
+        { "end of stream within the server's hello", 60, Cut::endOfStream },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        server->control().clearRequests();
+        CuttingRelay relay(server->port(), c.passed, c.cut);
+        auto session = net::Session::make(pinnedTo(*server));
+        auto response = send(*session, net::Request::get(relay.url("/net/ping")));
+        EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::CannotConnect) << errorKind(response);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_TRUE(server->control().requests().empty());
+    }
+
+    CuttingRelay whole(server->port(), std::string::npos, Cut::reset);
+    auto session = net::Session::make(pinnedTo(*server));
+    auto response = send(*session, net::Request::get(whole.url("/net/ping")));
+    EXPECT_EQ(errorKind(response), "none") << "the relay itself keeps the pinned server trusted";
+    EXPECT_EQ(response.status, 200);
 }
 
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
