@@ -9,7 +9,7 @@
 
 namespace plenwick {
 
-static bool isPlainDecimal(std::string_view text)
+bool isPlainDecimal(std::string_view text)
 {
     bool sawDigit = false;
     bool sawPoint = false;

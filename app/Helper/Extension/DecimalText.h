@@ -7,6 +7,10 @@
 
 namespace plenwick {
 
+/// Whether `text` is digits with at most one point and at least one digit: no sign, blank,
+/// grouping or exponent ("500", ".5", "5.").
+bool isPlainDecimal(std::string_view text);
+
 /// Reads plain decimal text: an optional sign, digits and at most one point, with at least
 /// one digit ("500", "-2.5", ".5", "5."). Blanks, grouping commas, exponents, hexadecimal,
 /// "nan" and "inf" are no number; so is a value too large for a double.
@@ -19,6 +23,14 @@ std::optional<float> readDecimalFloat(std::string_view text);
 enum class TypedQuantity {
     money,
     units,
+};
+
+/// Where an amount page's value comes from. What the investor types must be sendable as typed
+/// (`typedQuantityFault`); a figure the server sent (all free units, a reopened transaction's
+/// units) goes back as received, so only the page's bounds judge it.
+enum class ValueSource {
+    typed,
+    received,
 };
 
 /// The most an amount page takes where its flow names no maximum of its own: one crore, the

@@ -8,7 +8,8 @@ namespace plenwick {
 
 /// The typed amount in Indian English words, each word capitalised, then " Rupees Only":
 /// "150000" gives "One Lakh Fifty Thousand Rupees Only", "25.5" gives
-/// "Twenty-Five Point Five Rupees Only". Text that is no plain decimal number, or has a sign,
+/// "Twenty-Five Point Five Rupees Only". Spelt from the digits as typed, however many: no
+/// rounding through a number type. Text that is no plain decimal number, or has a sign,
 /// gives "".
 std::string spellOutStyle(std::string_view text);
 

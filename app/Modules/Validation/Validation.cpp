@@ -318,18 +318,30 @@ ValidationResult Validation::validateAmount(std::string const& text, double min,
     return ValidationResult::success();
 }
 
-ValidationResult Validation::validateUnits(std::string const& text, double min, double max) const
+static ValidationResult unitsWithin(std::string const& text, double min, double max, ValueSource source)
 {
     if (text.empty())
         return ValidationResult::empty();
-    if (auto fault = typedQuantityFault(text, TypedQuantity::units))
+    if (auto fault = source == ValueSource::typed ? typedQuantityFault(text, TypedQuantity::units) : std::nullopt)
         return failedLocalized(*fault);
     double value = readDecimal(text).value_or(0);
     if (value > max)
         return failedLocalized("Exceeding available free units");
     if (value < min)
         return failedLocalized("Minimum units should be greater than " + doubleText(min));
+    if (!(value > 0))
+        return failedLocalized("Units must be more than 0");
     return ValidationResult::success();
+}
+
+ValidationResult Validation::validateUnits(std::string const& text, double min, double max) const
+{
+    return unitsWithin(text, min, max, ValueSource::typed);
+}
+
+ValidationResult Validation::validateReceivedUnits(std::string const& text, double min, double max) const
+{
+    return unitsWithin(text, min, max, ValueSource::received);
 }
 
 ValidationResult Validation::validatePercent(std::string const& text) const

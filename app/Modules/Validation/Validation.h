@@ -36,6 +36,7 @@ public:
     ValidationResult validateMultipleAmount(std::string const& text, double min, double max, double multiple) const override;
     ValidationResult validateAmount(std::string const& text, double min, double max) const override;
     ValidationResult validateUnits(std::string const& text, double min, double max) const override;
+    ValidationResult validateReceivedUnits(std::string const& text, double min, double max) const override;
     ValidationResult validatePercent(std::string const& text) const override;
     ValidationResult validateSensexValue(std::string const& text) const override;
     ValidationResult validatePercentSum(std::string const& text, std::string const& value2, std::string const& value3, std::string const& value4) const override;

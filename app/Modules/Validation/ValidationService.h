@@ -68,6 +68,9 @@ public:
     /// Units that can be sent as typed (`typedQuantityFault`), then between min and max (min
     /// itself passes).
     virtual ValidationResult validateUnits(std::string const& text, double min, double max) const = 0;
+    /// Units the server sent, which go back as received: between min and max as `validateUnits`,
+    /// and more than 0, with no test of how they are written.
+    virtual ValidationResult validateReceivedUnits(std::string const& text, double min, double max) const = 0;
     /// A number from 10 to 70, read in single precision; text that is no number fails.
     virtual ValidationResult validatePercent(std::string const& text) const = 0;
     /// A whole part divisible by 100, read in single precision; text that is no number fails.

@@ -86,8 +86,10 @@ void RolloverValueViewModel::validate(std::string const& text)
         return;
     }
     spelledOut.setValue("");
-    validValue->setValue(validationService_->validateUnits(text, 1.0,
-        figure(folioDetailModel_, &SchemeValueModel::freeValueUnits)));
+    auto const freeUnits = figure(folioDetailModel_, &SchemeValueModel::freeValueUnits);
+    // All Units sends the folio's free units as the server gave them, however many decimals.
+    validValue->setValue(valueType == ValueType::allUnits ? validationService_->validateReceivedUnits(text, 1.0, freeUnits)
+                                                          : validationService_->validateUnits(text, 1.0, freeUnits));
 }
 
 double RolloverValueViewModel::amount() const

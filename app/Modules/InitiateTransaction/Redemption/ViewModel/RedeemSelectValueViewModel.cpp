@@ -24,7 +24,8 @@ RedeemSelectValueViewModel::RedeemSelectValueViewModel(std::optional<RedeemAmoun
         redeemSelectAmountModel.isAmount = true;
     }
     if (model->units && *model->units != 0) {
-        valueString.setValue(doubleText(*model->units));
+        receivedUnits_ = doubleText(*model->units);
+        valueString.setValue(*receivedUnits_);
         redeemSelectAmountModel.isAmount = false;
     }
 }
@@ -87,22 +88,27 @@ rx::Observable<StatusReply> RedeemSelectValueViewModel::redeemValidation(std::sh
 
 void RedeemSelectValueViewModel::validateValue(std::string const& value)
 {
+    if (receivedUnits_ && value != *receivedUnits_)
+        receivedUnits_.reset(); // edited: now the investor's own
     if (!schemeValueModel_ || !validationModel) {
+        spelledOut.setValue("");
         validValue.setValue(ValidationResult::failed());
         return;
     }
     auto number = readDecimal(value).value_or(0);
     if (redeemSelectAmountModel.isAmount) {
-        spelledOut.setValue(spellOutStyle(value));
+        auto result = validateAmount(value, *validationModel, schemeValueModel_->freeValueAmount.value_or(0));
+        spelledOut.setValue(result.isValid() ? spellOutStyle(value) : "");
         redeemSelectAmountModel.amount = number;
-        validValue.setValue(validateAmount(value, *validationModel, schemeValueModel_->freeValueAmount.value_or(0)));
+        validValue.setValue(result);
         return;
     }
     redeemSelectAmountModel.isAllFreeUnits = isAllFreeUnit;
     spelledOut.setValue("");
     redeemSelectAmountModel.units = number;
+    auto source = isAllFreeUnit || receivedUnits_ ? ValueSource::received : ValueSource::typed;
     validValue.setValue(validateUnits(value, validationModel->minRedemptionUnit.value_or(0),
-        schemeValueModel_->freeValueUnits.value_or(0)));
+        schemeValueModel_->freeValueUnits.value_or(0), source));
 }
 
 ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& text, RedeemValidationModel const& validationModel,
@@ -126,17 +132,19 @@ ValidationResult RedeemSelectValueViewModel::validateAmount(std::string const& t
     return ValidationResult::success();
 }
 
-ValidationResult RedeemSelectValueViewModel::validateUnits(std::string const& text, double min, double max)
+ValidationResult RedeemSelectValueViewModel::validateUnits(std::string const& text, double min, double max, ValueSource source)
 {
     if (text.empty())
         return ValidationResult::empty();
-    if (auto fault = typedQuantityFault(text, TypedQuantity::units))
+    if (auto fault = source == ValueSource::typed ? typedQuantityFault(text, TypedQuantity::units) : std::nullopt)
         return ValidationResult::failed(*fault);
     double units = readDecimal(text).value_or(0);
     if (units > max)
         return ValidationResult::failed("Units cannot exceed clear units available to redeem");
     if (units < min)
         return ValidationResult::failed("Unit must be greater or equal to " + doubleText(min));
+    if (!(units > 0)) // a holding without free units has nothing to redeem
+        return ValidationResult::failed("Units must be more than 0");
     return ValidationResult::success();
 }
 

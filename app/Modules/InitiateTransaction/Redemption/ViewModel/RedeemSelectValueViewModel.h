@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Helper/Extension/DecimalText.h"
 #include "app/Helper/Reply.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeValueModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemAmountModel.h"
@@ -23,8 +24,10 @@ struct RedeemModel;
 
 /// Holds the page's result, `redeemSelectAmountModel`, and checks each value against the
 /// scheme's limits and the holding's free amount or units. Without holdings or limits every
-/// value is invalid with no message. Text that cannot be sent as typed (`typedQuantityFault`)
-/// fails before the limits are looked at. The wizard hands over the scheme, folio and holding
+/// value is invalid with no message. Text the investor typed that cannot be sent as typed
+/// (`typedQuantityFault`) fails before the limits are looked at; units the server sent (all
+/// free units, a reopened redemption's units until they are edited) meet the limits alone. An
+/// amount is spelt out only when it passes. The wizard hands over the scheme, folio and holding
 /// with `prepare`.
 class RedeemSelectValueViewModel : public std::enable_shared_from_this<RedeemSelectValueViewModel> {
 public:
@@ -36,7 +39,7 @@ public:
 
     /// The result of the last check; `empty` at the start.
     rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
-    /// The amount in words ("" in the units modes).
+    /// The amount in words while it passes the checks; "" otherwise and in the units modes.
     rx::Variable<std::string> spelledOut { "" };
     /// The value text checked last.
     rx::Variable<std::string> valueString { "" };
@@ -75,7 +78,8 @@ public:
     void validateValue(std::string const& value);
 
     static ValidationResult validateAmount(std::string const& text, RedeemValidationModel const& validationModel, double max);
-    static ValidationResult validateUnits(std::string const& text, double min, double max);
+    static ValidationResult validateUnits(std::string const& text, double min, double max,
+        ValueSource source = ValueSource::typed);
 
 private:
     void setSchemeCode(std::optional<std::string> code);
@@ -83,6 +87,8 @@ private:
     std::optional<std::string> schemeCode_;
     std::optional<std::string> folioNumber_;
     std::optional<SchemeValueModel> schemeValueModel_;
+    /// The units text a reopened redemption brought, until the value is edited.
+    std::optional<std::string> receivedUnits_;
     bool isSchemeValueChanged_ = false;
 };
 

@@ -35,7 +35,8 @@ SelectAmountViewModel::SelectAmountViewModel(std::optional<SelectAmountModel> mo
         selectAmountModel_.isAmount = true;
     }
     if (model->units && *model->units != 0) {
-        valueString.setValue(doubleText(*model->units));
+        receivedUnits_ = doubleText(*model->units);
+        valueString.setValue(*receivedUnits_);
         selectAmountModel_.isAmount = false;
     }
 }
@@ -63,6 +64,8 @@ void SelectAmountViewModel::bind(rx::Observable<std::string> const& value)
 
 void SelectAmountViewModel::validateValue(std::string const& value)
 {
+    if (receivedUnits_ && value != *receivedUnits_)
+        receivedUnits_.reset(); // edited: now the investor's own
     if (!targetSchemeValidation_)
         return;
     if (selectAmountModel_.isAmount)
@@ -76,7 +79,6 @@ void SelectAmountViewModel::amountValidation(std::string const& value)
     auto const& T = *targetSchemeValidation_;
     auto const& S = sourceSchemeValidationModel_;
     selectAmountModel_.amount = readDecimal(value).value_or(0);
-    spelledOut.setValue(spellOutStyle(value));
     double const freeValue = schemeValue_ ? orZero(schemeValue_->freeValueAmount) : 0;
     // Any one term at 0 leaves the free value alone as the bound.
     double cap = std::min({ orZero(T.navValue) * orZero(T.switchInMaxUnit), orZero(T.switchInMaxAmt),
@@ -86,7 +88,9 @@ void SelectAmountViewModel::amountValidation(std::string const& value)
         ? orZero(T.switchInMinAddlPurchaseAmt)
         : std::max({ orZero(T.navValue) * orZero(T.switchInMinUnit), orZero(T.switchInMinAmt), orZero(S.switchOutMinAmt),
               orZero(S.navValue) * orZero(S.switchOutMinUnit) });
-    validValue.setValue(validateAmount(value, minimum, maximum, orZero(T.switchAmtMultiples), T.schemeType == std::optional<std::string>("ELSS")));
+    auto result = validateAmount(value, minimum, maximum, orZero(T.switchAmtMultiples), T.schemeType == std::optional<std::string>("ELSS"));
+    spelledOut.setValue(result.isValid() ? spellOutStyle(value) : "");
+    validValue.setValue(result);
 }
 
 ValidationResult SelectAmountViewModel::validateAmount(std::string const& text, double min, double max, double multiple, bool isELSSScheme)
@@ -119,7 +123,8 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
         validValue.setValue(ValidationResult::empty());
         return;
     }
-    if (auto fault = typedQuantityFault(value, TypedQuantity::units)) {
+    bool const received = isAllFreeUnit || receivedUnits_;
+    if (auto fault = received ? std::nullopt : typedQuantityFault(value, TypedQuantity::units)) {
         validValue.setValue(ValidationResult::failed(store::localizedString(*fault)));
         return;
     }
@@ -139,6 +144,10 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
         || (orZero(T.switchInMaxUnit) != 0 && worth > orZero(T.navValue) * *T.switchInMaxUnit);
     if (aboveMaximum) {
         validValue.setValue(ValidationResult::failed(store::localizedString("Units cannot exceed clear units available to switch")));
+        return;
+    }
+    if (!(units > 0)) { // a holding without free units has nothing to switch
+        validValue.setValue(ValidationResult::failed(store::localizedString("Units must be more than 0")));
         return;
     }
     validValue.setValue(ValidationResult::success());

@@ -25,9 +25,11 @@ using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
 
 /// Holds the page's result, `selectAmountModel()`, and checks each value against the source's
 /// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F and
-/// free units U. No check runs before the target's limits are known. Text that cannot be sent
-/// as typed (`typedQuantityFault`) fails before the limits are looked at. The wizard hands over
-/// the source and the target's limits with `prepare`.
+/// free units U. No check runs before the target's limits are known. Text the investor typed
+/// that cannot be sent as typed (`typedQuantityFault`) fails before the limits are looked at;
+/// units the server sent (all free units, a reopened switch's units until they are edited) meet
+/// the limits alone. An amount is spelt out only when it passes. The wizard hands over the
+/// source and the target's limits with `prepare`.
 class SelectAmountViewModel {
 public:
     /// Pre-fills the value from `model`: its amount when not 0 (by amount), then its units when
@@ -41,7 +43,7 @@ public:
     rx::ActivityIndicator activity;
     /// The result of the last check; `empty` at the start.
     rx::Variable<ValidationResult> validValue { ValidationResult::empty() };
-    /// The amount in words ("" in the units modes).
+    /// The amount in words while it passes the checks; "" otherwise and in the units modes.
     rx::Variable<std::string> spelledOut { "" };
     /// The value text checked last.
     rx::Variable<std::string> valueString { "" };
@@ -81,6 +83,8 @@ private:
     std::optional<std::string> folio_;
     std::optional<std::string> sourceSchemeCode_;
     std::optional<SchemeValueModel> schemeValue_;
+    /// The units text a reopened switch brought, until the value is edited.
+    std::optional<std::string> receivedUnits_;
     std::optional<SchemeValidationModel> targetSchemeValidation_;
     SchemeValidationModel sourceSchemeValidationModel_;
     std::shared_ptr<SelectAmountViewModel*> self_ = std::make_shared<SelectAmountViewModel*>(this);

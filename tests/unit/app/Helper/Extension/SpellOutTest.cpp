@@ -24,6 +24,13 @@ TEST(SpellOut, spellsAmountsInIndianEnglish)
         { "decimals are read digit by digit", "1500.5", "One Thousand Five Hundred Point Five Rupees Only" },
         { "a zero after the point", "100.01", "One Hundred Point Zero One Rupees Only" },
         { "trailing point", "10.", "Ten Rupees Only" },
+        { "leading and trailing zeros say nothing", "007.50", "Seven Point Five Rupees Only" },
+        { "more digits than a double keeps, each spelt",
+            "12345678901234567.1234567890123456789",
+            "Twelve Quadrillion Three Hundred Forty-Five Trillion Sixty-Seven Thousand Eight Hundred Ninety Crore Twelve Lakh "
+            "Thirty-Four Thousand Five Hundred Sixty-Seven Point One Two Three Four Five Six Seven Eight Nine Zero One Two "
+            "Three Four Five Six Seven Eight Nine Rupees Only" },
+        { "beyond the rules' words, still quadrillions", "1000000000000000001", "One Thousand Quadrillion One Rupees Only" },
         { "a sign is never sent, so never spelt", "-7", "" },
         { "nor a plus", "+7", "" },
         { "letters", "abc", "" },

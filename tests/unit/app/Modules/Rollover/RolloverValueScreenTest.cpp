@@ -165,7 +165,7 @@ TEST_F(RolloverValueScreenTest, allUnitsTakesTheChosenFoliosFreeUnits)
 
     chooseFolio(*page, 1);
     EXPECT_EQ(page->valueTextField->text(), "0.0") << "the new folio's free units";
-    EXPECT_EQ(warning(*page), "Units must be more than 0");
+    EXPECT_EQ(warning(*page), "Minimum units should be greater than 1.0");
     EXPECT_FALSE(page->submitButton->isEnabled());
 
     chooseFolio(*page, 2);
@@ -176,6 +176,30 @@ TEST_F(RolloverValueScreenTest, allUnitsTakesTheChosenFoliosFreeUnits)
     EXPECT_EQ(dict::number(*body, "units"), 40.25);
     EXPECT_EQ(dict::string(*body, "rolloverMode"), "AllUnits");
     EXPECT_EQ(dict::string(*body, "folioNumber"), "F3");
+}
+
+TEST_F(RolloverValueScreenTest, allUnitsSendsTheFreeUnitsAsReceivedHoweverManyDecimals)
+{
+    for (auto const* units : { "15.125", "15.1234", "15.12345" }) {
+        SCOPED_TRACE(units);
+        auto const received = std::stod(units);
+        auto page = open(fundA({ folio("F1", 1000, received) }));
+        chooseFolio(*page, 0);
+        ASSERT_TRUE(driver.tap(page->allUnits));
+        settle();
+        EXPECT_EQ(page->valueTextField->text(), units);
+        EXPECT_EQ(warning(*page), "");
+        auto body = submit(*page, test::envelope(true, "Created", Dict { { "transactionId", "RO10" } }));
+        ASSERT_TRUE(body) << "Submit is enabled";
+        EXPECT_EQ(dict::number(*body, "units"), received);
+
+        stack->popViewController(false);
+        settle();
+        ASSERT_TRUE(driver.tap(page->unitButton));
+        replaceText(page->valueTextField, units);
+        EXPECT_EQ(warning(*page), std::string(units).size() > 6 ? "Units can have at most 3 decimals" : "")
+            << "what the investor types keeps its rule";
+    }
 }
 
 TEST_F(RolloverValueScreenTest, unitsAndBackToAmountClearTheValue)

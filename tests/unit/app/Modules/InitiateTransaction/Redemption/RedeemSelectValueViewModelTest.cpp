@@ -166,6 +166,38 @@ TEST(RedeemSelectValueViewModelTest, checksWaitForTheRequestsHoldingAndTheLimits
         1);
 }
 
+TEST(RedeemSelectValueViewModelTest, onlyAnAmountThePageTakesIsSpeltAndExactlyAsTyped)
+{
+    auto viewModel = std::make_shared<RedeemSelectValueViewModel>(std::nullopt);
+    auto request = redemptionOf("A");
+    request.sourceSchemeModel->schemeValue.freeValueAmount = 1e30;
+    viewModel->prepare(request);
+    viewModel->validationModel = limits(1000, 1);
+    struct Case {
+        std::string text;
+        char const* words;
+    };
+    Case const cases[] = {
+        { "1000.50", "One Thousand Point Five Rupees Only" },
+        { "999.99", "" },
+        { "1000.505", "" },
+        { "abc", "" },
+        { std::string(23, '9'),
+            "Nine Crore Ninety-Nine Lakh Ninety-Nine Thousand Nine Hundred Ninety-Nine Quadrillion Nine Hundred Ninety-Nine "
+            "Trillion Ninety-Nine Thousand Nine Hundred Ninety-Nine Crore Ninety-Nine Lakh Ninety-Nine Thousand Nine Hundred "
+            "Ninety-Nine Rupees Only" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        viewModel->validateValue(c.text);
+        EXPECT_EQ(viewModel->spelledOut.value(), c.words);
+        EXPECT_EQ(viewModel->validValue.value().isValid(), *c.words != '\0');
+    }
+    viewModel->validationModel.reset();
+    viewModel->validateValue("2000");
+    EXPECT_EQ(viewModel->spelledOut.value(), "") << "nothing is taken before the limits arrive";
+}
+
 TEST(RedeemSelectValueViewModelTest, aNewSchemeDropsTheOldLimitsAndALateReplyOfTheOldOne)
 {
     test::ManualClockScope clock;

@@ -75,9 +75,12 @@ protected:
             path += "/" + segment;
         script(path, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme(code, "Alpha Fund", type) }) } }));
         // Asked as the page opens and again once the list has found the saved scheme.
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", redeemableValue));
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", redeemableValue));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holding));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holding));
     }
+
+    /// The holding the source page is answered with.
+    Dict holding = redeemableValue;
 
     RedeemSelectValueViewController& valuePage(MakeRedemptionViewController& wizard)
     {
@@ -403,6 +406,38 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     ASSERT_NE(success, nullptr);
     EXPECT_TRUE(driver.isTextShown("You have successfully initiated a Redemption Transaction."));
     EXPECT_FALSE(success->markFavButton->isHidden());
+}
+
+TEST_F(RedemptionWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverManyDecimals)
+{
+    for (auto const* units : { "250.125", "250.1234", "250.12345" }) {
+        SCOPED_TRACE(units);
+        auto const received = std::stod(units);
+        holding = Dict { { "freeValueAmount", 50000 }, { "freeValueUnits", received } };
+        auto wizard = showWizard();
+        auto& page = toValuePage(*wizard);
+        ASSERT_TRUE(driver.tap(page.allUnits));
+        EXPECT_EQ(page.valueTextField->warningLabel->text().value_or(""), "");
+        EXPECT_TRUE(wizard->nextButton->isEnabled()) << "all free units";
+        script("/transaction/redemption/save", test::envelope(true, "Saved", Dict::object()));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        EXPECT_EQ(Dict::parse(lastRequest().body)["units"], received);
+
+        auto reopened = showWizard(Dict { { "folioNumber", "F1" }, { "schemeCode", "S1" }, { "amount", 0 }, { "units", received } });
+        auto& again = toValuePage(*reopened);
+        EXPECT_EQ(again.valueTextField->text(), units);
+        EXPECT_EQ(again.valueTextField->warningLabel->text().value_or(""), "");
+        EXPECT_TRUE(reopened->nextButton->isEnabled()) << "a reopened redemption's units";
+        EXPECT_EQ(again.viewModel->redeemSelectAmountModel.units, received);
+    }
+
+    holding = redeemableValue;
+    auto wizard = showWizard(Dict { { "folioNumber", "F1" }, { "schemeCode", "S1" }, { "amount", 0 }, { "units", 25.01234 } });
+    auto& page = toValuePage(*wizard);
+    replaceText(page.valueTextField, "25.0123");
+    EXPECT_EQ(page.valueTextField->warningLabel->text(), "Units can have at most 3 decimals") << "once edited, the units are typed";
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
 }
 
 }

@@ -115,6 +115,31 @@ TEST(SwitchAmountRulesTest, amountsAgainstBothSchemesAndTheFreeValue)
     EXPECT_TRUE(additional->validValue.value().isValid()) << "an additional purchase has its own minimum alone";
 }
 
+TEST(SwitchAmountRulesTest, onlyAnAmountThePageTakesIsSpeltAndExactlyAsTyped)
+{
+    auto vm = page(record(R"({"switchInMinAmt":1000})"), record("{}"), 1e30, 100);
+    struct Case {
+        std::string text;
+        char const* words;
+    };
+    Case const cases[] = {
+        { "1500.75", "One Thousand Five Hundred Point Seven Five Rupees Only" },
+        { "999", "" },
+        { "1500.755", "" },
+        { "-1500", "" },
+        { std::string(23, '9'),
+            "Nine Crore Ninety-Nine Lakh Ninety-Nine Thousand Nine Hundred Ninety-Nine Quadrillion Nine Hundred Ninety-Nine "
+            "Trillion Ninety-Nine Thousand Nine Hundred Ninety-Nine Crore Ninety-Nine Lakh Ninety-Nine Thousand Nine Hundred "
+            "Ninety-Nine Rupees Only" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.text);
+        vm->validateValue(c.text);
+        EXPECT_EQ(vm->spelledOut.value(), c.words);
+        EXPECT_EQ(vm->validValue.value().isValid(), *c.words != '\0');
+    }
+}
+
 TEST(SwitchAmountRulesTest, unitsNeverPassTheFreeHolding)
 {
     auto const source = record(R"({"navValue":10,"switchOutMaxUnit":1000,"switchOutMaxAmt":100000,"switchOutMinUnit":1})");

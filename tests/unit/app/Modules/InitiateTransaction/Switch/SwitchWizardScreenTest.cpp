@@ -58,9 +58,31 @@ protected:
             path += "/" + segment;
         script(path, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme(code, "Alpha Fund", "EQUITY") }) } }));
         // Asked as the page opens and again once the list has found the saved scheme.
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", switchableValue));
-        script("/transaction/folio/scheme-value", test::envelope(true, "OK", switchableValue));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holding));
+        script("/transaction/folio/scheme-value", test::envelope(true, "OK", holding));
     }
+
+    /// A reopened switch out of scheme A walked through its source and target pages onto the
+    /// amount page.
+    SelectAmountViewController& toAmountPage(MakeSwitchViewController& wizard)
+    {
+        scriptSource("A");
+        EXPECT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        script("/scheme/ALL/switchenabled/false/false",
+            test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("C", "Gamma Liquid Fund", "LIQUID") }) } }));
+        script("/schemeValidation/switch", test::envelope(true, "OK", Dict { { "investmentOption", "GROWTH" } }));
+        wizard.nextButtonEnable(true);
+        EXPECT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        script("/schemeValidation/switch", test::envelope(true, "OK", Dict { { "navValue", 10 } }));
+        EXPECT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        return page<SelectAmountViewController>(wizard, 3);
+    }
+
+    /// The holding the source page is answered with.
+    Dict holding = switchableValue;
 };
 
 TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
@@ -160,6 +182,35 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
     ASSERT_NE(success, nullptr);
     EXPECT_EQ(success->transactionLabel->text(), "You have successfully initiated a Switch Transaction.");
+}
+
+TEST_F(SwitchWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverManyDecimals)
+{
+    for (auto const* units : { "150.125", "150.1234", "150.12345" }) {
+        SCOPED_TRACE(units);
+        auto const received = std::stod(units);
+        holding = Dict { { "freeValueAmount", 150000 }, { "freeValueUnits", received } };
+        auto wizard = showWizard(Dict { { "folioNumber", "F1" }, { "switchOutSchemeCode", "A" }, { "switchInSchemeCode", "C" },
+            { "targetScheme", "C" }, { "amount", 0 }, { "units", received }, { "euinOpted", "N" } });
+        auto& amount = toAmountPage(*wizard);
+        EXPECT_EQ(amount.valueTextField->text(), units);
+        EXPECT_EQ(amount.valueTextField->warningLabel->text().value_or(""), "");
+        EXPECT_TRUE(wizard->nextButton->isEnabled()) << "a reopened switch's units";
+
+        ASSERT_TRUE(driver.tap(amount.allUnits));
+        EXPECT_TRUE(wizard->nextButton->isEnabled()) << "all free units";
+        EXPECT_EQ(amount.viewModel->selectAmountModel().units, received);
+        script("/transaction/switch/save", test::envelope(true, "Saved", Dict::object()));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        EXPECT_EQ(Dict::parse(lastRequest().body)["units"], received);
+
+        ASSERT_TRUE(driver.tap(amount.unitButton));
+        replaceText(amount.valueTextField, units);
+        EXPECT_EQ(amount.valueTextField->warningLabel->text().value_or(""),
+            std::string(units).size() > 7 ? "Units can have at most 3 decimals" : "")
+            << "what the investor types keeps its rule";
+    }
 }
 
 }
