@@ -385,4 +385,11 @@ std::shared_ptr<Image> Image::withTintColor(Color color) const
     return copy;
 }
 
+Color patternColor(std::shared_ptr<Image> const& image)
+{
+    if (!image)
+        return Color::clear();
+    return image->tintColor().value_or(image->glyphColor().value_or(Color::clear()));
+}
+
 }

@@ -32,7 +32,8 @@ public:
     /// and every icon of its image table "images.json" (see registerGlyphTable).
     static void registerAssetDirectory(std::string const& path);
     /// Adds a plain drawing the page styles itself, such as a card's top, middle or bottom piece
-    /// with its shadow ("cardTop", "cardMiddle", "cardBottom"), in `color`.
+    /// with its shadow ("cardTop", "cardMiddle", "cardBottom"), or a pattern a view is filled with
+    /// ("pattern", see patternColor), in `color`.
     static void registerShape(std::string const& name, std::string const& shape, Color color, Size size);
     /// Adds the icons of an image table: an object whose members map a name to
     /// {"glyph": "outlined/home", "color": "#RRGGBB" or "#RRGGBBAA", "size": [w, h] (optional)},
@@ -97,5 +98,10 @@ private:
     ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
     std::optional<Color> tintColor_;
 };
+
+/// Stands in for a colour made from a pattern image: the page fills with the colour the image
+/// table draws the pattern in (its tint, if it has one); no image, or one without a colour, gives
+/// clear.
+Color patternColor(std::shared_ptr<Image> const& image);
 
 }

@@ -2,6 +2,7 @@
 // table names is in the installed icon set: a screen never asks for a picture nobody draws.
 #include "app/CustomViews/ErrorView.h"
 #include "app/Helper/Enums/LeftMenuItem.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Image.h"
@@ -42,7 +43,8 @@ TEST_F(ImageNamesTest, everyPictureTheScreensNameResolves)
         controller->view()->layoutIfNeeded();
     }
     // Pictures chosen in code rather than in a scene: the side menu's rows in both states,
-    // the card pieces of the filter sheets and payment modes, the error view.
+    // the card pieces of the filter sheets and payment modes, the error view, the scheme list's
+    // selection pattern.
     for (auto item : { LeftMenuItem::rudDetails, LeftMenuItem::accountStatement, LeftMenuItem::learn, LeftMenuItem::aboutUs,
              LeftMenuItem::helpAndSupport, LeftMenuItem::fAQs, LeftMenuItem::shareApp, LeftMenuItem::logout }) {
         EXPECT_NE(ui::Image::named(std::string(selectedImageName(item))), nullptr);
@@ -52,6 +54,11 @@ TEST_F(ImageNamesTest, everyPictureTheScreensNameResolves)
         EXPECT_NE(ui::Image::named(filterCardImage({ row, 0 }, 3)), nullptr);
     ErrorView error({ 0, 0, 375, 300 });
     EXPECT_NE(error.smileyImageView->image(), nullptr);
+    SchemeListTableViewCell schemeRow;
+    schemeRow.showGridSelection();
+    ASSERT_NE(schemeRow.selectedBackgroundView, nullptr);
+    auto fill = schemeRow.selectedBackgroundView->backgroundColor();
+    EXPECT_TRUE(fill && fill->alpha > 0) << "the pattern's colour fills it";
 
     EXPECT_EQ(ui::Image::unresolvedNames(), std::vector<std::string> {}) << "named by a screen, drawn by nobody";
 }

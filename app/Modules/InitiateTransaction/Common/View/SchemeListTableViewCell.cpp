@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListTableViewCell.h"
 
 #include "app/CustomViews/DarkContentLabel.h"
+#include "platform/ui/Image.h"
 
 namespace plenwick {
 
@@ -14,6 +15,13 @@ void SchemeListTableViewCell::setSchemeCellViewModel(std::optional<SchemeCellVie
         return;
     auto* label = titleLabel.get();
     schemeCellViewModel_->schemeName.subscribe([label](std::string const& name) { label->setText(name); }).disposed(disposeBag);
+}
+
+void SchemeListTableViewCell::showGridSelection()
+{
+    auto selection = std::make_shared<ui::View>();
+    selection->setBackgroundColor(ui::patternColor(ui::Image::named("bgGridSelection")));
+    selectedBackgroundView = std::move(selection);
 }
 
 }

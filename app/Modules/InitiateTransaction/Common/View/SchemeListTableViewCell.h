@@ -24,6 +24,9 @@ public:
     /// old row's binding); none binds nothing.
     void setSchemeCellViewModel(std::optional<SchemeCellViewModel> row);
 
+    /// A selected row shows the grid selection pattern behind it.
+    void showGridSelection();
+
 private:
     std::optional<SchemeCellViewModel> schemeCellViewModel_;
 

@@ -41,9 +41,7 @@ void SchemeListViewController::viewDidLoad()
     tableView->rx()
         .items<SchemeListTableViewCell>(dataSource.asObservable(), "SchemeListTableViewCell",
             [](int, SchemeCellViewModel const& row, SchemeListTableViewCell& cell) {
-                auto selection = std::make_shared<ui::View>();
-                selection->setBackgroundColor(ui::Color::rgb255(232, 243, 250)); // the grid selection tint
-                cell.selectedBackgroundView = selection;
+                cell.showGridSelection();
                 cell.setSchemeCellViewModel(row);
             })
         .disposed(disposeBag);
