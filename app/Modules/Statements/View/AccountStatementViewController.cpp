@@ -268,17 +268,12 @@ void AccountStatementViewController::sendToEmail()
         schemeNameTextField->showWarningLabelWithString("Source Scheme is required");
         return;
     }
-    if (hasPeriodOptions(statementType)) {
-        if (!viewModel.year) {
-            showToastMessage(store::localizedString("Select Statement Period"));
+    // No option tapped yet sends the current financial year.
+    if (hasPeriodOptions(statementType) && viewModel.year == "P") {
+        bool noStart = missing(startDateTextField, viewModel.fromDate, "Start Date is required");
+        bool noEnd = missing(endtDateTextField, viewModel.toDate, "End Date is required");
+        if (noStart || noEnd)
             return;
-        }
-        if (*viewModel.year == "P") {
-            bool noStart = missing(startDateTextField, viewModel.fromDate, "Start Date is required");
-            bool noEnd = missing(endtDateTextField, viewModel.toDate, "End Date is required");
-            if (noStart || noEnd)
-                return;
-        }
     }
     accountStatement();
 }

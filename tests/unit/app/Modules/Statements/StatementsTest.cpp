@@ -136,7 +136,7 @@ TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChose
     tapToolbar(form->schemeNameTextField, "Done");
     EXPECT_EQ(form->schemeNameLabel->text(), "All Schemes");
 
-    ASSERT_TRUE(driver.tap("currentFYButton"));
+    // No option tapped: the current financial year goes.
     ASSERT_TRUE(driver.tap("sendEmailButton"));
     settle();
     EXPECT_EQ(lastBody("/statement/accountStatement"),
@@ -236,6 +236,30 @@ TEST_F(StatementsTest, aYearOptionForgetsAndEmptiesThePeriod)
     EXPECT_NE(driver.visible<AccountStatementViewController>(), nullptr) << "the form stays for another try";
 }
 
+TEST_F(StatementsTest, capitalGainAndDividendSendTheCurrentYearUntilAnOptionIsChosen)
+{
+    struct Case {
+        int row;
+        char const* path;
+    };
+    for (auto const& c : { Case { 1, "/statement/capitalGain" }, Case { 3, "/statement/dividend" } }) {
+        SCOPED_TRACE(c.path);
+        script("/folio/active-list", test::folioListReply({ "F1" }));
+        script(c.path, test::envelope(true, "Sent"));
+        auto* form = openForm(c.row);
+        ASSERT_NE(form, nullptr);
+        pick(*form, 0, std::nullopt);
+        for (ui::Button* option : { form->currentFYButton.get(), form->previousFYButton.get(), form->periodButton.get() })
+            EXPECT_FALSE(option->isSelected()) << "no option is shown as chosen";
+        ASSERT_TRUE(driver.tap("sendEmailButton"));
+        settle();
+        EXPECT_EQ(lastBody(c.path), (Dict { { "commonReportCO", { { "docDestination", "email" } } }, { "folioNumber", "F1" }, { "year", "CFY" } }));
+        EXPECT_EQ(driver.alertMessage(), "Sent");
+        ASSERT_TRUE(driver.tapAlertAction("OK"));
+        settle();
+    }
+}
+
 TEST_F(StatementsTest, nothingIsSentUntilTheFolioThePeriodAndItsDatesAreChosen)
 {
     script("/folio/active-list", test::folioListReply({ "F1" }));
@@ -252,9 +276,6 @@ TEST_F(StatementsTest, nothingIsSentUntilTheFolioThePeriodAndItsDatesAreChosen)
 
     pick(*form, 0, std::nullopt);
     EXPECT_EQ(form->folioNumberTextField->warningLabel->text(), "") << "editing a field clears the warnings";
-    ASSERT_TRUE(driver.tap("sendEmailButton"));
-    settle();
-    EXPECT_TRUE(isToastShown("Select Statement Period"));
 
     ASSERT_TRUE(driver.tap("periodButton"));
     ASSERT_TRUE(driver.tap("sendEmailButton"));
