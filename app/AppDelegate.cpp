@@ -58,6 +58,10 @@ DataEnvironment shellDataEnvironment()
         if (auto* delegate = AppDelegate::shared())
             delegate->serverUnavailableAlert();
     };
+    environment.refreshUnavailable = [] {
+        if (auto* delegate = AppDelegate::shared())
+            delegate->refreshUnavailableAlert();
+    };
     environment.serverAnswered = [] {
         if (auto* delegate = AppDelegate::shared())
             delegate->serverAnswered();
@@ -179,13 +183,24 @@ void AppDelegate::setRootViewController(AppState appState)
         [this, drawer] { window->setRootViewController(drawer); }, nullptr);
 }
 
-void AppDelegate::serverUnavailableAlert()
+void AppDelegate::serverUnavailableAlert() { maintenanceAlert(true); }
+
+void AppDelegate::refreshUnavailableAlert() { maintenanceAlert(false); }
+
+void AppDelegate::maintenanceAlert(bool logsOut)
 {
     // Several requests fail in one outage: one alert, and none again after "OK" until it is over.
     if (serverDown_)
         return;
+    std::function<void()> onOK;
+    if (logsOut) {
+        onOK = [weak = weak_from_this()] {
+            if (auto self = weak.lock())
+                self->logOutFromApp();
+        };
+    }
     serverDown_ = presentNotice(store::localizedString("Temporarily Down for Maintenance"),
-        store::localizedString("We are performing scheduled maintenance. We should be back online shortly."));
+        store::localizedString("We are performing scheduled maintenance. We should be back online shortly."), std::move(onOK));
 }
 
 void AppDelegate::serverAnswered()
@@ -198,7 +213,7 @@ void AppDelegate::untrustedConnectionAlert()
     presentNotice(store::localizedString("Connection Not Trusted"), store::localizedString(untrustedConnectionMessage));
 }
 
-bool AppDelegate::presentNotice(std::string const& title, std::string const& message)
+bool AppDelegate::presentNotice(std::string const& title, std::string const& message, std::function<void()> onOK)
 {
     auto* top = window ? window->topViewController() : nullptr;
     if (!top)
@@ -206,7 +221,10 @@ bool AppDelegate::presentNotice(std::string const& title, std::string const& mes
     if (auto* shown = dynamic_cast<ui::AlertController*>(top); shown && shown->title() == title)
         return true;
     auto alert = std::make_shared<ui::AlertController>(title, message, ui::AlertControllerStyle::Alert);
-    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Cancel));
+    alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Cancel, [onOK = std::move(onOK)](ui::AlertAction&) {
+        if (onOK)
+            onOK();
+    }));
     top->present(alert, true);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Application.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,12 +67,15 @@ public:
     /// flag is set, stays the root). Empties `baseNavController`.
     void setRootViewController(AppState appState);
 
-    /// The alert for an HTTP 503, once per outage: a later 503 adds none until the investor
-    /// server has answered with another status (`serverAnswered`). Its "OK" only closes it: an
-    /// outage is no logout, so the sign-in stays for the first request after it. Presented by
-    /// the topmost presented controller (an OTP screen over the login, say), so that it is never
-    /// refused.
+    /// The alert for an HTTP 503 on a request, once per outage: a later 503 adds none until the
+    /// investor server has answered with another status (`serverAnswered`). Its only button
+    /// "OK" logs out locally, so the root choice then asks for the PIN or the login. Presented
+    /// by the topmost presented controller (an OTP screen over the login, say), so that it is
+    /// never refused.
     void serverUnavailableAlert();
+    /// The same alert for a token refresh that met a 503, except that its "OK" only closes it:
+    /// nobody refused the sign-in, so it stays for the first request after the outage.
+    void refreshUnavailableAlert();
     /// The investor server answered with a status other than 503: the outage, if any, is over.
     void serverAnswered();
     /// The alert for a connection to the investor server that is not trusted (its certificate
@@ -102,9 +106,10 @@ public:
 private:
     void setFabAlpha(double alpha);
     void loadMainStoryboardWindow();
-    /// An alert with one "OK" over the topmost screen, unless one of that title is shown there.
-    /// False when there is no screen to present it.
-    bool presentNotice(std::string const& title, std::string const& message);
+    /// An alert with one "OK" (running `onOK`, if any) over the topmost screen, unless one of
+    /// that title is shown there. False when there is no screen to present it.
+    bool presentNotice(std::string const& title, std::string const& message, std::function<void()> onOK = nullptr);
+    void maintenanceAlert(bool logsOut);
 
     // The maintenance alert was shown in the outage still going on.
     bool serverDown_ = false;

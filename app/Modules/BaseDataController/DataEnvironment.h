@@ -18,8 +18,10 @@ struct DataEnvironment {
     /// The pinned session every request travels over; none: nothing is sent and the request
     /// fails with the generic text.
     std::function<std::shared_ptr<net::Session>()> session;
-    /// The investor server answered with a 503: the service is unavailable.
+    /// The investor server answered a request with a 503: the service is unavailable.
     std::function<void()> serviceUnavailable;
+    /// The token refresh met a 503: the service is unavailable, and the sign-in stays.
+    std::function<void()> refreshUnavailable;
     /// The investor server answered with another status (401 aside): an outage, if any, is over.
     std::function<void()> serverAnswered;
     /// The connection to the investor server is not trusted.

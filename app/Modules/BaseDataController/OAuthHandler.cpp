@@ -144,7 +144,7 @@ void OAuthHandler::serverUnreachable(bool unavailable, RefreshedTokens const& si
     services::ProgressHUD::flash(0);
     if (!unavailable)
         return;
-    if (auto alert = dataEnvironment().serviceUnavailable)
+    if (auto alert = dataEnvironment().refreshUnavailable)
         alert();
 }
 

@@ -30,8 +30,9 @@ namespace plenwick {
 /// "Your session has expired. Please login to continue." for 2.5 s). A refresh that meets an
 /// outage (a 503, or no reply at all) refuses nothing: the sign-in's tokens are stored again, the
 /// waiting requests fail without being sent again, a 503 tells the environment
-/// (`serviceUnavailable`), and the next 401 refreshes anew. A 401 for a discarded (invalidated)
-/// session ends its request without a reply and starts nothing. A 503 tells the environment.
+/// (`refreshUnavailable`), and the next 401 refreshes anew. A 401 for a discarded (invalidated)
+/// session ends its request without a reply and starts nothing. A 503 on a request tells the
+/// environment (`serviceUnavailable`).
 ///
 /// It is also the session's request adapter: a request whose "Authorization" already met a 401
 /// is sent with the stored one instead, so that a replay does not meet 401 again. Other requests

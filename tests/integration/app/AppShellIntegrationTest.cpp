@@ -6,6 +6,7 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/LeftMenu/DataController/LogoutDataController.h"
+#include "app/Modules/UserPin/View/ValidatePinViewController.h"
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
 #include "platform/store/Bundle.h"
@@ -252,13 +253,13 @@ TEST_F(AppShellIntegrationTest, refusedRefreshEndsTheRequestsWithoutAReplyAndSig
     EXPECT_FALSE(driver.isTextShown(expiredMessage));
 }
 
-TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndTheSignInOutlastsIt)
+TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndItsOkLogsOutToThePinCheck)
 {
     settleLaunch();
+    ZORVUserDefault::savePinState();
     auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
     stand->control().failNext(server::Fault::Unavailable, 5, profilePath);
     ui::testing::Driver driver(*delegate->window);
-    auto const root = delegate->window->rootViewController();
 
     // Three at once, as a screen's first requests go.
     Recorder<DataReply> first(profileRequest());
@@ -270,31 +271,18 @@ TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndTheSignInOutla
         EXPECT_EQ(recorder->values(), genericFailure);
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+    EXPECT_EQ(driver.alertActionTitles(), (std::vector<std::string> { "OK" }));
     ASSERT_TRUE(driver.tapAlertAction("OK"));
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return ZORVUserDefault::getAppState() == "loggedOut"; }, 20));
     driver.settle();
+    EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic") << "the local logout resets the tokens";
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "");
+    EXPECT_NE(driver.visible<ValidatePinViewController>(), nullptr) << "the root choice asks for the PIN";
 
     // The rest of the outage: failed requests, and no alert again.
     EXPECT_EQ(profileReply(), genericFailure);
-    EXPECT_EQ(profileReply(), genericFailure);
     EXPECT_EQ(driver.alert(), nullptr) << "once per outage";
-    EXPECT_EQ(logged(profilePath), 5u);
-
-    // Back up: the first request goes through on the same sign-in.
-    auto after = profileReply();
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_TRUE(after.front().success);
-    ASSERT_TRUE(after.front().payload.has_value());
-    EXPECT_EQ(dict::string(*after.front().payload, "userId"), "demo-investor");
-    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
-    EXPECT_EQ(ZORVUserDefault::getAccessToken(), signedInToken);
-    EXPECT_EQ(delegate->window->rootViewController(), root) << "no screen changed";
-    EXPECT_FALSE(driver.isTextShown(expiredMessage));
-
-    // A later outage is said again.
-    stand->control().failNext(server::Fault::UnavailableEnvelope, 1, profilePath);
-    EXPECT_EQ(profileReply(), genericFailure);
-    ASSERT_NE(driver.alert(), nullptr);
-    EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+    EXPECT_NE(driver.visible<ValidatePinViewController>(), nullptr);
 }
 
 TEST_F(AppShellIntegrationTest, aRefreshThatMeetsAnOutageKeepsTheSignInForTheFirstRequestAfterIt)

@@ -214,7 +214,7 @@ TEST_F(AppDelegateTest, launchWhileSignedInSendsTheServerLogoutWithThatTokenAndC
     }
 }
 
-TEST_F(AppDelegateTest, maintenanceAlertShowsOncePerOutageAndItsOkKeepsTheSignIn)
+TEST_F(AppDelegateTest, maintenanceAlertShowsOncePerOutageAndItsOkLogsOutToThePinCheck)
 {
     completeOnboarding();
     ZORVUserDefault::saveAppState("loggedOut");
@@ -258,16 +258,15 @@ TEST_F(AppDelegateTest, maintenanceAlertShowsOncePerOutageAndItsOkKeepsTheSignIn
     EXPECT_EQ(answered(net::FakeReply::json("", 503))->values(), failed);
     EXPECT_EQ(driver.alert(), first) << "one alert while it is up";
 
-    auto session = app().sessionManager;
     ASSERT_TRUE(driver.tapAlertAction("OK"));
+    shell.clock.advance(1);
     driver.settle();
     EXPECT_EQ(driver.alert(), nullptr);
-    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive") << "an outage is no logout";
-    EXPECT_EQ(ZORVUserDefault::getAccessToken(), "OLD");
-    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R1");
-    EXPECT_EQ(app().sessionManager, session);
-    EXPECT_EQ(app().window->rootViewController(), signedIn.get());
-    EXPECT_EQ(app().baseNavController->viewControllers().front(), tabs);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "loggedOut") << "OK logs out locally";
+    EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic");
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "");
+    EXPECT_EQ(app().baseNavController, nullptr);
+    EXPECT_EQ(shownIn(app()).screen, Screen::PinCheck) << "the root choice asks for the PIN";
 
     EXPECT_EQ(answered(net::FakeReply::json("", 503))->values(), failed);
     EXPECT_EQ(driver.alert(), nullptr) << "the same outage: said once";
