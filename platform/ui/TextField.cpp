@@ -1,5 +1,7 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/DatePicker.h"
+
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/TextMetric.h"
 
@@ -236,6 +238,10 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
+    // A field that gave editing up as it began (to open a calendar, say) or whose keyboard is a
+    // date picker takes no keys.
+    if (!isEditing_ || dynamic_cast<DatePicker const*>(inputView.get()))
+        return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
         // A delegate may take the keystroke by its own route (a PIN box writes its one
@@ -275,6 +281,10 @@ bool TextField::deleteBackward()
 bool TextField::clear()
 {
     if (!isEditing_ && !becomeFirstResponder())
+        return false;
+    // A field that gave editing up as it began (to open a calendar, say) or whose keyboard is a
+    // date picker takes no keys.
+    if (!isEditing_ || dynamic_cast<DatePicker const*>(inputView.get()))
         return false;
     if (auto keep = lockedDelegate()) {
         if (!keep->textFieldShouldClear(*this))

@@ -734,11 +734,52 @@ function drawPicker(element, view) {
   });
 }
 
+const monthNames = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+
+// A date typed as a person writes it, day first: "01 01 1990", "01011990", "1-1-1990",
+// "01/Jan/1990", or "1990-01-01". Nothing but a whole calendar date with a four-digit year
+// reads; the answer is "YYYY-MM-DD", or null.
+function typedDate(text) {
+  const trimmed = text.trim();
+  let parts = trimmed.split(/[^0-9A-Za-z]+/).filter(Boolean);
+  if (parts.length === 1 && /^\d{8}$/.test(parts[0])) parts = [parts[0].slice(0, 2), parts[0].slice(2, 4), parts[0].slice(4)];
+  if (parts.length !== 3) return null;
+  if (/^\d{4}$/.test(parts[0])) parts = [parts[2], parts[1], parts[0]];
+  const [dayText, monthText, yearText] = parts;
+  if (!/^\d{1,2}$/.test(dayText) || !/^\d{4}$/.test(yearText)) return null;
+  let month = /^\d{1,2}$/.test(monthText) ? Number(monthText) : 0;
+  if (!month) {
+    const name = monthText.slice(0, 3).toLowerCase();
+    month = monthNames.findIndex((each) => each.toLowerCase() === name && monthText.length >= 3) + 1;
+  }
+  const day = Number(dayText);
+  const year = Number(yearText);
+  const days = new Date(Date.UTC(2000, month, 0)).getUTCDate(); // February of a leap year: 29
+  const leapFeb = month === 2 && day === 29 && !(year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0));
+  if (month < 1 || month > 12 || day < 1 || day > days || leapFeb) return null;
+  const pad = (number, width) => String(number).padStart(width, "0");
+  return `${pad(year, 4)}-${pad(month, 2)}-${pad(day, 2)}`;
+}
+
+// "YYYY-MM-DD…" shown as the app writes its dates: "01-Jan-1990".
+function shownDate(local) {
+  const [year, month, day] = local.slice(0, 10).split("-");
+  return `${day}-${monthNames[Number(month) - 1] || "?"}-${year}`;
+}
+
+// A date picker in date mode is a line the date is typed into, day first; only a whole date
+// goes to the app, so a year on its way ("1", "19", "199") picks nothing. The line shows the
+// picker's date while it is not being typed in. Time modes keep the browser's own input.
 function drawDatePicker(element, view) {
+  if (view.mode === "date") {
+    drawDateLine(element, view);
+    return;
+  }
   const input = content(element, "date", "input");
-  const type = view.mode === "time" ? "time" : view.mode === "dateAndTime" ? "datetime-local" : "date";
-  const cut = (text) => (type === "date" ? text.slice(0, 10) : type === "time" ? text.slice(11, 16) : text.slice(0, 16));
+  const type = view.mode === "time" ? "time" : "datetime-local";
+  const cut = (text) => (type === "time" ? text.slice(11, 16) : text.slice(0, 16));
   input.type = type;
+  input.dataset.kind = type;
   if (document.activeElement !== input) input.value = cut(view.localDate);
   input.min = view.minimumDate ? cut(view.minimumDate) : "";
   input.max = view.maximumDate ? cut(view.maximumDate) : "";
@@ -750,10 +791,45 @@ function drawDatePicker(element, view) {
       if (!input.value) return;
       let local = input.value;
       if (input.type === "time") local = `${picker.localDate.slice(0, 10)}T${local}`;
-      if (input.type === "date") local = `${local}${picker.localDate.slice(10)}`;
       act({ action: "setDate", view: picker.id, localDate: local });
     });
   }
+}
+
+function drawDateLine(element, view) {
+  let input = element.querySelector(":scope > input.date");
+  if (input && input.dataset.kind !== "line") {
+    input.remove();
+    input = null;
+  }
+  input = content(element, "date", "input");
+  if (input.dataset.kind !== "line") {
+    input.type = "text";
+    input.dataset.kind = "line";
+    input.inputMode = "numeric";
+    input.placeholder = "DD MM YYYY";
+    input.autocomplete = "off";
+  }
+  input.setAttribute("aria-label", "Date, day first");
+  if (document.activeElement !== input) {
+    input.value = shownDate(view.localDate);
+    input.classList.remove("invalid");
+  }
+  if (input.wired) return;
+  input.wired = true;
+  input.addEventListener("pointerdown", (event) => event.stopPropagation());
+  // Typing starts over: what is typed replaces the date shown.
+  input.addEventListener("focus", () => input.select());
+  input.addEventListener("input", () => {
+    const picker = element.view;
+    const date = typedDate(input.value);
+    input.classList.toggle("invalid", !date && input.value.trim().length >= 8);
+    if (!date || !picker || date === picker.localDate.slice(0, 10)) return;
+    act({ action: "setDate", view: picker.id, localDate: `${date}${picker.localDate.slice(10)}` });
+  });
+  input.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") input.blur();
+  });
 }
 
 // Every page runs sandboxed, in an origin of its own: it can neither read the screen nor act on

@@ -88,11 +88,15 @@ async function register(page, shoot, screen) {
   await typeInto(page, "panTextField", newInvestor.pan);
   await shown(page, "Pan is valid");
   await view(page, "dobTextField").locator("input").click();
+  // Keys typed at the field itself change nothing: its date comes from the picker.
+  await page.keyboard.type("01011990abc", { delay: 20 });
   const picker = view(page, "dobDatePicker").locator("input");
   await picker.waitFor({ state: "visible" });
-  // Typed digit by digit, as a person would: the year passes through 0001, 0019 and 0199.
-  await picker.focus();
-  await page.keyboard.type("01011990");
+  assert.match(await view(page, "dobTextField").locator("input").inputValue(), /^\d{2}-[A-Z][a-z]{2}-\d{4}$/);
+  // Typed into the picker day first, digit by digit, as a person would: a year on its way
+  // (1, 19, 199) picks nothing.
+  await picker.click();
+  await page.keyboard.type("01 01 1990", { delay: 20 });
   await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
   await shoot("date-picker");
   await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker

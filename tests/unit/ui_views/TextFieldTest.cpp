@@ -1,6 +1,8 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/Toolbar.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,34 @@ TEST(TextField, theDelegateFilterDecidesEveryKeystroke)
 
     form.amount->setText("5000");
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4) << "text set in code tells nobody";
+}
+
+// A date comes from a field's date picker, never from keys; a field that gives editing up as it
+// begins (it opens a calendar instead) takes none either. Other pickers leave the keys alone.
+TEST(TextField, aDateFieldTakesNoKeys)
+{
+    struct GivesUp : ui::TextFieldDelegate {
+        void textFieldDidBeginEditing(TextField& field) override { field.resignFirstResponder(); }
+    };
+    Form form;
+    auto givesUp = std::make_shared<GivesUp>();
+    auto calendar = form.field("calendar");
+    calendar->delegate = givesUp;
+    form.amount->inputView = std::make_shared<ui::DatePicker>();
+    form.amount->setText("13-Dec-2026");
+    form.pin->inputView = std::make_shared<ui::PickerView>();
+    for (auto const& field : { form.amount, calendar }) {
+        SCOPED_TRACE(field->name);
+        std::string before = field->text();
+        EXPECT_FALSE(field->typeText("01011990"));
+        EXPECT_FALSE(field->typeText("abc"));
+        EXPECT_FALSE(field->deleteBackward());
+        EXPECT_FALSE(field->replaceCharacters({ 0, before.size() }, "1990"));
+        EXPECT_FALSE(field->clear());
+        EXPECT_EQ(field->text(), before);
+    }
+    EXPECT_TRUE(form.pin->typeText("12"));
+    EXPECT_EQ(form.pin->text(), "12");
 }
 
 // A PIN box's delegate writes the one character itself, moves to the next box and answers

@@ -128,8 +128,12 @@ void SWPTransferOptionViewController::textFieldDidBeginEditing(ui::TextField& te
     if (beginPickerEditing(textField))
         return;
     if (&textField == startDateTextField || &textField == endDateTextField) {
+        // A date comes from the calendar only: without a frequency there is none to open, and
+        // the field takes no typing either.
         if (hasPlanFrequency)
             openCalendarView(&textField == startDateTextField);
+        else
+            textField.resignFirstResponder();
     }
 }
 

@@ -117,6 +117,13 @@ TEST_F(SWPWizardScreenTest, aCapitalAppreciationPlanIsApprovedWithExactlyItsKeys
     EXPECT_FALSE(wizard->nextButton->isEnabled());
     EXPECT_TRUE(transfer.fixedAmountButton->isSelected());
     EXPECT_FALSE(transfer.selectDayTextField->isEnabled());
+    // Without a frequency a date field opens no calendar, and takes no typing either.
+    for (auto* field : { transfer.startDateTextField.get(), transfer.endDateTextField.get() }) {
+        driver.tap(field);
+        EXPECT_FALSE(field->isFirstResponder());
+        EXPECT_FALSE(driver.type(field, "01-Jan-2026"));
+        EXPECT_EQ(field->text(), "");
+    }
 
     ASSERT_TRUE(driver.tap(transfer.capitalAppreciationButton));
     EXPECT_TRUE(transfer.stpAmountTextField->isHidden());
