@@ -4,11 +4,48 @@
 
 namespace server {
 
+namespace {
+
+std::chrono::sys_days dayNow()
+{
+    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+}
+
+// The kind a flow's body names: its "formType", told apart where one form serves two flows.
+std::string kindOf(Dict const& body)
+{
+    auto form = dict::string(body, "formType").value_or("");
+    if (form == "STP" && dict::string(body, "stpType") == "T")
+        return "FLEXSTP";
+    if (form == "REDEMPTION" && dict::boolean(body, "isInstantRedemption").value_or(false))
+        return "INSTANTREDEMPTION";
+    return form;
+}
+
+// Newest first: the later day, and on one day the later save or approval.
+void newestFirst(std::vector<StoredTransaction>& list)
+{
+    std::ranges::sort(list, [](StoredTransaction const& a, StoredTransaction const& b) {
+        return a.day != b.day ? a.day > b.day : a.sequence > b.sequence;
+    });
+}
+
+}
+
+void TransactionStore::touch(StoredTransaction& transaction)
+{
+    if (auto kind = kindOf(transaction.body); !kind.empty())
+        transaction.type = kind;
+    transaction.day = dayNow();
+    transaction.sequence = ++sequence_;
+}
+
 std::string TransactionStore::save(std::string const& userId, Dict body)
 {
     std::lock_guard lock(mutex_);
     auto id = "T" + std::to_string(nextId_++);
-    transactions_[id] = { id, userId, std::move(body) };
+    auto& transaction = transactions_[id] = { id, userId, std::move(body) };
+    touch(transaction);
     return id;
 }
 
@@ -32,17 +69,22 @@ bool TransactionStore::update(std::string const& userId, std::string const& id, 
 {
     std::lock_guard lock(mutex_);
     auto* transaction = mine(userId, id);
-    if (transaction)
-        transaction->body = std::move(body);
-    return transaction != nullptr;
+    if (!transaction)
+        return false;
+    transaction->body = std::move(body);
+    touch(*transaction);
+    return true;
 }
 
 bool TransactionStore::approve(std::string const& userId, std::string const& id)
 {
     std::lock_guard lock(mutex_);
     auto* transaction = mine(userId, id);
-    if (transaction)
+    if (transaction) {
         transaction->approved = true;
+        transaction->status = "PENDING";
+        touch(*transaction);
+    }
     return transaction != nullptr;
 }
 
@@ -53,6 +95,24 @@ bool TransactionStore::markFavourite(std::string const& userId, std::string cons
     if (transaction)
         transaction->favourite = true;
     return transaction != nullptr;
+}
+
+bool TransactionStore::removeSaved(std::string const& userId, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (!transaction || transaction->approved)
+        return false;
+    transactions_.erase(id);
+    return true;
+}
+
+void TransactionStore::seed(StoredTransaction record)
+{
+    std::lock_guard lock(mutex_);
+    record.sequence = ++sequence_;
+    auto id = record.id;
+    transactions_.try_emplace(std::move(id), std::move(record));
 }
 
 std::optional<StoredTransaction> TransactionStore::find(std::string const& userId, std::string const& id) const
@@ -79,8 +139,24 @@ std::vector<StoredTransaction> TransactionStore::all(std::string const& userId) 
         if (transaction.userId == userId)
             result.push_back(transaction);
     }
-    // Ids count up, so the issue order is the number's, not the text's ("T10" after "T9").
-    std::ranges::sort(result, {}, [](StoredTransaction const& each) { return std::stoull(each.id.substr(1)); });
+    // Ids are not in issue order as text ("T10" before "T9"; the fixtures' own ids).
+    std::ranges::sort(result, {}, &StoredTransaction::sequence);
+    return result;
+}
+
+std::vector<StoredTransaction> TransactionStore::saved(std::string const& userId) const
+{
+    auto result = all(userId);
+    std::erase_if(result, [](StoredTransaction const& each) { return each.approved; });
+    newestFirst(result);
+    return result;
+}
+
+std::vector<StoredTransaction> TransactionStore::approved(std::string const& userId) const
+{
+    auto result = all(userId);
+    std::erase_if(result, [](StoredTransaction const& each) { return !each.approved; });
+    newestFirst(result);
     return result;
 }
 

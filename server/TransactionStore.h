@@ -1,8 +1,10 @@
-// TransactionStore.h - the investors' transactions the stand-in server has issued ids for.
+// TransactionStore.h - the investors' transactions: the stand-in server's one record of what is
+// saved, approved and marked.
 #pragma once
 
 #include "platform/json/Dict.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,11 +20,21 @@ struct StoredTransaction {
     Dict body;
     bool approved = false;
     bool favourite = false;
+    /// The kind the lists name it by ("REDEMPTION", "FLEXSTP"…): the fixture's, or what the saved
+    /// body's "formType" says; empty when it says nothing.
+    std::string type;
+    /// The history's status of an approved transaction ("PENDING" until processed).
+    std::string status;
+    /// The day it was last saved, or approved.
+    std::chrono::sys_days day {};
+    /// Later saves and approvals count higher, so that a day's newest comes first.
+    unsigned long long sequence = 0;
 };
 
-/// Issues transaction ids ("T1", "T2"…) and keeps each transaction's saved body, approval and
-/// favourite flag, per investor. An id belongs to the investor it was issued to: another
-/// investor's id reads as unknown. Safe from any thread.
+/// Issues transaction ids ("T1", "T2"…) and keeps each transaction's saved body, kind, approval,
+/// day and favourite flag, per investor; the fixtures' saved items and history are records here
+/// too, under their own ids. An id belongs to the investor it was issued to: another investor's
+/// id reads as unknown. Safe from any thread.
 class TransactionStore {
 public:
     /// Keeps a new transaction and returns its id.
@@ -32,13 +44,22 @@ public:
     /// A flow's save: a body without "id" is kept under a new id; one with "id" replaces that
     /// record (none for an unknown id). Returns the id.
     std::optional<std::string> keep(std::string const& userId, Dict const& body);
+    /// Marks the transaction approved, today, with the status "PENDING".
     bool approve(std::string const& userId, std::string const& id);
     bool markFavourite(std::string const& userId, std::string const& id);
+    /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
+    bool removeSaved(std::string const& userId, std::string const& id);
+    /// Adds a record of the fixtures under its own id (an id already kept is left as it is).
+    void seed(StoredTransaction record);
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;
     /// The investor's favourites, oldest first.
     std::vector<StoredTransaction> favourites(std::string const& userId) const;
     /// Every transaction of the investor, oldest first.
     std::vector<StoredTransaction> all(std::string const& userId) const;
+    /// The investor's saved transactions not yet approved, newest first.
+    std::vector<StoredTransaction> saved(std::string const& userId) const;
+    /// The investor's approved transactions, newest first: the history.
+    std::vector<StoredTransaction> approved(std::string const& userId) const;
 
     /// The answer the investor's first successful approve under `key` got; nothing before one.
     std::optional<Dict> firstApproval(std::string const& userId, std::string const& key) const;
@@ -47,9 +68,11 @@ public:
 
 private:
     StoredTransaction* mine(std::string const& userId, std::string const& id);
+    void touch(StoredTransaction& transaction);
 
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;
+    unsigned long long sequence_ = 0;
     std::map<std::string, StoredTransaction> transactions_;
     std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> first answer
 };

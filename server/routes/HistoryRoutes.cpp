@@ -1,7 +1,7 @@
-// HistoryRoutes.cpp - the demo investor's transaction history: pages of 20 filtered by status,
-// type, dates and amounts, newest first; one transaction's summary; and the statements sent
-// by e-mail. A transaction's date is kept in the fixture as days before today, so the
-// dashboard's last-fifteen-days shortcuts always find some.
+// HistoryRoutes.cpp - the investor's transaction history, the approved transactions of the
+// transaction store (the fixture's among them): pages of 20 filtered by status, type, dates and
+// amounts, newest first; one transaction's summary; the dashboard's counts of the recent ones;
+// and the statements sent by e-mail.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -9,12 +9,15 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+#include "server/routes/TransactionRecords.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,46 +26,63 @@ namespace server {
 
 namespace {
 
-using Days = std::chrono::sys_days;
+std::string historyMessage(StandInServer const& server, char const* key)
+{
+    return fixtureMessage(server.fixture("history.json"), key);
+}
 
-class History {
-public:
-    explicit History(StandInServer& server)
-        : server_(server)
-    {
+// The fixture's history, kept in the store as approved transactions. Its dates are days before
+// today, so the dashboard's last-fifteen-days shortcuts always find some; seeded from the oldest,
+// so that of one day the fixture's first comes first.
+void seedHistory(StandInServer& server)
+{
+    auto userId = dict::string(server.fixture("investor.json"), "userId").value_or("");
+    auto list = dict::array(server.fixture("history.json"), "transactions");
+    for (auto row = list.rbegin(); row != list.rend(); ++row) {
+        auto id = dict::string(*row, "transactionsId").value_or("");
+        if (id.empty())
+            continue;
+        StoredTransaction record { .id = id, .userId = userId, .body = *row, .approved = true };
+        record.type = dict::string(*row, "transactionType").value_or("");
+        record.status = dict::string(*row, "transactionStatus").value_or("");
+        record.day = today() - std::chrono::days(dict::integer(*row, "daysAgo").value_or(0));
+        server.transactions().seed(std::move(record));
     }
+}
 
-    /// The investor's transactions, newest first; none for another user.
-    std::vector<Dict> of(std::string const& userId) const
-    {
-        if (dict::string(server_.fixture("investor.json"), "userId") != userId)
-            return {};
-        auto list = dict::array(server_.fixture("history.json"), "transactions");
-        std::stable_sort(list.begin(), list.end(),
-            [](Dict const& a, Dict const& b) { return dict::integer(a, "daysAgo").value_or(0) < dict::integer(b, "daysAgo").value_or(0); });
-        return list;
-    }
-
-    Days dayOf(Dict const& transaction) const { return today() - std::chrono::days(dict::integer(transaction, "daysAgo").value_or(0)); }
-
-    std::string message(char const* key) const
-    {
-        return dict::string(dict::object(server_.fixture("history.json"), "messages"), key).value_or(key);
-    }
-    std::string remark(std::string const& status) const
-    {
-        return dict::string(dict::object(server_.fixture("history.json"), "remarks"), status).value_or("");
-    }
-
-    bool ownsFolio(std::string const& userId, std::string const& folio) const
-    {
-        auto list = of(userId);
-        return std::any_of(list.begin(), list.end(), [&folio](Dict const& row) { return dict::string(row, "folioNumber") == folio; });
-    }
-
-private:
-    StandInServer& server_;
-};
+// An approved transaction as the history shows it: what its body says, and for what it does
+// not say (a transaction the app approved) the catalogue's scheme and the growth or dividend
+// option its code ends in.
+Dict described(StandInServer const& server, StoredTransaction const& record)
+{
+    auto const& body = record.body;
+    Dict row = Dict::object();
+    for (char const* key : { "userTransactionNumber", "folioNumber", "amount", "units", "scheme", "schemeType", "investmentType", "option",
+             "action", "dividendReinvestOption" })
+        if (auto const* value = dict::member(body, key))
+            row[key] = *value;
+    auto code = schemeCodeOf(body);
+    auto scheme = investorScheme(server, code);
+    auto fill = [&row](char const* key, Dict value) {
+        if (!row.contains(key))
+            row[key] = std::move(value);
+    };
+    fill("folioNumber", dict::string(body, "folioNo").value_or(""));
+    fill("scheme", dict::string(scheme, "schemeName").value_or(""));
+    fill("schemeType", dict::string(scheme, "schemeType").value_or(""));
+    auto option = !code.empty() && code.back() == 'D' ? "Dividend" : "Growth";
+    fill("investmentType", option);
+    fill("option", option);
+    fill("action", "View Detail");
+    // The value as sent: an amount (a SIP's instalment, a flex index's registration), or units.
+    for (char const* key : { "installmentAmount", "amountForRegistration", "topupAmount" })
+        if (auto amount = dict::number(body, key); amount && !row.contains("amount"))
+            row["amount"] = *amount;
+    row["transactionsId"] = record.id;
+    row["transactionType"] = record.type;
+    row["transactionStatus"] = record.status;
+    return row;
+}
 
 /// The first text of a one-element array (or a plain text); "ALL" and "" match everything.
 std::string firstOf(Dict const& params, char const* key)
@@ -73,18 +93,17 @@ std::string firstOf(Dict const& params, char const* key)
     return dict::string(params, key).value_or("");
 }
 
-bool matches(History const& history, Dict const& row, Dict const& params)
+bool matches(StoredTransaction const& record, Dict const& row, Dict const& params)
 {
     auto status = firstOf(params, "transactionStatus");
     auto type = firstOf(params, "transactionType");
-    if (!status.empty() && status != "ALL" && dict::string(row, "transactionStatus") != status)
+    if (!status.empty() && status != "ALL" && record.status != status)
         return false;
-    if (!type.empty() && type != "ALL" && dict::string(row, "transactionType") != type)
+    if (!type.empty() && type != "ALL" && record.type != type)
         return false;
-    auto day = history.dayOf(row);
-    if (auto from = parseDate(dict::string(params, "fromDate").value_or("")); from && day < *from)
+    if (auto from = parseDate(dict::string(params, "fromDate").value_or("")); from && record.day < *from)
         return false;
-    if (auto to = parseDate(dict::string(params, "toDate").value_or("")); to && day > *to)
+    if (auto to = parseDate(dict::string(params, "toDate").value_or("")); to && record.day > *to)
         return false;
     double amount = dict::number(row, "amount").value_or(0);
     if (amount < dict::number(params, "fromAmount").value_or(0))
@@ -93,70 +112,99 @@ bool matches(History const& history, Dict const& row, Dict const& params)
     return toAmount <= 0 || amount <= toAmount;
 }
 
-Dict listed(History const& history, Dict const& row)
+Dict historyEntry(StoredTransaction const& record, Dict const& row)
 {
-    Dict record = Dict::object();
-    for (char const* key : { "action", "amount", "folioNumber", "investmentType", "scheme", "schemeType", "transactionStatus", "transactionType",
-             "transactionsId" })
+    Dict entry = Dict::object();
+    for (char const* key : { "action", "amount", "units", "folioNumber", "investmentType", "scheme", "schemeType", "transactionStatus",
+             "transactionType", "transactionsId" })
         if (auto const* value = dict::member(row, key))
-            record[key] = *value;
-    record["date"] = dateText(history.dayOf(row));
-    return record;
+            entry[key] = *value;
+    entry["date"] = dateText(record.day);
+    return entry;
 }
 
-Dict summary(History const& history, Dict const& row)
+Dict historySummary(StandInServer const& server, StoredTransaction const& record, Dict const& row)
 {
-    Dict record = Dict::object();
+    Dict entry = Dict::object();
     for (char const* key : { "userTransactionNumber", "folioNumber", "units", "amount", "option", "action", "dividendReinvestOption" })
         if (auto const* value = dict::member(row, key))
-            record[key] = *value;
-    record["type"] = dict::string(row, "transactionType").value_or("");
-    record["schemeName"] = dict::string(row, "scheme").value_or("");
-    record["status"] = dict::string(row, "transactionStatus").value_or("");
-    record["transactionDate"] = dateText(history.dayOf(row));
-    record["valueDate"] = dateText(history.dayOf(row) + std::chrono::days(1));
-    record["remarks"] = history.remark(record["status"].get<std::string>());
-    return record;
+            entry[key] = *value;
+    entry["type"] = record.type;
+    entry["schemeName"] = dict::string(row, "scheme").value_or("");
+    entry["status"] = record.status;
+    entry["transactionDate"] = dateText(record.day);
+    entry["valueDate"] = dateText(record.day + std::chrono::days(1));
+    entry["remarks"] = dict::string(dict::object(server.fixture("history.json"), "remarks"), record.status).value_or("");
+    return entry;
 }
 
+bool ownsHistoryFolio(StandInServer& server, std::string const& userId, std::string const& folio)
+{
+    auto list = server.transactions().approved(userId);
+    return std::ranges::any_of(list, [&](StoredTransaction const& record) { return dict::string(described(server, record), "folioNumber") == folio; });
+}
+
+}
+
+Dict transactionSnapshot(StandInServer& server, std::string const& userId)
+{
+    // The tiles open the history of the last fifteen days by status: each count is that list's.
+    auto from = today() - std::chrono::days(15);
+    std::map<std::string, long long> counts;
+    long long all = 0;
+    for (auto const& record : server.transactions().approved(userId)) {
+        if (record.day < from || record.day > today())
+            continue;
+        ++counts[record.status];
+        ++all;
+    }
+    return Dict { { "allCount", all }, { "expiredCount", counts["EXPIRED"] }, { "pendingCount", counts["PENDING"] },
+        { "processedCount", counts["PROCESSED"] }, { "proposedCount", counts["PROPOSED"] }, { "rejectedCount", counts["REJECTED"] },
+        { "reversedCount", counts["REVERSED"] } };
 }
 
 Response mailStatement(StandInServer& server, Request const& request, std::string const& userId, bool folioRequired)
 {
-    History history(server);
     if (dict::string(dict::object(request.params, "commonReportCO"), "docDestination") != "email")
-        return failure(history.message("incomplete"));
+        return failure(historyMessage(server, "incomplete"));
     auto folio = dict::string(request.params, "folioNumber").value_or("");
-    if ((folioRequired || !folio.empty()) && !history.ownsFolio(userId, folio))
-        return failure(history.message("unknownFolio"));
-    return success(Dict { { "docDestination", "email" } }, history.message("mailed"));
+    if ((folioRequired || !folio.empty()) && !ownsHistoryFolio(server, userId, folio))
+        return failure(historyMessage(server, "unknownFolio"));
+    return success(Dict { { "docDestination", "email" } }, historyMessage(server, "mailed"));
 }
 
 void addHistoryRoutes(StandInServer& server)
 {
     auto const& paths = server.paths();
-    auto history = std::make_shared<History>(server);
+    seedHistory(server);
 
-    server.router().add("POST", paths.data("/transaction/list"), server.requireBearer([history](Request const& request, std::string const& userId) {
+    // The store's approved transactions, newest first: the fixture's and the app's.
+    server.router().add("POST", paths.data("/transaction/list"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
         auto pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
-        std::vector<Dict> matching;
-        for (auto const& row : history->of(userId))
-            if (matches(*history, row, request.params))
-                matching.push_back(row);
         auto page = Dict::array();
-        for (auto index = pageIndex * pageLimit; index < static_cast<long long>(matching.size()) && index < (pageIndex + 1) * pageLimit; ++index)
-            page.push_back(listed(*history, matching[static_cast<size_t>(index)]));
-        return success(Dict { { "totalTransactions", matching.size() }, { "transactionList", page } }, history->message("success"));
+        long long count = 0;
+        for (auto const& record : server.transactions().approved(userId)) {
+            auto row = described(server, record);
+            if (!matches(record, row, request.params))
+                continue;
+            if (count >= pageIndex * pageLimit && count < (pageIndex + 1) * pageLimit)
+                page.push_back(historyEntry(record, row));
+            ++count;
+        }
+        return success(Dict { { "totalTransactions", count }, { "transactionList", page } }, historyMessage(server, "success"));
     }));
 
-    server.router().add("POST", paths.data("/transaction/summary"), server.requireBearer([history](Request const& request, std::string const& userId) {
+    server.router().add("POST", paths.data("/transaction/summary"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto folio = dict::string(request.params, "folioNumber");
         auto uuid = dict::string(request.params, "uuid");
-        for (auto const& row : history->of(userId))
-            if (folio && uuid && dict::string(row, "folioNumber") == folio && dict::string(row, "transactionsId") == uuid)
-                return success(summary(*history, row), history->message("success"));
-        return failure(history->message("notFound"));
+        auto record = uuid ? server.transactions().find(userId, *uuid) : std::nullopt;
+        if (record && record->approved) {
+            auto row = described(server, *record);
+            if (folio && dict::string(row, "folioNumber") == folio)
+                return success(historySummary(server, *record, row), historyMessage(server, "success"));
+        }
+        return failure(historyMessage(server, "notFound"));
     }));
 
     // Capital gain and dividend statements may go without a folio.

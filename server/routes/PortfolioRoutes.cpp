@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,49 @@ private:
     StandInServer& server_;
 };
 
+/// The dashboard's investment snapshot over the same holdings as the portfolio: its totals, and
+/// per asset class (a tax saver counts as equity) the amount, its share and the three largest
+/// schemes.
+Dict investmentSnapshot(std::vector<Dict> const& records)
+{
+    double market = 0;
+    double cost = 0;
+    std::vector<std::string> const classes { "EQUITY", "DEBT", "LIQUID" };
+    std::map<std::string, std::map<std::string, double>> bySchemeOfClass;
+    for (auto const& record : records) {
+        double value = dict::number(record, "currentValue").value_or(0);
+        market += value;
+        cost += dict::number(record, "purchaseValue").value_or(0);
+        auto type = dict::string(record, "schemeType").value_or("");
+        bySchemeOfClass[type == "ELSS" ? "EQUITY" : type][dict::string(record, "scheme").value_or("")] += value;
+    }
+    auto share = [market](double amount) { return market > 0 ? cents(amount * 100 / market) : 0.0; };
+    auto rows = Dict::array();
+    for (auto const& name : classes) {
+        auto const& schemes = bySchemeOfClass[name];
+        if (schemes.empty())
+            continue;
+        std::vector<std::pair<std::string, double>> ranked(schemes.begin(), schemes.end());
+        std::ranges::stable_sort(ranked, std::greater {}, &std::pair<std::string, double>::second);
+        double amount = 0;
+        auto top = Dict::array();
+        for (size_t index = 0; index < ranked.size(); ++index) {
+            amount += ranked[index].second;
+            if (index < 3)
+                top.push_back(Dict { { "schemeName", ranked[index].first }, { "totalAmount", cents(ranked[index].second) } });
+        }
+        rows.push_back(Dict { { "aumType", name }, { "amount", cents(amount) }, { "percentage", share(amount) }, { "topSchemesList", top } });
+    }
+    rows.push_back(Dict { { "aumType", "Total" }, { "amount", cents(market) }, { "percentage", market > 0 ? 100.0 : 0.0 } });
+    return Dict {
+        { "schemeCount", records.size() },
+        { "constantDataDTO",
+            { { "totalCurrentPercentage", cost > 0 ? cents((market - cost) * 100 / cost) : 0.0 }, { "totalCurrentValue", cents(market) },
+                { "totalPurchaseValue", cents(cost) } } },
+        { "schemesResponseDTO", { { "aumAndSchemesStatsList", rows } } },
+    };
+}
+
 }
 
 void addPortfolioRoutes(StandInServer& server)
@@ -112,16 +157,16 @@ void addPortfolioRoutes(StandInServer& server)
         return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
     }));
 
-    // The dashboard's snapshots, as the fixture has them.
-    auto dashboard = [&server](char const* key) {
-        return server.requireBearer([&server, key](Request const&, std::string const&) {
-            auto fixture = server.fixture("dashboard.json");
-            auto const* data = dict::member(fixture, key);
-            return success(data ? *data : Dict::object(), dict::string(fixture, "message").value_or("Success"));
-        });
-    };
-    server.router().add("POST", paths.data("/dashboard/widgets/investment"), dashboard("investmentSnapshot"));
-    server.router().add("GET", paths.data("/transaction/recentSnapshot"), dashboard("transactionSnapshot"));
+    // The dashboard's snapshots: of the portfolio's holdings, and of the history.
+    auto dashboardMessage = [&server] { return dict::string(server.fixture("dashboard.json"), "message").value_or("Success"); };
+    server.router().add("POST", paths.data("/dashboard/widgets/investment"),
+        server.requireBearer([holdings, dashboardMessage](Request const&, std::string const& userId) {
+            return success(investmentSnapshot(holdings->of(userId)), dashboardMessage());
+        }));
+    server.router().add("GET", paths.data("/transaction/recentSnapshot"),
+        server.requireBearer([&server, dashboardMessage](Request const&, std::string const& userId) {
+            return success(transactionSnapshot(server, userId), dashboardMessage());
+        }));
 
     // The schemes that moved most over the period, as many as asked for (at most five).
     server.router().add("POST", paths.data("/dashboard/contributorChange"), server.requireBearer([&server](Request const& request, std::string const&) {

@@ -1,6 +1,8 @@
 // Routes.h - the endpoints each feature adds to the stand-in server.
 #pragma once
 
+#include "platform/json/DictFwd.h"
+
 #include <string>
 
 namespace server {
@@ -74,6 +76,9 @@ void addPortfolioRoutes(StandInServer& server);
 /// The transaction history ("/transaction/list", "/transaction/summary") and the statements
 /// sent by e-mail ("/statement/accountStatement", "capitalGain", "balanceConfirmation", "dividend").
 void addHistoryRoutes(StandInServer& server);
+/// The dashboard's counts of the investor's transactions of the last fifteen days, by status:
+/// each the length of the history that status's tile opens.
+Dict transactionSnapshot(StandInServer& server, std::string const& userId);
 /// A statement request's e-mail form ({"commonReportCO": {"docDestination": "email"}}): the
 /// server's message, or a failure for a folio that is not the investor's (or none, when
 /// `folioRequired`).

@@ -1,5 +1,5 @@
-// SavedItemsRoutes.cpp - the investor's unfinished transactions, drafted folios, favourites and
-// unclaimed payouts:
+// SavedItemsRoutes.cpp - the investor's unfinished transactions (those of the transaction store
+// not yet approved, the fixture's among them), drafted folios, favourites and unclaimed payouts:
 // the lists, a saved record fetched again, and the deletes (remembered per server).
 #include "server/routes/Routes.h"
 
@@ -9,8 +9,11 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRecords.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -65,6 +68,39 @@ struct SavedItemsState {
     std::set<std::string> deleted;
 };
 
+// How the list names each kind of transaction.
+std::string kindName(std::string const& type)
+{
+    static std::map<std::string, std::string, std::less<>> const names { { "REDEMPTION", "Redemption" }, { "PURCHASE", "Purchase" },
+        { "SWITCH", "Switch" }, { "FLEXSTP", "Flex STP" }, { "FLEXINDEX", "Flex Index" }, { "INSTANTREDEMPTION", "Instant Redemption" } };
+    auto found = names.find(type);
+    return found == names.end() ? type : found->second;
+}
+
+// A saved transaction's row in the list.
+Dict savedRow(StandInServer const& server, StoredTransaction const& saved)
+{
+    return Dict { { "transactionId", saved.id }, { "compositeTransactionId", "C" + saved.id }, { "status", "SAVED" },
+        { "transactionType", saved.type }, { "initiateDate", dateText(saved.day) }, { "schemeName", schemeNameOf(server, saved.body) },
+        { "type", kindName(saved.type) } };
+}
+
+// The fixture's unfinished transactions, kept in the store as any save is.
+void seedSaved(StandInServer& server)
+{
+    auto fixture = server.fixture("savedItems.json");
+    auto userId = dict::string(fixture, "userId").value_or("");
+    for (auto const& item : dict::array(fixture, "savedTransactions")) {
+        auto id = dict::string(item, "transactionId").value_or("");
+        if (id.empty())
+            continue;
+        StoredTransaction saved { .id = id, .userId = userId, .body = dict::object(item, "record") };
+        saved.type = dict::string(item, "transactionType").value_or("");
+        saved.day = today() - std::chrono::days(dict::integer(item, "daysAgo").value_or(0));
+        server.transactions().seed(std::move(saved));
+    }
+}
+
 // The row of a list without the record behind it.
 Dict withoutKey(Dict item, char const* key)
 {
@@ -79,11 +115,13 @@ void addSavedItemsRoutes(StandInServer& server)
     auto const& paths = server.paths();
     auto& router = server.router();
     auto state = std::make_shared<SavedItemsState>(server);
+    seedSaved(server);
 
+    // Newest first: what the app saved last leads.
     router.add("GET", paths.data("/transaction/saved/get/all"), server.requireBearer([state](Request const&, std::string const& userId) {
         auto rows = Dict::array();
-        for (auto const& item : state->listed(userId, "savedTransactions", "transactionId"))
-            rows.push_back(withoutKey(item, "record"));
+        for (auto const& saved : state->server.transactions().saved(userId))
+            rows.push_back(savedRow(state->server, saved));
         return success(Dict { { "result", rows } }, state->message("message"));
     }));
     router.add("POST", paths.data("/folio/unsaved"), server.requireBearer([state](Request const&, std::string const& userId) {
@@ -93,14 +131,13 @@ void addSavedItemsRoutes(StandInServer& server)
         return success(Dict { { "folioDTOs", rows } }, state->message("message"));
     }));
 
-    // "/transaction/saved/<id>/false": the fixture's record, or a transaction saved in this demo.
+    // "/transaction/saved/<id>/false": a fixture favourite's record, or a transaction of the store.
     router.add("GET", paths.data("/transaction/saved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto const& rest = request.pathRemainder;
         auto slash = rest.find('/');
         auto id = rest.substr(0, slash);
-        for (auto const* list : { "savedTransactions", "favourites" })
-            if (auto saved = state->find(userId, list, "transactionId", id))
-                return success(dict::object(*saved, "record"), state->message("message"));
+        if (auto favourite = state->find(userId, "favourites", "transactionId", id))
+            return success(dict::object(*favourite, "record"), state->message("message"));
         if (auto kept = state->server.transactions().find(userId, id)) {
             auto record = kept->body;
             record["id"] = id;
@@ -110,7 +147,7 @@ void addSavedItemsRoutes(StandInServer& server)
         return failure(state->message("unknownTransaction"));
     }));
     router.add("GET", paths.data("/delete/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
-        if (!state->remove(userId, "savedTransactions", "transactionId", request.pathRemainder))
+        if (!state->server.transactions().removeSaved(userId, request.pathRemainder))
             return failure(state->message("unknownTransaction"));
         return success(Dict { { "trnxActionMsg", state->message("deletedMessage") } }, state->message("message"));
     }));
@@ -137,11 +174,11 @@ void addSavedItemsRoutes(StandInServer& server)
             if ((type == "ALL" || dict::string(item, "transactionType") == type) && inRange(item))
                 rows.push_back(withoutKey(item, "record"));
         for (auto const& kept : state->server.transactions().favourites(userId)) {
-            auto kind = dict::string(kept.body, "transactionType").value_or("PURCHASE");
-            if (type != "ALL" && kind != type)
+            auto kind = kept.type.empty() ? dict::string(kept.body, "transactionType").value_or("PURCHASE") : kept.type;
+            if ((type != "ALL" && kind != type) || !inRange(Dict { { "initiatedDate", dateText(kept.day) } }))
                 continue;
             rows.push_back(Dict { { "transactionId", kept.id }, { "folioNumber", dict::string(kept.body, "folioNumber").value_or("") },
-                { "transactionType", kind }, { "initiatedDate", "" }, { "schemeName", dict::string(kept.body, "schemeName").value_or("") } });
+                { "transactionType", kind }, { "initiatedDate", dateText(kept.day) }, { "schemeName", schemeNameOf(state->server, kept.body) } });
         }
         return success(Dict { { "result", rows } }, state->message("message"));
     }));

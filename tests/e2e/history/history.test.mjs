@@ -78,6 +78,8 @@ test("the pending tile leads into the history and the side menu to a statement",
   await waitForView(page, "chartView");
   await swipeForward(page);
   await waitForView(page, "pendingView");
+  // The tile counts the list it opens.
+  await waitForText(page, "pendingCountLabel", String(recentPending.length));
   await view(page, "pendingView").click();
   await waitForText(page, "countLabel", String(recentPending.length));
   await assert.doesNotReject(shown(page, "● PENDING").waitFor());

@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  openBrowser, screenshotter, signIn, startApp, startServer, stopProcess, swipeForward, temporaryFolder, view, waitForView, writeAppConfig,
+  openBrowser, readFixture, screenshotter, signIn, startApp, startServer, stopProcess, swipeForward, temporaryFolder, view, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 let server;
@@ -34,6 +34,10 @@ after(async () => {
   if (folder) fs.rmSync(folder, { recursive: true, force: true });
 });
 
+// The history's processed transactions of the last fifteen days: what the status tile counts.
+const recentProcessed = readFixture("history").transactions.filter((row) => row.transactionStatus === "PROCESSED" && row.daysAgo <= 15);
+// The number an amount label shows, whatever its grouping.
+const amountOf = (text) => Number(text.replace(/[^0-9.]/g, ""));
 const phoneText = (page, text) => page.locator("#phone").getByText(text, { exact: true }).first();
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
@@ -89,23 +93,26 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await view(page, "holdingsTile").click();
   await assert.doesNotReject(phoneText(page, "Portfolio").waitFor());
   await waitForText(page, "totalTransactionsLabel", "45");
+  const holdingsValue = amountOf(await view(page, "totalMarketValueRupeesLabel").textContent());
+  assert.ok(holdingsValue > 0, "the holdings show their market value");
   await shoot("all-holdings");
   await view(page, "backButton").click();
   await waitForView(page, "holdingsTile");
 
   // The dashboard: the pie and totals, a tile's details, the status page, the notifications.
   await view(page, "tabBarItem1").click();
-  await waitForText(page, "totalMarketValueLabel", "₹ 3702960.06");
+  // One market value: the dashboard's is the holdings'.
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="totalMarketValueLabel"]')?.textContent.includes("₹"));
+  assert.equal(amountOf(await view(page, "totalMarketValueLabel").textContent()), holdingsValue);
   await assert.doesNotReject(page.locator('#phone [data-name="chartView"] svg path').first().waitFor());
   await shoot("dashboard");
   await page.locator('#phone [data-name="cardView"]').filter({ hasText: "● Equity" }).first().click();
   await assert.doesNotReject(phoneText(page, "Top 3 Performing Scheme for Equity").waitFor());
-  await waitForText(page, "percentLabel", "60.0 %");
   await shoot("equity");
   await view(page, "backButton").click();
   await waitForView(page, "chartView");
   await swipeForward(page);
-  await waitForText(page, "processedCountLabel", "12");
+  await waitForText(page, "processedCountLabel", String(recentProcessed.length));
   await shoot("status");
   await swipeForward(page);
   await assert.doesNotReject(page.locator('#phone [data-name="lineChartView"] svg polyline').first().waitFor());

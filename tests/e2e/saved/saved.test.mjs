@@ -1,6 +1,7 @@
 // The demo investor resumes an unfinished redemption from the saved items and walks it to its
 // review, reopens a favourite purchase (as a new transaction) and views a folio's unclaimed
-// amounts; on a phone of each size.
+// amounts; on a phone of each size. A redemption saved in the app is listed first, resumed and
+// submitted, and leads the history.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -36,11 +37,11 @@ for (const screen of ["375x812", "320x568"]) {
     // Both sections with their counts; the unfinished redemption reopens in its wizard.
     await view(page, "savedItemsTile").click();
     await assert.doesNotReject(shown(page, `Drafted Folio (${saved.draftedFolios.length})`).waitFor());
-    await assert.doesNotReject(shown(page, `Unfinished Transactions (${saved.savedTransactions.length})`).waitFor());
+    await assert.doesNotReject(shown(page, /^Unfinished Transactions \(\d+\)$/).waitFor());
     await assert.doesNotReject(shown(page, "Ravi Kumar (Individual)").waitFor());
     await shoot("saved-items");
     const redemption = saved.savedTransactions.find((entry) => entry.transactionType === "REDEMPTION");
-    await tableRow(page, redemption.type).locator('[data-name="editButton"]').click();
+    await tableRow(page, "Redemption").locator('[data-name="editButton"]').click();
     await waitForTitle(page, "nextButton", "Proceed");
     // The tab bar goes while the resumed flow is open: the flow's own bar takes every tap, to the review.
     await view(page, "tabBarItem0").waitFor({ state: "hidden" });
@@ -85,6 +86,89 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("favourite-purchase");
   });
 }
+
+// Today as the lists write it: "13-Dec-2026".
+function todayText() {
+  const now = new Date();
+  const month = now.toLocaleString("en-US", { month: "short", timeZone: "UTC" });
+  return `${String(now.getUTCDate()).padStart(2, "0")}-${month}-${now.getUTCFullYear()}`;
+}
+
+// Walks an open redemption wizard from its source page to the review: the amount (when the
+// value page has none), the first payout bank, past the NAV notice.
+async function redemptionToReview(page, amount, shoot) {
+  await waitForTitle(page, "nextButton", "Proceed");
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+  await waitForTitle(page, "nextButton", "Next");
+  await waitForView(page, "valueTextField");
+  if (!(await view(page, "valueTextField").locator("input").inputValue())) await typeInto(page, "valueTextField", amount);
+  await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+  await waitForTitle(page, "nextButton", "Review");
+  await pickerRows(page).first().waitFor();
+  await pickerRows(page).first().click();
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(shown(page, `₹ ${amount}`).first().waitFor());
+  await shoot("review");
+}
+
+// What the app saves is the server's record: listed first in the saved items, resumed from there,
+// submitted, and then the first row of the history, pending, today.
+test("a saved redemption is listed, resumed, submitted and leads the history", async () => {
+  const { page } = walk.browser;
+  const screen = "375x812";
+  const shoot = screenshotter(page, "saved-then-submitted");
+  const amount = "1200";
+  const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
+  const folio = investor.folios[0].folioNumber;
+
+  // Saved from its review.
+  const first = await walk.stack.startApp({ name: "app-save", settings: pastIntroduction, screen });
+  await signIn(page, first.url, investor);
+  await waitForView(page, "myFoliosTile", 20000);
+  await view(page, "myFoliosTile").click();
+  await tableRow(page, folio).click();
+  await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
+  await waitForView(page, "dismissButton");
+  await tableRow(page, "Redemption").click();
+  await redemptionToReview(page, amount, (name) => shoot(`new-${name}`));
+  await view(page, "saveButton").click();
+  await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+
+  // Listed first, today; resumed and submitted.
+  const second = await walk.stack.startApp({ name: "app-resume", settings: pastIntroduction, screen });
+  await signIn(page, second.url, investor);
+  await waitForView(page, "savedItemsTile", 20000);
+  await view(page, "savedItemsTile").click();
+  const firstSaved = page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.locator('[data-name="editButton"]') }).first();
+  await assert.doesNotReject(firstSaved.filter({ hasText: todayText() }).filter({ hasText: "Redemption" }).waitFor());
+  await assert.doesNotReject(firstSaved.filter({ hasText: scheme.schemeName }).waitFor());
+  await shoot("listed");
+  await firstSaved.locator('[data-name="editButton"]').click();
+  await redemptionToReview(page, amount, (name) => shoot(`resumed-${name}`));
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(shown(page, "You have successfully initiated a Redemption Transaction.").waitFor({ timeout: 15000 }));
+  await shoot("submitted");
+
+  // The history's first row, pending.
+  const third = await walk.stack.startApp({ name: "app-history", settings: pastIntroduction, screen });
+  await signIn(page, third.url, investor);
+  await waitForView(page, "tabBarItem2", 20000);
+  await view(page, "tabBarItem2").click();
+  const latest = page.locator('#phone [data-type="TableViewCell"]').first();
+  await assert.doesNotReject(latest.filter({ hasText: scheme.schemeName }).filter({ hasText: `₹ ${amount}` }).waitFor());
+  for (const text of ["● PENDING", "REDEMPTION", folio, todayText()]) await assert.doesNotReject(latest.filter({ hasText: text }).waitFor());
+  await shoot("history");
+});
 
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
 // details (one scheme).

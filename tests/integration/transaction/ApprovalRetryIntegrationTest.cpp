@@ -72,7 +72,9 @@ protected:
         stand->control().failNext(server::Fault::Held, 1, "/api/v1" + path, std::chrono::milliseconds(3000));
     }
 
-    std::size_t recorded() const { return stand->transactions().all(investor).size(); }
+    /// The transactions recorded beyond the fixtures' saved items and history.
+    std::size_t recorded() const { return stand->transactions().all(investor).size() - fixtureRecords; }
+    std::size_t const fixtureRecords = stand->transactions().all(investor).size();
 
     /// The approval keys the approves under `path` carried.
     std::vector<std::string> keysSentTo(std::string const& path) const

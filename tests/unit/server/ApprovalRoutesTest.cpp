@@ -16,7 +16,9 @@ protected:
         return body;
     }
 
-    std::size_t recorded() { return server.transactions().all(investor).size(); }
+    /// The transactions recorded beyond the fixtures' saved items and history.
+    std::size_t recorded() { return server.transactions().all(investor).size() - fixtureRecords; }
+    std::size_t const fixtureRecords = server.transactions().all(investor).size();
 };
 
 TEST_F(ApprovalRoutesTest, anApproveRepeatedUnderItsKeyGetsTheFirstAnswerOnEveryRoute)

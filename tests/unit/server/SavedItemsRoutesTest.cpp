@@ -19,7 +19,7 @@ protected:
 
 TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
 {
-    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST1", "ST2", "ST3" }));
+    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST3", "ST2", "ST1" }));
     EXPECT_EQ(ids(post("/folio/unsaved", Dict { { "", "" } }), "folioDTOs", "folioId"), (std::vector<std::string> { "F7", "F8" }));
 
     auto record = get("/transaction/saved/ST1/false");
@@ -30,7 +30,7 @@ TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
 
     auto deleted = get("/delete/ST1");
     EXPECT_TRUE(dict::string(dict::object(deleted, "data"), "trnxActionMsg"));
-    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST2", "ST3" }));
+    EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { kept, "ST3", "ST2" }));
     EXPECT_EQ(dict::boolean(get("/delete/ST1"), "status"), false);
 
     EXPECT_EQ(dict::string(dict::object(get("/folio/getSavedFolio/F7"), "data"), "id"), "F7");
