@@ -147,8 +147,8 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   await signIn(page, second.url, investor);
   await waitForView(page, "savedItemsTile", 20000);
   await view(page, "savedItemsTile").click();
-  const firstSaved = page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.locator('[data-name="editButton"]') }).first();
-  await assert.doesNotReject(firstSaved.filter({ hasText: todayText() }).filter({ hasText: "Redemption" }).waitFor());
+  const firstSaved = tableRow(page, "Redemption");
+  await assert.doesNotReject(firstSaved.filter({ hasText: todayText() }).waitFor());
   await assert.doesNotReject(firstSaved.filter({ hasText: scheme.schemeName }).waitFor());
   await shoot("listed");
   await firstSaved.locator('[data-name="editButton"]').click();
@@ -159,12 +159,18 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   await assert.doesNotReject(shown(page, "You have successfully initiated a Redemption Transaction.").waitFor({ timeout: 15000 }));
   await shoot("submitted");
 
-  // The history's first row, pending.
+  // The first row of the pending history.
   const third = await walk.stack.startApp({ name: "app-history", settings: pastIntroduction, screen });
   await signIn(page, third.url, investor);
   await waitForView(page, "tabBarItem2", 20000);
   await view(page, "tabBarItem2").click();
-  const latest = page.locator('#phone [data-type="TableViewCell"]').first();
+  await view(page, "filterButton").click();
+  await waitForView(page, "doneButton");
+  const rows = page.locator('#phone [data-type="TableViewCell"]');
+  await rows.filter({ has: page.locator('[data-name="titleLabe"]', { hasText: "Pending" }) }).first().click();
+  await view(page, "doneButton").click();
+  await view(page, "doneButton").waitFor({ state: "detached" });
+  const latest = rows.first();
   await assert.doesNotReject(latest.filter({ hasText: scheme.schemeName }).filter({ hasText: `₹ ${amount}` }).waitFor());
   for (const text of ["● PENDING", "REDEMPTION", folio, todayText()]) await assert.doesNotReject(latest.filter({ hasText: text }).waitFor());
   await shoot("history");

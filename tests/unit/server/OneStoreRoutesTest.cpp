@@ -138,7 +138,7 @@ TEST_F(OneStoreRoutesTest, eachTileCountsTheListItOpens)
 }
 
 // The dashboard's totals are the portfolio's, its classes add up to them, and every scheme it
-// names is one the catalogue serves.
+// (or the rollover) names is one the catalogue serves.
 TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
 {
     auto portfolio = dict::object(data(post("/folio/portfolio", { { "pageIndex", 0 }, { "pageLimit", 20 }, { "schemeType", "ALL" } })),
@@ -171,6 +171,8 @@ TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
             EXPECT_TRUE(catalogue.contains(dict::string(scheme, "schemeName").value_or(""))) << scheme.dump();
     }
     EXPECT_EQ(types, (std::set<std::string> { "EQUITY", "DEBT", "LIQUID", "Total" }));
+    for (auto const& scheme : dict::array(data(get("/rollover/applicable")), "schemes"))
+        EXPECT_TRUE(catalogue.contains(dict::string(scheme, "schemeName").value_or(""))) << "the rollover's plans too";
     EXPECT_NEAR(classes, dict::number(portfolio, "totalCurrentValue").value_or(0), 0.05);
     EXPECT_NEAR(percent, 100, 0.05);
 
