@@ -69,7 +69,7 @@ bool TransactionStore::update(std::string const& userId, std::string const& id, 
 {
     std::lock_guard lock(mutex_);
     auto* transaction = mine(userId, id);
-    if (!transaction)
+    if (!transaction || transaction->approved)
         return false;
     transaction->body = std::move(body);
     touch(*transaction);
@@ -84,6 +84,17 @@ bool TransactionStore::approve(std::string const& userId, std::string const& id)
         transaction->approved = true;
         transaction->status = "PENDING";
         touch(*transaction);
+    }
+    return transaction != nullptr;
+}
+
+bool TransactionStore::reapprove(std::string const& userId, std::string const& id, Dict body)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (transaction) {
+        transaction->body = std::move(body);
+        transaction->approved = true;
     }
     return transaction != nullptr;
 }

@@ -39,13 +39,17 @@ class TransactionStore {
 public:
     /// Keeps a new transaction and returns its id.
     std::string save(std::string const& userId, Dict body);
-    /// Replaces the saved body of one of the investor's transactions; false for an unknown id.
+    /// Replaces the saved body of one of the investor's transactions; false for an unknown id and
+    /// for an approved one, whose body stays as approved.
     bool update(std::string const& userId, std::string const& id, Dict body);
     /// A flow's save: a body without "id" is kept under a new id; one with "id" replaces that
-    /// record (none for an unknown id). Returns the id.
+    /// record (none for an unknown or approved id). Returns the id.
     std::optional<std::string> keep(std::string const& userId, Dict const& body);
     /// Marks the transaction approved, today, with the status "PENDING".
     bool approve(std::string const& userId, std::string const& id);
+    /// Approves an approved transaction again with a new body: only for a purchase whose payment
+    /// did not complete and that is paid another way. False for an unknown id.
+    bool reapprove(std::string const& userId, std::string const& id, Dict body);
     bool markFavourite(std::string const& userId, std::string const& id);
     /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
     bool removeSaved(std::string const& userId, std::string const& id);

@@ -115,6 +115,8 @@ void addFlexIndexRoutes(StandInServer& server)
             auto const& body = request.params;
             if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
                 return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
+            if (alreadySubmitted(server, userId, body))
+                return failure(alreadySubmittedMessage);
             auto id = keep(server, userId, body);
             if (!id)
                 return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));

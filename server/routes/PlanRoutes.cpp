@@ -66,6 +66,8 @@ Response savePlan(StandInServer& server, Request const& request, std::string con
     auto folio = dict::string(request.params, "folioNumber");
     if (folio && !ownsPlanFolio(server, userId, *folio))
         return failure(messages.text(server, "unknownFolio"));
+    if (alreadySubmitted(server, userId, request.params))
+        return failure(alreadySubmittedMessage);
     auto id = keepPlan(server, userId, request.params);
     if (!id)
         return failure(messages.text(server, "unknownTransaction"));

@@ -85,10 +85,15 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
         if (!known)
             return failure(fixtureMessage(purchase(server), "noMandate"));
     }
-    auto id = server.transactions().keep(userId, body);
+    auto& store = server.transactions();
+    auto const known = dict::string(body, "id");
+    auto const saved = known ? store.find(userId, *known) : std::nullopt;
+    // An approved one gets here only when its payment did not complete (`paidAnotherWay`): the
+    // purchase is recorded again with the new payment's details.
+    auto id = saved && saved->approved ? (store.reapprove(userId, *known, body) ? known : std::nullopt) : store.keep(userId, body);
     if (!id)
         return failure(fixtureMessage(purchase(server), "unknownTransaction"));
-    server.transactions().approve(userId, *id);
+    store.approve(userId, *id);
     Dict data { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true },
         { "transactionInitiateDate", "12-Dec-2026" } };
     if (mode == "WEB") {
@@ -100,6 +105,26 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
             data["data"] = "ref=" + *id + "&amt=" + amountText(body) + "&sig=zorv+demo%";
     }
     return success(data, fixtureMessage(purchase(server), "approved"));
+}
+
+/// The same purchase as the approved one, with another payment, where the approved payment is
+/// made after the approval (at the gateway, or in the investor's UPI app) and so is not known to
+/// have completed: each payment mode's approval is a request of its own.
+bool paidAnotherWay(Request const& request, StoredTransaction const& approved)
+{
+    auto mode = dict::string(dict::object(approved.body, "paymentInfo"), "paymentMode");
+    if (mode != "WEB" && mode != "UPI")
+        return false;
+    auto purchaseOnly = [](Dict body) {
+        if (!body.is_object())
+            return Dict::object();
+        for (auto const* member : { "id", "paymentInfo", "accountNumber", "tpvEnableFlag", approvalKeyMember })
+            body.erase(member);
+        return body;
+    };
+    auto const& body = request.params;
+    return purchaseOnly(body) == purchaseOnly(approved.body)
+        && dict::object(body, "paymentInfo") != dict::object(approved.body, "paymentInfo");
 }
 
 Response bankList(Dict const& banks)
@@ -150,14 +175,18 @@ void addPurchaseRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(purchase(server), "unknownFolio"));
+            if (alreadySubmitted(server, userId, request.params))
+                return failure(alreadySubmittedMessage);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
                 return failure(fixtureMessage(purchase(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(purchase(server), "saved"));
         }));
     router.add("POST", paths.data("/transaction/purchase/approve"),
-        server.requireBearer(approvedOnce(server, "/transaction/purchase/approve",
-            [&server](Request const& request, std::string const& userId) { return approvePurchase(server, request, userId); })));
+        server.requireBearer(approvedOnce(
+            server, "/transaction/purchase/approve",
+            [&server](Request const& request, std::string const& userId) { return approvePurchase(server, request, userId); },
+            paidAnotherWay)));
     router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const&) {
         bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
         auto fixture = purchase(server);

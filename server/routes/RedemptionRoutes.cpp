@@ -66,6 +66,8 @@ void addRedemptionRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(redemption(server), "unknownFolio"));
+            if (alreadySubmitted(server, userId, request.params))
+                return failure(alreadySubmittedMessage);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
                 return failure(fixtureMessage(redemption(server), "unknownTransaction"));

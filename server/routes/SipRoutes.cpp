@@ -133,6 +133,8 @@ void addSipRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(sip(server), "unknownFolio"));
+            if (alreadySubmitted(server, userId, request.params))
+                return failure(alreadySubmittedMessage);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
                 return failure(fixtureMessage(sip(server), "unknownTransaction"));

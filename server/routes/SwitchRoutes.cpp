@@ -95,6 +95,8 @@ void addSwitchRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(switching(server), "unknownFolio"));
+            if (alreadySubmitted(server, userId, request.params))
+                return failure(alreadySubmittedMessage);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
                 return failure(fixtureMessage(switching(server), "unknownTransaction"));

@@ -1,6 +1,7 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include "platform/json/Dict.h"
+#include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
@@ -13,27 +14,41 @@
 
 namespace server {
 
-InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve)
+InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval)
 {
-    return [&server, route = std::move(route), approve = std::move(approve)](Request const& request, std::string const& userId) {
-        std::vector<std::string> keys;
-        if (auto key = dict::string(request.params, approvalKeyMember); key && !key->empty())
-            keys.push_back(route + " key " + *key);
-        if (auto id = dict::string(request.params, "id"); id && !id->empty())
-            keys.push_back(route + " id " + *id);
+    return [&server, route = std::move(route), approve = std::move(approve), reapproval = std::move(reapproval)](
+               Request const& request, std::string const& userId) {
+        // What is approved: the body without its key. The first answer is kept beside it.
+        auto approval = request.params.is_object() ? request.params : Dict::object();
+        approval.erase(approvalKeyMember);
         auto& store = server.transactions();
-        for (auto const& key : keys) {
-            if (auto first = store.firstApproval(userId, key))
-                return Response::json(200, *first);
+        std::optional<std::string> key;
+        if (auto sent = dict::string(request.params, approvalKeyMember); sent && !sent->empty()) {
+            key = route + " key " + *sent;
+            if (auto first = store.firstApproval(userId, *key)) {
+                if (dict::object(*first, "approval") != approval)
+                    return failure(otherApprovalUnderKeyMessage);
+                return Response::json(200, dict::object(*first, "answer"));
+            }
+        }
+        if (auto id = dict::string(request.params, "id"); id && !id->empty()) {
+            auto saved = store.find(userId, *id);
+            if (saved && saved->approved && !(reapproval && reapproval(request, *saved)))
+                return failure(alreadySubmittedMessage);
         }
         auto response = approve(request, userId);
         auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
-        if (answer && dict::boolean(*answer, "status").value_or(false)) {
-            for (auto const& key : keys)
-                store.rememberApproval(userId, key, *answer);
-        }
+        if (key && answer && dict::boolean(*answer, "status").value_or(false))
+            store.rememberApproval(userId, *key, Dict { { "approval", approval }, { "answer", *answer } });
         return response;
     };
+}
+
+bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body)
+{
+    auto id = dict::string(body, "id");
+    auto saved = id ? server.transactions().find(userId, *id) : std::nullopt;
+    return saved && saved->approved;
 }
 
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode)

@@ -14,17 +14,31 @@ namespace server {
 class StandInServer;
 struct Request;
 struct Response;
+struct StoredTransaction;
 
-/// The member of an approve body that carries the key every approve of one review shares.
+/// The member of an approve body that carries the key the app made for what it approves.
 inline constexpr char const* approvalKeyMember = "idempotencyKey";
 
-using InvestorHandler = std::function<Response(Request const&, std::string const& userId)>;
+/// The refusal of a save or an approve of a transaction that is approved already.
+inline constexpr char const* alreadySubmittedMessage = "This transaction was already submitted. Please check your transaction history.";
+/// The refusal of an approve whose key was used for another approval.
+inline constexpr char const* otherApprovalUnderKeyMessage
+    = "This transaction was already submitted with other details. Please check your transaction history.";
 
-/// An approve route that takes effect once per intent. An approve repeating an earlier
-/// successful one of the investor on this route (the same approval key, or the same saved "id")
-/// gets that first answer again and records nothing; a refused approve is not remembered, so a
-/// corrected one may follow under the same key.
-InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve);
+using InvestorHandler = std::function<Response(Request const&, std::string const& userId)>;
+/// Whether the request may approve an approved transaction again.
+using Reapproval = std::function<bool(Request const&, StoredTransaction const& approved)>;
+
+/// An approve route that takes effect once per intent. An approve under the key of an earlier
+/// successful one of the investor on this route gets that first answer again and records
+/// nothing when it carries the same body, and is refused when it carries another. An approve of
+/// a saved "id" that is approved already is refused unless `reapproval` allows it. A refused
+/// approve is not remembered, so a corrected one may follow under the same key.
+InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
+
+/// Whether the body names ("id") a transaction of the investor that is approved: a save of it is
+/// refused with `alreadySubmittedMessage`.
+bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body);
 
 /// Whether the investor signed in as `userId` holds the folio: one of the demo investor's, or one
 /// mapped to the user ID in the user store (such as a folio created in the app).

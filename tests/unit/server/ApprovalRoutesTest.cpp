@@ -1,8 +1,9 @@
 // The stand-in server's approve routes over real sockets: an approve takes effect once per
-// intent, whether it is repeated under its approval key or its saved id.
+// intent, and what is approved is never approved again nor changed.
 #include "tests/unit/server/RouteTest.h"
 
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 namespace {
 
@@ -81,6 +82,13 @@ TEST_F(ApprovalRoutesTest, anApproveRepeatedUnderItsKeyGetsTheFirstAnswerOnEvery
         EXPECT_EQ(post(c.path, withKey(c.body, key)), first) << "the repeat gets the first answer";
         EXPECT_EQ(recorded(), before + (c.recordsATransaction ? 1 : 0)) << "and records nothing";
 
+        auto changed = withKey(c.body, key);
+        changed["amount"] = 4321;
+        auto refused = post(c.path, changed);
+        EXPECT_EQ(refused["status"], false) << "the key of one approval never answers for another";
+        EXPECT_EQ(refused["message"], server::otherApprovalUnderKeyMessage);
+        EXPECT_EQ(recorded(), before + (c.recordsATransaction ? 1 : 0));
+
         auto another = post(c.path, withKey(c.body, key + "-new"));
         EXPECT_EQ(another["status"], true);
         EXPECT_NE(another, first) << "another key is another intent";
@@ -99,7 +107,7 @@ TEST_F(ApprovalRoutesTest, aRefusalIsNotRememberedSoTheCorrectedApproveGoesThrou
     EXPECT_EQ(recorded(), 1u);
 }
 
-TEST_F(ApprovalRoutesTest, aSavedTransactionApprovedAgainUnderItsIdGetsTheFirstAnswer)
+TEST_F(ApprovalRoutesTest, anApprovedTransactionIsNeitherApprovedAgainNorRewritten)
 {
     Dict body { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 5000 },
         { "units", 0 }, { "payoutId", "P1" } };
@@ -107,13 +115,70 @@ TEST_F(ApprovalRoutesTest, aSavedTransactionApprovedAgainUnderItsIdGetsTheFirstA
     auto id = dict::string(saved["data"], "transactionId").value_or("");
     ASSERT_FALSE(id.empty());
     body["id"] = id;
-    auto first = post("/transaction/redemption/approve", body);
+    EXPECT_EQ(post("/transaction/redemption/save", body)["status"], true) << "an unapproved record may be saved again";
+    auto first = post("/transaction/redemption/approve", withKey(body, "K1"));
     ASSERT_EQ(first["status"], true);
+    EXPECT_EQ(post("/transaction/redemption/approve", withKey(body, "K1")), first) << "a retry gets the first answer";
 
-    body["amount"] = 7000;
-    EXPECT_EQ(post("/transaction/redemption/approve", body), first);
+    // The same record under a new key, as a changed amount or a new review sends it.
+    for (int amount : { 5000, 7000 }) {
+        body["amount"] = amount;
+        auto again = post("/transaction/redemption/approve", withKey(body, "K-" + std::to_string(amount)));
+        EXPECT_EQ(again["status"], false) << amount;
+        EXPECT_EQ(again["message"], server::alreadySubmittedMessage);
+    }
+
+    // A save of it on any flow's route, from this session or another, changes nothing.
+    Dict rewrite { { "id", id }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 9000 } };
+    for (auto const* path : { "/transaction/redemption/save", "/transaction/purchase/save", "/transaction/switch/save",
+             "/transaction/sip/save", "/transaction/stp/save", "/transaction/swp/save", "/transaction/dtp/save",
+             "/transaction/flex-index/save" }) {
+        SCOPED_TRACE(path);
+        for (auto const& session : { headers, bearer(investor) }) {
+            auto answer = post(path, rewrite, session);
+            EXPECT_EQ(answer["status"], false);
+            EXPECT_EQ(answer["message"], server::alreadySubmittedMessage);
+        }
+    }
     EXPECT_EQ(recorded(), 1u);
-    EXPECT_EQ(server.transactions().find(investor, id)->body["amount"], 5000) << "the approved record stays as approved";
+    auto kept = server.transactions().find(investor, id);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->approved);
+    EXPECT_EQ(kept->body["amount"], 5000) << "the approved record stays as approved";
+}
+
+TEST_F(ApprovalRoutesTest, aPurchaseWhosePaymentDidNotCompleteIsRecordedAgainWithAnotherPayment)
+{
+    Dict body { { "formType", "PURCHASE" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 10000.0 } };
+    auto id = dict::string(post("/transaction/purchase/save", body)["data"], "transactionId").value_or("");
+    ASSERT_FALSE(id.empty());
+    body["id"] = id;
+    auto netBanking = body;
+    netBanking["paymentInfo"] = { { "paymentMode", "WEB" }, { "bankCode", "HDF" }, { "webMode", "BILLDESK" } };
+    ASSERT_EQ(post("/transaction/purchase/approve", withKey(netBanking, "K-WEB"))["status"], true);
+
+    auto neft = body;
+    neft["paymentInfo"] = { { "paymentMode", "RTGS" }, { "bankName", "Bayside Bank" }, { "bankAcNo", "001122334455" },
+        { "utr", "UTR777" } };
+    auto transfer = post("/transaction/purchase/approve", withKey(neft, "K-RTGS"));
+    ASSERT_EQ(transfer["status"], true) << transfer.dump();
+    EXPECT_EQ(dict::string(transfer["data"], "transactionId"), id);
+    EXPECT_EQ(recorded(), 1u);
+    EXPECT_EQ(server.transactions().find(investor, id)->body["paymentInfo"], neft["paymentInfo"]) << "recorded with its details";
+
+    // The transfer is a completed payment: nothing changes it now, nor another amount before.
+    auto mandate = body;
+    mandate["paymentInfo"] = { { "paymentMode", "OTM" }, { "payoutId", "P7" } };
+    EXPECT_EQ(post("/transaction/purchase/approve", withKey(mandate, "K-OTM"))["message"], server::alreadySubmittedMessage);
+    auto other = dict::string(post("/transaction/purchase/save", Dict { { "folioNumber", "1029384756" } })["data"], "transactionId");
+    ASSERT_TRUE(other);
+    netBanking["id"] = *other;
+    ASSERT_EQ(post("/transaction/purchase/approve", withKey(netBanking, "K2-WEB"))["status"], true);
+    neft["id"] = *other;
+    neft["amount"] = 20000.0;
+    EXPECT_EQ(post("/transaction/purchase/approve", withKey(neft, "K2-RTGS"))["message"], server::alreadySubmittedMessage);
+    EXPECT_EQ(server.transactions().find(investor, *other)->body["amount"], 10000.0);
+    EXPECT_EQ(server.transactions().find(investor, id)->body["paymentInfo"], neft["paymentInfo"]);
 }
 
 }
