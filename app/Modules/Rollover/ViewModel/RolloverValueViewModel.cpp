@@ -122,7 +122,7 @@ Dict RolloverValueViewModel::parameters() const
 rx::Observable<RolloverCreateReply> RolloverValueViewModel::approveRollover(std::shared_ptr<MakeRolloverAPI> const& API) const
 {
     auto body = parameters();
-    body[approvalKeyMember] = approvalKey;
+    body[approvalKeyMember] = approvalKeyFor(approvalKey, body);
     return API->approveRollover(body).observeOn(rx::MainScheduler::instance).map([](RolloverCreateReply reply) {
         if (!reply.success)
             reply.payload.reset();

@@ -30,7 +30,7 @@ public:
     ~RolloverValueViewModel();
 
     RolloverSchemeModel const rolloverSchemeModel;
-    /// Carried by every create request this page sends, however often it is retried.
+    /// The page's key: a retry of one request is sent under one key, a changed request under another.
     std::string approvalKey;
 
     /// The chosen folio; absent until `bind`.

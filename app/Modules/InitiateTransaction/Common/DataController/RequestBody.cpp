@@ -11,7 +11,9 @@
 #include "app/Modules/InitiateTransaction/SIP/Model/SipTransferOptionModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SelectAmountModel.h"
+#include "platform/crypto/Digest.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace plenwick {
@@ -150,6 +152,24 @@ Dict toDict(SipTransferOptionModel const& instalments)
     if (instalments.sipTopUpModel)
         part["topupDetails"] = topUpDict(*instalments.sipTopUpModel);
     return part;
+}
+
+std::string approvalKeyFor(std::string const& reviewKey, Dict const& body)
+{
+    auto digest = crypto::sha256Hex(reviewKey + '\n' + body.dump());
+    if (digest.size() < 32)
+        return reviewKey;
+    // Shaped as a UUID of version 8 (made by the app), upper case as the app's other identifiers.
+    digest[12] = '8';
+    int const variant = digest[16] <= '9' ? digest[16] - '0' : digest[16] - 'a' + 10;
+    digest[16] = "89ab"[variant & 0x3];
+    std::string key;
+    for (std::size_t i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20)
+            key += '-';
+        key += static_cast<char>(std::toupper(static_cast<unsigned char>(digest[i])));
+    }
+    return key;
 }
 
 }

@@ -59,15 +59,21 @@ Dict toDict(BankModel const& bank, PayoutBankDetail detail = PayoutBankDetail::w
 /// top-up under "topupDetails" when there is one.
 Dict toDict(SipTransferOptionModel const& instalments);
 
-/// The member of an approve body that carries its review's approval key: an extra member, which a
-/// server that knows no such key ignores.
+/// The member of an approve body that carries its approval key: an extra member, which a server
+/// that knows no such key ignores.
 inline constexpr char const* approvalKeyMember = "idempotencyKey";
 
-/// An approve: a JSON POST of `body` with the approval key, whose failure without the server's
-/// answer says the outcome is not known.
-inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& approvalKey)
+/// The key an approval of `body` is sent under from the review that holds `reviewKey`: a UUID
+/// made from both, so a retry of the same body carries the same key and any change of what is
+/// approved (amount, units, payment mode, bank) carries another.
+std::string approvalKeyFor(std::string const& reviewKey, Dict const& body);
+
+/// An approve: a JSON POST of `body` under its approval key (`approvalKeyFor` the review's key),
+/// whose failure without the server's answer says the outcome is not known.
+inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& reviewKey)
 {
-    putIfPresent(body, approvalKeyMember, approvalKey);
+    if (reviewKey)
+        body[approvalKeyMember] = approvalKeyFor(*reviewKey, body);
     auto request = jsonPost(endPoint, std::move(body));
     request.movesMoney = true;
     return request;

@@ -10,7 +10,7 @@ namespace plenwick {
 DTPReviewViewModel::DTPReviewViewModel(std::optional<DTPRequestModel> model)
     : dtpRequestModel(model ? *model : DTPRequestModel::fromDict(Dict::object()).value_or(DTPRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     dtpRequestModel.approvalKey = makeRandomIdentifier();
 }
 

@@ -12,7 +12,7 @@ namespace plenwick {
 FlexIndexReviewViewModel::FlexIndexReviewViewModel(std::optional<FlexIndexRequestModel> model)
     : flexIndexRequestModel(model ? *model : FlexIndexRequestModel::fromDict(Dict::object()).value_or(FlexIndexRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     flexIndexRequestModel.approvalKey = makeRandomIdentifier();
 }
 

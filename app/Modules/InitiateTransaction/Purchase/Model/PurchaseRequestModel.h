@@ -27,8 +27,9 @@ struct PurchaseRequestModel {
     /// Always a model, though declared to refuse a record.
     static std::optional<PurchaseRequestModel> fromDict(Dict const& dictValues);
 
-    /// What every approve of the review carries, so that a repeated approve moves no money twice;
-    /// made by the review, sent with approves only.
+    /// The review's own key, made by the review: each approval body is sent under a key made of
+    /// it and that body (`approvalKeyFor`), so a retry moves no money twice and a change is a new
+    /// intent.
     std::optional<std::string> approvalKey;
 
     bool operator==(PurchaseRequestModel const&) const = default;

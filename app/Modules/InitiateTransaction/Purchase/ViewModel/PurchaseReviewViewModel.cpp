@@ -12,7 +12,7 @@ namespace plenwick {
 PurchaseReviewViewModel::PurchaseReviewViewModel(std::optional<PurchaseRequestModel> model)
     : requestModel(model ? *model : PurchaseRequestModel::fromDict(Dict::object()).value_or(PurchaseRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     requestModel.approvalKey = makeRandomIdentifier();
 }
 

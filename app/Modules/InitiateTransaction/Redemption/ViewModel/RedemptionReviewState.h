@@ -24,7 +24,7 @@ public:
     explicit RedemptionReviewState(Request request)
         : redeemRequestModel(std::move(request))
     {
-        // One key for every approve of this review, however often it is retried.
+        // The review's key: a retry of one body is sent under one key, a changed body under another.
         redeemRequestModel.approvalKey = makeRandomIdentifier();
     }
     RedemptionReviewState(RedemptionReviewState const&) = delete;

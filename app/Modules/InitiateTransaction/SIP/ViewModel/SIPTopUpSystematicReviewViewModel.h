@@ -28,7 +28,7 @@ public:
     std::shared_ptr<SystematicCornerSIPViewModel> systematicCornerSIPViewModel;
     std::shared_ptr<SIPTopUpViewModel> sipTopUpViewModel;
     std::shared_ptr<OTMSIPTopUpViewModel> otmViewModel;
-    /// Carried by every approve of this review, however often it is retried.
+    /// The review's key: a retry of one body is sent under one key, a changed body under another.
     std::string approvalKey;
 
     /// ("SIP TopUp Percentage", text) with a percentage typed, else ("SIP TopUp Amount", amount).

@@ -11,7 +11,7 @@ namespace plenwick {
 SipReviewViewModel::SipReviewViewModel(std::optional<SipRequestModel> model)
     : sipRequestModel(model ? *model : SipRequestModel::fromDict(Dict::object()).value_or(SipRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     sipRequestModel.approvalKey = makeRandomIdentifier();
 }
 

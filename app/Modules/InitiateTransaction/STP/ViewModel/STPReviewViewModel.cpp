@@ -10,7 +10,7 @@ namespace plenwick {
 STPReviewViewModel::STPReviewViewModel(std::optional<STPRequestModel> model)
     : stpRequestModel(model ? *model : STPRequestModel::fromDict(Dict::object()).value_or(STPRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     stpRequestModel.approvalKey = makeRandomIdentifier();
 }
 

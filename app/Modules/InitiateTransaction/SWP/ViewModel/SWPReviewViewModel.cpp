@@ -10,7 +10,7 @@ namespace plenwick {
 SWPReviewViewModel::SWPReviewViewModel(std::optional<SWPRequestModel> model)
     : swpRequestModel(model ? *model : SWPRequestModel::fromDict(Dict::object()).value_or(SWPRequestModel {}))
 {
-    // One key for every approve of this review, however often it is retried.
+    // The review's key: a retry of one body is sent under one key, a changed body under another.
     swpRequestModel.approvalKey = makeRandomIdentifier();
 }
 
