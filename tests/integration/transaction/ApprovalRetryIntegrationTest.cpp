@@ -4,6 +4,7 @@
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
@@ -17,6 +18,7 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 #include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,99 @@ TEST_F(ApprovalRetryIntegrationTest, aSIPRetriedAfterItsAnswerWasLostIsRecordedO
     SipReviewViewModel review(request);
     auto API = std::make_shared<SIPDataController>();
     expectOneTransaction<SipApproveReply>("/transaction/sip/approve", [&] { return review.initiateTransaction(API); });
+}
+
+// A payment mode approved, the investor goes back to the chooser and pays another way: each
+// payment screen approves the review's request with its own payment, and the second approval is
+// recorded with its details rather than answered with the first one's success.
+TEST_F(ApprovalRetryIntegrationTest, aPurchasePaidAnotherWayAfterNetBankingIsRecordedWithItsDetails)
+{
+    auto API = std::make_shared<PurchaseDataController>();
+    for (bool saved : { false, true }) {
+        SCOPED_TRACE(saved ? "saved by the review" : "never saved");
+        PurchaseRequestModel request;
+        request.folioId = "1029384756";
+        request.purchaseSchemeModel = PurchaseSchemeModel { .schemeCode = "EQ01G", .amount = 10000 };
+        PurchaseReviewViewModel review(request);
+        if (saved) {
+            auto reply = await(API->savePurchaseTransaction(review.requestModel));
+            ASSERT_TRUE(reply.success && reply.payload) << reply.message;
+            review.requestModel.transactionId = reply.payload->transactionId;
+        }
+        auto const before = recorded();
+
+        auto netBanking = openedForPayment(review.requestModel, "WEB");
+        netBanking.paymentInfoModel->bankCode = "HDF";
+        netBanking.paymentInfoModel->webMode = "BILLDESK";
+        auto gateway = await(API->approvePurchaseTransaction(netBanking));
+        ASSERT_TRUE(gateway.success) << gateway.message;
+
+        auto neft = openedForPayment(review.requestModel, "RTGS");
+        neft.paymentInfoModel->bankName = "Bayside Bank";
+        neft.paymentInfoModel->bankBranch = "Harbour Road";
+        neft.paymentInfoModel->bankAcNo = "001122334455";
+        neft.paymentInfoModel->ifscCode = "BAYS0000123";
+        neft.paymentInfoModel->utr = "UTR777";
+        auto transfer = await(API->approvePurchaseTransaction(neft));
+        ASSERT_TRUE(transfer.success) << transfer.message;
+
+        auto keys = keysSentTo("/transaction/purchase/approve");
+        ASSERT_GE(keys.size(), 2u);
+        EXPECT_NE(keys[keys.size() - 2], keys.back()) << "another payment mode is another approval";
+        // Never saved, each approval is a purchase of its own; saved, the one purchase is paid by transfer.
+        EXPECT_EQ(recorded(), before + (saved ? 0 : 2));
+        auto const all = stand->transactions().all(investor);
+        ASSERT_FALSE(all.empty());
+        auto const& recordedPayment = all.back().body["paymentInfo"];
+        EXPECT_EQ(recordedPayment["paymentMode"], "RTGS");
+        EXPECT_EQ(recordedPayment["bankName"], "Bayside Bank");
+        EXPECT_EQ(recordedPayment["bankAcNo"], "001122334455");
+        EXPECT_EQ(recordedPayment["utr"], "UTR777");
+        EXPECT_TRUE(all.back().approved);
+    }
+}
+
+// The approve's answer is lost; the investor goes back, changes the amount and submits from a new
+// review. The changed approval is never answered with the first one's success: a saved
+// redemption (whose id the wizard keeps) is refused as submitted, an unsaved one is a new intent.
+TEST_F(ApprovalRetryIntegrationTest, aRedemptionChangedAfterItsAnswerWasLostIsNeverAnsweredWithTheFirstSuccess)
+{
+    auto API = std::make_shared<RedemptionDataController>();
+    for (bool saved : { true, false }) {
+        SCOPED_TRACE(saved ? "saved by the review" : "never saved");
+        auto first = redemption();
+        first.selectAmountModel->amount = 1100;
+        RedeemReviewViewModel review(first);
+        if (saved) {
+            ASSERT_TRUE(await(review.saveTransaction(API)).success);
+            ASSERT_TRUE(review.redeemRequestModel.transactionId);
+        }
+        auto const before = recorded();
+        holdNextApprove("/transaction/redemption/approve");
+        auto lost = await(review.approveTransaction(API));
+        EXPECT_FALSE(lost.success);
+        EXPECT_TRUE(isApprovalOutcomeUnknown(lost.message)) << lost.message;
+        auto const approvedFirst = stand->transactions().all(investor).back();
+        EXPECT_TRUE(approvedFirst.approved);
+
+        auto changed = review.redeemRequestModel;
+        changed.selectAmountModel->amount = 2000;
+        RedeemReviewViewModel again(changed);
+        auto answer = await(again.approveTransaction(API));
+        if (saved) {
+            EXPECT_FALSE(answer.success);
+            EXPECT_EQ(answer.message, server::alreadySubmittedMessage);
+            EXPECT_EQ(recorded(), before);
+        } else {
+            EXPECT_TRUE(answer.success) << answer.message;
+            EXPECT_EQ(recorded(), before + 2) << "the 2000 is a redemption of its own";
+            EXPECT_NE(again.redeemRequestModel.transactionId, approvedFirst.id);
+            EXPECT_EQ(stand->transactions().all(investor).back().body["amount"], 2000);
+        }
+        auto const kept = stand->transactions().find(investor, approvedFirst.id);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->body["amount"], 1100) << "the approved redemption stays as approved";
+    }
 }
 
 }

@@ -2,6 +2,8 @@
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
+
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
 #include "platform/json/Dict.h"
 #include "tests/support/Recorder.h"
@@ -64,6 +66,33 @@ TEST(PurchaseBodyTest, thePaymentPartTravelsNestedWithOnlyItsSentFields)
             "amount":250000.0,"tpvEnableFlag":"Y","paymentInfo":{"paymentMode":"WEB","amount":250000.0,"bankCode":"B1",
             "tpvEnableFlag":"Y","webMode":""}})"))
         << "accNo, cardType, accountType, netBankingUrl, schemeType and isFromFavorite never travel";
+}
+
+TEST(ApprovalKeyTest, aRetryOfOneBodyKeepsItsKeyAndAnyChangeOfWhatIsApprovedMakesANewOne)
+{
+    PurchaseRequestModel request;
+    request.folioId = "1029384756";
+    request.purchaseSchemeModel = PurchaseSchemeModel { .schemeCode = "EQ01G", .amount = 1100 };
+    request.paymentInfoModel = PaymentInfoModel { .bankCode = "HDF", .paymentMode = "WEB" };
+    auto keyOf = [](PurchaseRequestModel const& each, std::string const& review = "REVIEW-1") {
+        return approvalKeyFor(review, PurchaseDataController::requestDictionary(each));
+    };
+    auto const key = keyOf(request);
+    EXPECT_EQ(key.size(), 36u);
+    EXPECT_EQ(key, keyOf(request)) << "a retry of the same body";
+    EXPECT_NE(key, keyOf(request, "REVIEW-2")) << "another review is another intent";
+
+    std::pair<char const*, std::function<void(PurchaseRequestModel&)>> const changes[] = {
+        { "amount", [](PurchaseRequestModel& r) { r.purchaseSchemeModel->amount = 2000; } },
+        { "payment mode", [](PurchaseRequestModel& r) { r.paymentInfoModel->paymentMode = "RTGS"; } },
+        { "bank", [](PurchaseRequestModel& r) { r.paymentInfoModel->bankCode = "ICI"; } },
+        { "reference", [](PurchaseRequestModel& r) { r.paymentInfoModel->utr = "UTR777"; } },
+    };
+    for (auto const& [what, change] : changes) {
+        auto changed = request;
+        change(changed);
+        EXPECT_NE(keyOf(changed), key) << what;
+    }
 }
 
 TEST_F(PurchaseDataControllerTest, eachOperationSendsItsMethodPathAndBody)
