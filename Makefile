@@ -8,7 +8,7 @@ CMAKE_FLAGS += -DPW_SANITIZE=ON
 export UBSAN_OPTIONS ?= print_stacktrace=1
 endif
 
-.PHONY: deps configure build test run bench check-headers clean
+.PHONY: deps configure build test run bench bench-compile check-headers clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,11 @@ bench: configure
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD)-bench
+
+# CI compiles the benchmarks against the test build's libraries (not run): they keep compiling
+# without a second, Release build of everything.
+bench-compile: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
 # Every header, then every source file, compiled on its own without the precompiled header and
 # the unity batches (not part of the build or CI).
