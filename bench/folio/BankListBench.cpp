@@ -4,6 +4,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
@@ -88,8 +89,10 @@ void bankListToWheel(benchmark::State& state)
 
         driver.tapAlertAction("OK");
         driver.tap(page->bankNameField);
-        rows = page->pickerView->numberOfRows(0);
-        benchmark::DoNotOptimize(page->pickerView->textForRow(rows - 1, 0));
+        auto wheel = fieldPicker(page->bankNameField);
+        rows = wheel ? wheel->numberOfRows(0) : 0;
+        if (rows > 0)
+            benchmark::DoNotOptimize(wheel->textForRow(rows - 1, 0));
 
         state.PauseTiming();
         if (page->bankNameField->text() != *saved.bankName)

@@ -85,7 +85,7 @@ struct Screen {
     /// Scrolls to the last row until no further page comes.
     void loadAll()
     {
-        auto* table = holdings->tableView;
+        ui::TableView* table = holdings->tableView;
         for (int shown = -1; shown != table->numberOfRows(0);) {
             shown = table->numberOfRows(0);
             driver->scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });

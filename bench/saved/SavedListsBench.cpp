@@ -6,6 +6,7 @@
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
+#include "platform/json/Dict.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Testing.h"

@@ -46,7 +46,7 @@ struct PagedListScreen {
     /// Scrolls to the last row until no further page comes.
     void loadAll()
     {
-        auto* table = list->tableView;
+        ui::TableView* table = list->tableView;
         for (int shown = -1; shown != table->numberOfRows(0);) {
             shown = table->numberOfRows(0);
             driver->scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });
