@@ -56,9 +56,10 @@ public:
     /// Adds a record of the fixtures under its own id (an id already kept is left as it is).
     void seed(StoredTransaction record);
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;
-    /// The investor's favourites, oldest first.
+    /// The investor's favourites, in the order of `all`.
     std::vector<StoredTransaction> favourites(std::string const& userId) const;
-    /// Every transaction of the investor, oldest first.
+    /// Every transaction of the investor, the least recently saved or approved first (the
+    /// fixtures' records before any the app made).
     std::vector<StoredTransaction> all(std::string const& userId) const;
     /// The investor's saved transactions not yet approved, newest first.
     std::vector<StoredTransaction> saved(std::string const& userId) const;
