@@ -147,10 +147,18 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   await signIn(page, second.url, investor);
   await waitForView(page, "savedItemsTile", 20000);
   await view(page, "savedItemsTile").click();
-  const firstSaved = tableRow(page, "Redemption");
-  await assert.doesNotReject(firstSaved.filter({ hasText: todayText() }).waitFor());
+  // Cells are laid out by position, not in document order: the new save is the one of today,
+  // above every other unfinished transaction.
+  const cells = page.locator('#phone [data-type="TableViewCell"]');
+  const firstSaved = cells.filter({ hasText: "Redemption" }).filter({ hasText: todayText() }).first();
   await assert.doesNotReject(firstSaved.filter({ hasText: scheme.schemeName }).waitFor());
   await shoot("listed");
+  const top = (await firstSaved.boundingBox()).y;
+  for (const other of saved.savedTransactions) {
+    const kind = { REDEMPTION: "Redemption", PURCHASE: "Purchase", STP: "STP" }[other.transactionType];
+    const cell = cells.filter({ hasText: kind }).filter({ hasNotText: todayText() }).first();
+    assert.ok((await cell.boundingBox()).y > top, `the new save is above the ${kind}`);
+  }
   await firstSaved.locator('[data-name="editButton"]').click();
   await redemptionToReview(page, amount, (name) => shoot(`resumed-${name}`));
   await view(page, "submitButton").click();
@@ -170,10 +178,16 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   await rows.filter({ has: page.locator('[data-name="titleLabe"]', { hasText: "Pending" }) }).first().click();
   await view(page, "doneButton").click();
   await view(page, "doneButton").waitFor({ state: "detached" });
-  const latest = rows.first();
-  await assert.doesNotReject(latest.filter({ hasText: scheme.schemeName }).filter({ hasText: `₹ ${amount}` }).waitFor());
-  for (const text of ["● PENDING", "REDEMPTION", folio, todayText()]) await assert.doesNotReject(latest.filter({ hasText: text }).waitFor());
+  const latest = rows.filter({ hasText: `₹ ${amount}` }).filter({ hasText: todayText() }).first();
+  for (const text of [scheme.schemeName, "● PENDING", "REDEMPTION", folio]) await assert.doesNotReject(latest.filter({ hasText: text }).waitFor());
   await shoot("history");
+  const latestTop = (await latest.boundingBox()).y;
+  const others = await rows.filter({ hasNotText: todayText() }).all();
+  assert.ok(others.length > 0);
+  for (const other of others) {
+    const box = await other.boundingBox();
+    if (box) assert.ok(box.y > latestTop, "the submitted redemption is the history's first row");
+  }
 });
 
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
