@@ -43,6 +43,7 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForView(page, "valueTextField");
     await typeInto(page, "valueTextField", "1050");
     await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
+    assert.equal(await phone(page).getByText("Rupees Only").count(), 0, "a refused amount is not spelt");
     for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
     await page.keyboard.type("100", { delay: 30 });
     await assert.doesNotReject(shown(page, "One Thousand One Hundred Rupees Only").waitFor());
