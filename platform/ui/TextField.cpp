@@ -238,9 +238,8 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field that gave editing up as it began (to open a calendar, say) or whose keyboard is a
-    // date picker takes no keys.
-    if (!isEditing_ || dynamic_cast<DatePicker const*>(inputView.get()))
+    // A field whose keyboard is a date picker takes no keys.
+    if (dynamic_cast<DatePicker const*>(inputView.get()))
         return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
@@ -282,9 +281,8 @@ bool TextField::clear()
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field that gave editing up as it began (to open a calendar, say) or whose keyboard is a
-    // date picker takes no keys.
-    if (!isEditing_ || dynamic_cast<DatePicker const*>(inputView.get()))
+    // A field whose keyboard is a date picker takes no keys.
+    if (dynamic_cast<DatePicker const*>(inputView.get()))
         return false;
     if (auto keep = lockedDelegate()) {
         if (!keep->textFieldShouldClear(*this))
