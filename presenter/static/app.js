@@ -818,8 +818,18 @@ function drawDateLine(element, view) {
   if (input.wired) return;
   input.wired = true;
   input.addEventListener("pointerdown", (event) => event.stopPropagation());
-  // Typing starts over: what is typed replaces the date shown.
-  input.addEventListener("focus", () => input.select());
+  // Typing starts over: what is typed replaces the date shown (the click that focused the line
+  // must not put the caret back into it).
+  let focusing = false;
+  input.addEventListener("focus", () => {
+    input.select();
+    focusing = true;
+  });
+  input.addEventListener("mouseup", (event) => {
+    if (focusing) event.preventDefault();
+    focusing = false;
+  });
+  input.addEventListener("blur", () => { focusing = false; });
   input.addEventListener("input", () => {
     const picker = element.view;
     const date = typedDate(input.value);
