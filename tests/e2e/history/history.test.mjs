@@ -120,7 +120,7 @@ test("the history and a statement form on a small phone", async () => {
   await waitForView(page, "doneButton");
   await shoot("filter");
   // Keys typed at a date field change nothing; a date typed into its picker is taken as typed.
-  const from = view(page, "fileterTableView").locator('[data-name="textField"] input').first();
+  const from = rows(page).filter({ hasText: "Start Date" }).locator('[data-name="textField"] input');
   await from.click();
   await page.keyboard.type("01012026abc", { delay: 20 });
   const wheel = view(page, "filterDatePicker").locator("input");
@@ -128,7 +128,8 @@ test("the history and a statement form on a small phone", async () => {
   assert.match(await from.inputValue(), /^\d{2}-[A-Z][a-z]{2}-\d{4}$/);
   await wheel.click();
   await page.keyboard.type("01 01 2000", { delay: 20 });
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="textField"] input')?.value === "01-Jan-2000");
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('#phone [data-name="textField"] input'))
+    .some((input) => input.value === "01-Jan-2000"));
   await shoot("filter-date");
   await page.locator("#keyboard .autotoolbar button").click();
   await wheel.waitFor({ state: "detached" });

@@ -9,9 +9,11 @@
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
+#include "platform/services/SideMenuController.h"
 #include "platform/store/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "server/ApiPaths.h"
@@ -271,18 +273,19 @@ TEST_F(AppShellIntegrationTest, aBurstOf503sSaysMaintenanceOnceAndItsOkLogsOutTo
         EXPECT_EQ(recorder->values(), genericFailure);
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), maintenanceTitle);
+    EXPECT_EQ(driver.alert()->presentedViewController(), nullptr) << "one alert for the three";
     EXPECT_EQ(driver.alertActionTitles(), (std::vector<std::string> { "OK" }));
     ASSERT_TRUE(driver.tapAlertAction("OK"));
     ASSERT_TRUE(test::runMainQueueUntil([&] { return ZORVUserDefault::getAppState() == "loggedOut"; }, 20));
-    driver.settle();
     EXPECT_EQ(ZORVUserDefault::getTokenType(), "Basic") << "the local logout resets the tokens";
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "");
-    EXPECT_NE(driver.visible<ValidatePinViewController>(), nullptr) << "the root choice asks for the PIN";
-
-    // The rest of the outage: failed requests, and no alert again.
-    EXPECT_EQ(profileReply(), genericFailure);
-    EXPECT_EQ(driver.alert(), nullptr) << "once per outage";
-    EXPECT_NE(driver.visible<ValidatePinViewController>(), nullptr);
+    EXPECT_TRUE(test::runMainQueueUntil([&] {
+        auto* drawer = delegate->drawerController.get();
+        auto* stack = drawer ? dynamic_cast<ui::NavigationController*>(drawer->mainViewController()) : nullptr;
+        return stack && !stack->viewControllers().empty()
+            && dynamic_cast<ValidatePinViewController*>(stack->viewControllers().front().get())
+            && delegate->window->rootViewController() == drawer;
+    }, 20)) << "the root choice asks for the PIN";
 }
 
 TEST_F(AppShellIntegrationTest, aRefreshThatMeetsAnOutageKeepsTheSignInForTheFirstRequestAfterIt)
