@@ -238,8 +238,10 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field whose keyboard is a date picker takes no keys.
-    if (dynamic_cast<DatePicker const*>(inputView.get()))
+    // A field whose keyboard is a date picker, or that gave editing up as it began to no other
+    // field (it opened a calendar), takes no keys. A PIN box that hands editing on to the next
+    // box still takes the key its delegate routes.
+    if (dynamic_cast<DatePicker const*>(inputView.get()) || (!isEditing_ && !currentFirstResponder()))
         return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
@@ -281,8 +283,10 @@ bool TextField::clear()
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field whose keyboard is a date picker takes no keys.
-    if (dynamic_cast<DatePicker const*>(inputView.get()))
+    // A field whose keyboard is a date picker, or that gave editing up as it began to no other
+    // field (it opened a calendar), takes no keys. A PIN box that hands editing on to the next
+    // box still takes the key its delegate routes.
+    if (dynamic_cast<DatePicker const*>(inputView.get()) || (!isEditing_ && !currentFirstResponder()))
         return false;
     if (auto keep = lockedDelegate()) {
         if (!keep->textFieldShouldClear(*this))
