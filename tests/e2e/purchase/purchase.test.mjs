@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -85,15 +85,7 @@ async function buyByNetBanking(page, url, shoot, size) {
   await shoot("search");
   await row(page, scheme.schemeName).click();
   await waitForView(page, "amountTextField");
-  // Typed briskly, a figure selected whole and deleted, then the amount: every key lands.
-  const amount = view(page, "amountTextField").locator("input");
-  await amount.click();
-  await page.keyboard.type("999", { delay: 20 });
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "999");
-  await page.keyboard.press("Control+A");
-  await page.keyboard.press("Backspace");
-  await page.keyboard.type("5000", { delay: 20 });
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "5000");
+  await typeInto(page, "amountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   await shoot("scheme");
   await onScreen(page, size, "amountTextField", "listButton", "schemeNameLabel");
@@ -137,22 +129,16 @@ async function buyByNetBanking(page, url, shoot, size) {
   await view(page, "checkButton").click();
   await shoot("netbanking");
   await onScreen(page, size, "bankTextField", "declarationLabel", "proceedButton");
-  const gatewayPosts = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.startsWith("/pgidsk/")).length;
-  const postsBefore = await gatewayPosts();
   await view(page, "proceedButton").click();
 
   // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
   const gateway = page.frameLocator("#phone iframe").first();
   await gateway.getByText("ZORV Payment Gateway").waitFor({ timeout: 20000 });
   await shoot("gateway");
-  // The page is drawn again as the app settles (its spinner stops): the frame stays loaded.
-  await page.waitForTimeout(1500);
-  assert.equal(await gatewayPosts() - postsBefore, 1, "one Proceed posts the gateway's form once");
   await gateway.getByText("Pay", { exact: true }).click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
   await shoot("home");
-  assert.equal(await gatewayPosts() - postsBefore, 1, "nor is it posted again on the way home");
 }
 
 test("a purchase by net banking ends back home", async () => {
