@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  onScreen, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled,
+  onScreen, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled,
   waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -41,6 +41,8 @@ for (const screen of ["375x812", "320x568"]) {
     await assert.doesNotReject(shown(page, "Ravi Kumar (Individual)").waitFor());
     await shoot("saved-items");
     const redemption = saved.savedTransactions.find((entry) => entry.transactionType === "REDEMPTION");
+    // The oldest save, the fixture's redemption, is listed last: on a small phone it shows once scrolled to.
+    await scrollToEnd(page, "tableView");
     await tableRow(page, "Redemption").locator('[data-name="editButton"]').click();
     await waitForTitle(page, "nextButton", "Proceed");
     // The tab bar goes while the resumed flow is open: the flow's own bar takes every tap, to the review.
