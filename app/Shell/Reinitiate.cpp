@@ -53,9 +53,6 @@ void push(ui::ViewController& screen, std::shared_ptr<ui::ViewController> const&
 {
     if (!next)
         return;
-    // The lists sit on a tab's stack: the flow's bar takes the tab bar's place, so the tab bar
-    // goes while the flow is open, as it does under a flow opened from the floating button.
-    next->hidesBottomBarWhenPushed = true;
     if (auto* navigation = screen.navigationController())
         navigation->pushViewController(next, true);
 }

@@ -1,12 +1,13 @@
 // The demo investor resumes an unfinished redemption from the saved items and walks it to its
-// review, reopens a favourite purchase (as a new transaction) and views a folio's unclaimed
-// amounts; on a phone of each size. A redemption saved in the app is listed first, resumed and
-// submitted, and leads the history.
+// review, walks a drafted folio to its review, reopens a favourite purchase (as a new
+// transaction) and views a folio's unclaimed amounts; on a phone of each size. A redemption saved
+// in the app is listed first, resumed and submitted, and leads the history.
 import assert from "node:assert/strict";
+import path from "node:path";
 import { test } from "node:test";
 import {
-  onScreen, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled,
-  waitForTitle, waitForView,
+  floatingButtonShown, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, shown, signIn, sourceDir, startWalk,
+  tableRow, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -191,6 +192,79 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
     if (box) assert.ok(box.y > latestTop, "the submitted redemption is the history's first row");
   }
 });
+
+// A drafted folio reopens in its wizard with the tab bar and the floating button gone (the
+// wizard's own bar takes that place), and walks to its review.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a drafted folio walks to its review above no tab bar, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-folio-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `drafted-folio-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    const size = { width, height };
+    const alertAction = (title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
+    const done = () => phone(page).getByText("Done", { exact: true }).first().click();
+    const choose = async (field, text) => {
+      await view(page, field).locator("input").click();
+      await pickerRows(page).filter({ hasText: text }).first().click();
+      await done();
+      await waitForValue(page, field, text);
+    };
+    const moveOn = async () => {
+      await waitForEnabled(page, "nextButton");
+      await view(page, "nextButton").click();
+    };
+    await signIn(page, app.url, investor);
+    await waitForView(page, "savedItemsTile", 20000);
+    await view(page, "savedItemsTile").click();
+    const draft = saved.draftedFolios[0];
+    await tableRow(page, `${draft.investorName} (${draft.taxStatusDescription})`).locator('[data-name="editButton"]').click();
+    await waitForView(page, "taxStatusField");
+    await view(page, "tabBarItem0").waitFor({ state: "hidden" });
+    assert.equal(await floatingButtonShown(page), false, "no floating button over the wizard");
+    await onScreen(page, size, "saveButton", "nextButton");
+    await shoot("income");
+    await choose("taxStatusField", "Individual");
+    await choose("occupationField", "Service");
+    await choose("grossAnnualIncomeField", "5 - 10 Lakhs");
+    await moveOn();
+    await waitForView(page, "noneButton");
+    await view(page, "noneButton").click();
+    await choose("countryTextField", "India");
+    await typeInto(page, "cityTextField", "Pune");
+    await done();
+    await choose("addressTextField", "Residential");
+    await moveOn();
+    await waitForView(page, "noButton");
+    await view(page, "noButton").click();
+    await moveOn();
+    await alertAction("OK").click(); // the nominee page's notice
+    await view(page, "noButton").click();
+    await moveOn();
+    await alertAction("OK").click(); // the bank page's notice
+    await choose("bankNameField", "Bayside Bank");
+    await choose("accountTypeField", "Savings");
+    await choose("payoutMechanismField", "NEFT");
+    for (const [field, text] of [["micrNumberField", "400002011"], ["accountNumberField", "123456789012"],
+      ["verifyAccountNumberField", "123456789012"], ["ifscCodeField", "BAYS0001234"], ["branchNameField", "Bandra"],
+      ["branchLocationField", "Mumbai"]]) {
+      await typeInto(page, field, text);
+      await done();
+    }
+    await scrollOver(page, "bankNameField", 800);
+    await page.waitForTimeout(300);
+    await view(page, "chequeLeafImageView").click();
+    await alertAction("Gallery").click();
+    await page.locator("#imagePickerFile").setInputFiles(path.join(sourceDir, "server", "fixtures", "savedChequeLeaf.png"));
+    await onScreen(page, size, "saveButton", "nextButton");
+    await moveOn();
+    await waitForView(page, "submitButton");
+    await assert.doesNotReject(shown(page, "5 - 10 Lakhs").first().waitFor());
+    await view(page, "tabBarItem0").waitFor({ state: "hidden" });
+    await onScreen(page, size, "submitButton");
+    await shoot("review");
+  });
+}
 
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
 // details (one scheme).

@@ -1,7 +1,7 @@
 #include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Shell/ShellServices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
@@ -9,7 +9,6 @@
 
 namespace plenwick {
 
-ContributorChangeFilterDelegate::~ContributorChangeFilterDelegate() = default;
 ContributorFilterTableViewCell::~ContributorFilterTableViewCell() = default;
 ContributorChangeFilterViewController::ContributorChangeFilterViewController() = default;
 ContributorChangeFilterViewController::~ContributorChangeFilterViewController() = default;
@@ -59,8 +58,7 @@ void ContributorChangeFilterViewController::reloadRows()
 void ContributorChangeFilterViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* app = dynamic_cast<AppDelegate*>(ui::Application::shared().delegate()))
-        app->hideFabIcon();
+    setFloatingButtonShown(false);
 }
 
 void ContributorChangeFilterViewController::doneTapped()
@@ -68,8 +66,6 @@ void ContributorChangeFilterViewController::doneTapped()
     if (viewModel && viewModel->contributorChangefilterModel) {
         if (onApplyFilter)
             onApplyFilter(*viewModel->contributorChangefilterModel);
-        else if (auto page = delegate.lock())
-            page->didApplyFilter(*viewModel->contributorChangefilterModel);
     }
     dismiss(true);
 }

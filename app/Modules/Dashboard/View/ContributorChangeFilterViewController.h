@@ -18,12 +18,6 @@ namespace plenwick {
 
 class DarkContentLabel;
 
-class ContributorChangeFilterDelegate {
-public:
-    virtual ~ContributorChangeFilterDelegate();
-    virtual void didApplyFilter(ContributorFilterModel const& model) = 0;
-};
-
 class ContributorFilterTableViewCell final : public ui::TableViewCell {
 public:
     using ui::TableViewCell::TableViewCell;
@@ -33,14 +27,13 @@ public:
     ui::Outlet<ui::Button> radioButton { this, "radioButton" };
 };
 
-/// Done hands the choice to the delegate and closes; the close button closes without a word.
+/// Done hands the choice to `onApplyFilter` and closes; the close button closes without a word.
 class ContributorChangeFilterViewController final : public ui::ViewController {
 public:
     ContributorChangeFilterViewController();
     ~ContributorChangeFilterViewController() override;
 
-    std::weak_ptr<ContributorChangeFilterDelegate> delegate;
-    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    /// Told the filter on Done (the page's `weakCall`).
     std::function<void(ContributorFilterModel const&)> onApplyFilter;
     std::optional<ContributorChangeFilterViewModel> viewModel;
     ui::Outlet<ui::TableView> tableView { this, "tableView" };

@@ -4,7 +4,7 @@
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
 #include "app/Modules/Notifications/View/NotificationsViewController.h"
-#include "app/Modules/Tabbar/View/OpenLeftMenu.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/ui/NavigationController.h"
@@ -95,7 +95,7 @@ void DashboardViewController::didFinishAnimating(ui::PageViewController& pageVie
 
 void DashboardViewController::menuTapped()
 {
-    openLeftMenu();
+    openSideMenu();
 }
 
 void DashboardViewController::notificationsButtonTapped()

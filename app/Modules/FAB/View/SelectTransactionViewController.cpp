@@ -1,6 +1,5 @@
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/ChangeDividend/View/ChangeDividendViewController.h"
 #include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
 #include "app/Modules/FAB/ViewModel/SelectTransactionViewModel.h"
@@ -21,6 +20,7 @@
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
 #include "app/Modules/Rollover/View/RolloverViewController.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/Label.h"
@@ -57,8 +57,7 @@ void SelectTransactionViewController::viewDidLoad()
 void SelectTransactionViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->hideFabIcon();
+    setFloatingButtonShown(false);
 }
 
 void SelectTransactionViewController::dismissButtonTapped()

@@ -4,8 +4,6 @@
 
 namespace plenwick {
 
-FavouriteFilterProtocol::~FavouriteFilterProtocol() = default;
-
 FavouritesModel FavouritesModel::fromDict(Dict const& dictValues)
 {
     return { dict::string(dictValues, "transactionId"), dict::string(dictValues, "folioNumber"), dict::string(dictValues, "transactionType"),

@@ -38,11 +38,4 @@ struct FavouriteFilterModel {
     bool operator==(FavouriteFilterModel const&) const = default;
 };
 
-/// How the filter sheet hands its model back.
-class FavouriteFilterProtocol {
-public:
-    virtual ~FavouriteFilterProtocol();
-    virtual void applyFilter(FavouriteFilterModel const& filterModel) = 0;
-};
-
 }

@@ -20,8 +20,6 @@ void FavoriteFilterViewController::doneTapped()
     if (viewModel && viewModel->favouritefilterModel) {
         if (onApplyFilter)
             onApplyFilter(*viewModel->favouritefilterModel);
-        else if (auto list = delegate.lock())
-            list->applyFilter(*viewModel->favouritefilterModel);
     }
     dismiss(true);
 }

@@ -21,8 +21,7 @@ public:
     ui::Outlet<ui::TableView> tableView { this, "tableView" };
     /// Given by the list before the sheet loads.
     std::optional<FavouriteFilterViewModel> viewModel;
-    std::weak_ptr<FavouriteFilterProtocol> delegate;
-    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    /// Told the filter on Done (the list's `weakCall`).
     std::function<void(FavouriteFilterModel const&)> onApplyFilter;
 
     void viewDidLoad() override;

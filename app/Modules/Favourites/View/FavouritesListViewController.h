@@ -5,6 +5,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Favourites/View/FavouritesTableViewCell.h"
 #include "app/Modules/Favourites/ViewModel/FavouritesViewModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "app/Shell/Reinitiate.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
@@ -20,7 +21,7 @@ namespace plenwick {
 /// The investor's favourite transactions, loaded on open, after each filter and on Retry. A row
 /// starts the same transaction again (as a new one) or is removed after a confirmation. Opened
 /// by the home screen's favourites tile with nothing set on it.
-class FavouritesListViewController : public ui::ViewController,
+class FavouritesListViewController : public ui::ViewController, public ShowsFloatingButton,
                                      public NoRecordViewProtocol,
                                      public Reinitiate,
                                      public ToastMessage,

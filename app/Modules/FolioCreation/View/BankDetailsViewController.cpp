@@ -8,7 +8,6 @@
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
 #include "app/Modules/Validation/Validation.h"
 #include "app/Modules/Validation/ValidationColors.h"
@@ -350,8 +349,6 @@ rx::Observable<bool> BankDetailsViewController::validity()
 void BankDetailsViewController::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

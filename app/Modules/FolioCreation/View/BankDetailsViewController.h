@@ -23,10 +23,9 @@ namespace plenwick {
 struct CreateFolioModel;
 class CreateFolioAPI;
 class CustomTextField;
-class NextValidationProtocol;
 
-/// The container sets `delegate` and `taxStatusCode` and, once, `updateModel` before the page
-/// shows. The page reports the view model's validity to the container; the account type is
+/// The container sets `taxStatusCode` and, once, `updateModel` before the page shows. The
+/// page reports the view model's validity in `validity()`; the account type is
 /// chosen again at every showing except the return from the image picker. A failed upload
 /// always shows "Failed", Retry and the reason.
 class BankDetailsViewController : public ui::ViewController,
@@ -57,7 +56,6 @@ public:
     std::shared_ptr<BankDetailsViewModel> bankDetailsVM;
     /// The requests out, for the overlay (here, since `bankDetailsVM` is replaced with the request).
     rx::ActivityIndicator activity;
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<bool> allFieldValid;
     bool isPickerViewOpen = false;
     std::optional<std::vector<PayoutMechanismViewModel>> payoutMechanismVMs;
@@ -92,7 +90,7 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void updateAndBindViews();
     void dataBinding(std::string const& withImageUrl);

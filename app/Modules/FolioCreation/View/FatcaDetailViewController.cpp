@@ -7,7 +7,6 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 
 #include <algorithm>
 #include <cctype>
@@ -167,8 +166,6 @@ rx::Observable<bool> FatcaDetailViewController::validity()
 void FatcaDetailViewController::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

@@ -21,9 +21,8 @@ struct CreateFolioModel;
 class BalckTextButton;
 class CreateFolioAPI;
 class CustomTextField;
-class NextValidationProtocol;
 
-/// The container sets `delegate` and (once) `fatcaDetailViewModel` before the view loads. The
+/// The container sets (once) `fatcaDetailViewModel` before the view loads. The
 /// city takes letters and single spaces only; country and address type come from server lists,
 /// taken when their field ends editing.
 class FatcaDetailViewController : public ui::ViewController,
@@ -41,7 +40,6 @@ public:
     ui::Outlet<CustomTextField> cityTextField { this, "cityTextField" };
     ui::Outlet<CustomTextField> addressTextField { this, "addressTextField" };
     std::shared_ptr<FatcaDetailsViewModel> fatcaDetailViewModel;
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::optional<std::vector<CountryViewModel>> countryViewModels;
     std::optional<std::vector<AddressTypeViewModel>> addressTypeViewModels;
     /// The lists' source; a new data controller unless a test gives another.
@@ -65,7 +63,7 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void countryList();
     void addressTypeList();

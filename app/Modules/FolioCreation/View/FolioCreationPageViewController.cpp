@@ -1,6 +1,5 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
@@ -87,13 +86,6 @@ void FolioCreationPageViewController::viewDidLoad()
     tap(saveButton, &FolioCreationPageViewController::saveAction);
     tap(previousButton, &FolioCreationPageViewController::previousAction);
     tap(logoutButton, &FolioCreationPageViewController::logoutAction);
-}
-
-void FolioCreationPageViewController::viewDidAppear(bool animated)
-{
-    WizardPageHost::viewDidAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->hideFabIcon();
 }
 
 void FolioCreationPageViewController::nextAction()

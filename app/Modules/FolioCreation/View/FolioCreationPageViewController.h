@@ -54,7 +54,6 @@ public:
     void viewControllers();
 
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
 
     void nextAction();
     void saveAction();

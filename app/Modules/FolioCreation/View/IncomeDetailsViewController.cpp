@@ -7,7 +7,6 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/DatePicker.h"
@@ -189,8 +188,6 @@ rx::Observable<bool> IncomeDetailsViewController::validity()
 void IncomeDetailsViewController::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

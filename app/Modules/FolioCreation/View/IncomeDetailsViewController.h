@@ -25,10 +25,8 @@ namespace plenwick {
 struct CreateFolioModel;
 class CreateFolioAPI;
 class CustomTextField;
-class NextValidationProtocol;
 
-/// The container sets `incomeDetailViewModel`, `taxStatusFilter` and `delegate` before the view
-/// loads. The three lists load with the view; a list still absent loads again when its field is
+/// The container sets `incomeDetailViewModel` and `taxStatusFilter` before the view loads. The three lists load with the view; a list still absent loads again when its field is
 /// focused. A choice is taken from the wheel when its field ends editing.
 class IncomeDetailsViewController : public ui::ViewController,
                                     public ui::TextFieldDelegate,
@@ -46,7 +44,6 @@ public:
     std::shared_ptr<ui::DatePicker> const datePicker;
     /// "MINOR" or "ADULT".
     std::string taxStatusFilter;
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<IncomeDetailViewModel> incomeDetailViewModel;
     std::optional<std::vector<TaxStatusViewModel>> taxStatusViewModels;
     std::optional<std::vector<IncomeSlabViewModel>> incomeSlabViewModels;
@@ -74,7 +71,7 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void showNetWorthWarning();
 

@@ -1,12 +1,12 @@
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/MakePurchaseViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/MakePurchaseViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/NavigationController.h"
@@ -48,16 +48,16 @@ void MakeFirstInvestmentViewController::purchaseButtonTapped()
 
 void MakeFirstInvestmentViewController::homeButtonTapped()
 {
-    auto* appDelegate = AppDelegate::shared();
-    if (!appDelegate || !appDelegate->baseNavController) {
+    auto* signedIn = signedInStack();
+    if (!signedIn) {
         tabView();
         return;
     }
     if (isModal(*this)) {
-        appDelegate->baseNavController->dismiss(true);
+        signedIn->dismiss(true);
         return;
     }
-    appDelegate->showFabIcon();
+    setFloatingButtonShown(true);
     if (auto* navigation = navigationController())
         navigation->popToRootViewController(true);
 }

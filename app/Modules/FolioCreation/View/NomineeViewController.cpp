@@ -12,7 +12,6 @@
 #include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/NomineeTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -236,8 +235,6 @@ rx::Observable<bool> NomineeViewController::validity()
 void NomineeViewController::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

@@ -19,9 +19,8 @@ struct CreateFolioModel;
 class BlueButton;
 class CreateFolioAPI;
 class GreyButton;
-class NextValidationProtocol;
 
-/// The container sets `delegate` and (once) `nomineeViewModel` before the page shows. Next is
+/// The container sets (once) `nomineeViewModel` before the page shows. Next is
 /// enabled while No is chosen, or while one to three nominees hold exactly 100 percent. While
 /// No is chosen the listed nominees stay on screen but are not part of the folio
 /// (`savedNomineeDetailsModels`).
@@ -39,7 +38,6 @@ public:
     ui::Outlet<ui::TableView> tableView { this, "tableView" };
     ui::Outlet<GreyButton> yesButton { this, "yesButton" };
     ui::Outlet<BlueButton> noButton { this, "noButton" };
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<NomineeViewModel> nomineeViewModel;
     bool isEditNominee = false;
     int indexOfEditedNominee = 0;
@@ -75,7 +73,7 @@ public:
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int section) override;
 
 private:
-    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void updateOptionUI(bool isAddEnable);
     void deleteNominee(int index);

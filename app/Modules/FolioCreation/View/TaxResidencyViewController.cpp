@@ -9,7 +9,6 @@
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 #include "app/Modules/FolioCreation/View/FolioPageSupport.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyTableViewCell.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -199,8 +198,6 @@ rx::Observable<bool> TaxResidencyViewController::validity()
 void TaxResidencyViewController::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

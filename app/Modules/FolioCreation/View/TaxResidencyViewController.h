@@ -20,10 +20,9 @@ struct CreateFolioModel;
 class BlueButton;
 class CreateFolioAPI;
 class GreyButton;
-class NextValidationProtocol;
 
-/// The container sets `delegate`, `taxStatusCode` and (once) `taxResidencyViewModel` before the
-/// page shows. Yes/No is preset from the tax status at every showing but the return from the
+/// The container sets `taxStatusCode` and (once) `taxResidencyViewModel` before the page
+/// shows. Yes/No is preset from the tax status at every showing but the return from the
 /// add/edit screen; Next is enabled while an entry exists or No is chosen. While No is chosen the
 /// listed entries stay on screen but are not part of the folio (`savedTaxResidencyModels`).
 class TaxResidencyViewController : public ui::ViewController,
@@ -40,7 +39,6 @@ public:
     ui::Outlet<ui::View> addTaxContainerView { this, "addTaxContainerView" };
     std::shared_ptr<ui::View> footerView;
     ui::Outlet<ui::TableView> tableView { this, "tableView" };
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<TaxResidencyViewModel> taxResidencyViewModel;
     bool isEditTaxResidency = false;
     bool isAddTaxResidencyView = false;
@@ -72,7 +70,7 @@ public:
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int section) override;
 
 private:
-    /// Tells the wizard: the contract's stream, and `delegate` where one is set.
+    /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void updateOptionUI(bool isAddEnable);
     void deleteTaxResidency(int index);

@@ -1,6 +1,5 @@
 #include "app/Modules/Home/View/HomeViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/Favourites/View/FavouritesListViewController.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
@@ -9,7 +8,7 @@
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
 #include "app/Modules/Statements/View/StatementTypeListViewController.h"
 #include "app/Modules/SystematicCorner/View/SCTransactionTypeListViewController.h"
-#include "app/Modules/Tabbar/View/OpenLeftMenu.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -26,16 +25,9 @@ void HomeViewController::viewDidLoad()
     nameLabel->setAttributedText(profile ? std::optional(profile->attributtedName()) : std::nullopt);
 }
 
-void HomeViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->showFabIcon();
-}
-
 void HomeViewController::menuTapped()
 {
-    openLeftMenu();
+    openSideMenu();
 }
 
 void HomeViewController::notificationsButtonTapped()

@@ -17,8 +17,6 @@ public:
 
     /// Sets the greeting from the shared profile; empty without one.
     void viewDidLoad() override;
-    /// Shows the floating transact button.
-    void viewWillAppear(bool animated) override;
 
     /// Opens the side menu.
     void menuTapped();

@@ -1,6 +1,5 @@
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
@@ -41,8 +40,6 @@ void FAQsViewController::viewDidLoad()
 void FAQsViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->showFabIcon();
     if (urlString && formsURL(*urlString)) {
         webView->loadRequest(ui::URLRequest(*urlString, ui::URLRequestCachePolicy::UseProtocolCachePolicy, faqPageTimeout));
         return;

@@ -37,7 +37,7 @@ public:
     ui::Outlet<ui::ActivityIndicatorView> myActivityIndicator { this, "myActivityIndicator" };
 
     void viewDidLoad() override;
-    /// Shows the floating transact button and loads the page (60-second time-out).
+    /// Loads the page (60-second time-out).
     void viewWillAppear(bool animated) override;
     void backButtonTapped();
     /// Presents the live chat on the navigation controller.

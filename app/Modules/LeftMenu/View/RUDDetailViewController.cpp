@@ -1,6 +1,5 @@
 #include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/ListEmptyStates.h"
@@ -65,13 +64,6 @@ void RUDDetailViewController::viewDidLoad()
     redemptionButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { dividendRedemptionButtonPressed(*redemptionButton); });
     cellBinding();
     getRUDDetails();
-}
-
-void RUDDetailViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->showFabIcon();
 }
 
 void RUDDetailViewController::cellBinding()

@@ -4,6 +4,7 @@
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/Model/RUDDetailsModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
@@ -46,7 +47,7 @@ public:
 
 /// The opener sets the view model's folio number and scheme code before the push. One request
 /// on load (and on Retry); the dividends tab shows first.
-class RUDDetailViewController : public ui::ViewController, public NoRecordViewProtocol, public ToastMessage {
+class RUDDetailViewController : public ui::ViewController, public ShowsFloatingButton, public NoRecordViewProtocol, public ToastMessage {
 public:
     RUDDetailViewController();
     ~RUDDetailViewController() override;
@@ -65,7 +66,6 @@ public:
     std::optional<RUDDetailsListModel> dataSourceDictionary;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void dividendRedemptionButtonPressed(ui::Button& sender);
     void backButtonTapped();
     void retryActionTapped();

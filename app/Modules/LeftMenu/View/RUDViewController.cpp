@@ -1,6 +1,5 @@
 #include "app/Modules/LeftMenu/View/RUDViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -29,13 +28,6 @@ void RUDViewController::viewDidLoad()
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     setupPicker();
     getActiveFoliosList();
-}
-
-void RUDViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::shared())
-        app->showFabIcon();
 }
 
 void RUDViewController::setupPicker()

@@ -3,6 +3,7 @@
 
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/LeftMenu/ViewModel/RUDViewModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Outlet.h"
 #include "platform/ui/TextField.h"
@@ -19,7 +20,7 @@ class StatementsAPI;
 /// One folio, then one of its schemes (or "All Schemes"), then the unclaimed amounts of both.
 /// Each field has its own picker and opens by itself when its list arrives. Choosing a folio
 /// clears the scheme before its schemes are asked for. Opened by the side menu.
-class RUDViewController : public ui::ViewController,
+class RUDViewController : public ui::ViewController, public ShowsFloatingButton,
                           public ui::TextFieldDelegate,
                           public ToastMessage {
 public:
@@ -36,7 +37,6 @@ public:
     std::shared_ptr<StatementsAPI> API;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
     /// Submit: the detail of the chosen folio and scheme, or a warning without a scheme.
     virtual void doneButtonAction();

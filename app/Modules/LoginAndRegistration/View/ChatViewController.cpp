@@ -1,7 +1,7 @@
 #include "app/Modules/LoginAndRegistration/View/ChatViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Helper/ServiceAddresses.h"
+#include "app/Shell/ShellServices.h"
 #include "platform/ui/ActivityIndicatorView.h"
 
 namespace plenwick {
@@ -24,16 +24,14 @@ void ChatViewController::viewDidLoad()
 void ChatViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* delegate = AppDelegate::shared())
-        delegate->hideFabIcon();
+    setFloatingButtonShown(false);
     loadURLInWebView();
 }
 
 void ChatViewController::viewWillDisappear(bool animated)
 {
     ui::ViewController::viewWillDisappear(animated);
-    if (auto* delegate = AppDelegate::shared())
-        delegate->showFabIcon();
+    setFloatingButtonShown(true);
 }
 
 void ChatViewController::loadURLInWebView()

@@ -1,7 +1,7 @@
 #include "app/Modules/LoginAndRegistration/View/LandingViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/LoginAndRegistration/View/LandingCarousel.h"
+#include "app/Shell/ShellServices.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/CollectionView.h"
@@ -28,8 +28,7 @@ void LandingViewController::viewWillAppear(bool animated)
 
 void LandingViewController::menuButtonTapped()
 {
-    if (auto* delegate = AppDelegate::shared(); delegate && delegate->drawerController)
-        delegate->drawerController->openLeftMenu();
+    openSideMenu();
 }
 
 }

@@ -4,7 +4,7 @@
 
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
@@ -21,7 +21,7 @@ class NavHeaderView;
 class NavTitleLabel;
 class PageHeadingLabel;
 
-class HoldingsViewController : public ui::ViewController,
+class HoldingsViewController : public ui::ViewController, public ShowsFloatingButton,
                                public NoRecordViewProtocol,
                                public ToastMessage {
 public:

@@ -1,7 +1,5 @@
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 
-#include "app/AppDelegate.h"
-
 namespace plenwick {
 
 NoTabbarViewController::NoTabbarViewController() = default;
@@ -11,13 +9,6 @@ void NoTabbarViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     hidesBottomBarWhenPushed = true;
-}
-
-void NoTabbarViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->hideFabIcon();
 }
 
 }

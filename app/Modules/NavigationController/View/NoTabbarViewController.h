@@ -14,8 +14,6 @@ public:
 
     /// Sets hidesBottomBarWhenPushed.
     void viewDidLoad() override;
-    /// Hides the floating button.
-    void viewWillAppear(bool animated) override;
 };
 
 }

@@ -8,23 +8,19 @@
 
 namespace plenwick {
 
-/// One tab's stack. Coming back to the tab's root screen shows the floating transact button
-/// again, whatever hid it above; so does a back step that brings the tab bar back (the screens
-/// that cover the tab bar hide the button).
+/// One tab's stack. A screen pushed above the tab's root covers the tab bar unless it keeps the
+/// tabbed chrome (`ShowsFloatingButton`); after each change of the stack the floating transact
+/// button follows the screens now on it (`applyFloatingButtonRule`).
 class TabbarNavigationViewController : public ui::NavigationController {
 public:
     TabbarNavigationViewController();
     ~TabbarNavigationViewController() override;
 
-    /// A pop from two controllers (back to the root), or from a screen that covers the tab bar to
-    /// one that does not, inside the tab bar controller shows the floating button; then pops as
-    /// every stack does.
+    void pushViewController(std::shared_ptr<ui::ViewController> viewController, bool animated) override;
     std::shared_ptr<ui::ViewController> popViewController(bool animated) override;
-    /// Back to the root from a deeper stack shows the floating button, as a pop to it does.
     std::vector<std::shared_ptr<ui::ViewController>> popToRootViewController(bool animated) override;
-
-private:
-    void showFloatingButton();
+    std::vector<std::shared_ptr<ui::ViewController>> popToViewController(ui::ViewController* viewController, bool animated) override;
+    void setViewControllers(std::vector<std::shared_ptr<ui::ViewController>> viewControllers, bool animated) override;
 };
 
 }

@@ -18,7 +18,7 @@
 #include "app/Modules/Profile/ViewModel/FatcaViewModel.h"
 #include "app/Modules/Profile/ViewModel/ProfileBasicInfoRows.h"
 #include "app/Modules/Profile/ViewModel/ProfileViewModel.h"
-#include "app/Modules/Tabbar/View/OpenLeftMenu.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/store/LocalizationTable.h"
@@ -139,7 +139,7 @@ void ProfileViewController::mappedFolios()
 
 void ProfileViewController::menuTapped()
 {
-    openLeftMenu();
+    openSideMenu();
 }
 
 void ProfileViewController::notificationsButtonTapped()

@@ -1,6 +1,5 @@
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -39,12 +38,6 @@ std::string folioIdOf(SavedFolioViewModel const& row)
     return row.savedFoliosModel ? row.savedFoliosModel->folioId.value_or("") : "";
 }
 
-void setFabShown(bool shown)
-{
-    if (auto* appDelegate = AppDelegate::shared())
-        shown ? appDelegate->showFabIcon() : appDelegate->hideFabIcon();
-}
-
 }
 
 SavedItemsListViewController::SavedItemsListViewController()
@@ -62,12 +55,6 @@ void SavedItemsListViewController::viewDidLoad()
     configureUI();
     savedFolios();
     savedTransactions();
-}
-
-void SavedItemsListViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    setFabShown(true);
 }
 
 void SavedItemsListViewController::configureUI()
@@ -250,7 +237,6 @@ void SavedItemsListViewController::deleteRow(rx::Observable<StatusReply> const& 
 
 void SavedItemsListViewController::editButtonTapped(int index)
 {
-    setFabShown(false);
     auto const* row = rowAt(tableViewDataSource_, index);
     if (!row)
         return;
@@ -259,7 +245,6 @@ void SavedItemsListViewController::editButtonTapped(int index)
 
 void SavedItemsListViewController::editFolioButtonTapped(int index)
 {
-    setFabShown(false);
     auto const* row = rowAt(savedFoliosDataSource_, index);
     savedFolioDetail(row ? folioIdOf(*row) : std::string());
 }

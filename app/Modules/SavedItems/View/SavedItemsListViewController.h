@@ -4,6 +4,7 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/SavedItems/View/SavedItemCells.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "app/Shell/Reinitiate.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Outlet.h"
@@ -18,7 +19,7 @@ namespace plenwick {
 /// Section 0 the drafted folios, section 1 the unfinished transactions, each loaded once (and
 /// on Retry). A row is deleted after a confirmation or resumed: a transaction in its own flow,
 /// a drafted folio in the folio wizard. Opened by the home screen's saved-items tile.
-class SavedItemsListViewController : public ui::ViewController,
+class SavedItemsListViewController : public ui::ViewController, public ShowsFloatingButton,
                                      public ui::TableViewDataSource,
                                      public ui::TableViewDelegate,
                                      public SavedItemCellDelegate,
@@ -38,7 +39,6 @@ public:
     std::vector<SavedFolioViewModel> const& savedFoliosDataSource() const { return savedFoliosDataSource_; }
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void backButtonTapped();
 
     int numberOfSections(ui::TableView&) override;

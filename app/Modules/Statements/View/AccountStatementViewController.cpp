@@ -1,6 +1,5 @@
 #include "app/Modules/Statements/View/AccountStatementViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
@@ -69,13 +68,6 @@ void AccountStatementViewController::viewDidLoad()
     configureUI();
     setupPicker();
     getActiveFoliosList();
-}
-
-void AccountStatementViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::shared())
-        app->showFabIcon();
 }
 
 void AccountStatementViewController::configureUI()

@@ -65,7 +65,6 @@ public:
     std::shared_ptr<StatementsAPI> API;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
     virtual void backButtonTapped();
     virtual void sendToEmail();

@@ -1,6 +1,5 @@
 #include "app/Modules/Statements/View/StatementTypeListViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/FAB/View/SelectTransactionTableViewCell.h"
 #include "app/Modules/Statements/View/AccountStatementViewController.h"
 #include "app/Modules/Statements/ViewModel/StatementTypeListViewModel.h"
@@ -35,13 +34,6 @@ void StatementTypeListViewController::viewDidLoad()
             })
         .disposed(disposeBag);
     tableSelectionBinding();
-}
-
-void StatementTypeListViewController::viewWillAppear(bool animated)
-{
-    ui::ViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::shared())
-        app->showFabIcon();
 }
 
 void StatementTypeListViewController::tableSelectionBinding()

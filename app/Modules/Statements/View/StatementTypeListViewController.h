@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/StatementsTypeEnum.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
@@ -19,7 +20,7 @@ namespace plenwick {
 /// The five kinds of statement the investor can ask for by e-mail; a tap opens the request form
 /// for that kind. Opened by the home screen's fourth tile and by the side menu, with nothing
 /// set on it.
-class StatementTypeListViewController : public ui::ViewController {
+class StatementTypeListViewController : public ui::ViewController, public ShowsFloatingButton {
 public:
     StatementTypeListViewController();
     ~StatementTypeListViewController() override;
@@ -28,8 +29,6 @@ public:
     std::optional<rx::Variable<std::vector<StatementsTypeEnum>>> dataSource;
 
     void viewDidLoad() override;
-    /// Shows the floating transact button again.
-    void viewWillAppear(bool animated) override;
     virtual void tableSelectionBinding();
     virtual void selectedView(int index);
     void backButtonTapped();

@@ -1,8 +1,8 @@
 #include "app/Modules/SystematicCorner/View/SCListFilterViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/Transactions/View/FilterRadioTableViewCell.h"
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
+#include "app/Shell/ShellServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -28,8 +28,7 @@ void SCListFilterViewController::viewDidLoad()
 void SCListFilterViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::shared())
-        app->hideFabIcon();
+    setFloatingButtonShown(false);
 }
 
 void SCListFilterViewController::doneTapped()
@@ -37,8 +36,6 @@ void SCListFilterViewController::doneTapped()
     if (viewModel && viewModel->scFilterModel) {
         if (onApplyFilter)
             onApplyFilter(*viewModel->scFilterModel);
-        else if (auto list = delegate.lock())
-            list->applyFilter(*viewModel->scFilterModel);
     }
     dismiss(true);
 }

@@ -1,7 +1,6 @@
 // SCListFilterViewController.h - the sheet on which the plan list's status is chosen.
 #pragma once
 
-#include "app/Modules/SystematicCorner/View/SCFilterDelegate.h"
 #include "app/Modules/SystematicCorner/ViewModel/SCFilterViewModel.h"
 #include "platform/ui/Outlet.h"
 #include "platform/ui/TableView.h"
@@ -17,7 +16,7 @@ namespace plenwick {
 class FilterRadioTableViewCell;
 
 /// Five radio rows under "Status". A tap moves the mark on the sheet's copy of the filter;
-/// Done hands the copy to the delegate and closes; close discards it. Sends no request.
+/// Done hands the copy to `onApplyFilter` and closes; close discards it. Sends no request.
 class SCListFilterViewController final : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     SCListFilterViewController();
@@ -26,8 +25,7 @@ public:
     ui::Outlet<ui::TableView> tableView { this, "tableView" };
     std::optional<SCFilterViewModel> viewModel;
     std::vector<SCFilterSection> sections;
-    std::weak_ptr<SCFilterDelegate> delegate;
-    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    /// Told the filter on Done (the list's `weakCall`).
     std::function<void(SCFilterModel const&)> onApplyFilter;
 
     /// Before the view loads: a copy of the list's filter, its status marked ("" when none).

@@ -17,7 +17,6 @@
 
 namespace plenwick {
 
-SCFilterDelegate::~SCFilterDelegate() = default;
 
 SCListViewController::SCListViewController()
     : API(std::make_shared<SCDataController>())

@@ -5,8 +5,9 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/MyFolio/View/MyFolioDetailCellDelegate.h"
-#include "app/Modules/SystematicCorner/View/SCFilterDelegate.h"
+#include "app/Modules/SystematicCorner/Model/SCFilterModel.h"
 #include "app/Modules/SystematicCorner/ViewModel/SCListViewModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
@@ -25,7 +26,7 @@ class PageHeadingLabel;
 /// the SIP top-up form, the filter button the status sheet. Failures show an error view with
 /// Retry and a toast; a reply without a list shows "No Records Found". Every page 0 shows from
 /// the top of the list.
-class SCListViewController : public ui::ViewController,
+class SCListViewController : public ui::ViewController, public ShowsFloatingButton,
                              public MyFolioDetailCellDelegate,
                              public NoRecordViewProtocol,
                              public ToastMessage {

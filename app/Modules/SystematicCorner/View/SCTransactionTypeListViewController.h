@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
@@ -14,7 +15,7 @@ namespace plenwick {
 
 /// The systematic corner's entry: the six kinds of systematic plan, fixed for the screen's life;
 /// a tap opens a new plan list of that kind. Opened by the home screen's third tile.
-class SCTransactionTypeListViewController : public ui::ViewController {
+class SCTransactionTypeListViewController : public ui::ViewController, public ShowsFloatingButton {
 public:
     SCTransactionTypeListViewController();
     ~SCTransactionTypeListViewController() override;

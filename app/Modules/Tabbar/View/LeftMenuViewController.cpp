@@ -1,6 +1,5 @@
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/LeftMenu/View/FAQsViewController.h"
 #include "app/Modules/LeftMenu/View/LearnViewController.h"
@@ -9,6 +8,7 @@
 #include "app/Modules/Statements/View/StatementTypeListViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
 #include "app/Modules/Tabbar/ViewModel/LeftMenuViewModel.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/ActivityViewController.h"
@@ -100,19 +100,12 @@ void LeftMenuViewController::menuOptionSelected(LeftMenuItem option)
         logout();
         break;
     }
-    if (auto* appDelegate = AppDelegate::shared(); appDelegate && appDelegate->drawerController)
-        appDelegate->drawerController->closeLeftMenu();
+    closeSideMenu();
 }
 
 void LeftMenuViewController::setRootController(std::shared_ptr<ui::ViewController> controller)
 {
-    auto* appDelegate = AppDelegate::shared();
-    if (!appDelegate)
-        return;
-    if (appDelegate->baseNavController)
-        appDelegate->baseNavController->pushViewController(std::move(controller), true);
-    else if (appDelegate->navController)
-        appDelegate->navController->pushViewController(std::move(controller), true);
+    pushOnShellStack(std::move(controller));
 }
 
 void LeftMenuViewController::openWebPage(std::string const& headerTitle, bool isHideBottomView, std::optional<std::string> urlString)

@@ -1,9 +1,10 @@
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
+#include "app/Shell/FloatingButtonRule.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 
 namespace plenwick {
@@ -28,6 +29,7 @@ void TabBarViewController::viewWillAppear(bool animated)
     ui::TabBarController::viewWillAppear(animated);
     if (fab)
         fab->setAlpha(1.0);
+    applyFloatingButtonRule();
 }
 
 void TabBarViewController::setupFab()
@@ -39,8 +41,8 @@ void TabBarViewController::setupFab()
 
 void TabBarViewController::resetHomeTab()
 {
-    if (auto* appDelegate = AppDelegate::shared(); appDelegate && appDelegate->baseNavController)
-        appDelegate->baseNavController->popToRootViewController(true);
+    if (auto* signedIn = signedInStack())
+        signedIn->popToRootViewController(true);
     if (viewControllers().empty())
         return;
     auto* home = dynamic_cast<TabbarNavigationViewController*>(viewControllers().front().get());

@@ -25,7 +25,7 @@ public:
 
     /// Makes itself its own delegate and creates the floating button.
     void viewDidLoad() override;
-    /// Shows the floating button.
+    /// Shows the floating button, as the screens of the selected tab let it.
     void viewWillAppear(bool animated) override;
 
     /// Creates the floating button, over the window, shown.

@@ -1,7 +1,7 @@
 #include "app/Modules/Transactions/View/FilterSheetViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
+#include "app/Shell/ShellServices.h"
 
 namespace plenwick {
 
@@ -20,8 +20,7 @@ void FilterSheetViewController::loadTable(ui::TableView* table, std::vector<Sect
 void FilterSheetViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::shared())
-        app->hideFabIcon();
+    setFloatingButtonShown(false);
 }
 
 void FilterSheetViewController::dissmissTapped()

@@ -1,7 +1,6 @@
 #include "app/Modules/Transactions/View/TransactionFilterViewController.h"
 
 #include "app/Modules/Transactions/View/FilterSheetTable.h"
-#include "app/Modules/Transactions/View/TransactionFilterProtocol.h"
 
 namespace plenwick {
 
@@ -21,8 +20,6 @@ void TransactionFilterViewController::doneTapped()
     if (viewModel && viewModel->transactionfilterModel) {
         if (onApplyFilter)
             onApplyFilter(*viewModel->transactionfilterModel);
-        else if (auto history = delegate.lock())
-            history->applyFilter(*viewModel->transactionfilterModel);
     }
     dismiss(true);
 }

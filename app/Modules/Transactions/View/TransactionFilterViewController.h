@@ -10,8 +10,6 @@
 
 namespace plenwick {
 
-class TransactionFilterProtocol;
-
 /// Dates, amounts, one status and one type over a copy of the history's filter. Done hands the
 /// copy back and closes; close discards it; Reset shows the defaults. Validates nothing.
 class TransactionFilterViewController final : public FilterSheetViewController {
@@ -21,8 +19,7 @@ public:
 
     ui::Outlet<ui::TableView> fileterTableView { this, "fileterTableView" };
     std::optional<TransactionFilterViewModel> viewModel;
-    std::weak_ptr<TransactionFilterProtocol> delegate;
-    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    /// Told the filter on Done (the list's `weakCall`).
     std::function<void(TransactionFilterModel const&)> onApplyFilter;
 
     void viewDidLoad() override;

@@ -3,7 +3,7 @@
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/Notifications/View/NotificationsViewController.h"
-#include "app/Modules/Tabbar/View/OpenLeftMenu.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Modules/Transactions/DataController/TransactionsDataController.h"
 #include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
 #include "app/Modules/Transactions/View/TransactionDetailViewController.h"
@@ -130,7 +130,7 @@ void TransactionsViewController::filterTapped()
 
 void TransactionsViewController::menuTapped()
 {
-    openLeftMenu();
+    openSideMenu();
 }
 
 void TransactionsViewController::notificationsButtonTapped()

@@ -5,7 +5,6 @@
 #include "app/Helper/Enums/TransactionStatus.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Transactions/View/TransactionCellProtocol.h"
-#include "app/Modules/Transactions/View/TransactionFilterProtocol.h"
 #include "app/Modules/Transactions/ViewModel/TransactionsViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"

@@ -1,6 +1,5 @@
 #include "app/Modules/UserPin/View/ValidatePinViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/AppState.h"
@@ -13,6 +12,7 @@
 #include "app/Modules/UserPin/DataController/UserPinDataController.h"
 #include "app/Modules/UserPin/View/PinBoxRule.h"
 #include "app/Modules/UserPin/ViewModel/ValidatePinViewModel.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/rx/Error.h"
@@ -93,8 +93,7 @@ void ValidatePinViewController::bindViewModel()
 
 void ValidatePinViewController::menuButtonTapped()
 {
-    if (auto* delegate = AppDelegate::shared(); delegate && delegate->drawerController)
-        delegate->drawerController->openLeftMenu();
+    openSideMenu();
 }
 
 void ValidatePinViewController::generatePinTapped()
@@ -103,8 +102,7 @@ void ValidatePinViewController::generatePinTapped()
     ZORVUserDefault::deletePinState();
     // On the next turn: the new root releases this screen, whose action is running now.
     dispatch::MainQueue::main().async([] {
-        if (auto* delegate = AppDelegate::shared())
-            delegate->logOutFromApp();
+        logOutLocally();
     });
 }
 

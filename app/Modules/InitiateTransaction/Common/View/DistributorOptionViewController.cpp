@@ -5,7 +5,6 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
@@ -95,8 +94,6 @@ void DistributorOptionViewController::viewWillAppear(bool animated)
 void DistributorOptionViewController::reportValidity()
 {
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
 }
 
 rx::Observable<bool> DistributorOptionViewController::validity()

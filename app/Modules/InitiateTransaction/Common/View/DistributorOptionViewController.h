@@ -24,7 +24,6 @@ namespace plenwick {
 class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
-class NextValidationProtocol;
 struct DTPRequestModel;
 struct FlexIndexRequestModel;
 struct PurchaseRequestModel;
@@ -34,8 +33,8 @@ struct SwitchModel;
 
 /// No, or Yes with an ARN (looked up for the distributor's name and EUINs once it has the
 /// right form), an optional sub-broker ARN and code, and an EUIN or the self-declaration.
-/// Keeps `viewModel.distributorModel` for the container and tells `delegate` whether Next may
-/// be enabled. With a folio and no saved transaction, it starts from the folio's previous
+/// Keeps `viewModel.distributorModel` for the container and tells in `validity()` whether Next
+/// may be enabled. With a folio and no saved transaction, it starts from the folio's previous
 /// distributor, unless the investor answers before it arrives. Each request holds the progress
 /// overlay for itself alone.
 class DistributorOptionViewController : public ui::ViewController,
@@ -66,7 +65,6 @@ public:
     ui::Outlet<ui::ImageView> downArrow { this, "downArrow" };
 
     std::shared_ptr<SwitchDistributorOptionViewModel> viewModel;
-    std::weak_ptr<NextValidationProtocol> delegate;
     /// The EUIN picker's rows.
     std::vector<EuinViewModel> const& euinViewModels() const { return euinViewModels_; }
     /// Stores the rows; a non-empty list on a new transaction asks the EUIN field to open the
@@ -134,7 +132,7 @@ private:
     /// The investor answered the page: a folio's previous distributor still on its way must not
     /// overwrite the answer, so its request is dropped.
     void keepInvestorChoice();
-    /// Tells the wizard: the contract's stream, and `delegate` for a flow not on it.
+    /// Tells the wizard through the contract's stream.
     void reportValidity();
     services::ProgressHold& lookupProgress(bool isSubBroker);
 

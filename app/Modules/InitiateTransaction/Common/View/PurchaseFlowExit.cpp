@@ -1,7 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 
-#include "app/AppDelegate.h"
 #include "app/Shell/CancelAction.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -19,8 +19,7 @@ void leavePurchaseFlow(ui::ViewController& screen)
         navigation->dismiss(true);
         return;
     }
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->showFabIcon();
+    setFloatingButtonShown(true);
     navigation->popToRootViewController(true);
 }
 

@@ -1,10 +1,9 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
+#include "app/Shell/ShellServices.h"
 #include "platform/rx/Error.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -44,8 +43,7 @@ void SchemeFilterViewController::viewDidLoad()
 void SchemeFilterViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->hideFabIcon();
+    setFloatingButtonShown(false);
 }
 
 void SchemeFilterViewController::schemeType()
@@ -70,8 +68,6 @@ void SchemeFilterViewController::applyFilterTapped()
 {
     if (onApplyFilter)
         onApplyFilter(selectedType);
-    else if (auto list = delegate.lock())
-        list->didApplyFilter(selectedType);
     dismiss(true);
 }
 

@@ -14,10 +14,9 @@
 namespace plenwick {
 
 class MakeTransactionAPI;
-class SchemeFilterProtocol;
 
 /// Lists the server's scheme types with `selectedType` marked; a tapped row takes the mark,
-/// Apply hands the marked type to `delegate` and closes, the cross closes without a word.
+/// Apply hands the marked type to `onApplyFilter` and closes, the cross closes without a word.
 class SchemeFilterViewController : public ui::ViewController, public ToastMessage {
 public:
     SchemeFilterViewController();
@@ -28,8 +27,7 @@ public:
     SchemeFilterViewModel viewModel;
     /// The marked type; the presenting list sets its type in force.
     std::string selectedType = "ALL";
-    std::weak_ptr<SchemeFilterProtocol> delegate;
-    /// Told the filter in place of the delegate when set (the list's `weakCall`).
+    /// Told the filter on Apply (the list's `weakCall`).
     std::function<void(std::string const&)> onApplyFilter;
     /// Where the types come from.
     std::shared_ptr<MakeTransactionAPI> API;

@@ -4,7 +4,6 @@
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
-#include "app/Modules/InitiateTransaction/Common/View/SchemeFilterProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchListViewModel.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"

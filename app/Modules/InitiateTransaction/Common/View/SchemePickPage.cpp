@@ -2,7 +2,6 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
 
 namespace plenwick {
@@ -68,8 +67,6 @@ void SchemePickPage::reportValidity(rx::Observable<bool> const& allFieldValid)
 void SchemePickPage::tellValidity(bool valid)
 {
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 }

@@ -24,10 +24,9 @@ namespace plenwick {
 
 class CustomTextField;
 class MakeTransactionAPI;
-class NextValidationProtocol;
 
 /// The scheme field opens the scheme list (no keyboard); the list's choice goes to the flow's
-/// `didSelectScheme`. Tells `delegate` the page's validity as it changes and each time the page
+/// `didSelectScheme`. Tells `validity()` as it changes and each time the page
 /// shows again. A flow's page that owns a view model empties `disposeBag` in its destructor.
 class SchemePickPage : public ui::ViewController,
                        public ui::TextFieldDelegate,
@@ -41,7 +40,6 @@ public:
     ui::Outlet<ui::Button> listButton { this, "listButton" };
 
     rx::DisposeBag disposeBag;
-    std::weak_ptr<NextValidationProtocol> delegate;
     /// The validity last reported.
     bool isValid = false;
     std::optional<TransactType> transactionType;
@@ -63,9 +61,9 @@ protected:
     void pushSchemeList();
     /// The scheme field's delegate is the page and its editing opens the list.
     void connectSchemeField();
-    /// Keeps each validity and tells `delegate`.
+    /// Keeps each validity and tells the wizard.
     void reportValidity(rx::Observable<bool> const& allFieldValid);
-    /// Tells the wizard `valid`: the contract's stream, and `delegate` for a flow not on it.
+    /// Tells the wizard `valid` through the contract's stream.
     void tellValidity(bool valid);
 
     /// Each validity told, for the page contract's `validity()`.

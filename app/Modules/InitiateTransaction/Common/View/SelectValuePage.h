@@ -22,12 +22,10 @@ namespace plenwick {
 
 class CustomTextField;
 class DarkContentLabel;
-class NextValidationProtocol;
 
 /// The three mode buttons and the value with its words, mirrored from a `ViewModel` with
 /// `bind`, `validValue`, `spelledOut`, `valueString` and `isAllFreeUnit`. Tells after each check
-/// whether Next may be enabled: in `validity_` (the page contract's stream) and, while the page
-/// shows, to `delegate`. The flow's page instantiates the members with `SelectValuePageImpl.h`.
+/// whether Next may be enabled, in `validity_` (the page contract's stream). The flow's page instantiates the members with `SelectValuePageImpl.h`.
 template<class ViewModel>
 class SelectValuePage : public ui::ViewController, public ui::TextFieldDelegate {
 public:
@@ -40,13 +38,11 @@ public:
     ui::Outlet<CustomTextField> valueTextField { this, "valueTextField" };
     ui::Outlet<DarkContentLabel> amoutSpellLabel { this, "amoutSpellLabel" };
     std::shared_ptr<ViewModel> viewModel;
-    std::weak_ptr<NextValidationProtocol> delegate;
     /// The validity last reported.
     bool isValid = false;
     std::optional<TransactType> transactionType;
     rx::DisposeBag disposeBag;
 
-    void viewWillDisappear(bool animated) override;
     void textFieldDidEndEditing(ui::TextField&) override { }
 
 protected:
@@ -60,8 +56,6 @@ protected:
     /// All free units fill in and hide the field; the other modes show it with their hint.
     void fillValueField(ui::Button* sender, double freeUnits);
 
-    /// Between viewWillAppear and viewWillDisappear.
-    bool isShown_ = false;
     /// Each check's validity, for the page contract's `validity()`.
     rx::Variable<bool> validity_ { false };
     /// The check of the scheme's limits still out: a newer check replaces it.

@@ -8,7 +8,6 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
 
@@ -43,10 +42,6 @@ void SelectValuePage<ViewModel>::dataBinding()
         .subscribe([this](ValidationResult const& result) {
             isValid = result.isValid();
             validity_.setValue(isValid);
-            // The field's end of editing as the page leaves checks once more: the page then
-            // shown decides Next, not this one.
-            if (auto container = delegate.lock(); container && isShown_)
-                container->nextButtonEnable(isValid);
         })
         .disposed(disposeBag);
     viewModel->spelledOut.asObservable()
@@ -54,13 +49,6 @@ void SelectValuePage<ViewModel>::dataBinding()
             amoutSpellLabel->setText(words);
         })
         .disposed(disposeBag);
-}
-
-template<class ViewModel>
-void SelectValuePage<ViewModel>::viewWillDisappear(bool animated)
-{
-    ui::ViewController::viewWillDisappear(animated);
-    isShown_ = false;
 }
 
 template<class ViewModel>

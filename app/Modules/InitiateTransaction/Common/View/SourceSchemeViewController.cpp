@@ -7,7 +7,6 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
@@ -51,8 +50,6 @@ void SourceSchemeViewController::initViewModel(std::optional<SourceSchemeModel> 
 void SourceSchemeViewController::reportValidity()
 {
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
 }
 
 rx::Observable<bool> SourceSchemeViewController::validity()

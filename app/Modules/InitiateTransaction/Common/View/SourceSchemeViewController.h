@@ -24,7 +24,6 @@ class BlueContentLabel;
 class CustomPickerView;
 class CustomTextField;
 class MakeTransactionAPI;
-class NextValidationProtocol;
 struct DTPRequestModel;
 struct FlexIndexRequestModel;
 struct RedeemModel;
@@ -33,7 +32,7 @@ struct SWPRequestModel;
 struct SwitchModel;
 
 /// Offers the investor's folios in a picker, opens the scheme list for the chosen folio, asks
-/// for the scheme's holdings and shows them, and tells `delegate` whether Next may be enabled:
+/// for the scheme's holdings and shows them, and tells in `validity()` whether Next may be enabled:
 /// only once holdings that allow the transaction have arrived. A folio and scheme given
 /// beforehand (through `initViewModel`) are completed: the scheme's name and maximum from the
 /// folio's list, and its holdings. The container sets `viewModel` and `transactionType` before
@@ -68,8 +67,6 @@ public:
     std::shared_ptr<SwitchSourceSchemeViewModel> viewModel;
     /// The folio picker's rows, in the server's order.
     std::vector<FolioViewModel> folioViewModels;
-    /// The wizard container.
-    std::weak_ptr<NextValidationProtocol> delegate;
     /// The page's last known validity.
     bool isValid = false;
     // The investor opened the folio picker since the list came: it does not open by itself then.
@@ -128,7 +125,7 @@ private:
     void fetchFolioList();
     void schemeValues();
     void setHoldingsHidden(bool hidden);
-    /// Tells the wizard: the contract's stream, and `delegate` for a flow not on it.
+    /// Tells the wizard through the contract's stream.
     void reportValidity();
 
     rx::Variable<bool> validity_ { false };

@@ -1,10 +1,10 @@
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionSuccessViewModel.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/store/LocalizationTable.h"
@@ -123,8 +123,7 @@ void TransactionSuccessViewController::cancel()
         navigation->dismiss(true);
         return;
     }
-    if (auto* appDelegate = AppDelegate::shared())
-        appDelegate->showFabIcon();
+    setFloatingButtonShown(true);
     navigation->popToRootViewController(true);
 }
 

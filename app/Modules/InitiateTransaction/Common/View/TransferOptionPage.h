@@ -24,13 +24,12 @@ class Label;
 namespace plenwick {
 
 class CustomTextField;
-class NextValidationProtocol;
 
 /// The type buttons, the frequency and day pickers, the start and end dates and the amount
 /// with its words, mirrored from a plan's `ViewModel` (frequency and day lists, the type, the
-/// dates, the validity). Its validity goes to `validity_` (the page contract's stream) and to
-/// `delegate`, if any. The flow's page binds its view model, adds what only it has, and
-/// instantiates the members with `TransferOptionPageImpl.h`.
+/// dates, the validity). Its validity goes to `validity_` (the page contract's stream). The
+/// flow's page binds its view model, adds what only it has, and instantiates the members with
+/// `TransferOptionPageImpl.h`.
 template<class ViewModel>
 class TransferOptionPage : public ui::ViewController,
                            public ui::TextFieldDelegate,
@@ -50,7 +49,6 @@ public:
     ui::Outlet<CustomTextField> stpAmountTextField { this, "stpAmountTextField" };
     ui::Outlet<ui::Label> amountSpellLabel { this, "amountSpellLabel" };
 
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<ViewModel> transferOptionViewModel;
     rx::DisposeBag disposeBag;
     bool isValid = false;
@@ -65,7 +63,7 @@ public:
     void selectedEndDate(std::optional<dispatch::Time> date) override;
 
 protected:
-    /// Tells the wizard `isValid`: the page contract's stream, and `delegate` if any.
+    /// Tells the wizard `isValid` through the page contract's stream.
     void reportValidity();
     /// The page answers the fields; frequency and day each open their own picker.
     void connectPickerFields();

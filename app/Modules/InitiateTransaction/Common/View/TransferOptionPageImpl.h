@@ -9,7 +9,6 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Schedulers.h"
 #include "platform/ui/Button.h"
@@ -30,8 +29,6 @@ template<class ViewModel>
 void TransferOptionPage<ViewModel>::reportValidity()
 {
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
 }
 
 template<class ViewModel>

@@ -4,7 +4,6 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
@@ -132,8 +131,6 @@ void FlexIndexInvestmentViewController::viewWillAppear(bool animated)
 void FlexIndexInvestmentViewController::reportValidity()
 {
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
 }
 
 void FlexIndexInvestmentViewController::prepare(FlexIndexRequestModel const& request)

@@ -19,7 +19,6 @@ namespace plenwick {
 class CustomTextField;
 class DarkContentLabel;
 class FlexIndexInvestmentViewModel;
-class NextValidationProtocol;
 struct FlexIndexRequestModel;
 
 /// Fixed or Flexible, four shares and four index levels. Tells whether Next may be enabled.
@@ -42,7 +41,6 @@ public:
     ui::Outlet<DarkContentLabel> typeLabel { this, "typeLabel" };
     ui::Outlet<ui::Label> warningLabel { this, "warningLabel" };
     rx::DisposeBag disposeBag;
-    std::weak_ptr<NextValidationProtocol> delegate;
     bool isValid = false;
     std::shared_ptr<FlexIndexInvestmentViewModel> viewModel;
 
@@ -60,7 +58,7 @@ public:
 private:
     void dataBinding();
     void subscribe();
-    /// Tells the wizard `isValid`: the page contract's stream, and `delegate` if any.
+    /// Tells the wizard `isValid` through the page contract's stream.
     void reportValidity();
 
     rx::Variable<bool> validity_ { false };

@@ -7,7 +7,6 @@
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/EstimatedExitLoad.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/InstantRedeemSelectValueViewModel.h"
 #include "app/Modules/Validation/Validation.h"
@@ -74,8 +73,6 @@ void InstantRedeemAmountViewController::dataBinding()
     viewModel->nextEnabled
         .subscribe([this](bool enabled) {
             validity_.setValue(enabled);
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(enabled);
             isValid = enabled;
         })
         .disposed(disposeBag);
@@ -95,8 +92,6 @@ void InstantRedeemAmountViewController::viewWillAppear(bool animated)
     if (viewModel && !viewModel->hasHolding())
         fetchHolding();
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
     if (isOnClickOfNext) {
         valueTextField->becomeFirstResponder();
         isOnClickOfNext = false;

@@ -22,7 +22,6 @@ class CustomTextField;
 class DarkContentLabel;
 class InstantRedeemSelectValueViewModel;
 class MakeTransactionAPI;
-class NextValidationProtocol;
 struct InstantRedeemModel;
 
 /// Lists the conditions of instant redemption, takes the amount and tells whether Next may be
@@ -40,7 +39,6 @@ public:
     ui::Outlet<DarkContentLabel> amoutSpellLabel { this, "amoutSpellLabel" };
     ui::Outlet<ui::Label> infoLabel { this, "infoLabel" };
     std::shared_ptr<InstantRedeemSelectValueViewModel> viewModel;
-    std::weak_ptr<NextValidationProtocol> delegate;
     /// The validity last reported.
     bool isValid = false;
     /// Raised by the wizard on a forward move: the page then focuses the amount once.

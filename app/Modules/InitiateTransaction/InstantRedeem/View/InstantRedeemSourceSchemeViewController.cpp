@@ -5,7 +5,6 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/DataController/InstantRedemptionDataController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "platform/dispatch/MainQueue.h"
@@ -104,8 +103,6 @@ void InstantRedeemSourceSchemeViewController::dataBinding()
             isValid = valid;
             setValuesHidden(!valid);
             validity_.setValue(isValid);
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(isValid);
         })
         .disposed(disposeBag);
     viewModel->showValues->subscribe([this](bool show) { setValuesHidden(!show); }).disposed(disposeBag);
@@ -115,8 +112,6 @@ void InstantRedeemSourceSchemeViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
     folioTextField->resignFirstResponder();
     schemeTextField->resignFirstResponder();
 }

@@ -26,7 +26,6 @@ namespace plenwick {
 class BlueContentLabel;
 class CustomTextField;
 class MakeInstanrRedeemTransactionAPI;
-class NextValidationProtocol;
 struct InstantRedeemModel;
 
 /// The folio field and the scheme field each open their own picker. A new page fetches the eligible
@@ -47,7 +46,6 @@ public:
     ui::Outlet<CustomTextField> schemeTextField { this, "schemeTextField" };
     ui::Outlet<ui::StackView> schemeValueStcakView { this, "schemeValueStcakView" };
     ui::Outlet<ui::Label> availableAmountLabel { this, "availableAmountLabel" };
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<InstantRedeemSourceSchemeViewModel> viewModel;
     /// The eligible folios, in the server's order.
     std::vector<FolioViewModel> folioViewModels;

@@ -53,7 +53,6 @@ rx::Observable<bool> RedeemSelectValueViewController::validity()
 void RedeemSelectValueViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    isShown_ = true;
     if (!viewModel)
         return;
     if (viewModel->takeSchemeChange())

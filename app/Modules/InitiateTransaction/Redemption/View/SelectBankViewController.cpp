@@ -6,7 +6,6 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
@@ -118,8 +117,6 @@ void SelectBankViewController::dataBinding()
     viewModel->isValid.asObservable()
         .subscribe([this](bool valid) {
             validity_.setValue(valid);
-            if (auto container = delegate.lock())
-                container->nextButtonEnable(valid);
         })
         .disposed(disposeBag);
     viewModel->bankEligibleForTransact.asObservable()

@@ -31,7 +31,6 @@ class CustomPickerView;
 class CustomTextField;
 class DarkContentLabel;
 class MakeTransactionAPI;
-class NextValidationProtocol;
 struct InstantRedeemModel;
 struct RedeemModel;
 struct SWPRequestModel;
@@ -71,7 +70,6 @@ public:
     std::shared_ptr<CustomPickerView> const pickerView;
     /// The picker's rows, in the server's order.
     std::vector<BankViewModel> bankViewModels;
-    std::weak_ptr<NextValidationProtocol> delegate;
     bool isFromInstantRedeem = false;
     /// In instant redemption: the chosen folio's payout banks, from the folio page; set with
     /// the page list.

@@ -1,6 +1,5 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
 
-#include "app/AppDelegate.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -102,11 +101,6 @@ void SIPTopUpReviewViewController::transactionInitiate()
                 if (!success || !navigation)
                     return;
                 success->initilazeViewModel("", TransactType::sip, true);
-                // The end screen covers the plan list's tab bar and transact button, as every
-                // flow's end screen does; its Home brings the button back.
-                success->hidesBottomBarWhenPushed = true;
-                if (auto* app = AppDelegate::shared())
-                    app->hideFabIcon();
                 navigation->pushViewController(success, true);
             },
             [](std::exception_ptr const&) {})

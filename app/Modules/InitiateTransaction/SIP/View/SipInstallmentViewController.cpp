@@ -11,7 +11,6 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
@@ -622,8 +621,6 @@ void SipInstallmentViewController::report()
         return;
     bool valid = pageIsValid();
     validity_.setValue(valid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(valid);
 }
 
 // The mandate section.

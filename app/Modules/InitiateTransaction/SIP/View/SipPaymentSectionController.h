@@ -30,11 +30,10 @@ class CustomTextField;
 class LightContentLabel;
 class MakePurchaseTransactionAPI;
 class MakeSIPTransactionAPI;
-class NextValidationProtocol;
 class SipPaymentViewModel;
 
-/// The host sets `paymentViewModel` (its folio and transaction type set) and `delegate` before
-/// the view loads; the derived page calls `setUpPaymentView` from its `viewDidLoad`.
+/// The host sets `paymentViewModel` (its folio and transaction type set) before the view
+/// loads; the derived page calls `setUpPaymentView` from its `viewDidLoad`.
 class SipPaymentSectionController : public ui::ViewController, public ToastMessage, public CustomPickerViewDelegate {
 public:
     ~SipPaymentSectionController() override;
@@ -51,7 +50,6 @@ public:
     ui::Outlet<ui::Label> maxAmountValidationLabel { this, "maxAmountValidationLabel" };
     ui::Outlet<ui::Label> otmExpiryDateValidationLabel { this, "otmExpiryDateValidationLabel" };
 
-    std::weak_ptr<NextValidationProtocol> delegate;
     std::shared_ptr<SipPaymentViewModel> paymentViewModel;
     std::shared_ptr<CustomPickerView> pickerView;
     /// The last completeness of the payment part.

@@ -2,7 +2,6 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/StackView.h"
@@ -48,10 +47,14 @@ void SipPaymentViewController::viewWillAppear(bool animated)
     vm.validateExpiryDate();
 }
 
+rx::Observable<bool> SipPaymentViewController::validity()
+{
+    return validity_.asObservable();
+}
+
 void SipPaymentViewController::paymentValidityChanged()
 {
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(paymentIsValid);
+    validity_.setValue(paymentIsValid);
 }
 
 }

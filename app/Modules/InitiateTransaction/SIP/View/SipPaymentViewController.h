@@ -3,10 +3,11 @@
 #pragma once
 
 #include "app/Modules/InitiateTransaction/SIP/View/SipPaymentSectionController.h"
+#include "platform/rx/Subjects.h"
 
 namespace plenwick {
 
-/// No screen opens it yet. A host sets `paymentViewModel` and `delegate` before the view loads
+/// No screen opens it yet. A host sets `paymentViewModel` before the view loads
 /// (without a view model the page shows the options and fetches nothing), `isDailyFrequecny` for
 /// a daily SIP, and `isFrequecnyChanged` to have the next appearance start the choice afresh.
 class SipPaymentViewController : public SipPaymentSectionController {
@@ -20,9 +21,14 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    /// Whether the payment part is complete; a new subscriber gets the latest value at once.
+    rx::Observable<bool> validity();
 
 protected:
     void paymentValidityChanged() override;
+
+private:
+    rx::Variable<bool> validity_ { false };
 };
 
 }

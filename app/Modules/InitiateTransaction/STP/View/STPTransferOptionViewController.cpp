@@ -2,7 +2,6 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Enums/DayName.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransferOptionPageImpl.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/CalendarViewController.h"

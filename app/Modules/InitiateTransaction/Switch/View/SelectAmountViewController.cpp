@@ -58,12 +58,9 @@ rx::Observable<bool> SelectAmountViewController::validity()
 void SelectAmountViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    isShown_ = true;
     if (viewModel) // the target's limits may have changed since the last check
         viewModel->validateValue(viewModel->valueString.value());
     validity_.setValue(isValid);
-    if (auto container = delegate.lock())
-        container->nextButtonEnable(isValid);
     if (!isWebViewOpen)
         getSourceValidation();
     isWebViewOpen = false;

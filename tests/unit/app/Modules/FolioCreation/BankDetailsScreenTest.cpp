@@ -48,7 +48,7 @@ protected:
     BankDetailsViewController& open(std::optional<std::string> folioId = "77", std::optional<BankDetailsModel> saved = std::nullopt)
     {
         page = instantiate<BankDetailsViewController>(AppStoryboard::folio);
-        page->delegate = container;
+        validity.watch(page->validity());
         page->taxStatusCode = "01";
         page->API = api;
         page->updateModel(std::move(saved), std::move(folioId));
@@ -89,7 +89,7 @@ protected:
 
     test::ManualClockScope clock;
     std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
-    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    test::ValidityLog validity;
     std::shared_ptr<BankDetailsViewController> page;
     std::unique_ptr<test::FolioPageWindow> shown;
 };
@@ -103,7 +103,7 @@ TEST_F(BankDetailsScreenTest, theOpeningMessageLoadsTheListsAndAFullPageEnablesN
     EXPECT_EQ(screen.accountTypeField->text(), "") << "emptied on appearance: the type is always picked here";
     driver().tapAlertAction("OK");
     EXPECT_EQ(api->calls, (std::vector<std::string> { "accountType 01", "bankName", "payoutMechanism" }));
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
 
     pickRow(screen.bankNameField, 1);
     EXPECT_EQ(screen.bankNameField->text(), "Bayside Bank");
@@ -127,7 +127,7 @@ TEST_F(BankDetailsScreenTest, theOpeningMessageLoadsTheListsAndAFullPageEnablesN
     driver().type(screen.branchNameField, " ");
     driver().type(screen.branchNameField, "Road");
     enter(screen.branchLocationField, "Pune");
-    EXPECT_FALSE(container->told.back()) << "no cheque leaf yet";
+    EXPECT_FALSE(validity.reports.back()) << "no cheque leaf yet";
 
     api->onUpload = [](std::string const&) { return ChequeLeafUploadReply { true, "Uploaded", std::string(leafUrl) }; };
     choose("Gallery");
@@ -144,7 +144,7 @@ TEST_F(BankDetailsScreenTest, theOpeningMessageLoadsTheListsAndAFullPageEnablesN
     EXPECT_EQ(screen.imageUploadStatusLabel->textColor(), ValidationColors::okColor);
     EXPECT_TRUE(screen.retryButton->isHidden());
     EXPECT_EQ(screen.bankDetailsVM->bankDetailsModel->chequeLeaf, leafUrl);
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_EQ(screen.bankDetailsVM->bankDetailsModel->branchName, "Camp Road");
 }
 

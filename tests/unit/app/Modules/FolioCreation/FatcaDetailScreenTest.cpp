@@ -30,14 +30,14 @@ protected:
         page = instantiate<FatcaDetailViewController>(AppStoryboard::folio);
         page->API = api;
         page->fatcaDetailViewModel = std::make_shared<FatcaDetailsViewModel>(std::move(saved));
-        page->delegate = container;
+        validity.watch(page->validity());
         shown = std::make_unique<test::FolioPageWindow>(page);
         return *page;
     }
 
     test::ManualClockScope clock;
     std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
-    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    test::ValidityLog validity;
     std::shared_ptr<FatcaDetailViewController> page;
     std::unique_ptr<test::FolioPageWindow> shown;
 };
@@ -52,7 +52,7 @@ TEST_F(FatcaDetailScreenTest, aNewFolioTakesTheDefaultsAndIsValidOnceACityIsGive
     EXPECT_EQ(model.birthCountryName, "India");
     EXPECT_EQ(model.addressTypeCode, "RESIDENTIAL");
     EXPECT_EQ(screen.addressTextField->text(), "Residential");
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
 
     auto& driver = shown->driver;
     driver.tap(screen.cityTextField);
@@ -60,7 +60,7 @@ TEST_F(FatcaDetailScreenTest, aNewFolioTakesTheDefaultsAndIsValidOnceACityIsGive
     EXPECT_EQ(screen.cityTextField->text(), "Pune City") << "digits and hyphens are refused, single spaces taken";
     driver.dismissKeyboard();
     EXPECT_EQ(model.birthPlaceName, "Pune City");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 
     driver.tap(screen.relatedToPoliticallyExposedButton);
     EXPECT_EQ(model.politicalStatus, "POLITICALLY_RELATED");
@@ -74,7 +74,7 @@ TEST_F(FatcaDetailScreenTest, aNewFolioTakesTheDefaultsAndIsValidOnceACityIsGive
     driver.tap(screen.cityTextField);
     driver.clear(screen.cityTextField);
     driver.dismissKeyboard();
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
 }
 
 TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
@@ -88,7 +88,7 @@ TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
     EXPECT_EQ(screen.countryTextField->text(), "United Kingdom");
     EXPECT_EQ(screen.addressTextField->text(), "Business");
     EXPECT_TRUE(screen.politicallyExposedButton->isSelected());
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 
     auto& driver = shown->driver;
     driver.tap(screen.countryTextField);

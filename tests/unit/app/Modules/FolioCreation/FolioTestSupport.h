@@ -1,9 +1,8 @@
-// FolioTestSupport.h - a fake of the folio lists, a recording wizard container, and a window to
+// FolioTestSupport.h - a fake of the folio lists, a log of a page's validity, and a window to
 // show one folio page in.
 #pragma once
 
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Observable.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/NotExpected.h"
+#include "tests/support/ValidityLog.h"
 
 #include <algorithm>
 #include <functional>
@@ -108,13 +108,6 @@ private:
     {
         return given ? given() : notExpected<Reply>(name);
     }
-};
-
-/// The wizard container as a page sees it: every validity it was told.
-class RecordingContainer final : public plenwick::NextValidationProtocol {
-public:
-    void nextButtonEnable(bool status) override { told.push_back(status); }
-    std::vector<bool> told;
 };
 
 /// Brings a field of a scrolling form into view with no keyboard over it, then starts editing it.

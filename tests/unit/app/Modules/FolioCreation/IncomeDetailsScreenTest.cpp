@@ -36,7 +36,7 @@ protected:
         page->API = api;
         page->incomeDetailViewModel = std::make_shared<IncomeDetailViewModel>(std::move(saved));
         page->taxStatusFilter = std::move(filter);
-        page->delegate = container;
+        validity.watch(page->validity());
         shown = std::make_unique<test::FolioPageWindow>(page);
         return *page;
     }
@@ -53,7 +53,7 @@ protected:
     // 05-Mar-2024 in India, still 04-Mar in UTC.
     test::ManualClockScope clock { test::ManualClockScope::utc(2024, 3, 4, 20, 30), "Asia/Kolkata" };
     std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
-    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    test::ValidityLog validity;
     std::shared_ptr<IncomeDetailsViewController> page;
     std::unique_ptr<test::FolioPageWindow> shown;
 };
@@ -69,8 +69,8 @@ TEST_F(IncomeDetailsScreenTest, aNewFolioTakesTheDefaultsAndMayGoOnWithoutInput)
     EXPECT_EQ(model.annualIncome, "5 - 10 Lakhs");
     EXPECT_EQ(screen.taxStatusField->text(), "Individual");
     EXPECT_EQ(screen.grossAnnualIncomeField->text(), "5 - 10 Lakhs");
-    ASSERT_FALSE(container->told.empty());
-    EXPECT_TRUE(container->told.back());
+    ASSERT_FALSE(validity.reports.empty());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_EQ(api->calls.front(), R"(taxStatus {"taxStatusFilter":"ADULT"})");
 }
 
@@ -85,16 +85,16 @@ TEST_F(IncomeDetailsScreenTest, aNetWorthReplacesTheSlabAndOnlyAWholeNumberCount
     EXPECT_FALSE(model.annualIncome);
     EXPECT_EQ(screen.grossAnnualIncomeField->text(), "");
     EXPECT_EQ(screen.netWorthDateField->text(), "05-Mar-2024");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 
     typeNetWorth("5000.5");
     EXPECT_FALSE(model.netWorth);
-    EXPECT_FALSE(container->told.back()) << "a net worth the model cannot hold does not enable Next";
+    EXPECT_FALSE(validity.reports.back()) << "a net worth the model cannot hold does not enable Next";
     EXPECT_EQ(screen.netWorthField->text(), "5000.5");
     EXPECT_EQ(screen.netWorthField->warningLabel->text(), "Only numbers are allowed");
 
     typeNetWorth("750000");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_EQ(screen.netWorthField->warningLabel->text(), "");
 }
 
@@ -111,7 +111,7 @@ TEST_F(IncomeDetailsScreenTest, aReopenedNetWorthGetsNoDefaultSlab)
     EXPECT_EQ(model.occupation, "Business");
     EXPECT_EQ(screen.netWorthField->text(), "900000");
     EXPECT_EQ(screen.grossAnnualIncomeField->text(), "");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 }
 
 TEST_F(IncomeDetailsScreenTest, choosingASlabClearsTheNetWorthAndTheDateWheelKeepsToTheLastYear)
@@ -156,14 +156,14 @@ TEST_F(IncomeDetailsScreenTest, aMinorsListWithoutTheDefaultLeavesTheTaxStatusTo
     auto const& model = screen.incomeDetailViewModel->incomeDetailsModel;
     EXPECT_EQ(model.taxStatusCode, "01");
     EXPECT_EQ(screen.taxStatusField->text(), "");
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
 
     auto& driver = shown->driver;
     driver.tap(screen.taxStatusField);
     driver.dismissKeyboard(); // the wheel's first row, never turned
     EXPECT_EQ(model.taxStatusCode, "02");
     EXPECT_EQ(screen.taxStatusField->text(), "On behalf of Minor");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 }
 
 }

@@ -51,7 +51,7 @@ protected:
     NomineeViewController& open(std::vector<NomineeDetailsModel> nominees = {})
     {
         page = instantiate<NomineeViewController>(AppStoryboard::folio);
-        page->delegate = container;
+        validity.watch(page->validity());
         page->API = api;
         page->nomineeViewModel = std::make_shared<NomineeViewModel>(std::move(nominees));
         api->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "OK",
@@ -132,7 +132,7 @@ protected:
 
     test::ManualClockScope clock { test::ManualClockScope::utc(2024, 3, 5, 6), "Asia/Kolkata" };
     std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
-    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    test::ValidityLog validity;
     std::shared_ptr<NomineeViewController> page;
     std::unique_ptr<test::FolioPageWindow> shown;
 };
@@ -140,7 +140,7 @@ protected:
 TEST_F(NomineeScreenTest, theRuleShowsOnceAndAnEmptyPageWaits)
 {
     page = instantiate<NomineeViewController>(AppStoryboard::folio);
-    page->delegate = container;
+    validity.watch(page->validity());
     page->nomineeViewModel = std::make_shared<NomineeViewModel>(std::nullopt);
     shown = std::make_unique<test::FolioPageWindow>(page);
     ASSERT_NE(driver().alert(), nullptr);
@@ -149,7 +149,7 @@ TEST_F(NomineeScreenTest, theRuleShowsOnceAndAnEmptyPageWaits)
     driver().tapAlertAction("OK");
     EXPECT_FALSE(page->addNomineeContainerView->isHidden());
     EXPECT_TRUE(page->tableView->isHidden());
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
     EXPECT_FALSE(page->noButton->isSelected());
 }
 
@@ -163,7 +163,7 @@ TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
     EXPECT_EQ(row->proportionLabel->text(), "Proportion - 60%");
     EXPECT_EQ(page->nomineeViewModel->nomineeDetailsModels()[0].nomineeName, "RAVI KUMAR") << "the stored name keeps its capitals";
     EXPECT_EQ(footerHeight(), 85);
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
 
     auto* form = openForm(driver().find("addMoreNomineeButton"));
     ASSERT_NE(form, nullptr);
@@ -192,7 +192,7 @@ TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
     EXPECT_EQ(nominees[2].nomineeAddress->country, "India");
     EXPECT_EQ(page->nomineeViewModel->totalPercentage, 100);
     EXPECT_EQ(footerHeight(), 0);
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_EQ(page->savedNomineeDetailsModels().size(), 3u);
 }
 
@@ -268,16 +268,16 @@ TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
     EXPECT_EQ(nominees[1].nomineeRelation, "UNCLE");
     EXPECT_EQ(nominees[1].guardianName, "Meera");
     EXPECT_EQ(page->nomineeViewModel->totalPercentage, 100);
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
 }
 
 TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsksFirst)
 {
     open({ adultNominee("Ravi", 100) });
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_EQ(footerHeight(), 0);
     driver().tap(page->noButton);
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_FALSE(page->tableView->isHidden());
     EXPECT_TRUE(page->savedNomineeDetailsModels().empty());
     driver().tap(page->yesButton);
@@ -290,7 +290,7 @@ TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsks
     driver().tap(inRow("deleteButton", 0));
     driver().tapAlertAction("YES");
     EXPECT_TRUE(page->nomineeViewModel->nomineeDetailsModels().empty());
-    EXPECT_FALSE(container->told.back());
+    EXPECT_FALSE(validity.reports.back());
     EXPECT_FALSE(page->addNomineeContainerView->isHidden());
 }
 

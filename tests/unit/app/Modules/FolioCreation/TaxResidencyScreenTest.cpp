@@ -37,7 +37,7 @@ protected:
     TaxResidencyViewController& open(std::optional<std::string> taxStatusCode, std::vector<AddTaxResidencyModel> entries = {})
     {
         page = instantiate<TaxResidencyViewController>(AppStoryboard::folio);
-        page->delegate = container;
+        validity.watch(page->validity());
         page->taxStatusCode = std::move(taxStatusCode);
         page->API = api;
         page->taxResidencyViewModel = std::make_shared<TaxResidencyViewModel>(std::move(entries));
@@ -72,7 +72,7 @@ protected:
 
     test::ManualClockScope clock;
     std::shared_ptr<FakeCreateFolioAPI> api = std::make_shared<FakeCreateFolioAPI>();
-    std::shared_ptr<test::RecordingContainer> container = std::make_shared<test::RecordingContainer>();
+    test::ValidityLog validity;
     std::shared_ptr<TaxResidencyViewController> page;
     std::unique_ptr<test::FolioPageWindow> shown;
 };
@@ -92,11 +92,11 @@ TEST_F(TaxResidencyScreenTest, theTaxStatusPresetsTheAnswer)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        container->told.clear();
+        validity.reports.clear();
         auto& screen = open(c.code);
         EXPECT_EQ(screen.noButton->isSelected(), c.noChosen);
-        ASSERT_FALSE(container->told.empty());
-        EXPECT_EQ(container->told.back(), c.noChosen) << "Next follows the answer while nothing is listed";
+        ASSERT_FALSE(validity.reports.empty());
+        EXPECT_EQ(validity.reports.back(), c.noChosen) << "Next follows the answer while nothing is listed";
         EXPECT_FALSE(screen.addTaxContainerView->isHidden());
     }
 }
@@ -104,7 +104,7 @@ TEST_F(TaxResidencyScreenTest, theTaxStatusPresetsTheAnswer)
 TEST_F(TaxResidencyScreenTest, theFooterClosesAtThreeEntriesAndADeleteAsksFirst)
 {
     auto& screen = open("11", { residency("United Kingdom", "GB"), residency("Singapore", "SG"), residency("Japan", "JP") });
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_FALSE(screen.tableView->isHidden());
     EXPECT_EQ(footerHeight(), 0);
 
@@ -132,7 +132,7 @@ TEST_F(TaxResidencyScreenTest, aNewEntryIsPickedTypedAndHandedBack)
     EXPECT_EQ(form->headerLabel->text(), "Add Tax Residency");
     EXPECT_FALSE(form->doneButton->isEnabled());
     EXPECT_EQ(form->doneButton->alpha(), 0.5);
-    EXPECT_FALSE(container->told.back()) << "Yes is chosen while the form is open";
+    EXPECT_FALSE(validity.reports.back()) << "Yes is chosen while the form is open";
 
     auto& driver = shown->driver;
     driver.tap(form->countryTextField);
@@ -158,7 +158,7 @@ TEST_F(TaxResidencyScreenTest, aNewEntryIsPickedTypedAndHandedBack)
     EXPECT_EQ(entries[0].countryNameCode, "SG");
     EXPECT_EQ(entries[0].taxIdTypeCode, "TIN");
     EXPECT_EQ(entries[0].taxIdNumber, "SG-42");
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_FALSE(page->noButton->isSelected()) << "coming back from the form keeps Yes";
 }
 
@@ -194,7 +194,7 @@ TEST_F(TaxResidencyScreenTest, withNoChosenTheListedEntriesStayOnScreenButAreNot
     auto& screen = open("11", { residency("United Kingdom", "GB") });
     EXPECT_EQ(screen.savedTaxResidencyModels().size(), 1u);
     shown->driver.tap(screen.noButton);
-    EXPECT_TRUE(container->told.back());
+    EXPECT_TRUE(validity.reports.back());
     EXPECT_FALSE(screen.tableView->isHidden());
     EXPECT_EQ(screen.taxResidencyViewModel->addTaxResidencyModels().size(), 1u);
     EXPECT_TRUE(screen.savedTaxResidencyModels().empty());

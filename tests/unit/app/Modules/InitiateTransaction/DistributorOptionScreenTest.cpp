@@ -1,4 +1,4 @@
-// The distributor page driven as a person would, with a recording wizard container.
+// The distributor page driven as a person would, with a log of its validity.
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
@@ -19,7 +19,7 @@ protected:
         std::optional<std::string> folio = std::nullopt)
     {
         auto page = instantiate<DistributorOptionViewController>(AppStoryboard::switchStory);
-        page->delegate = wizard;
+        validity.watch(page->validity());
         page->initViewModel(std::move(model));
         page->folioNumber = std::move(folio);
         showRoot(page);
@@ -42,7 +42,7 @@ protected:
         return test::envelope(true, "OK", Dict { { "distributorName", name }, { "euinList", list } });
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(DistributorOptionScreenTest, aNewTransactionIsDirectAndValid)
@@ -52,7 +52,7 @@ TEST_F(DistributorOptionScreenTest, aNewTransactionIsDirectAndValid)
     EXPECT_FALSE(page->distributorYesButton->isSelected());
     EXPECT_TRUE(page->euinOptionView->isHidden());
     EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "N");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     EXPECT_TRUE(shell.requests().empty());
 
     ASSERT_TRUE(driver.tap(page->distributorNoButton));
@@ -64,7 +64,7 @@ TEST_F(DistributorOptionScreenTest, anArnWithOneEuinNamesTheDistributorAndTakesT
     auto page = showPage();
     ASSERT_TRUE(driver.tap(page->distributorYesButton));
     EXPECT_FALSE(page->euinOptionView->isHidden());
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "Y");
 
     script("/getEuin/ARN-12345", euins("XYZ", Dict::array({ Dict { { "euinName", "Ann" }, { "euinCode", "E1" } } })));
@@ -82,18 +82,18 @@ TEST_F(DistributorOptionScreenTest, anArnWithOneEuinNamesTheDistributorAndTakesT
     EXPECT_EQ(model.euinCode, "E1");
     EXPECT_EQ(model.euinName, "Ann");
     EXPECT_TRUE(page->isValid);
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 
     // Editing the ARN drops the EUIN of the old one: invalid until a new EUIN is picked.
     driver.tap(page->arnTextField);
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     EXPECT_EQ(page->viewModel->distributorModel.euinCode, "");
     EXPECT_EQ(page->euinNumberTextField->text(), "");
     script("/getEuin/ARN-678", euins("PQR", Dict::array({ Dict { { "euinName", "Bo" }, { "euinCode", "E7" } },
         Dict { { "euinName", "Cy" }, { "euinCode", "E8" } } })));
     driver.clear(page->arnTextField);
     driver.type(page->arnTextField, "678");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     driver.dismissKeyboard();
     settle();
     EXPECT_FALSE(page->isValid) << "two EUINs: the investor picks one";
@@ -104,7 +104,7 @@ TEST_F(DistributorOptionScreenTest, anArnWithOneEuinNamesTheDistributorAndTakesT
     EXPECT_EQ(page->euinNumberTextField->text(), "Cy - E8");
     EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-678");
     EXPECT_EQ(page->viewModel->distributorModel.euinCode, "E8");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 }
 
 TEST_F(DistributorOptionScreenTest, aRefusedArnIsEmptiedWithTheMessageInRed)
@@ -117,18 +117,18 @@ TEST_F(DistributorOptionScreenTest, aRefusedArnIsEmptiedWithTheMessageInRed)
     EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "");
     EXPECT_EQ(page->arnTextField->warningLabel->text(), "Invalid ARN.");
     EXPECT_EQ(page->arnTextField->warningLabel->textColor(), ui::Color::rgb255(242, 22, 22));
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     script("/getEuin/ARN-4", euins("Solo", Dict::array()));
     enterArn(page->arnTextField, "4");
     EXPECT_TRUE(driver.isTextShown("No EUIN found"));
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     driver.tap(page->euinButton);
     driver.tap(page->selfDeclerationButton);
-    EXPECT_FALSE(wizard->lastReport()) << "choosing the option does not tick it";
+    EXPECT_FALSE(validity.lastReport()) << "choosing the option does not tick it";
     driver.tap(page->selfDeclerationCheckButton);
     EXPECT_EQ(page->viewModel->distributorModel.euinOpted, "Z");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 }
 
 TEST_F(DistributorOptionScreenTest, anArnOfTheWrongFormIsNeverSent)
@@ -138,11 +138,11 @@ TEST_F(DistributorOptionScreenTest, anArnOfTheWrongFormIsNeverSent)
     enterArn(page->arnTextField, "12/34");
     EXPECT_TRUE(shell.requests().empty());
     EXPECT_EQ(page->arnTextField->warningLabel->text(), "ARN can only contain numbers");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     driver.tap(page->euinButton);
     driver.tap(page->selfDeclerationButton);
     driver.tap(page->selfDeclerationCheckButton);
-    EXPECT_FALSE(wizard->lastReport()) << "the self-declaration does not excuse the ARN's form";
+    EXPECT_FALSE(validity.lastReport()) << "the self-declaration does not excuse the ARN's form";
 
     enterArn(page->subBrokerArnTxtField, "7 7");
     EXPECT_TRUE(shell.requests().empty());
@@ -157,16 +157,16 @@ TEST_F(DistributorOptionScreenTest, aSubBrokerArnNeedsItsCode)
     EXPECT_TRUE(page->selfDeclerationButton->isSelected());
     EXPECT_TRUE(page->selfDeclerationCheckButton->isSelected());
     EXPECT_EQ(page->arnTextField->text(), "12345");
-    EXPECT_TRUE(wizard->lastReport()) << "a self-declared saved model with an ARN is valid";
+    EXPECT_TRUE(validity.lastReport()) << "a self-declared saved model with an ARN is valid";
 
     script("/getEuin/ARN-555", test::envelope(true, "OK", Dict { { "distributorName", "Sub One" }, { "euinList", Dict::array() } }));
     enterArn(page->subBrokerArnTxtField, "555");
     EXPECT_EQ(page->subBrokerArnTxtField->warningLabel->text(), "Sub Broker Name: Sub One");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     driver.tap(page->subBrokerCodeTxtField);
     driver.type(page->subBrokerCodeTxtField, "SB1");
     driver.dismissKeyboard();
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     EXPECT_EQ(page->viewModel->distributorModel.subBrokerARN, "ARN-555");
     EXPECT_EQ(page->viewModel->distributorModel.subBrokerCode, "SB1");
     EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-12345") << "the sub-broker leaves the ARN alone";
@@ -183,7 +183,7 @@ TEST_F(DistributorOptionScreenTest, aFolioStartsFromItsPreviousDistributor)
     EXPECT_EQ(page->arnTextField->text(), "24680");
     EXPECT_EQ(page->viewModel->distributorModel.arnNumber, "ARN-24680") << "the prefix is not doubled";
     EXPECT_EQ(page->euinNumberTextField->text(), "Dee - E4");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 }
 
 }

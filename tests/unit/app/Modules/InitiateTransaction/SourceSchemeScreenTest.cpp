@@ -1,4 +1,4 @@
-// The source-scheme page driven as a person would, with a recording wizard container.
+// The source-scheme page driven as a person would, with a log of its validity.
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<SourceSchemeViewController> showPage(TransactType type, std::optional<SourceSchemeModel> source)
     {
         auto page = instantiate<SourceSchemeViewController>(AppStoryboard::switchStory);
-        page->delegate = wizard;
+        validity.watch(page->validity());
         page->transactionType = type;
         page->initViewModel(std::move(source));
         showRoot(page);
@@ -53,7 +53,7 @@ protected:
         return SourceSchemeModel::fromDict({ { "folioNumber", "F1" }, { "schemeCode", "S1" } });
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(SourceSchemeScreenTest, nextFollowsTheFreeValueTheTypeNeeds)
@@ -77,7 +77,7 @@ TEST_F(SourceSchemeScreenTest, nextFollowsTheFreeValueTheTypeNeeds)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        wizard->reports.clear();
+        validity.reports.clear();
         byPath.clear();
         scriptFolioSchemes(c.type);
         scriptHoldings(c.holdings, 2); // at load, and again once the scheme is matched
@@ -85,7 +85,7 @@ TEST_F(SourceSchemeScreenTest, nextFollowsTheFreeValueTheTypeNeeds)
         EXPECT_EQ(page->schemeNameLabel->text(), "Alpha Equity Fund") << "completed from the folio's list";
         EXPECT_EQ(page->viewModel->sourceSchemeModel().maxAmount, "1000000");
         EXPECT_EQ(page->isValid, c.valid);
-        EXPECT_EQ(wizard->lastReport(), c.valid);
+        EXPECT_EQ(validity.lastReport(), c.valid);
         EXPECT_EQ(driver.isTextShown(stpMinimum), c.toast);
         EXPECT_EQ(!page->schemeValueStcakView->isHidden(), c.holdingsShown);
         EXPECT_TRUE(byPath["/transaction/folio/scheme-value"].empty()) << "holdings asked twice";
@@ -107,9 +107,9 @@ TEST_F(SourceSchemeScreenTest, theFiguresShowTwoDecimalsAndAMissingOneAsZero)
     EXPECT_EQ(page->lockedAmount->text(), "0.00");
     EXPECT_EQ(page->viewModel->sourceSchemeModel().schemeValue.freeValueAmount, 1234.5);
 
-    wizard->reports.clear();
+    validity.reports.clear();
     page->viewWillAppear(false);
-    EXPECT_EQ(wizard->reports, std::vector<bool> { true }) << "coming back re-reports the last validity";
+    EXPECT_EQ(validity.reports, std::vector<bool> { true }) << "coming back re-reports the last validity";
 }
 
 TEST_F(SourceSchemeScreenTest, aFolioPickerTheInvestorAlreadyClosedDoesNotOpenAgainByItself)
@@ -150,7 +150,7 @@ TEST_F(SourceSchemeScreenTest, aNewFlowTakesTheFirstActiveFolioThenTheSchemePick
     EXPECT_EQ(stack->topViewController(), page.get());
     EXPECT_EQ(page->schemeTextField->text(), "Alpha Equity Fund");
     EXPECT_TRUE(page->isValid);
-    EXPECT_EQ(wizard->reports.back(), true);
+    EXPECT_EQ(validity.reports.back(), true);
     EXPECT_EQ(dict::parse(lastRequest().body)->value("transactionType", ""), "redemption");
     EXPECT_EQ(page->viewModel->sourceSchemeModel().folioNumber, "F1");
     EXPECT_EQ(page->viewModel->sourceSchemeModel().schemeCode, "S1");
@@ -195,7 +195,7 @@ TEST_F(SourceSchemeScreenTest, holdingsForASchemeNoLongerChosenAreDropped)
     script("/transaction/folio/scheme-value", late);
     scriptHoldings({ { "freeValueAmount", 50000 } });
     auto page = instantiate<SourceSchemeViewController>(AppStoryboard::switchStory);
-    page->delegate = wizard;
+    validity.watch(page->validity());
     page->transactionType = TransactType::stp;
     page->initViewModel(holding());
     showRoot(page);

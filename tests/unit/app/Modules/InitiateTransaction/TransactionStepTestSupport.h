@@ -1,10 +1,9 @@
-// TransactionStepTestSupport.h - what the shared steps' screen tests share: a recording wizard
-// container, scheme-list and calendar openers, scheme rows for scripted replies, and a picker field's choice.
+// TransactionStepTestSupport.h - what the shared steps' screen tests share: a log of a page's
+// validity, scheme-list and calendar openers, scheme rows for scripted replies, and a picker field's choice.
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewDelegate.h"
-#include "app/Modules/InitiateTransaction/Common/View/NextValidationProtocol.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/BarButtonItem.h"
@@ -13,21 +12,13 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/ViewController.h"
+#include "tests/support/ValidityLog.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace test {
-
-/// A wizard container that keeps every validity a page reports.
-class RecordingWizard final : public plenwick::NextValidationProtocol {
-public:
-    void nextButtonEnable(bool status) override { reports.push_back(status); }
-    bool lastReport() const { return !reports.empty() && reports.back(); }
-
-    std::vector<bool> reports;
-};
 
 /// The page under a scheme list: keeps every scheme handed back.
 class RecordingOpener final : public ui::ViewController, public plenwick::SchemeListProtocol {

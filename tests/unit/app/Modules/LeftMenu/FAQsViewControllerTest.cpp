@@ -50,11 +50,11 @@ TEST_F(FAQsViewControllerTest, loadsTheGivenPageAtEachAppearanceWithASixtySecond
     EXPECT_TRUE(app.driver.isTextShown("Chat with us"));
 
     app.base()->pushViewController(std::make_shared<ui::ViewController>(), false);
-    app.shell.delegate->hideFabIcon();
+    app.shell.delegate->showFabIcon();
     app.base()->popViewController(false);
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(page->webView->loads().size(), 2u) << "loaded again on reappearing";
-    EXPECT_EQ(app.fabAlpha(), 1.0) << "and the floating button shown again";
+    EXPECT_EQ(app.fabAlpha(), 0.0) << "a text page keeps the floating button off its text";
 }
 
 TEST_F(FAQsViewControllerTest, withoutAUsableAddressItShowsTheBundledFaqPage)

@@ -9,6 +9,7 @@
 #include "app/Modules/Profile/View/ProfileViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
@@ -25,6 +26,9 @@ class TabbedRootTest : public ::testing::Test {
 protected:
     test::SignedInShell app;
 };
+
+/// A list the investor transacts from: it keeps the tab bar and the floating button.
+class KeepingList final : public ui::ViewController, public ShowsFloatingButton { };
 
 template<class Root>
 bool tabShows(test::SignedInShell const& app, size_t index)
@@ -99,17 +103,37 @@ TEST_F(TabbedRootTest, tappingATabReturnsItToItsRoot)
     EXPECT_TRUE(tabShows<HomeViewController>(app, 0)) << "another tab also opens at its root";
 }
 
-TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesItWhileOnTop)
+TEST_F(TabbedRootTest, aScreenPushedOnATabCoversTheTabBarAndTheButtonUnlessItKeepsThem)
 {
     app.installTabs();
     auto* bar = app.tabs()->tabBar();
-    app.push(0, std::make_shared<ui::ViewController>());
-    EXPECT_FALSE(bar->isHidden()) << "an ordinary screen keeps the tab bar";
+    app.push(0, std::make_shared<KeepingList>());
+    EXPECT_FALSE(bar->isHidden()) << "a list keeps the tab bar";
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "and the button";
+    auto flow = std::make_shared<ui::ViewController>(); // a wizard reopened from the list, say
+    app.push(0, flow);
+    EXPECT_TRUE(flow->hidesBottomBarWhenPushed) << "declared by the stack, not by the caller";
+    EXPECT_TRUE(bar->isHidden()) << "the flow's own bar takes the tab bar's place";
+    EXPECT_EQ(app.fabAlpha(), 0.0);
     app.push(0, instantiate<MyFolioViewController>(AppStoryboard::myFolio));
     EXPECT_TRUE(bar->isHidden());
     app.tab(0)->popViewController(false);
+    app.tab(0)->popViewController(false);
     app.shell.clock.runUntilIdle();
     EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+TEST_F(TabbedRootTest, theSideMenusScreensShowTheButtonOnlyOverAList)
+{
+    app.installTabs();
+    app.base()->pushViewController(std::make_shared<KeepingList>(), false);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+    app.base()->pushViewController(std::make_shared<ui::ViewController>(), false); // a form or a text page
+    EXPECT_EQ(app.fabAlpha(), 0.0);
+    app.base()->popViewController(false);
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 
 TEST_F(TabbedRootTest, onlyAPopBackToTheTabsRootShowsTheButtonAgain)
@@ -130,8 +154,8 @@ TEST_F(TabbedRootTest, onlyAPopBackToTheTabsRootShowsTheButtonAgain)
 TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesTheButtonUntilTheTabBarIsBack)
 {
     app.installTabs();
-    app.push(0, std::make_shared<ui::ViewController>());
-    EXPECT_EQ(app.fabAlpha(), 1.0) << "an ordinary screen keeps the button";
+    app.push(0, std::make_shared<KeepingList>());
+    EXPECT_EQ(app.fabAlpha(), 1.0) << "a list keeps the button";
     auto changeEmail = instantiate<ProfileChangeEmailViewController>(AppStoryboard::profile);
     ASSERT_NE(changeEmail, nullptr);
     app.push(0, changeEmail);

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<FlexIndexTargetViewController> showTarget()
     {
         auto page = instantiate<FlexIndexTargetViewController>(AppStoryboard::flexIndex);
-        page->delegate = wizard;
+        validity.watch(page->validity());
         page->transactionType = TransactType::flexIndex;
         page->isDistributor = false;
         page->folioNumber = "F1";
@@ -52,7 +52,7 @@ protected:
     std::shared_ptr<FlexIndexInvestmentViewController> showInvestment(std::optional<FlexIndexInvestmentModel> model = std::nullopt)
     {
         auto page = instantiate<FlexIndexInvestmentViewController>(AppStoryboard::flexIndex);
-        page->delegate = wizard;
+        validity.watch(page->validity());
         page->viewModel = std::make_shared<FlexIndexInvestmentViewModel>(std::move(model));
         showRoot(page);
         settle();
@@ -65,7 +65,7 @@ protected:
             replaceText(fields[index], texts[index]);
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetThem)
@@ -78,7 +78,7 @@ TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetT
     EXPECT_EQ(Dict::parse(sent[0].body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1"})"));
     EXPECT_FALSE(page->amountView->isHidden());
     EXPECT_EQ(page->schemeNameLabel->text().value_or(""), "T1 Fund");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     struct Case {
         char const* text;
@@ -95,7 +95,7 @@ TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetT
         SCOPED_TRACE(text);
         replaceText(page->amountTextField, text);
         EXPECT_EQ(page->amountTextField->warningLabel->text().value_or(""), message);
-        EXPECT_EQ(wizard->lastReport(), std::string(message).empty());
+        EXPECT_EQ(validity.lastReport(), std::string(message).empty());
     }
     EXPECT_EQ(page->viewModel->purchaseSchemeModel.amount, 1100.75);
     EXPECT_EQ(page->viewModel->purchaseSchemeModel.schemeCode, "T1");
@@ -105,9 +105,9 @@ TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetT
     EXPECT_EQ(page->amountTextField->text(), "") << "another target empties the amount";
     EXPECT_EQ(page->spellAmountLabel->text().value_or(""), "");
     EXPECT_EQ(page->amountTextField->warningLabel->text().value_or(""), "");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     replaceText(page->amountTextField, "1001");
-    EXPECT_TRUE(wizard->lastReport()) << "without a multiple any whole amount from the minimum passes";
+    EXPECT_TRUE(validity.lastReport()) << "without a multiple any whole amount from the minimum passes";
 }
 
 TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)
@@ -123,7 +123,7 @@ TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)
     driver.selectRow(list->tableView, { 0, 0 });
     settle();
     EXPECT_TRUE(page->amountView->isHidden()) << "a reply without data is no limit";
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 }
 
 TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
@@ -139,9 +139,9 @@ TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
         EXPECT_EQ(share->text(), "25");
         EXPECT_FALSE(share->isEnabled());
     }
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     typeFour(levels, { "30000", "31000", "32000", "33000" });
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     auto const& model = *page->viewModel->flexIndexInvestmentModel;
     EXPECT_EQ(model.investmentMode, "F");
     EXPECT_EQ(model.fourthSwitchExecutionEntry->sensexLevelForSwitch, 33000);
@@ -151,10 +151,10 @@ TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
         SCOPED_TRACE(text);
         replaceText(levels[1], text);
         EXPECT_EQ(levels[1]->warningLabel->text().value_or(""), "Stage amount should be multiples of hundred");
-        EXPECT_FALSE(wizard->lastReport());
+        EXPECT_FALSE(validity.lastReport());
     }
     replaceText(levels[1], "100.7");
-    EXPECT_TRUE(wizard->lastReport()) << "the fraction is dropped";
+    EXPECT_TRUE(validity.lastReport()) << "the fraction is dropped";
 }
 
 TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddUpToHundred)
@@ -170,7 +170,7 @@ TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddU
     EXPECT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
     EXPECT_TRUE(shares[0]->isEnabled());
     EXPECT_EQ(shares[0]->text(), "");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     struct Case {
         std::array<char const*, 4> shares;
@@ -184,7 +184,7 @@ TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddU
          }) {
         SCOPED_TRACE(texts[0]);
         typeFour(shares, texts);
-        EXPECT_EQ(wizard->lastReport(), valid);
+        EXPECT_EQ(validity.lastReport(), valid);
     }
     replaceText(shares[0], "80");
     EXPECT_EQ(shares[0]->warningLabel->text().value_or(""), "Installment % should be of two digit") << "80 is over 70";
@@ -192,7 +192,7 @@ TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddU
 
     ASSERT_TRUE(driver.tap(page->fixedButton));
     settle();
-    EXPECT_TRUE(wizard->lastReport()) << "fixed shares make the plan depend on the levels alone";
+    EXPECT_TRUE(validity.lastReport()) << "fixed shares make the plan depend on the levels alone";
     EXPECT_EQ(page->warningLabel->text().value_or(""), "");
     EXPECT_EQ(page->viewModel->flexIndexInvestmentModel->firstSwitchExecutionEntry->switchPercentage, 25);
 }
@@ -208,7 +208,7 @@ TEST_F(FlexIndexPagesScreenTest, aSavedFlexiblePlanReopensWithItsSharesAndIsVali
     EXPECT_TRUE(page->flexibleButton->isSelected());
     EXPECT_EQ(page->firstPercentTextField->text(), "40.0");
     EXPECT_EQ(page->fourthValueTextField->text(), "33000.0");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 }
 
 }

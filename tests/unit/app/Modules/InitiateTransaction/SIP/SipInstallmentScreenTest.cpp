@@ -66,7 +66,7 @@ protected:
         page->paymentViewModel = std::make_shared<SipPaymentViewModel>(std::nullopt);
         page->paymentViewModel->transactionType = TransactType::sip;
         page->paymentViewModel->folioNumber = "F1";
-        page->delegate = wizard;
+        validity.watch(page->validity());
         showRoot(page);
         settle();
         return page;
@@ -116,7 +116,7 @@ protected:
         settle();
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(SipInstallmentScreenTest, theLoadFetchesDatesAndBothListsAndDailyWaitsForAMandate)
@@ -131,7 +131,7 @@ TEST_F(SipInstallmentScreenTest, theLoadFetchesDatesAndBothListsAndDailyWaitsFor
         EXPECT_EQ(button->alpha(), 0.5);
     }
     EXPECT_TRUE(page->monthlyButton->isSelected());
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     auto withMandates = showPage();
     for (auto* button : { withMandates->dailyButton.get(), withMandates->otmButton.get() }) {
@@ -208,16 +208,16 @@ TEST_F(SipInstallmentScreenTest, aMandateBelowTheAmountOrExpiringEarlyIsShownAnd
     double rowsBottom = page->otmView->convert(ui::Point { 0, page->otmView->bounds().height() }, scroll).y;
     EXPECT_LE(rowsBottom, scroll->contentOffset().y + scroll->bounds().height());
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     replaceText(page->investmentAmountTextField, "100100");
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     replaceText(page->investmentAmountTextField, "1000");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 
     chooseBank(*page, 2);
     EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "Selected date is greater than OTM expiry date.");
-    EXPECT_FALSE(wizard->lastReport()) << "the mandate ends before the first instalment";
+    EXPECT_FALSE(validity.lastReport()) << "the mandate ends before the first instalment";
 }
 
 TEST_F(SipInstallmentScreenTest, aSwitchedOnTopUpHoldsNextUntilItIsComplete)
@@ -225,29 +225,29 @@ TEST_F(SipInstallmentScreenTest, aSwitchedOnTopUpHoldsNextUntilItIsComplete)
     auto page = showPage();
     completeInstalments(*page);
     chooseBank(*page, 0);
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     ASSERT_TRUE(page->viewModel->transferOptionModel.sipTopUpModel) << "an empty top-up stands in the request";
     chooseBank(*page, 0);
-    EXPECT_FALSE(wizard->lastReport()) << "a bank chosen again";
+    EXPECT_FALSE(validity.lastReport()) << "a bank chosen again";
     replaceText(page->investmentAmountTextField, "2000");
-    EXPECT_FALSE(wizard->lastReport()) << "the amount changed";
+    EXPECT_FALSE(validity.lastReport()) << "the amount changed";
 
     auto& form = *page->sipTopUpView;
     replaceText(form.sipAmountTextField, "500");
-    EXPECT_FALSE(wizard->lastReport()) << "no cap yet";
+    EXPECT_FALSE(validity.lastReport()) << "no cap yet";
     replaceText(form.sipCapAmountTextField, "2400");
     EXPECT_EQ(form.sipCapAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 2500.0");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     replaceText(form.sipCapAmountTextField, "20000");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
     EXPECT_EQ(page->viewModel->transferOptionModel.sipTopUpModel->capAmount, 20000);
 
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    EXPECT_TRUE(wizard->lastReport()) << "switched off, nothing of the top-up counts";
+    EXPECT_TRUE(validity.lastReport()) << "switched off, nothing of the top-up counts";
     EXPECT_FALSE(page->viewModel->transferOptionModel.sipTopUpModel);
 }
 

@@ -49,7 +49,7 @@ protected:
         page->paymentViewModel->investAmount = 2000;
         page->paymentViewModel->sipStartDate = "05-Jan-2026";
         page->paymentViewModel->sipEndDate = "05-Jan-2030";
-        page->delegate = wizard;
+        validity.watch(page->validity());
         page->isDailyFrequecny = daily;
         showRoot(page);
         settle();
@@ -73,7 +73,7 @@ protected:
         settle();
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
@@ -87,12 +87,12 @@ TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
     EXPECT_TRUE(page->eMandateButton->isSelected());
     EXPECT_FALSE(page->otmButton->isSelected());
     EXPECT_TRUE(page->otmButton->isEnabled());
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     chooseBank(*page, 0);
     EXPECT_EQ(page->selectBankTextField->text(), "Kaveri Bank");
     EXPECT_TRUE(page->otmView->isHidden());
-    EXPECT_TRUE(wizard->lastReport()) << "an e-mandate bank alone is enough";
+    EXPECT_TRUE(validity.lastReport()) << "an e-mandate bank alone is enough";
     auto const& payment = page->paymentViewModel->paymentInfoModel;
     EXPECT_EQ(payment.paymentMode, "EC");
     EXPECT_EQ(payment.payoutId, "E1");
@@ -103,7 +103,7 @@ TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
     EXPECT_TRUE(page->otmButton->isSelected());
     EXPECT_EQ(page->selectBankTextField->text(), "") << "another option clears the bank";
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "OTM");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     EXPECT_EQ(requestsTo("/folio/otm").size(), 1u) << "the list is kept";
 }
 
@@ -119,17 +119,17 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
     EXPECT_EQ(page->otmAmountLabel->text(), "5000");
     EXPECT_EQ(page->otmExpDateLabel->text(), "31-Dec-2040");
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 
     chooseBank(*page, 1);
     EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "Selected date is greater than OTM expiry date.");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     // The host raises the amount over the first mandate's limit: choosing it again checks it.
     page->paymentViewModel->investAmount = 5000.01;
     chooseBank(*page, 0);
     EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     ASSERT_TRUE(driver.tap(page->eMandateButton));
     settle();
@@ -146,7 +146,7 @@ TEST_F(SipPaymentPageScreenTest, aDailySipPaysByMandateAndMonthlyAgainByEMandate
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "OTM");
     chooseBank(*page, 0);
     EXPECT_EQ(page->selectBankTextField->text(), "Harbour Bank");
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 
     reappearWith(*page, false);
     EXPECT_FALSE(page->eMandateStackView->isHidden());
@@ -155,7 +155,7 @@ TEST_F(SipPaymentPageScreenTest, aDailySipPaysByMandateAndMonthlyAgainByEMandate
     EXPECT_EQ(page->paymentViewModel->paymentMode.value(), PaymentModeEnum::emendate);
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "EC") << "an e-mandate bank is never sent as a mandate";
     EXPECT_EQ(page->selectBankTextField->text(), "");
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
 
     reappearWith(*page, false);
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.paymentMode, "EC") << "an appearance without a change keeps the choice";

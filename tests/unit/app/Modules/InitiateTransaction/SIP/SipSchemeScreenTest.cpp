@@ -26,7 +26,7 @@ protected:
         page->transactionType = TransactType::sip;
         page->folioNumber = "F1";
         page->isDistributor = false;
-        page->delegate = wizard;
+        validity.watch(page->validity());
         showRoot(page);
         settle();
         return page;
@@ -45,7 +45,7 @@ protected:
         settle();
     }
 
-    std::shared_ptr<test::RecordingWizard> wizard = std::make_shared<test::RecordingWizard>();
+    test::ValidityLog validity;
 };
 
 TEST_F(SipSchemeScreenTest, aChosenSchemeIsValidatedAndItsOptionsApplied)
@@ -72,7 +72,7 @@ TEST_F(SipSchemeScreenTest, aChosenSchemeIsValidatedAndItsOptionsApplied)
     };
     for (auto const& item : cases) {
         SCOPED_TRACE(item.why);
-        wizard->reports.clear();
+        validity.reports.clear();
         auto page = showPage();
         choose(*page, item.rules);
         auto sent = requestsTo("/schemeValidation/sip");
@@ -91,8 +91,8 @@ TEST_F(SipSchemeScreenTest, aChosenSchemeIsValidatedAndItsOptionsApplied)
         EXPECT_EQ(page->schemeTextField->text(), "Alpha Fund");
         EXPECT_EQ(page->schemeNameLabel->text(), "Alpha Fund");
         EXPECT_FALSE(page->viewModel->schemeValidationModel->monMinAmt) << "an amount sent as text is no amount";
-        EXPECT_TRUE(wizard->lastReport());
-        EXPECT_EQ(std::count(wizard->reports.begin(), wizard->reports.end(), true), 1) << "validity reported once";
+        EXPECT_TRUE(validity.lastReport());
+        EXPECT_EQ(std::count(validity.reports.begin(), validity.reports.end(), true), 1) << "validity reported once";
     }
 }
 
@@ -111,13 +111,13 @@ TEST_F(SipSchemeScreenTest, theOptionTapsAndAFailedValidation)
         test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S2", "Beta Fund", "DEBT") }) } }));
     ASSERT_TRUE(driver.tap(page->listButton));
     settle();
-    EXPECT_FALSE(wizard->lastReport()) << "opening the list withdraws Next";
+    EXPECT_FALSE(validity.lastReport()) << "opening the list withdraws Next";
     auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
     ASSERT_NE(list, nullptr);
     script("/schemeValidation/sip", test::envelope(false, "No SIP here"));
     driver.selectRow(list->tableView, { 0, 0 });
     settle();
-    EXPECT_FALSE(wizard->lastReport());
+    EXPECT_FALSE(validity.lastReport());
     EXPECT_FALSE(page->viewModel->isValidationModelValid.value());
     EXPECT_EQ(page->schemeTextField->text(), "Beta Fund");
 }
@@ -131,7 +131,7 @@ TEST_F(SipSchemeScreenTest, aSavedSchemeIsLookedUpAndValidatedAgain)
     auto page = showPage(saved);
     EXPECT_EQ(page->schemeTextField->text(), "Alpha Fund");
     EXPECT_EQ(page->viewModel->schemeModel.dividendOption, "Y") << "the rules choose again";
-    EXPECT_TRUE(wizard->lastReport());
+    EXPECT_TRUE(validity.lastReport());
 
     auto missing = TargetSchemeModel::fromDict(Dict { { "schemeCode", "ZZ" } });
     script("/scheme/ALL/sipenabled/false/false",

@@ -1,0 +1,28 @@
+// FloatingButtonRule.h - which screens of the signed-in area show the floating transact button,
+// and which cover the tab bar.
+#pragma once
+
+namespace ui {
+class ViewController;
+}
+
+namespace plenwick {
+
+/// Adopted by the lists pushed on the signed-in stacks that keep the floating transact button
+/// and the tab bar (their scenes keep the last row clear of the button). The tabs' root screens
+/// show the button too. Every other screen (a form, a review, a wizard, a text page) hides it,
+/// and pushed on a tab's stack covers the tab bar as well: its own bar takes that place.
+class ShowsFloatingButton {
+protected:
+    virtual ~ShowsFloatingButton();
+};
+
+/// Whether `screen`, pushed above a root, keeps the button and the tab bar.
+bool keepsTabbedChrome(ui::ViewController const& screen);
+
+/// Shows the button when every screen above the root of the signed-in stack on top keeps it
+/// (above the tab bar controller: those of the selected tab's stack), else hides it. The
+/// containers of the signed-in area apply it on each push, pop and appearance.
+void applyFloatingButtonRule();
+
+}
