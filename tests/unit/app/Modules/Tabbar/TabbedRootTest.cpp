@@ -90,9 +90,10 @@ TEST_F(TabbedRootTest, aNewRootReplacesTheOldTabsAndTheirButton)
 TEST_F(TabbedRootTest, tappingATabReturnsItToItsRoot)
 {
     app.installTabs();
-    app.push(0, std::make_shared<ui::ViewController>());
-    app.push(0, std::make_shared<ui::ViewController>());
-    app.push(1, std::make_shared<ui::ViewController>());
+    // Lists, which keep the tab bar in sight to be tapped.
+    app.push(0, std::make_shared<KeepingList>());
+    app.push(0, std::make_shared<KeepingList>());
+    app.push(1, std::make_shared<KeepingList>());
     app.tabs()->setSelectedIndex(1);
     app.shell.clock.runUntilIdle();
 
