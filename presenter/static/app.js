@@ -183,12 +183,23 @@ function wireImagePicker() {
 }
 
 // Puts `children` into `parent` in order after its own content, removing view elements gone.
+// Only what is out of place moves: moving an element takes the focus from an input in it and
+// reloads a web view's frame in it (a page posted again).
 function syncChildren(parent, children) {
   const wanted = new Set(children);
   for (const child of Array.from(parent.children)) {
     if (child.classList.contains("view") && !wanted.has(child)) child.remove();
   }
-  for (const child of children) parent.appendChild(child);
+  const nextView = (element) => {
+    let next = element;
+    while (next && !next.classList.contains("view")) next = next.nextElementSibling;
+    return next;
+  };
+  let place = nextView(parent.firstElementChild);
+  for (const child of children) {
+    if (child === place) place = nextView(place.nextElementSibling);
+    else parent.insertBefore(child, place);
+  }
 }
 
 function elementFor(view) {
@@ -400,43 +411,74 @@ function drawSearchBar(element, view) {
 }
 
 // Typing goes to the app key by key, through the field's delegate; the field shows what the
-// app then holds, so a filter that refuses a character is seen refusing it.
+// app then holds, so a filter that refuses a character is seen refusing it. Keys are queued with
+// the other actions and go to the field the app is editing when each is handled, whichever input
+// has the browser's focus: that focus follows the app's only once the queue has drained, and a
+// PIN box that moves on after its digit has moved on before the next key is handled.
+function sendKey(action) {
+  return act({ ...action, firstResponder: true });
+}
+
 function wireTextInput(input) {
   input.wired = true;
   input.addEventListener("pointerdown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
-    if (view && !view.firstResponder) act({ action: "tap", view: input.dataset.field });
+    // The screen drawn may be behind: a field it shows editing may have ended meanwhile.
+    if (view && (!view.firstResponder || pendingActions > 0)) act({ action: "tap", view: input.dataset.field });
+  });
+  // Reached by the Tab key: the app starts editing it as a tap would.
+  input.addEventListener("focus", () => {
+    const view = current && findView(input.dataset.field);
+    if (!focusingFirstResponder && view && !view.firstResponder && pendingActions === 0) act({ action: "tap", view: input.dataset.field });
   });
   input.addEventListener("beforeinput", (event) => {
     event.preventDefault();
-    const view = input.dataset.field;
     const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
+    // The text is the app's to change: the caret goes to the end, where the app puts the next
+    // character, so a whole text selected once is not cleared again by each key that follows.
+    input.setSelectionRange(input.value.length, input.value.length);
     switch (event.inputType) {
     case "insertText":
     case "insertReplacementText":
     case "insertFromPaste":
     case "insertFromDrop": {
       const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-      if (all) act({ action: "clear", view });
-      if (text) act({ action: "type", view, text });
+      if (all) sendKey({ action: "clear" });
+      if (text) sendKey({ action: "type", text });
       break;
     }
     case "insertLineBreak":
     case "insertParagraph":
-      if (input.tagName === "TEXTAREA") act({ action: "type", view, text: "\n" });
+      if (input.tagName === "TEXTAREA") sendKey({ action: "type", text: "\n" });
       break;
     default:
-      if (event.inputType.startsWith("delete")) act({ action: all ? "clear" : "deleteBackward", view });
+      if (event.inputType.startsWith("delete")) sendKey({ action: all ? "clear" : "deleteBackward" });
     }
   });
   input.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && input.tagName === "INPUT") {
       event.preventDefault();
-      act({ action: "pressReturn", view: input.dataset.field });
+      sendKey({ action: "pressReturn" });
     }
   });
 }
+
+// A key pressed while no input has the browser's focus (the focus moves only when the queue has
+// drained) still belongs to the field the app is editing, if it is editing one by then.
+document.addEventListener("keydown", (event) => {
+  const active = document.activeElement;
+  if (active && active !== document.body && !active.classList.contains("view")) return;
+  if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+  if (pendingActions === 0 && !(current && current.firstResponder)) return;
+  if ([...event.key].length === 1) {
+    event.preventDefault();
+    sendKey({ action: "type", text: event.key });
+  } else if (event.key === "Backspace") {
+    event.preventDefault();
+    sendKey({ action: "deleteBackward" });
+  }
+});
 
 // A part that handles its own clicks (a segment, a picker row, a bar item) keeps them from
 // also reaching the view under it as a tap.
@@ -453,13 +495,19 @@ function findView(id) {
   return element ? element.view : null;
 }
 
+let focusingFirstResponder = false;
+
 function focusFirstResponder(screen) {
   const id = screen.firstResponder;
   const element = id && elements.get(id);
   const input = element && element.querySelector(":scope > .field");
   // A picker in the keyboard's place keeps the focus while a date is typed into it.
   const typingInKeyboard = keyboardElement.contains(document.activeElement);
-  if (input && document.activeElement !== input && !typingInKeyboard) input.focus({ preventScroll: true });
+  if (input && document.activeElement !== input && !typingInKeyboard) {
+    focusingFirstResponder = true;
+    input.focus({ preventScroll: true });
+    focusingFirstResponder = false;
+  }
   if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
 }
 

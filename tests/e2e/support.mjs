@@ -518,3 +518,23 @@ export async function scrollToEnd(page, name) {
     if (!moved) return;
   }
 }
+
+// The requests the stand-in server has logged (secrets masked), oldest first.
+export function serverLog(server) {
+  return new Promise((resolve, reject) => {
+    https.get({
+      host: "localhost", port: server.port, path: "/__control/requests",
+      ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
+    }, (response) => {
+      let text = "";
+      response.on("data", (chunk) => { text += chunk; });
+      response.on("end", () => {
+        try {
+          resolve(JSON.parse(text).requests);
+        } catch (error) {
+          reject(error);
+        }
+      });
+    }).on("error", reject);
+  });
+}

@@ -5,7 +5,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, startWalk, view, waitForDrawn, waitForView,
+  pastIntroduction, readFixture, screenshotter, startApp, startWalk, stopProcess, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -64,13 +64,9 @@ test("password and OTP, then a four-digit PIN", async () => {
   await view(page, "submitButton").click();
   await waitForView(page, "firstPinTextField");
 
-  // Each digit moves the focus to the next box.
-  const boxes = ["firstPinTextField", "secondPinTextField", "thirdPinTextField", "fourthPinTextField"];
-  await view(page, boxes[0]).locator("input").click();
-  for (const [index, digit] of ["4", "8", "2", "6"].entries()) {
-    await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), boxes[index]);
-    await page.keyboard.type(digit);
-  }
+  // Each digit moves the editing to the next box, however briskly the digits come.
+  await typePin(page, "4826");
+  await page.waitForFunction(() => document.activeElement?.closest('[data-name="fourthPinTextField"]'));
   await shoot("pin");
   await view(page, "submitButton").click();
   await waitForGone(page, "firstPinTextField");
@@ -80,7 +76,26 @@ test("password and OTP, then a four-digit PIN", async () => {
   assert.equal(stored.PinState, true);
   assert.equal(stored.AppState, "sessionActive");
   assert.equal(stored.token_type, "bearer");
+
+  // The PIN kept is the one typed: the app opened again asks for it and takes it.
+  await stopProcess(app.child);
+  const again = await startApp({ config: walk.stack.config, dataDir: app.dataDir });
+  walk.stack.apps.push(again);
+  await page.goto(again.url);
+  await waitForView(page, "firstPinTextField", 15000);
+  await typePin(page, "4826");
+  await waitForGone(page, "firstPinTextField", 20000);
+  await shoot("pin-checked");
 });
+
+// Clicks the first PIN box and types the digits at 20 ms a key, all four boxes filled.
+async function typePin(page, digits) {
+  const boxes = ["firstPinTextField", "secondPinTextField", "thirdPinTextField", "fourthPinTextField"];
+  await view(page, boxes[0]).locator("input").click();
+  await page.keyboard.type(digits, { delay: 20 });
+  await page.waitForFunction((names) => names.every((name) => document.querySelector(`[data-name="${name}"] input`)?.value.length === 1),
+    boxes);
+}
 
 test("login OTP and PAN, then Skip", async () => {
   const { page } = walk.browser;

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -85,7 +85,15 @@ async function buyByNetBanking(page, url, shoot, size) {
   await shoot("search");
   await row(page, scheme.schemeName).click();
   await waitForView(page, "amountTextField");
-  await typeInto(page, "amountTextField", "5000");
+  // Typed briskly, a figure selected whole and deleted, then the amount: every key lands.
+  const amount = view(page, "amountTextField").locator("input");
+  await amount.click();
+  await page.keyboard.type("999", { delay: 20 });
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "999");
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("5000", { delay: 20 });
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   await shoot("scheme");
   await onScreen(page, size, "amountTextField", "listButton", "schemeNameLabel");
@@ -129,16 +137,25 @@ async function buyByNetBanking(page, url, shoot, size) {
   await view(page, "checkButton").click();
   await shoot("netbanking");
   await onScreen(page, size, "bankTextField", "declarationLabel", "proceedButton");
+  const gatewayPosts = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.startsWith("/pgidsk/")).length;
+  const postsBefore = await gatewayPosts();
+  const proceeded = Date.now();
   await view(page, "proceedButton").click();
 
   // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
   const gateway = page.frameLocator("#phone iframe").first();
   await gateway.getByText("ZORV Payment Gateway").waitFor({ timeout: 20000 });
+  const shownAfter = Date.now() - proceeded;
   await shoot("gateway");
+  // The page is drawn again as the app settles (its spinner stops): the frame stays loaded.
+  await page.waitForTimeout(1500);
+  assert.equal(await gatewayPosts() - postsBefore, 1, "one Proceed posts the gateway's form once");
+  assert.ok(shownAfter < 4000, `the gateway's page shows soon after Proceed: ${shownAfter} ms`);
   await gateway.getByText("Pay", { exact: true }).click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
   await shoot("home");
+  assert.equal(await gatewayPosts() - postsBefore, 1, "nor is it posted again on the way home");
 }
 
 test("a purchase by net banking ends back home", async () => {
