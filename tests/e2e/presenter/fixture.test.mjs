@@ -42,6 +42,11 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await name.click();
   await page.keyboard.type("An3ne", { delay: 20 });
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
+  // Selected whole and deleted, then typed again briskly: each key lands, none clears the last.
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("Anne", { delay: 20 });
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
   const pin = view(page, "pinField").locator("input");
   assert.equal(await pin.getAttribute("type"), "password");
   await pin.click();

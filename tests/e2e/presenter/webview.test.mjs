@@ -34,6 +34,11 @@ test("a page in a web view can neither read the screen nor tap the app, and its 
   const frameElement = view(page, "offerWebView").locator("iframe");
   await frameElement.waitFor();
   assert.equal(await frameElement.getAttribute("sandbox"), "allow-scripts allow-forms");
+  // Every page the frame loads counts: a frame moved in the page would load its page again.
+  await frameElement.evaluate((element) => {
+    window.frameLoads = 0;
+    element.addEventListener("load", () => { window.frameLoads += 1; });
+  });
 
   // The page's script ran: each of its requests was turned away, and the app's page was out of reach.
   const frame = page.frameLocator('#phone [data-name="offerWebView"] iframe');
@@ -45,6 +50,16 @@ test("a page in a web view can neither read the screen nor tap the app, and its 
   await page.waitForFunction(() => document.querySelector('#phone [data-name="offerWebView"]').view.loading === false);
   await shoot("page-tried");
   assert.equal((await view(page, "tapsLabel").textContent()).trim(), "Taps: 0");
+
+  // The screen drawn again after each tap leaves the page loaded: a page a form posted is not
+  // posted again.
+  const loads = await page.evaluate(() => window.frameLoads);
+  for (const taps of [1, 2, 3]) {
+    await view(page, "tapButton").click();
+    await assert.doesNotReject(view(page, "tapsLabel").getByText(`Taps: ${taps}`).waitFor());
+  }
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.frameLoads), loads, "the frame kept its page through three redraws");
   const shown = await drawnWebView(page);
   assert.equal(shown.url, "https://offers.example/fund/");
 
@@ -57,6 +72,6 @@ test("a page in a web view can neither read the screen nor tap the app, and its 
 
   // The button a person taps still answers: only the page was refused.
   await view(page, "tapButton").click();
-  await assert.doesNotReject(view(page, "tapsLabel").getByText("Taps: 1").waitFor());
+  await assert.doesNotReject(view(page, "tapsLabel").getByText("Taps: 4").waitFor());
   await shoot("person-tapped");
 });

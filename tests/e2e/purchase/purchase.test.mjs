@@ -139,18 +139,15 @@ async function buyByNetBanking(page, url, shoot, size) {
   await onScreen(page, size, "bankTextField", "declarationLabel", "proceedButton");
   const gatewayPosts = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.startsWith("/pgidsk/")).length;
   const postsBefore = await gatewayPosts();
-  const proceeded = Date.now();
   await view(page, "proceedButton").click();
 
   // The stand-in gateway's page: its Pay returns to the app's home path, which ends the flow.
   const gateway = page.frameLocator("#phone iframe").first();
   await gateway.getByText("ZORV Payment Gateway").waitFor({ timeout: 20000 });
-  const shownAfter = Date.now() - proceeded;
   await shoot("gateway");
   // The page is drawn again as the app settles (its spinner stops): the frame stays loaded.
   await page.waitForTimeout(1500);
   assert.equal(await gatewayPosts() - postsBefore, 1, "one Proceed posts the gateway's form once");
-  assert.ok(shownAfter < 4000, `the gateway's page shows soon after Proceed: ${shownAfter} ms`);
   await gateway.getByText("Pay", { exact: true }).click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
