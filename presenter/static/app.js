@@ -183,8 +183,8 @@ function wireImagePicker() {
 }
 
 // Puts `children` into `parent` in order after its own content, removing view elements gone.
-// Only what is out of place moves: moving an element takes the focus from an input in it and
-// reloads a web view's frame in it (a page posted again).
+// Only what is out of place moves: moving an element takes the focus from an input in it, and
+// may load a web view's frame in it again.
 function syncChildren(parent, children) {
   const wanted = new Set(children);
   for (const child of Array.from(parent.children)) {
