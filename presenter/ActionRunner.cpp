@@ -86,17 +86,6 @@ ActionRunner::~ActionRunner() = default;
 
 std::shared_ptr<ui::View> ActionRunner::target(Dict const& action, Outcome& failure) const
 {
-    // A key goes where the app has put the editing when it is handled, not where the page's
-    // focus was when it was pressed: a PIN box that moves on after its digit has moved on.
-    if (dict::boolean(action, "firstResponder").value_or(false)) {
-        auto* responder = driver_.window().currentFirstResponder();
-        auto* field = dynamic_cast<ui::TextField*>(responder);
-        // A field with a picker in the keyboard's place takes no keys.
-        if (responder && !(field && field->inputView))
-            return responder->shared_from_this();
-        failure = { Status::Refused, "no field is being typed into" };
-        return nullptr;
-    }
     if (auto id = dict::string(action, "view")) {
         if (auto view = ids_.viewWithId(*id))
             return view;

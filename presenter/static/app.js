@@ -12,21 +12,35 @@ let current = null;            // the last screen drawn
 const elements = new Map();    // view id -> element, reused between draws
 let pendingActions = 0;
 let actionChain = Promise.resolve();
+// The field the app was editing after the newest screen it gave (an action's reply or a
+// fetch): where a key goes when it is handled, since the browser's focus catches up only when
+// the queue has drained and the page draws.
+let editedField = null;
+let editedRevision = -1;
+
+function noteEditedField(screen, at) {
+  if (at < editedRevision) return;
+  editedRevision = at;
+  editedField = screen.firstResponder || null;
+}
 
 // ---- Talking to the presenter -------------------------------------------------------------
 
 async function fetchScreen() {
   const response = await fetch("/api/screen", { cache: "no-store" });
   const body = await response.json();
+  noteEditedField(body, body.revision);
   // An action sent meanwhile brings a newer screen; this one would move the focus back.
   if (pendingActions === 0) draw(body);
 }
 
 // Actions go one after another, in the order the person made them; the reply carries the
 // screen after the action, so the page never waits for a notification to show its effect.
-function act(action) {
+// `next` is the action, or a function that makes it when its turn comes.
+function act(next) {
   pendingActions++;
   actionChain = actionChain.then(async () => {
+    const action = typeof next === "function" ? next() : next;
     try {
       const response = await fetch("/api/action", {
         method: "POST",
@@ -34,6 +48,7 @@ function act(action) {
         body: JSON.stringify(action),
       });
       const body = await response.json();
+      if (body.screen) noteEditedField(body.screen, body.revision);
       if (body.screen && pendingActions === 1) draw({ ...body.screen, revision: body.revision });
       if (!body.ok) setStatus(`${action.action}: ${body.message || body.status}`);
     } catch (error) {
@@ -43,6 +58,13 @@ function act(action) {
     }
   });
   return actionChain;
+}
+
+// A key typed into `input`: it goes, in order, to the field the app edits once the actions
+// before it have been handled (a PIN box that takes its digit and moves the editing on has moved
+// it by then), or to `input`'s field when the app edits none.
+function sendKey(input, action) {
+  return act(() => ({ ...action, view: editedField || input.dataset.field }));
 }
 
 async function watchChanges() {
@@ -183,8 +205,8 @@ function wireImagePicker() {
 }
 
 // Puts `children` into `parent` in order after its own content, removing view elements gone.
-// Only what is out of place moves: moving an element takes the focus from an input in it, and
-// may load a web view's frame in it again.
+// Only what is out of place moves: a frame taken out of the page and put back loads its page
+// again (a payment form posted once more), and an input moved loses the focus.
 function syncChildren(parent, children) {
   const wanted = new Set(children);
   for (const child of Array.from(parent.children)) {
@@ -233,6 +255,9 @@ function drawView(view, parentOrigin, seen, screen, parentView) {
     ? `${view.shadow.offset[0]}px ${view.shadow.offset[1]}px ${view.shadow.radius}px ${withAlpha(view.shadow.color, view.shadow.opacity)}`
     : "";
   style.overflow = view.clips || view.scroll ? "hidden" : "";
+  // The app places what a scroll view shows; the browser scrolls a clipping box of its own to
+  // bring a caret into sight, which would move it all a second time.
+  if (element.scrollTop || element.scrollLeft) element.scrollTo(0, 0);
   style.backgroundImage = gradientOf(view);
   element.dataset.name = view.name || "";
   element.dataset.identifier = view.identifier || "";
@@ -411,32 +436,20 @@ function drawSearchBar(element, view) {
 }
 
 // Typing goes to the app key by key, through the field's delegate; the field shows what the
-// app then holds, so a filter that refuses a character is seen refusing it. Keys are queued with
-// the other actions and go to the field the app is editing when each is handled, whichever input
-// has the browser's focus: that focus follows the app's only once the queue has drained, and a
-// PIN box that moves on after its digit has moved on before the next key is handled.
-function sendKey(action) {
-  return act({ ...action, firstResponder: true });
-}
-
+// app then holds, so a filter that refuses a character is seen refusing it.
 function wireTextInput(input) {
   input.wired = true;
   input.addEventListener("pointerdown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
-    // The screen drawn may be behind: a field it shows editing may have ended meanwhile.
-    if (view && (!view.firstResponder || pendingActions > 0)) act({ action: "tap", view: input.dataset.field });
-  });
-  // Reached by the Tab key: the app starts editing it as a tap would.
-  input.addEventListener("focus", () => {
-    const view = current && findView(input.dataset.field);
-    if (!focusingFirstResponder && view && !view.firstResponder && pendingActions === 0) act({ action: "tap", view: input.dataset.field });
+    if (view && !view.firstResponder) act({ action: "tap", view: input.dataset.field });
   });
   input.addEventListener("beforeinput", (event) => {
     event.preventDefault();
     const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
-    // The text is the app's to change: the caret goes to the end, where the app puts the next
-    // character, so a whole text selected once is not cleared again by each key that follows.
+    // The text shown stays as it is until the app's answer is drawn: the caret goes to its end,
+    // where the app puts the next character, so a text selected whole is cleared once, by the
+    // key that replaces it, and not again by each key typed before the page draws.
     input.setSelectionRange(input.value.length, input.value.length);
     switch (event.inputType) {
     case "insertText":
@@ -444,41 +457,25 @@ function wireTextInput(input) {
     case "insertFromPaste":
     case "insertFromDrop": {
       const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-      if (all) sendKey({ action: "clear" });
-      if (text) sendKey({ action: "type", text });
+      if (all) sendKey(input, { action: "clear" });
+      if (text) sendKey(input, { action: "type", text });
       break;
     }
     case "insertLineBreak":
     case "insertParagraph":
-      if (input.tagName === "TEXTAREA") sendKey({ action: "type", text: "\n" });
+      if (input.tagName === "TEXTAREA") sendKey(input, { action: "type", text: "\n" });
       break;
     default:
-      if (event.inputType.startsWith("delete")) sendKey({ action: all ? "clear" : "deleteBackward" });
+      if (event.inputType.startsWith("delete")) sendKey(input, { action: all ? "clear" : "deleteBackward" });
     }
   });
   input.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && input.tagName === "INPUT") {
       event.preventDefault();
-      sendKey({ action: "pressReturn" });
+      sendKey(input, { action: "pressReturn" });
     }
   });
 }
-
-// A key pressed while no input has the browser's focus (the focus moves only when the queue has
-// drained) still belongs to the field the app is editing, if it is editing one by then.
-document.addEventListener("keydown", (event) => {
-  const active = document.activeElement;
-  if (active && active !== document.body && !active.classList.contains("view")) return;
-  if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
-  if (pendingActions === 0 && !(current && current.firstResponder)) return;
-  if ([...event.key].length === 1) {
-    event.preventDefault();
-    sendKey({ action: "type", text: event.key });
-  } else if (event.key === "Backspace") {
-    event.preventDefault();
-    sendKey({ action: "deleteBackward" });
-  }
-});
 
 // A part that handles its own clicks (a segment, a picker row, a bar item) keeps them from
 // also reaching the view under it as a tap.
@@ -495,19 +492,13 @@ function findView(id) {
   return element ? element.view : null;
 }
 
-let focusingFirstResponder = false;
-
 function focusFirstResponder(screen) {
   const id = screen.firstResponder;
   const element = id && elements.get(id);
   const input = element && element.querySelector(":scope > .field");
   // A picker in the keyboard's place keeps the focus while a date is typed into it.
   const typingInKeyboard = keyboardElement.contains(document.activeElement);
-  if (input && document.activeElement !== input && !typingInKeyboard) {
-    focusingFirstResponder = true;
-    input.focus({ preventScroll: true });
-    focusingFirstResponder = false;
-  }
+  if (input && document.activeElement !== input && !typingInKeyboard) input.focus({ preventScroll: true });
   if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
 }
 
@@ -1034,6 +1025,13 @@ function flushScroll() {
     if (wheelTarget && wheelTarget.view) flushScroll();
   });
 }
+
+// A view's box is never scrolled by the browser (see drawView): the app's offsets alone place
+// what it shows.
+document.getElementById("phone").addEventListener("scroll", (event) => {
+  const box = event.target;
+  if (box.classList && box.classList.contains("view") && (box.scrollTop || box.scrollLeft)) box.scrollTo(0, 0);
+}, true);
 
 document.getElementById("phone").addEventListener("wheel", (event) => {
   const element = viewElementAt(event.target);

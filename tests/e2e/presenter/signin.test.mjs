@@ -66,7 +66,6 @@ test("password and OTP, then a four-digit PIN", async () => {
 
   // Each digit moves the editing to the next box, however briskly the digits come.
   await typePin(page, "4826");
-  await page.waitForFunction(() => document.activeElement?.closest('[data-name="fourthPinTextField"]'));
   await shoot("pin");
   await view(page, "submitButton").click();
   await waitForGone(page, "firstPinTextField");

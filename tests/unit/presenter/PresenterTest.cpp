@@ -14,7 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/Testing.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "presenter/LocalDateTime.h"
@@ -164,58 +163,6 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
 
     reply = act({ { "action", "dismissKeyboard" } });
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
-}
-
-namespace {
-
-// One digit a box: the box writes it and hands the editing to the next box.
-class PinBoxes final : public ui::TextFieldDelegate {
-public:
-    std::vector<std::shared_ptr<ui::TextField>> boxes;
-    bool shouldChangeCharactersIn(ui::TextField& box, ui::Range, std::string const& replacement) override
-    {
-        box.setText(replacement);
-        for (size_t index = 0; index + 1 < boxes.size(); ++index) {
-            if (boxes[index].get() == &box && !replacement.empty())
-                boxes[index + 1]->becomeFirstResponder();
-        }
-        return false;
-    }
-};
-
-}
-
-// Keys sent faster than the page's focus follows are addressed to the field the app edits when
-// each is handled: the view named with them is the page's stale guess and is passed over.
-TEST_F(PresenterTest, keysForTheFirstResponderFollowTheEditingAsItMoves)
-{
-    auto pins = std::make_shared<PinBoxes>();
-    for (int index = 0; index < 4; ++index) {
-        auto box = std::make_shared<ui::TextField>(ui::Rect { 20.0 + 50 * index, 700, 40, 40 });
-        box->name = "pinBox" + std::to_string(index);
-        box->delegate = pins;
-        window->addSubview(box);
-        pins->boxes.push_back(box);
-    }
-    auto first = idOf("pinBox0");
-    EXPECT_EQ(act({ { "action", "type" }, { "text", "9" }, { "firstResponder", true } })["status"], "refused");
-
-    act({ { "action", "tap" }, { "view", first } });
-    for (char digit : std::string("1234"))
-        EXPECT_EQ(act({ { "action", "type" }, { "view", first }, { "text", std::string(1, digit) }, { "firstResponder", true } })["status"], "done");
-    std::string typed;
-    for (auto const& box : pins->boxes)
-        typed += box->text();
-    EXPECT_EQ(typed, "1234");
-
-    // Backspace and return go the same way; a field with a picker for a keyboard takes no key.
-    auto name = idOf("nameField");
-    act({ { "action", "type" }, { "view", name }, { "text", "Ann" } });
-    EXPECT_EQ(act({ { "action", "deleteBackward" }, { "view", first }, { "firstResponder", true } })["status"], "done");
-    EXPECT_EQ(pins->boxes[0]->text(), "1");
-    EXPECT_EQ(dict::string(*named(screen(), "nameField"), "text"), "An");
-    act({ { "action", "tap" }, { "key", "planField" } });
-    EXPECT_EQ(act({ { "action", "type" }, { "text", "x" }, { "firstResponder", true } })["status"], "refused");
 }
 
 TEST_F(PresenterTest, aDateBeingTypedReachesThePickerOnlyOnceItIsADateThePickerHolds)
