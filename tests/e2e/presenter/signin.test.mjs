@@ -82,14 +82,17 @@ test("password and OTP, then a four-digit PIN", async () => {
   walk.stack.apps.push(again);
   await page.goto(again.url);
   await waitForView(page, "firstPinTextField", 15000);
-  await typePin(page, "4826");
+  // The fourth digit checks it at once: the boxes go.
+  await view(page, boxes[0]).locator("input").click();
+  await page.keyboard.type("4826", { delay: 20 });
   await waitForGone(page, "firstPinTextField", 20000);
   await shoot("pin-checked");
 });
 
+const boxes = ["firstPinTextField", "secondPinTextField", "thirdPinTextField", "fourthPinTextField"];
+
 // Clicks the first PIN box and types the digits at 20 ms a key, all four boxes filled.
 async function typePin(page, digits) {
-  const boxes = ["firstPinTextField", "secondPinTextField", "thirdPinTextField", "fourthPinTextField"];
   await view(page, boxes[0]).locator("input").click();
   await page.keyboard.type(digits, { delay: 20 });
   await page.waitForFunction((names) => names.every((name) => document.querySelector(`[data-name="${name}"] input`)?.value.length === 1),
