@@ -3,12 +3,9 @@
 // SIP is topped up through its form, review and terms to the success screen. Then the same list
 // and top-up on a small phone.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import https from "node:https";
-import path from "node:path";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, typeInto, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, serverLog, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import { enabled } from "../planSteps.mjs";
 
@@ -29,17 +26,8 @@ async function waitForText(page, name, expected) {
 }
 
 // The requests the server logged on `pathName`.
-function loggedRequests(server, pathName) {
-  return new Promise((resolve, reject) => {
-    https.get({
-      host: "localhost", port: server.port, path: "/__control/requests",
-      ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
-    }, (response) => {
-      let text = "";
-      response.on("data", (chunk) => { text += chunk; });
-      response.on("end", () => resolve(JSON.parse(text).requests.filter((request) => request.path.endsWith(pathName))));
-    }).on("error", reject);
-  });
+async function loggedRequests(server, pathName) {
+  return (await serverLog(server)).filter((request) => request.path.endsWith(pathName));
 }
 
 // From the running SIPs, `plan`'s top-up: an amount and a cap amount, the review, the terms and
