@@ -1,21 +1,17 @@
 // BaseNavigationViewController.h - the signed-in stack, with the tab bar controller at its root.
 #pragma once
 
+#include "app/Modules/NavigationController/View/SignedInStack.h"
 #include "platform/services/SideMenuController.h"
-#include "platform/ui/NavigationController.h"
-
-#include <memory>
-#include <vector>
 
 namespace plenwick {
 
 class TabBarViewController;
 
 /// The signed-in navigation stack; its storyboard scene gives it the tab bar controller as root.
-/// The side menu's screens are pushed on it, above the tabs. It is the drawer's delegate. After
-/// each push, pop and appearance the floating transact button follows the screen on top
-/// (`applyFloatingButtonRule`).
-class BaseNavigationViewController : public ui::NavigationController, public services::SideMenuControllerDelegate {
+/// The side menu's screens are pushed on it, above the tabs. It is the drawer's delegate. On its
+/// appearance too the floating transact button follows the screen on top.
+class BaseNavigationViewController : public SignedInStack, public services::SideMenuControllerDelegate {
 public:
     BaseNavigationViewController();
     ~BaseNavigationViewController() override;
@@ -26,9 +22,6 @@ public:
     /// Keeps the first controller of the stack when it is the tab bar controller.
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void pushViewController(std::shared_ptr<ui::ViewController> viewController, bool animated) override;
-    std::shared_ptr<ui::ViewController> popViewController(bool animated) override;
-    std::vector<std::shared_ptr<ui::ViewController>> popToRootViewController(bool animated) override;
 
     // The drawer's callbacks: nothing to do.
     void leftWillOpen() override;
