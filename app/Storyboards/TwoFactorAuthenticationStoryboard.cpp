@@ -8,6 +8,7 @@
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/2FA/View/PanViewController.h"
+#include "app/Storyboards/SceneParts.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -31,26 +32,26 @@ void layoutOTP(OTPViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     vc.backButton = backLink(b, "backButton", "Back");
     vc.backButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { scenes::margin, 100, scenes::contentWidth(b), 40 });
     title->setText("Verify OTP");
-    vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
+    vc.headerLabel = b.add<ui::Label>("headerLabel", { scenes::margin, 144, scenes::contentWidth(b), 60 });
     vc.headerLabel->setNumberOfLines(0);
 
-    vc.optTextField = b.add<CustomTextField>("optTextField", { 24, 236, 327, 40 });
+    vc.optTextField = b.add<CustomTextField>("optTextField", { scenes::margin, 236, scenes::contentWidth(b), 40 });
     vc.optTextField->setPlaceholder("Enter OTP");
     vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
     vc.optTextField->delegate = vc.selfAs<ui::TextFieldDelegate>();
 
-    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { 24, 310, 327, 24 });
-    vc.resendButton = b.add<ui::Button>("resendButton", { 24, 306, 120, 32 });
+    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { scenes::margin, 310, scenes::contentWidth(b), 24 });
+    vc.resendButton = b.add<ui::Button>("resendButton", { scenes::margin, 306, 120, 32 });
     vc.resendButton->setTitle("Resend OTP", ui::ControlState::Normal);
     vc.resendButton->setTitleColor(AppColors::turquoise, ui::ControlState::Normal);
     vc.resendButton->setHidden(true);
     vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, 306, 32, 32 });
 
-    vc.submitButton = b.add<BlueButton>("submitButton", { 24, 364, 327, 48 });
+    vc.submitButton = b.add<BlueButton>("submitButton", { scenes::margin, 364, scenes::contentWidth(b), 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
-    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { 169, 422, 37, 37 });
+    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { scenes::widthOf(b) / 2 - 18.5, 422, 37, 37 });
 }
 
 void layoutPan(PanViewController& vc, ui::SceneBuilder& b)
@@ -58,18 +59,18 @@ void layoutPan(PanViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     vc.cancelButton = backLink(b, "cancelButton", "Cancel");
     vc.cancelButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 24, 100, 327, 40 });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { scenes::margin, 100, scenes::contentWidth(b), 40 });
     title->setText("Verify PAN");
-    vc.headerLabel = b.add<ui::Label>("headerLabel", { 24, 144, 327, 60 });
+    vc.headerLabel = b.add<ui::Label>("headerLabel", { scenes::margin, 144, scenes::contentWidth(b), 60 });
     vc.headerLabel->setNumberOfLines(0);
 
-    vc.investerPanTxtField = b.add<CustomTextField>("investerPanTxtField", { 24, 236, 327, 40 });
+    vc.investerPanTxtField = b.add<CustomTextField>("investerPanTxtField", { scenes::margin, 236, scenes::contentWidth(b), 40 });
     vc.investerPanTxtField->setPlaceholder("Enter PAN");
     vc.investerPanTxtField->autocorrectionType = ui::AutocorrectionType::No;
 
-    vc.verifyBtnOutlet = b.add<BlueButton>("verifyBtnOutlet", { 24, 316, 327, 48 });
+    vc.verifyBtnOutlet = b.add<BlueButton>("verifyBtnOutlet", { scenes::margin, 316, scenes::contentWidth(b), 48 });
     vc.verifyBtnOutlet->setTitle("Verify", ui::ControlState::Normal);
-    vc.activityIndicatorViewOutlet = b.add<ui::ActivityIndicatorView>("activityIndicatorViewOutlet", { 169, 374, 37, 37 });
+    vc.activityIndicatorViewOutlet = b.add<ui::ActivityIndicatorView>("activityIndicatorViewOutlet", { scenes::widthOf(b) / 2 - 18.5, 374, 37, 37 });
 }
 
 }

@@ -152,7 +152,9 @@ void AlertController::rebuild()
     buttons_.clear();
 
     bool isSheet = preferredStyle_ == AlertControllerStyle::ActionSheet;
-    double width = isSheet ? 359 : 270;
+    Rect bounds = viewIfLoaded() ? viewIfLoaded()->bounds() : Window::mainScreenBounds();
+    // A sheet spans the screen less 8 points a side; an alert keeps 270 where the screen allows.
+    double width = isSheet ? bounds.width() - 16 : std::min(270.0, bounds.width() - 32);
     double y = 16;
     auto addLabel = [&](std::string const& text, std::string const& name, Font font) -> Label* {
         auto label = std::make_shared<Label>();
@@ -200,7 +202,6 @@ void AlertController::rebuild()
         buttons_.push_back(button.get());
         box_->addSubview(std::move(button));
     }
-    Rect bounds = viewIfLoaded() ? viewIfLoaded()->bounds() : Window::mainScreenBounds();
     double top = isSheet ? bounds.height() - y - 34 : (bounds.height() - y) / 2;
     box_->setFrame({ (bounds.width() - width) / 2, top, width, y });
 }

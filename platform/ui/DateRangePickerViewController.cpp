@@ -6,6 +6,7 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
 
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace ui {
@@ -21,7 +23,7 @@ DateRangePickerViewControllerDelegate::~DateRangePickerViewControllerDelegate() 
 
 namespace {
 
-constexpr double dayWidth = 45;
+constexpr double widestDay = 45;
 constexpr double dayHeight = 40;
 constexpr double titleHeight = 36;
 constexpr int titleItems = 8; // the month's name, then seven weekday initials
@@ -96,12 +98,13 @@ DateRangePickerViewController::~DateRangePickerViewController() = default;
 
 void DateRangePickerViewController::loadView()
 {
-    auto root = std::make_shared<View>(Rect { 0, 0, 375, 812 });
+    Rect screen = Window::mainScreenBounds();
+    auto root = std::make_shared<View>(screen);
     root->setBackgroundColor(Color::white());
     layout_->minimumInteritemSpacing = 0;
     layout_->minimumLineSpacing = 4;
     layout_->sectionInset = { 8, 22, 16, 22 };
-    collectionView_ = std::make_shared<CollectionView>(Rect { 0, 88, 375, 724 }, layout_);
+    collectionView_ = std::make_shared<CollectionView>(Rect { 0, 88, screen.width(), screen.height() - 88 }, layout_);
     collectionView_->setBackgroundColor(Color::white());
     collectionView_->accessibilityIdentifier = "dateRangeCollectionView";
     collectionView_->registerCell<DayCell>("DayCell");
@@ -242,8 +245,11 @@ std::shared_ptr<CollectionViewCell> DateRangePickerViewController::cellForItemAt
     return cell;
 }
 
-Size DateRangePickerViewController::sizeForItemAt(CollectionView&, CollectionViewFlowLayout&, IndexPath indexPath)
+Size DateRangePickerViewController::sizeForItemAt(CollectionView& collectionView, CollectionViewFlowLayout& layout, IndexPath indexPath)
 {
+    // A week's seven days fit across the grid on a narrow phone as on a wide one.
+    double across = collectionView.bounds().width() - layout.sectionInset.left - layout.sectionInset.right;
+    double dayWidth = std::clamp(std::floor(across / 7), 1.0, widestDay);
     if (indexPath.row == 0)
         return { 7 * dayWidth, titleHeight };
     return { dayWidth, dayHeight };

@@ -40,10 +40,12 @@ async function fieldShows(page, name, text) {
 }
 
 // Picks the row showing `text` in the picker the field opens in place of the keyboard.
-async function pick(page, field, text) {
+// `shoot` photographs the open wheel, when given.
+async function pick(page, field, text, shoot = undefined) {
   await view(page, field).locator("input").click();
   const rows = page.locator('#phone [data-type="PickerView"] .row');
   await rows.first().waitFor();
+  if (shoot) await shoot(`${field}-picker`);
   await rows.filter({ hasText: text }).first().click();
   await phone(page).getByText("Done", { exact: true }).first().click();
   await fieldShows(page, field, text);
@@ -136,7 +138,7 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
 
   // The bank: its notice first, then the account and a picture of a cheque leaf from a file.
   await alertAction(page, "OK").click();
-  await pick(page, "bankNameField", "Bayside Bank");
+  await pick(page, "bankNameField", "Bayside Bank", shoot);
   await inSight(page, size, "bankNameField", "accountTypeField", "previousButton", "nextButton");
   await pick(page, "accountTypeField", "Savings");
   await pick(page, "payoutMechanismField", "NEFT");
@@ -150,6 +152,8 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await scrollOver(page, "bankNameField", 800);
   await page.waitForTimeout(300);
   await view(page, "chequeLeafImageView").click();
+  await alertAction(page, "Gallery").waitFor();
+  await shoot("cheque-sheet");
   await alertAction(page, "Gallery").click();
   await page.locator("#imagePickerFile").setInputFiles(chequeLeaf);
   await enabled(page, "nextButton");

@@ -138,6 +138,17 @@ test("the history and a statement form on a small phone", async () => {
   await view(page, "menuButton").click();
   await page.waitForTimeout(400); // the menu's slide-in
   await rows(page).filter({ hasText: "Statement" }).first().click();
+  // The account statement's folio picker: a sheet over the tab bar, clear of "Full Statement".
+  await rows(page).filter({ hasText: "Account Statement" }).first().click();
+  await pickerRows(page).first().waitFor();
+  await shoot("folios");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await pickerRows(page).filter({ hasText: "All Schemes" }).first().waitFor();
+  await shoot("schemes");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await waitForText(page, "schemeNameLabel", "All Schemes");
+  await shoot("account-statement");
+  await view(page, "backButton").click();
   await rows(page).filter({ hasText: "Capital Gain Statement" }).first().click();
   await pickerRows(page).first().waitFor();
   await phone(page).getByText("Done", { exact: true }).first().click();

@@ -132,6 +132,7 @@ async function buyByNetBanking(page, url, shoot, size) {
   await waitForView(page, "bankTextField");
   await view(page, "bankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await shoot("bank-picker");
   await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
   await page.locator("#phone").getByText("Done", { exact: true }).first().click();
   await view(page, "checkButton").click();

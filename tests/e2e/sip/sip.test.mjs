@@ -79,6 +79,7 @@ async function registerMonthlySIP(name, screen) {
 
   await view(page, "selectBankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await shoot("bank-picker");
   await page.locator('#phone [data-type="PickerView"] .row').first().click();
   await phone(page).getByText("Done", { exact: true }).last().click();
   await fieldFilled(page, "selectBankTextField");

@@ -1,0 +1,42 @@
+// The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support
+// and the FAQs, each photographed (and so checked to fit) as the demo investor opens it.
+import { test } from "node:test";
+import { pastIntroduction, screenshotter, signIn, startWalk, view, waitForView } from "../support.mjs";
+
+const walk = startWalk("pw-e2e-menu");
+
+const rows = (page) => page.locator('#phone [data-type="TableViewCell"]');
+
+async function openFromMenu(page, title) {
+  await view(page, "menuButton").click();
+  await page.waitForTimeout(400); // the menu's slide-in
+  await rows(page).filter({ hasText: new RegExp(`^\\s*${title}\\s*$`) }).first().click();
+  await page.waitForTimeout(600); // the menu's slide-out and the push
+}
+
+async function back(page) {
+  await view(page, "backButton").click();
+  await waitForView(page, "menuButton");
+}
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`the side menu's pages fit a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `menu-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `menu-${screen}`);
+    await signIn(page, app.url);
+    await waitForView(page, "holdingsTile", 20000);
+
+    await openFromMenu(page, "Learn");
+    await rows(page).first().waitFor();
+    await shoot("learn");
+    await back(page);
+    for (const [title, step] of [["About Us", "about-us"], ["Help & Support", "help"], ["FAQs", "faqs"]]) {
+      await openFromMenu(page, title);
+      await waitForView(page, "backButton");
+      await page.waitForTimeout(500); // the page's loading
+      await shoot(step);
+      await back(page);
+    }
+  });
+}
