@@ -153,6 +153,8 @@ export function screenshotter(page, test) {
     // A picture the page could not draw shows as a faint box: no walk may leave one on screen.
     const faint = await page.locator("#phone .image.missing").evaluateAll((parts) => parts.map((part) => part.title || "?"));
     if (faint.length) throw new Error(`${test} ${name}: pictures drawn as faint boxes: ${faint.join(", ")}`);
+    // Every screen a walk shows must fit the phone it is on.
+    await checkFit(page, path.basename(file, ".png"));
     return file;
   };
 }
@@ -537,4 +539,275 @@ export function serverLog(server) {
       });
     }).on("error", reject);
   });
+}
+
+// ---- The screen-fit check ------------------------------------------------------------------
+// Run on every screen a walk photographs (see screenshotter), at whatever size the phone is:
+// - no control runs past the screen's sides or, outside a list, past its foot;
+// - no control lies under another view drawn above it: a view over a list's rows is allowed
+//   only where it is a bar at the list's top or foot (or the floating button), since the rows
+//   scroll out from under it; the keyboard covers the screen's foot, but the field being typed
+//   shows above it; a control behind a sheet that dims the whole screen is not looked at;
+// - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
+// - every list scrolled to its end shows its last controls whole, clear of every bar.
+// A list is scrolled back to where it was once looked at.
+
+// Runs in the page: the faults of the screen as drawn, and the lists that can scroll.
+function fitFaultsInPage() {
+  const screen = document.getElementById("screen");
+  const keyboard = document.getElementById("keyboard");
+  const edge = screen.getBoundingClientRect();
+  const lists = new Set(["ScrollView", "TableView", "CollectionView"]);
+  const faults = [];
+  const style = document.createElement("style");
+  style.textContent = "#phone .view { pointer-events: auto !important; }";
+  document.head.appendChild(style);
+  try {
+    const opaque = (color) => color !== "rgba(0, 0, 0, 0)" && color !== "transparent" && !/rgba\(.*, 0\)$/.test(color);
+    const paintsOwnBackground = (part) => opaque(getComputedStyle(part).backgroundColor) || getComputedStyle(part).backgroundImage !== "none";
+    // A view that draws something: a background, a border, or content of its own (text, an image).
+    const paints = (part) => !part.classList.contains("view") || paintsOwnBackground(part) || getComputedStyle(part).borderTopWidth !== "0px"
+      || [...part.children].some((child) => !child.classList.contains("view"));
+    const rectOf = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    const intersect = (a, b) => ({ left: Math.max(a.left, b.left), top: Math.max(a.top, b.top), right: Math.min(a.right, b.right), bottom: Math.min(a.bottom, b.bottom) });
+    const empty = (r) => r.right - r.left < 1 || r.bottom - r.top < 1;
+    // What of the element its own clipping views (a list, a card) leave in sight; not the screen's edge.
+    const clipped = (element) => {
+      let rect = rectOf(element);
+      for (let box = element.parentElement; box && box !== screen && box !== keyboard; box = box.parentElement) {
+        if (getComputedStyle(box).overflow !== "visible") rect = intersect(rect, rectOf(box));
+      }
+      return rect;
+    };
+    const listOf = (element) => {
+      for (let box = element.parentElement; box && box !== screen; box = box.parentElement) {
+        if (lists.has(box.dataset.type) && box.view?.scroll) return box;
+      }
+      return null;
+    };
+    const nameOf = (element) => {
+      const named = element.closest("[data-name]:not([data-name='']), [data-identifier]:not([data-identifier=''])");
+      const words = element.textContent.trim().replace(/\s+/g, " ").slice(0, 30);
+      const input = element.querySelector("input, textarea");
+      const what = named?.dataset.name || named?.dataset.identifier || element.dataset.type;
+      const shows = words || input?.value || input?.placeholder || "";
+      return shows ? `${what} "${shows}"` : what;
+    };
+    const coversScreen = (r) => r.left <= edge.left + 1 && r.top <= edge.top + 1 && r.right >= edge.right - 1 && r.bottom >= edge.bottom - 1;
+    // The view drawn over the element at a point: null where the element (or what it holds) is on top.
+    const above = (element, [x, y], { underKeyboard = false } = {}) => {
+      const stack = document.elementsFromPoint(x, y).filter((part) => !underKeyboard || !keyboard.contains(part));
+      const index = stack.findIndex((part) => part === element || element.contains(part));
+      const over = (index < 0 ? stack : stack.slice(0, index)).filter((part) => paints(part) && !part.contains(element));
+      return over.length ? over[0] : null;
+    };
+    // Behind a sheet that dims or fills the whole screen: out of a person's reach, not looked at.
+    const behindSheet = (element, point) => document.elementsFromPoint(...point).some((part) => {
+      if (part === element || element.contains(part) || part.contains(element)) return false;
+      for (let box = part; box && box !== screen && box !== keyboard; box = box.parentElement) {
+        if (box.contains(element)) break;
+        if (box.classList.contains("view") && paintsOwnBackground(box) && coversScreen(rectOf(box))) return true;
+      }
+      return false;
+    });
+    const samplePoints = (r) => {
+      const across = Math.min(16, (r.right - r.left) / 4);
+      const down = Math.min(3, (r.bottom - r.top) / 4);
+      const [midX, midY] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+      return [[midX, midY], [midX, r.top + down], [midX, r.bottom - down], [r.left + across, midY], [r.right - across, midY]];
+    };
+    // A bar over a list: it reaches over the list's top or foot, so the rows scroll out from under it.
+    const barOverList = (over, list) => {
+      const box = rectOf(over);
+      const shown = clipped(list);
+      if (keyboard.contains(over) || over.closest('[data-identifier="floatingActionButton"]')) return true;
+      if (list.contains(over)) return false;
+      return box.top <= shown.top + 2 || box.bottom >= shown.bottom - 2;
+    };
+
+    const controls = [...document.querySelectorAll("#phone .view.control, #phone .view.swallows")]
+      .filter((element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }));
+    for (const control of controls) {
+      const shown = clipped(control);
+      if (empty(shown)) continue;
+      const onScreen = intersect(shown, edge);
+      if (!empty(onScreen) && behindSheet(control, [(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2])) continue;
+      const list = listOf(control);
+      if (shown.left < edge.left - 0.5 || shown.right > edge.right + 0.5) {
+        faults.push(`${nameOf(control)} runs past the screen's side (${Math.round(shown.left - edge.left)}…${Math.round(shown.right - edge.left)} of ${Math.round(edge.width)})`);
+        continue;
+      }
+      if (!list && shown.bottom > edge.bottom + 0.5 && !keyboard.contains(control)) {
+        faults.push(`${nameOf(control)} runs past the screen's foot (${Math.round(shown.bottom - edge.top)} of ${Math.round(edge.height)})`);
+        continue;
+      }
+      if (empty(onScreen)) continue;
+      const own = rectOf(control);
+      for (const point of samplePoints(onScreen)) {
+        // The keyboard's sheet covers the screen's foot as a keyboard does; only the field being
+        // typed must stay above it (below).
+        const over = above(control, point, { underKeyboard: true });
+        if (!over) continue;
+        const box = rectOf(over);
+        // A label or picture drawn inside the control's own box is its decoration.
+        if (box.left >= own.left - 1 && box.right <= own.right + 1 && box.top >= own.top - 1 && box.bottom <= own.bottom + 1) continue;
+        if (list && barOverList(over, list)) continue;
+        faults.push(`${nameOf(control)} lies under ${nameOf(over.closest(".view") || over)} at (${Math.round(point[0] - edge.left)}, ${Math.round(point[1] - edge.top)})`);
+        break;
+      }
+    }
+
+    // The field being typed shows whole above the keyboard and every bar.
+    const typing = document.activeElement?.closest("#screen .view");
+    if (typing && !typing.closest('[data-type="SearchBar"]')) {
+      const shown = intersect(clipped(typing), edge);
+      for (const point of empty(shown) ? [] : samplePoints(shown)) {
+        const over = above(typing, point);
+        if (!over) continue;
+        const own = rectOf(typing);
+        const box = rectOf(over);
+        if (box.left >= own.left - 1 && box.right <= own.right + 1 && box.top >= own.top - 1 && box.bottom <= own.bottom + 1) continue;
+        faults.push(`the field being typed, ${nameOf(typing)}, lies under ${nameOf(over.closest(".view") || over)}`);
+        break;
+      }
+      if (empty(shown)) faults.push(`the field being typed, ${nameOf(typing)}, is out of sight`);
+    }
+
+    // The keyboard's place: each part a sheet of its own background, at the foot of the screen.
+    for (const part of keyboard.children) {
+      const box = rectOf(part);
+      if (empty(box)) continue;
+      const sheet = paintsOwnBackground(part) || [...part.children].some((child) => !child.classList.contains("view") && paintsOwnBackground(child));
+      if (!sheet) faults.push(`the keyboard's ${nameOf(part)} has no background: the screen shows through it`);
+      if (box.left > edge.left + 0.5 || box.right < edge.right - 0.5) faults.push(`the keyboard's ${nameOf(part)} does not span the screen`);
+    }
+    const parts = [...keyboard.children].map(rectOf).filter((box) => !empty(box)).sort((a, b) => a.top - b.top);
+    if (parts.length && Math.abs(parts[parts.length - 1].bottom - edge.bottom) > 1) faults.push("the keyboard's place does not reach the screen's foot");
+    for (let index = 1; index < parts.length; index += 1) {
+      if (Math.abs(parts[index].top - parts[index - 1].bottom) > 1) faults.push(`the keyboard's parts leave a gap of ${Math.round(parts[index].top - parts[index - 1].bottom)} points`);
+    }
+
+    // The lists a person can scroll down, in sight and in reach.
+    const scrollable = [...document.querySelectorAll("#screen .view")].filter((list) => {
+      if (!lists.has(list.dataset.type) || !list.view?.scroll || list.view.scroll.scrollEnabled === false) return false;
+      if (!list.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) return false;
+      const shown = intersect(clipped(list), edge);
+      if (empty(shown)) return false;
+      return !behindSheet(list, [(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2]);
+    }).map((list) => {
+      const { contentOffset, contentSize, contentInset } = list.view.scroll;
+      const [top, , bottom] = contentInset || [0, 0, 0, 0];
+      // A list that scrolls across only keeps its place down.
+      const scrolls = contentSize[1] + top + bottom > list.view.frame[3] + 1;
+      const end = scrolls ? Math.max(-top, contentSize[1] + bottom - list.view.frame[3]) : contentOffset[1];
+      return { id: list.view.id, x: contentOffset[0], y: contentOffset[1], end };
+    });
+    return { faults, scrollable };
+  } finally {
+    style.remove();
+  }
+}
+
+// Runs in the page, a list scrolled to its end: its lowest controls must show whole, clear of bars.
+function lastControlFaultsInPage(id) {
+  const screen = document.getElementById("screen");
+  const edge = screen.getBoundingClientRect();
+  const list = [...screen.querySelectorAll(".view")].find((element) => element.view?.id === id);
+  if (!list) return [];
+  const style = document.createElement("style");
+  style.textContent = "#phone .view { pointer-events: auto !important; }";
+  document.head.appendChild(style);
+  try {
+    const opaque = (color) => color !== "rgba(0, 0, 0, 0)" && color !== "transparent" && !/rgba\(.*, 0\)$/.test(color);
+    const paints = (part) => !part.classList.contains("view") || opaque(getComputedStyle(part).backgroundColor)
+      || getComputedStyle(part).borderTopWidth !== "0px" || [...part.children].some((child) => !child.classList.contains("view"));
+    const rectOf = (element) => element.getBoundingClientRect();
+    const listName = list.dataset.name || list.dataset.type;
+    const controls = [...list.querySelectorAll(".view.control, .view.swallows")]
+      .filter((element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }))
+      .filter((element) => !element.querySelector(".view.control, .view.swallows"))
+      .filter((element) => rectOf(element).width >= 1 && rectOf(element).height >= 1);
+    if (!controls.length) return [];
+    const foot = Math.max(...controls.map((element) => rectOf(element).bottom));
+    const faults = [];
+    for (const control of controls.filter((element) => rectOf(element).bottom >= foot - 1)) {
+      const r = rectOf(control);
+      const name = control.closest("[data-name]:not([data-name=''])")?.dataset.name || control.dataset.type;
+      const shows = control.textContent.trim().replace(/\s+/g, " ").slice(0, 30);
+      const label = `${listName}'s last control ${name}${shows ? ` "${shows}"` : ""}`;
+      if (r.bottom > edge.bottom + 0.5 || r.top < edge.top - 0.5) {
+        faults.push(`${label} cannot be scrolled onto the screen (its foot at ${Math.round(r.bottom - edge.top)} of ${Math.round(edge.height)})`);
+        continue;
+      }
+      let hidden = false;
+      for (let box = control.parentElement; box && box !== screen && !hidden; box = box.parentElement) {
+        if (getComputedStyle(box).overflow === "visible") continue;
+        const clip = rectOf(box);
+        if (r.bottom > clip.bottom + 0.5 || r.top < clip.top - 0.5) hidden = true;
+      }
+      if (hidden) {
+        faults.push(`${label} stays cut by the foot of its list`);
+        continue;
+      }
+      const across = Math.min(16, r.width / 4);
+      const down = Math.min(3, r.height / 4);
+      const [midX, midY] = [r.left + r.width / 2, r.top + r.height / 2];
+      for (const [x, y] of [[midX, midY], [midX, r.top + down], [midX, r.bottom - down], [r.left + across, midY], [r.right - across, midY]]) {
+        const stack = document.elementsFromPoint(x, y);
+        const index = stack.findIndex((part) => part === control || control.contains(part));
+        const over = (index < 0 ? stack : stack.slice(0, index))
+          .find((part) => paints(part) && !part.contains(control) && !document.getElementById("keyboard").contains(part));
+        if (!over) continue;
+        const o = rectOf(over);
+        if (o.left >= r.left - 1 && o.right <= r.right + 1 && o.top >= r.top - 1 && o.bottom <= r.bottom + 1) continue;
+        const by = over.closest("[data-name]:not([data-name='']), [data-identifier]:not([data-identifier=''])");
+        faults.push(`${label} stays under ${by?.dataset.name || by?.dataset.identifier || over.closest(".view")?.dataset.type || over.id || "a view"} at the list's end`);
+        break;
+      }
+    }
+    return faults;
+  } finally {
+    style.remove();
+  }
+}
+
+// Known faults of screens being fixed elsewhere: they are reported, not failed, while listed.
+// Each entry names the walk (a pattern on "<walk>-<nn>-<step>") and the fault (a pattern on its
+// text). Clear an entry once its screen is fixed.
+export const fitAllowances = [
+];
+
+// The fit faults of the screen on the phone now, each list scrolled to its end and back.
+export async function fitFaults(page) {
+  const { faults, scrollable } = await page.evaluate(fitFaultsInPage);
+  for (const list of scrollable) {
+    if (Math.abs(list.y - list.end) > 0.5) {
+      await page.evaluate(({ id, x, end }) => act({ action: "scroll", view: id, x, y: end }), list);
+    }
+    faults.push(...(await page.evaluate(lastControlFaultsInPage, list.id)));
+    if (Math.abs(list.y - list.end) > 0.5) {
+      await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), list);
+    }
+  }
+  return [...new Set(faults)];
+}
+
+// Fails the walk at `step` on a fit fault no allowance lists; listed ones are only reported.
+export async function checkFit(page, step) {
+  const faults = await fitFaults(page);
+  const allowed = (fault) => fitAllowances.some((allowance) => allowance.step.test(step) && allowance.fault.test(fault));
+  const known = faults.filter(allowed);
+  const unknown = faults.filter((fault) => !allowed(fault));
+  if (known.length) console.log(`fit ${step} (allowed for now): ${known.join("; ")}`);
+  // PW_FIT_REPORT=1 lists every fault and fails none: for surveying the walks.
+  if (unknown.length && process.env.PW_FIT_REPORT) console.log(`fit ${step}: ${unknown.join("; ")}`);
+  else if (unknown.length) throw new Error(`${step} does not fit the ${await phoneSize(page)} phone: ${unknown.join("; ")}`);
+}
+
+async function phoneSize(page) {
+  const box = await page.locator("#screen").boundingBox();
+  return `${Math.round(box.width)} × ${Math.round(box.height)}`;
 }
