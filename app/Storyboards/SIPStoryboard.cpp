@@ -8,6 +8,7 @@
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
 #include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
@@ -20,19 +21,20 @@ namespace {
 void layoutSipScheme(SipSchemeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 16, 287, 44 });
+    double width = scenes::widthOf(b);
+    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 16, width - 88, 44 });
     vc.schemeTextField->setPlaceholder("Select Scheme");
-    vc.listButton = b.add<ui::Button>("listButton", { 311, 16, 40, 44 });
+    vc.listButton = b.add<ui::Button>("listButton", { width - 64, 16, 40, 44 });
     vc.listButton->setTitle("▾", ui::ControlState::Normal);
     vc.listButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, 327, 40 });
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, width - 48, 40 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, 375, 90 });
-    auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, 327, 30 }, vc.dividendView);
+    vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, width, 90 });
+    auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, width - 48, 30 }, vc.dividendView);
     option->setText("Dividend Option");
-    vc.reinveestButton = scenes::choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, 150, 40 }, vc.dividendView);
-    vc.payoutButton = scenes::choiceButton(b, "payoutButton", "Payout", { 201, 36, 150, 40 }, vc.dividendView);
+    vc.reinveestButton = scenes::choiceButton(b, "reinveestButton", "Re-Invest", { 24, 36, width / 2 - 36, 40 }, vc.dividendView);
+    vc.payoutButton = scenes::choiceButton(b, "payoutButton", "Payout", { width / 2 + 12, 36, width / 2 - 36, 40 }, vc.dividendView);
 }
 
 }

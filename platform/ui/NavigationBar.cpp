@@ -5,11 +5,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
 
 namespace ui {
 
 NavigationBar::NavigationBar(NavigationController& controller)
-    : View(Rect { 0, 44, 375, height })
+    : View(Rect { 0, 44, Window::mainScreenBounds().width(), height })
     , controller_(controller)
 {
     name = "navigationBar";

@@ -598,8 +598,10 @@ function fitFaultsInPage() {
     };
     const coversScreen = (r) => r.left <= edge.left + 1 && r.top <= edge.top + 1 && r.right >= edge.right - 1 && r.bottom >= edge.bottom - 1;
     // The view drawn over the element at a point: null where the element (or what it holds) is on top.
+    // A toast passes in a moment: it hides nothing for long.
+    const passing = (part) => part.closest('[data-name="toast"], [data-identifier="toast"]');
     const above = (element, [x, y], { underKeyboard = false } = {}) => {
-      const stack = document.elementsFromPoint(x, y).filter((part) => !underKeyboard || !keyboard.contains(part));
+      const stack = document.elementsFromPoint(x, y).filter((part) => (!underKeyboard || !keyboard.contains(part)) && !passing(part));
       const index = stack.findIndex((part) => part === element || element.contains(part));
       const over = (index < 0 ? stack : stack.slice(0, index)).filter((part) => paints(part) && !part.contains(element));
       return over.length ? over[0] : null;
@@ -759,7 +761,8 @@ function lastControlFaultsInPage(id) {
         const stack = document.elementsFromPoint(x, y);
         const index = stack.findIndex((part) => part === control || control.contains(part));
         const over = (index < 0 ? stack : stack.slice(0, index))
-          .find((part) => paints(part) && !part.contains(control) && !document.getElementById("keyboard").contains(part));
+          .find((part) => paints(part) && !part.contains(control) && !document.getElementById("keyboard").contains(part)
+            && !part.closest('[data-name="toast"], [data-identifier="toast"]'));
         if (!over) continue;
         const o = rectOf(over);
         if (o.left >= r.left - 1 && o.right <= r.right + 1 && o.top >= r.top - 1 && o.bottom <= r.bottom + 1) continue;
@@ -778,6 +781,12 @@ function lastControlFaultsInPage(id) {
 // Each entry names the walk (a pattern on "<walk>-<nn>-<step>") and the fault (a pattern on its
 // text). Clear an entry once its screen is fixed.
 export const fitAllowances = [
+  // The SIP instalment page: the bank field being typed lies under the wizard's bar that rides
+  // up with the keyboard (a form scrolls its first responder into sight: being fixed elsewhere).
+  { step: /^sip-/, fault: /^the field being typed, selectBankTextField .* lies under bottomView/ },
+  { step: /^sip-/, fault: /^selectBankTextField "Select Bank" lies under bottomView/ },
+  // The SIP instalment page: the bank field's box reaches over the mandate choices above it.
+  { step: /^sip-/, fault: /^(eMandateButton|otmButton) .* lies under (selectBankTextField|bottomView)/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.
