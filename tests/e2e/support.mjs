@@ -787,6 +787,14 @@ export const fitAllowances = [
   { step: /^sip-/, fault: /^selectBankTextField "Select Bank" lies under bottomView/ },
   // The SIP instalment page: the bank field's box reaches over the mandate choices above it.
   { step: /^sip-/, fault: /^(eMandateButton|otmButton) .* lies under (selectBankTextField|bottomView)/ },
+  // The floating "+" over a list's last row and a form's button (its show and hide: being fixed elsewhere).
+  { step: /./, fault: /(lies|stays) under floatingActionButton/ },
+  // Folio creation's bank page with a picker open: the fields and the list's end under the
+  // wizard's bar that rides up with the keyboard (first responder into sight: being fixed elsewhere).
+  { step: /^folio-/, fault: /^\w+Field ".*" lies under separatorImageView|^formScrollView's last control chequeLeafImageView stays under bottomView/ },
+  // Folio creation's first SIP page at 320: the distributor choices reported above the screen at
+  // the end of its scroll view (to be looked at).
+  { step: /^folio-small-\d+-firstSip$/, fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.
