@@ -242,6 +242,7 @@ void layoutTransactions(TransactionsViewController& vc, ui::SceneBuilder& b)
     vc.countLabel = b.add<PageHeadingLabel>("countLabel", { 146, 96, width - 162, 24 });
     // The tab bar stays over the tab's root.
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 124, width, b.root().bounds().height() - 124 - ui::TabBar::height });
+    keepClearOfFloatingButton(*vc.tableView);
     vc.tableView->registerCell("TrancsactionTableViewCell", []() -> std::shared_ptr<ui::TableViewCell> {
         if (auto cell = getView<TrancsactionTableViewCell>())
             return cell;

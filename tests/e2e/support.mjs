@@ -713,6 +713,15 @@ function fitFaultsInPage() {
   }
 }
 
+// Runs in the page: where the list is scrolled down to, and where its end is.
+function listEndInPage(id) {
+  const list = [...document.querySelectorAll("#screen .view")].find((element) => element.view?.id === id);
+  if (!list) return null;
+  const { contentOffset, contentSize, contentInset } = list.view.scroll;
+  const [top, , bottom] = contentInset || [0, 0, 0, 0];
+  return { y: contentOffset[1], end: Math.max(-top, contentSize[1] + bottom - list.view.frame[3]) };
+}
+
 // Runs in the page, a list scrolled to its end: its lowest controls must show whole, clear of bars.
 function lastControlFaultsInPage(id) {
   const screen = document.getElementById("screen");
@@ -745,10 +754,13 @@ function lastControlFaultsInPage(id) {
         continue;
       }
       let hidden = false;
+      // A control taller than the list's room above its foot's inset shows its foot at the list's
+      // end, its top scrolled out. (A list's own border may hide a row's last point.)
+      const footInset = (list.view.scroll.contentInset || [0, 0, 0, 0])[2];
       for (let box = control.parentElement; box && box !== screen && !hidden; box = box.parentElement) {
         if (getComputedStyle(box).overflow === "visible") continue;
         const clip = rectOf(box);
-        if (r.bottom > clip.bottom + 0.5 || r.top < clip.top - 0.5) hidden = true;
+        if (r.bottom > clip.bottom + 1.5 || (r.top < clip.top - 1.5 && r.height <= clip.height - footInset)) hidden = true;
       }
       if (hidden) {
         faults.push(`${label} stays cut by the foot of its list`);
@@ -802,7 +814,13 @@ export async function fitFaults(page) {
   const { faults, scrollable } = await page.evaluate(fitFaultsInPage);
   for (const list of scrollable) {
     if (Math.abs(list.y - list.end) > 0.5) {
-      await page.evaluate(({ id, x, end }) => act({ action: "scroll", view: id, x, y: end }), list);
+      // A list that loads more at its end shows them after its loading sheet: follow its new end.
+      for (let turn = 0, end = list.end; turn < 3 && end !== null; turn += 1) {
+        await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), { id: list.id, x: list.x, y: end });
+        await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'), null, { timeout: 5000 }).catch(() => {});
+        const now = await page.evaluate(listEndInPage, list.id);
+        end = now && Math.abs(now.end - now.y) > 0.5 ? now.end : null;
+      }
     }
     faults.push(...(await page.evaluate(lastControlFaultsInPage, list.id)));
     if (Math.abs(list.y - list.end) > 0.5) {

@@ -87,6 +87,17 @@ for (const screen of ["375x812", "320x568"]) {
     await tableRow(page, "PURCHASE").locator('[data-name="editButton"]').click();
     await waitForView(page, "folioTextField");
     await shoot("favourite-purchase");
+    // Cancelled, the purchase leaves the favourites; an STP reopened from them covers the button.
+    await page.waitForTimeout(400); // the push
+    await view(page, "cancelButton").click();
+    await page.locator('#phone [data-name="alertAction"]').filter({ hasText: "YES" }).click();
+    await waitForView(page, "favouritesListTableView");
+    await page.waitForTimeout(400); // the pop
+    await scrollToEnd(page, "favouritesListTableView");
+    await tableRow(page, "STP").locator('[data-name="editButton"]').click();
+    await waitForView(page, "nextButton");
+    assert.ok(!(await floatingButtonShown(page)), "the reopened STP hides the floating button");
+    await shoot("favourite-stp");
   });
 }
 

@@ -144,6 +144,10 @@ test("the plan list on a small phone", async () => {
   await waitForText(page, "registrationLabel", "Active Registrations:");
   await assert.doesNotReject(shown(page, "Cancel").waitFor());
   await shoot("stp");
+  // A plan's cancellation summary, every row above its Cancel and Confirm (left unconfirmed).
+  await page.locator('#phone [data-name="transactButton"]').first().click();
+  await waitForView(page, "confirmButton");
+  await shoot("summary");
 });
 
 test("the top-up on a small phone", async () => {
