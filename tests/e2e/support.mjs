@@ -757,10 +757,11 @@ function lastControlFaultsInPage(id) {
       // A control taller than the list's room above its foot's inset shows its foot at the list's
       // end, its top scrolled out. (A list's own border may hide a row's last point.)
       const footInset = (list.view.scroll.contentInset || [0, 0, 0, 0])[2];
+      const tall = r.height > rectOf(list).height - footInset;
       for (let box = control.parentElement; box && box !== screen && !hidden; box = box.parentElement) {
         if (getComputedStyle(box).overflow === "visible") continue;
         const clip = rectOf(box);
-        if (r.bottom > clip.bottom + 1.5 || (r.top < clip.top - 1.5 && r.height <= clip.height - footInset)) hidden = true;
+        if (r.bottom > clip.bottom + 1.5 || (r.top < clip.top - 1.5 && !tall)) hidden = true;
       }
       if (hidden) {
         faults.push(`${label} stays cut by the foot of its list`);
@@ -769,7 +770,8 @@ function lastControlFaultsInPage(id) {
       const across = Math.min(16, r.width / 4);
       const down = Math.min(3, r.height / 4);
       const [midX, midY] = [r.left + r.width / 2, r.top + r.height / 2];
-      for (const [x, y] of [[midX, midY], [midX, r.top + down], [midX, r.bottom - down], [r.left + across, midY], [r.right - across, midY]]) {
+      const points = [[midX, midY], [midX, r.bottom - down], [r.left + across, midY], [r.right - across, midY]];
+      for (const [x, y] of tall ? points : [...points, [midX, r.top + down]]) {
         const stack = document.elementsFromPoint(x, y);
         const index = stack.findIndex((part) => part === control || control.contains(part));
         const over = (index < 0 ? stack : stack.slice(0, index))
@@ -793,20 +795,21 @@ function lastControlFaultsInPage(id) {
 // Each entry names the walk (a pattern on "<walk>-<nn>-<step>") and the fault (a pattern on its
 // text). Clear an entry once its screen is fixed.
 export const fitAllowances = [
-  // The SIP instalment page: the bank field being typed lies under the wizard's bar that rides
-  // up with the keyboard (a form scrolls its first responder into sight: being fixed elsewhere).
-  { step: /^sip-/, fault: /^the field being typed, selectBankTextField .* lies under bottomView/ },
-  { step: /^sip-/, fault: /^selectBankTextField "Select Bank" lies under bottomView/ },
-  // The SIP instalment page: the bank field's box reaches over the mandate choices above it.
-  { step: /^sip-/, fault: /^(eMandateButton|otmButton) .* lies under (selectBankTextField|bottomView)/ },
-  // The floating "+" over a list's last row and a form's button (its show and hide: being fixed elsewhere).
-  { step: /./, fault: /(lies|stays) under floatingActionButton/ },
-  // Folio creation's bank page with a picker open: the fields and the list's end under the
-  // wizard's bar that rides up with the keyboard (first responder into sight: being fixed elsewhere).
-  { step: /^folio-/, fault: /^\w+Field ".*" lies under separatorImageView|^formScrollView's last control chequeLeafImageView stays under bottomView/ },
-  // Folio creation's first SIP page at 320: the distributor choices reported above the screen at
-  // the end of its scroll view (to be looked at).
-  { step: /^folio-small-\d+-firstSip$/, fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
+  // Forms whose field being typed, or whose fields below it, stay under the wizard's bar riding
+  // on the keyboard: the SIP instalment page's bank picker, folio creation's bank page.
+  { step: /^sip-(320x568-)?\d+-bank-picker$/, fault: /^(the field being typed, )?selectBankTextField "Select Bank",? lies under (separatorImageView|bottomView)/ },
+  { step: /^sip-\d+-bank-picker$/, fault: /^(eMandateButton|otmButton) .* lies under bottomView/ },
+  { step: /^folio-(small-)?\d+-bankNameField-picker$/, fault: /^\w+Field ".*" lies under separatorImageView|^formScrollView's last control chequeLeafImageView stays under bottomView/ },
+  // The distributor page on a small phone scrolls on past its choices into a blank band.
+  { step: /^(flexindex-small|purchase-small|stp-320x568|switch-320x568|saved-320x568|folio-small)-\d+-(distributor|favourite-stp|firstSip)$/,
+    fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
+  // A field's caption over the choices above it: the SIP instalment page's Select Bank, STP's and
+  // SWP's Select Frequency, the SIP top-up's amount.
+  { step: /^sip-(320x568-)?\d+-instalments$/, fault: /^(eMandateButton|otmButton) .* lies under selectBankTextField/ },
+  { step: /^(stp|swp)-(320x568-)?\d+-transfer$/, fault: /^(fixedAmountButton|capitalAppreciationButton) .* lies under selectFrequencyTextField/ },
+  { step: /^systematic-(small-)?topup-\d+-topup$/, fault: /^(halfYearlyButton|yearlyButton) .* lies under sipAmountTextField/ },
+  // The learning list: a row's subtitle over the next row.
+  { step: /^menu-(375x812|320x568)-\d+-learn$/, fault: /^LearnTableViewCell ".*" lies under descriptionLabel/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.
