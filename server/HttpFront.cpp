@@ -183,7 +183,7 @@ bool HttpFront::process_and_close_socket(socket_t sock)
             std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
         auto remaining = keep_alive_max_count_;
         auto isServing = [this] { return svr_sock_ != INVALID_SOCKET; };
-        while (isServing() && remaining > 0 && stream.waitForRequest(std::chrono::seconds(keep_alive_timeout_sec_), isServing)) {
+        while (isServing() && remaining > 0 && stream.waitForRequest(idleTimeout_, isServing)) {
             --remaining;
             bool closed = false;
             stream.startRequest();

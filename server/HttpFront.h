@@ -5,6 +5,7 @@
 
 #include <openssl/ssl.h>
 
+#include <chrono>
 #include <string>
 
 namespace server {
@@ -23,12 +24,15 @@ public:
     ~HttpFront() override;
 
     bool isValid() const { return !wantsTls_ || tls_ != nullptr; }
+    /// How long a kept connection may wait for its next request before it is closed.
+    void setIdleTimeout(std::chrono::milliseconds idle) { idleTimeout_ = idle; }
 
     static constexpr char const* originalMethodHeader = "X-Original-Method";
 
 private:
     bool process_and_close_socket(socket_t sock) override;
 
+    std::chrono::milliseconds idleTimeout_ { 2000 };
     bool wantsTls_ = false;
     SSL_CTX* tls_ = nullptr;
 };

@@ -221,7 +221,7 @@ struct StandInServer::Impl {
         http->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
         // Replies go out in two writes; without this each waits for the client's delayed ACK.
         http->set_tcp_nodelay(true);
-        http->set_keep_alive_timeout(2);
+        http->setIdleTimeout(options.keepAliveTimeout);
         http->set_keep_alive_max_count(1000);
         // No request of the API comes near this; a picture is refused above 5 MB by its route.
         http->set_payload_max_length(8 * 1024 * 1024);

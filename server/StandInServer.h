@@ -42,6 +42,8 @@ public:
         std::chrono::seconds refreshTokenLifetime { 24 * 3600 };
         /// Prints one line per request (method and path only).
         bool printRequests = false;
+        /// How long a kept connection may stay idle before the server closes it.
+        std::chrono::milliseconds keepAliveTimeout { 2000 };
     };
 
     explicit StandInServer(Options options);

@@ -47,6 +47,8 @@ struct CurlTransfer {
     bool redirecting = false;
     /// A redirect to another scheme, host or port ended the exchange.
     bool leftOrigin = false;
+    /// Sent once more, on a new connection, after a kept one proved closed.
+    bool resent = false;
 };
 
 namespace {
@@ -254,6 +256,17 @@ std::shared_ptr<void> readBody(Request const& request, Response const& response)
     }
 }
 
+/// A kept connection that the server closed while it sat idle: writing the request to it fails
+/// before any byte of a reply came, so the server cannot have taken the request. libcurl sends
+/// again itself when such a connection proves closed as it reads, not when it fails as it writes.
+bool metClosedKeptConnection(CURL* easy, CURLcode code)
+{
+    long connects = -1;
+    long replyBytes = -1;
+    return code == CURLE_SEND_ERROR && curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK
+        && connects == 0 && curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &replyBytes) == CURLE_OK && replyBytes == 0;
+}
+
 void postCompletion(Transport::Completion completion, Response response)
 {
     dispatch::MainQueue::main().post([completion = std::move(completion), response = std::move(response)]() mutable {
@@ -271,6 +284,7 @@ struct CurlTransport::Worker {
     void begin(std::unique_ptr<CurlTransfer> transfer);
     std::optional<Error> prepare(CurlTransfer& transfer);
     void collectFinished();
+    bool resend(CurlTransfer& transfer);
     void expireIdle();
     int waitMilliseconds() const;
     void finish(TaskId id, Response response);
@@ -517,6 +531,8 @@ void CurlTransport::Worker::collectFinished()
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
         if (!transfer)
             continue;
+        if (!transfer->resent && metClosedKeptConnection(easy, code) && resend(*transfer))
+            continue;
         Response response;
         if (transfer->leftOrigin) {
             response.error = Error { Error::Kind::Other, "a redirect to another scheme, host or port was refused" };
@@ -534,6 +550,21 @@ void CurlTransport::Worker::collectFinished()
         }
         finish(transfer->id, std::move(response));
     }
+}
+
+bool CurlTransport::Worker::resend(CurlTransfer& transfer)
+{
+    curl_multi_remove_handle(multi, transfer.easy);
+    if (transfer.upload && std::fseek(transfer.upload, 0, SEEK_SET) != 0)
+        return false;
+    transfer.resent = true;
+    transfer.response = {};
+    transfer.downloaded = 0;
+    transfer.uploaded = 0;
+    transfer.errorBuffer[0] = '\0';
+    transfer.lastActivity = SteadyClock::now();
+    curl_easy_setopt(transfer.easy, CURLOPT_FRESH_CONNECT, 1L);
+    return curl_multi_add_handle(multi, transfer.easy) == CURLM_OK;
 }
 
 void CurlTransport::Worker::expireIdle()

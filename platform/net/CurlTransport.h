@@ -10,7 +10,8 @@ namespace net {
 struct Configuration;
 
 /// Runs every exchange of one session on a single worker thread and posts each completion to
-/// the main queue. Connections are kept and reused between exchanges; nothing is stored
+/// the main queue. Connections are kept and reused between exchanges (a request that finds a
+/// kept connection closed by the server goes once more on a new one); nothing is stored
 /// between them (no cookies, no cache, no credentials). Pinned hosts and the extra CA file come
 /// from the configuration; pinning needs libcurl built on OpenSSL, and without it a pinned host
 /// is refused rather than trusted. A session with pins follows redirects only within the origin

@@ -36,6 +36,7 @@ StandInAppTest::StandInAppTest(Setup setup)
     server::StandInServer::Options options;
     options.configPath = folder / "bundle.json";
     options.dataDir = folder / "server";
+    options.keepAliveTimeout = setup.keepAliveTimeout;
     stand = std::make_unique<server::StandInServer>(options);
     stand->start();
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ protected:
         /// launch then opens for real; TearDown closes it before the server stops.
         bool realtimeStream = false;
         bool registerStoryboards = false;
+        /// How long the server keeps an idle connection open.
+        std::chrono::milliseconds keepAliveTimeout { 2000 };
     };
 
     explicit StandInAppTest(Setup setup);

@@ -29,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace plenwick;
 
@@ -44,8 +46,9 @@ std::vector<DataReply> const genericFailure { { false, "Some error occurred, Ple
 
 class AppShellIntegrationTest : public test::StandInAppTest {
 protected:
-    AppShellIntegrationTest()
-        : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true, .registerStoryboards = true })
+    explicit AppShellIntegrationTest(std::chrono::milliseconds keepAliveTimeout = std::chrono::milliseconds(2000))
+        : StandInAppTest({ .certificateName = pinnedName, .fakeRealtimeDatabase = true, .registerStoryboards = true,
+              .keepAliveTimeout = keepAliveTimeout })
     {
         for (auto endPoint : { EndPointUrl::userProfile, EndPointUrl::folioList }) {
             stand->router().add("GET", stand->paths().data(endPointPath(endPoint)),
@@ -170,6 +173,64 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
     }
     EXPECT_EQ(logged(profilePath) + logged(stand->paths().data(endPointPath(EndPointUrl::folioList))), 80u)
         << "each request twice: with the expired token, then the new one";
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+/// Busy threads on half the cores for as long as it lives.
+class CpuHog {
+public:
+    CpuHog()
+    {
+        for (unsigned index = 0; index < std::max(2u, std::thread::hardware_concurrency() / 2); ++index)
+            threads_.emplace_back([this] {
+                while (running_.load(std::memory_order_relaxed)) { }
+            });
+    }
+    ~CpuHog()
+    {
+        running_ = false;
+        for (auto& thread : threads_)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> running_ { true };
+    std::vector<std::thread> threads_;
+};
+
+/// A server that closes connections idle for 200 ms, so that storms keep meeting kept
+/// connections it has just closed.
+class AppShellStormTest : public AppShellIntegrationTest {
+protected:
+    AppShellStormTest()
+        : AppShellIntegrationTest(std::chrono::milliseconds(200))
+    {
+    }
+};
+
+TEST_F(AppShellStormTest, everyRequestRefusedAfterAnExpiryIsSentAgainAfterTheOneRefresh50TimesUnderLoad)
+{
+    settleLaunch();
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    auto const profilePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    CpuHog hog;
+    for (int storm = 0; storm < 50; ++storm) {
+        SCOPED_TRACE("storm " + std::to_string(storm));
+        stand->control().clearRequests();
+        stand->control().expireAccessTokens();
+        std::vector<std::unique_ptr<Recorder<DataReply>>> replies;
+        for (int index = 0; index < 20; ++index)
+            replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest()));
+        ASSERT_TRUE(test::runMainQueueUntil([&] {
+            return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
+        }, 30));
+        auto const answered = std::count_if(replies.begin(), replies.end(), [](auto const& recorder) {
+            return recorder->values().size() == 1 && recorder->values().front().success;
+        });
+        ASSERT_EQ(answered, 20);
+        ASSERT_EQ(logged(tokenPath), 1u) << "one refresh";
+        ASSERT_EQ(logged(profilePath), 40u) << "each request twice: with the expired token, then the new one";
+    }
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 

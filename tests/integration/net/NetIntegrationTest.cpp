@@ -27,9 +27,11 @@
 #include <thread>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -138,6 +140,95 @@ private:
     int socket_ = -1;
     int port_ = 0;
     std::string received_;
+    std::thread thread_;
+};
+
+/// Plain HTTP on loopback, for a kept connection that the server closes as the next request
+/// comes: the first request is answered and its connection kept; the next one on it is cut
+/// with a reset as its first bytes arrive. A request on a new connection is read whole and
+/// answered with the size of its body.
+class ClosingKeptListener {
+public:
+    ClosingKeptListener()
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 4);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~ClosingKeptListener()
+    {
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        ::close(socket_);
+    }
+
+    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int connections() const { return connections_; }
+
+private:
+    /// The body's size once the whole request is read; nothing when the connection ends first.
+    static std::optional<size_t> readRequest(int connection)
+    {
+        std::string received;
+        char buffer[65536];
+        size_t expected = std::string::npos;
+        while (received.size() < expected) {
+            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                return std::nullopt;
+            received.append(buffer, size_t(count));
+            auto headEnd = received.find("\r\n\r\n");
+            if (headEnd != std::string::npos && expected == std::string::npos) {
+                size_t bodyLength = 0;
+                auto field = received.find("Content-Length: ");
+                if (field != std::string::npos && field < headEnd)
+                    bodyLength = std::stoul(received.substr(field + 16));
+                expected = headEnd + 4 + bodyLength;
+            }
+        }
+        return received.size() - received.find("\r\n\r\n") - 4;
+    }
+
+    static void reply(int connection, std::string const& body, bool keep)
+    {
+        std::string text = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"
+            + (keep ? "" : "Connection: close\r\n") + "\r\n" + body;
+        ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+    void serve()
+    {
+        int kept = ::accept(socket_, nullptr, nullptr);
+        if (kept < 0)
+            return;
+        ++connections_;
+        if (readRequest(kept))
+            reply(kept, "{}", true);
+        pollfd next { kept, POLLIN, 0 };
+        ::poll(&next, 1, 10000);
+        linger now { 1, 0 };
+        ::setsockopt(kept, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        ::close(kept);
+
+        int fresh = ::accept(socket_, nullptr, nullptr);
+        if (fresh < 0)
+            return;
+        ++connections_;
+        if (auto size = readRequest(fresh))
+            reply(fresh, std::to_string(*size), false);
+        ::close(fresh);
+    }
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::atomic<int> connections_ = 0;
     std::thread thread_;
 };
 
@@ -446,6 +537,28 @@ TEST_F(NetIntegrationTest, aConnectionCutDuringTheHandshakeCannotConnectAndIsNot
     auto response = send(*session, net::Request::get(whole.url("/net/ping")));
     EXPECT_EQ(errorKind(response), "none") << "the relay itself keeps the pinned server trusted";
     EXPECT_EQ(response.status, 200);
+}
+
+TEST_F(NetIntegrationTest, aRequestThatMeetsAKeptConnectionClosedByTheServerGoesOnceMoreOnANewOne)
+{
+    // Where the reset finds the request varies: libcurl sends again itself from some places, so
+    // a few rounds make sure the rest are met.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ClosingKeptListener listener;
+        auto session = net::Session::make(net::Configuration {});
+        ASSERT_EQ(send(*session, net::Request::get(listener.url("/first"))).status, 200);
+
+        net::Request upload;
+        upload.method = "POST";
+        upload.url = listener.url("/second");
+        upload.body = std::string(2 * 1024 * 1024, 'j');
+        auto response = send(*session, upload);
+        EXPECT_EQ(errorKind(response), "none");
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, std::to_string(upload.body.size())) << "the whole body, on the new connection";
+        EXPECT_EQ(listener.connections(), 2);
+    }
 }
 
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
