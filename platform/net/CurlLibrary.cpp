@@ -1,9 +1,9 @@
 // CurlLibrary.cpp - the libcurl functions the platform calls, loaded by the first call.
 //
-// libcurl brings some thirty libraries of its own (TLS, LDAP, Kerberos, SSH, IDN...). Loaded
-// with the program they took a third of its start, before the first screen, which needs none
-// of them; the first exchange loads them instead, on the worker thread that makes it. Should
-// libcurl be missing, every call fails as libcurl reports a failure of its own.
+// libcurl brings some thirty libraries of its own (TLS, LDAP, Kerberos, SSH, IDN...). Linked
+// to the program, they were loaded and relocated before its first screen, which needs none of
+// them; the first session that makes exchanges loads them instead. Without libcurl every call
+// fails as libcurl itself reports a failure.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 

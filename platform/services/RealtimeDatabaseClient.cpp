@@ -1,7 +1,7 @@
 // RealtimeDatabaseClient.cpp - the worker's connect, read, back off loop and the main-queue side.
 //
-// The stream is read with the HTTP client the program loads anyway (the presenter's), not
-// libcurl: libcurl brings some thirty libraries, and the stream starts at launch.
+// The stream is read with cpp-httplib, which the program links anyway, not libcurl: libcurl
+// brings some thirty libraries, and the stream starts at launch.
 #include "platform/services/RealtimeDatabaseClient.h"
 
 #include "platform/dispatch/MainQueue.h"
