@@ -16,9 +16,9 @@ std::string kindOf(Dict const& body)
 {
     auto form = dict::string(body, "formType").value_or("");
     if (form == "STP" && dict::string(body, "stpType") == "T")
-        return "FLEXSTP";
-    if (form == "REDEMPTION" && dict::boolean(body, "isInstantRedemption").value_or(false))
-        return "INSTANTREDEMPTION";
+        form = "FLEXSTP";
+    else if (form == "REDEMPTION" && dict::boolean(body, "isInstantRedemption").value_or(false))
+        form = "INSTANTREDEMPTION";
     return form;
 }
 

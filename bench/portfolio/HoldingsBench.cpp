@@ -42,7 +42,7 @@ public:
         for (int number = pageIndex * 20; number < std::min(count_, (pageIndex + 1) * 20); ++number) {
             PortfolioModel holding;
             holding.schemeName = "ZORV Scheme " + std::to_string(number) + " Fund - Growth";
-            holding.schemeCode = "S" + std::to_string(number);
+            holding.schemeCode = std::string("S").append(std::to_string(number));
             holding.costValue = 1000 + number;
             holding.marketValue = 1100.5 + number;
             holding.closingUnits = 12.345;

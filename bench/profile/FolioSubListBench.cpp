@@ -25,7 +25,7 @@ std::string folioReply(int schemes)
 {
     Dict investments = Dict::array();
     for (int number = 0; number < schemes; ++number)
-        investments.push_back(Dict { { "schemeCode", "S" + std::to_string(number) },
+        investments.push_back(Dict { { "schemeCode", std::string("S").append(std::to_string(number)) },
             { "schemeName", "ZORV Scheme " + std::to_string(number) + " Fund - Growth" }, { "schemeType", "Open Ended" },
             { "maxAmount", "1250.50" } });
     Dict data { { "folioHoldingMode", "Single" }, { "cobmEnabled", true }, { "investments", investments } };

@@ -26,7 +26,7 @@ std::string folioMapReply(int folios)
 {
     Dict map = Dict::object();
     for (int number = 0; number < folios; ++number)
-        map["k" + std::to_string(number)] = std::to_string(1000000000 + number);
+        map[std::string("k").append(std::to_string(number))] = std::to_string(1000000000 + number);
     return Dict { { "status", true }, { "message", "ok" }, { "data", Dict { { "folioMap", map } } } }.dump();
 }
 

@@ -33,7 +33,7 @@ public:
         FavouritesListModel list;
         list.favouritesModels.emplace();
         for (int number = 0; number < count_; ++number)
-            list.favouritesModels->push_back({ "T" + std::to_string(number), "1029384756", "PURCHASE", "01-Dec-2026",
+            list.favouritesModels->push_back({ std::string("T").append(std::to_string(number)), "1029384756", "PURCHASE", "01-Dec-2026",
                 "ZORV Scheme " + std::to_string(number) + " Fund - Growth" });
         return rx::just(FavouritesListReply { true, "OK", list });
     }
@@ -54,7 +54,7 @@ public:
         SavedFoliosListModel list;
         list.savedFoliosModel.emplace();
         for (int number = 0; number < count_ / 2; ++number)
-            list.savedFoliosModel->push_back({ "F" + std::to_string(number), "05-Dec-2026", "Single", "Investor " + std::to_string(number), false, "Individual" });
+            list.savedFoliosModel->push_back({ std::string("F").append(std::to_string(number)), "05-Dec-2026", "Single", "Investor " + std::to_string(number), false, "Individual" });
         return rx::just(SavedFoliosListReply { true, "OK", list });
     }
     rx::Observable<SavedTransactionsListReply> savedTransactionAPI(Dict const&) override
@@ -62,7 +62,7 @@ public:
         SavedTransactionsListModel list;
         list.unsavedTransactionsModel.emplace();
         for (int number = 0; number < count_ - count_ / 2; ++number)
-            list.unsavedTransactionsModel->push_back({ "T" + std::to_string(number), "C", "SAVED", "REDEMPTION", "09-Dec-2026",
+            list.unsavedTransactionsModel->push_back({ std::string("T").append(std::to_string(number)), "C", "SAVED", "REDEMPTION", "09-Dec-2026",
                 "ZORV Scheme " + std::to_string(number) + " Fund - Growth", "Redemption" });
         return rx::just(SavedTransactionsListReply { true, "OK", list });
     }

@@ -1,4 +1,7 @@
 // RealtimeDatabaseClient.cpp - the worker's connect, read, back off loop and the main-queue side.
+//
+// The stream is read with cpp-httplib, which the program links anyway, not libcurl: libcurl
+// brings some thirty libraries, and the stream starts at launch.
 #include "platform/services/RealtimeDatabaseClient.h"
 
 #include "platform/dispatch/MainQueue.h"
@@ -6,7 +9,7 @@
 #include "platform/services/EventStreamParser.h"
 #include "platform/store/Bundle.h"
 
-#include <curl/curl.h>
+#include <httplib.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -15,22 +18,18 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace services {
 
 namespace {
-
-void initialiseCurl()
-{
-    static bool const initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
 
 std::string readFile(std::string const& path)
 {
@@ -56,6 +55,40 @@ X509* certificateFrom(std::string const& bytes)
     return d2i_X509(nullptr, &cursor, static_cast<long>(bytes.size()));
 }
 
+/// The folder of the system's trust, hashed by subject: a chain's issuer is looked up in it as
+/// the chain needs it, where the bundle file would be parsed whole at every connection.
+std::string systemTrustFolder()
+{
+    char const* configured = std::getenv(X509_get_default_cert_dir_env());
+    return configured && *configured ? configured : X509_get_default_cert_dir();
+}
+
+/// A store trusting `trusted` (PEM or DER bytes), to which the system's trust is added.
+X509_STORE* storeTrusting(std::string const& trusted)
+{
+    X509_STORE* store = X509_STORE_new();
+    if (!store)
+        return nullptr;
+    if (X509* certificate = certificateFrom(trusted)) {
+        X509_STORE_add_cert(store, certificate);
+        X509_free(certificate);
+    }
+    ERR_clear_error();
+    return store;
+}
+
+/// "https://host:port" and "/path" of a URL; an empty origin when it is neither http nor https.
+std::pair<std::string, std::string> originAndPath(std::string const& url)
+{
+    auto scheme = url.find("://");
+    if (scheme == std::string::npos || (url.compare(0, scheme, "http") != 0 && url.compare(0, scheme, "https") != 0))
+        return {};
+    auto path = url.find('/', scheme + 3);
+    if (path == std::string::npos)
+        return { url, "/" };
+    return { url.substr(0, path), url.substr(path) };
+}
+
 }
 
 struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
@@ -71,7 +104,7 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
-    CURLM* multi = nullptr;
+    httplib::Client* client = nullptr; // the connection under way
     std::thread worker;
     std::atomic<int> connections { 0 };
 
@@ -86,7 +119,6 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
     {
         if (worker.joinable())
             return;
-        initialiseCurl();
         worker = std::thread([self = shared_from_this()] { self->run(); });
     }
 
@@ -95,8 +127,8 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
         {
             std::lock_guard lock(mutex);
             stopping = true;
-            if (multi)
-                curl_multi_wakeup(multi);
+            if (client)
+                client->stop();
         }
         wake.notify_all();
         if (worker.joinable())
@@ -124,96 +156,58 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
         }
     }
 
-    struct Connection {
-        State* state;
-        CURL* easy;
-        EventStreamParser parser;
-        bool delivered = false;
-        bool refused = false;
-    };
-
-    static size_t receive(char* data, size_t size, size_t count, void* context)
-    {
-        auto* connection = static_cast<Connection*>(context);
-        long status = 0;
-        curl_easy_getinfo(connection->easy, CURLINFO_RESPONSE_CODE, &status);
-        if (status != 200) {
-            connection->refused = true;
-            return 0; // not a stream of ours: drop it and try again later
-        }
-        connection->parser.feed(std::string_view(data, size * count));
-        return size * count;
-    }
-
-    static CURLcode configureTls(CURL*, void* sslContext, void* context)
-    {
-        auto* state = static_cast<State*>(context);
-        if (X509* certificate = certificateFrom(state->trustedCertificate)) {
-            X509_STORE_add_cert(SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext)), certificate);
-            X509_free(certificate);
-        }
-        ERR_clear_error();
-        return CURLE_OK;
-    }
-
     /// One connection from connect to drop; whether it delivered an event.
     bool connectOnce()
     {
-        CURL* easy = curl_easy_init();
-        if (!easy)
+        auto [origin, path] = originAndPath(options.url);
+        if (origin.empty())
             return false;
-        Connection connection { this, easy, EventStreamParser([this, &connection](std::string const& type, std::string const& data) {
+        httplib::Client connection(origin);
+        if (!connection.is_valid())
+            return false;
+        connection.set_connection_timeout(10);
+        // A connection that receives nothing (not even a keep-alive comment) this long is dropped.
+        connection.set_read_timeout(static_cast<time_t>(options.silenceTimeout.count()));
+        connection.set_keep_alive(false);
+        connection.set_decompress(false);
+        connection.enable_server_certificate_verification(true);
+        if (origin.starts_with("https")) {
+            connection.set_ca_cert_store(storeTrusting(trustedCertificate));
+            connection.set_ca_cert_path("", systemTrustFolder());
+        }
+
+        bool delivered = false;
+        EventStreamParser parser([this, &delivered](std::string const& type, std::string const& data) {
             if (!type.empty() && type != "put")
                 return;
             auto root = dict::parse(data);
             if (!root)
                 return; // a malformed event changes nothing
-            if (!connection.delivered)
+            if (!delivered)
                 ++connections;
-            connection.delivered = true;
+            delivered = true;
             publish(std::move(*root));
-        }) };
-
-        curl_slist* headers = curl_slist_append(nullptr, "Accept: text/event-stream");
-        headers = curl_slist_append(headers, "Cache-Control: no-cache");
-        curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 10'000L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.silenceTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &connection);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!trustedCertificate.empty()) {
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, configureTls);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
-        }
-
-        CURLM* handle = curl_multi_init();
-        curl_multi_add_handle(handle, easy);
+        });
         {
             std::lock_guard lock(mutex);
-            multi = handle;
+            if (stopping)
+                return false;
+            client = &connection;
         }
-        int running = 1;
-        while (running > 0 && !isStopping()) {
-            if (curl_multi_perform(handle, &running) != CURLM_OK)
-                break;
-            if (running > 0)
-                curl_multi_poll(handle, nullptr, 0, 1000, nullptr);
-        }
+        connection.Get(
+            // Uncompressed: a compressed stream may hold an event back until more follow.
+            path, { { "Accept", "text/event-stream" }, { "Cache-Control", "no-cache" }, { "Accept-Encoding", "identity" } },
+            // Not a stream of ours: dropped, and tried again later.
+            [this](httplib::Response const& response) { return response.status == 200 && !isStopping(); },
+            [&](char const* data, size_t size) {
+                parser.feed(std::string_view(data, size));
+                return !isStopping();
+            });
         {
             std::lock_guard lock(mutex);
-            multi = nullptr;
+            client = nullptr;
         }
-        curl_multi_remove_handle(handle, easy);
-        curl_multi_cleanup(handle);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
-        return connection.delivered;
+        return delivered;
     }
 
     /// Worker thread: hands a root to the main queue.

@@ -14,7 +14,7 @@ class Bundle;
 namespace services {
 
 /// Subscribes to an event stream whose every event carries the root's whole JSON, on a worker
-/// thread of its own (libcurl), and hands each new root to the observers on the main queue.
+/// thread of its own, and hands each new root to the observers on the main queue.
 /// A dropped or refused connection is tried again after 0.5 s, doubling to 10 s at most; a
 /// root equal to the last one delivered (as after a reconnect) is not delivered again.
 class RealtimeDatabaseClient final : public RealtimeDatabase {
@@ -36,7 +36,8 @@ public:
     static std::unique_ptr<RealtimeDatabaseClient> fromBundle(store::Bundle const& bundle);
 
     explicit RealtimeDatabaseClient(Options options);
-    /// Stops the worker at once, even in the middle of a connection.
+    /// Stops the worker at once, even in the middle of a stream; a connection still being set
+    /// up (10 s at most) is waited for.
     ~RealtimeDatabaseClient() override;
 
     /// Connects on the first observation; a known root reaches the new observer on a later

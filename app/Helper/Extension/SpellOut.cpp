@@ -68,8 +68,10 @@ std::string spellOutStyle(std::string_view text)
     if (!fraction.empty()) {
         // Digit by digit after the point, as the rules spell a fraction.
         words += " point";
-        for (char digit : fraction)
-            words += " " + wordsOf(*formatter, digit - '0');
+        for (char digit : fraction) {
+            words += ' ';
+            words += wordsOf(*formatter, digit - '0');
+        }
     }
     return capitalized(words) + " Rupees Only";
 }
