@@ -77,9 +77,9 @@ inline ui::ActivityIndicatorView* spinner(ui::SceneBuilder& b, std::string name,
     return indicator;
 }
 
-inline ui::Label* line(ui::SceneBuilder& b, std::string name, ui::Rect frame, double size = 14)
+inline ui::Label* line(ui::SceneBuilder& b, std::string name, ui::Rect frame, double size = 14, ui::View* parent = nullptr)
 {
-    auto* label = b.add<ui::Label>(std::move(name), frame);
+    auto* label = b.add<ui::Label>(std::move(name), frame, parent);
     label->setFont(AppFonts::regular(size));
     label->setTextColor(AppColors::darkGrey);
     label->setNumberOfLines(0);

@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace plenwick {
@@ -83,24 +84,32 @@ void layoutTutorial(TutorialViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(AppColors::darkBlue);
     auto phone = b.root().bounds();
     double column = phone.width() - 48;
-    vc.firstImageViewOutlet = b.add<ui::ImageView>("firstImageViewOutlet", { 0, 0, phone.width(), phone.height() });
+    // The pictures are drawn for a 375 × 812 phone, their chart between 150 and 385 points down.
+    // On a short phone the picture moves up so that its chart starts under Skip, and the lines
+    // start under the chart in smaller type; elsewhere they sit above the dots.
+    double scale = phone.width() / 375;
+    bool compact = phone.height() < 700;
+    double pictureTop = compact ? 92 - 150 * scale : 0;
+    double pictureHeight = std::max(812 * scale, phone.height() - pictureTop);
+    vc.firstImageViewOutlet = b.add<ui::ImageView>("firstImageViewOutlet", { 0, pictureTop, phone.width(), pictureHeight });
     vc.firstImageViewOutlet->setContentMode(ui::ContentMode::ScaleAspectFill);
     vc.firstImageViewOutlet->setClipsToBounds(true);
 
-    // The lines sit above the dots, as far from the phone's foot on any phone.
-    double top = phone.height() - 324;
+    double top = compact ? pictureTop + 385 * scale + 8 : phone.height() - 324;
+    double titleSize = compact ? 20 : 24;
+    double titleHeight = compact ? 50 : 64;
     vc.firstLabelOutlet = b.add<ui::Label>("firstLabelOutlet", { 24, top, column, 20 });
     vc.firstLabelOutlet->setText(texts.first);
     vc.firstLabelOutlet->setFont(AppFonts::bold(14));
     vc.firstLabelOutlet->setTextColor(AppColors::turquoise);
 
-    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, top + 28, column, 64 });
+    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, top + (compact ? 24 : 28), column, titleHeight });
     vc.secondLabelOutlet->setText(texts.second);
-    vc.secondLabelOutlet->setFont(AppFonts::bold(24));
+    vc.secondLabelOutlet->setFont(AppFonts::bold(titleSize));
     vc.secondLabelOutlet->setTextColor(ui::Color::white());
     vc.secondLabelOutlet->setNumberOfLines(2);
 
-    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, top + 100, column, 80 });
+    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, top + (compact ? 78 : 100), column, compact ? 60 : 80 });
     vc.thirdLabelOutlet->setText(texts.third);
     vc.thirdLabelOutlet->setFont(AppFonts::regular(16));
     vc.thirdLabelOutlet->setTextColor(ui::Color::white(1, 0.85));

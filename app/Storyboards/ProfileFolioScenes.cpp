@@ -16,11 +16,13 @@
 #include "app/Modules/Profile/View/UpdateIFSCCodeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/PlanSceneParts.h"
 #include "app/Storyboards/SceneParts.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 
 namespace plenwick {
@@ -191,7 +193,9 @@ void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
     double right = 2 * margin + column;
     b.root().setBackgroundColor(ui::Color::white());
     navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Folio Details");
-    auto* page = b.add<ui::ScrollView>("contentScrollView", { 0, headerHeight, width, bounds.height() - headerHeight });
+    // Above the tab bar, scrolling on a short phone; the last buttons come up clear of the floating button.
+    auto* page = b.add<ui::ScrollView>("contentScrollView", { 0, headerHeight, width, bounds.height() - headerHeight - ui::TabBar::height });
+    keepClearOfFloatingButton(*page);
 
     vc.folioNumberLabel = captioned(b, page, "Folio Number", "folioNumberLabel", margin, 16, column);
     vc.holdingModeLabel = captioned(b, page, "Holding Mode", "holdingModeLabel", right, 16, column);
@@ -231,13 +235,15 @@ void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
     page->setContentSize({ width, y + 140 + FolioDetailsViewController::guardianBlockHeight + 24 });
 }
 
-/// A caption and a field, 72 points in all.
+/// A caption and, below it, a field whose floating caption and warning keep clear of the next: 100 points in all.
+constexpr double kycFieldStep = 100;
+
 CustomTextField* kycField(ui::SceneBuilder& b, FolioUpdateKycViewController& vc, std::string const& caption, std::string name,
-    std::string placeholder, double y)
+    std::string placeholder, double y, ui::View* page)
 {
-    auto* title = line(b, name + "Caption", { margin, y, widthOf(b) - 2 * margin, 20 });
+    auto* title = line(b, name + "Caption", { margin, y, page->bounds().width() - 2 * margin, 20 }, 14, page);
     title->setText(caption);
-    return field(b, vc, std::move(name), std::move(placeholder), y + 24);
+    return field(b, vc, std::move(name), std::move(placeholder), y + 34, 0, page);
 }
 
 void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
@@ -245,28 +251,33 @@ void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Update KYC");
-    vc.occupationField = kycField(b, vc, "Occupation", "occupationField", "Select occupation", 100);
-    vc.grossAnnualIncomeField = kycField(b, vc, "Gross Annual Income", "grossAnnualIncomeField", "Select income slab", 172);
-    auto* orLabel = line(b, "orLabel", { margin, 244, width - 2 * margin, 20 });
+    // Above the tab bar, scrolling on a short phone.
+    auto* page = b.add<ui::ScrollView>("formScrollView", { 0, headerHeight, width, heightOf(b) - headerHeight - ui::TabBar::height });
+    keepClearOfFloatingButton(*page);
+    double y = 16;
+    vc.occupationField = kycField(b, vc, "Occupation", "occupationField", "Select occupation", y, page);
+    vc.grossAnnualIncomeField = kycField(b, vc, "Gross Annual Income", "grossAnnualIncomeField", "Select income slab", y += kycFieldStep, page);
+    auto* orLabel = line(b, "orLabel", { margin, y += kycFieldStep, width - 2 * margin, 20 }, 14, page);
     orLabel->setText("or");
     orLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.netWorthField = kycField(b, vc, "Net Worth", "netWorthField", "Net worth in rupees", 264);
+    vc.netWorthField = kycField(b, vc, "Net Worth", "netWorthField", "Net worth in rupees", y += 24, page);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.netWorthDateField = kycField(b, vc, "Net Worth as on", "netWorthDateField", "dd-MMM-yyyy", 336);
-    auto* pepTitle = line(b, "pepCaptionLabel", { margin, 412, width - 2 * margin, 20 });
+    vc.netWorthDateField = kycField(b, vc, "Net Worth as on", "netWorthDateField", "dd-MMM-yyyy", y += kycFieldStep, page);
+    auto* pepTitle = line(b, "pepCaptionLabel", { margin, y += kycFieldStep, width - 2 * margin, 20 }, 14, page);
     pepTitle->setText("Political Exposure");
     double third = (width - 2 * margin - 16) / 3;
+    double choices = y += 24;
     auto pep = [&](std::string name, std::string title, double x) {
-        auto* button = b.add<BalckTextButton>(std::move(name), { x, 436, third, 36 });
-        button->setTitle(std::move(title), ui::ControlState::Normal);
+        auto* button = scenes::choiceButton<BalckTextButton>(b, std::move(name), title, { x, choices, third, 36 }, page);
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.pepAction(button); });
         return button;
     };
     vc.politicallyExposedButton = pep("politicallyExposedButton", "Exposed", margin);
     vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related", margin + third + 8);
     vc.noneButton = pep("noneButton", "None", margin + 2 * (third + 8));
-    auto* save = mainButton(b, "saveButton", "Save", 492);
+    auto* save = mainButton(b, "saveButton", "Save", y += 60, page);
     save->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.saveAction(); });
+    page->setContentSize({ width, y + 48 + 16 });
 }
 
 }

@@ -107,18 +107,22 @@ void layoutPaymentWeb(PaymentWebViewController& vc, ui::SceneBuilder& b)
 
 using FieldSpec = std::tuple<ui::Outlet<CustomTextField>*, char const*, char const*>;
 
-/// A transfer's screen: its fields one under another, 70 apart, then the declaration and
-/// Proceed, scrolling where the phone is short.
+/// How far apart a transfer's fields stand: a field's warning (35 points under it) ends clear of
+/// the next field's floating caption (12 points over it).
+constexpr double transferFieldStep = 90;
+
+/// A transfer's screen: its fields one under another, then the declaration and Proceed,
+/// scrolling where the phone is short.
 template<class Screen>
 void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, std::initializer_list<FieldSpec> fields)
 {
     backCancelHeader(b, title, [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
-    double declarationTop = 22 + 70 * static_cast<double>(fields.size()) + 10;
+    double declarationTop = 22 + transferFieldStep * static_cast<double>(fields.size()) + 10;
     auto* page = body(b, declarationTop + declarationHeight + 16);
     double y = 22;
     for (auto [outlet, name, placeholder] : fields) {
         *outlet = paymentField(b, name, placeholder, y, page);
-        y += 70;
+        y += transferFieldStep;
     }
     declarationAndProceed(vc, b, declarationTop, page);
 }

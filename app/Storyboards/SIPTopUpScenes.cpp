@@ -14,7 +14,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBar.h"
 
 namespace plenwick {
 
@@ -23,11 +22,10 @@ namespace {
 constexpr double submitHeight = 56;
 constexpr double headerBottom = 88;
 
-// Where Submit ends: the plan list's tab bar and floating transact button stay over a pushed
-// screen, so Submit sits above both.
+// Where Submit ends: at the screen's foot, the tab bar hidden while the top-up shows.
 double submitBottom(ui::SceneBuilder& b)
 {
-    return b.root().bounds().height() - ui::TabBar::height - 72;
+    return b.root().bounds().height();
 }
 
 template<class Value = DarkContentLabel>
@@ -44,8 +42,12 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     double submitTop = submitBottom(b) - submitHeight;
     double inner = width - 48;
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, headerBottom, width, submitTop - headerBottom });
+    vc.scrollView = scroll;
+    // The form's place and the mandate below it take the height of the form's shown rows once
+    // it lays them out.
     vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 0, width, 750 }, scroll);
-    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 260 }, scroll);
+    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 240 }, scroll);
+    vc.bankSectionView = bankSection;
     auto* bankTitle = b.add<DarkContentLabel>("otmTitleLabel", { 24, 8, inner, 30 }, bankSection);
     bankTitle->setText("OTM (One Time Mandate)");
     vc.selectBankTextField = b.add<CustomTextField>("selectBankTextField", { 24, 44, inner, 44 }, bankSection);
@@ -61,7 +63,7 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     vc.otmAmountLabel = light("otmAmountLabel", "Max Amount");
     vc.otmNumberLabel = light("otmNumberLabel", "UMRN");
     vc.otmExpDateLabel = light("otmExpDateLabel", "Expiry Date");
-    scroll->setContentSize({ width, 1010 });
+    scroll->setContentSize({ width, 990 });
     vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, submitTop, width, submitHeight });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });

@@ -155,15 +155,14 @@ void layoutCancellation(SystematicCancellationDetailsVC& vc, ui::SceneBuilder& b
     ui::View* bar = nullptr;
     vc.navTitleLabel = cornerHeader(b, "", &bar);
     double width = scenes::widthOf(b);
-    // The tab bar and the floating transact button stay over a pushed screen: the buttons sit
-    // above both.
-    double height = b.root().bounds().height() - ui::TabBar::height - 72;
+    double height = b.root().bounds().height();
     vc.noticeView = std::make_shared<ui::View>(ui::Rect { 0, 0, width, 56 });
     auto notice = std::make_shared<DarkContentLabel>(ui::Rect { 16, 8, width - 32, 40 });
     notice->setNumberOfLines(2);
     notice->setText("Please check the details below. Confirm cancels the registration.");
     vc.noticeView->addSubview(notice);
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 170 });
+    // The rows scroll above the buttons, the last one clear of them.
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 88 - 88 });
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     vc.tableView->registerCell("SystematicSummaryTableViewCell", makeSummaryCell);
     double button = (width - 64) / 2;

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace ui {
+class ScrollView;
 class View;
 }
 
@@ -19,9 +20,12 @@ struct KeyboardViews {
 };
 KeyboardViews keyboardViewsOf(ui::View& responder);
 
-/// Stands in for the keyboard manager component. Nothing here moves views or builds toolbars:
-/// the keyboard is not drawn, so the manager only keeps the settings the app gives it, for the
-/// presenter and for tests. Defaults are the component's own. Main thread only.
+/// Stands in for the keyboard manager component. The keyboard is not drawn here; the manager
+/// keeps the settings the app gives it, for the presenter and for tests, and keeps the field
+/// being edited in sight: when a field or text view starts editing, the nearest scroll view
+/// around it scrolls it clear of the keyboard's parts and of the bars drawn over that scroll
+/// view (a bottom bar, the tab bar), its bottom inset lengthened while the editing lasts so that
+/// the last field can come up too. Defaults are the component's own. Main thread only.
 class KeyboardManager {
 public:
     static KeyboardManager& shared();
@@ -40,8 +44,22 @@ public:
     /// accessory view (44 unless sized), else this manager's toolbar (44) when it shows one.
     double coveredHeight(ui::View& responder) const;
 
+    /// Scrolls `responder` into sight as described above, now (the manager does it on the turn
+    /// of the main queue after a field starts editing, once its editing events have moved what
+    /// they move and the layout pass has run).
+    void scrollIntoSight(ui::View& responder);
+    /// Gives back the inset lent to a scroll view for editing, once no field in it edits.
+    void editingEnded();
+
     /// Back to the defaults (a test's fresh start).
-    void reset() { *this = KeyboardManager(); }
+    void reset();
+
+private:
+    KeyboardManager() = default;
+    void giveBackInset();
+
+    std::weak_ptr<ui::ScrollView> lentTo_;
+    double lentInset_ = 0;
 };
 
 }

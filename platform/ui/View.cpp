@@ -1,6 +1,7 @@
 #include "platform/ui/View.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
@@ -17,6 +18,7 @@ struct Registry {
     std::vector<View*> needingLayout;
     std::vector<View*> needingDisplay;
     std::vector<View*> firstResponders; // at most one per tree
+    std::function<void(View&, bool)> firstResponderObserver;
     bool hookInstalled = false;
     unsigned long long displayRevision = 0;
 };
@@ -559,6 +561,24 @@ bool View::isFirstResponder() const
     return std::find(list.begin(), list.end(), this) != list.end();
 }
 
+namespace {
+
+// Tells the process-wide observer, unless the view went away in its own editing events.
+void tellFirstResponderObserver(std::weak_ptr<View> const& weak, bool isFirst)
+{
+    auto view = weak.lock();
+    auto observer = viewRegistry().firstResponderObserver;
+    if (view && observer)
+        observer(*view, isFirst);
+}
+
+}
+
+void setFirstResponderObserver(std::function<void(View&, bool)> observer)
+{
+    viewRegistry().firstResponderObserver = std::move(observer);
+}
+
 bool View::becomeFirstResponder()
 {
     if (isFirstResponder())
@@ -569,11 +589,15 @@ bool View::becomeFirstResponder()
         if (!current->canResignFirstResponder())
             return false;
         removeView(viewRegistry().firstResponders, current);
+        auto left = current->weak_from_this();
         current->didResignFirstResponder();
+        tellFirstResponderObserver(left, false);
     }
     viewRegistry().firstResponders.push_back(this);
     noteDisplayChange();
+    auto self = weak_from_this();
     didBecomeFirstResponder();
+    tellFirstResponderObserver(self, true);
     return true;
 }
 
@@ -585,7 +609,9 @@ bool View::resignFirstResponder()
         return false;
     removeView(viewRegistry().firstResponders, this);
     noteDisplayChange();
+    auto self = weak_from_this();
     didResignFirstResponder();
+    tellFirstResponderObserver(self, false);
     return true;
 }
 
@@ -599,7 +625,9 @@ void View::resignFirstResponderInside(bool force)
             continue;
         removeView(viewRegistry().firstResponders, responder);
         noteDisplayChange();
+        auto left = responder->weak_from_this();
         responder->didResignFirstResponder();
+        tellFirstResponderObserver(left, false);
     }
 }
 

@@ -51,8 +51,11 @@ async function pick(page, field, text, shoot = undefined) {
   await fieldShows(page, field, text);
 }
 
-async function type(page, field, text) {
+// Types into the field, which stays whole in sight while it is edited (the form scrolls it above the
+// bar and the keyboard's), then Done.
+async function type(page, field, text, size) {
   await typeInto(page, field, text);
+  if (size) await inSight(page, size, field);
   await phone(page).getByText("Done", { exact: true }).first().click();
 }
 
@@ -113,7 +116,7 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   } else {
     await view(page, "noneButton").click();
     await pick(page, "countryTextField", "India");
-    await type(page, "cityTextField", "Pune");
+    await type(page, "cityTextField", "Pune", size);
     await pick(page, "addressTextField", "Residential");
   }
   await shoot("fatca");
@@ -142,12 +145,12 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await inSight(page, size, "bankNameField", "accountTypeField", "previousButton", "nextButton");
   await pick(page, "accountTypeField", "Savings");
   await pick(page, "payoutMechanismField", "NEFT");
-  await type(page, "micrNumberField", "400002011");
-  await type(page, "accountNumberField", "123456789012");
-  await type(page, "verifyAccountNumberField", "123456789012");
-  await type(page, "ifscCodeField", "BAYS0001234");
-  await type(page, "branchNameField", "Bandra");
-  await type(page, "branchLocationField", "Mumbai");
+  await type(page, "micrNumberField", "400002011", size);
+  await type(page, "accountNumberField", "123456789012", size);
+  await type(page, "verifyAccountNumberField", "123456789012", size);
+  await type(page, "ifscCodeField", "BAYS0001234", size);
+  await type(page, "branchNameField", "Bandra", size);
+  await type(page, "branchLocationField", "Mumbai", size);
   // The wheel over the form brings the cheque leaf up (the previous pages' forms stay drawn aside).
   await scrollOver(page, "bankNameField", 800);
   await page.waitForTimeout(300);

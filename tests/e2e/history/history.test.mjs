@@ -155,3 +155,34 @@ test("the history and a statement form on a small phone", async () => {
   await view(page, "periodButton").click();
   await shoot("capital-gain");
 });
+
+// The side menu's learning topics on both phones: each subtitle wraps inside its own row, under its title.
+for (const screen of ["375x812", "320x568"]) {
+  test(`the learning topics fit a ${screen} phone`, async () => {
+    const app = await walk.stack.startApp({ name: `learn-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const shoot = screenshotter(page, `learn-${screen}`);
+    await signIn(page, app.url);
+    await waitForView(page, "menuButton", 20000);
+    await view(page, "menuButton").click();
+    await page.waitForTimeout(400); // the menu's slide-in
+    await rows(page).filter({ hasText: "Learn" }).first().click();
+    await waitForView(page, "learnTableView");
+    const topic = rows(page).filter({ hasText: "Child Education" }).first();
+    await topic.waitFor();
+    await shoot("topics");
+    for (const cell of await rows(page).all()) {
+      const [box, title, subtitle] = [await cell.boundingBox(), await cell.locator('[data-name="titleLabel"]').boundingBox(),
+        await cell.locator('[data-name="descriptionLabel"]').boundingBox()];
+      if (!box || !title || !subtitle) continue;
+      const text = await cell.locator('[data-name="descriptionLabel"] span').first().evaluate((span) => {
+        const range = document.createRange();
+        range.selectNodeContents(span);
+        const r = range.getBoundingClientRect();
+        return { y: r.y, bottom: r.bottom };
+      });
+      assert.ok(text.y >= title.y + title.height - 0.5 && text.bottom <= box.y + box.height + 0.5,
+        `the subtitle of "${await cell.locator('[data-name="titleLabel"]').textContent()}" lies in its row under its title`);
+    }
+  });
+}

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
 
@@ -20,6 +20,8 @@ for (const screen of ["375x812", "320x568"]) {
     const { page } = walk.browser;
     const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `instant-redemption-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    const size = { width, height };
     const folio = investor.folios[0].folioNumber;
     const [scheme] = instant.folios[folio].schemeList;
     const [eligible, notEligible] = instant.folios[folio].bankList;
@@ -51,6 +53,8 @@ for (const screen of ["375x812", "320x568"]) {
     for (let i = 0; i < 5; ++i) await page.keyboard.press("Backspace");
     await page.keyboard.type("6000", { delay: 30 });
     await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
+    // While the amount is typed, the keyboard's bar leaves Previous and Next whole above it.
+    await inSight(page, size, "valueTextField", "previousButton", "nextButton");
     await shoot("amount");
     await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
     await waitForEnabled(page, "nextButton");

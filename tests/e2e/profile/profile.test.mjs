@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -17,6 +17,8 @@ const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').f
 // The walk on a phone of `screen` size, signing in with `password` and changing it to `changed`.
 async function walkProfile(name, screen, password, changed) {
   const { page } = walk.browser;
+  const [width, height] = (screen || "375x812").split("x").map(Number);
+  const size = { width, height };
   const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
   await signIn(page, app.url, { ...investor, password });
@@ -35,6 +37,25 @@ async function walkProfile(name, screen, password, changed) {
   await assert.doesNotReject(view(page, "holdingModeLabel").getByText("Single").waitFor());
   await assert.doesNotReject(view(page, "kycStatusLabel").getByText("Complete").waitFor());
   await shoot("folio-details");
+  // The page scrolls: its last buttons come up above the tab bar.
+  await scrollToEnd(page, "contentScrollView");
+  await inSight(page, size, "jointHolderButton", "otmButton");
+  await shoot("folio-details-end");
+
+  // The KYC update: each caption clear of its field, the exposure choices marked, Save in reach.
+  await view(page, "updateKycButton").click();
+  await waitForView(page, "occupationField");
+  await assert.doesNotReject(phone(page).getByText("○  Exposed").waitFor());
+  await inSight(page, size, "occupationFieldCaption", "grossAnnualIncomeFieldCaption", "occupationField", "grossAnnualIncomeField");
+  await shoot("update-kyc");
+  await scrollToEnd(page, "formScrollView");
+  await inSight(page, size, "netWorthDateFieldCaption", "netWorthDateField", "pepCaptionLabel", "politicallyExposedButton", "noneButton",
+    "saveButton");
+  await shoot("update-kyc-end");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingModeLabel");
+  await scrollOver(page, "contentScrollView", -600).catch(() => {});
+
   await view(page, "payoutBankButton").click();
   await assert.doesNotReject(phone(page).getByText("1. Harbour Bank (Default)").waitFor());
   await shoot("payout-banks");

@@ -105,7 +105,14 @@ async function buyByNetBanking(page, url, shoot, size) {
 
   // Inside the NAV window the notice comes first.
   await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
-  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  if (await view(page, "okButton").isVisible()) {
+    // The notice's card is as tall as its lines: OK follows them closely.
+    const [notice, ok] = [await boxOnScreen(page, view(page, "nonLiquidNoticeLabel")), await boxOnScreen(page, view(page, "okButton"))];
+    assert.ok(ok.y - (notice.y + notice.height) <= 40, `OK follows the notice: ${JSON.stringify({ notice, ok })}`);
+    await inSight(page, size, "nonLiquidNoticeLabel", "okButton");
+    await shoot("nav-notice");
+    await view(page, "okButton").click();
+  }
   await waitForView(page, "submitButton");
   await assert.doesNotReject(phone(page).getByText(scheme.schemeName).first().waitFor());
   await shoot("review");
@@ -127,6 +134,23 @@ async function buyByNetBanking(page, url, shoot, size) {
     const slot = await row(page, mode).boundingBox();
     assert.ok(arrow && arrow.x >= slot.x && arrow.x + arrow.width <= slot.x + slot.width, `${mode}: its arrow sits in the row`);
   }
+  // NEFT/RTGS: a field's warning keeps clear of the next field's caption.
+  await row(page, "NEFT/RTGS").click();
+  await waitForView(page, "accountNumberField");
+  await typeInto(page, "accountNumberField", "123456789");
+  await typeInto(page, "verifyAccNoField", "123456780");
+  await typeInto(page, "ifscCodeField", "HARB");
+  await typeInto(page, "utrNoField", "12");
+  const apart = async (warning, field, caption) => {
+    const text = await boxOnScreen(page, phone(page).getByText(warning, { exact: true }).first());
+    const next = await boxOnScreen(page, view(page, field).getByText(caption, { exact: true }).first());
+    assert.ok(text && next && text.y + text.height <= next.y + 0.5, `"${warning}" ends above "${caption}": ${JSON.stringify({ text, next })}`);
+  };
+  await apart("Account number mismatch", "ifscCodeField", "IFSC Code");
+  await shoot("neft");
+  await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+  await view(page, "backButton").click();
+  await row(page, "Netbanking").waitFor();
   await row(page, "Netbanking").click();
 
   await waitForView(page, "bankTextField");

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -19,6 +19,8 @@ async function registerMonthlySTP(name, screen) {
   const { page } = walk.browser;
   const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
+  const [width, height] = (screen || "375x812").split("x").map(Number);
+  const size = { width, height };
   const held = investor.folios[0];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
   const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02G");
@@ -32,6 +34,14 @@ async function registerMonthlySTP(name, screen) {
   await buttonTitled(page, "nextButton", "Proceed");
   await assert.doesNotReject(phone(page).getByText("Make STP").first().waitFor());
   await waitForView(page, "distributorNoButton");
+  // Through a distributor: the EUIN choices and the self-declaration scroll up above the bar.
+  await view(page, "distributorYesButton").click();
+  await waitForView(page, "euinButton");
+  await view(page, "selfDeclerationButton").click();
+  await waitForView(page, "selfDeclerationLabel");
+  await scrollToEnd(page, "scrollView");
+  await inSight(page, size, "euinButton", "selfDeclerationButton", "selfDeclerationCheckButton", "selfDeclerationLabel");
+  await shoot("distributor-euin");
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
   await next(page);
@@ -66,6 +76,8 @@ async function registerMonthlySTP(name, screen) {
   await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  // The amount's floating caption keeps clear of the heading above the field.
+  await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
   await shoot("transfer");
   await next(page);
 

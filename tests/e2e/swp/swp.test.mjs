@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -19,6 +19,8 @@ async function registerMonthlySWP(name, screen) {
   const { page } = walk.browser;
   const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
+  const [width, height] = (screen || "375x812").split("x").map(Number);
+  const size = { width, height };
   const held = investor.folios[0];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
   const bank = held.banks[0];
@@ -55,6 +57,8 @@ async function registerMonthlySWP(name, screen) {
   for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");
   await page.keyboard.type("1100", { delay: 30 });
   await assert.doesNotReject(phone(page).getByText("One Thousand One Hundred Rupees Only").first().waitFor());
+  // The amount's floating caption keeps clear of the heading above the field.
+  await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
   await shoot("transfer");
   await next(page);
 

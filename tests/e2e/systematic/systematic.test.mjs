@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, serverLog, shown, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import { enabled } from "../planSteps.mjs";
 
@@ -32,7 +32,7 @@ async function loggedRequests(server, pathName) {
 
 // From the running SIPs, `plan`'s top-up: an amount and a cap amount, the review, the terms and
 // the success screen; the server then holds the top-up.
-async function topUp(page, shoot, plan) {
+async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   const before = (await loggedRequests(walk.stack.server, "/transaction/existing/sip/topup/approve")).length;
   await row(page, plan.sourceScheme).waitFor();
   await rows(page).filter({ hasText: plan.folioNumber }).filter({ hasText: plan.startDate }).first()
@@ -45,7 +45,12 @@ async function topUp(page, shoot, plan) {
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
+  // The form starts under the header, Submit stands at the foot, and the mandate scrolls up above it.
+  await inSight(page, size, "topUpFrequencyView", "submitButton");
   await shoot("topup");
+  await scrollToEnd(page, "scrollView");
+  await inSight(page, size, "otmTitleLabel", "selectBankTextField", "submitButton");
+  await shoot("topup-mandate");
   await view(page, "submitButton").click();
   await waitForText(page, "folioNumberLabel", plan.folioNumber);
   await assert.doesNotReject(shown(page, "20000").waitFor());
@@ -135,11 +140,30 @@ test("the demo investor tops up a running SIP", async () => {
   await topUp(page, screenshotter(page, "systematic-topup"), toppedUp);
 });
 
-test("the plan list on a small phone", async () => {
+test("the plan list and a cancellation summary on a small phone", async () => {
   const app = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const { page } = walk.browser;
+  const size = { width: 320, height: 568 };
   const shoot = screenshotter(page, "systematic-small");
   await openSIPs(page, app.url);
+  await row(page, "Systematic Investment Plan").click();
+  await waitForText(page, "registrationLabel", "Active Registrations:");
+  const target = activeSIPs[0];
+  await row(page, target.sourceScheme).waitFor();
+  await rows(page).filter({ hasText: target.folioNumber }).filter({ hasText: target.startDate }).first()
+    .locator('[data-name="transactButton"]').click();
+  await waitForText(page, "navigationTitleLabel", "SIP Cancellation Details");
+  await assert.doesNotReject(shown(page, target.sipRegistrationNumber).waitFor());
+  // The summary's last row scrolls up clear of Cancel and Confirm.
+  await scrollToEnd(page, "tableView");
+  const lastRow = rows(page).last();
+  await inSight(page, size, lastRow, "cancelButton", "confirmButton");
+  await shoot("summary-end");
+  await view(page, "cancelButton").click();
+  await view(page, "confirmButton").waitFor({ state: "detached" });
+  await page.waitForTimeout(400); // the pop's slide
+  await view(page, "backButton").click();
+
   await row(page, "Systematic Transfer Plan").click();
   await waitForText(page, "registrationLabel", "Active Registrations:");
   await assert.doesNotReject(shown(page, "Cancel").waitFor());
@@ -155,5 +179,5 @@ test("the top-up on a small phone", async () => {
   const { page } = walk.browser;
   await openSIPs(page, app.url);
   await row(page, "Systematic Investment Plan").click();
-  await topUp(page, screenshotter(page, "systematic-small-topup"), toppedUp);
+  await topUp(page, screenshotter(page, "systematic-small-topup"), toppedUp, { width: 320, height: 568 });
 });

@@ -1,11 +1,13 @@
 #include "app/Modules/LeftMenu/View/LearnViewController.h"
 
+#include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Helper/ServiceAddresses.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextMetric.h"
 
 namespace plenwick {
 
@@ -50,6 +52,21 @@ void LearnTableViewCell::configureCell(LearnTypes learnTypes)
 {
     titleLabel->setText(store::localizedString(topic(learnTypes).title));
     descriptionLabel->setText(store::localizedString(std::string(description(learnTypes))));
+    // The subtitle takes the lines it wraps to, and the row grows with it (heightFor).
+    auto frame = descriptionLabel->frame();
+    frame.size.height = descriptionHeight(learnTypes, frame.width());
+    descriptionLabel->setFrame(frame);
+}
+
+double LearnTableViewCell::descriptionHeight(LearnTypes learnTypes, double width)
+{
+    return ui::textSize(store::localizedString(std::string(description(learnTypes))), AppFonts::regular(14), width).height;
+}
+
+double LearnTableViewCell::heightFor(LearnTypes learnTypes, double width)
+{
+    // The subtitle's top (30) and the room below it, around what it wraps to across the row's margins.
+    return 30 + descriptionHeight(learnTypes, width - 32) + 10;
 }
 
 LearnViewController::LearnViewController() = default;
@@ -76,6 +93,13 @@ std::shared_ptr<ui::TableViewCell> LearnViewController::cellForRowAt(ui::TableVi
         return std::make_shared<ui::TableViewCell>();
     cell->configureCell(dataSource[static_cast<size_t>(indexPath.row)]);
     return cell;
+}
+
+double LearnViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    if (indexPath.row < 0 || indexPath.row >= numberOfRowsInSection(table, 0))
+        return table.estimatedRowHeight;
+    return LearnTableViewCell::heightFor(dataSource[static_cast<size_t>(indexPath.row)], table.bounds().width());
 }
 
 void LearnViewController::didSelectRowAt(ui::TableView& table, ui::IndexPath indexPath)

@@ -28,6 +28,11 @@ public:
 
     /// Title and subtitle, localised.
     void configureCell(LearnTypes learnTypes);
+    /// The row's height on a table `width` wide: the subtitle wraps.
+    static double heightFor(LearnTypes learnTypes, double width);
+
+private:
+    static double descriptionHeight(LearnTypes learnTypes, double width);
 };
 
 /// The seven learning topics; a tap opens the topic's page in the outside browser. Opened from
@@ -46,6 +51,7 @@ public:
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
     void didSelectRowAt(ui::TableView&, ui::IndexPath indexPath) override;
 };
 

@@ -13,6 +13,8 @@ namespace plenwick {
 SystematicCancellationDetailsVC::SystematicCancellationDetailsVC()
     : API(std::make_shared<SCDataController>())
 {
+    // Cancel and Confirm stand at the screen's foot, where the tab bar would be.
+    hidesBottomBarWhenPushed = true;
 }
 
 SystematicCancellationDetailsVC::~SystematicCancellationDetailsVC() = default;

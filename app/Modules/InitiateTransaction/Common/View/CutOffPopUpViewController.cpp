@@ -7,6 +7,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plenwick {
 
 CutOffDelegate::~CutOffDelegate() = default;
@@ -28,8 +31,39 @@ void CutOffPopUpViewController::viewDidLoad()
                         "pricing of units.");
     liquidNavPopup->setHidden(isNoNLiquidPopup);
     nonLiquidNavPopup->setHidden(!isNoNLiquidPopup);
+    if (isNoNLiquidPopup)
+        fitCardToNotice();
     activeLabel->addGestureRecognizer(
         std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer& recognizer) { tapLabel(recognizer); }));
+}
+
+void CutOffPopUpViewController::fitCardToNotice()
+{
+    // The card is laid out for the liquid schemes' long text: the short notice takes a short card,
+    // OK under its lines, the card kept in the middle of the screen.
+    auto* card = nonLiquidNavPopup->superview();
+    if (!card || nonLiquidNavPopup->subviews().empty() || !card->superview())
+        return;
+    auto& notice = *nonLiquidNavPopup->subviews().front();
+    auto text = notice.frame();
+    text.size.height = notice.sizeThatFits({ text.width(), 10000 }).height;
+    notice.setFrame(text);
+    auto panel = nonLiquidNavPopup->frame();
+    panel.size.height = text.maxY();
+    nonLiquidNavPopup->setFrame(panel);
+    double okTop = panel.maxY() + 24;
+    for (auto const& part : card->subviews()) {
+        if (part->name != "okButton")
+            continue;
+        auto ok = part->frame();
+        ok.origin.y = okTop;
+        part->setFrame(ok);
+        okTop = ok.maxY();
+    }
+    auto frame = card->frame();
+    frame.size.height = okTop + 16;
+    frame.origin.y = std::max(20.0, std::floor((card->superview()->bounds().height() - frame.height()) / 2));
+    card->setFrame(frame);
 }
 
 void CutOffPopUpViewController::okAction()

@@ -48,6 +48,9 @@ public:
     void clickableLabel();
     /// A tap anywhere on the addendum line opens the addendum outside the app.
     void tapLabel(ui::TapGestureRecognizer& recognizer);
+
+private:
+    void fitCardToNotice();
 };
 
 /// Which notice a flow shows between its last page and its review, as `isNoNLiquidPopup`: a

@@ -24,8 +24,13 @@ int TransactionReviewHost::numberOfRowsInSection(ui::TableView&, int)
 double TransactionReviewHost::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
     if (indexPath.row >= 0 && indexPath.row < static_cast<int>(rowHeights_.size()))
-        return rowHeights_[static_cast<size_t>(indexPath.row)];
+        return fittedHeights_.height(indexPath.row, rowHeights_[static_cast<size_t>(indexPath.row)]);
     return table.estimatedRowHeight;
+}
+
+void TransactionReviewHost::willDisplay(ui::TableView& table, ui::TableViewCell& cell, ui::IndexPath indexPath)
+{
+    fittedHeights_.cardShown(table, cell, indexPath.row);
 }
 
 void TransactionReviewHost::backAction()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
@@ -38,8 +39,9 @@ public:
     rx::DisposeBag disposeBag;
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
-    /// The cards at their laid-out height (nothing measures content here).
+    /// The cards at the height their shown rows need, their nib's height until they show.
     double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    void willDisplay(ui::TableView&, ui::TableViewCell& cell, ui::IndexPath indexPath) override;
 
     void backAction();
     /// "Are you sure you want to cancel the Transaction?"; YES leaves the flow.
@@ -81,6 +83,7 @@ protected:
 
 private:
     std::vector<double> rowHeights_;
+    FittedRowHeights fittedHeights_;
 };
 
 }

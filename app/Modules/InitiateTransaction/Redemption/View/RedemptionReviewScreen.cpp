@@ -55,14 +55,19 @@ double RedemptionReviewScreen::heightForRowAt(ui::TableView& table, ui::IndexPat
     static double const bankHeight = nibHeight<ReviewBankTableViewCell>("ReviewBankTableViewCell");
     switch (indexPath.row) {
     case 0:
-        return sourceHeight;
+        return fittedHeights_.height(0, sourceHeight);
     case 1:
-        return amountHeight;
+        return fittedHeights_.height(1, amountHeight);
     case 2:
-        return bankHeight;
+        return fittedHeights_.height(2, bankHeight);
     default:
         return table.estimatedRowHeight;
     }
+}
+
+void RedemptionReviewScreen::willDisplay(ui::TableView& table, ui::TableViewCell& cell, ui::IndexPath indexPath)
+{
+    fittedHeights_.cardShown(table, cell, indexPath.row);
 }
 
 void RedemptionReviewScreen::backAction()

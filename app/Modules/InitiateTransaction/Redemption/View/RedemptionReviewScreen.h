@@ -5,6 +5,7 @@
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/Reply.h"
 #include "app/Helper/ToastMessage.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Observable.h"
@@ -41,6 +42,7 @@ public:
     int numberOfRowsInSection(ui::TableView&, int section) override;
     /// The rows at their laid-out height (nothing measures content here).
     double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    void willDisplay(ui::TableView&, ui::TableViewCell& cell, ui::IndexPath indexPath) override;
 
     void backAction();
     void saveTapped();
@@ -70,6 +72,7 @@ protected:
     virtual std::optional<TransactType> termsTransactionType() const { return std::nullopt; }
 
 private:
+    FittedRowHeights fittedHeights_;
     void save();
     void submit();
     void run(rx::Observable<StatusReply> const& request, std::function<void(StatusReply const&)> onReply);

@@ -50,6 +50,8 @@ void SIPTopUpView::layoutSubviews()
         row->setFrame(frame);
         y += frame.size.height + 8;
     }
+    if (rowsHeightChanged)
+        rowsHeightChanged(y);
 }
 
 void SIPTopUpView::initialiseView()

@@ -37,6 +37,9 @@ public:
     ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
 
     std::weak_ptr<SIPTopUpViewDelegate> delegate;
+    /// Told the height the shown rows take after each layout pass, for a host that sizes the
+    /// form's place to it.
+    std::function<void(double)> rowsHeightChanged;
     std::shared_ptr<SIPTopUpViewModel> viewModel;
 
     void awakeFromNib() override;

@@ -23,6 +23,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toolbar.h"
 
 namespace plenwick {
@@ -34,6 +35,8 @@ SystematicSIPTopUpViewController::SystematicSIPTopUpViewController()
     , sipAPI(std::make_shared<SIPDataController>())
     , purchaseAPI(std::make_shared<PurchaseDataController>())
 {
+    // A form with Submit at its foot: the tab bar would cover both.
+    hidesBottomBarWhenPushed = true;
 }
 
 SystematicSIPTopUpViewController::~SystematicSIPTopUpViewController() = default;
@@ -55,6 +58,7 @@ void SystematicSIPTopUpViewController::viewDidLoad()
         sipTopUpView->delegate = self;
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
         sipTopUpContainerView->addSubview(sipTopUpView);
+        sipTopUpView->rowsHeightChanged = [this](double height) { fitFormHeight(height); };
         auto& form = *sipTopUpView->viewModel;
         form.setTransferOptionModel(scSIPViewModel->getTransactionOftionModel());
         form.setSipTopUpDetail(SIPTopUpModel {});
@@ -74,6 +78,25 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     overlayWhileBusy(otmViewModel->activity).disposed(disposeBag);
     fetchSchemeRules();
     fetchOTMBankList();
+}
+
+void SystematicSIPTopUpViewController::fitFormHeight(double height)
+{
+    // The mandate's section follows the form's shown rows, and the page ends with it.
+    if (!sipTopUpContainerView || !sipTopUpView)
+        return;
+    auto frame = sipTopUpContainerView->frame();
+    if (frame.height() == height)
+        return;
+    frame.size.height = height;
+    sipTopUpContainerView->setFrame(frame);
+    sipTopUpView->setFrame({ 0, 0, frame.width(), height });
+    if (!bankSectionView || !scrollView)
+        return;
+    auto bank = bankSectionView->frame();
+    bank.origin.y = frame.maxY();
+    bankSectionView->setFrame(bank);
+    scrollView->setContentSize({ scrollView->contentSize().width, bank.maxY() });
 }
 
 void SystematicSIPTopUpViewController::viewWillAppear(bool animated)

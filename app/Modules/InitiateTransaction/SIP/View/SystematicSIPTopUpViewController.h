@@ -19,6 +19,7 @@
 
 namespace ui {
 class Button;
+class ScrollView;
 class View;
 }
 
@@ -46,7 +47,9 @@ public:
     SystematicSIPTopUpViewController();
     ~SystematicSIPTopUpViewController() override;
 
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
     ui::Outlet<ui::View> sipTopUpContainerView { this, "sipTopUpContainerView" };
+    ui::Outlet<ui::View> bankSectionView { this, "bankSectionView" };
     ui::Outlet<CustomTextField> selectBankTextField { this, "selectBankTextField" };
     ui::Outlet<ui::View> otmView { this, "otmView" };
     ui::Outlet<ui::View> accNumberView { this, "accNumberView" };
@@ -74,6 +77,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    /// Sizes the form's place to the `height` its shown rows take; the mandate follows.
+    void fitFormHeight(double height);
     void textFieldBeginEditing() override;
     void sipTopUpUIUpdate() override;
     void selectedStartDate(std::optional<dispatch::Time> date) override;
