@@ -103,13 +103,13 @@ void layoutTutorial(TutorialViewController& vc, ui::SceneBuilder& b)
     vc.firstLabelOutlet->setFont(AppFonts::bold(14));
     vc.firstLabelOutlet->setTextColor(AppColors::turquoise);
 
-    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, top + (compact ? 24 : 28), column, titleHeight });
+    vc.secondLabelOutlet = b.add<ui::Label>("secondLabelOutlet", { 24, top + (compact ? 24.0 : 28.0), column, titleHeight });
     vc.secondLabelOutlet->setText(texts.second);
     vc.secondLabelOutlet->setFont(AppFonts::bold(titleSize));
     vc.secondLabelOutlet->setTextColor(ui::Color::white());
     vc.secondLabelOutlet->setNumberOfLines(2);
 
-    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, top + (compact ? 78 : 100), column, compact ? 60 : 80 });
+    vc.thirdLabelOutlet = b.add<ui::Label>("thirdLabelOutlet", { 24, top + (compact ? 78.0 : 100.0), column, compact ? 60.0 : 80.0 });
     vc.thirdLabelOutlet->setText(texts.third);
     vc.thirdLabelOutlet->setFont(AppFonts::regular(16));
     vc.thirdLabelOutlet->setTextColor(ui::Color::white(1, 0.85));
