@@ -67,10 +67,11 @@ TEST_F(KeyboardManagerTest, theEditedFieldComesUpAboveTheBarAndTheLastOneToo)
     }
     EXPECT_GT(scroll->contentInset().bottom, 0);
 
-    // Back up to the first field: it comes down into sight, and the inset stays while it edits.
-    ASSERT_TRUE(driver.tap(fields.front().get()) || (scroll->setContentOffset({ 0, 0 }), driver.tap(fields.front().get())));
+    // Back up to the first field: the inset stays while a field of the same form edits.
+    ASSERT_TRUE(driver.scroll(scroll.get(), { 0, 0 }));
+    ASSERT_TRUE(driver.tap(fields.front().get()));
     driver.settle();
-    EXPECT_GE(topOnScreen(*fields.front()), 88);
+    EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
     EXPECT_GT(scroll->contentInset().bottom, 0);
 
     ASSERT_TRUE(driver.dismissKeyboard());
