@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -54,7 +54,6 @@ async function walkProfile(name, screen, password, changed) {
   await shoot("update-kyc-end");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
-  await scrollOver(page, "contentScrollView", -600).catch(() => {});
 
   await view(page, "payoutBankButton").click();
   await assert.doesNotReject(phone(page).getByText("1. Harbour Bank (Default)").waitFor());
