@@ -145,9 +145,9 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
     view.sipAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipAmountEditingChanged(); });
     view.sipAmountSpellLabel = b.add<DarkContentLabel>("sipAmountSpellLabel", { 24, 0, 327, 40 });
     view.sipAmountSpellLabel->setNumberOfLines(2);
-    view.percentageContainerView = b.add<ui::View>("percentageContainerView", { 24, 0, 327, 110 });
+    view.percentageContainerView = b.add<ui::View>("percentageContainerView", { 24, 0, 327, 114 });
     scenes::textLabel<DarkContentLabel>(b, "orLabel", "OR", { 0, 0, 327, 24 }, view.percentageContainerView)->setTextAlignment(ui::TextAlignment::Center);
-    view.sipPercentageTextField = scenes::planField(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 32, 327, 64 }, view.percentageContainerView);
+    view.sipPercentageTextField = scenes::planField(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 36, 327, 64 }, view.percentageContainerView);
     view.sipPercentageTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipPercentageTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.percentageEditingChanged(); });
     view.sipCapAmountTextField = scenes::planField(b, "sipCapAmountTextField", "Cap Amount (₹)", { 24, 0, 327, 64 }, nullptr);

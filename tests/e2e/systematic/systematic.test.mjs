@@ -46,11 +46,11 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
   // The form starts under the header, Submit stands at the foot, and the mandate scrolls up above it.
-  await inSight(page, size, "topUpFrequencyView", "submitButton");
   await shoot("topup");
+  await inSight(page, size, "topUpFrequencyView", "submitButton");
   await scrollToEnd(page, "scrollView");
-  await inSight(page, size, "otmTitleLabel", "selectBankTextField", "submitButton");
   await shoot("topup-mandate");
+  await inSight(page, size, "otmTitleLabel", "selectBankTextField", "submitButton");
   await view(page, "submitButton").click();
   await waitForText(page, "folioNumberLabel", plan.folioNumber);
   await assert.doesNotReject(shown(page, "20000").waitFor());
@@ -156,9 +156,12 @@ test("the plan list and a cancellation summary on a small phone", async () => {
   await assert.doesNotReject(shown(page, target.sipRegistrationNumber).waitFor());
   // The summary's last row scrolls up clear of Cancel and Confirm.
   await scrollToEnd(page, "tableView");
-  const lastRow = rows(page).last();
-  await inSight(page, size, lastRow, "cancelButton", "confirmButton");
+  // The lowest row drawn (the table reuses its cells, so the last in the page's order may lie above).
+  const cells = view(page, "tableView").locator('[data-type="TableViewCell"]');
+  const tops = await Promise.all((await cells.all()).map(async (cell) => (await cell.boundingBox())?.y ?? -1));
+  const lastRow = cells.nth(tops.indexOf(Math.max(...tops)));
   await shoot("summary-end");
+  await inSight(page, size, lastRow, "cancelButton", "confirmButton");
   await view(page, "cancelButton").click();
   await view(page, "confirmButton").waitFor({ state: "detached" });
   await page.waitForTimeout(400); // the pop's slide

@@ -50,8 +50,8 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     double bottom = bottomView ? bottomView->frame().height() : 0;
     pageViewController->view()->setFrame({ 0, top, bounds.width(), bounds.height() - top - bottom });
     if (firstPage) {
-        pageViewController->setViewControllers({ firstPage }, ui::PageViewControllerNavigationDirection::Forward, true);
         keepBarOverKeyboard(*firstPage);
+        pageViewController->setViewControllers({ firstPage }, ui::PageViewControllerNavigationDirection::Forward, true);
     }
     addChild(pageViewController);
     view()->addSubview(pageViewController->view()->shared_from_this());
@@ -125,8 +125,9 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
 void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction)
 {
     if (pageViewController && page) {
-        pageViewController->setViewControllers({ page }, direction, false);
+        // Watched before it shows: a page may start editing its first field as it appears.
         keepBarOverKeyboard(*page);
+        pageViewController->setViewControllers({ page }, direction, false);
     }
 }
 

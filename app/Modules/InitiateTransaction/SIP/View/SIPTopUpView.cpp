@@ -46,6 +46,9 @@ void SIPTopUpView::layoutSubviews()
             }
             frame.size.width = rowWidth;
         }
+        // A field's floating caption stands 12 points above it, clear of the row before.
+        if (dynamic_cast<CustomTextField*>(row.get()))
+            y += 4;
         frame.origin.y = y;
         row->setFrame(frame);
         y += frame.size.height + 8;
