@@ -46,15 +46,17 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     // The form's place and the mandate below it take the height of the form's shown rows once
     // it lays them out.
     vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 0, width, 750 }, scroll);
-    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 240 }, scroll);
+    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 244 }, scroll);
     vc.bankSectionView = bankSection;
     auto* bankTitle = b.add<DarkContentLabel>("otmTitleLabel", { 24, 8, inner, 30 }, bankSection);
     bankTitle->setText("OTM (One Time Mandate)");
-    vc.selectBankTextField = b.add<CustomTextField>("selectBankTextField", { 24, 44, inner, 44 }, bankSection);
+    // The field's floating caption takes the 12 points above it, under the title.
+    vc.selectBankTextField = b.add<CustomTextField>("selectBankTextField", { 24, 56, inner, 44 }, bankSection);
     vc.selectBankTextField->setPlaceholder("Select Bank");
-    vc.accNumberView = b.add<ui::View>("accNumberView", { 24, 96, inner, 40 }, bankSection);
-    auto* details = b.add<ui::StackView>("otmView", { 24, 96, inner, 130 }, bankSection);
+    vc.accNumberView = b.add<ui::View>("accNumberView", { 24, 108, inner, 40 }, bankSection);
+    auto* details = b.add<ui::StackView>("otmView", { 24, 108, inner, 124 }, bankSection);
     details->setAxis(ui::LayoutAxis::Vertical);
+    details->setDistribution(ui::StackViewDistribution::FillEqually);
     details->setSpacing(2);
     vc.otmView = details;
     auto light = [&b, details](std::string const& name, std::string const& title) {
@@ -63,7 +65,7 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     vc.otmAmountLabel = light("otmAmountLabel", "Max Amount");
     vc.otmNumberLabel = light("otmNumberLabel", "UMRN");
     vc.otmExpDateLabel = light("otmExpDateLabel", "Expiry Date");
-    scroll->setContentSize({ width, 990 });
+    scroll->setContentSize({ width, 994 });
     vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, submitTop, width, submitHeight });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });

@@ -151,8 +151,9 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await type(page, "ifscCodeField", "BAYS0001234", size);
   await type(page, "branchNameField", "Bandra", size);
   await type(page, "branchLocationField", "Mumbai", size);
-  // The wheel over the form brings the cheque leaf up (the previous pages' forms stay drawn aside).
-  await scrollOver(page, "bankNameField", 800);
+  // The wheel over the form brings the cheque leaf up (over the last field typed, in sight; the
+  // previous pages' forms stay drawn aside).
+  await scrollOver(page, "branchLocationField", 800);
   await page.waitForTimeout(300);
   await view(page, "chequeLeafImageView").click();
   await alertAction(page, "Gallery").waitFor();

@@ -174,7 +174,8 @@ for (const screen of ["375x812", "320x568"]) {
     for (const cell of await rows(page).all()) {
       const [box, title, subtitle] = [await cell.boundingBox(), await cell.locator('[data-name="titleLabel"]').boundingBox(),
         await cell.locator('[data-name="descriptionLabel"]').boundingBox()];
-      if (!box || !title || !subtitle) continue;
+      // A topic without a subtitle (Video, Calculators) has no text to place.
+      if (!box || !title || !subtitle || !(await cell.locator('[data-name="descriptionLabel"]').textContent()).trim()) continue;
       const text = await cell.locator('[data-name="descriptionLabel"] span').first().evaluate((span) => {
         const range = document.createRange();
         range.selectNodeContents(span);

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -42,6 +42,7 @@ async function registerMonthlySTP(name, screen) {
   await scrollToEnd(page, "scrollView");
   await inSight(page, size, "euinButton", "selfDeclerationButton", "selfDeclerationCheckButton", "selfDeclerationLabel");
   await shoot("distributor-euin");
+  await scrollOver(page, "scrollView", -600).catch(() => {});
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
   await next(page);
