@@ -22,7 +22,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 
 namespace plenwick {
@@ -193,9 +192,8 @@ void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
     double right = 2 * margin + column;
     b.root().setBackgroundColor(ui::Color::white());
     navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Folio Details");
-    // Above the tab bar, scrolling on a short phone; the last buttons come up clear of the floating button.
-    auto* page = b.add<ui::ScrollView>("contentScrollView", { 0, headerHeight, width, bounds.height() - headerHeight - ui::TabBar::height });
-    keepClearOfFloatingButton(*page);
+    // Down to the screen's foot (the tab bar and the floating button give way to it), scrolling on a short phone.
+    auto* page = b.add<ui::ScrollView>("contentScrollView", { 0, headerHeight, width, bounds.height() - headerHeight });
 
     vc.folioNumberLabel = captioned(b, page, "Folio Number", "folioNumberLabel", margin, 16, column);
     vc.holdingModeLabel = captioned(b, page, "Holding Mode", "holdingModeLabel", right, 16, column);
@@ -251,9 +249,8 @@ void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
     double width = widthOf(b);
     b.root().setBackgroundColor(ui::Color::white());
     navHeader(b, [&vc] { vc.backTapped(); }).title->setText("Update KYC");
-    // Above the tab bar, scrolling on a short phone.
-    auto* page = b.add<ui::ScrollView>("formScrollView", { 0, headerHeight, width, heightOf(b) - headerHeight - ui::TabBar::height });
-    keepClearOfFloatingButton(*page);
+    // Scrolling on a short phone.
+    auto* page = b.add<ui::ScrollView>("formScrollView", { 0, headerHeight, width, heightOf(b) - headerHeight });
     double y = 16;
     vc.occupationField = kycField(b, vc, "Occupation", "occupationField", "Select occupation", y, page);
     vc.grossAnnualIncomeField = kycField(b, vc, "Gross Annual Income", "grossAnnualIncomeField", "Select income slab", y += kycFieldStep, page);

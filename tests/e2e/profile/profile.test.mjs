@@ -45,9 +45,10 @@ async function walkProfile(name, screen, password, changed) {
   // The KYC update: each caption clear of its field, the exposure choices marked, Save in reach.
   await view(page, "updateKycButton").click();
   await waitForView(page, "occupationField");
+  await page.waitForTimeout(400); // the push's slide
   await assert.doesNotReject(phone(page).getByText("○  Exposed").waitFor());
-  await inSight(page, size, "occupationFieldCaption", "grossAnnualIncomeFieldCaption", "occupationField", "grossAnnualIncomeField");
   await shoot("update-kyc");
+  await inSight(page, size, "occupationFieldCaption", "grossAnnualIncomeFieldCaption", "occupationField", "grossAnnualIncomeField");
   await scrollToEnd(page, "formScrollView");
   await inSight(page, size, "netWorthDateFieldCaption", "netWorthDateField", "pepCaptionLabel", "politicallyExposedButton", "noneButton",
     "saveButton");

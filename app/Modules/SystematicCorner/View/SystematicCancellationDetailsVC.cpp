@@ -13,8 +13,6 @@ namespace plenwick {
 SystematicCancellationDetailsVC::SystematicCancellationDetailsVC()
     : API(std::make_shared<SCDataController>())
 {
-    // Cancel and Confirm stand at the screen's foot, where the tab bar would be.
-    hidesBottomBarWhenPushed = true;
 }
 
 SystematicCancellationDetailsVC::~SystematicCancellationDetailsVC() = default;

@@ -20,8 +20,6 @@ namespace plenwick {
 SIPTopUpReviewViewController::SIPTopUpReviewViewController()
     : API(std::make_shared<SIPDataController>())
 {
-    // Submit stands at the screen's foot, where the tab bar would be.
-    hidesBottomBarWhenPushed = true;
 }
 
 SIPTopUpReviewViewController::~SIPTopUpReviewViewController() = default;

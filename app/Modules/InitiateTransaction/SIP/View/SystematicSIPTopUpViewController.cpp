@@ -35,8 +35,6 @@ SystematicSIPTopUpViewController::SystematicSIPTopUpViewController()
     , sipAPI(std::make_shared<SIPDataController>())
     , purchaseAPI(std::make_shared<PurchaseDataController>())
 {
-    // A form with Submit at its foot: the tab bar would cover both.
-    hidesBottomBarWhenPushed = true;
 }
 
 SystematicSIPTopUpViewController::~SystematicSIPTopUpViewController() = default;
