@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, screenshotter, startApp, startStack, stopProcess, view, waitForDrawn,
+  boxOnScreen, inSight, openBrowser, screenshotter, startApp, startStack, stopProcess, view, waitForDrawn,
 } from "../support.mjs";
 
 let stack;
@@ -130,8 +130,9 @@ test("the introduction fits a 320 × 568 phone", async () => {
   await page.goto(small.url);
   await waitForDrawn(page, 1);
   await page.locator("#phone").getByText("Start a lump sum or a SIP in a few taps").first().waitFor();
-  for (const name of ["skipNowButtonOutlet", "thirdLabelOutlet"]) await fits(name);
   await shoot("first-page");
+  // Skip and the lines lie whole on the phone, none under another (the picture's chart stays above them).
+  await inSight(page, { width: 320, height: 568 }, "skipNowButtonOutlet", "firstLabelOutlet", "secondLabelOutlet", "thirdLabelOutlet");
   await swipeForward(page);
   await waitForScreen(small.url, (s) => scrollOffset(s) === 320, "the second page");
   await swipeForward(page);

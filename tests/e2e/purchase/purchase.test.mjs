@@ -147,6 +147,7 @@ async function buyByNetBanking(page, url, shoot, size) {
     assert.ok(text && next && text.y + text.height <= next.y + 0.5, `"${warning}" ends above "${caption}": ${JSON.stringify({ text, next })}`);
   };
   await apart("Account number mismatch", "ifscCodeField", "IFSC Code");
+  await apart("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", "utrNoField", "UTR Number");
   await shoot("neft");
   await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
   await view(page, "backButton").click();

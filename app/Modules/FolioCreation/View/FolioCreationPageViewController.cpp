@@ -53,7 +53,6 @@ void FolioCreationPageViewController::viewDidLoad()
         updateData(std::nullopt, std::nullopt, false);
     if (!viewModel->orderedViewControllers)
         viewControllers();
-    saveButton->setHidden(isFirstTimeLogin);
     homeButton->setHidden(isFirstTimeLogin);
     logoutButton->setHidden(!isFirstTimeLogin);
     nameLabel->setAttributedText(viewModel->getAttributtedNameWithPan());
@@ -66,6 +65,9 @@ void FolioCreationPageViewController::viewDidLoad()
         double below = titleView->frame().height();
         pageViewController->view()->setFrame({ frame.origin.x, frame.origin.y + below, frame.width(), frame.height() - below });
     }
+    // A first folio is not saved midway: the bar keeps Previous and Next alone.
+    if (isFirstTimeLogin)
+        closeSaveRow();
     viewModel->bind({ .currentIndex = rx::Variable<int>(0),
                         .nextTaps = nextTaps_.asObservable(),
                         .previousTaps = previousTaps_.asObservable(),

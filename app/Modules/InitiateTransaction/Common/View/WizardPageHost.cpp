@@ -127,6 +127,7 @@ void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, u
     if (pageViewController && page) {
         // Watched before it shows: a page may start editing its first field as it appears.
         keepBarOverKeyboard(*page);
+        growToPage(*page);
         pageViewController->setViewControllers({ page }, direction, false);
     }
 }
@@ -151,6 +152,47 @@ void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
     };
     if (auto* root = page.view())
         watch(*root);
+}
+
+void WizardPageHost::closeSaveRow()
+{
+    saveButton->setHidden(true);
+    if (pageGrowth_ > 0 || !pageViewController)
+        return;
+    double row = previousButton->frame().minY();
+    auto bar = bottomView->frame();
+    bar.origin.y += row;
+    bar.size.height -= row;
+    bottomView->setFrame(bar);
+    for (auto const& part : bottomView->subviews()) {
+        auto frame = part->frame();
+        frame.origin.y -= row;
+        part->setFrame(frame);
+    }
+    pageGrowth_ = row;
+    auto pages = pageViewController->view()->frame();
+    pages.size.height += row;
+    pageViewController->view()->setFrame(pages);
+    for (auto const& page : pageViewController->children())
+        growToPage(*page);
+}
+
+void WizardPageHost::growToPage(ui::ViewController& page)
+{
+    // A page is laid out for the container's first height: what reaches its foot grows with it.
+    if (pageGrowth_ <= 0 || !pageViewController || !grownPages_.insert(&page).second)
+        return;
+    auto* root = page.view();
+    double bounds = pageViewController->view()->bounds().height();
+    double oldFoot = bounds - pageGrowth_;
+    for (auto const& part : root->subviews()) {
+        auto frame = part->frame();
+        if (frame.maxY() < oldFoot - 1)
+            continue;
+        frame.size.height += pageGrowth_;
+        part->setFrame(frame);
+    }
+    root->setFrame(pageViewController->view()->bounds());
 }
 
 void WizardPageHost::placeBar(double keyboardHeight)

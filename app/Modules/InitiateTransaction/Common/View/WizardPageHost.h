@@ -99,6 +99,9 @@ protected:
 
     /// Previous shown or hidden, Next beside it or across the bar.
     void applyPreviousEnabled(bool enabled);
+    /// Hides Save and shrinks the bar to its row of Previous and Next; the pages, and the forms
+    /// that reach their foot, take the room (call after `initializePageViewController`).
+    void closeSaveRow();
 
 private:
     /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
@@ -106,7 +109,12 @@ private:
     void keepBarOverKeyboard(ui::ViewController& page);
     void placeBar(double keyboardHeight);
 
+    void growToPage(ui::ViewController& page);
+
     std::set<ui::View const*> watchedFields_;
+    /// What the pages gained when the Save row closed, and the pages grown by it.
+    double pageGrowth_ = 0;
+    std::set<ui::ViewController const*> grownPages_;
 };
 
 }
