@@ -262,7 +262,8 @@ for (const screen of ["375x812", "320x568"]) {
       await typeInto(page, field, text);
       await done();
     }
-    await scrollOver(page, "bankNameField", 800);
+    // Over the last field typed: the form keeps it in sight, the first ones scrolled away.
+    await scrollOver(page, "branchLocationField", 800);
     await page.waitForTimeout(300);
     await view(page, "chequeLeafImageView").click();
     await alertAction("Gallery").click();
