@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
