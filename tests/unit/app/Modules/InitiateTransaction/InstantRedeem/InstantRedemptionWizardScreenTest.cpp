@@ -2,6 +2,7 @@
 // page in its eligibility mode, a reopened transaction, the review and the success screen.
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
@@ -158,6 +159,8 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
     EXPECT_EQ(asked["schemeCode"], "A");
     EXPECT_EQ(wizard->nextButton->title(ui::ControlState::Normal), "Next  >");
     EXPECT_TRUE(page.valueTextField->isFirstResponder());
+    EXPECT_EQ(wizard->bottomView->frame().maxY(), wizard->view()->bounds().height() - 44)
+        << "the amount focused as its page appears lifts Previous and Next over the keyboard's bar";
     EXPECT_EQ(page.infoLabel->text(), InstantRedeemAmountViewController::conditionsText);
     struct Case {
         char const* text;
