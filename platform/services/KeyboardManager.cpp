@@ -154,14 +154,6 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (bottom <= top)
         return;
 
-    // Lend the scroll view what is covered of its foot, so that its end can come up.
-    double covered = std::max(0.0, frame.maxY() - bottom);
-    ui::EdgeInsets inset = scroll->contentInset();
-    inset.bottom += covered - lentInset_;
-    lentInset_ = covered;
-    lentTo_ = std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
-    scroll->setContentInset(inset);
-
     ui::Rect field = onScreen(responder);
     double delta = 0;
     if (field.maxY() + keyboardDistance > bottom)
@@ -169,9 +161,19 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     // A field taller than the room shows its top; one above the room comes down.
     if (field.minY() - delta - keyboardDistance < top)
         delta = field.minY() - keyboardDistance - top;
+
+    // Lend the scroll view the room under its end that the field needs to come up, no more:
+    // scrolled to its end, the form keeps its last part in sight.
+    ui::Point offset = scroll->contentOffset();
+    double ownEnd = scroll->maximumContentOffset().y - lentInset_;
+    double lend = std::max(0.0, offset.y + delta - ownEnd);
+    ui::EdgeInsets inset = scroll->contentInset();
+    inset.bottom += lend - lentInset_;
+    lentInset_ = lend;
+    lentTo_ = std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
+    scroll->setContentInset(inset);
     if (delta == 0)
         return;
-    ui::Point offset = scroll->contentOffset();
     offset.y = std::clamp(offset.y + delta, scroll->minimumContentOffset().y, scroll->maximumContentOffset().y);
     scroll->setContentOffset(offset);
 }

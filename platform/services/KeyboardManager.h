@@ -24,8 +24,8 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// keeps the settings the app gives it, for the presenter and for tests, and keeps the field
 /// being edited in sight: when a field or text view starts editing, the nearest scroll view
 /// around it scrolls it clear of the keyboard's parts and of the bars drawn over that scroll
-/// view (a bottom bar, the tab bar), its bottom inset lengthened while the editing lasts so that
-/// the last field can come up too. Defaults are the component's own. Main thread only.
+/// view (a bottom bar, the tab bar), its bottom inset lengthened while the editing lasts by what
+/// a field near its end needs to come up, no more. Defaults are the component's own. Main thread only.
 class KeyboardManager {
 public:
     static KeyboardManager& shared();

@@ -67,12 +67,17 @@ TEST_F(KeyboardManagerTest, theEditedFieldComesUpAboveTheBarAndTheLastOneToo)
     }
     EXPECT_GT(scroll->contentInset().bottom, 0);
 
-    // Back up to the first field: the inset stays while a field of the same form edits.
+    // No more than the last field needs: scrolled to its end, the form keeps that field in sight.
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_LE(bottomOnScreen(*fields.back()), topOnScreen(*bar));
+    EXPECT_GE(topOnScreen(*fields.back()), 88);
+
+    // Back up to the first field: it needs no room lent.
     ASSERT_TRUE(driver.scroll(scroll.get(), { 0, 0 }));
     ASSERT_TRUE(driver.tap(fields.front().get()));
     driver.settle();
     EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
-    EXPECT_GT(scroll->contentInset().bottom, 0);
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
 
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
