@@ -804,12 +804,9 @@ export const fitAllowances = [
   { step: /^(flexindex-small|purchase-small|stp-320x568|switch-320x568|saved-320x568|folio-small)-\d+-(distributor|favourite-stp|firstSip)$/,
     fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
   // A field's caption over the choices above it: the SIP instalment page's Select Bank, STP's and
-  // SWP's Select Frequency, the SIP top-up's amount.
+  // SWP's Select Frequency.
   { step: /^sip-(320x568-)?\d+-instalments$/, fault: /^(eMandateButton|otmButton) .* lies under selectBankTextField/ },
   { step: /^(stp|swp)-(320x568-)?\d+-transfer$/, fault: /^(fixedAmountButton|capitalAppreciationButton) .* lies under selectFrequencyTextField/ },
-  { step: /^systematic-(small-)?topup-\d+-topup$/, fault: /^(halfYearlyButton|yearlyButton) .* lies under sipAmountTextField/ },
-  // The learning list: a row's subtitle over the next row.
-  { step: /^menu-(375x812|320x568)-\d+-learn$/, fault: /^LearnTableViewCell ".*" lies under descriptionLabel/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.
