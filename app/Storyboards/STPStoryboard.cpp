@@ -101,9 +101,10 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     double inner = width - 48;
     double half = (width - 60) / 2;
     vc.transferView = b.add<ui::View>("transferView", { 0, 8, width, 44 });
-    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 2, 120, 40 }, vc.transferView);
+    // The choices end where the frequency's floating caption starts.
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 2, 120, 34 }, vc.transferView);
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
-        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 2, width - 156, 40 }, vc.transferView);
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 2, width - 156, 34 }, vc.transferView);
     vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
     vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 100, width, 52 });
     vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);

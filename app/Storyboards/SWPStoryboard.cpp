@@ -27,10 +27,11 @@ void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuild
     double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (width - 60) / 2;
-    // Rows close enough for the page between the header and the bar of a 568-point phone.
-    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 40 }, nullptr);
+    // Rows close enough for the page between the header and the bar of a 568-point phone; the
+    // choices end where the frequency's floating caption starts.
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 36 }, nullptr);
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
-        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 40 }, nullptr);
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 36 }, nullptr);
     vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
     vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 108, inner, 40 });
     vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 160, half, 40 });

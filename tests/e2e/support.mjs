@@ -803,10 +803,8 @@ export const fitAllowances = [
   // The distributor page on a small phone scrolls on past its choices into a blank band.
   { step: /^(flexindex-small|purchase-small|stp-320x568|switch-320x568|saved-320x568|folio-small)-\d+-(distributor|favourite-stp|firstSip)$/,
     fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
-  // A field's caption over the choices above it: the SIP instalment page's Select Bank, STP's and
-  // SWP's Select Frequency.
+  // A field's caption over the choices above it: the SIP instalment page's Select Bank.
   { step: /^sip-(320x568-)?\d+-instalments$/, fault: /^(eMandateButton|otmButton) .* lies under selectBankTextField/ },
-  { step: /^(stp|swp)-(320x568-)?\d+-transfer$/, fault: /^(fixedAmountButton|capitalAppreciationButton) .* lies under selectFrequencyTextField/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.
