@@ -58,13 +58,14 @@ void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, 
     vc.eMandateStackView->addArrangedSubview(vc.eMandateButton->shared_from_this());
     vc.eMandateStackView->addArrangedSubview(vc.otmButton->shared_from_this());
     vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
-    vc.selectBankTextField = scenes::planField(b, "selectBankTextField", "Select Bank", { 24, 72, inner, 44 }, parent);
-    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 124, inner, 36 }, parent);
+    // The field's floating caption takes the 12 points above it, under the choices.
+    vc.selectBankTextField = scenes::planField(b, "selectBankTextField", "Select Bank", { 24, 80, inner, 44 }, parent);
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 132, inner, 36 }, parent);
     vc.maxAmountValidationLabel->setNumberOfLines(2);
     vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 160, inner, 20 }, parent);
+    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 168, inner, 20 }, parent);
     vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmView = b.add<ui::StackView>("otmView", { 24, 184, inner, 130 }, parent);
+    vc.otmView = b.add<ui::StackView>("otmView", { 24, 192, inner, 130 }, parent);
     vc.otmView->setAxis(ui::LayoutAxis::Vertical);
     vc.otmView->setSpacing(2);
     vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");
@@ -77,7 +78,7 @@ void layoutPaymentPage(SipPaymentViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = b.root().bounds().width();
-    auto* section = b.add<ui::View>("paymentSectionView", { 0, 16, width, 320 });
+    auto* section = b.add<ui::View>("paymentSectionView", { 0, 16, width, 328 });
     layoutPaymentSection(vc, b, section, width);
 }
 

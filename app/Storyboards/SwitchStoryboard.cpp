@@ -179,6 +179,7 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     double inner = width - 2 * scenes::margin;
     // Long with the EUIN part open: it scrolls on a short phone.
     auto* page = wizardPageScrollView(b, 600);
+    vc.scrollView = page;
     auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, inner, 48 }, page);
     question->setText("Are you investing through a distributor?");
     question->setNumberOfLines(2);

@@ -800,11 +800,6 @@ export const fitAllowances = [
   { step: /^sip-(320x568-)?\d+-bank-picker$/, fault: /^(the field being typed, )?selectBankTextField "Select Bank",? lies under (separatorImageView|bottomView)/ },
   { step: /^sip-\d+-bank-picker$/, fault: /^(eMandateButton|otmButton) .* lies under bottomView/ },
   { step: /^folio-(small-)?\d+-bankNameField-picker$/, fault: /^\w+Field ".*" lies under separatorImageView|^formScrollView's last control chequeLeafImageView stays under bottomView/ },
-  // The distributor page on a small phone scrolls on past its choices into a blank band.
-  { step: /^(flexindex-small|purchase-small|stp-320x568|switch-320x568|saved-320x568|folio-small)-\d+-(distributor|favourite-stp|firstSip)$/,
-    fault: /^scrollView's last control distributor(Yes|No)Button .* cannot be scrolled onto the screen/ },
-  // A field's caption over the choices above it: the SIP instalment page's Select Bank.
-  { step: /^sip-(320x568-)?\d+-instalments$/, fault: /^(eMandateButton|otmButton) .* lies under selectBankTextField/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.

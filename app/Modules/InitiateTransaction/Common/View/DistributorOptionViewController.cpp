@@ -18,6 +18,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Toolbar.h"
 
@@ -57,6 +58,8 @@ void DistributorOptionViewController::setUpView()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
+    if (euinOptionView)
+        showEuinOptions(!euinOptionView->isHidden());
     euinNumberTextField->inputView = pickerView;
     euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
         { "Done", [this] { euinSelected(); } } });
@@ -191,7 +194,7 @@ void DistributorOptionViewController::updateFieldData()
     bool through = viewModel->isThroughDistributor();
     distributorYesButton->setSelected(through);
     distributorNoButton->setSelected(!through);
-    euinOptionView->setHidden(!through);
+    showEuinOptions(through);
     bool selfDeclared = viewModel->isSelfDeclr();
     selfDeclerationButton->setSelected(selfDeclared);
     selfDeclerationCheckButton->setSelected(selfDeclared);
@@ -335,13 +338,27 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
         sender->setSelected(true);
     bool through = sender && sender == distributorYesButton;
     euinNumberTextField->setEnabled(!through);
-    euinOptionView->setHidden(!through);
+    showEuinOptions(through);
     if (through != viewModel->isThroughDistributor()) {
         viewModel->setIsThroughDistributor(through);
         return;
     }
     viewModel->distributorModel.euinOpted = through ? "Y" : "N";
     viewModel->validate();
+}
+
+void DistributorOptionViewController::showEuinOptions(bool shown)
+{
+    euinOptionView->setHidden(!shown);
+    if (!scrollView)
+        return;
+    // The scene is as long as the page with the part open; closed, the part leaves nothing below
+    // the choices to scroll to.
+    auto size = scrollView->contentSize();
+    if (openContentHeight_ <= 0)
+        openContentHeight_ = size.height;
+    size.height = openContentHeight_ - (shown ? 0 : euinOptionView->frame().height());
+    scrollView->setContentSize(size);
 }
 
 void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class ScrollView;
+}
+
 namespace plenwick {
 
 class CustomPickerView;
@@ -63,6 +67,8 @@ public:
     ui::Outlet<ui::View> euinOptionView { this, "euinOptionView" };
     ui::Outlet<ui::View> selfDeclerationView { this, "selfDeclerationView" };
     ui::Outlet<ui::ImageView> downArrow { this, "downArrow" };
+    /// The page scrolls as far as its shown parts reach.
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
 
     std::shared_ptr<SwitchDistributorOptionViewModel> viewModel;
     /// The EUIN picker's rows.
@@ -135,8 +141,11 @@ private:
     /// Tells the wizard through the contract's stream.
     void reportValidity();
     services::ProgressHold& lookupProgress(bool isSubBroker);
+    /// Shows or hides the EUIN part, the page's scrolling ending where what is shown ends.
+    void showEuinOptions(bool shown);
 
     std::vector<EuinViewModel> euinViewModels_;
+    double openContentHeight_ = 0;
     rx::Variable<bool> validity_ { false };
     // A newer lookup of a field replaces the older one, whose reply is then dropped.
     rx::SerialDisposable arnLookup_;
