@@ -283,10 +283,10 @@ struct Presenter::Impl {
 
     Reply onMain(std::function<Reply()> work);
     void serviceJobs();
-    void route(httplib::Request const& request, httplib::Response& response, Presenter& presenter);
+    void route(HttpRequest const& request, HttpResponse& response, Presenter& presenter);
     Reply waitForChange(long since, int seconds);
     std::optional<Reply> staticFile(std::string const& path) const;
-    std::optional<Reply> refusal(httplib::Request const& request) const;
+    std::optional<Reply> refusal(HttpRequest const& request) const;
     bool readScreen(bool force);
 };
 
@@ -360,27 +360,19 @@ bool Presenter::start(std::string* error)
     impl_->readScreen(/*force=*/true);
 
     impl_->serverPort = impl_->options.pageServerPort > 0 ? impl_->options.pageServerPort : configuredServerPort();
-    auto server = std::make_unique<LoopbackServer>();
-    auto handler = [this](httplib::Request const& request, httplib::Response& response) {
+    auto server = std::make_unique<LoopbackServer>([this](HttpRequest const& request, HttpResponse& response) {
         impl_->route(request, response, *this);
-    };
-    server->Get(".*", handler);
-    server->Post(".*", handler);
-    int bound = 0;
-    if (impl_->options.port == 0)
-        bound = server->bind_to_any_port("127.0.0.1");
-    else if (server->bind_to_port("127.0.0.1", impl_->options.port))
-        bound = impl_->options.port;
+    });
+    int bound = server->bind(impl_->options.port);
     if (bound <= 0) {
         if (error)
             *error = "cannot listen on 127.0.0.1:" + std::to_string(impl_->options.port);
         return false;
     }
-    server->widenBacklog();
     impl_->port = bound;
     impl_->stopping = false;
     impl_->server = std::move(server);
-    impl_->serverThread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+    impl_->serverThread = std::thread([server = impl_->server.get()] { server->listen(); });
     return true;
 }
 
@@ -506,40 +498,40 @@ std::optional<Reply> Presenter::Impl::staticFile(std::string const& path) const
     return Reply { 200, contentTypeOf(file), std::move(*contents) };
 }
 
-std::optional<Reply> Presenter::Impl::refusal(httplib::Request const& request) const
+std::optional<Reply> Presenter::Impl::refusal(HttpRequest const& request) const
 {
     // Only pages of this address may drive the app: a name that merely resolves to loopback
     // (DNS rebinding) is turned away, and so is a request another site's page sent (the
     // browser names that page's origin), since a page may post anywhere.
     std::string suffix = ":" + std::to_string(port);
-    std::string host = request.get_header_value("Host");
+    std::string host = request.header("Host");
     if (host != "127.0.0.1" + suffix && host != "localhost" + suffix)
         return Reply { 403, "text/plain", "forbidden host" };
     bool isApi = request.path.rfind("/api/", 0) == 0;
-    if (request.has_header("Origin")) {
-        std::string origin = request.get_header_value("Origin");
+    if (request.hasHeader("Origin")) {
+        std::string origin = request.header("Origin");
         if (origin != "http://127.0.0.1" + suffix && origin != "http://localhost" + suffix)
             return Reply { 403, "text/plain", "forbidden origin" };
     }
-    if (request.has_header("Sec-Fetch-Site")) {
-        std::string site = request.get_header_value("Sec-Fetch-Site");
+    if (request.hasHeader("Sec-Fetch-Site")) {
+        std::string site = request.header("Sec-Fetch-Site");
         // A person may open the page from a link elsewhere; nothing else may come from there.
-        bool openedAsPage = !isApi && request.method == "GET" && request.get_header_value("Sec-Fetch-Mode") == "navigate"
-            && request.get_header_value("Sec-Fetch-Dest") == "document";
+        bool openedAsPage = !isApi && request.method == "GET" && request.header("Sec-Fetch-Mode") == "navigate"
+            && request.header("Sec-Fetch-Dest") == "document";
         if (site != "same-origin" && site != "none" && !openedAsPage)
             return Reply { 403, "text/plain", "forbidden cross-site request" };
     }
     // A form of another site can post text/plain without asking first; JSON it cannot.
-    if (request.method == "POST" && mediaType(request.get_header_value("Content-Type")) != "application/json")
+    if (request.method == "POST" && mediaType(request.header("Content-Type")) != "application/json")
         return errorReply(415, "the body must be sent as application/json");
     return std::nullopt;
 }
 
-void Presenter::Impl::route(httplib::Request const& request, httplib::Response& response, Presenter& presenter)
+void Presenter::Impl::route(HttpRequest const& request, HttpResponse& response, Presenter& presenter)
 {
     if (auto refused = refusal(request)) {
         response.status = refused->status;
-        response.set_content(refused->body, refused->contentType);
+        response.setContent(refused->body, refused->contentType);
         return;
     }
     Reply reply;
@@ -550,10 +542,10 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
         long since = -1;
         int seconds = defaultChangeWaitSeconds;
         try {
-            if (request.has_param("since"))
-                since = std::stol(request.get_param_value("since"));
-            if (request.has_param("timeout"))
-                seconds = std::clamp(std::stoi(request.get_param_value("timeout")), 0, 60);
+            if (request.hasParam("since"))
+                since = std::stol(request.param("since"));
+            if (request.hasParam("timeout"))
+                seconds = std::clamp(std::stoi(request.param("timeout")), 0, 60);
         } catch (std::exception const&) {
             reply = errorReply(400, "since and timeout are whole numbers");
         }
@@ -568,16 +560,16 @@ void Presenter::Impl::route(httplib::Request const& request, httplib::Response& 
             reply = fetchLoopbackPage(reply.body, serverPort, captureScript);
     }
     response.status = reply.status;
-    response.set_header("Cache-Control", "no-store");
-    response.set_header("X-Content-Type-Options", "nosniff");
+    response.setHeader("Cache-Control", "no-store");
+    response.setHeader("X-Content-Type-Options", "nosniff");
     // Another site may not frame the page and lure clicks onto it. A web view's page runs
     // sandboxed, in an opaque origin, even when opened by itself: whatever it asks of the
     // presenter comes with "Origin: null" and is refused. A PDF report is the exception, since
     // the browser shows no PDF in a sandbox: with nosniff it is only ever read by the PDF viewer,
     // which runs no page of ours.
     bool sandboxed = request.path == "/api/webpage" && mediaType(reply.contentType) != "application/pdf";
-    response.set_header("Content-Security-Policy", sandboxed ? webPagePolicy : "frame-ancestors 'self'");
-    response.set_content(reply.body, reply.contentType);
+    response.setHeader("Content-Security-Policy", sandboxed ? webPagePolicy : "frame-ancestors 'self'");
+    response.setContent(reply.body, reply.contentType);
 }
 
 Reply Presenter::handle(std::string const& method, std::string const& path, std::map<std::string, std::string> const& query,
