@@ -16,8 +16,8 @@
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
 #include "presenter/WebPages.h"
+#include "tools/httpstream/HttpClient.h"
 
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -172,13 +172,13 @@ Reply fetchLoopbackPage(std::string const& described, int allowedPort, std::stri
     auto address = loopbackAddress(url);
     if (!address || address->port != allowedPort)
         return errorReply(404, "only pages of the investor server on this machine are fetched");
-    httplib::Client client(address->scheme + "://" + address->host + ":" + std::to_string(address->port));
+    httpstream::HttpRequest fetch;
+    fetch.url = address->scheme + "://" + address->host + ":" + std::to_string(address->port) + address->pathAndQuery;
     // The stand-in server's certificate is made on its first start; on loopback the pinning is
     // the app's concern, not the drawing's. No credential goes out on this connection.
-    client.enable_server_certificate_verification(false);
-    client.set_connection_timeout(5, 0);
-    client.set_read_timeout(15, 0);
-    httplib::Headers headers;
+    fetch.verifyCertificate = false;
+    fetch.connectTimeout = std::chrono::seconds(5);
+    fetch.readTimeout = std::chrono::seconds(15);
     std::string contentType = "application/x-www-form-urlencoded";
     Dict const given = dict::object(request, "headers");
     for (auto const& [name, value] : given.items()) {
@@ -187,16 +187,18 @@ Reply fetchLoopbackPage(std::string const& described, int allowedPort, std::stri
         if (equalsIgnoringCase(name, "Content-Type"))
             contentType = value.get<std::string>();
         else
-            headers.emplace(name, value.get<std::string>());
+            fetch.headers.add(name, value.get<std::string>());
     }
-    auto method = dict::string(request, "method").value_or("GET");
-    auto body = dict::string(request, "body").value_or("");
-    auto result = method == "POST" ? client.Post(address->pathAndQuery.c_str(), headers, body, contentType.c_str())
-                                   : client.Get(address->pathAndQuery.c_str(), headers);
+    fetch.method = dict::string(request, "method").value_or("GET") == "POST" ? "POST" : "GET";
+    if (fetch.method == "POST") {
+        fetch.headers.add("Content-Type", contentType);
+        fetch.body = dict::string(request, "body").value_or("");
+    }
+    auto result = httpstream::HttpClient().send(fetch);
     if (!result)
         return { 502, "text/html; charset=utf-8", "<p>The page could not be loaded.</p>" };
     std::string page = result->body;
-    std::string type = result->get_header_value("Content-Type");
+    std::string type = result->headers.value("Content-Type");
     // Relative links and forms resolve against the page's own address.
     if (type.empty() || type.find("html") != std::string::npos)
         page = framedPage(std::move(page), url, captureScript);

@@ -1,15 +1,16 @@
 // RealtimeDatabaseClient.cpp - the worker's connect, read, back off loop and the main-queue side.
 //
-// The stream is read with cpp-httplib, which the program links anyway, not libcurl: libcurl
-// brings some thirty libraries, and the stream starts at launch.
+// The stream is read with the small client of tools/httpstream over OpenSSL, not libcurl (some
+// thirty libraries) nor an HTTP library: the stream starts at launch, and every library loaded
+// with the program adds to its start.
 #include "platform/services/RealtimeDatabaseClient.h"
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
 #include "platform/services/EventStreamParser.h"
 #include "platform/store/Bundle.h"
+#include "tools/httpstream/HttpClient.h"
 
-#include <httplib.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -73,20 +74,9 @@ X509_STORE* storeTrusting(std::string const& trusted)
         X509_STORE_add_cert(store, certificate);
         X509_free(certificate);
     }
+    X509_STORE_load_locations(store, nullptr, systemTrustFolder().c_str());
     ERR_clear_error();
     return store;
-}
-
-/// "https://host:port" and "/path" of a URL; an empty origin when it is neither http nor https.
-std::pair<std::string, std::string> originAndPath(std::string const& url)
-{
-    auto scheme = url.find("://");
-    if (scheme == std::string::npos || (url.compare(0, scheme, "http") != 0 && url.compare(0, scheme, "https") != 0))
-        return {};
-    auto path = url.find('/', scheme + 3);
-    if (path == std::string::npos)
-        return { url, "/" };
-    return { url.substr(0, path), url.substr(path) };
 }
 
 }
@@ -104,7 +94,7 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
-    httplib::Client* client = nullptr; // the connection under way
+    httpstream::HttpClient* client = nullptr; // the connection under way
     std::thread worker;
     std::atomic<int> connections { 0 };
 
@@ -159,22 +149,18 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
     /// One connection from connect to drop; whether it delivered an event.
     bool connectOnce()
     {
-        auto [origin, path] = originAndPath(options.url);
-        if (origin.empty())
-            return false;
-        httplib::Client connection(origin);
-        if (!connection.is_valid())
-            return false;
-        connection.set_connection_timeout(10);
+        httpstream::HttpClient connection;
+        httpstream::HttpRequest request;
+        request.url = options.url;
+        // Uncompressed: a compressed stream may hold an event back until more follow.
+        request.headers = { { "Accept", "text/event-stream" }, { "Cache-Control", "no-cache" }, { "Accept-Encoding", "identity" } };
+        request.connectTimeout = std::chrono::seconds(10);
         // A connection that receives nothing (not even a keep-alive comment) this long is dropped.
-        connection.set_read_timeout(static_cast<time_t>(options.silenceTimeout.count()));
-        connection.set_keep_alive(false);
-        connection.set_decompress(false);
-        connection.enable_server_certificate_verification(true);
-        if (origin.starts_with("https")) {
-            connection.set_ca_cert_store(storeTrusting(trustedCertificate));
-            connection.set_ca_cert_path("", systemTrustFolder());
-        }
+        request.readTimeout = options.silenceTimeout;
+        request.configureTrust = [this](ssl_ctx_st* context) {
+            if (X509_STORE* store = storeTrusting(trustedCertificate))
+                SSL_CTX_set_cert_store(context, store);
+        };
 
         bool delivered = false;
         EventStreamParser parser([this, &delivered](std::string const& type, std::string const& data) {
@@ -188,21 +174,19 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
             delivered = true;
             publish(std::move(*root));
         });
+        // Not a stream of ours: dropped, and tried again later.
+        request.onHead = [this](int status, httpstream::HttpHeaders const&) { return status == 200 && !isStopping(); };
+        request.onData = [&](std::string_view data) {
+            parser.feed(data);
+            return !isStopping();
+        };
         {
             std::lock_guard lock(mutex);
             if (stopping)
                 return false;
             client = &connection;
         }
-        connection.Get(
-            // Uncompressed: a compressed stream may hold an event back until more follow.
-            path, { { "Accept", "text/event-stream" }, { "Cache-Control", "no-cache" }, { "Accept-Encoding", "identity" } },
-            // Not a stream of ours: dropped, and tried again later.
-            [this](httplib::Response const& response) { return response.status == 200 && !isStopping(); },
-            [&](char const* data, size_t size) {
-                parser.feed(std::string_view(data, size));
-                return !isStopping();
-            });
+        connection.send(request);
         {
             std::lock_guard lock(mutex);
             client = nullptr;

@@ -12,6 +12,7 @@
 #include "server/Control.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "tests/support/RawListener.h"
 #include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
@@ -81,66 +82,6 @@ public:
 
 private:
     std::shared_ptr<BearerAdapter> adapter_;
-};
-
-/// Accepts one plain HTTP connection on loopback and keeps the request's bytes as they came.
-class RawListener {
-public:
-    RawListener()
-    {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 1);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serveOne(); });
-    }
-    ~RawListener()
-    {
-        ::shutdown(socket_, SHUT_RDWR);
-        thread_.join();
-        ::close(socket_);
-    }
-
-    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    /// The request's head and body; complete once the reply has been received.
-    std::string const& received() const { return received_; }
-
-private:
-    void serveOne()
-    {
-        int connection = ::accept(socket_, nullptr, nullptr);
-        if (connection < 0)
-            return;
-        char buffer[4096];
-        size_t expected = std::string::npos;
-        while (received_.size() < expected) {
-            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                break;
-            received_.append(buffer, size_t(count));
-            auto headEnd = received_.find("\r\n\r\n");
-            if (headEnd != std::string::npos && expected == std::string::npos) {
-                size_t bodyLength = 0;
-                auto field = received_.find("Content-Length: ");
-                if (field != std::string::npos && field < headEnd)
-                    bodyLength = std::stoul(received_.substr(field + 16));
-                expected = headEnd + 4 + bodyLength;
-            }
-        }
-        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ::close(connection);
-    }
-
-    int socket_ = -1;
-    int port_ = 0;
-    std::string received_;
-    std::thread thread_;
 };
 
 /// Plain HTTP on loopback, for a kept connection that the server closes as the next request
@@ -611,7 +552,7 @@ TEST_F(NetIntegrationTest, parametersArriveAsTheServerReadsThem)
 
 TEST_F(NetIntegrationTest, theWireCarriesExactlyTheRequestsMethodHeadersAndBody)
 {
-    RawListener listener;
+    test::RawListener listener;
     Dict const parameters = { { "folio", "12/3" } };
     net::Configuration configuration;
     configuration.additionalHeaders = {};

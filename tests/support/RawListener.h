@@ -1,0 +1,85 @@
+// RawListener.h - one plain HTTP connection on loopback answered with bytes as given.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+namespace test {
+
+/// Accepts one connection on loopback, keeps the request's bytes as they came (head, and a body
+/// of the head's Content-Length) and sends `reply` as it is. Then closes, or with `holdOpen`
+/// waits (10 s at most) for the client to close first: a reply that stops mid-way.
+class RawListener {
+public:
+    explicit RawListener(std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}", bool holdOpen = false)
+        : reply_(std::move(reply))
+        , holdOpen_(holdOpen)
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 1);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~RawListener()
+    {
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        ::close(socket_);
+    }
+    RawListener(RawListener const&) = delete;
+    RawListener& operator=(RawListener const&) = delete;
+
+    int port() const { return port_; }
+    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// The request's head and body; complete once the reply has been received.
+    std::string const& received() const { return received_; }
+
+private:
+    void serveOne()
+    {
+        int connection = ::accept(socket_, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        char buffer[4096];
+        size_t expected = std::string::npos;
+        while (received_.size() < expected) {
+            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                break;
+            received_.append(buffer, size_t(count));
+            auto headEnd = received_.find("\r\n\r\n");
+            if (headEnd != std::string::npos && expected == std::string::npos) {
+                size_t bodyLength = 0;
+                auto field = received_.find("Content-Length: ");
+                if (field != std::string::npos && field < headEnd)
+                    bodyLength = std::stoul(received_.substr(field + 16));
+                expected = headEnd + 4 + bodyLength;
+            }
+        }
+        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        pollfd closed { connection, POLLIN, 0 };
+        while (holdOpen_ && ::poll(&closed, 1, 10'000) > 0 && ::recv(connection, buffer, sizeof buffer, 0) > 0) { }
+        ::close(connection);
+    }
+
+    std::string reply_;
+    bool holdOpen_;
+    int socket_ = -1;
+    int port_ = 0;
+    std::string received_;
+    std::thread thread_;
+};
+
+}
