@@ -36,8 +36,8 @@ public:
     static std::unique_ptr<RealtimeDatabaseClient> fromBundle(store::Bundle const& bundle);
 
     explicit RealtimeDatabaseClient(Options options);
-    /// Stops the worker at once, even in the middle of a stream; a connection still being set
-    /// up (10 s at most) is waited for.
+    /// Stops the worker at once, even while it connects or reads a stream; only a host name
+    /// still being looked up is waited for.
     ~RealtimeDatabaseClient() override;
 
     /// Connects on the first observation; a known root reaches the new observer on a later

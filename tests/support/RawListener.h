@@ -7,10 +7,50 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace test {
+
+/// A socket listening on loopback at a port the system picks, which it puts in `port`.
+inline int listenOnLoopback(int backlog, int& port)
+{
+    int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listening, backlog);
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return listening;
+}
+
+/// A request's head and body (of the head's Content-Length) as they came; nothing when the
+/// connection ends first.
+inline std::optional<std::string> readHttpRequest(int connection)
+{
+    std::string received;
+    char buffer[65536];
+    size_t expected = std::string::npos;
+    while (received.size() < expected) {
+        ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            return std::nullopt;
+        received.append(buffer, size_t(count));
+        auto headEnd = received.find("\r\n\r\n");
+        if (headEnd != std::string::npos && expected == std::string::npos) {
+            size_t bodyLength = 0;
+            auto field = received.find("Content-Length: ");
+            if (field != std::string::npos && field < headEnd)
+                bodyLength = std::stoul(received.substr(field + 16));
+            expected = headEnd + 4 + bodyLength;
+        }
+    }
+    return received;
+}
 
 /// Accepts one connection on loopback, keeps the request's bytes as they came (head, and a body
 /// of the head's Content-Length) and sends `reply` as it is. Then closes, or with `holdOpen`
@@ -21,15 +61,7 @@ public:
         : reply_(std::move(reply))
         , holdOpen_(holdOpen)
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 1);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        socket_ = listenOnLoopback(1, port_);
         thread_ = std::thread([this] { serveOne(); });
     }
     ~RawListener()
@@ -52,24 +84,10 @@ private:
         int connection = ::accept(socket_, nullptr, nullptr);
         if (connection < 0)
             return;
-        char buffer[4096];
-        size_t expected = std::string::npos;
-        while (received_.size() < expected) {
-            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                break;
-            received_.append(buffer, size_t(count));
-            auto headEnd = received_.find("\r\n\r\n");
-            if (headEnd != std::string::npos && expected == std::string::npos) {
-                size_t bodyLength = 0;
-                auto field = received_.find("Content-Length: ");
-                if (field != std::string::npos && field < headEnd)
-                    bodyLength = std::stoul(received_.substr(field + 16));
-                expected = headEnd + 4 + bodyLength;
-            }
-        }
+        received_ = readHttpRequest(connection).value_or("");
         ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         pollfd closed { connection, POLLIN, 0 };
+        char buffer[4096];
         while (holdOpen_ && ::poll(&closed, 1, 10'000) > 0 && ::recv(connection, buffer, sizeof buffer, 0) > 0) { }
         ::close(connection);
     }

@@ -92,15 +92,7 @@ class ClosingKeptListener {
 public:
     ClosingKeptListener()
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 4);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        socket_ = test::listenOnLoopback(4, port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~ClosingKeptListener()
@@ -117,24 +109,10 @@ private:
     /// The body's size once the whole request is read; nothing when the connection ends first.
     static std::optional<size_t> readRequest(int connection)
     {
-        std::string received;
-        char buffer[65536];
-        size_t expected = std::string::npos;
-        while (received.size() < expected) {
-            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                return std::nullopt;
-            received.append(buffer, size_t(count));
-            auto headEnd = received.find("\r\n\r\n");
-            if (headEnd != std::string::npos && expected == std::string::npos) {
-                size_t bodyLength = 0;
-                auto field = received.find("Content-Length: ");
-                if (field != std::string::npos && field < headEnd)
-                    bodyLength = std::stoul(received.substr(field + 16));
-                expected = headEnd + 4 + bodyLength;
-            }
-        }
-        return received.size() - received.find("\r\n\r\n") - 4;
+        auto received = test::readHttpRequest(connection);
+        if (!received)
+            return std::nullopt;
+        return received->size() - received->find("\r\n\r\n") - 4;
     }
 
     static void reply(int connection, std::string const& body, bool keep)
@@ -185,13 +163,7 @@ public:
         , passed_(passed)
         , cut_(cut)
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 1);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        socket_ = test::listenOnLoopback(1, port_);
         thread_ = std::thread([this] { relayOne(); });
     }
     ~CuttingRelay()
@@ -432,18 +404,8 @@ TEST_F(NetIntegrationTest, timeOutsAreTransportErrors)
 TEST_F(NetIntegrationTest, aPortWithNobodyListeningCannotConnect)
 {
     int port = 0;
-    {
-        // Bound and closed again: nothing listens there now.
-        int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        ::close(probe);
-    }
+    // Listened on and closed again: nothing listens there now.
+    ::close(test::listenOnLoopback(1, port));
     auto session = net::Session::make(pinnedTo(*server));
     auto response = send(*session, net::Request::get("https://127.0.0.1:" + std::to_string(port) + "/net/ping"));
     EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::CannotConnect) << errorKind(response);
