@@ -69,7 +69,8 @@ std::optional<Target> targetOf(std::string_view url)
     auto authority = rest.substr(0, authorityEnd);
     auto path = rest.substr(authorityEnd);
     path = path.substr(0, path.find('#'));
-    target.pathAndQuery = path.empty() || path.front() != '/' ? "/" + std::string(path) : std::string(path);
+    // Appended rather than "/" + path: GCC 12 at -O3 warns falsely on that copy.
+    target.pathAndQuery = path.empty() || path.front() != '/' ? std::string("/").append(path) : std::string(path);
     if (holdsLineBreak(target.pathAndQuery) || target.pathAndQuery.find(' ') != std::string::npos)
         return std::nullopt;
 
