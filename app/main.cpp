@@ -1,6 +1,7 @@
 // main.cpp - plenwick-investors: the app, shown in a browser by the web presenter.
 #include "app/AppDelegate.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/crypto/Library.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/Bundle.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,7 @@ std::shared_ptr<ui::Window> fallbackWindow()
 
 int main(int argc, char** argv)
 {
+    crypto::prepareLibrary();
     std::string config;
     std::string dataDirectory;
     int port = 8080;

@@ -1,0 +1,12 @@
+// Library.h - OpenSSL's set-up for a program whose threads use it.
+#pragma once
+
+namespace crypto {
+
+/// Call first in main(), before any thread starts. OpenSSL sets itself up on first use and then
+/// registers its clean-up to run at exit; first used on a worker thread, that clean-up would run
+/// before the static objects that stop such threads, and pull the library from under them. So
+/// it is set up here, early, without that clean-up (the process's end frees what it holds).
+void prepareLibrary();
+
+}
