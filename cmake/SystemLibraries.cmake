@@ -1,11 +1,13 @@
 # The system's libraries that the app links, each as an interface target (pw_icu, pw_jpeg,
-# pw_png): shared, as usual, except in a program that sets PW_STATIC_SYSTEM_LIBS on itself,
+# pw_png, pw_openssl): shared, as usual, except in a program that sets PW_STATIC_SYSTEM_LIBS on itself,
 # which gets the static archives where the system has them. The app executable does: every
 # shared library costs its start-up the loader's mapping and relocation of it.
 find_package(ICU REQUIRED COMPONENTS uc i18n data GLOBAL)
 find_package(JPEG REQUIRED GLOBAL)
 find_package(PNG REQUIRED GLOBAL)
 find_package(ZLIB REQUIRED GLOBAL)
+find_package(OpenSSL REQUIRED GLOBAL)
+find_package(Threads REQUIRED)
 
 set(pw_static_wanted "$<BOOL:$<TARGET_PROPERTY:PW_STATIC_SYSTEM_LIBS>>")
 
@@ -44,3 +46,7 @@ pw_system_library(pw_zlib SHARED ZLIB::ZLIB ARCHIVES z)
 pw_system_library(pw_jpeg SHARED JPEG::JPEG ARCHIVES jpeg)
 pw_system_library(pw_png SHARED PNG::PNG ARCHIVES png16)
 target_link_libraries(pw_png INTERFACE pw_zlib)
+# libcurl, loaded when first used, brings the shared OpenSSL with it: the program's own copy
+# never meets libcurl's objects (platform/net/CurlLibrary.cpp).
+pw_system_library(pw_openssl SHARED OpenSSL::SSL OpenSSL::Crypto ARCHIVES ssl crypto)
+target_link_libraries(pw_openssl INTERFACE ${CMAKE_DL_LIBS} Threads::Threads)
