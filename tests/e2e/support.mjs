@@ -807,10 +807,12 @@ export async function fitFaults(page) {
   const { faults, scrollable } = await page.evaluate(fitFaultsInPage);
   for (const list of scrollable) {
     if (Math.abs(list.y - list.end) > 0.5) {
-      // A list that loads more at its end shows them after its loading sheet: follow its new end.
+      // A list that loads more at its end shows them after its loading sheet, or (a next page)
+      // with no sheet once the reply comes: follow its new end.
       for (let turn = 0, end = list.end; turn < 3 && end !== null; turn += 1) {
         await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), { id: list.id, x: list.x, y: end });
         await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'), null, { timeout: 5000 }).catch(() => {});
+        await waitForQuietScreen(page);
         const now = await page.evaluate(listEndInPage, list.id);
         end = now && Math.abs(now.end - now.y) > 0.5 ? now.end : null;
       }
@@ -821,6 +823,18 @@ export async function fitFaults(page) {
     }
   }
   return [...new Set(faults)];
+}
+
+// Waits until the drawn screen has not changed for `quiet` ms (at most `longest` ms in all).
+async function waitForQuietScreen(page, quiet = 300, longest = 5000) {
+  const drawn = () => page.evaluate(() => Number(document.body.dataset.revision || -1));
+  const started = Date.now();
+  for (let seen = await drawn(); Date.now() - started < longest; seen = await drawn()) {
+    const changed = await page
+      .waitForFunction((least) => Number(document.body.dataset.revision || -1) > least, seen, { timeout: quiet })
+      .then(() => true, () => false);
+    if (!changed) return;
+  }
 }
 
 // Fails the walk at `step` on a fit fault no allowance lists; listed ones are only reported.
