@@ -23,12 +23,7 @@ namespace {
 
 using httpstream::Clock;
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
+using httpstream::sameIgnoringCase;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -156,7 +151,7 @@ private:
 std::string responseHead(HttpResponse const& response, bool keepAlive)
 {
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + reasonOf(response.status) + "\r\n";
-    for (auto const& [name, value] : response.headers)
+    for (auto const& [name, value] : response.headers.fields())
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
@@ -173,35 +168,10 @@ void refuse(Connection& connection, int status, std::string const& why)
 
 }
 
-bool HttpRequest::hasHeader(std::string_view name) const
-{
-    return std::any_of(headers.begin(), headers.end(), [&](auto const& header) { return sameName(header.first, name); });
-}
-
-std::string HttpRequest::header(std::string_view name) const
-{
-    for (auto const& [key, value] : headers) {
-        if (sameName(key, name))
-            return value;
-    }
-    return {};
-}
-
 std::string HttpRequest::param(std::string const& name) const
 {
     auto found = params.find(name);
     return found == params.end() ? std::string() : found->second;
-}
-
-void HttpResponse::setHeader(std::string name, std::string value)
-{
-    for (auto& header : headers) {
-        if (sameName(header.first, name)) {
-            header.second = std::move(value);
-            return;
-        }
-    }
-    headers.emplace_back(std::move(name), std::move(value));
 }
 
 void HttpResponse::setContent(std::string content, std::string contentType)
@@ -238,7 +208,7 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
         auto colon = field.find(':');
         if (colon == std::string_view::npos || colon == 0 || field.front() == ' ' || field.front() == '\t')
             return false;
-        request.headers.emplace_back(std::string(field.substr(0, colon)), std::string(trimmed(field.substr(colon + 1))));
+        request.headers.add(std::string(field.substr(0, colon)), std::string(trimmed(field.substr(colon + 1))));
     }
     return true;
 }
@@ -404,7 +374,7 @@ void LoopbackServer::serve(int fd)
                 break;
             }
         }
-        if (sameName(request.header("Expect"), "100-continue") && length > 0)
+        if (sameIgnoringCase(request.header("Expect"), "100-continue") && length > 0)
             connection.sendText("HTTP/1.1 100 Continue\r\n\r\n");
         if (!connection.readBody(length, request.body, Clock::now() + bodyDeadline))
             break;
@@ -419,8 +389,8 @@ void LoopbackServer::serve(int fd)
         } else
             response = { 405, { { "Allow", "GET, POST" }, { "Content-Type", "text/plain" } }, "only GET and POST" };
         auto asked = request.header("Connection");
-        bool keepAlive = served + 1 < requestsPerConnection && isServing() && !sameName(asked, "close")
-            && (request.version == "HTTP/1.1" || sameName(asked, "keep-alive"));
+        bool keepAlive = served + 1 < requestsPerConnection && isServing() && !sameIgnoringCase(asked, "close")
+            && (request.version == "HTTP/1.1" || sameIgnoringCase(asked, "keep-alive"));
         if (!connection.sendText(responseHead(response, keepAlive) + response.body) || !keepAlive)
             break;
     }

@@ -1,6 +1,8 @@
 // LoopbackServer.h - the presenter's HTTP server: idle and half-sent connections cannot starve it.
 #pragma once
 
+#include "tools/httpstream/HttpHeaders.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -21,22 +23,22 @@ struct HttpRequest {
     std::string path;
     std::string version;
     std::multimap<std::string, std::string> params;
-    std::vector<std::pair<std::string, std::string>> headers;
+    httpstream::HttpHeaders headers;
     std::string body;
 
-    bool hasHeader(std::string_view name) const;
+    bool hasHeader(std::string_view name) const { return headers.contains(name); }
     /// The first value of the header; empty when there is none.
-    std::string header(std::string_view name) const;
+    std::string header(std::string_view name) const { return headers.value(name); }
     bool hasParam(std::string const& name) const { return params.count(name) > 0; }
     std::string param(std::string const& name) const;
 };
 
 struct HttpResponse {
     int status = 200;
-    std::vector<std::pair<std::string, std::string>> headers;
+    httpstream::HttpHeaders headers;
     std::string body;
 
-    void setHeader(std::string name, std::string value);
+    void setHeader(std::string name, std::string value) { headers.set(std::move(name), std::move(value)); }
     void setContent(std::string content, std::string contentType);
 };
 

@@ -28,13 +28,6 @@ using Steady = std::chrono::steady_clock;
 constexpr size_t headLimit = 64 * 1024;
 constexpr size_t readSize = 16 * 1024;
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 std::string_view trimmed(std::string_view text)
 {
     auto first = text.find_first_not_of(" \t");
@@ -550,27 +543,6 @@ bool isToken(std::string_view text)
     });
 }
 
-}
-
-HttpHeaders::HttpHeaders(std::initializer_list<std::pair<std::string, std::string>> fields)
-    : fields_(fields)
-{
-}
-
-void HttpHeaders::add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
-
-bool HttpHeaders::contains(std::string_view name) const
-{
-    return std::any_of(fields_.begin(), fields_.end(), [&](auto const& field) { return sameIgnoringCase(field.first, name); });
-}
-
-std::string HttpHeaders::value(std::string_view name) const
-{
-    for (auto const& [key, value] : fields_) {
-        if (sameIgnoringCase(key, name))
-            return value;
-    }
-    return {};
 }
 
 std::optional<HttpResponse> HttpClient::send(HttpRequest const& request)

@@ -1,6 +1,8 @@
 // HttpClient.h - a small blocking HTTP/1.1 client over a socket, plain or TLS.
 #pragma once
 
+#include "tools/httpstream/HttpHeaders.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -14,22 +16,6 @@
 struct ssl_ctx_st;
 
 namespace httpstream {
-
-/// Header fields in the order given; names compare without regard to case.
-class HttpHeaders {
-public:
-    HttpHeaders() = default;
-    HttpHeaders(std::initializer_list<std::pair<std::string, std::string>> fields);
-
-    void add(std::string name, std::string value);
-    bool contains(std::string_view name) const;
-    /// The first field of that name; empty when there is none.
-    std::string value(std::string_view name) const;
-    std::vector<std::pair<std::string, std::string>> const& fields() const { return fields_; }
-
-private:
-    std::vector<std::pair<std::string, std::string>> fields_;
-};
 
 struct HttpRequest {
     std::string method = "GET";
