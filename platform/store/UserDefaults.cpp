@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 namespace store {
 
@@ -89,6 +92,82 @@ std::optional<double> numberOf(Dict const& value)
 
 }
 
+/// Puts the store's snapshots on disk on a thread of its own, the newest only when several
+/// wait: writing the file (two flushes to the disk) would otherwise hold up whoever saved a
+/// setting, the app's launch among them.
+class UserDefaults::Writer {
+public:
+    explicit Writer(UserDefaults& store)
+        : store_(store)
+    {
+    }
+
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    void write(std::string snapshot)
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = std::move(snapshot);
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+        changed_.notify_all();
+    }
+
+    /// Waits until nothing waits to be written; whether the last write succeeded.
+    bool wait()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_ && !writing_; });
+        return !failed_;
+    }
+
+    bool failed()
+    {
+        std::lock_guard lock(mutex_);
+        return failed_;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || pending_; });
+            if (!pending_)
+                return; // stopping, with nothing left to write
+            std::string snapshot = std::move(*pending_);
+            pending_.reset();
+            writing_ = true;
+            lock.unlock();
+            bool written = writeFileAtomically(store_.filePath_, snapshot);
+            if (!written)
+                store_.markDirty(); // the next synchronize tries again
+            lock.lock();
+            writing_ = false;
+            failed_ = !written;
+            changed_.notify_all();
+        }
+    }
+
+    UserDefaults& store_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::string> pending_;
+    bool writing_ = false;
+    bool failed_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 UserDefaults& UserDefaults::standard()
 {
     return forDirectory(dataDirectory());
@@ -140,11 +219,13 @@ UserDefaults::UserDefaults(std::string directory)
     }
     filePath_ = (folder / "UserDefaults.json").string();
     load();
+    writer_ = std::make_unique<Writer>(*this);
 }
 
 UserDefaults::~UserDefaults()
 {
-    synchronize();
+    flush();
+    writer_.reset();
 }
 
 void UserDefaults::load()
@@ -302,12 +383,23 @@ void UserDefaults::removeObject(std::string const& forKey)
 bool UserDefaults::synchronize()
 {
     std::lock_guard lock(mutex_);
-    if (!isDirty_)
-        return true;
-    if (!writeFileAtomically(filePath_, values_->dump()))
-        return false;
-    isDirty_ = false;
-    return true;
+    if (isDirty_) {
+        writer_->write(values_->dump());
+        isDirty_ = false;
+    }
+    return !writer_->failed();
+}
+
+bool UserDefaults::flush()
+{
+    synchronize();
+    return writer_->wait();
+}
+
+void UserDefaults::markDirty()
+{
+    std::lock_guard lock(mutex_);
+    isDirty_ = true;
 }
 
 Dict UserDefaults::dictionaryRepresentation() const

@@ -13,8 +13,9 @@
 namespace store {
 
 /// Stands in for the platform's user defaults: typed values by key, kept in memory and
-/// written to "<folder>/UserDefaults.json" by `synchronize()` (and on destruction). The file
-/// is replaced atomically and readable by its owner only, since it holds tokens.
+/// written to "<folder>/UserDefaults.json" after `synchronize()`, as the platform's are, in the
+/// background: the caller does not wait for the disk (`flush()` does, and so does destruction).
+/// The file is replaced atomically and readable by its owner only, since it holds tokens.
 /// Safe from any thread.
 ///
 /// Reading rules follow the platform's: `string` gives the text of a string or a number and
@@ -61,9 +62,11 @@ public:
     void set(Dict const& value, std::string const& forKey);
     void removeObject(std::string const& forKey);
 
-    /// Writes pending changes to disk; false when the file could not be written (the values
-    /// stay in memory and the next call tries again).
+    /// Hands pending changes to the store's writer, which puts them on disk in order; false when
+    /// the last write failed (the values stay in memory and the next call tries again).
     bool synchronize();
+    /// `synchronize()`, then waits until what it handed over is on disk; false when it is not.
+    bool flush();
     /// Every key and value.
     Dict dictionaryRepresentation() const;
     std::string filePath() const { return filePath_; }
@@ -71,11 +74,14 @@ public:
 private:
     void load();
     void store(std::string const& key, Dict value);
+    void markDirty();
 
     std::string filePath_;
     mutable std::mutex mutex_;
     std::unique_ptr<Dict> values_;
     bool isDirty_ = false;
+    class Writer;
+    std::unique_ptr<Writer> writer_;
 };
 
 }

@@ -107,6 +107,23 @@ TEST(UserDefaults, valuesSurviveARestartInAnOwnerOnlyFile)
     EXPECT_EQ(directory.st_mode & 0777, 0700u);
 }
 
+TEST(UserDefaults, aWriteThatFailsIsReportedAndMadeAgainByTheNextSynchronize)
+{
+    test::TemporaryFolder folder;
+    auto dataFolder = folder / "data";
+    UserDefaults defaults(dataFolder);
+    fs::remove_all(dataFolder); // the disk refuses the file
+    defaults.set("A1", "access_token");
+    EXPECT_TRUE(defaults.synchronize()) << "nothing failed yet: the write is under way";
+    EXPECT_FALSE(defaults.flush());
+    EXPECT_FALSE(defaults.synchronize()) << "reported until a write succeeds";
+    EXPECT_EQ(defaults.string("access_token"), "A1") << "kept in memory";
+
+    fs::create_directories(dataFolder);
+    EXPECT_TRUE(defaults.flush());
+    EXPECT_EQ(UserDefaults(dataFolder).string("access_token"), "A1");
+}
+
 TEST(UserDefaults, aCrashBeforeTheRenameLeavesTheOldFileInForce)
 {
     test::TemporaryFolder folder;

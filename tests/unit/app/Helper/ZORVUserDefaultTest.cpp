@@ -96,6 +96,7 @@ TEST_F(ZORVUserDefaultTest, everyWriteReachesTheOwnerOnlyFile)
     Dict signIn = { { "access_token", "A1" }, { "refresh_token", "R1" }, { "token_type", "bearer" } };
     ZORVUserDefault::authenticatedTokens(&signIn);
 
+    ASSERT_TRUE(defaults.flush()); // written in the background, as the platform's are
     store::UserDefaults reread(folder.path().string()); // what the next launch reads
     EXPECT_EQ(reread.string("AppState"), "sessionActive");
     EXPECT_EQ(reread.string("OnBoarding"), "OnBoardingCompleted");

@@ -53,6 +53,7 @@ TEST_F(UserPinDataControllerTest, theDeviceIsTheConfiguredPrefixAndAnIdentifierK
     EXPECT_EQ(deviceIdentificationValue().size(), 48u) << "the demo prefix has the twelve characters the server expects";
 
     // A new run of the app reads the same identifier from its settings file.
+    ASSERT_TRUE(shell.defaults->flush());
     store::UserDefaults reopened(shell.folder.path().string());
     EXPECT_EQ(reopened.string("identifierForVendor"), identifier);
 }
