@@ -199,12 +199,13 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     // Lend the scroll view the room under its end that the field needs to come up and, a plain
     // form (all its parts laid out), that its last shown part needs to come up above what covers
     // its foot; no more: the blank room a form keeps under that part (for rows it shows later)
-    // stays out of sight, under what covers it.
+    // stays out of sight, under what covers it. A form that a drag closes the keyboard of shows
+    // its end once the keyboard is gone: room for its end would only start a drag that closes it.
     ui::Point offset = scroll->contentOffset();
     double unlent = scroll->contentSize().height + scroll->contentInset().bottom - lentInset_ - scroll->bounds().height();
     double ownEnd = std::max(scroll->minimumContentOffset().y, unlent);
     double end = std::max(ownEnd, offset.y + delta);
-    if (typeid(*scroll) == typeid(ui::ScrollView)) {
+    if (typeid(*scroll) == typeid(ui::ScrollView) && scroll->keyboardDismissMode == ui::KeyboardDismissMode::None) {
         double lastFoot = -std::numeric_limits<double>::infinity();
         for (auto const& part : scroll->subviews())
             lastFoot = std::max(lastFoot, lowestShownFoot(*part, std::numeric_limits<double>::infinity()));
