@@ -2,12 +2,16 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/ui/FirstResponderObserver.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/WindowLayers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <typeinfo>
 
 namespace services {
 
@@ -74,6 +78,36 @@ std::pair<double, double> uncoveredSpan(ui::ScrollView& scroll, double top, doub
 
 // The room kept between the edited field and what covers the screen below it.
 constexpr double keyboardDistance = 10;
+
+// The screen y of the foot of the lowest part `view` shows (down to `limit`, where a view
+// around it clips): containers count by what they show, an empty label by nothing; -inf when
+// nothing shows.
+double lowestShownFoot(ui::View const& view, double limit)
+{
+    double lowest = -std::numeric_limits<double>::infinity();
+    if (view.isHidden() || view.alpha() <= 0)
+        return lowest;
+    ui::Rect box = onScreen(view);
+    if (box.height() <= 0 || box.minY() >= limit)
+        return lowest;
+    if (view.clipsToBounds())
+        limit = std::min(limit, box.maxY());
+    bool showsParts = false;
+    for (auto const& part : view.subviews()) {
+        double foot = lowestShownFoot(*part, limit);
+        if (foot > lowest)
+            lowest = foot;
+        showsParts = showsParts || foot > -std::numeric_limits<double>::infinity();
+    }
+    if (showsParts)
+        return lowest;
+    if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
+        bool empty = (!label->text() || label->text()->empty()) && (!label->attributedText() || label->attributedText()->string().empty());
+        if (empty)
+            return lowest;
+    }
+    return std::min(box.maxY(), limit);
+}
 
 }
 
@@ -162,11 +196,23 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (field.minY() - delta - keyboardDistance < top)
         delta = field.minY() - keyboardDistance - top;
 
-    // Lend the scroll view the room under its end that the field needs to come up, no more:
-    // scrolled to its end, the form keeps its last part in sight.
+    // Lend the scroll view the room under its end that the field needs to come up and, a plain
+    // form (all its parts laid out), that its last shown part needs to come up above what covers
+    // its foot; no more: the blank room a form keeps under that part (for rows it shows later)
+    // stays out of sight, under what covers it. A form that a drag closes the keyboard of shows
+    // its end once the keyboard is gone: room for its end would only start a drag that closes it.
     ui::Point offset = scroll->contentOffset();
-    double ownEnd = scroll->maximumContentOffset().y - lentInset_;
-    double lend = std::max(0.0, offset.y + delta - ownEnd);
+    double unlent = scroll->contentSize().height + scroll->contentInset().bottom - lentInset_ - scroll->bounds().height();
+    double ownEnd = std::max(scroll->minimumContentOffset().y, unlent);
+    double end = std::max(ownEnd, offset.y + delta);
+    if (typeid(*scroll) == typeid(ui::ScrollView) && scroll->keyboardDismissMode == ui::KeyboardDismissMode::None) {
+        double lastFoot = -std::numeric_limits<double>::infinity();
+        for (auto const& part : scroll->subviews())
+            lastFoot = std::max(lastFoot, lowestShownFoot(*part, std::numeric_limits<double>::infinity()));
+        if (std::isfinite(lastFoot))
+            end = std::max(end, offset.y + lastFoot + keyboardDistance - bottom);
+    }
+    double lend = end > ownEnd ? end - unlent : 0;
     ui::EdgeInsets inset = scroll->contentInset();
     inset.bottom += lend - lentInset_;
     lentInset_ = lend;

@@ -755,9 +755,15 @@ function lastControlFaultsInPage(id) {
       }
       let hidden = false;
       // A control taller than the list's room above its foot's inset shows its foot at the list's
-      // end, its top scrolled out. (A list's own border may hide a row's last point.)
+      // end, its top scrolled out. (A list's own border may hide a row's last point.) The room is
+      // what the views around the list leave of it (a wizard's pages cut short over the keyboard).
       const footInset = (list.view.scroll.contentInset || [0, 0, 0, 0])[2];
-      const tall = r.height > rectOf(list).height - footInset;
+      let [roomTop, roomBottom] = [rectOf(list).top, rectOf(list).bottom - footInset];
+      for (let box = list.parentElement; box && box !== screen; box = box.parentElement) {
+        if (getComputedStyle(box).overflow === "visible") continue;
+        [roomTop, roomBottom] = [Math.max(roomTop, rectOf(box).top), Math.min(roomBottom, rectOf(box).bottom)];
+      }
+      const tall = r.height > roomBottom - roomTop;
       for (let box = control.parentElement; box && box !== screen && !hidden; box = box.parentElement) {
         if (getComputedStyle(box).overflow === "visible") continue;
         const clip = rectOf(box);
@@ -795,11 +801,6 @@ function lastControlFaultsInPage(id) {
 // Each entry names the walk (a pattern on "<walk>-<nn>-<step>") and the fault (a pattern on its
 // text). Clear an entry once its screen is fixed.
 export const fitAllowances = [
-  // Forms whose field being typed, or whose fields below it, stay under the wizard's bar riding
-  // on the keyboard: the SIP instalment page's bank picker, folio creation's bank page.
-  { step: /^sip-(320x568-)?\d+-bank-picker$/, fault: /^(the field being typed, )?selectBankTextField "Select Bank",? lies under (separatorImageView|bottomView)/ },
-  { step: /^sip-\d+-bank-picker$/, fault: /^(eMandateButton|otmButton) .* lies under bottomView/ },
-  { step: /^folio-(small-)?\d+-bankNameField-picker$/, fault: /^\w+Field ".*" lies under separatorImageView|^formScrollView's last control chequeLeafImageView stays under bottomView/ },
 ];
 
 // The fit faults of the screen on the phone now, each list scrolled to its end and back.

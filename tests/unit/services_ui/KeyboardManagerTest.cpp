@@ -2,6 +2,7 @@
 // drawn over its scroll view, and gives back what it lent the scroll view once editing ends.
 #include "platform/services/KeyboardManager.h"
 
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
@@ -72,17 +73,46 @@ TEST_F(KeyboardManagerTest, theEditedFieldComesUpAboveTheBarAndTheLastOneToo)
     EXPECT_LE(bottomOnScreen(*fields.back()), topOnScreen(*bar));
     EXPECT_GE(topOnScreen(*fields.back()), 88);
 
-    // Back up to the first field: it needs no room lent.
+    // Back up to the first field: it stays where it is, and the form's end can still come up
+    // above the bar, no farther than its last field needs.
     ASSERT_TRUE(driver.scroll(scroll.get(), { 0, 0 }));
     ASSERT_TRUE(driver.tap(fields.front().get()));
     driver.settle();
     EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
-    EXPECT_EQ(scroll->contentInset().bottom, 0);
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_LE(bottomOnScreen(*fields.back()), topOnScreen(*bar));
+    EXPECT_GE(bottomOnScreen(*fields.back()), topOnScreen(*bar) - 10.5);
+    scroll->setContentOffset({ 0, 0 });
 
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
     EXPECT_EQ(scroll->contentInset().bottom, 0) << "given back once editing ended";
     EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+}
+
+TEST_F(KeyboardManagerTest, aPickersSheetLetsTheFormsLastShownPartComeUpAboveItButNotTheBlankRoomUnderIt)
+{
+    // The form keeps room for three rows it shows later, and an empty caption under them.
+    for (size_t index = 9; index < fields.size(); ++index)
+        fields[index]->setHidden(true);
+    scroll->addSubview(std::make_shared<ui::Label>(ui::Rect(24, 830, 300, 20)));
+    auto picker = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
+    auto doneBar = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 44));
+    fields.front()->inputView = picker;
+    fields.front()->inputAccessoryView = doneBar;
+    double sheetTop = height - 260;
+
+    ASSERT_TRUE(driver.tap(fields.front().get()));
+    driver.settle();
+    EXPECT_EQ(scroll->contentOffset().y, 0) << "the field is in sight";
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_LE(bottomOnScreen(*fields[8]), sheetTop) << "the last shown field comes up above the sheet";
+    EXPECT_GE(bottomOnScreen(*fields[8]), sheetTop - 10.5) << "the blank room under it stays under the sheet";
+
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
+    EXPECT_EQ(scroll->contentOffset().y, scroll->maximumContentOffset().y);
 }
 
 TEST_F(KeyboardManagerTest, aFieldInSightStaysWhereItIsAndTheSwitchTurnsItOff)

@@ -17,6 +17,7 @@
 #include "platform/ui/Reactive.h"
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace plenwick {
@@ -129,6 +130,7 @@ void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, u
         keepBarOverKeyboard(*page);
         growToPage(*page);
         pageViewController->setViewControllers({ page }, direction, false);
+        standPage(*page);
     }
 }
 
@@ -183,8 +185,7 @@ void WizardPageHost::growToPage(ui::ViewController& page)
     if (pageGrowth_ <= 0 || !pageViewController || !grownPages_.insert(&page).second)
         return;
     auto* root = page.view();
-    double bounds = pageViewController->view()->bounds().height();
-    double oldFoot = bounds - pageGrowth_;
+    double oldFoot = restingPagesHeight() - pageGrowth_;
     for (auto const& part : root->subviews()) {
         auto frame = part->frame();
         if (frame.maxY() < oldFoot - 1)
@@ -192,7 +193,20 @@ void WizardPageHost::growToPage(ui::ViewController& page)
         frame.size.height += pageGrowth_;
         part->setFrame(frame);
     }
-    root->setFrame(pageViewController->view()->bounds());
+    standPage(page);
+}
+
+double WizardPageHost::restingPagesHeight() const
+{
+    return pageViewController ? pageViewController->view()->bounds().height() + barLift_ : 0;
+}
+
+void WizardPageHost::standPage(ui::ViewController& page)
+{
+    // Its full height even while the container is cut short over the keyboard: the page keeps
+    // its place, and its form (the keyboard manager lending it room) scrolls up out of the cut.
+    if (pageViewController && page.viewIfLoaded())
+        page.view()->setFrame({ 0, 0, pageViewController->view()->bounds().width(), restingPagesHeight() });
 }
 
 void WizardPageHost::placeBar(double keyboardHeight)
@@ -202,6 +216,22 @@ void WizardPageHost::placeBar(double keyboardHeight)
     auto frame = bottomView->frame();
     frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
     bottomView->setFrame(frame);
+    if (!pageViewController)
+        return;
+    // The pages are cut where the bar stands, as they end there with the bar at rest: nothing of
+    // a form shows under the bar riding over the keyboard.
+    auto* pages = pageViewController->view();
+    double resting = restingPagesHeight();
+    double lift = std::clamp(keyboardHeight, 0.0, resting);
+    if (lift > 0 && barLift_ == 0)
+        pagesClipped_ = pages->clipsToBounds();
+    auto box = pages->frame();
+    box.size.height = resting - lift;
+    barLift_ = lift;
+    pages->setFrame(box);
+    pages->setClipsToBounds(lift > 0 || pagesClipped_);
+    for (auto const& page : pageViewController->children())
+        standPage(*page);
 }
 
 void WizardPageHost::applyPreviousEnabled(bool enabled)

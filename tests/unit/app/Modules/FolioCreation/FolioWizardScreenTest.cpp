@@ -1,6 +1,7 @@
 // The folio wizard driven through its screen: the header, the bar's titles, and save-then-advance
 // with the folio id every later save carries; the entry's fetch.
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
+#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/FolioCreationViewController.h"
@@ -13,7 +14,10 @@
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
+#include "app/Modules/PageContainer/View/PageViewController.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
@@ -135,6 +139,50 @@ TEST_F(FolioWizardScreenTest, theFirstPageShowsTheInvestorAndSavesBeforeEverySte
     screen.previousAction();
     EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "2/5 Steps");
     EXPECT_EQ(api->saved.size(), 3u);
+}
+
+TEST_F(FolioWizardScreenTest, aPickerCutsThePagesAtTheBarRidingOverItsSheetAndTheFormsEndComesUpAboveTheBar)
+{
+    auto& screen = open(InvestorProfileModel {});
+    api->saveReplies.assign(4, savedWith(Dict { { "id", "77" } }));
+    for (int page = 0; page < 4; ++page) {
+        next();
+        shown->driver.tapAlertAction("OK"); // the nominee's and the bank's notices
+        shown->driver.settle();
+    }
+    auto* bank = dynamic_cast<BankDetailsViewController*>(screen.viewModel->currentVC().get());
+    ASSERT_TRUE(bank);
+    auto* pages = screen.pageViewController->view();
+    auto* form = dynamic_cast<ui::ScrollView*>(bank->bankNameField->superview());
+    ASSERT_TRUE(form);
+    double restingBarTop = screen.bottomView->frame().minY();
+    double pageHeight = pages->bounds().height();
+    ASSERT_EQ(pages->frame().maxY(), restingBarTop);
+    auto top = [](ui::View const& view) { return view.convert({ 0, 0 }, nullptr).y; };
+    auto foot = [](ui::View const& view) { return view.convert({ 0, view.frame().height() }, nullptr).y; };
+
+    ASSERT_TRUE(shown->driver.tap(bank->bankNameField));
+    clock.runUntilIdle();
+    shown->driver.settle();
+    double sheet = services::KeyboardManager::shared().coveredHeight(*bank->bankNameField);
+    ASSERT_GT(sheet, 44) << "a picker and its Done bar";
+    EXPECT_EQ(screen.bottomView->frame().maxY(), screen.view()->bounds().height() - sheet) << "the bar rides on the sheet";
+    EXPECT_EQ(pages->frame().maxY(), screen.bottomView->frame().minY()) << "nothing of the form shows under the bar";
+    EXPECT_TRUE(pages->clipsToBounds());
+    EXPECT_EQ(bank->view()->frame().height(), pageHeight) << "the page keeps its height, cut";
+    form->setContentOffset(form->maximumContentOffset());
+    EXPECT_LE(foot(*bank->chequeLeafImageView), top(*screen.bottomView)) << "the form's last part comes up above the bar";
+    EXPECT_GE(top(*bank->chequeLeafImageView), top(*pages));
+
+    ASSERT_TRUE(shown->driver.dismissKeyboard());
+    clock.runUntilIdle();
+    shown->driver.settle();
+    EXPECT_EQ(screen.bottomView->frame().minY(), restingBarTop);
+    EXPECT_EQ(pages->frame().maxY(), restingBarTop);
+    EXPECT_FALSE(pages->clipsToBounds());
+    EXPECT_EQ(bank->view()->frame().height(), pageHeight);
+    EXPECT_EQ(form->contentInset().bottom, 0);
+    EXPECT_LE(form->contentOffset().y, form->maximumContentOffset().y);
 }
 
 TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheReviewOnACopy)
