@@ -7,6 +7,7 @@
 #include "app/Storyboards/WizardScene.h"
 
 #include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
@@ -61,9 +62,12 @@ void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, 
     // The field's floating caption takes the 12 points above it, under the choices.
     vc.selectBankTextField = scenes::planField(b, "selectBankTextField", "Select Bank", { 24, 80, inner, 44 }, parent);
     vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 132, inner, 36 }, parent);
+    // In the error text's size, as on the purchase's payment page: two lines on the narrowest phone.
     vc.maxAmountValidationLabel->setNumberOfLines(2);
+    vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));
     vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
     vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 168, inner, 20 }, parent);
+    vc.otmExpiryDateValidationLabel->setFont(AppFonts::regular(12));
     vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
     vc.otmView = b.add<ui::StackView>("otmView", { 24, 192, inner, 130 }, parent);
     vc.otmView->setAxis(ui::LayoutAxis::Vertical);
