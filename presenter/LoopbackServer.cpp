@@ -1,5 +1,6 @@
 #include "presenter/LoopbackServer.h"
 
+#include "platform/net/URLEncoding.h"
 #include "tools/httpstream/DeadlineSocket.h"
 
 #include <arpa/inet.h>
@@ -22,60 +23,8 @@ namespace presenter {
 namespace {
 
 using httpstream::Clock;
-
 using httpstream::sameIgnoringCase;
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-/// %XX decoded (a malformed escape stays as it is); in a query, "+" is a space too.
-std::string decoded(std::string_view text, bool inQuery)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int high = hexDigit(text[i + 1]);
-            int low = hexDigit(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += inQuery && text[i] == '+' ? ' ' : text[i];
-    }
-    return out;
-}
-
-void parseQuery(std::string_view query, std::multimap<std::string, std::string>& params)
-{
-    while (!query.empty()) {
-        auto end = query.find('&');
-        auto pair = query.substr(0, end);
-        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
-        if (pair.empty())
-            continue;
-        auto equals = pair.find('=');
-        auto key = decoded(pair.substr(0, equals), true);
-        auto value = equals == std::string_view::npos ? std::string() : decoded(pair.substr(equals + 1), true);
-        params.emplace(std::move(key), std::move(value));
-    }
-}
+using httpstream::trimmedField;
 
 char const* reasonOf(int status)
 {
@@ -198,9 +147,11 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
     request.method = std::string(method);
     request.version = std::string(version);
     auto question = target.find('?');
-    request.path = decoded(target.substr(0, question), false);
-    if (question != std::string_view::npos)
-        parseQuery(target.substr(question + 1), request.params);
+    request.path = net::percentDecode(target.substr(0, question));
+    if (question != std::string_view::npos) {
+        for (auto& [name, value] : net::formDecode(target.substr(question + 1)))
+            request.params.emplace(std::move(name), std::move(value));
+    }
     while (!rest.empty()) {
         auto end = rest.find("\r\n");
         auto field = rest.substr(0, end);
@@ -208,7 +159,7 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
         auto colon = field.find(':');
         if (colon == std::string_view::npos || colon == 0 || field.front() == ' ' || field.front() == '\t')
             return false;
-        request.headers.add(std::string(field.substr(0, colon)), std::string(trimmed(field.substr(colon + 1))));
+        request.headers.add(std::string(field.substr(0, colon)), std::string(trimmedField(field.substr(colon + 1))));
     }
     return true;
 }

@@ -28,14 +28,6 @@ using Steady = std::chrono::steady_clock;
 constexpr size_t headLimit = 64 * 1024;
 constexpr size_t readSize = 16 * 1024;
 
-std::string_view trimmed(std::string_view text)
-{
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool holdsLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
 struct Target {
@@ -415,7 +407,7 @@ std::optional<HttpResponse> readHead(Connection& connection)
             std::string_view name = std::string_view(*line).substr(0, colon);
             if (colon == std::string::npos || colon == 0 || name.find_first_of(" \t") != std::string_view::npos)
                 return std::nullopt;
-            response.headers.add(std::string(name), std::string(trimmed(std::string_view(*line).substr(colon + 1))));
+            response.headers.add(std::string(name), std::string(trimmedField(std::string_view(*line).substr(colon + 1))));
         }
         if (response.status >= 200 || response.status == 101)
             return response;
@@ -460,7 +452,7 @@ bool readChunked(Connection& connection, BodySink& sink)
         auto line = readLine(connection, sizeLineLimit);
         if (!line)
             return false;
-        auto size = numberOf(trimmed(std::string_view(*line).substr(0, line->find(';'))), 16);
+        auto size = numberOf(trimmedField(std::string_view(*line).substr(0, line->find(';'))), 16);
         if (!size)
             return false;
         if (*size == 0)
@@ -501,14 +493,14 @@ bool readBody(Connection& connection, HttpRequest const& request, HttpResponse& 
     BodySink sink { request, response };
     auto coding = response.headers.value("Transfer-Encoding");
     if (!coding.empty()) {
-        auto last = trimmed(std::string_view(coding).substr(coding.rfind(',') == std::string::npos ? 0 : coding.rfind(',') + 1));
+        auto last = trimmedField(std::string_view(coding).substr(coding.rfind(',') == std::string::npos ? 0 : coding.rfind(',') + 1));
         return sameIgnoringCase(last, "chunked") ? readChunked(connection, sink) : readUntilClose(connection, sink);
     }
     std::optional<uint64_t> length;
     for (auto const& [name, value] : response.headers.fields()) {
         if (!sameIgnoringCase(name, "Content-Length"))
             continue;
-        auto number = numberOf(trimmed(value), 10);
+        auto number = numberOf(trimmedField(value), 10);
         if (!number || (length && *length != *number))
             return false;
         length = number;

@@ -12,6 +12,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
+std::string_view trimmedField(std::string_view text)
+{
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 HttpHeaders::HttpHeaders(std::initializer_list<std::pair<std::string, std::string>> fields)
     : fields_(fields)
 {

@@ -12,6 +12,9 @@ namespace httpstream {
 /// Whether two ASCII texts are equal, letters compared without regard to case.
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
+/// A field's value (or a chunk size) without the spaces and tabs around it.
+std::string_view trimmedField(std::string_view text);
+
 /// Header fields in the order given; names compare without regard to case.
 class HttpHeaders {
 public:
