@@ -110,11 +110,7 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   await view(page, "doneButton").click();
   await waitForText(page, "registrationLabel", "Active Registrations:");
   const target = activeSIPs[1];
-  await row(page, target.sourceScheme).waitFor();
-  await rows(page).filter({ hasText: target.folioNumber }).filter({ hasText: target.startDate }).first()
-    .locator('[data-name="transactButton"]').click();
-  await waitForText(page, "navigationTitleLabel", "SIP Cancellation Details");
-  await assert.doesNotReject(shown(page, target.sipRegistrationNumber).waitFor());
+  await openSummary(page, target);
   await shoot("summary");
   await view(page, "confirmButton").click();
   await view(page, "confirmButton").waitFor({ state: "detached" });
@@ -128,6 +124,15 @@ test("the demo investor filters the SIPs and cancels one", async () => {
   await view(page, "doneButton").click();
   await waitForText(page, "totalTransactionCountLabel", String(cancelledSIPs.length + 1));
 });
+
+// Opens `plan`'s cancellation summary from its row in the list shown.
+async function openSummary(page, plan) {
+  await row(page, plan.sourceScheme).waitFor();
+  await rows(page).filter({ hasText: plan.folioNumber }).filter({ hasText: plan.startDate }).first()
+    .locator('[data-name="transactButton"]').click();
+  await waitForText(page, "navigationTitleLabel", "SIP Cancellation Details");
+  await assert.doesNotReject(shown(page, plan.sipRegistrationNumber).waitFor());
+}
 
 // A running monthly SIP on a folio with mandates, with an end date.
 const toppedUp = activeSIPs.find((plan) => plan.id === "SIP0004");
@@ -149,11 +154,7 @@ test("the plan list and a cancellation summary on a small phone", async () => {
   await row(page, "Systematic Investment Plan").click();
   await waitForText(page, "registrationLabel", "Active Registrations:");
   const target = activeSIPs[0];
-  await row(page, target.sourceScheme).waitFor();
-  await rows(page).filter({ hasText: target.folioNumber }).filter({ hasText: target.startDate }).first()
-    .locator('[data-name="transactButton"]').click();
-  await waitForText(page, "navigationTitleLabel", "SIP Cancellation Details");
-  await assert.doesNotReject(shown(page, target.sipRegistrationNumber).waitFor());
+  await openSummary(page, target);
   // The summary's last row scrolls up clear of Cancel and Confirm.
   await scrollToEnd(page, "tableView");
   // The lowest row drawn (the table reuses its cells, so the last in the page's order may lie above).
