@@ -12,6 +12,7 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
 #include "server/routes/Routes.h"
@@ -76,6 +77,7 @@ struct StandInServer::Impl {
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
+    FolioDraftStore folioDrafts;
     UserStore users;
     Control control { realtime, tokens };
     TokenGrants grants;
@@ -368,6 +370,11 @@ TokenStore& StandInServer::tokens()
 TransactionStore& StandInServer::transactions()
 {
     return impl_->transactions;
+}
+
+FolioDraftStore& StandInServer::folioDrafts()
+{
+    return impl_->folioDrafts;
 }
 
 ApiPaths const& StandInServer::paths() const

@@ -12,6 +12,7 @@
 namespace server {
 
 class Control;
+class FolioDraftStore;
 class Router;
 class TokenStore;
 class TransactionStore;
@@ -77,6 +78,8 @@ public:
     TokenStore& tokens();
     /// The investors' transactions: saved, approved, favourites.
     TransactionStore& transactions();
+    /// The investors' drafted folios: saved and not yet submitted.
+    FolioDraftStore& folioDrafts();
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;

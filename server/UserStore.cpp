@@ -74,16 +74,6 @@ bool UserStore::add(User user)
     return true;
 }
 
-bool UserStore::setUnfinishedFolio(std::string const& userId, Dict folio)
-{
-    std::lock_guard lock(mutex_);
-    auto found = std::find_if(users_.begin(), users_.end(), [&](User const& user) { return user.userId == userId; });
-    if (userId.empty() || found == users_.end())
-        return false;
-    found->unfinishedFolio = std::move(folio);
-    return true;
-}
-
 bool UserStore::mapFolio(std::string const& userId, std::string const& folioNumber)
 {
     std::lock_guard lock(mutex_);

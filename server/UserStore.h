@@ -22,8 +22,6 @@ struct User {
     bool locked = false;
     Dict profile = Dict::object();
     Dict folioMap = Dict::object();
-    /// The new folio being applied for ("/folio/saveFolio"), null while there is none.
-    Dict unfinishedFolio;
 };
 
 /// Seeded from the fixtures (investor.json's investor, profiles.json's investors, some of them
@@ -42,8 +40,6 @@ public:
     bool contains(std::string const& userId) const;
     /// Adds a user; false (and nothing changes) when the user ID is taken or empty.
     bool add(User user);
-    /// Replaces the user's unfinished folio (null clears it); false for an unknown user.
-    bool setUnfinishedFolio(std::string const& userId, Dict folio);
     /// Maps a folio to the user ID; false for an unknown user.
     bool mapFolio(std::string const& userId, std::string const& folioNumber);
     /// Runs `change` on the user under the store's lock; false for an unknown user.

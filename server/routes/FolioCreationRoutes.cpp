@@ -1,17 +1,21 @@
-// FolioCreationRoutes.cpp - a new investor's first folio: the unfinished folio kept per investor
-// in the user store, its saves and submission, the wizard's reference lists and the cheque-leaf
-// upload (kept in memory and served back).
+// FolioCreationRoutes.cpp - new folios: the drafts of the folio draft store (the fixture's among
+// them), their saves, the saved-items list of them, their reopening, deletion and submission, the
+// wizard's reference lists and the cheque-leaf upload (kept in memory and served back).
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/FolioDraftStore.h"
 #include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -46,7 +50,7 @@ struct FolioState {
         return success(Dict { { key, items && items->is_array() ? *items : Dict::array() } }, message("message"));
     }
 
-    // The fixture's unfinished folios, kept once per server before the first folio request, so
+    // The fixture's drafted folios, kept once per server before the first folio request, so
     // that their cheque leaves are served from this server's own address.
     void seedSavedFolios()
     {
@@ -54,25 +58,66 @@ struct FolioState {
             return;
         seeded = true;
         for (auto const& saved : dict::array(server.fixture("savedFolio.json"), "savedFolios")) {
-            auto userId = dict::string(saved, "userId").value_or("");
-            auto user = server.users().find(userId);
             auto folio = dict::object(saved, "folio");
-            if (!user || user->unfinishedFolio.is_object() || !folio.is_object())
+            DraftFolio draft { .id = dict::string(folio, "id").value_or(""), .userId = dict::string(saved, "userId").value_or("") };
+            if (draft.id.empty() || draft.userId.empty())
                 continue;
             auto bank = dict::object(folio, "bankDetails");
             auto name = dict::string(bank, "chequeLeaf");
             auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
             if (name && bytes) {
-                chequeLeaves[*name] = { userId, "image/png", *bytes };
+                chequeLeaves[*name] = { draft.userId, "image/png", *bytes };
                 folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + *name);
             }
-            server.users().setUnfinishedFolio(userId, folio);
+            draft.folio = std::move(folio);
+            draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
+            server.folioDrafts().seed(std::move(draft));
         }
+    }
+
+    // The tax status's description in the fixture's lists, adult and minor; empty when unknown.
+    std::string taxStatusDescription(std::string const& code) const
+    {
+        auto statuses = dict::object(fixture(), "taxStatus");
+        for (auto const* kind : { "ADULT", "MINOR" })
+            for (auto const& status : dict::array(statuses, kind))
+                if (!code.empty() && dict::string(status, "taxStatusCode") == code)
+                    return dict::string(status, "taxStatusDescription").value_or("");
+        return {};
+    }
+
+    // A draft's row in the saved items: the applicant is the investor who saved it.
+    Dict row(DraftFolio const& draft) const
+    {
+        auto detail = dict::object(draft.folio, "soleApplicantDetail");
+        auto holding = dict::string(draft.folio, "holdmode").value_or("SINGLE");
+        std::ranges::transform(holding, holding.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!holding.empty())
+            holding[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(holding[0])));
+        return Dict { { "folioId", draft.id }, { "lastModified", dateText(draft.day) }, { "holdingStatus", holding },
+            { "investorName", investorName(draft.userId) }, { "minor", dict::boolean(detail, "minor").value_or(false) },
+            { "taxStatusDescription", taxStatusDescription(dict::string(detail, "taxStatusCode").value_or("")) } };
+    }
+
+    // First and last name of the profile, as the wizard's header names the applicant.
+    std::string investorName(std::string const& userId) const
+    {
+        auto user = server.users().find(userId);
+        auto profile = user ? user->profile : Dict::object();
+        std::string name;
+        for (auto const* key : { "firstName", "lastName" }) {
+            auto part = dict::string(profile, key).value_or("");
+            auto first = part.find_first_not_of(' ');
+            if (first == std::string::npos)
+                continue;
+            part = part.substr(first, part.find_last_not_of(' ') - first + 1);
+            name += name.empty() ? part : " " + part;
+        }
+        return name;
     }
 
     StandInServer& server;
     bool seeded = false;
-    int nextFolioId = 1;
     long long nextFolioNumber = 0;
     int nextFile = 1;
     std::map<std::string, ChequeLeaf> chequeLeaves;
@@ -87,49 +132,68 @@ void addFolioCreationRoutes(StandInServer& server)
     auto state = std::make_shared<FolioState>(server);
     state->nextFolioNumber = dict::integer(state->fixture(), "firstFolioNumber").value_or(91100001);
 
+    // The investor's newest draft: the folio a first sign-in takes up.
     router.add("GET", paths.data("/folio/newInvestorFolio"), server.requireBearer([state](Request const&, std::string const& userId) {
         state->seedSavedFolios();
-        auto user = state->server.users().find(userId);
-        if (!user)
+        if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
+        auto drafts = state->server.folioDrafts().drafts(userId);
         // Nothing saved yet is no failure: the wizard then starts on an empty folio.
-        if (!user->unfinishedFolio.is_object())
+        if (drafts.empty())
             return envelope(true, state->message("noSavedFolio"), nullptr);
-        return success(user->unfinishedFolio, state->message("message"));
+        return success(drafts.front().folio, state->message("message"));
     }));
 
-    // The first save of a folio gets an id; a save that names the kept folio's id updates it.
+    // The first save of a folio gets an id; a save that names one of the investor's drafts
+    // updates it, and it leads the saved items.
     router.add("POST", paths.data("/folio/saveFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
-        auto user = state->server.users().find(userId);
-        if (!user)
+        if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
         if (!request.params.is_object())
             return failure(state->message("invalidFolio"));
-        auto folio = request.params;
-        auto kept = dict::string(user->unfinishedFolio, "id");
-        auto given = dict::string(folio, "id");
-        if (!given || given != kept)
-            folio["id"] = "NF" + std::to_string(state->nextFolioId++);
-        state->server.users().setUnfinishedFolio(userId, folio);
-        return success(Dict { { "id", folio["id"] }, { "currStep", 1 } }, state->message("savedMessage"));
+        auto id = state->server.folioDrafts().keep(userId, request.params);
+        return success(Dict { { "id", id }, { "currStep", 1 } }, state->message("savedMessage"));
     }));
 
-    // The submission names the kept folio; it becomes a folio mapped to the user ID, and the
-    // investor's next sign-in goes to the tabs instead of folio creation.
+    // The submission names one of the investor's drafts; it becomes a folio mapped to the user
+    // ID and leaves the drafts, and the investor's next sign-in goes to the tabs instead of
+    // folio creation.
     router.add("POST", paths.data("/folio/createNewFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
-        auto user = state->server.users().find(userId);
-        if (!user)
+        if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
-        auto kept = dict::string(user->unfinishedFolio, "id");
-        if (!kept || dict::string(request.params, "id") != kept)
+        auto id = dict::string(request.params, "id").value_or("");
+        if (!state->server.folioDrafts().remove(userId, id))
             return failure(state->message("noSavedFolio"));
         auto folioNumber = std::to_string(state->nextFolioNumber++);
         state->server.users().mapFolio(userId, folioNumber);
-        state->server.users().setUnfinishedFolio(userId, nullptr);
         state->server.users().update(userId, [](User& investor) { investor.profile["firstTimeLogin"] = false; });
-        return success(Dict { { "id", *kept }, { "folioNumber", folioNumber } }, state->message("createdMessage"));
+        return success(Dict { { "id", id }, { "folioNumber", folioNumber } }, state->message("createdMessage"));
+    }));
+
+    // The saved items' drafted folios, newest first; one reopened, or deleted
+    // ("/folio/unsaved/<id>/delete").
+    router.add("POST", paths.data("/folio/unsaved"), server.requireBearer([state](Request const&, std::string const& userId) {
+        state->seedSavedFolios();
+        auto rows = Dict::array();
+        for (auto const& draft : state->server.folioDrafts().drafts(userId))
+            rows.push_back(state->row(draft));
+        return success(Dict { { "folioDTOs", rows } }, state->message("message"));
+    }));
+    router.add("GET", paths.data("/folio/getSavedFolio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
+        auto draft = state->server.folioDrafts().find(userId, request.pathRemainder);
+        if (!draft)
+            return failure(state->message("noSavedFolio"));
+        return success(draft->folio, state->message("message"));
+    }));
+    router.add("POST", paths.data("/folio/unsaved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
+        state->seedSavedFolios();
+        auto const& rest = request.pathRemainder;
+        if (!state->server.folioDrafts().remove(userId, rest.substr(0, rest.find('/'))))
+            return failure(state->message("noSavedFolio"));
+        return success(Dict::object(), state->message("folioDeletedMessage"));
     }));
 
     router.add("POST", paths.data("/folio/tax-status"), server.requireBearer([state](Request const& request, std::string const&) {
@@ -169,8 +233,7 @@ void addFolioCreationRoutes(StandInServer& server)
         state->seedSavedFolios();
         auto const& rest = request.pathRemainder;
         auto folioId = rest.substr(0, rest.size() - chequeLeafSuffix.size());
-        auto user = state->server.users().find(userId);
-        if (!user || folioId.empty() || dict::string(user->unfinishedFolio, "id") != folioId)
+        if (folioId.empty() || !state->server.folioDrafts().find(userId, folioId))
             return failure(state->message("noSavedFolio"));
         auto file = std::find_if(request.files.begin(), request.files.end(), [](FilePart const& part) { return part.name == "file"; });
         if (file == request.files.end() || file->content.empty())

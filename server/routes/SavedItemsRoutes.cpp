@@ -1,6 +1,7 @@
 // SavedItemsRoutes.cpp - the investor's unfinished transactions (those of the transaction store
-// not yet approved, the fixture's among them), drafted folios, favourites and unclaimed payouts:
-// the lists, a saved record fetched again, and the deletes (remembered per server).
+// not yet approved, the fixture's among them), favourites and unclaimed payouts: the lists, a
+// saved record fetched again, and the deletes (remembered per server). The drafted folios are
+// the folio routes'.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -124,13 +125,6 @@ void addSavedItemsRoutes(StandInServer& server)
             rows.push_back(savedRow(state->server, saved));
         return success(Dict { { "result", rows } }, state->message("message"));
     }));
-    router.add("POST", paths.data("/folio/unsaved"), server.requireBearer([state](Request const&, std::string const& userId) {
-        auto rows = Dict::array();
-        for (auto const& item : state->listed(userId, "draftedFolios", "folioId"))
-            rows.push_back(withoutKey(item, "folio"));
-        return success(Dict { { "folioDTOs", rows } }, state->message("message"));
-    }));
-
     // "/transaction/saved/<id>/false": a fixture favourite's record, or a transaction of the store.
     router.add("GET", paths.data("/transaction/saved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto const& rest = request.pathRemainder;
@@ -150,14 +144,6 @@ void addSavedItemsRoutes(StandInServer& server)
         if (!state->server.transactions().removeSaved(userId, request.pathRemainder))
             return failure(state->message("unknownTransaction"));
         return success(Dict { { "trnxActionMsg", state->message("deletedMessage") } }, state->message("message"));
-    }));
-    // "/folio/unsaved/<id>/delete"
-    router.add("POST", paths.data("/folio/unsaved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
-        auto const& rest = request.pathRemainder;
-        auto id = rest.substr(0, rest.find('/'));
-        if (!state->remove(userId, "draftedFolios", "folioId", id))
-            return failure(state->message("unknownFolio"));
-        return success(Dict::object(), state->message("folioDeletedMessage"));
     }));
     // The fixture's favourites, then those marked in this demo (their saved body as the row).
     router.add("POST", paths.data("/transaction/favourite/get/all"), server.requireBearer([state](Request const& request, std::string const& userId) {
@@ -202,14 +188,6 @@ void addSavedItemsRoutes(StandInServer& server)
             data[key] = rows;
         }
         return success(data, state->message("message"));
-    }));
-    router.add("GET", paths.data("/folio/getSavedFolio/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
-        auto folio = state->find(userId, "draftedFolios", "folioId", request.pathRemainder);
-        if (!folio)
-            return failure(state->message("unknownFolio"));
-        auto record = dict::object(*folio, "folio");
-        record["id"] = request.pathRemainder;
-        return success(record, state->message("message"));
     }));
 }
 

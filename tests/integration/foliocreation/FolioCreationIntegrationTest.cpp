@@ -59,7 +59,8 @@ TEST_F(FolioCreationIntegrationTest, aFolioIsSavedUpdatedReadBackAndSubmitted)
     ASSERT_TRUE(submitted.success);
     ASSERT_TRUE(submitted.payload && submitted.payload->folioNumber);
     EXPECT_TRUE(stand->users().find("demo.investor")->folioMap.contains(*submitted.payload->folioNumber));
-    EXPECT_FALSE(await(folios.savedFolioDetail({ { "", "" } })).payload) << "the submitted folio is no longer unfinished";
+    auto after = await(folios.savedFolioDetail({ { "", "" } }));
+    EXPECT_NE(after.payload ? after.payload->folioId : std::nullopt, folio.folioId) << "the submitted folio is no longer a draft";
 }
 
 TEST_F(FolioCreationIntegrationTest, theDemoInvestorsSavedFolioComesWithItsChequeLeafOnThisServer)

@@ -1,5 +1,5 @@
 // The stand-in server's saved items over real sockets: the lists, a record fetched again, the
-// deletes that last while the server runs.
+// deletes that last while the server runs (the drafted folios are the folio routes').
 #include "tests/unit/server/RouteTest.h"
 
 #include "server/TransactionStore.h"
@@ -20,7 +20,6 @@ protected:
 TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
 {
     EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { "ST3", "ST2", "ST1" }));
-    EXPECT_EQ(ids(post("/folio/unsaved", Dict { { "", "" } }), "folioDTOs", "folioId"), (std::vector<std::string> { "F7", "F8" }));
 
     auto record = get("/transaction/saved/ST1/false");
     EXPECT_EQ(dict::string(dict::object(record, "data"), "transactionId"), "ST1");
@@ -32,10 +31,6 @@ TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
     EXPECT_TRUE(dict::string(dict::object(deleted, "data"), "trnxActionMsg"));
     EXPECT_EQ(ids(get("/transaction/saved/get/all?="), "result", "transactionId"), (std::vector<std::string> { kept, "ST3", "ST2" }));
     EXPECT_EQ(dict::boolean(get("/delete/ST1"), "status"), false);
-
-    EXPECT_EQ(dict::string(dict::object(get("/folio/getSavedFolio/F7"), "data"), "id"), "F7");
-    EXPECT_EQ(dict::boolean(post("/folio/unsaved/F7/delete", Dict::object()), "status"), true);
-    EXPECT_EQ(ids(post("/folio/unsaved", Dict { { "", "" } }), "folioDTOs", "folioId"), (std::vector<std::string> { "F8" }));
 }
 
 TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)

@@ -1,0 +1,62 @@
+#include "server/FolioDraftStore.h"
+
+#include <algorithm>
+
+namespace server {
+
+std::string FolioDraftStore::keep(std::string const& userId, Dict folio)
+{
+    std::lock_guard lock(mutex_);
+    if (!folio.is_object())
+        folio = Dict::object();
+    auto given = dict::string(folio, "id").value_or("");
+    auto found = drafts_.find(given);
+    auto id = found != drafts_.end() && found->second.userId == userId ? given : "NF" + std::to_string(nextId_++);
+    folio["id"] = id;
+    drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
+    return id;
+}
+
+void FolioDraftStore::seed(DraftFolio draft)
+{
+    std::lock_guard lock(mutex_);
+    draft.sequence = ++sequence_;
+    draft.folio["id"] = draft.id;
+    auto id = draft.id;
+    drafts_.try_emplace(std::move(id), std::move(draft));
+}
+
+std::optional<DraftFolio> FolioDraftStore::find(std::string const& userId, std::string const& id) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = drafts_.find(id);
+    if (found == drafts_.end() || found->second.userId != userId)
+        return std::nullopt;
+    return found->second;
+}
+
+bool FolioDraftStore::remove(std::string const& userId, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    auto found = drafts_.find(id);
+    if (found == drafts_.end() || found->second.userId != userId)
+        return false;
+    drafts_.erase(found);
+    return true;
+}
+
+std::vector<DraftFolio> FolioDraftStore::drafts(std::string const& userId) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<DraftFolio> result;
+    for (auto const& [id, draft] : drafts_) {
+        if (draft.userId == userId)
+            result.push_back(draft);
+    }
+    std::ranges::sort(result, [](DraftFolio const& a, DraftFolio const& b) {
+        return a.day != b.day ? a.day > b.day : a.sequence > b.sequence;
+    });
+    return result;
+}
+
+}
