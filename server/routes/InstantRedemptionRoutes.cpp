@@ -10,6 +10,9 @@
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -57,6 +60,25 @@ std::optional<std::string> instantRedemptionRefusal(StandInServer const& server,
     return fixtureMessage(instant(server), "noBank");
 }
 
+/// A folio's schemes and banks, each scheme's maximum no more than the investor's holding of it
+/// has free (the fixture's is the scheme's own limit), in cents rounded down (past the binary
+/// error of a value such as 15076.88).
+Dict schemesAndBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber, Dict lists)
+{
+    auto schemes = Dict::array();
+    for (auto scheme : dict::array(lists, "schemeList")) {
+        auto code = dict::string(scheme, "schemeCode").value_or("");
+        double limit = std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr);
+        double maximum = std::floor(std::min(limit, freeHoldingValue(server, userId, folioNumber, code)) * 100 + 1e-6) / 100;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", std::max(maximum, 0.0));
+        scheme["maxAmount"] = text;
+        schemes.push_back(std::move(scheme));
+    }
+    lists["schemeList"] = std::move(schemes);
+    return lists;
+}
+
 }
 
 void addInstantRedemptionRoutes(StandInServer& server)
@@ -75,10 +97,10 @@ void addInstantRedemptionRoutes(StandInServer& server)
     auto const folios = dict::object(instant(server), "folios");
     for (auto const& [folioNumber, lists] : folios.items()) {
         router.add("GET", paths.data("/scheme/" + folioNumber + "/instantRedemption"),
-            server.requireBearer([&server, lists](Request const&, std::string const& userId) {
+            server.requireBearer([&server, folioNumber, lists](Request const&, std::string const& userId) {
                 if (!isInvestor(server, userId))
                     return failure(fixtureMessage(instant(server), "unknownFolio"));
-                return success(lists, fixtureMessage(instant(server), "success"));
+                return success(schemesAndBanks(server, userId, folioNumber, lists), fixtureMessage(instant(server), "success"));
             }));
     }
     router.add("POST", paths.data("/transaction/instant/redemption/approve"),

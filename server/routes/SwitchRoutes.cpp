@@ -67,7 +67,7 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
 }
 
 /// What the approval refuses: an unknown folio, a source the folio does not hold, a target that
-/// is not open for switch, or no value.
+/// is not open for switch or is the source itself, or no value.
 std::optional<std::string> switchRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
@@ -75,9 +75,12 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
         return fixtureMessage(switching(server), "unknownFolio");
     if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
         return fixtureMessage(switching(server), "notHeld");
-    auto target = investorScheme(server, dict::string(body, "switchInSchemeCode").value_or(""));
+    auto targetCode = dict::string(body, "switchInSchemeCode").value_or("");
+    auto target = investorScheme(server, targetCode);
     if (target.empty() || !switchEnabled(target))
         return fixtureMessage(switching(server), "noTarget");
+    if (targetCode == dict::string(body, "switchOutSchemeCode"))
+        return fixtureMessage(switching(server), "sameScheme");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
         return fixtureMessage(switching(server), "noValue");
     return std::nullopt;

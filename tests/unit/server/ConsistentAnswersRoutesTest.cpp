@@ -1,0 +1,82 @@
+// The stand-in server's answers agree with each other: a folio's holding mode and its joint
+// holders, the instant-redemption maximum and the holding's free amount, payout banks a person
+// can tell apart, and a switch into the scheme it leaves.
+#include "tests/unit/server/RouteTest.h"
+
+#include "server/TransactionStore.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class ConsistentAnswersRoutesTest : public RouteTest {
+protected:
+    // The demo investor's free amount of a scheme in a folio, from the holdings the portfolio lists.
+    double freeAmount(std::string const& folioNumber, std::string const& schemeCode)
+    {
+        for (auto const& folio : dict::array(server.fixture("investor.json"), "folios"))
+            for (auto const& holding : dict::array(folio, "holdings"))
+                if (dict::string(folio, "folioNumber") == folioNumber && dict::string(holding, "schemeCode") == schemeCode)
+                    return dict::number(holding, "freeValueAmount").value_or(0);
+        return 0;
+    }
+};
+
+TEST_F(ConsistentAnswersRoutesTest, onlyAFolioHeldJointlyHasJointHolders)
+{
+    int joint = 0;
+    for (auto const* folio : { "1029384756", "5647382910" }) {
+        auto details = dict::object(post("/profile/folio/details", { { "folioNumber", folio } }), "data");
+        auto mode = dict::string(details, "folioHoldingMode").value_or("");
+        ASSERT_FALSE(mode.empty()) << folio;
+        auto holders = dict::array(details, "jointHolders").size();
+        EXPECT_EQ(mode == "Single", holders == 0) << folio << " is held " << mode << " with " << holders << " joint holders";
+        joint += holders > 0;
+    }
+    EXPECT_EQ(joint, 1) << "one joint folio stays for the joint-holder screens";
+}
+
+TEST_F(ConsistentAnswersRoutesTest, anInstantMaximumIsNoMoreThanTheHoldingHasFreeAndItsBanksDiffer)
+{
+    auto folios = dict::array(dict::object(get("/folio/active/instantRedemption"), "data"), "folioList");
+    ASSERT_FALSE(folios.empty());
+    for (auto const& folio : folios) {
+        auto number = dict::string(folio, "folioNumber").value_or("");
+        if (!dict::boolean(folio, "activeFlag").value_or(false))
+            continue;
+        auto lists = dict::object(get("/scheme/" + number + "/instantRedemption"), "data");
+        auto schemes = dict::array(lists, "schemeList");
+        EXPECT_FALSE(schemes.empty()) << number;
+        for (auto const& scheme : schemes) {
+            auto code = dict::string(scheme, "schemeCode").value_or("");
+            double maximum = std::strtod(dict::string(scheme, "maxAmount").value_or("x").c_str(), nullptr);
+            EXPECT_LE(maximum, freeAmount(number, code)) << number << " " << code;
+            EXPECT_GT(maximum, 0) << number << " " << code;
+        }
+        // The bank picker's rows show the bank's name alone.
+        std::set<std::string> names;
+        auto banks = dict::array(lists, "bankList");
+        for (auto const& bank : banks)
+            names.insert(dict::string(bank, "bankName").value_or(""));
+        EXPECT_EQ(names.size(), banks.size()) << number;
+    }
+    auto liquid = dict::array(dict::object(get("/scheme/1029384756/instantRedemption"), "data"), "schemeList");
+    ASSERT_EQ(liquid.size(), 1u);
+    EXPECT_EQ(dict::string(liquid[0], "maxAmount"), "25010.00") << "the holding's free amount, below the scheme's limit";
+}
+
+TEST_F(ConsistentAnswersRoutesTest, aSwitchIntoTheSchemeItLeavesIsRefusedWithAMessage)
+{
+    Dict body { { "formType", "SWITCH" }, { "folioNumber", "1029384756" }, { "switchOutSchemeCode", "EQ01G" }, { "switchInSchemeCode", "EQ01G" },
+        { "amount", 5000 } };
+    auto before = server.transactions().approved(demoInvestor).size();
+    auto refused = post("/transaction/switch/approve", body);
+    EXPECT_EQ(refused["status"], false);
+    EXPECT_EQ(dict::string(refused, "message"), dict::string(dict::object(server.fixture("switch.json"), "messages"), "sameScheme"));
+    EXPECT_EQ(server.transactions().approved(demoInvestor).size(), before) << "nothing approved";
+    body["switchInSchemeCode"] = "EQ02G";
+    EXPECT_EQ(post("/transaction/switch/approve", body)["status"], true);
+}
+
+}
