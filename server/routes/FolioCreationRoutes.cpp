@@ -32,7 +32,7 @@ struct ChequeLeaf {
     std::string bytes;
 };
 
-// State beyond the user store: ids handed out and the uploaded pictures.
+// State beyond the stores: folio numbers handed out and the uploaded pictures.
 struct FolioState {
     explicit FolioState(StandInServer& server)
         : server(server)

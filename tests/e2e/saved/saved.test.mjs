@@ -1,17 +1,22 @@
 // The demo investor resumes an unfinished redemption from the saved items and walks it to its
 // review, walks a drafted folio to its review, reopens a favourite purchase (as a new
 // transaction) and views a folio's unclaimed amounts; on a phone of each size. A redemption saved
-// in the app is listed first, resumed and submitted, and leads the history.
+// in the app is listed first, resumed and submitted, and leads the history; so is the first page
+// of a new folio, reopened with its fields as saved.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  floatingButtonShown, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, shown, signIn, sourceDir, startWalk,
-  tableRow, typeInto, view, waitForEnabled, waitForTitle, waitForView,
+  floatingButton, floatingButtonShown, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
+  sourceDir, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
 const saved = readFixture("savedItems");
+// The demo investor's drafted folios, the oldest first.
+const drafts = readFixture("savedFolio").savedFolios.filter((entry) => entry.userId === investor.userId)
+  .sort((a, b) => b.daysAgo - a.daysAgo);
+const investorName = "Asha Verma";
 const servicing = readFixture("profileServicing");
 const phone = (page) => page.locator("#phone");
 const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
@@ -37,9 +42,10 @@ for (const screen of ["375x812", "320x568"]) {
 
     // Both sections with their counts; the unfinished redemption reopens in its wizard.
     await view(page, "savedItemsTile").click();
-    await assert.doesNotReject(shown(page, `Drafted Folio (${saved.draftedFolios.length})`).waitFor());
+    await assert.doesNotReject(shown(page, `Drafted Folio (${drafts.length})`).waitFor());
     await assert.doesNotReject(shown(page, /^Unfinished Transactions \(\d+\)$/).waitFor());
-    await assert.doesNotReject(shown(page, "Ravi Kumar (Individual)").waitFor());
+    // The drafts are the signed-in investor's own.
+    await assert.doesNotReject(shown(page, `${investorName} (Individual)`).waitFor());
     await shoot("saved-items");
     const redemption = saved.savedTransactions.find((entry) => entry.transactionType === "REDEMPTION");
     // The oldest save, the fixture's redemption, is listed last: on a small phone it shows once scrolled to.
@@ -101,12 +107,13 @@ for (const screen of ["375x812", "320x568"]) {
   });
 }
 
-// Today as the lists write it: "13-Dec-2026".
-function todayText() {
-  const now = new Date();
-  const month = now.toLocaleString("en-US", { month: "short", timeZone: "UTC" });
-  return `${String(now.getUTCDate()).padStart(2, "0")}-${month}-${now.getUTCFullYear()}`;
+// A day as the lists write it ("13-Dec-2026"), `daysAgo` days before today.
+function dayText(daysAgo = 0) {
+  const day = new Date(Date.now() - daysAgo * 86400000);
+  const month = day.toLocaleString("en-US", { month: "short", timeZone: "UTC" });
+  return `${String(day.getUTCDate()).padStart(2, "0")}-${month}-${day.getUTCFullYear()}`;
 }
+const todayText = () => dayText(0);
 
 // Walks an open redemption wizard from its source page to the review: the amount (when the
 // value page has none), the first payout bank, past the NAV notice.
@@ -171,6 +178,8 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   for (const other of saved.savedTransactions) {
     const kind = { REDEMPTION: "Redemption", PURCHASE: "Purchase", STP: "STP" }[other.transactionType];
     const cell = cells.filter({ hasText: kind }).filter({ hasNotText: todayText() }).first();
+    // The list opens at its top and draws the rows in sight: one not drawn lies below the fold.
+    if (!(await cell.count())) continue;
     assert.ok((await cell.boundingBox()).y > top, `the new save is above the ${kind}`);
   }
   await firstSaved.locator('[data-name="editButton"]').click();
@@ -228,8 +237,20 @@ for (const screen of ["375x812", "320x568"]) {
     await signIn(page, app.url, investor);
     await waitForView(page, "savedItemsTile", 20000);
     await view(page, "savedItemsTile").click();
-    const draft = saved.draftedFolios[0];
-    await tableRow(page, `${draft.investorName} (${draft.taxStatusDescription})`).locator('[data-name="editButton"]').click();
+    // The oldest draft not yet walked (a walk saves it, today).
+    await shown(page, /^Drafted Folio \(\d+\)$/).waitFor();
+    const cells = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: investorName });
+    let draft;
+    for (const entry of drafts) {
+      const cell = cells.filter({ hasText: dayText(entry.daysAgo) });
+      if (await cell.count()) {
+        draft = cell.first();
+        break;
+      }
+    }
+    await cells.first().waitFor();
+    assert.ok(draft, "a draft of the fixtures is left to walk");
+    await draft.locator('[data-name="editButton"]').click();
     await waitForView(page, "taxStatusField");
     await view(page, "tabBarItem0").waitFor({ state: "hidden" });
     assert.equal(await floatingButtonShown(page), false, "no floating button over the wizard");
@@ -277,6 +298,69 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("review");
   });
 }
+
+// A new folio's first page saved from a purchase is the server's draft: listed first in the saved
+// items, today, under the investor's name, and reopened in the wizard with the fields as saved.
+test("a new folio's first page is saved, listed first and reopens as saved", async () => {
+  const { page } = walk.browser;
+  const screen = "375x812";
+  const shoot = screenshotter(page, "saved-new-folio");
+  const app = await walk.stack.startApp({ name: "app-new-folio", settings: pastIntroduction, screen });
+  const fields = [["taxStatusField", "HUF"], ["occupationField", "Professional"], ["grossAnnualIncomeField", "5 - 10 Lakhs"]];
+  // The wizard's header names the signed-in investor, with the PAN.
+  const header = async () => {
+    const label = page.locator('#phone [data-name="nameLabel"]').filter({ hasText: `(${investor.pan})` }).first();
+    await label.waitFor();
+    assert.ok((await label.textContent()).includes(`${investorName} (${investor.pan})`), await label.textContent());
+  };
+  await signIn(page, app.url, investor);
+  await waitForView(page, "savedItemsTile", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.getByText("Purchase", { exact: true }) }).first().click();
+  await waitForView(page, "newFolioButton");
+  await view(page, "newFolioButton").click();
+  await waitForView(page, "taxStatusField");
+  await header();
+  for (const [field, text] of fields) {
+    await view(page, field).locator("input").click();
+    await pickerRows(page).filter({ hasText: text }).first().click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await waitForValue(page, field, text);
+  }
+  await shoot("first-page");
+  const folioSaves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/folio/saveFolio")).length;
+  const before = await folioSaves();
+  await view(page, "saveButton").click();
+  for (let tries = 0; (await folioSaves()) === before; ++tries) {
+    assert.ok(tries < 50, "the page is saved");
+    await page.waitForTimeout(200);
+  }
+  await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'));
+
+  // Listed first, today, under the signed-in investor's name.
+  await view(page, "homeButton").click();
+  await waitForView(page, "savedItemsTile");
+  await view(page, "savedItemsTile").click();
+  await assert.doesNotReject(shown(page, `Drafted Folio (${drafts.length + 1})`).waitFor());
+  const cells = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: investorName });
+  const listed = cells.filter({ hasText: `${investorName} (HUF)` }).filter({ hasText: todayText() }).first();
+  await assert.doesNotReject(listed.filter({ hasText: "Single" }).waitFor());
+  await shoot("listed");
+  const top = (await listed.boundingBox()).y;
+  for (const other of await cells.filter({ hasNotText: "(HUF)" }).all()) {
+    const box = await other.boundingBox();
+    if (box) assert.ok(box.y > top, "the new draft is the first row");
+  }
+
+  // Reopened, on its fields as saved.
+  await listed.locator('[data-name="editButton"]').click();
+  await waitForView(page, "taxStatusField");
+  for (const [field, text] of fields) await waitForValue(page, field, text);
+  await header();
+  await shoot("reopened");
+});
 
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
 // details (one scheme).
