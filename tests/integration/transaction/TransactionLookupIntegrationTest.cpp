@@ -60,7 +60,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto instant = await(lookups->sourceSchemes("1029384756", TransactType::instantRedeem));
     ASSERT_TRUE(instant.payload);
-    ASSERT_EQ(instant.payload->size(), 2u) << "the instant-redemption list of this folio";
+    ASSERT_EQ(instant.payload->size(), 1u) << "the instant-redemption list of this folio: its one liquid holding";
     for (auto const& scheme : *instant.payload)
         EXPECT_EQ(scheme.schemeType, "LIQUID");
 
