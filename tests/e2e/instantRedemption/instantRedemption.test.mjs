@@ -1,6 +1,7 @@
 // The demo investor redeems instantly from a liquid holding's "Instant Access Facility": the folio
-// and scheme come filled in and the scheme's maximum from the folio's list, then the amount, an
-// eligible payout bank, the review, the online terms and the success screen.
+// and scheme come filled in and the maximum from the folio's list (no more than the holding has
+// free), then the amount, an eligible payout bank told apart from the one that is not, the review,
+// the online terms and the success screen.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -35,9 +36,10 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForView(page, "dismissButton");
     await tableRow(page, "Instant Access Facility").click();
 
-    // The folio's list confirms the scheme and gives its maximum.
+    // The folio's list confirms the scheme and gives its maximum: the ₹ 25,010 the holding has free,
+    // below the scheme's own limit.
     await waitForTitle(page, "nextButton", "Proceed");
-    await assert.doesNotReject(shown(page, "50000.0").waitFor());
+    await assert.doesNotReject(shown(page, "25010.0").waitFor());
     await waitForEnabled(page, "nextButton");
     await shoot("source");
     await view(page, "nextButton").click();
@@ -47,9 +49,9 @@ for (const screen of ["375x812", "320x568"]) {
     await typeInto(page, "valueTextField", "4000");
     await assert.doesNotReject(shown(page, "Minimum amount should be ₹ 5000.0").waitFor());
     for (let i = 0; i < 4; ++i) await page.keyboard.press("Backspace");
-    // Within the scheme's maximum, but more than the ₹ 25,010 the holding is worth.
+    // Within the scheme's limit, but more than the holding has free.
     await page.keyboard.type("30000", { delay: 30 });
-    await assert.doesNotReject(shown(page, "Amount cannot exceed value of clear units available to redeem").waitFor());
+    await assert.doesNotReject(shown(page, "Maximum amount should be ₹ 25010.0").waitFor());
     for (let i = 0; i < 5; ++i) await page.keyboard.press("Backspace");
     await page.keyboard.type("6000", { delay: 30 });
     await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
@@ -63,7 +65,11 @@ for (const screen of ["375x812", "320x568"]) {
     // The account that cannot take an instant payout says why.
     await waitForTitle(page, "nextButton", "Review");
     await view(page, "bankTextField").locator("input").click();
-    await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
+    const bankRows = page.locator('#phone [data-type="PickerView"] .row');
+    await bankRows.first().waitFor();
+    assert.deepEqual(await bankRows.allTextContents(), instant.folios[folio].bankList.map((bank) => bank.bankName), "one row per bank, each named");
+    assert.notEqual(eligible.bankName, notEligible.bankName);
+    await bankRows.nth(1).click();
     await phone(page).getByText("Done", { exact: true }).first().click();
     await assert.doesNotReject(shown(page, notEligible.bankInfo).waitFor());
     await shoot("not-eligible");

@@ -1,6 +1,7 @@
 // The demo investor switches a holding from its Transact into another scheme: direct, the folio
 // and scheme filled in, the target from the switch-enabled list, an amount checked against the
-// target's minimum, the review, the terms and the success screen; on a phone of each size.
+// target's minimum, the review, the terms and the success screen; on a phone of each size. A
+// switch into the scheme it leaves is refused by the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -9,6 +10,7 @@ import {
 } from "../support.mjs";
 
 const investor = readFixture("investor");
+const switching = readFixture("switch");
 
 const walk = startWalk("pw-e2e-switch");
 
@@ -90,3 +92,39 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("success");
   });
 }
+
+// A switch left on the holding's own scheme as its target reaches the review; the server refuses
+// it and the review says why.
+test("a switch into the scheme it leaves is refused with the server's message", async () => {
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name: "app-same-scheme", settings: pastIntroduction, screen: "375x812" });
+  const shoot = screenshotter(page, "switch-same-scheme");
+  const folio = investor.folios[0].folioNumber;
+  const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
+  await signIn(page, app.url, investor);
+  await waitForView(page, "myFoliosTile", 20000);
+  await view(page, "myFoliosTile").click();
+  await tableRow(page, folio).click();
+  await tableRow(page, source.schemeName).locator('[data-name="transactButton"]').click();
+  await waitForView(page, "dismissButton");
+  await tableRow(page, "Switch").click();
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await next(page);
+  await waitForTitle(page, "nextButton", "Next");
+  await next(page);
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().waitFor();
+  await next(page);
+  await waitForView(page, "valueTextField");
+  await typeInto(page, "valueTextField", "1500");
+  await next(page);
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(shown(page, switching.messages.sameScheme).waitFor({ timeout: 15000 }));
+  await shoot("refused");
+  assert.equal(await shown(page, "You have successfully initiated a Switch Transaction.").count(), 0);
+});
