@@ -1,7 +1,10 @@
-# The system's libraries that the app links, each as an interface target (pw_icu, pw_jpeg,
-# pw_png, pw_openssl): shared, as usual, except in a program that sets PW_STATIC_SYSTEM_LIBS on itself,
-# which gets the static archives where the system has them. The app executable does: every
-# shared library costs its start-up the loader's mapping and relocation of it.
+# The system's libraries that our code links, each as an interface target (pw_icu, pw_jpeg,
+# pw_png, pw_zlib, pw_openssl). Those that read what a server sends (OpenSSL, libpng, libjpeg,
+# zlib) are always the system's shared ones, so that its security updates reach every program,
+# and there is one OpenSSL in a process, the one libcurl loads too. No wire format or image
+# passes through ICU: a program that sets PW_STATIC_SYSTEM_LIBS on itself (the app) links its
+# static archives where the system has them, which spares its start the mapping and relocation
+# of 30 MB of libraries.
 find_package(ICU REQUIRED COMPONENTS uc i18n data GLOBAL)
 find_package(JPEG REQUIRED GLOBAL)
 find_package(PNG REQUIRED GLOBAL)
@@ -11,42 +14,30 @@ find_package(Threads REQUIRED)
 
 set(pw_static_wanted "$<BOOL:$<TARGET_PROPERTY:PW_STATIC_SYSTEM_LIBS>>")
 
-# pw_system_library(name SHARED targets... ARCHIVES archive-names...)
-# The archives are linked in place of the shared targets only when all of them are found.
-function(pw_system_library name)
-  cmake_parse_arguments(ARG "" "" "SHARED;ARCHIVES" ${ARGN})
-  set(archives)
-  foreach(archive ${ARG_ARCHIVES})
-    find_library(PW_ARCHIVE_${archive} NAMES lib${archive}.a)
-    if(NOT PW_ARCHIVE_${archive})
-      set(archives)
-      break()
-    endif()
-    list(APPEND archives ${PW_ARCHIVE_${archive}})
-  endforeach()
-  add_library(${name} INTERFACE)
-  foreach(target ${ARG_SHARED})
-    target_include_directories(${name} INTERFACE $<TARGET_PROPERTY:${target},INTERFACE_INCLUDE_DIRECTORIES>)
-  endforeach()
-  if(archives)
-    foreach(target ${ARG_SHARED})
-      target_link_libraries(${name} INTERFACE "$<$<NOT:${pw_static_wanted}>:${target}>")
-    endforeach()
-    foreach(archive ${archives})
-      target_link_libraries(${name} INTERFACE "$<${pw_static_wanted}:${archive}>")
-    endforeach()
-  else()
-    target_link_libraries(${name} INTERFACE ${ARG_SHARED})
+# ICU: the shared targets, or the archives (each before what it uses) where all of them are found.
+set(pw_icu_archives)
+foreach(archive icui18n icuuc icudata)
+  find_library(PW_ARCHIVE_${archive} NAMES lib${archive}.a)
+  if(NOT PW_ARCHIVE_${archive})
+    set(pw_icu_archives)
+    break()
   endif()
-endfunction()
+  list(APPEND pw_icu_archives ${PW_ARCHIVE_${archive}})
+endforeach()
+add_library(pw_icu INTERFACE)
+if(pw_icu_archives)
+  target_include_directories(pw_icu INTERFACE $<TARGET_PROPERTY:ICU::uc,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(pw_icu INTERFACE "$<$<NOT:${pw_static_wanted}>:ICU::i18n;ICU::uc>"
+    "$<${pw_static_wanted}:${pw_icu_archives}>")
+else()
+  target_link_libraries(pw_icu INTERFACE ICU::i18n ICU::uc)
+endif()
 
-# In the order a static link needs them: each before what it uses.
-pw_system_library(pw_icu SHARED ICU::i18n ICU::uc ARCHIVES icui18n icuuc icudata)
-pw_system_library(pw_zlib SHARED ZLIB::ZLIB ARCHIVES z)
-pw_system_library(pw_jpeg SHARED JPEG::JPEG ARCHIVES jpeg)
-pw_system_library(pw_png SHARED PNG::PNG ARCHIVES png16)
-target_link_libraries(pw_png INTERFACE pw_zlib)
-# libcurl, loaded when first used, brings the shared OpenSSL with it: the program's own copy
-# never meets libcurl's objects (platform/net/CurlLibrary.cpp).
-pw_system_library(pw_openssl SHARED OpenSSL::SSL OpenSSL::Crypto ARCHIVES ssl crypto)
-target_link_libraries(pw_openssl INTERFACE ${CMAKE_DL_LIBS} Threads::Threads)
+add_library(pw_zlib INTERFACE)
+target_link_libraries(pw_zlib INTERFACE ZLIB::ZLIB)
+add_library(pw_jpeg INTERFACE)
+target_link_libraries(pw_jpeg INTERFACE JPEG::JPEG)
+add_library(pw_png INTERFACE)
+target_link_libraries(pw_png INTERFACE PNG::PNG pw_zlib)
+add_library(pw_openssl INTERFACE)
+target_link_libraries(pw_openssl INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)

@@ -1,7 +1,6 @@
 #include "app/CustomViews/ErrorView.h"
 
 #include "app/CustomViews/AppFonts.h"
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -12,8 +11,6 @@
 #include <string>
 
 namespace plenwick {
-
-ErrorViewDelegate::~ErrorViewDelegate() = default;
 
 namespace {
 
@@ -128,12 +125,8 @@ void ErrorView::setAttributesOfSubviews()
 
 void ErrorView::retryBtnClicked()
 {
-    if (onRetry) {
+    if (onRetry)
         onRetry();
-        return;
-    }
-    if (auto listener = delegate.lock())
-        listener->retryActionTapped();
 }
 
 void ErrorView::layoutSubviews()

@@ -8,12 +8,10 @@
 
 namespace plenwick {
 
-class ErrorViewDelegate;
-
 /// An image, "Something went wrong!", a one-line description (screens put the failure
 /// message there) and a Retry button, in a centred column from the top (195 points of
-/// content; nothing is pinned to the bottom). Retry asks the delegate to try again; the view
-/// never removes itself. Built once: from a frame at construction, from a scene at
+/// content; nothing is pinned to the bottom). Retry runs `onRetry`; the view never removes
+/// itself. Built once: from a frame at construction, from a scene at
 /// awakeFromNib.
 class ErrorView : public ui::View {
 public:
@@ -21,9 +19,7 @@ public:
     explicit ErrorView(ui::Coder const& coder);
     ~ErrorView() override;
 
-    /// Not owning: the screen owns the view.
-    std::weak_ptr<ErrorViewDelegate> delegate;
-    /// What Retry runs, in place of the delegate when set (a screen's `weakCall`).
+    /// What Retry runs (a screen's `weakCall`, so that it ends with the screen).
     std::function<void()> onRetry;
     std::shared_ptr<ui::ImageView> const smileyImageView;
     std::shared_ptr<ui::Label> const titleLbl;

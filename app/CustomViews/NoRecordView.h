@@ -7,8 +7,6 @@
 
 namespace plenwick {
 
-class ErrorViewDelegate;
-
 /// A title ("No Records Found!" until the owner sets it) and a wrapped, centred description
 /// inset 30 points from each side, from the top. Made from a frame only; a screen removes it
 /// again with NoRecordViewProtocol's removeNoRecordView().
@@ -17,8 +15,6 @@ public:
     explicit NoRecordView(ui::Rect frame);
     ~NoRecordView() override;
 
-    /// Kept for owners; the view never calls it.
-    std::weak_ptr<ErrorViewDelegate> delegate;
     std::shared_ptr<ui::Label> const titleLbl;
     std::shared_ptr<ui::Label> const descriptionLbl;
 

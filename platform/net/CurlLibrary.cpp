@@ -1,11 +1,12 @@
 // CurlLibrary.cpp - the libcurl functions the platform calls, loaded by the first call.
 //
-// libcurl brings some thirty libraries of its own (TLS, LDAP, Kerberos, SSH, IDN...). Linked
-// to the program, they were loaded and relocated before its first screen, which needs none of
-// them; the first session that makes exchanges loads them instead. Without libcurl every call
+// libcurl brings some thirty libraries of its own (LDAP, Kerberos, SSH, IDN...). Linked to the
+// program, they were loaded and relocated before its first screen, which needs none of them; the
+// first session that makes exchanges loads them instead. libcurl's OpenSSL is the program's own
+// shared one, already loaded, so the pin check calls it directly. Without libcurl every call
 // fails as libcurl itself reports a failure.
 #define CURL_DISABLE_TYPECHECK
-#include "platform/net/CurlLibrary.h"
+#include "platform/crypto/Library.h"
 
 #include <curl/curl.h>
 
@@ -14,20 +15,13 @@
 
 namespace {
 
-// libcurl's OpenSSL, once libcurl is loaded: found among the libraries it brought.
-void* sslLibrary() { return dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD); }
-void* cryptoLibrary() { return dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD); }
-
 void* library()
 {
     static void* const handle = [] {
-        void* curl = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         // Set up before libcurl first uses it, without the clean-up at exit that would pull it
-        // from under the transfer threads (as the program does with its own copy).
-        void* crypto = curl ? cryptoLibrary() : nullptr;
-        if (auto* initialise = crypto ? reinterpret_cast<decltype(&OPENSSL_init_crypto)>(dlsym(crypto, "OPENSSL_init_crypto")) : nullptr)
-            initialise(OPENSSL_INIT_NO_ATEXIT, nullptr);
-        return curl;
+        // from under the transfer threads.
+        crypto::prepareLibrary();
+        return dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     }();
     return handle;
 }
@@ -37,39 +31,6 @@ Function* real(char const* name)
 {
     void* handle = library();
     return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
-}
-
-template <typename Function>
-bool find(void* handle, char const* name, Function& function)
-{
-    function = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
-    return function != nullptr;
-}
-
-}
-
-namespace net {
-
-CurlOpenSsl const* curlOpenSsl()
-{
-    static CurlOpenSsl const* const functions = []() -> CurlOpenSsl const* {
-        if (!library())
-            return nullptr;
-        static CurlOpenSsl found {};
-        void* ssl = sslLibrary();
-        void* crypto = cryptoLibrary();
-        bool complete = find(ssl, "SSL_CTX_load_verify_locations", found.loadVerifyLocations)
-            && find(ssl, "SSL_CTX_set_cert_verify_callback", found.setCertVerifyCallback)
-            && find(crypto, "X509_verify_cert", found.verifyCertificate)
-            && find(crypto, "X509_STORE_CTX_get0_chain", found.chain)
-            && find(crypto, "X509_STORE_CTX_get0_untrusted", found.untrusted)
-            && find(crypto, "X509_STORE_CTX_set_error", found.setError)
-            && find(crypto, "i2d_X509", found.encodeCertificate) && find(crypto, "CRYPTO_free", found.free)
-            && find(crypto, "OPENSSL_sk_num", found.count) && find(crypto, "OPENSSL_sk_value", found.element)
-            && find(crypto, "ERR_clear_error", found.clearErrors);
-        return complete ? &found : nullptr;
-    }();
-    return functions;
 }
 
 }

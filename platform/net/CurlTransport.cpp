@@ -6,9 +6,10 @@
 #include "platform/net/Response.h"
 #include "platform/net/TemporaryFile.h"
 
-#include "platform/net/CurlLibrary.h"
-
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <atomic>
@@ -78,26 +79,27 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// The pin check needs libcurl's TLS to be OpenSSL: the program's own shared copy, the one
+// libcurl loads too.
 bool isOpenSslBackend()
 {
     auto const* info = curl_version_info(CURLVERSION_NOW);
-    return info && info->ssl_version && std::string_view(info->ssl_version).starts_with("OpenSSL/") && curlOpenSsl();
+    return info && info->ssl_version && std::string_view(info->ssl_version).starts_with("OpenSSL/");
 }
 
-bool equalsDer(CurlOpenSsl const& ssl, X509* certificate, std::string const& pinned)
+bool equalsDer(X509* certificate, std::string const& pinned)
 {
     unsigned char* der = nullptr;
-    int length = ssl.encodeCertificate(certificate, &der);
+    int length = i2d_X509(certificate, &der);
     bool same = length > 0 && size_t(length) == pinned.size() && std::memcmp(der, pinned.data(), pinned.size()) == 0;
-    ssl.free(der, __FILE__, __LINE__);
+    OPENSSL_free(der);
     return same;
 }
 
-bool anyEquals(CurlOpenSsl const& ssl, STACK_OF(X509) * certificates, std::string const& pinned)
+bool anyEquals(STACK_OF(X509) * certificates, std::string const& pinned)
 {
-    auto const* stack = reinterpret_cast<OPENSSL_STACK const*>(certificates);
-    for (int index = 0; stack && index < ssl.count(stack); ++index) {
-        if (equalsDer(ssl, static_cast<X509*>(ssl.element(stack, index)), pinned))
+    for (int index = 0; certificates && index < sk_X509_num(certificates); ++index) {
+        if (equalsDer(sk_X509_value(certificates, index), pinned))
             return true;
     }
     return false;
@@ -108,14 +110,13 @@ bool anyEquals(CurlOpenSsl const& ssl, STACK_OF(X509) * certificates, std::strin
 // byte of the request is sent.
 int verifyWithPin(X509_STORE_CTX* store, void* argument)
 {
-    auto const& ssl = *curlOpenSsl(); // there, or no context would have been configured
-    int verified = ssl.verifyCertificate(store);
+    int verified = X509_verify_cert(store);
     if (verified <= 0)
         return verified;
     auto const& pinned = *static_cast<std::string const*>(argument);
-    if (anyEquals(ssl, ssl.chain(store), pinned) || anyEquals(ssl, ssl.untrusted(store), pinned))
+    if (anyEquals(X509_STORE_CTX_get0_chain(store), pinned) || anyEquals(X509_STORE_CTX_get0_untrusted(store), pinned))
         return 1;
-    ssl.setError(store, X509_V_ERR_APPLICATION_VERIFICATION);
+    X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
     return 0;
 }
 
@@ -368,11 +369,8 @@ CURLcode CurlTransport::Worker::configureTls(CURL* easy, void* sslContext, void*
 {
     auto* worker = static_cast<Worker*>(context);
     auto* ssl = static_cast<SSL_CTX*>(sslContext);
-    auto const* functions = curlOpenSsl();
-    if (!functions)
-        return CURLE_SSL_CERTPROBLEM;
-    if (!worker->caFile.empty() && functions->loadVerifyLocations(ssl, worker->caFile.c_str(), nullptr) != 1)
-        functions->clearErrors(); // an unreadable CA file leaves the system's trust
+    if (!worker->caFile.empty() && SSL_CTX_load_verify_locations(ssl, worker->caFile.c_str(), nullptr) != 1)
+        ERR_clear_error(); // an unreadable CA file leaves the system's trust
     char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
     if (!url || !*url) {
@@ -381,7 +379,7 @@ CURLcode CurlTransport::Worker::configureTls(CURL* easy, void* sslContext, void*
         url = transfer ? transfer->request.url.data() : nullptr;
     }
     if (auto const* pinned = worker->pinFor(url))
-        functions->setCertVerifyCallback(ssl, verifyWithPin, const_cast<std::string*>(pinned));
+        SSL_CTX_set_cert_verify_callback(ssl, verifyWithPin, const_cast<std::string*>(pinned));
     return CURLE_OK;
 }
 

@@ -1,6 +1,5 @@
 #include "app/CustomViews/CustomViewNibs.h"
 #include "app/CustomViews/ErrorView.h"
-#include "app/CustomViews/ErrorViewDelegate.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/Constants.h"
@@ -21,12 +20,6 @@ using namespace plenwick;
 
 namespace {
 
-class RetryCounter : public ErrorViewDelegate {
-public:
-    void retryActionTapped() override { ++retries; }
-    int retries = 0;
-};
-
 class ListScreen : public ui::ViewController, public NoRecordViewProtocol { };
 
 class ErrorViews : public ::testing::Test {
@@ -34,24 +27,7 @@ protected:
     test::ManualClockScope clock;
 };
 
-TEST_F(ErrorViews, retryReachesTheDelegateEachTimeAndTheViewStays)
-{
-    auto screen = std::make_shared<ui::ViewController>();
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    screen->view()->addSubview(errorView);
-    auto counter = std::make_shared<RetryCounter>();
-    errorView->delegate = counter;
-
-    EXPECT_TRUE(errorView->retryBtn->handleTap());
-    EXPECT_TRUE(errorView->retryBtn->handleTap());
-    EXPECT_EQ(counter->retries, 2);
-    EXPECT_EQ(errorView->superview(), screen->view()) << "the owner removes it, not the view";
-
-    counter.reset();
-    EXPECT_TRUE(errorView->retryBtn->handleTap()) << "a tap without a delegate does nothing, safely";
-}
-
-TEST_F(ErrorViews, aRetrySlotRunsInPlaceOfTheDelegateAndEndsWithItsScreen)
+TEST_F(ErrorViews, retryRunsTheSlotEachTimeTheViewStaysAndItEndsWithItsScreen)
 {
     class Screen : public ui::ViewController {
     public:
@@ -60,18 +36,17 @@ TEST_F(ErrorViews, aRetrySlotRunsInPlaceOfTheDelegateAndEndsWithItsScreen)
     };
     auto screen = std::make_shared<Screen>();
     auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    EXPECT_TRUE(errorView->retryBtn->handleTap()) << "a tap before any slot is set does nothing, safely";
     screen->view()->addSubview(errorView);
-    auto counter = std::make_shared<RetryCounter>();
-    errorView->delegate = counter;
     errorView->onRetry = screen->weakCall(&Screen::retry);
 
     EXPECT_TRUE(errorView->retryBtn->handleTap());
-    EXPECT_EQ(screen->retries, 1);
-    EXPECT_EQ(counter->retries, 0) << "the slot, when set, is the only listener";
+    EXPECT_TRUE(errorView->retryBtn->handleTap());
+    EXPECT_EQ(screen->retries, 2);
+    EXPECT_EQ(errorView->superview(), screen->view()) << "the owner removes it, not the view";
 
     screen.reset(); // the view lives on while something holds it
     EXPECT_TRUE(errorView->retryBtn->handleTap()) << "a tap after the screen went does nothing, safely";
-    EXPECT_EQ(counter->retries, 0);
 }
 
 TEST_F(ErrorViews, errorViewShowsItsColumnCentredFromTheTop)

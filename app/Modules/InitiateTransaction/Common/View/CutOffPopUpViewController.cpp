@@ -2,7 +2,6 @@
 
 #include "app/Helper/ServiceAddresses.h"
 #include "app/Modules/InitiateTransaction/Common/View/AttributedTextTap.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -11,8 +10,6 @@
 #include <cmath>
 
 namespace plenwick {
-
-CutOffDelegate::~CutOffDelegate() = default;
 
 CutOffPopUpViewController::CutOffPopUpViewController() = default;
 CutOffPopUpViewController::~CutOffPopUpViewController() = default;
@@ -70,8 +67,6 @@ void CutOffPopUpViewController::okAction()
 {
     if (onOk)
         onOk();
-    else if (auto flow = delegate.lock())
-        flow->okButtonClicked();
     dismiss(true, [] { });
 }
 

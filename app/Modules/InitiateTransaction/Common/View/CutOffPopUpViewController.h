@@ -18,10 +18,8 @@ class View;
 
 namespace plenwick {
 
-class CutOffDelegate;
-
 /// Shows one of two notices: the liquid-scheme notice with its addendum link, or the
-/// non-liquid one. The opener sets `isNoNLiquidPopup` and `delegate` before presenting it.
+/// non-liquid one. The opener sets `isNoNLiquidPopup` and `onOk` before presenting it.
 class CutOffPopUpViewController : public ui::ViewController {
 public:
     CutOffPopUpViewController();
@@ -31,9 +29,7 @@ public:
     ui::Outlet<ui::View> nonLiquidNavPopup { this, "nonLiquidNavPopup" };
     ui::Outlet<ui::Label> infoLabel2 { this, "infoLabel2" };
     ui::Outlet<ui::Label> infoLabel1 { this, "infoLabel1" };
-    /// The flow that presented the notice; not owning.
-    std::weak_ptr<CutOffDelegate> delegate;
-    /// What OK runs, in place of the delegate when set.
+    /// What OK runs: the flow opens its review (the notice is still on screen).
     std::function<void()> onOk;
     ui::Outlet<ui::Label> activeLabel { this, "activeLabel" };
     /// True shows the non-liquid notice, false the liquid one; read once, when the view loads.
@@ -41,9 +37,9 @@ public:
 
     void viewDidLoad() override;
 
-    /// Tells the flow (`onOk`, else the delegate) first, then dismisses the notice.
+    /// Tells the flow (`onOk`) first, then dismisses the notice.
     void okAction();
-    /// Dismisses the notice; the delegate is not told.
+    /// Dismisses the notice; the flow is not told.
     void cancelAction();
     void clickableLabel();
     /// A tap anywhere on the addendum line opens the addendum outside the app.

@@ -1,7 +1,6 @@
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 
 #include "app/Modules/InitiateTransaction/Common/View/AttributedTextTap.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Label.h"
@@ -14,8 +13,6 @@ namespace {
 constexpr char const* linkText = "Terms & Conditions";
 
 }
-
-TermsPopupDelegate::~TermsPopupDelegate() = default;
 
 TermsPopUpViewController::TermsPopUpViewController() = default;
 TermsPopUpViewController::~TermsPopUpViewController() = default;
@@ -31,11 +28,9 @@ void TermsPopUpViewController::viewDidLoad()
 void TermsPopUpViewController::agreeBtnAction()
 {
     // The review screen goes on only once the pop-up has left the screen.
-    dismiss(true, [weak = delegate, agreed = onAgree] {
+    dismiss(true, [agreed = onAgree] {
         if (agreed)
             agreed();
-        else if (auto review = weak.lock())
-            review->agreeButtonClicked();
     });
 }
 

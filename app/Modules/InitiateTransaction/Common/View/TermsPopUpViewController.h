@@ -16,8 +16,6 @@ class TapGestureRecognizer;
 
 namespace plenwick {
 
-class TermsPopupDelegate;
-
 /// The agreement sentence links to the terms page: the SIP terms for a SIP registration, the
 /// online terms for instant redemption, the general terms otherwise.
 class TermsPopUpViewController : public ui::ViewController {
@@ -25,9 +23,7 @@ public:
     TermsPopUpViewController();
     ~TermsPopUpViewController() override;
 
-    /// The review screen that opened the pop-up; not owning.
-    std::weak_ptr<TermsPopupDelegate> delegate;
-    /// What Agree runs, in place of the delegate when set.
+    /// What Agree runs, once the pop-up has left the screen: the review screen goes on.
     std::function<void()> onAgree;
     ui::Outlet<ui::Label> activeLabel { this, "activeLabel" };
     bool isSIPTransaction = false;
@@ -36,9 +32,9 @@ public:
 
     void viewDidLoad() override;
 
-    /// Dismisses the pop-up, then tells the review screen (`onAgree`, else the delegate).
+    /// Dismisses the pop-up, then tells the review screen (`onAgree`).
     void agreeBtnAction();
-    /// Dismisses the pop-up; the delegate is not told.
+    /// Dismisses the pop-up; the review screen is not told.
     void cancelAction();
     void clickableLabel();
     /// Only a tap on the link text opens the terms page, presented over the pop-up.

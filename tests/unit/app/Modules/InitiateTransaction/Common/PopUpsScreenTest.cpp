@@ -1,9 +1,7 @@
 // The NAV cut-off notice, the terms pop-up and the terms page, over a flow's screen.
 #include "app/Helper/ServiceAddresses.h"
-#include "app/Modules/InitiateTransaction/Common/View/CutOffDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/CutOffPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/TermsPopupDelegate.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsWebViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -22,10 +20,10 @@ namespace {
 
 /// A flow's screen that opens the pop-ups and records what they tell it, and whether the
 /// pop-up was still on screen at that moment.
-class RecordingFlow : public ui::ViewController, public CutOffDelegate, public TermsPopupDelegate {
+class RecordingFlow : public ui::ViewController {
 public:
-    void okButtonClicked() override { calls.push_back(presentedViewController() ? "ok over the notice" : "ok alone"); }
-    void agreeButtonClicked() override { calls.push_back(presentedViewController() ? "agree over the pop-up" : "agree alone"); }
+    void okButtonClicked() { calls.push_back(presentedViewController() ? "ok over the notice" : "ok alone"); }
+    void agreeButtonClicked() { calls.push_back(presentedViewController() ? "agree over the pop-up" : "agree alone"); }
     std::vector<std::string> calls;
 };
 
@@ -41,7 +39,7 @@ protected:
     {
         auto popup = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
         popup->isNoNLiquidPopup = isNoNLiquidPopup;
-        popup->delegate = flow;
+        popup->onOk = flow->weakCall(&RecordingFlow::okButtonClicked);
         flow->present(popup, true);
         app.shell.clock.runUntilIdle();
         return popup;
@@ -52,7 +50,7 @@ protected:
         auto popup = instantiate<TermsPopUpViewController>(AppStoryboard::common);
         popup->isSIPTransaction = isSIP;
         popup->transactionType = type;
-        popup->delegate = flow;
+        popup->onAgree = flow->weakCall(&RecordingFlow::agreeButtonClicked);
         flow->present(popup, true);
         app.shell.clock.runUntilIdle();
         return popup;
@@ -101,29 +99,6 @@ TEST_F(PopUpsScreenTest, cutOffOkTellsTheFlowBeforeTheNoticeGoesAndCloseNeverDoe
     ASSERT_TRUE(app.driver.tap("okButton"));
     EXPECT_EQ(flow->calls, std::vector<std::string> { "ok over the notice" });
     EXPECT_EQ(flow->presentedViewController(), nullptr);
-}
-
-TEST_F(PopUpsScreenTest, slotsRunInPlaceOfTheDelegatesAtTheSameMoments)
-{
-    // Written by the slot the way the delegate would have recorded it, so the moment shows.
-    auto record = [this](std::string const& what) {
-        return [this, what] { flow->calls.push_back(what + (flow->presentedViewController() ? " over the pop-up" : " alone")); };
-    };
-    auto notice = instantiate<CutOffPopUpViewController>(AppStoryboard::common);
-    notice->delegate = flow;
-    notice->onOk = record("slot ok");
-    flow->present(notice, true);
-    app.shell.clock.runUntilIdle();
-    ASSERT_TRUE(app.driver.tap("okButton"));
-    app.shell.clock.runUntilIdle();
-
-    auto terms = instantiate<TermsPopUpViewController>(AppStoryboard::common);
-    terms->delegate = flow;
-    terms->onAgree = record("slot agree");
-    flow->present(terms, true);
-    app.shell.clock.runUntilIdle();
-    ASSERT_TRUE(app.driver.tap("agreeButton"));
-    EXPECT_EQ(flow->calls, (std::vector<std::string> { "slot ok over the pop-up", "slot agree alone" }));
 }
 
 TEST_F(PopUpsScreenTest, anyTapOnTheAddendumLineOpensTheAddendum)
