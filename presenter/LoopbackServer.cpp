@@ -269,7 +269,7 @@ struct LoopbackServer::Link {
     HttpRequest request;
     size_t length = 0; // of the body under way
     Clock::time_point deadline = Clock::now() + keepAliveWait;
-    Clock::time_point idleSince = Clock::now();
+    Clock::time_point idleSince = Clock::now(); // since it last waited for a request's first byte
     int served = 0;
 };
 
@@ -405,20 +405,21 @@ bool readInto(Link& link)
     }
 }
 
-/// The connection to close for a new one: the longest idle, else the longest waiting for
-/// a request's rest; none when the loop holds none.
+/// The connection to close for a new one: the one idle longest, unless it came just now (its
+/// request may be on its way); else the one that has waited longest.
 std::vector<std::unique_ptr<Link>>::iterator oldest(std::vector<std::unique_ptr<Link>>& held)
 {
-    auto best = held.end();
+    auto settled = Clock::now() - std::chrono::milliseconds(500);
+    auto idle = held.end();
+    auto any = held.end();
     for (auto it = held.begin(); it != held.end(); ++it) {
-        if (best == held.end())
-            best = it;
-        else if (((*it)->phase == Link::Phase::idle) != ((*best)->phase == Link::Phase::idle))
-            best = (*it)->phase == Link::Phase::idle ? it : best;
-        else if ((*it)->idleSince < (*best)->idleSince)
-            best = it;
+        auto since = (*it)->idleSince;
+        if ((*it)->phase == Link::Phase::idle && since < settled && (idle == held.end() || since < (*idle)->idleSince))
+            idle = it;
+        if (any == held.end() || since < (*any)->idleSince)
+            any = it;
     }
-    return best;
+    return idle != held.end() ? idle : any;
 }
 
 }
