@@ -5,6 +5,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,9 +15,11 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace presenter {
@@ -49,53 +53,51 @@ char const* reasonOf(int status)
     }
 }
 
-/// A connection's socket: reads wait until the deadline set for the part being read.
-class Connection final : public httpstream::DeadlineSocket {
-public:
-    using DeadlineSocket::Head;
+/// One try at a short reply from the poll loop, which must not wait on a client: what the
+/// socket does not take at once is dropped.
+void sendNow(int fd, std::string_view text) { ::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
 
-    explicit Connection(int fd)
-        : DeadlineSocket(fd, std::chrono::duration_cast<std::chrono::milliseconds>(LoopbackServer::writeTimeout))
-    {
-    }
-
-    Head readHeadBy(Clock::time_point deadline)
-    {
-        deadline_ = deadline;
-        return readHead(deadline, LoopbackServer::maximumHead);
-    }
-
-    /// The head read, taken out of the buffer (without its blank line).
-    std::string takeHead()
-    {
-        auto& bytes = buffer();
-        auto end = bytes.find("\r\n\r\n");
-        std::string head = bytes.substr(0, end);
-        bytes.erase(0, end + 4);
-        return head;
-    }
-
-    bool readBody(size_t length, std::string& body, Clock::time_point deadline)
-    {
-        deadline_ = deadline;
-        body.resize(length);
-        size_t got = 0;
-        while (got < length) {
-            auto n = readSome(body.data() + got, length - got);
-            if (n <= 0)
-                return false;
-            got += static_cast<size_t>(n);
+/// All of it from a worker, each wait at most the write time-out, the whole by `until`.
+bool sendAll(int fd, std::string_view bytes, Clock::time_point until)
+{
+    while (!bytes.empty()) {
+        auto n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+            continue;
         }
-        return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            return false;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0 || !httpstream::waitFor(fd, POLLOUT, std::min<std::chrono::milliseconds>(left, LoopbackServer::writeTimeout)))
+            return false;
     }
+    return true;
+}
 
-    bool sendText(std::string const& text) { return writeAll(text.data(), text.size()) == static_cast<ssize_t>(text.size()); }
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
-private:
-    Clock::time_point readDeadline() const override { return deadline_; }
-
-    Clock::time_point deadline_ = Clock::now();
-};
+/// The body's announced length: nothing when there is none, -1 when it is not one number (or
+/// several that differ).
+std::optional<long long> announcedLength(HttpRequest const& request)
+{
+    std::optional<long long> length;
+    for (auto const& [name, text] : request.headers.fields()) {
+        if (!sameIgnoringCase(name, "Content-Length"))
+            continue;
+        unsigned long long value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return -1;
+        auto number = static_cast<long long>(std::min<unsigned long long>(value, 1ULL << 62));
+        if (length && *length != number)
+            return -1;
+        length = number;
+    }
+    return length;
+}
 
 std::string responseHead(HttpResponse const& response, bool keepAlive)
 {
@@ -107,12 +109,12 @@ std::string responseHead(HttpResponse const& response, bool keepAlive)
     return head;
 }
 
-void refuse(Connection& connection, int status, std::string const& why)
+void refuse(int fd, int status, std::string const& why)
 {
     HttpResponse response;
     response.status = status;
     response.setContent(why, "text/plain");
-    connection.sendText(responseHead(response, false) + response.body);
+    sendNow(fd, responseHead(response, false) + response.body);
 }
 
 }
@@ -134,6 +136,10 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
     auto lineEnd = head.find("\r\n");
     std::string_view line = head.substr(0, lineEnd);
     std::string_view rest = lineEnd == std::string_view::npos ? std::string_view() : head.substr(lineEnd + 2);
+    // A NUL, a bare CR or LF, or another control byte is no part of a request line; only a tab
+    // may stand in a header's value.
+    if (std::any_of(line.begin(), line.end(), [](unsigned char c) { return isControl(c); }))
+        return false;
     auto firstSpace = line.find(' ');
     auto secondSpace = firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
     if (secondSpace == std::string_view::npos || line.find(' ', secondSpace + 1) != std::string_view::npos)
@@ -157,7 +163,8 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
         auto field = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
         auto colon = field.find(':');
-        if (colon == std::string_view::npos || colon == 0 || field.front() == ' ' || field.front() == '\t')
+        if (colon == std::string_view::npos || colon == 0 || field.front() == ' ' || field.front() == '\t'
+            || std::any_of(field.begin(), field.end(), [](unsigned char c) { return isControl(c) && c != '\t'; }))
             return false;
         request.headers.add(std::string(field.substr(0, colon)), std::string(trimmedField(field.substr(colon + 1))));
     }
@@ -228,9 +235,65 @@ private:
     bool stopping_ = false;
 };
 
+
+/// A connection: while it waits for bytes it is the poll loop's; once it holds a whole request,
+/// a worker's until the reply is sent.
+struct LoopbackServer::Link {
+    enum class Phase { idle, head, body };
+
+    explicit Link(int fd)
+        : fd(fd)
+    {
+    }
+    ~Link()
+    {
+        ::shutdown(fd, SHUT_RDWR);
+        ::close(fd);
+    }
+    Link(Link const&) = delete;
+    Link& operator=(Link const&) = delete;
+
+    void becomeIdle()
+    {
+        phase = Phase::idle;
+        deadline = Clock::now() + keepAliveWait;
+        idleSince = Clock::now();
+        request = HttpRequest {};
+        if (buffer.empty())
+            std::string().swap(buffer);
+    }
+
+    int fd;
+    Phase phase = Phase::idle;
+    std::string buffer; // read and not yet used: a head, the body's first bytes, the next request
+    HttpRequest request;
+    size_t length = 0; // of the body under way
+    Clock::time_point deadline = Clock::now() + keepAliveWait;
+    Clock::time_point idleSince = Clock::now(); // since it last waited for a request's first byte
+    int served = 0;
+};
+
+/// What the poll loop shares with the workers: the connections they give back, and how many
+/// they hold.
+class LoopbackServer::Waits {
+public:
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Link>> returned;
+    bool closed = false;
+    std::atomic<size_t> busy { 0 };
+};
+
+namespace {
+
+enum class Step { needMore, ready, close };
+
+}
+
 LoopbackServer::LoopbackServer(Handler handler)
     : handler_(std::move(handler))
+    , wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , pool_(std::make_unique<Pool>(maximumThreads))
+    , waits_(std::make_unique<Waits>())
 {
 }
 
@@ -239,12 +302,14 @@ LoopbackServer::~LoopbackServer()
     stop();
     if (listening_ >= 0)
         ::close(listening_);
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
 }
 
 int LoopbackServer::bind(int port)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || wakeFd_ < 0)
         return 0;
     int reuse = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -267,86 +332,260 @@ int LoopbackServer::bind(int port)
     return ntohs(address.sin_port);
 }
 
+namespace {
+
+using Link = LoopbackServer::Link;
+
+/// Takes what the buffer holds as far as it goes: the head checked, the body gathered as its
+/// bytes come (never reserved at the announced size, which a client may send no byte of).
+Step advance(Link& link)
+{
+    if (link.phase == Link::Phase::idle) {
+        if (link.buffer.empty())
+            return Step::needMore;
+        link.phase = Link::Phase::head;
+        link.deadline = Clock::now() + LoopbackServer::headDeadline;
+    }
+    if (link.phase == Link::Phase::head) {
+        auto end = link.buffer.find("\r\n\r\n");
+        if ((end == std::string::npos && link.buffer.size() >= LoopbackServer::maximumHead)
+            || (end != std::string::npos && end + 4 > LoopbackServer::maximumHead)) {
+            refuse(link.fd, 431, "the request head is too large");
+            return Step::close;
+        }
+        if (end == std::string::npos)
+            return Step::needMore;
+        HttpRequest request;
+        bool parsed = parseRequestHead(std::string_view(link.buffer).substr(0, end), request);
+        link.buffer.erase(0, end + 4);
+        if (!parsed) {
+            refuse(link.fd, 400, "not an HTTP request");
+            return Step::close;
+        }
+        if (request.hasHeader("Transfer-Encoding")) {
+            refuse(link.fd, 411, "the body must come with its length");
+            return Step::close;
+        }
+        auto length = announcedLength(request).value_or(0);
+        if (length < 0) {
+            refuse(link.fd, 400, "a bad Content-Length");
+            return Step::close;
+        }
+        if (static_cast<unsigned long long>(length) > LoopbackServer::maximumBody) {
+            refuse(link.fd, 413, "the body is too large");
+            return Step::close;
+        }
+        link.length = static_cast<size_t>(length);
+        if (sameIgnoringCase(request.header("Expect"), "100-continue") && link.length > 0 && link.buffer.empty())
+            sendNow(link.fd, "HTTP/1.1 100 Continue\r\n\r\n");
+        link.request = std::move(request);
+        link.phase = Link::Phase::body;
+        link.deadline = Clock::now() + LoopbackServer::bodyDeadline;
+    }
+    auto& body = link.request.body;
+    auto taken = std::min(link.length - body.size(), link.buffer.size());
+    body.append(link.buffer, 0, taken);
+    link.buffer.erase(0, taken);
+    return body.size() < link.length ? Step::needMore : Step::ready;
+}
+
+/// Reads what the connection has (one read); false when it closed or failed.
+bool readInto(Link& link)
+{
+    char chunk[16 * 1024];
+    for (;;) {
+        auto n = ::recv(link.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n > 0) {
+            link.buffer.append(chunk, static_cast<size_t>(n));
+            return true;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+/// The connection to close for a new one: the one idle longest, unless it came just now (its
+/// request may be on its way); else the one that has waited longest.
+std::vector<std::unique_ptr<Link>>::iterator oldest(std::vector<std::unique_ptr<Link>>& held)
+{
+    auto settled = Clock::now() - std::chrono::milliseconds(500);
+    auto idle = held.end();
+    auto any = held.end();
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        auto since = (*it)->idleSince;
+        if ((*it)->phase == Link::Phase::idle && since < settled && (idle == held.end() || since < (*idle)->idleSince))
+            idle = it;
+        if (any == held.end() || since < (*any)->idleSince)
+            any = it;
+    }
+    return idle != held.end() ? idle : any;
+}
+
+}
+
 void LoopbackServer::listen()
 {
+    std::vector<std::unique_ptr<Link>> held;
+    std::vector<pollfd> polled;
+    auto acceptPausedUntil = Clock::time_point();
+    {
+        std::lock_guard lock(waits_->mutex);
+        waits_->closed = false;
+    }
+
+    // Takes a connection that now holds a whole request to a worker, or keeps it waiting.
+    auto place = [&](std::unique_ptr<Link> link) {
+        switch (advance(*link)) {
+        case Step::needMore:
+            held.push_back(std::move(link));
+            return;
+        case Step::close:
+            return;
+        case Step::ready:
+            break;
+        }
+        ++waits_->busy;
+        Link* raw = link.release();
+        if (!pool_->enqueue([this, raw] { serve(std::unique_ptr<Link>(raw)); })) {
+            delete raw;
+            --waits_->busy;
+        }
+    };
+
     while (!stopping_ && listening_ >= 0) {
-        int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0) {
-            if (!pool_->enqueue([this, fd] { serve(fd); }))
-                ::close(fd);
-        } else if (errno == EMFILE || errno == ENFILE) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } else if (errno != EINTR && errno != ECONNABORTED) {
-            return; // shut down by stop
+        std::vector<std::unique_ptr<Link>> returned;
+        {
+            std::lock_guard lock(waits_->mutex);
+            returned.swap(waits_->returned);
+        }
+        for (auto& link : returned)
+            place(std::move(link));
+
+        auto now = Clock::now();
+        std::erase_if(held, [&](auto const& link) { return link->deadline <= now; });
+        auto wakeAt = now + std::chrono::seconds(1);
+        for (auto const& link : held)
+            wakeAt = std::min(wakeAt, link->deadline);
+        bool acceptPaused = now < acceptPausedUntil;
+        if (acceptPaused)
+            wakeAt = std::min(wakeAt, acceptPausedUntil);
+
+        polled.clear();
+        polled.push_back({ listening_, static_cast<short>(acceptPaused ? 0 : POLLIN), 0 });
+        polled.push_back({ wakeFd_, POLLIN, 0 });
+        for (auto const& link : held)
+            polled.push_back({ link->fd, POLLIN, 0 });
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
+        int count = ::poll(polled.data(), polled.size(), static_cast<int>(std::max<long long>(wait, 0)));
+        if (count < 0 && errno != EINTR)
+            break;
+        if (count <= 0 || stopping_)
+            continue;
+        if (polled[1].revents) {
+            uint64_t drained = 0;
+            [[maybe_unused]] auto ignored = ::read(wakeFd_, &drained, sizeof drained);
+        }
+
+        // The connections that were polled: each read once, then kept, handed on or closed.
+        std::vector<std::unique_ptr<Link>> ready;
+        for (size_t index = 0; index < held.size(); ++index) {
+            if (!polled[index + 2].revents)
+                continue;
+            if (!readInto(*held[index]))
+                held[index].reset();
+            else
+                ready.push_back(std::move(held[index]));
+        }
+        std::erase(held, nullptr);
+        for (auto& link : ready)
+            place(std::move(link));
+
+        if (!(polled[0].revents & POLLIN))
+            continue;
+        for (int accepted = 0; accepted < 64; ++accepted) {
+            int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                if (errno == EMFILE || errno == ENFILE) {
+                    // Out of files: an idle connection makes room, or accepting waits a moment.
+                    if (auto it = oldest(held); it != held.end() && (*it)->phase == Link::Phase::idle)
+                        held.erase(it);
+                    else
+                        acceptPausedUntil = Clock::now() + std::chrono::milliseconds(10);
+                }
+                break;
+            }
+            if (held.size() + waits_->busy >= maximumConnections) {
+                auto it = oldest(held);
+                if (it == held.end()) {
+                    ::close(fd);
+                    continue;
+                }
+                held.erase(it);
+            }
+            httpstream::sendWithoutDelay(fd);
+            held.push_back(std::make_unique<Link>(fd));
         }
     }
+
+    held.clear();
+    std::lock_guard lock(waits_->mutex);
+    waits_->closed = true;
+    waits_->returned.clear();
 }
 
 void LoopbackServer::stop()
 {
-    // Wakes the accept under way; the socket is closed with the server, once nothing uses it.
-    if (!stopping_.exchange(true) && listening_ >= 0)
-        ::shutdown(listening_, SHUT_RDWR);
+    // Wakes the poll loop; the socket is closed with the server, once nothing uses it.
+    if (!stopping_.exchange(true)) {
+        if (listening_ >= 0)
+            ::shutdown(listening_, SHUT_RDWR);
+        wake();
+    }
     pool_->shutdown();
 }
 
-void LoopbackServer::serve(int fd)
+void LoopbackServer::wake() const
 {
-    httpstream::sendWithoutDelay(fd);
-    Connection connection(fd);
-    auto isServing = [this] { return !stopping_; };
-    for (int served = 0; served < requestsPerConnection && isServing(); ++served) {
-        if (!connection.waitForRequest(keepAliveWait, isServing))
-            break;
-        auto head = connection.readHeadBy(Clock::now() + headDeadline);
-        if (head == Connection::Head::tooLarge)
-            refuse(connection, 431, "the request head is too large");
-        if (head != Connection::Head::complete)
-            break;
-        HttpRequest request;
-        if (!parseRequestHead(connection.takeHead(), request)) {
-            refuse(connection, 400, "not an HTTP request");
-            break;
-        }
-        if (request.hasHeader("Transfer-Encoding")) {
-            refuse(connection, 411, "the body must come with its length");
-            break;
-        }
-        size_t length = 0;
-        if (request.hasHeader("Content-Length")) {
-            auto text = request.header("Content-Length");
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-            if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-                refuse(connection, 400, "a bad Content-Length");
-                break;
-            }
-            if (length > maximumBody) {
-                refuse(connection, 413, "the body is too large");
-                break;
-            }
-        }
-        if (sameIgnoringCase(request.header("Expect"), "100-continue") && length > 0)
-            connection.sendText("HTTP/1.1 100 Continue\r\n\r\n");
-        if (!connection.readBody(length, request.body, Clock::now() + bodyDeadline))
-            break;
+    uint64_t one = 1;
+    [[maybe_unused]] auto ignored = ::write(wakeFd_, &one, sizeof one);
+}
 
-        HttpResponse response;
-        if (request.method == "GET" || request.method == "POST") {
-            try {
-                handler_(request, response);
-            } catch (std::exception const&) {
-                response = { 500, { { "Content-Type", "text/plain" } }, "the request failed" };
-            }
-        } else
-            response = { 405, { { "Allow", "GET, POST" }, { "Content-Type", "text/plain" } }, "only GET and POST" };
-        auto asked = request.header("Connection");
-        bool keepAlive = served + 1 < requestsPerConnection && isServing() && !sameIgnoringCase(asked, "close")
-            && (request.version == "HTTP/1.1" || sameIgnoringCase(asked, "keep-alive"));
-        if (!connection.sendText(responseHead(response, keepAlive) + response.body) || !keepAlive)
-            break;
+void LoopbackServer::serve(std::unique_ptr<Link> link)
+{
+    auto const& request = link->request;
+    HttpResponse response;
+    if (request.method == "GET" || request.method == "POST") {
+        try {
+            handler_(request, response);
+        } catch (std::exception const&) {
+            response = { 500, { { "Content-Type", "text/plain" } }, "the request failed" };
+        }
+    } else
+        response = { 405, { { "Allow", "GET, POST" }, { "Content-Type", "text/plain" } }, "only GET and POST" };
+    ++link->served;
+    auto asked = request.header("Connection");
+    bool keepAlive = link->served < requestsPerConnection && !stopping_ && !sameIgnoringCase(asked, "close")
+        && (request.version == "HTTP/1.1" || sameIgnoringCase(asked, "keep-alive"));
+    bool sent = sendAll(link->fd, responseHead(response, keepAlive) + response.body, Clock::now() + replyDeadline);
+    if (sent && keepAlive) {
+        link->becomeIdle();
+        giveBack(std::move(link));
+    } else {
+        link.reset();
     }
-    ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
+    --waits_->busy;
+}
+
+void LoopbackServer::giveBack(std::unique_ptr<Link> link)
+{
+    {
+        std::lock_guard lock(waits_->mutex);
+        if (waits_->closed || stopping_)
+            return; // closed with `link`
+        waits_->returned.push_back(std::move(link));
+    }
+    wake();
 }
 
 }

@@ -46,14 +46,17 @@ struct HttpResponse {
 /// them) into `request`; false when it is not one. Exposed for the tests.
 bool parseRequestHead(std::string_view head, HttpRequest& request);
 
-/// The presenter's HTTP/1.1 server on 127.0.0.1, with connection handling that a client that
-/// connects and sends a request slowly, or half of one, holds a thread for a short while only:
+/// The presenter's HTTP/1.1 server on 127.0.0.1, so built that idle, slow and half-sent
+/// connections cannot starve it:
 ///
-/// - the request head must arrive whole within `headDeadline` of its first byte, the body
-///   within `bodyDeadline`, and the next request on a kept-alive connection must start within
-///   `keepAliveWait`;
-/// - each connection is served on a thread of an elastic pool (up to `maximumThreads`), so
-///   that long polls and slow clients do not queue the requests behind them.
+/// - one thread (the one that calls `listen`) polls every connection that waits for bytes: a
+///   request's head must arrive whole within `headDeadline` of its first byte, its body within
+///   `bodyDeadline`, and the next request on a kept-alive connection must start within
+///   `keepAliveWait`. A connection holds no worker while it waits;
+/// - each whole request goes to a thread of an elastic pool (up to `maximumThreads`), so that
+///   long polls do not queue the requests behind them;
+/// - a body is held as its bytes arrive, and one larger than any route takes is refused before
+///   it is read; at most `maximumConnections` are held, the oldest idle one closed for a new one.
 ///
 /// Our own rather than a library's: the presenter serves the first screen as soon as the
 /// program starts, and an HTTP library brings TLS and compression it never uses, whose set-up
@@ -65,10 +68,14 @@ public:
     static constexpr auto headDeadline = std::chrono::seconds(2);
     static constexpr auto bodyDeadline = std::chrono::seconds(10);
     static constexpr auto keepAliveWait = std::chrono::seconds(5);
+    /// Each wait for the client to take more of a reply, and the whole reply.
     static constexpr auto writeTimeout = std::chrono::seconds(5);
+    static constexpr auto replyDeadline = std::chrono::seconds(30);
     static constexpr size_t maximumThreads = 64;
+    static constexpr size_t maximumConnections = 256;
     static constexpr size_t maximumHead = 16 * 1024;
-    static constexpr size_t maximumBody = 64 * 1024 * 1024;
+    /// An action is a few KB; a picked picture, in Base64, the most any route takes.
+    static constexpr size_t maximumBody = 1024 * 1024;
     static constexpr int requestsPerConnection = 100;
 
     explicit LoopbackServer(Handler handler);
@@ -84,14 +91,26 @@ public:
     /// before ending the thread that listens.
     void stop();
 
+    /// A connection and the request it gathers (defined beside the server's code).
+    struct Link;
+
 private:
-    void serve(int fd);
+    class Pool;
+    class Waits;
+
+    /// On a worker: answers the whole request `link` holds, then gives the link back to the
+    /// poll loop or closes it.
+    void serve(std::unique_ptr<Link> link);
+    /// From a worker: a kept-alive connection goes back to the poll loop.
+    void giveBack(std::unique_ptr<Link> link);
+    void wake() const;
 
     Handler handler_;
     int listening_ = -1;
+    int wakeFd_ = -1;
     std::atomic<bool> stopping_ { false };
-    class Pool;
     std::unique_ptr<Pool> pool_;
+    std::unique_ptr<Waits> waits_;
 };
 
 }

@@ -8,21 +8,33 @@ EventStreamParser::EventStreamParser(EventHandler handler)
 {
 }
 
-void EventStreamParser::feed(std::string_view bytes)
+bool EventStreamParser::feed(std::string_view bytes)
 {
     for (char c : bytes) {
+        if (failed_)
+            break;
         if (c == '\n' && lastWasCR_) {
             lastWasCR_ = false; // the LF of a CRLF already ended its line
             continue;
         }
         lastWasCR_ = c == '\r';
         if (c == '\n' || c == '\r') {
-            line(pending_);
+            failed_ = !line(pending_);
             pending_.clear();
-        } else {
+        } else if (pending_.size() < maximumLine) {
             pending_ += c;
+        } else {
+            failed_ = true;
         }
     }
+    if (failed_) {
+        // What was held goes now, not with the connection.
+        std::string().swap(pending_);
+        std::string().swap(data_);
+        type_.clear();
+        hasData_ = false;
+    }
+    return !failed_;
 }
 
 void EventStreamParser::reset()
@@ -32,9 +44,10 @@ void EventStreamParser::reset()
     data_.clear();
     hasData_ = false;
     lastWasCR_ = false;
+    failed_ = false;
 }
 
-void EventStreamParser::line(std::string_view text)
+bool EventStreamParser::line(std::string_view text)
 {
     if (text.empty()) {
         if (hasData_)
@@ -42,10 +55,10 @@ void EventStreamParser::line(std::string_view text)
         type_.clear();
         data_.clear();
         hasData_ = false;
-        return;
+        return true;
     }
     if (text.front() == ':')
-        return;
+        return true;
     auto colon = text.find(':');
     auto field = text.substr(0, colon);
     std::string_view value;
@@ -57,11 +70,14 @@ void EventStreamParser::line(std::string_view text)
     if (field == "event") {
         type_ = value;
     } else if (field == "data") {
+        if (data_.size() + value.size() + 1 > maximumEvent)
+            return false;
         if (hasData_)
             data_ += '\n';
         data_ += value;
         hasData_ = true;
     }
+    return true;
 }
 
 }

@@ -176,10 +176,8 @@ struct RealtimeDatabaseClient::State : std::enable_shared_from_this<State> {
         });
         // Not a stream of ours: dropped, and tried again later.
         request.onHead = [this](int status, httpstream::HttpHeaders const&) { return status == 200 && !isStopping(); };
-        request.onData = [&](std::string_view data) {
-            parser.feed(data);
-            return !isStopping();
-        };
+        // A line or an event past the parser's cap ends the connection as a failure.
+        request.onData = [&](std::string_view data) { return parser.feed(data) && !isStopping(); };
         {
             std::lock_guard lock(mutex);
             if (stopping)

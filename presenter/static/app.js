@@ -187,19 +187,53 @@ function showImagePicker(picker) {
     picker.sourceType === "camera" ? "Take a photo: choose a picture file" : "Choose a picture";
 }
 
+// The presenter takes a request body of 1 MiB at most: a larger picture goes drawn smaller, as a
+// JPEG, as a phone's picker hands a photo over.
+const largestPicture = 700 * 1024;
+
+function base64Of(blob) {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    // A data URL: the Base64 bytes follow the comma.
+    reader.onload = () => resolve(String(reader.result).split(",")[1] || "");
+    reader.onerror = () => reject(reader.error);
+    reader.readAsDataURL(blob);
+  });
+}
+
+async function pictureData(file) {
+  if (file.size <= largestPicture) return base64Of(file);
+  let bitmap;
+  try {
+    bitmap = await createImageBitmap(file);
+  } catch {
+    return base64Of(file); // no picture: the app says so
+  }
+  const longest = Math.max(bitmap.width, bitmap.height, 1);
+  for (let side = Math.min(longest, 2048); ; side = Math.round(side * 0.7)) {
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.max(1, Math.round((bitmap.width * side) / longest));
+    canvas.height = Math.max(1, Math.round((bitmap.height * side) / longest));
+    canvas.getContext("2d").drawImage(bitmap, 0, 0, canvas.width, canvas.height);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 0.85));
+    if (blob && (blob.size <= largestPicture || side <= 256)) return base64Of(blob);
+  }
+}
+
 function wireImagePicker() {
   const input = document.getElementById("imagePickerFile");
-  input.addEventListener("change", () => {
+  input.addEventListener("change", async () => {
     const file = input.files && input.files[0];
     input.value = "";
     if (!file) return;
-    const reader = new FileReader();
-    reader.onload = () => {
-      // A data URL: the Base64 bytes follow the comma.
-      const data = String(reader.result).split(",")[1] || "";
-      act({ action: "pickImage", data });
-    };
-    reader.readAsDataURL(file);
+    let data;
+    try {
+      data = await pictureData(file);
+    } catch (error) {
+      setStatus(`pickImage failed: ${error}`);
+      return;
+    }
+    act({ action: "pickImage", data });
   });
   document.getElementById("imagePickerCancel").addEventListener("click", () => act({ action: "cancelImagePicker" }));
 }

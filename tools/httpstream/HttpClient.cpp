@@ -425,6 +425,8 @@ struct BodySink {
             return true;
         if (request.onData)
             return request.onData(bytes);
+        if (bytes.size() > request.maximumBody - std::min(request.maximumBody, response.body.size()))
+            return false;
         response.body.append(bytes);
         return true;
     }
@@ -505,6 +507,8 @@ bool readBody(Connection& connection, HttpRequest const& request, HttpResponse& 
             return false;
         length = number;
     }
+    if (length && !request.onData && *length > request.maximumBody)
+        return false; // refused before a byte of it is read
     return length ? readSized(connection, sink, *length) : readUntilClose(connection, sink);
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -41,6 +42,8 @@ struct HttpRequest {
     /// Called with each piece of the body as it comes, which is then not collected; false ends
     /// the request.
     std::function<bool(std::string_view data)> onData;
+    /// The most of a body collected (without `onData`): a longer one fails the request.
+    size_t maximumBody = 16 * 1024 * 1024;
 };
 
 struct HttpResponse {

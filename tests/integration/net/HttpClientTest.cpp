@@ -77,6 +77,42 @@ TEST(HttpClient, readsEachFramingOfTheBodyAndFailsOnWhatIsMalformed)
     }
 }
 
+// A collected body stops at its cap however it is framed; a stream read piece by piece has none.
+TEST(HttpClient, aCollectedBodyPastItsCapFailsTheRequest)
+{
+    std::string const ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        char const* name;
+        std::string reply;
+        bool read;
+    };
+    Case const cases[] = {
+        { "sized, at the cap", ok + "Content-Length: 16\r\n\r\n" + std::string(16, 'a'), true },
+        { "sized, one past it", ok + "Content-Length: 17\r\n\r\n" + std::string(17, 'a'), false },
+        { "announced far past it, nothing sent", ok + "Content-Length: 999999999\r\n\r\n", false },
+        { "chunked past it", ok + "Transfer-Encoding: chunked\r\n\r\n9\r\naaaaaaaaa\r\n9\r\naaaaaaaaa\r\n0\r\n\r\n", false },
+        { "until the close, past it", "HTTP/1.0 200 OK\r\n\r\n" + std::string(17, 'a'), false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RawListener listener(c.reply);
+        auto request = getOf(listener.url("/"));
+        request.maximumBody = 16;
+        auto response = HttpClient().send(request);
+        EXPECT_EQ(response.has_value(), c.read);
+    }
+    test::RawListener streamed(ok + "Content-Length: 17\r\n\r\n" + std::string(17, 'a'));
+    auto request = getOf(streamed.url("/"));
+    request.maximumBody = 16;
+    size_t seen = 0;
+    request.onData = [&](std::string_view data) {
+        seen += data.size();
+        return true;
+    };
+    EXPECT_TRUE(HttpClient().send(request));
+    EXPECT_EQ(seen, 17u);
+}
+
 TEST(HttpClient, sendsTheMethodHeadersAndBodyWithItsOwnFraming)
 {
     test::RawListener listener;

@@ -28,9 +28,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -631,7 +633,23 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
     EXPECT_GT(changes.value("revision", 0L), screen.value("revision", 0L));
 }
 
-// Half-sent requests and long polls hold threads of their own: an action is still answered at
+namespace {
+
+// A connection to the presenter on `port`.
+int connectToPresenter(int port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return fd;
+}
+
+}
+
+// Half-sent requests hold no thread, and long polls one each: an action is still answered at
 // once, and long polls past a few are turned away rather than queued.
 TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
 {
@@ -650,15 +668,9 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
     double answeredIn = 0;
     std::thread client([&] {
         for (int index = 0; index < 40; ++index) {
-            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address {};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<uint16_t>(port));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                std::string head = "GET /api/screen HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
-                ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-            }
+            int fd = connectToPresenter(port);
+            std::string head = "GET /api/screen HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+            ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
             halfSent.push_back(fd);
         }
         for (int index = 0; index < 12; ++index) {
@@ -692,6 +704,84 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
     EXPECT_EQ(turnedAway, 4);
 }
 
+
+
+// Connections that wait for bytes hold no worker: with slow senders (heads and bodies a byte at
+// a time) and far more idle connections than the server keeps, the screen is still read at once.
+TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
+{
+    // The client ends and the server's need more files than a small default allows.
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    ::setrlimit(RLIMIT_NOFILE, &files);
+
+    auto& queue = dispatch::MainQueue::main();
+    queue.reset();
+    queue.adoptCurrentThread();
+    auto window = presenter::testing::makeFixtureWindow();
+    presenter::Presenter presenter(*window, { .port = 0 });
+    ASSERT_TRUE(presenter.start());
+    int port = presenter.port();
+    std::string const host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    auto connectTo = [port] { return connectToPresenter(port); };
+
+    std::vector<int> idle;
+    std::vector<double> answeredIn;
+    std::vector<int> statuses;
+    std::thread client([&] {
+        for (int index = 0; index < 1000; ++index)
+            idle.push_back(connectTo());
+        // Each slow sender sends one byte in turn, and starts again when the server drops it.
+        std::string const slowHead = "GET /api/screen HTTP/1.1\r\n" + host + "X-Slow: " + std::string(200, 'a') + "\r\n\r\n";
+        std::string const slowBody = "POST /api/action HTTP/1.1\r\n" + host + "Content-Type: application/json\r\nContent-Length: 500\r\n\r\n";
+        struct Slow {
+            int fd;
+            std::string bytes;
+            size_t sent = 0;
+        };
+        std::vector<Slow> slow;
+        for (int index = 0; index < 128; ++index)
+            slow.push_back({ connectTo(), index % 2 ? slowHead : slowBody + std::string(500, ' ') });
+        auto started = std::chrono::steady_clock::now();
+        auto nextProbe = started;
+        while (std::chrono::steady_clock::now() - started < std::chrono::seconds(3)) {
+            for (auto& sender : slow) {
+                // A body's head goes at once; the rest a byte at a time.
+                size_t step = sender.sent == 0 && sender.bytes.starts_with("POST") ? slowBody.size() : 1;
+                if (sender.sent + step >= sender.bytes.size() || ::send(sender.fd, sender.bytes.data() + sender.sent, step, MSG_NOSIGNAL) <= 0) {
+                    ::close(sender.fd);
+                    sender.fd = connectTo();
+                    sender.sent = 0;
+                } else {
+                    sender.sent += step;
+                }
+            }
+            if (std::chrono::steady_clock::now() >= nextProbe) {
+                nextProbe += std::chrono::milliseconds(250);
+                auto asked = std::chrono::steady_clock::now();
+                httplib::Client http("127.0.0.1", port);
+                http.set_read_timeout(5, 0);
+                auto reply = http.Get("/api/screen");
+                statuses.push_back(reply ? reply->status : 0);
+                answeredIn.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (auto& sender : slow)
+            ::close(sender.fd);
+        presenter.quit();
+    });
+    presenter.run();
+    client.join();
+    presenter.stop();
+    for (int fd : idle)
+        ::close(fd);
+
+    ASSERT_GE(statuses.size(), 8u);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), static_cast<long>(statuses.size()));
+    EXPECT_LT(*std::max_element(answeredIn.begin(), answeredIn.end()), 1.0);
+}
 }
 
 namespace {
