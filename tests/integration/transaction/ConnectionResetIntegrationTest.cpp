@@ -1,7 +1,6 @@
 // Requests that the server may have acted on, over pinned HTTPS through a relay that cuts the
 // connection after the server acted and before its answer: each goes out once, the app says what
 // it knows, and the sign-in holds. A connection cut before the request went out is no such case.
-#include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
@@ -16,7 +15,6 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
-#include "tests/support/Recorder.h"
 #include "tests/support/RedemptionRequests.h"
 #include "tests/support/ResettingRelay.h"
 #include "tests/support/StandInAppTest.h"
