@@ -98,16 +98,29 @@ std::optional<IssuedTokens> TokenStore::refresh(std::string const& refreshToken)
     {
         std::lock_guard lock(mutex_);
         ++refreshGrants_;
+        auto now = Clock::now();
+        std::erase_if(spentRefreshTokens_, [now](auto const& spent) { return spent.second.graceEnd <= now; });
+        if (auto spent = spentRefreshTokens_.find(refreshToken); spent != spentRefreshTokens_.end())
+            return spent->second.issued;
         auto found = refreshTokens_.find(refreshToken);
         if (found == refreshTokens_.end())
             return std::nullopt;
-        bool isValid = found->second.expiry > Clock::now();
+        bool isValid = found->second.expiry > now;
         userId = found->second.userId;
         refreshTokens_.erase(found);
         if (!isValid)
             return std::nullopt;
     }
-    return issue(userId);
+    auto issued = issue(userId);
+    std::lock_guard lock(mutex_);
+    spentRefreshTokens_[refreshToken] = { issued, Clock::now() + refreshGrace_ };
+    return issued;
+}
+
+void TokenStore::setRefreshGrace(std::chrono::milliseconds grace)
+{
+    std::lock_guard lock(mutex_);
+    refreshGrace_ = grace;
 }
 
 int TokenStore::refreshGrantCount() const
@@ -153,6 +166,7 @@ void TokenStore::expireRefreshTokens()
     auto past = Clock::now() - std::chrono::seconds(1);
     for (auto& [token, grant] : refreshTokens_)
         grant.expiry = past;
+    spentRefreshTokens_.clear();
 }
 
 }

@@ -25,7 +25,9 @@ struct IssuedTokens {
 };
 
 /// Issues expiring access tokens and refresh tokens and checks them. A refresh replaces both
-/// tokens of the grant and revokes the old refresh token. Safe from any thread.
+/// tokens of the grant and revokes the old refresh token, after a short grace: a repeat of the
+/// same refresh within it (a client that never got the answer) is answered with the pair already
+/// issued. Safe from any thread.
 class TokenStore {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,8 +41,11 @@ public:
     bool hasClientCredential(Request const& request) const;
 
     IssuedTokens issue(std::string const& userId);
-    /// New tokens for a valid refresh token; nothing for an unknown, expired or used one.
+    /// New tokens for a valid refresh token, or the ones it already gave within the grace; nothing
+    /// for an unknown or expired one, or one used longer ago than the grace.
     std::optional<IssuedTokens> refresh(std::string const& refreshToken);
+    /// How long a used refresh token is still answered with the pair it gave (30 s unless set).
+    void setRefreshGrace(std::chrono::milliseconds grace);
     /// How many refresh-token grants were asked for, granted or refused: each spends the
     /// client's refresh token.
     int refreshGrantCount() const;
@@ -67,6 +72,12 @@ private:
     std::string clientCredential_;
     std::map<std::string, Grant> accessTokens_;
     std::map<std::string, Grant> refreshTokens_;
+    struct Spent {
+        IssuedTokens issued;
+        Clock::time_point graceEnd;
+    };
+    std::map<std::string, Spent> spentRefreshTokens_;
+    std::chrono::milliseconds refreshGrace_ { 30000 };
     int refreshGrants_ = 0;
 };
 

@@ -35,6 +35,13 @@ void write(std::string const& value, char const* key)
     defaults.synchronize();
 }
 
+/// The sign-in (tokens, PIN state, session state) is on disk before the app acts on it: a process
+/// killed just after a refresh must not start again with a refresh token the server has replaced.
+void writeThrough()
+{
+    ZORVUserDefault::userDefault().flush();
+}
+
 }
 
 store::UserDefaults& ZORVUserDefault::userDefault()
@@ -59,7 +66,7 @@ void ZORVUserDefault::authenticatedTokens(Dict const* tokenDict)
     defaults.set(dict::string(*tokenDict, accessTokenKey).value_or(""), accessTokenKey);
     defaults.set(dict::string(*tokenDict, refreshTokenKey).value_or(""), refreshTokenKey);
     defaults.set(dict::string(*tokenDict, tokenTypeKey).value_or(""), tokenTypeKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 void ZORVUserDefault::resetTokens()
@@ -68,7 +75,7 @@ void ZORVUserDefault::resetTokens()
     defaults.set(clientCredential(), accessTokenKey);
     defaults.set(std::string(), refreshTokenKey);
     defaults.set(std::string("Basic"), tokenTypeKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 void ZORVUserDefault::resetAuthTokens()
@@ -76,6 +83,7 @@ void ZORVUserDefault::resetAuthTokens()
     auto& defaults = userDefault();
     defaults.set(clientCredential(), accessTokenKey);
     defaults.set(std::string("Basic"), tokenTypeKey);
+    // In the background: the refresh token, all a later start needs, is left as it was.
     defaults.synchronize();
 }
 
@@ -85,7 +93,7 @@ void ZORVUserDefault::deleteToken()
     defaults.removeObject(accessTokenKey);
     defaults.removeObject(refreshTokenKey);
     defaults.removeObject(tokenTypeKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 std::string ZORVUserDefault::refreshToken() { return text(refreshTokenKey); }
@@ -94,7 +102,11 @@ std::string ZORVUserDefault::getTokenType() { return text(tokenTypeKey); }
 
 std::string ZORVUserDefault::getAccessToken() { return text(accessTokenKey); }
 
-void ZORVUserDefault::saveAppState(std::string const& appState) { write(appState, appStateKey); }
+void ZORVUserDefault::saveAppState(std::string const& appState)
+{
+    userDefault().set(appState, appStateKey);
+    writeThrough();
+}
 
 std::string ZORVUserDefault::getAppState() { return text(appStateKey); }
 
@@ -102,7 +114,7 @@ void ZORVUserDefault::deleteAppState()
 {
     auto& defaults = userDefault();
     defaults.removeObject(appStateKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 void ZORVUserDefault::saveOnBoardingState() { write("OnBoardingCompleted", onBoardingKey); }
@@ -113,7 +125,7 @@ void ZORVUserDefault::savePinState()
 {
     auto& defaults = userDefault();
     defaults.set(true, pinStateKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 bool ZORVUserDefault::getPinState()
@@ -126,7 +138,7 @@ void ZORVUserDefault::deletePinState()
 {
     auto& defaults = userDefault();
     defaults.removeObject(pinStateKey);
-    defaults.synchronize();
+    writeThrough();
 }
 
 void ZORVUserDefault::saveInvestorName(std::string const& name) { write(name, investorNameKey); }

@@ -35,6 +35,14 @@ struct CurlTransfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     FILE* upload = nullptr;
+    /// Body bytes handed to libcurl (from `request.body` or `upload`) since the last rewind.
+    curl_off_t bodyRead = 0;
+    curl_off_t bodySize = 0;
+    /// Not safe to send twice (POST, PUT, PATCH, DELETE): once its body may have reached the
+    /// server, it is never sent again.
+    bool unsafe = false;
+    /// A byte of a reply (a status line) came.
+    bool answered = false;
     Response response;
     std::chrono::steady_clock::time_point lastActivity;
     std::chrono::steady_clock::duration idleTimeout {};
@@ -199,6 +207,7 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* context)
     auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->lastActivity = SteadyClock::now();
     std::string_view line(data, size * count);
+    transfer->answered = true;
     if (line.starts_with("HTTP/")) {
         // A new status line: an interim reply or a redirect came before; keep the last reply's fields.
         transfer->response.headers = {};
@@ -229,10 +238,65 @@ size_t sendBody(char* buffer, size_t size, size_t count, void* context)
 {
     auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->lastActivity = SteadyClock::now();
-    size_t read = std::fread(buffer, 1, size * count, transfer->upload);
-    if (read == 0 && std::ferror(transfer->upload))
-        return CURL_READFUNC_ABORT;
+    size_t read = 0;
+    if (transfer->upload) {
+        read = std::fread(buffer, 1, size * count, transfer->upload);
+        if (read == 0 && std::ferror(transfer->upload))
+            return CURL_READFUNC_ABORT;
+    } else {
+        auto const& body = transfer->request.body;
+        auto offset = std::min(size_t(transfer->bodyRead), body.size());
+        read = std::min(size * count, body.size() - offset);
+        std::memcpy(buffer, body.data() + offset, read);
+    }
+    transfer->bodyRead += curl_off_t(read);
     return read;
+}
+
+/// Puts the body back at its start, for a send on a new connection; false when it cannot be.
+bool rewindBody(CurlTransfer& transfer)
+{
+    if (transfer.upload && std::fseek(transfer.upload, 0, SEEK_SET) != 0)
+        return false;
+    transfer.bodyRead = 0;
+    return true;
+}
+
+/// Whether the server may have the whole request, with no reply yet: it may have acted on it. A
+/// body not yet handed over whole cannot have reached it whole.
+bool mayHaveActed(CurlTransfer const& transfer)
+{
+    return !transfer.answered && transfer.bodyRead >= transfer.bodySize;
+}
+
+/// libcurl rewinds the body to send it again: to follow a redirect, or on a new connection after a
+/// kept one died before any reply byte. In that second case the server may have taken the request
+/// and acted on it, so one that is not safe to repeat refuses, and ends with no outcome known.
+int seekBody(void* context, curl_off_t offset, int origin)
+{
+    auto* transfer = static_cast<CurlTransfer*>(context);
+    if (offset != 0 || origin != SEEK_SET)
+        return CURL_SEEKFUNC_FAIL;
+    if (transfer->unsafe && transfer->bodyRead > 0 && mayHaveActed(*transfer))
+        return CURL_SEEKFUNC_FAIL;
+    if (!rewindBody(*transfer))
+        return CURL_SEEKFUNC_FAIL;
+    transfer->answered = false; // the exchange that follows has had no reply yet
+    return CURL_SEEKFUNC_OK;
+}
+
+/// Runs as each request is about to go out, a resend by libcurl included. libcurl asks to rewind
+/// only for body bytes it wrote; one that read the body but wrote none of it would go on from where
+/// the reading stopped. Such a resend starts from the body's start, unless the request is not safe
+/// to repeat and no reply came, where it is refused.
+int beforeRequest(void* context, char*, char*, int, int)
+{
+    auto* transfer = static_cast<CurlTransfer*>(context);
+    if (transfer->bodyRead == 0)
+        return CURL_PREREQFUNC_OK;
+    if (transfer->unsafe && mayHaveActed(*transfer))
+        return CURL_PREREQFUNC_ABORT;
+    return rewindBody(*transfer) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 int progress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
@@ -267,6 +331,19 @@ bool metClosedKeptConnection(CURL* easy, CURLcode code)
     long replyBytes = -1;
     return code == CURLE_SEND_ERROR && curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK
         && connects == 0 && curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &replyBytes) == CURLE_OK && replyBytes == 0;
+}
+
+/// A request not safe to repeat that may have reached the server whole or in part, and whose
+/// connection then ended before any byte of a reply: whether the server acted is not known.
+bool outcomeUnknown(CurlTransfer const& transfer, CURLcode code)
+{
+    // A failed write left the request incomplete: the server cannot have acted on it.
+    if (!transfer.unsafe || !mayHaveActed(transfer) || code == CURLE_OK || code == CURLE_SEND_ERROR
+        || code == CURLE_OPERATION_TIMEDOUT)
+        return false;
+    long requestBytes = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+    return requestBytes > 0 || transfer.bodyRead > 0;
 }
 
 void postCompletion(Transport::Completion completion, Response response)
@@ -435,6 +512,7 @@ std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
     }
 
     auto const& method = request.method;
+    transfer.unsafe = method != "GET" && method != "HEAD" && method != "OPTIONS";
     bool hasBody = request.bodyFile || !request.body.empty();
     bool sendsBody = false;
     if (method == "HEAD") {
@@ -446,20 +524,29 @@ std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
     } else {
         sendsBody = true;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        // Read through a callback, never as POSTFIELDS, which libcurl re-sends without asking.
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, sendBody);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, seekBody);
+        curl_easy_setopt(easy, CURLOPT_SEEKDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, beforeRequest);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
         if (request.bodyFile) {
             transfer.upload = std::fopen(request.bodyFile->path().c_str(), "rb");
             if (!transfer.upload)
                 return Error { Error::Kind::Other, "could not read the request body's file" };
-            curl_easy_setopt(easy, CURLOPT_READFUNCTION, sendBody);
-            curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.bodyFile->size()));
+            transfer.bodySize = curl_off_t(request.bodyFile->size());
         } else {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            transfer.bodySize = curl_off_t(request.body.size());
         }
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, transfer.bodySize);
         if (method != "POST")
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
+    // With no body bytes there is nothing to refuse a rewind of: libcurl would send the request
+    // again on its own after a kept connection died, so it gets a connection no earlier one used.
+    if (transfer.unsafe && transfer.bodySize == 0)
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
 
     for (auto const& [name, value] : request.headers) {
         std::string field = withoutLineBreaks(name);
@@ -547,6 +634,9 @@ void CurlTransport::Worker::collectFinished()
             curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
             response.url = url ? url : transfer->request.url;
             response.parsed = readBody(transfer->request, response);
+        } else if (outcomeUnknown(*transfer, code)) {
+            response.error = Error { Error::Kind::OutcomeUnknown,
+                "the connection ended after the request went out and before its answer" };
         } else {
             response.error = errorFor(code, transfer->errorBuffer);
         }
@@ -557,9 +647,10 @@ void CurlTransport::Worker::collectFinished()
 bool CurlTransport::Worker::resend(CurlTransfer& transfer)
 {
     curl_multi_remove_handle(multi, transfer.easy);
-    if (transfer.upload && std::fseek(transfer.upload, 0, SEEK_SET) != 0)
+    if (!rewindBody(transfer))
         return false;
     transfer.resent = true;
+    transfer.answered = false;
     transfer.response = {};
     transfer.downloaded = 0;
     transfer.uploaded = 0;

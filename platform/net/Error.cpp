@@ -17,6 +17,8 @@ std::string_view name(Error::Kind kind)
         return "unacceptableStatus";
     case Error::Kind::SessionInvalidated:
         return "sessionInvalidated";
+    case Error::Kind::OutcomeUnknown:
+        return "outcomeUnknown";
     case Error::Kind::Other:
         return "other";
     }

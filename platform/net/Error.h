@@ -25,6 +25,9 @@ struct Error {
         UnacceptableStatus,
         /// The session no longer takes requests.
         SessionInvalidated,
+        /// A request that is not safe to repeat may have reached the server, and the connection
+        /// ended before its answer: it may have taken effect. It is not sent again.
+        OutcomeUnknown,
         Other,
     };
 

@@ -13,6 +13,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "tests/support/RawListener.h"
+#include "tests/support/ResettingRelay.h"
 #include "tests/support/RunUntil.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -455,13 +457,65 @@ TEST_F(NetIntegrationTest, aRequestThatMeetsAKeptConnectionClosedByTheServerGoes
         net::Request upload;
         upload.method = "POST";
         upload.url = listener.url("/second");
-        upload.body = std::string(2 * 1024 * 1024, 'j');
+        // More than the socket's buffers hold, so the reset always meets the body before it is
+        // written whole: a POST written whole and then reset is an unknown outcome, never resent.
+        upload.body = std::string(8 * 1024 * 1024, 'j');
         auto response = send(*session, upload);
         EXPECT_EQ(errorKind(response), "none");
         EXPECT_EQ(response.status, 200);
         EXPECT_EQ(response.body, std::to_string(upload.body.size())) << "the whole body, on the new connection";
         EXPECT_EQ(listener.connections(), 2);
     }
+}
+
+// The server acts, then the kept connection is cut before its answer: libcurl would send the
+// request again on a new connection. Only what is safe to repeat goes twice; the rest ends with
+// no outcome known, sent once.
+TEST_F(NetIntegrationTest, aRequestNotSafeToRepeatIsNeverSentAgainOnceTheServerMayHaveActed)
+{
+    using Cut = test::ResettingRelay::Cut;
+    struct Case {
+        char const* method;
+        std::string body;
+        Cut cut;
+        bool repeats;
+    };
+    Case const cases[] = {
+        { "POST", "folio=1", Cut::reset, false },
+        { "POST", "folio=1", Cut::close, false },
+        { "PUT", std::string(300 * 1024, 'p'), Cut::reset, false },
+        { "DELETE", "", Cut::reset, false },
+        { "POST", "", Cut::close, false },
+        { "GET", "", Cut::reset, true },
+    };
+    test::ResettingRelay relay(server->port());
+    auto const relayed = "https://127.0.0.1:" + std::to_string(relay.port());
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " of " + std::to_string(c.body.size()) + " bytes");
+        server->control().clearRequests();
+        auto session = net::Session::make(pinnedTo(*server));
+        ASSERT_EQ(send(*session, net::Request::get(relayed + "/net/ping")).status, 200);
+        auto echoes = [&] {
+            auto log = server->control().requests();
+            return std::count_if(log.begin(), log.end(), [](auto const& entry) { return entry.path == "/net/echo"; });
+        };
+        relay.cutInsteadOfReplyWhen([&] { return echoes() > 0; }, c.cut);
+
+        net::Request request;
+        request.method = c.method;
+        request.url = relayed + "/net/echo";
+        request.body = c.body;
+        auto response = send(*session, request);
+        if (c.repeats) {
+            EXPECT_EQ(response.status, 200) << errorKind(response);
+            EXPECT_EQ(echoes(), 2);
+        } else {
+            EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::OutcomeUnknown)
+                << errorKind(response);
+            EXPECT_EQ(echoes(), 1) << "one request on the wire";
+        }
+    }
+    EXPECT_EQ(relay.cuts(), int(std::size(cases)));
 }
 
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)

@@ -19,6 +19,7 @@
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
+#include "tests/support/RedemptionRequests.h"
 #include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
@@ -115,13 +116,7 @@ protected:
 
 RedeemModel redemption()
 {
-    RedeemModel model;
-    model.sourceSchemeModel = SourceSchemeModel { .folioNumber = "1029384756", .schemeCode = "EQ01G" };
-    model.selectAmountModel = RedeemAmountModel { .amount = 5000, .units = std::nullopt, .isAmount = true };
-    BankModel bank;
-    bank.payoutId = "P1";
-    model.bankModel = bank;
-    return model;
+    return test::demoRedemption(5000);
 }
 
 TEST_F(ApprovalRetryIntegrationTest, aRedemptionRetriedAfterItsAnswerWasLostIsRecordedOnce)

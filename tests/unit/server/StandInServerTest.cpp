@@ -83,8 +83,16 @@ TEST_F(StandInServerTest, theRefreshGrantReplacesBothTokensOnce)
     EXPECT_EQ(profile(access)->status, 200);
     EXPECT_EQ(json(profile(access))["data"]["userId"], "demo.investor");
 
+    // A client that never got the answer asks again: within the grace it gets the same pair.
     auto again = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
-    EXPECT_EQ(again->status, 400) << "a used refresh token is spent";
+    ASSERT_EQ(again->status, 200);
+    EXPECT_EQ(json(again), body);
+
+    server.tokens().setRefreshGrace(0ms);
+    auto next = dict::string(body, "refresh_token").value_or("");
+    ASSERT_EQ(token({ { "grant_type", "refresh_token" }, { "refresh_token", next } })->status, 200);
+    auto late = token({ { "grant_type", "refresh_token" }, { "refresh_token", next } });
+    EXPECT_EQ(late->status, 400) << "a used refresh token is spent after the grace";
 }
 
 TEST_F(StandInServerTest, theTokenEndpointChecksTheClientCredentialAndTheGrant)

@@ -7,6 +7,7 @@
 #include "app/Modules/NavigationController/View/LoginNavigationController.h"
 #include "platform/json/Dict.h"
 #include "platform/services/SideMenuController.h"
+#include "platform/store/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
@@ -14,10 +15,13 @@
 #include "tests/support/Recorder.h"
 #include "tests/support/AppShellEnvironment.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 
 using namespace plenwick;
 using test::dataUrl;
@@ -309,4 +313,42 @@ TEST_F(OAuthHandlerTest, a401OfADiscardedSessionStartsNothingAndEndsItsRequestWi
     EXPECT_EQ(ZORVUserDefault::refreshToken(), "") << "the local logout's reset, not a refresh's";
 }
 
+}
+
+// A process killed at once after a refresh (a real SIGKILL of a forked child) starts again with
+// the tokens that refresh stored, the PIN and the session: they were on disk before the app went on.
+TEST_F(OAuthHandlerTest, aProcessKilledJustAfterARefreshStartsAgainWithItsTokensPinAndSession)
+{
+    test::TemporaryFolder disk;
+    auto const path = disk.path().string();
+    serve(net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer","expires_in":300})"));
+    // Forked as it stands: the child goes on with this fixture's shell.
+    auto const style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            // A store of the child's own: the parent's writes through a thread the child has not.
+            store::UserDefaults running(path);
+            ZORVUserDefault::setUserDefault(&running);
+            shell.signIn("OLD", "R1");
+            ZORVUserDefault::savePinState();
+            ZORVUserDefault::saveAppState("sessionActive");
+            Recorder<DataReply> reply(request(EndPointUrl::folioList));
+            awaitRefresh(1);
+            shell.clock.advance(1);
+            if (shell.runUntil([&] { return reply.completed(); }))
+                std::raise(SIGKILL);
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    GTEST_FLAG_SET(death_test_style, style);
+
+    store::UserDefaults started(path);
+    ZORVUserDefault::setUserDefault(&started);
+    EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
+    EXPECT_EQ(ZORVUserDefault::refreshToken(), "R2");
+    EXPECT_EQ(ZORVUserDefault::getTokenType(), "bearer");
+    EXPECT_TRUE(ZORVUserDefault::getPinState());
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+    ZORVUserDefault::setUserDefault(shell.defaults.get());
 }

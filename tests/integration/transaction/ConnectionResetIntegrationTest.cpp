@@ -1,0 +1,158 @@
+// Requests that the server may have acted on, over pinned HTTPS through a relay that cuts the
+// connection after the server acted and before its answer: each goes out once, the app says what
+// it knows, and the sign-in holds. A connection cut before the request went out is no such case.
+#include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/InitiateTransaction/Redemption/DataController/RedemptionDataController.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/RedeemReviewViewModel.h"
+#include "platform/json/Dict.h"
+#include "platform/store/Bundle.h"
+#include "platform/ui/Application.h"
+#include "server/Control.h"
+#include "server/Envelope.h"
+#include "server/Router.h"
+#include "server/StandInServer.h"
+#include "server/TokenStore.h"
+#include "server/TransactionStore.h"
+#include "tests/support/RedemptionRequests.h"
+#include "tests/support/ResettingRelay.h"
+#include "tests/support/StandInAppTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace plenwick;
+
+namespace {
+
+constexpr char const* resetInvestor = "demo.investor";
+std::string const failedText = "Some error occurred, Please try again.";
+
+class ConnectionResetIntegrationTest : public test::StandInAppTest {
+protected:
+    ConnectionResetIntegrationTest()
+        : StandInAppTest({ .certificateName = "reset-pinned", .fakeRealtimeDatabase = true, .registerStoryboards = true })
+        , relay(stand->port())
+    {
+        stand->router().add("GET", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
+            stand->requireBearer([](server::Request const&, std::string const& userId) {
+                return server::success(Dict { { "userId", userId } });
+            }));
+        // Everything the app sends goes through the relay; the pin stays the server's certificate.
+        store::Bundle::main().setValue("127.0.0.1:" + std::to_string(relay.port()), "HostURI");
+
+        ZORVUserDefault::saveOnBoardingState();
+        ZORVUserDefault::saveAppState("loggedOut");
+        ui::Application::shared().launch();
+        clock.runUntilIdle();
+        auto tokens = stand->tokens().issue(resetInvestor).toDict();
+        ZORVUserDefault::authenticatedTokens(&tokens);
+        ZORVUserDefault::saveAppState("sessionActive");
+    }
+
+    std::size_t logged(std::string const& path) const
+    {
+        auto log = stand->control().requests();
+        return std::size_t(std::count_if(log.begin(), log.end(), [&](auto const& entry) { return entry.path == path; }));
+    }
+
+    /// A profile request answered: the connection it used is kept for the next request.
+    DataReply profile()
+    {
+        return await(pipeline.dataRequest(RequestMethod::get, pipeline.url(EndPointUrl::userProfile), std::nullopt,
+            RequestEncoding::URLEncoding, pipeline.headerParams()));
+    }
+
+    std::size_t records() const { return stand->transactions().all(resetInvestor).size(); }
+
+    test::ResettingRelay relay;
+    BaseDataController pipeline;
+};
+
+TEST_F(ConnectionResetIntegrationTest, anApprovalOrASaveCutAfterTheServerActedGoesOutOnceAndSaysSo)
+{
+    using Cut = test::ResettingRelay::Cut;
+    auto API = std::make_shared<RedemptionDataController>();
+    std::string const approvePath = stand->paths().data("/transaction/redemption/approve");
+    std::string const savePath = stand->paths().data("/transaction/redemption/save");
+    struct Case {
+        char const* what;
+        bool approves;
+        Cut cut;
+    };
+    Case const cases[] = {
+        { "approve, reset", true, Cut::reset },
+        { "approve, closed", true, Cut::close },
+        { "save, reset", false, Cut::reset },
+        { "save, closed", false, Cut::close },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto const& path = c.approves ? approvePath : savePath;
+        ASSERT_TRUE(profile().success);
+        auto const sentBefore = logged(path);
+        auto const recordsBefore = records();
+        relay.cutInsteadOfReplyWhen([&] { return logged(path) > sentBefore; }, c.cut);
+
+        RedeemReviewViewModel review(test::demoRedemption(3000));
+        auto reply = await(c.approves ? review.approveTransaction(API) : review.saveTransaction(API));
+        EXPECT_FALSE(reply.success);
+        if (c.approves)
+            EXPECT_TRUE(isApprovalOutcomeUnknown(reply.message)) << reply.message;
+        else
+            EXPECT_EQ(reply.message, failedText);
+        EXPECT_EQ(logged(path), sentBefore + 1) << "one request on the wire";
+        EXPECT_EQ(records(), recordsBefore + 1) << "the server acted once";
+    }
+    EXPECT_EQ(relay.cuts(), 4);
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItGoesOutOnceAndTheSignInHolds)
+{
+    using Cut = test::ResettingRelay::Cut;
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    for (auto cut : { Cut::reset, Cut::close }) {
+        SCOPED_TRACE(cut == Cut::reset ? "reset" : "closed");
+        ASSERT_TRUE(profile().success);
+        stand->control().expireAccessTokens();
+        auto const grantsBefore = stand->tokens().refreshGrantCount();
+        relay.cutInsteadOfReplyWhen([&] { return stand->tokens().refreshGrantCount() > grantsBefore; }, cut);
+
+        // The refresh's answer is lost: the request that waited for it fails, and no one is signed out.
+        auto lost = profile();
+        EXPECT_FALSE(lost.success);
+        EXPECT_EQ(lost.message, failedText);
+        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 1) << "one refresh on the wire";
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+        EXPECT_FALSE(ZORVUserDefault::refreshToken().empty());
+
+        // The next request refreshes again with the same refresh token and gets the pair the
+        // server already issued.
+        auto next = profile();
+        EXPECT_TRUE(next.success) << next.message;
+        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 2);
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+    }
+    EXPECT_EQ(logged(tokenPath), 4u);
+}
+
+TEST_F(ConnectionResetIntegrationTest, aKeptConnectionResetBeforeTheRequestWentOutIsReplacedAndTheRequestSucceeds)
+{
+    auto API = std::make_shared<RedemptionDataController>();
+    std::string const savePath = stand->paths().data("/transaction/redemption/save");
+    ASSERT_TRUE(profile().success);
+    auto const connections = relay.connections();
+    relay.resetOpenConnections();
+    ASSERT_GT(relay.cuts(), 0);
+
+    RedeemReviewViewModel review(test::demoRedemption(3000));
+    auto reply = await(review.saveTransaction(API));
+    EXPECT_TRUE(reply.success) << reply.message;
+    EXPECT_EQ(logged(savePath), 1u);
+    EXPECT_GT(relay.connections(), connections) << "on a new connection";
+}
+
+}

@@ -1,0 +1,154 @@
+#include "tests/support/ResettingRelay.h"
+
+#include "tests/support/RawListener.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace test {
+
+namespace {
+
+/// A close that sends RST rather than FIN, as a dropped connection does.
+void resetSocket(int socket)
+{
+    linger abort { 1, 0 };
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(socket);
+}
+
+int connectTo(int port)
+{
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port));
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+bool sendAll(int socket, char const* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= size_t(sent);
+    }
+    return true;
+}
+
+}
+
+ResettingRelay::ResettingRelay(int targetPort)
+    : target_(targetPort)
+{
+    listening_ = listenOnLoopback(16, port_);
+    acceptor_ = std::thread([this] { acceptLoop(); });
+}
+
+ResettingRelay::~ResettingRelay()
+{
+    stopping_ = true;
+    acceptor_.join();
+    for (auto& pump : pumps_)
+        pump.join();
+    ::close(listening_);
+}
+
+void ResettingRelay::cutInsteadOfReplyWhen(std::function<bool()> when, Cut cut)
+{
+    std::lock_guard lock(mutex_);
+    replyCut_ = std::move(when);
+    cut_ = cut;
+}
+
+void ResettingRelay::resetOpenConnections()
+{
+    ++resetGeneration_;
+    for (int wait = 0; wait < 200 && open_ > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+std::optional<ResettingRelay::Cut> ResettingRelay::takeReplyCut()
+{
+    std::lock_guard lock(mutex_);
+    if (!replyCut_ || !replyCut_())
+        return std::nullopt;
+    replyCut_ = nullptr;
+    return cut_;
+}
+
+void ResettingRelay::acceptLoop()
+{
+    while (!stopping_) {
+        pollfd waiting { listening_, POLLIN, 0 };
+        if (::poll(&waiting, 1, 50) <= 0)
+            continue;
+        int client = ::accept(listening_, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        int server = connectTo(target_);
+        if (server < 0) {
+            ::close(client);
+            continue;
+        }
+        ++accepted_;
+        ++open_;
+        pumps_.emplace_back([this, client, server] { pump(client, server); });
+    }
+}
+
+void ResettingRelay::pump(int client, int server)
+{
+    struct Closing {
+        std::atomic<int>& open;
+        ~Closing() { --open; }
+    } closing { open_ };
+    int const generation = resetGeneration_;
+    char buffer[65536];
+    while (!stopping_) {
+        if (resetGeneration_ != generation) {
+            ++cuts_;
+            resetSocket(client);
+            ::close(server);
+            return;
+        }
+        pollfd sockets[] = { { client, POLLIN, 0 }, { server, POLLIN, 0 } };
+        if (::poll(sockets, 2, 20) <= 0)
+            continue;
+        if (sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if (auto cut = takeReplyCut()) {
+                ++cuts_;
+                if (*cut == Cut::reset)
+                    resetSocket(client);
+                else
+                    ::close(client);
+                ::close(server);
+                return;
+            }
+            ssize_t count = ::recv(server, buffer, sizeof buffer, 0);
+            if (count <= 0 || !sendAll(client, buffer, size_t(count)))
+                break;
+        }
+        if (sockets[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0 || !sendAll(server, buffer, size_t(count)))
+                break;
+        }
+    }
+    ::close(client);
+    ::close(server);
+}
+
+}
