@@ -27,23 +27,28 @@ HomeAction::~HomeAction() = default;
 
 void HomeAction::homeTapped()
 {
-    auto* screen = dynamic_cast<ui::ViewController*>(this);
-    if (!screen)
-        return;
+    if (auto* screen = dynamic_cast<ui::ViewController*>(this))
+        leaveFlowForHomeTab(*screen);
+}
+
+void leaveFlowForHomeTab(ui::ViewController& screen)
+{
     auto* appDelegate = AppDelegate::shared();
     if (appDelegate)
         appDelegate->showFabIcon();
     auto tabs = signedInTabs(appDelegate);
     if (!tabs) {
-        if (auto* adopter = dynamic_cast<TabInitializer*>(screen))
+        if (auto* adopter = dynamic_cast<TabInitializer*>(&screen))
             adopter->tabView();
         else
             installTabbedRoot();
         return;
     }
-    if (isModal(*screen)) {
+    if (isModal(screen)) {
+        // The chooser's stack goes, and with it whatever it was opened over (a holding's list
+        // pushed on the signed-in stack): the tabs show again.
         std::weak_ptr<TabBarViewController> weakTabs = tabs;
-        screen->dismiss(false, [weakTabs] {
+        screen.dismiss(false, [weakTabs] {
             if (auto shown = weakTabs.lock()) {
                 shown->resetHomeTab();
                 shown->setSelectedIndex(0);
@@ -51,7 +56,7 @@ void HomeAction::homeTapped()
         });
         return;
     }
-    if (auto* navigation = screen->navigationController())
+    if (auto* navigation = screen.navigationController())
         navigation->popToRootViewController(true);
     tabs->setSelectedIndex(0);
 }
