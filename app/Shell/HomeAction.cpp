@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
+#include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "app/Shell/TabInitializer.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
@@ -67,6 +68,16 @@ void openTransactionHistory(ui::ViewController& screen)
     auto tabs = signedInTabs(appDelegate);
     if (!tabs)
         return;
+    // The transaction in question is pending, or in whatever status the server gave it: the
+    // history opens on every status so that it lists it.
+    auto const& tabStacks = tabs->viewControllers();
+    auto const historyIndex = static_cast<size_t>(transactionsTabIndex);
+    auto* historyStack = tabStacks.size() > historyIndex ? dynamic_cast<ui::NavigationController*>(tabStacks[historyIndex].get())
+        : nullptr;
+    if (historyStack && !historyStack->viewControllers().empty()) {
+        if (auto* history = dynamic_cast<TransactionsViewController*>(historyStack->viewControllers().front().get()))
+            history->showEveryStatus();
+    }
     appDelegate->showFabIcon();
     if (isModal(screen)) {
         std::weak_ptr<TabBarViewController> weakTabs = tabs;
