@@ -413,7 +413,7 @@ TEST_F(TransactionsScreenTest, amountsTakeTheirDigitsAfterADateWasPicked)
     auto textCell = [](TransactionFilterViewController& sheet, ui::IndexPath at) {
         return dynamic_cast<FilterTextViewTableViewCell*>(sheet.fileterTableView->cellForRow(at));
     };
-    for (bool reset : { true, false }) {
+    for (bool reset : { false, true }) { // Reset last: it clears the amounts the first round sent
         SCOPED_TRACE(reset ? "Reset" : "scrolled away and back");
         auto* sheet = openFilter();
         ASSERT_NE(sheet, nullptr);
