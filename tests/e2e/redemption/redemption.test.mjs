@@ -112,7 +112,9 @@ test("an approval whose reply is lost leads to the history, which lists the tran
     shown(page, "We could not confirm this transaction. Please check your transaction history before trying again.").waitFor({ timeout: 70000 }));
   await shoot("alert");
   await page.locator('#phone [data-name="alertAction"][data-identifier="View History"]').click();
-  const sent = tableRow(page, scheme.schemeName).filter({ hasText: "₹ 1200.0" });
+  await waitForView(page, "filterButton");
+  const sent = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: scheme.schemeName }).filter({ hasText: "₹ 1200.0" })
+    .first();
   await assert.doesNotReject(sent.waitFor({ timeout: 15000 }));
   await assert.doesNotReject(sent.getByText("● PENDING").waitFor());
   await shoot("history");
