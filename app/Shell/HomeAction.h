@@ -22,6 +22,10 @@ protected:
     virtual ~HomeAction();
 };
 
+/// The one way a flow leaves for the tabs (Home, and the end of a flow): `homeTapped` for any
+/// screen, whether or not it adopts `HomeAction`.
+void leaveFlowForHomeTab(ui::ViewController& screen);
+
 /// Leaves the flow `screen` is in for the transaction history tab, as `homeTapped` leaves it for
 /// the home tab (the floating button shows again; a modal flow is dismissed, a pushed one pops
 /// to its root). Nothing without the signed-in tabs.

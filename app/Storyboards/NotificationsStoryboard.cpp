@@ -36,9 +36,8 @@ void registerNotificationsStoryboard()
     auto& board = ui::Storyboard::define("Notifications");
     board.scene<NotificationsViewController>("NotificationsViewController", [](NotificationsViewController& vc, ui::SceneBuilder& b) {
         layoutMinimalScreen(vc, b, "Notifications");
-        auto phone = b.root().bounds();
-        double width = phone.width();
-        vc.notificationsTableView = b.add<ui::TableView>("notificationsTableView", { 0, 88, width, phone.height() - 88 });
+        double width = b.root().bounds().width();
+        vc.notificationsTableView = addListAboveTabBar(b, "notificationsTableView", 88);
         vc.notificationsTableView->registerCell("NotificationsTableCell", [width] { return makeNotificationCell(width); });
     });
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/PickerView.h"
 
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/TextMetric.h"
@@ -8,6 +9,21 @@
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// A field whose keyboard is a wheel (a list's picker or a date picker, whose choice would
+// silently replace a typed key), or that gave editing up as it began to no other field (it
+// opened a calendar), takes no keys. A PIN box that hands editing on to the next box still takes
+// the key its delegate routes.
+bool takesNoKeys(TextField& field)
+{
+    auto const* input = field.inputView.get();
+    return dynamic_cast<PickerView const*>(input) || dynamic_cast<DatePicker const*>(input)
+        || (!field.isEditing() && !field.currentFirstResponder());
+}
+
+}
 
 TextFieldDelegate::~TextFieldDelegate() = default;
 
@@ -238,10 +254,7 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field whose keyboard is a date picker, or that gave editing up as it began to no other
-    // field (it opened a calendar), takes no keys. A PIN box that hands editing on to the next
-    // box still takes the key its delegate routes.
-    if (dynamic_cast<DatePicker const*>(inputView.get()) || (!isEditing_ && !currentFirstResponder()))
+    if (takesNoKeys(*this))
         return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {
@@ -283,10 +296,7 @@ bool TextField::clear()
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    // A field whose keyboard is a date picker, or that gave editing up as it began to no other
-    // field (it opened a calendar), takes no keys. A PIN box that hands editing on to the next
-    // box still takes the key its delegate routes.
-    if (dynamic_cast<DatePicker const*>(inputView.get()) || (!isEditing_ && !currentFirstResponder()))
+    if (takesNoKeys(*this))
         return false;
     if (auto keep = lockedDelegate()) {
         if (!keep->textFieldShouldClear(*this))

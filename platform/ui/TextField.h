@@ -76,9 +76,9 @@ public:
     bool adjustsFontSizeToFitWidth = false;
     double minimumFontSize = 0;
 
-    /// Replaces the keyboard while editing (a picker, a date picker). A date picker leaves the
-    /// field no keys: typed text, deletions and the clear button change nothing, and the text is
-    /// what the owner writes from the picker's date.
+    /// Replaces the keyboard while editing (a picker, a date picker). A wheel of either kind
+    /// leaves the field no keys: typed text, deletions and the clear button change nothing, and
+    /// the text is what the owner writes from the chosen row or date.
     std::shared_ptr<View> inputView;
     /// Shown above the keyboard (usually a Toolbar with Done/Next/Cancel items).
     std::shared_ptr<View> inputAccessoryView;

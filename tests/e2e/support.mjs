@@ -509,6 +509,19 @@ export async function clearOfFloatingButton(page, locator, what) {
   if (!apart) throw new Error(`the floating button covers ${what}: ${JSON.stringify({ button, control })}`);
 }
 
+// Waits until a person can see the floating button (it fades in after a transition).
+export async function waitForFloatingButton(page) {
+  await page.waitForFunction(() => document.querySelector('#phone [data-identifier="floatingActionButton"]')
+    ?.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }));
+}
+
+// Back on the home tab at its root: its tiles, the tab bar and the floating button are shown.
+export async function homeTabShown(page) {
+  await waitForView(page, "myFoliosTile");
+  await waitForView(page, "tabBarItem0");
+  await waitForFloatingButton(page);
+}
+
 // Wheels the list with this outlet name down until it moves no further: its end is in view.
 export async function scrollToEnd(page, name) {
   for (let turn = 0; turn < 40; turn += 1) {

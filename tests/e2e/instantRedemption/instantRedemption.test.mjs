@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
 
@@ -97,5 +97,10 @@ for (const screen of ["375x812", "320x568"]) {
 
     await assert.doesNotReject(shown(page, "You have successfully initiated a Instant Access Facility Transaction.").waitFor({ timeout: 15000 }));
     await shoot("success");
+
+    // Home leaves the flow, opened over the folio's holdings, for the home tab with its bar and button.
+    await view(page, "homeButton").click();
+    await homeTabShown(page);
+    await shoot("home");
   });
 }

@@ -1,11 +1,12 @@
 // The demo investor redeems from a holding's Transact: the folio and scheme come filled in, an
-// amount on the value page, a payout bank, the review, the terms, the success screen and the
-// favourite; on a phone of each size.
+// amount on the value page, a payout bank, the review, the terms, the success screen, the
+// favourite and back home; on a phone of each size. An approval whose reply is lost leads to the
+// history, which lists the transaction.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
-  waitForView,
+  controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view,
+  waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -15,59 +16,66 @@ const walk = startWalk("pw-e2e-redemption");
 
 const phone = (page) => page.locator("#phone");
 
+const folio = investor.folios[0].folioNumber;
+const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
+const bank = investor.folios[0].banks[1];
+
+// From the sign-in to the review of a redemption from the holding to its second bank: 1050 is
+// refused, then `amount` takes the place of its last three digits (₹ 1100 unless given).
+async function redeemUpToTheReview(page, app, shoot, { amount, words } = { amount: "100", words: "One Thousand One Hundred" }) {
+  await signIn(page, app.url, investor);
+  await waitForView(page, "myFoliosTile", 20000);
+
+  await view(page, "myFoliosTile").click();
+  await tableRow(page, folio).click();
+  await tableRow(page, scheme.schemeName).waitFor();
+  await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
+  await waitForView(page, "dismissButton");
+  await tableRow(page, "Redemption").click();
+
+  // The holding's folio and scheme are filled in; its figures allow a redemption.
+  await waitForTitle(page, "nextButton", "Proceed");
+  await assert.doesNotReject(shown(page, scheme.schemeName).waitFor());
+  await waitForEnabled(page, "nextButton");
+  await shoot("source");
+  await view(page, "nextButton").click();
+
+  await waitForTitle(page, "nextButton", "Next");
+  await waitForView(page, "valueTextField");
+  await typeInto(page, "valueTextField", "1050");
+  await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
+  assert.equal(await phone(page).getByText("Rupees Only").count(), 0, "a refused amount is not spelt");
+  for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
+  await page.keyboard.type(amount, { delay: 30 });
+  await assert.doesNotReject(shown(page, `${words} Rupees Only`).waitFor());
+  await shoot("value");
+  await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+
+  // The folio's payout banks open in the picker.
+  await waitForTitle(page, "nextButton", "Review");
+  await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await assert.doesNotReject(shown(page, bank.bankAcNo).waitFor());
+  await shoot("bank");
+  await view(page, "nextButton").click();
+
+  // Inside the NAV window the notice comes first.
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(shown(page, `₹ 1${amount}`).waitFor());
+  await assert.doesNotReject(shown(page, bank.bankName).first().waitFor());
+}
+
 for (const screen of ["375x812", "320x568"]) {
   test(`a redemption by amount from a holding, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
     const app = await walk.stack.startApp({ name: `app-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `redemption-${screen}`);
-    const folio = investor.folios[0].folioNumber;
-    const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
-    await signIn(page, app.url, investor);
-    await waitForView(page, "myFoliosTile", 20000);
-
-    await view(page, "myFoliosTile").click();
-    await tableRow(page, folio).click();
-    await tableRow(page, scheme.schemeName).waitFor();
-    await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
-    await waitForView(page, "dismissButton");
-    await tableRow(page, "Redemption").click();
-
-    // The holding's folio and scheme are filled in; its figures allow a redemption.
-    await waitForTitle(page, "nextButton", "Proceed");
-    await assert.doesNotReject(shown(page, scheme.schemeName).waitFor());
-    await waitForEnabled(page, "nextButton");
-    await shoot("source");
-    await view(page, "nextButton").click();
-
-    await waitForTitle(page, "nextButton", "Next");
-    await waitForView(page, "valueTextField");
-    await typeInto(page, "valueTextField", "1050");
-    await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
-    assert.equal(await phone(page).getByText("Rupees Only").count(), 0, "a refused amount is not spelt");
-    for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
-    await page.keyboard.type("100", { delay: 30 });
-    await assert.doesNotReject(shown(page, "One Thousand One Hundred Rupees Only").waitFor());
-    await shoot("value");
-    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
-    await waitForEnabled(page, "nextButton");
-    await view(page, "nextButton").click();
-
-    // The folio's payout banks open in the picker.
-    await waitForTitle(page, "nextButton", "Review");
-    await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
-    await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
-    await phone(page).getByText("Done", { exact: true }).first().click();
-    const bank = investor.folios[0].banks[1];
-    await assert.doesNotReject(shown(page, bank.bankAcNo).waitFor());
-    await shoot("bank");
-    await view(page, "nextButton").click();
-
-    // Inside the NAV window the notice comes first.
-    await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
-    if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
-    await waitForView(page, "submitButton");
-    await assert.doesNotReject(shown(page, "₹ 1100").waitFor());
-    await assert.doesNotReject(shown(page, bank.bankName).first().waitFor());
+    await redeemUpToTheReview(page, app, shoot);
     await shoot("review");
     await view(page, "saveButton").click();
     await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
@@ -82,5 +90,32 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "markFavButton").click();
     await assert.doesNotReject(shown(page, reports.favouriteMarked).waitFor());
     await shoot("favourite");
+    // OK leaves the flow, opened over the holdings, for the home tab with its bar and button.
+    await page.locator('#phone [data-name="alertAction"][data-identifier="OK"]').click();
+    await homeTabShown(page);
+    await shoot("home");
   });
 }
+
+test("an approval whose reply is lost leads to the history, which lists the transaction", async () => {
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name: "app-held", settings: pastIntroduction });
+  const shoot = screenshotter(page, "redemption-unconfirmed");
+  await redeemUpToTheReview(page, app, shoot, { amount: "200", words: "One Thousand Two Hundred" });
+  // The server approves at once; its reply comes after the app has stopped waiting (45 s).
+  await controlServer(walk.stack.server, "/__control/fail",
+    { fault: "held", count: 1, path: "/api/v1/transaction/redemption/approve", delayMs: 55000 });
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(
+    shown(page, "We could not confirm this transaction. Please check your transaction history before trying again.").waitFor({ timeout: 70000 }));
+  await shoot("alert");
+  await page.locator('#phone [data-name="alertAction"][data-identifier="View History"]').click();
+  await waitForView(page, "filterButton");
+  const sent = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: scheme.schemeName }).filter({ hasText: "₹ 1200.0" })
+    .first();
+  await assert.doesNotReject(sent.waitFor({ timeout: 15000 }));
+  await assert.doesNotReject(sent.getByText("● PENDING").waitFor());
+  await shoot("history");
+});

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, inSight, pastIntroduction, screenshotter, signIn, startWalk, view, waitForView,
+  controlServer, inSight, pastIntroduction, screenshotter, signIn, startWalk, view, waitForFloatingButton, waitForView,
 } from "../support.mjs";
 
 const walk = startWalk("pw-e2e-pictures");
@@ -63,6 +63,10 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("error");
     await view(page, "retryBtn").click();
     await view(page, "retryBtn").waitFor({ state: "detached" });
+    // The list keeps the tab bar and the floating button.
+    await waitForView(page, "tabBarItem0");
+    await waitForFloatingButton(page);
+    await shoot("notifications");
     await view(page, "backButton").click();
     await waitForView(page, "holdingsTile");
 

@@ -1,10 +1,10 @@
 // The demo investor registers a monthly SWP: from the floating button through the withdrawal
 // scheme, the withdrawal option with its month pickers and the payout bank, the review and the
-// terms, to the success screen.
+// terms, to the success screen and back home.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -83,6 +83,11 @@ async function registerMonthlySWP(name, screen) {
     phone(page).getByText("You have successfully initiated a Systematic Withdrawal Advantage Plan Transaction.").first()
       .waitFor({ timeout: 20000 }));
   await shoot("success");
+
+  // Home leaves the flow opened from the floating button for the home tab with its bar and button.
+  await view(page, "homeButton").click();
+  await homeTabShown(page);
+  await shoot("home");
 }
 
 test("a monthly SWP is registered from the floating button", async () => {

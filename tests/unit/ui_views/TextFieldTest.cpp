@@ -155,21 +155,28 @@ TEST(TextField, theDelegateFilterDecidesEveryKeystroke)
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4) << "text set in code tells nobody";
 }
 
-// A date comes from a field's date picker, never from keys; a field that gives editing up as it
-// begins (it opens a calendar instead) takes none either. Other pickers leave the keys alone.
-TEST(TextField, aDateFieldTakesNoKeys)
+// A wheel's field (a date picker, a list's picker, a picker of its own kind) is written from the
+// wheel, never from keys; a field that gives editing up as it begins (it opens a calendar
+// instead) takes none either. An input view that is no wheel (a keypad of its own) takes them.
+TEST(TextField, aFieldWrittenByAWheelTakesNoKeys)
 {
     struct GivesUp : ui::TextFieldDelegate {
         void textFieldDidBeginEditing(TextField& field) override { field.resignFirstResponder(); }
     };
+    struct BankWheel : ui::PickerView { };
     Form form;
     auto givesUp = std::make_shared<GivesUp>();
     auto calendar = form.field("calendar");
     calendar->delegate = givesUp;
+    auto list = form.field("list");
+    auto banks = form.field("banks");
     form.amount->inputView = std::make_shared<ui::DatePicker>();
     form.amount->setText("13-Dec-2026");
-    form.pin->inputView = std::make_shared<ui::PickerView>();
-    for (auto const& field : { form.amount, calendar }) {
+    list->inputView = std::make_shared<ui::PickerView>();
+    list->setText("Monthly");
+    banks->inputView = std::make_shared<BankWheel>();
+    form.pin->inputView = std::make_shared<ui::View>();
+    for (auto const& field : { form.amount, calendar, list, banks }) {
         SCOPED_TRACE(field->name);
         std::string before = field->text();
         EXPECT_FALSE(field->typeText("01011990"));

@@ -5,8 +5,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/MakePurchaseViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
-#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
-#include "app/Shell/ShellServices.h"
+#include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/NavigationController.h"
@@ -48,18 +47,7 @@ void MakeFirstInvestmentViewController::purchaseButtonTapped()
 
 void MakeFirstInvestmentViewController::homeButtonTapped()
 {
-    auto* signedIn = signedInStack();
-    if (!signedIn) {
-        tabView();
-        return;
-    }
-    if (isModal(*this)) {
-        signedIn->dismiss(true);
-        return;
-    }
-    setFloatingButtonShown(true);
-    if (auto* navigation = navigationController())
-        navigation->popToRootViewController(true);
+    leaveFlowForHomeTab(*this);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Notifications/ViewModel/NotificationsViewModel.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
@@ -16,8 +17,10 @@
 namespace plenwick {
 
 /// The investor's latest notifications, asked for once per visit (and on Retry); rows do
-/// nothing when tapped. Opened by the notifications buttons with nothing set on it.
-class NotificationsViewController : public ui::ViewController, public NoRecordViewProtocol, public ToastMessage {
+/// nothing when tapped. Opened by the notifications buttons with nothing set on it; a list, it
+/// keeps the tab bar and the floating button.
+class NotificationsViewController : public ui::ViewController, public ShowsFloatingButton, public NoRecordViewProtocol,
+                                    public ToastMessage {
 public:
     NotificationsViewController();
     ~NotificationsViewController() override;

@@ -12,9 +12,28 @@ namespace plenwick {
 
 FilterTextViewTableViewCell::~FilterTextViewTableViewCell() = default;
 
+void FilterTextViewTableViewCell::prepareForReuse()
+{
+    ui::TableViewCell::prepareForReuse();
+    clearFieldKind();
+}
+
+void FilterTextViewTableViewCell::clearFieldKind()
+{
+    // Date and amount rows share the cell: a wheel left by a date row would take an amount row's
+    // keys, and its tag would file the amount as a date.
+    if (!textField)
+        return;
+    textField->inputView.reset();
+    textField->keyboardType = ui::KeyboardType::Default;
+    textField->tag = 0;
+    textField->setPlaceholder(std::nullopt);
+}
+
 bool FilterTextViewTableViewCell::configureDate(std::string const& title, std::string const& value, ui::IndexPath indexPath,
     std::string const& fromDate, std::string const& toDate)
 {
+    clearFieldKind();
     titleLabel->setText(title);
     textField->setText(value);
     textField->delegate = selfAs<ui::TextFieldDelegate>();

@@ -41,11 +41,14 @@ public:
     virtual void configureCell(FavouriteFilterViewModel const& filterViewModel, std::string const& title, std::string const& value,
         ui::IndexPath indexPath);
 
+    /// The field loses the last row's kind (wheel, keypad, tag, placeholder).
+    void prepareForReuse() override;
     void textFieldDidBeginEditing(ui::TextField& field) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
     void handleDatePicker(ui::DatePicker& sender);
 
 private:
+    void clearFieldKind();
     // Title, value and delegate; then, in section 0, the start or end date with its tag.
     bool configureDate(std::string const& title, std::string const& value, ui::IndexPath indexPath, std::string const& fromDate,
         std::string const& toDate);

@@ -114,6 +114,12 @@ void TransactionsViewController::updateTransactionStatus(TransactionStatus statu
     viewModel.transactionFilterModel->toDate = toDate;
 }
 
+void TransactionsViewController::showEveryStatus()
+{
+    viewModel.initializeFilterModel();
+    viewModel.transactionFilterModel->transactionStatus = serverCode(TransactionStatus::all);
+}
+
 void TransactionsViewController::filterTapped()
 {
     auto filter = instantiate<TransactionFilterViewController>(AppStoryboard::transactions);

@@ -47,6 +47,9 @@ public:
     /// Sets the filter's status and dates (taking the default filter first when there is
     /// none); sends nothing: the list loads with it when the screen next appears.
     virtual void updateTransactionStatus(TransactionStatus status, std::string const& fromDate, std::string const& toDate);
+    /// The default filter, every status: a transaction just sent lists whatever its status and
+    /// whatever the last filter was. Sends nothing, as above.
+    void showEveryStatus();
     /// Presents the filter sheet with a copy of the filter.
     virtual void filterTapped();
     /// Opens the drawer's left menu; nothing without a drawer.

@@ -1,15 +1,21 @@
 // Leaving a transaction flow: the confirmed cancel and the immediate return home, for a flow in
 // the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all.
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
+#include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace plenwick;
 
@@ -115,6 +121,70 @@ TEST_F(CancelAndHomeActionTest, homeFromAFlowPushedOnATabPopsItsStackAndSelectsH
     EXPECT_EQ(app.tabs()->selectedIndex(), 0);
     EXPECT_EQ(app.tab(0)->viewControllers().size(), 2u) << "the home tab is not reset";
     EXPECT_EQ(app.fabAlpha(), 1.0);
+}
+
+// Every way a flow ends for the tabs (Home on the success page, Home after a new folio, the end
+// of a purchase flow) lands on the home tab with its tab bar and the button, whether the flow was
+// opened from a holding's list (the chooser presented over the signed-in stack) or pushed on that
+// stack.
+TEST_F(CancelAndHomeActionTest, everyExitToTheTabsShowsTheHomeTabItsBarAndTheButton)
+{
+    struct Exit {
+        char const* name;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        std::function<void(test::SignedInShell&, ui::ViewController&)> leave;
+    };
+    auto tapHome = [](test::SignedInShell& shell, ui::ViewController&) { ASSERT_TRUE(shell.driver.tap("homeButton")); };
+    Exit exits[] = {
+        { "success page",
+            [] {
+                auto page = instantiate<TransactionSuccessViewController>(AppStoryboard::switchStory);
+                page->initilazeViewModel("T1", TransactType::instantRedeem, false);
+                return std::shared_ptr<ui::ViewController>(page);
+            },
+            tapHome },
+        { "first investment",
+            [] {
+                auto page = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
+                page->folio = "F1";
+                return std::shared_ptr<ui::ViewController>(page);
+            },
+            tapHome },
+        { "purchase flow", [] { return std::make_shared<ui::ViewController>(); },
+            [](test::SignedInShell&, ui::ViewController& screen) { leavePurchaseFlow(screen); } },
+    };
+    for (auto const& exit : exits) {
+        for (bool presented : { true, false }) {
+            SCOPED_TRACE(std::string(exit.name) + (presented ? ", over a holding" : ", pushed"));
+            app.installTabs();
+            app.tabs()->setSelectedIndex(1);
+            app.base()->pushViewController(std::make_shared<ui::ViewController>(), false); // My Folios
+            app.base()->pushViewController(std::make_shared<ui::ViewController>(), false); // the folio's holdings
+            app.shell.clock.runUntilIdle();
+            auto screen = exit.make();
+            ASSERT_NE(screen, nullptr);
+            if (presented) {
+                chooserStack = std::make_shared<ui::NavigationController>(instantiate<SelectTransactionViewController>(AppStoryboard::fab));
+                chooserStack->setNavigationBarHidden(true);
+                app.base()->present(chooserStack, true);
+                app.shell.clock.runUntilIdle();
+                chooserStack->pushViewController(screen, false);
+            } else {
+                app.base()->pushViewController(screen, false);
+            }
+            app.shell.clock.runUntilIdle();
+            ASSERT_EQ(app.fabAlpha(), 0.0);
+
+            exit.leave(app, *screen);
+            app.shell.clock.runUntilIdle();
+            EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+            EXPECT_EQ(app.base()->viewControllers().size(), 1u) << "the holdings and My Folios are gone";
+            EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+            EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
+            EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
+            EXPECT_EQ(app.fabAlpha(), 1.0);
+        }
+    }
 }
 
 }

@@ -1,7 +1,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 
 #include "app/Shell/CancelAction.h"
-#include "app/Shell/ShellServices.h"
+#include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -12,15 +12,7 @@ namespace plenwick {
 
 void leavePurchaseFlow(ui::ViewController& screen)
 {
-    auto* navigation = screen.navigationController();
-    if (!navigation)
-        return;
-    if (isModal(screen)) {
-        navigation->dismiss(true);
-        return;
-    }
-    setFloatingButtonShown(true);
-    navigation->popToRootViewController(true);
+    leaveFlowForHomeTab(screen);
 }
 
 void askToLeavePurchaseFlow(std::shared_ptr<ui::ViewController> const& screen)

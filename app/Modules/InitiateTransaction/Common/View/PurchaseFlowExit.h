@@ -10,8 +10,7 @@ class ViewController;
 
 namespace plenwick {
 
-/// A modal flow's navigation controller is dismissed; otherwise the floating transact button
-/// shows again and the stack pops to its root. Nothing without a navigation controller.
+/// Leaves for the home tab as Home does (`leaveFlowForHomeTab`).
 void leavePurchaseFlow(ui::ViewController& screen);
 
 /// "Are you sure you want to cancel the Transaction?" with "YES" (leaves the flow as above) and

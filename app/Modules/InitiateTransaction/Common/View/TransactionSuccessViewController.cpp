@@ -4,7 +4,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionSuccessViewModel.h"
-#include "app/Shell/ShellServices.h"
+#include "app/Shell/HomeAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/store/LocalizationTable.h"
@@ -116,15 +116,7 @@ void TransactionSuccessViewController::homeTapped()
 
 void TransactionSuccessViewController::cancel()
 {
-    auto* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (isModal(*this)) {
-        navigation->dismiss(true);
-        return;
-    }
-    setFloatingButtonShown(true);
-    navigation->popToRootViewController(true);
+    leaveFlowForHomeTab(*this);
 }
 
 }

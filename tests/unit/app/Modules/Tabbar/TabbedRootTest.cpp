@@ -4,6 +4,7 @@
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/Home/View/HomeViewController.h"
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
+#include "app/Modules/Notifications/View/NotificationsViewController.h"
 #include "app/Modules/NavigationController/View/NoTabbarViewController.h"
 #include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
 #include "app/Modules/Profile/View/ProfileViewController.h"
@@ -13,6 +14,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TableView.h"
 #include "tests/support/FloatingButtons.h"
 #include "tests/support/SignedInShell.h"
 
@@ -175,6 +177,28 @@ TEST_F(TabbedRootTest, aScreenThatCoversTheTabBarHidesTheButtonUntilTheTabBarIsB
     app.tab(0)->popToRootViewController(false); // as the flows' home action does
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(app.fabAlpha(), 1.0) << "back at the tab's root";
+}
+
+TEST_F(TabbedRootTest, theBellsListKeepsTheTabBarAndTheButtonClearOfItsLastRow)
+{
+    app.installTabs();
+    auto* bar = app.tabs()->tabBar();
+    for (int index : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(index);
+        app.tabs()->setSelectedIndex(index);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(app.driver.tap("notificationsButton"));
+        app.shell.clock.runUntilIdle();
+        auto* list = dynamic_cast<NotificationsViewController*>(app.tab(static_cast<size_t>(index))->topViewController());
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(bar->isHidden());
+        EXPECT_EQ(app.fabAlpha(), 1.0);
+        auto* table = list->notificationsTableView.get();
+        EXPECT_LE(table->frame().maxY(), list->view()->bounds().height() - ui::TabBar::height) << "ends above the tab bar";
+        EXPECT_GT(table->contentInset().bottom, 0.0) << "its last row scrolls clear of the button";
+        app.tab(static_cast<size_t>(index))->popViewController(false);
+        app.shell.clock.runUntilIdle();
+    }
 }
 
 TEST_F(TabbedRootTest, resetHomeTabPopsTheSignedInStackAndOnlyASelectedHomeTab)

@@ -405,6 +405,47 @@ TEST_F(TransactionsScreenTest, aFilterDateTakesNoTypedTextOnlyTheWheelsDate)
     EXPECT_EQ(api->pages.back().body["fromDate"], "01-Jan-2024");
 }
 
+// Date and amount rows share their cell: after a date was picked, a reload (Reset) or a scroll
+// that hands the cell on leaves the amount rows their keypad, and both amounts are sent.
+TEST_F(TransactionsScreenTest, amountsTakeTheirDigitsAfterADateWasPicked)
+{
+    showHistory();
+    auto textCell = [](TransactionFilterViewController& sheet, ui::IndexPath at) {
+        return dynamic_cast<FilterTextViewTableViewCell*>(sheet.fileterTableView->cellForRow(at));
+    };
+    for (bool reset : { false, true }) { // Reset last: it clears the amounts the first round sent
+        SCOPED_TRACE(reset ? "Reset" : "scrolled away and back");
+        auto* sheet = openFilter();
+        ASSERT_NE(sheet, nullptr);
+        auto* start = textCell(*sheet, { 0, 0 });
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(driver.tap(start->textField));
+        ASSERT_NE(dynamic_cast<ui::DatePicker*>(start->textField->inputView.get()), nullptr);
+        ASSERT_TRUE(driver.dismissKeyboard());
+        if (reset) {
+            ASSERT_TRUE(driver.tap("resetButton"));
+        } else {
+            scrollToEnd(sheet->fileterTableView);
+            driver.scroll(sheet->fileterTableView, { 0, 0 });
+        }
+        settle();
+        for (auto [row, digits] : { std::pair { 0, "1000" }, std::pair { 1, "50000" } }) {
+            auto* amount = textCell(*sheet, { row, 1 });
+            ASSERT_NE(amount, nullptr);
+            ASSERT_TRUE(driver.tap(amount->textField));
+            EXPECT_EQ(amount->textField->inputView, nullptr) << "the keypad, not a date wheel";
+            EXPECT_EQ(amount->textField->keyboardType, ui::KeyboardType::NumberPad);
+            ASSERT_TRUE(driver.type(amount->textField, digits));
+            EXPECT_EQ(amount->textField->text(), digits);
+        }
+        ASSERT_TRUE(driver.tap("doneButton"));
+        settle();
+        ASSERT_FALSE(api->pages.empty());
+        EXPECT_EQ(api->pages.back().body["fromAmount"], 1000);
+        EXPECT_EQ(api->pages.back().body["toAmount"], 50000);
+    }
+}
+
 TEST_F(TransactionsScreenTest, theDetailShowsItsSummaryAndStartsFourKindsAgain)
 {
     struct Case {

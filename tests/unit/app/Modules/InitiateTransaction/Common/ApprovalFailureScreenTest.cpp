@@ -4,7 +4,9 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
+#include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/json/Dict.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
@@ -67,9 +69,12 @@ TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAPushedFlowLeadsToTheHistory
     EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 
-TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismissesItForTheHistory)
+TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismissesItForTheHistoryOfEveryStatus)
 {
     app.installTabs();
+    auto* history = dynamic_cast<TransactionsViewController*>(app.tab(historyTab)->viewControllers().front().get());
+    ASSERT_NE(history, nullptr);
+    history->updateTransactionStatus(TransactionStatus::rejected, "01-Jan-2024", "15-Jan-2024"); // chosen earlier
     auto chooser = instantiate<SelectTransactionViewController>(AppStoryboard::fab);
     auto chooserStack = std::make_shared<ui::NavigationController>(chooser);
     app.base()->present(chooserStack, true);
@@ -84,6 +89,16 @@ TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismisses
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(app.base()->presentedViewController(), nullptr);
     EXPECT_EQ(app.tabs()->selectedIndex(), historyTab);
+
+    // The transaction just sent is pending: the history asks for every status, on no earlier filter.
+    auto requests = app.shell.requests();
+    auto list = std::find_if(requests.rbegin(), requests.rend(), [](auto const& each) { return each.url.ends_with("/transaction/list"); });
+    ASSERT_NE(list, requests.rend());
+    auto body = dict::parse(list->body).value_or(Dict {});
+    EXPECT_EQ(body["transactionStatus"], Dict::array({ "ALL" }));
+    EXPECT_EQ(body["fromDate"], "");
+    EXPECT_EQ(body["toDate"], "");
+    EXPECT_EQ(body["transactionType"], Dict::array({ "ALL" }));
 }
 
 }

@@ -159,7 +159,7 @@ TEST_F(SipReviewScreenTest, theBillerPageEscapesWhatItIsGivenAndSendsTheBankLink
     settle();
     ASSERT_TRUE(driver.tap("okButton"));
     settle();
-    EXPECT_EQ(stack->topViewController(), root.get());
+    EXPECT_NE(shell.delegate->baseNavController, nullptr) << "left for the signed-in tabs, installed as there were none";
 }
 
 TEST_F(SipReviewScreenTest, theConfirmationShowsTheApprovedSip)
