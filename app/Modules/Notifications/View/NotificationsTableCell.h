@@ -23,6 +23,10 @@ public:
     void awakeFromNib() override;
     /// Each text as sent, "" when absent.
     void configCell(NotificationsTableCellViewModel const& cellViewModel);
+    /// The description takes the lines its text needs; the date follows it.
+    void layoutSubviews() override;
+    /// The row's height once laid out for its texts.
+    double fittedHeight();
 };
 
 }

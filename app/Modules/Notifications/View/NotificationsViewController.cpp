@@ -31,6 +31,7 @@ void NotificationsViewController::viewDidLoad()
     notificationsTableView->estimatedRowHeight = 120;
     notificationsTableView->rowHeight = ui::TableView::automaticDimension;
     notificationsTableView->setTableFooterView(std::make_shared<ui::View>());
+    notificationsTableView->delegate = selfAs<ui::TableViewDelegate>();
     notificationsTableView->rx()
         .items<NotificationsTableCell>(dataSource.asObservable(), "NotificationsTableCell",
             [](int, NotificationsTableCellViewModel const& row, NotificationsTableCell& cell) {
@@ -40,6 +41,20 @@ void NotificationsViewController::viewDidLoad()
             })
         .disposed(disposeBag);
     notificationsListAPI();
+}
+
+double NotificationsViewController::heightForRowAt(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto const& rows = dataSource.value();
+    auto row = static_cast<size_t>(indexPath.row);
+    if (indexPath.row < 0 || row >= rows.size())
+        return tableView.estimatedRowHeight;
+    if (!sizingCell_)
+        sizingCell_ = std::dynamic_pointer_cast<NotificationsTableCell>(tableView.dequeueReusableCell("NotificationsTableCell"));
+    if (!sizingCell_)
+        return tableView.estimatedRowHeight;
+    sizingCell_->configCell(rows[row]);
+    return sizingCell_->fittedHeight();
 }
 
 void NotificationsViewController::notificationsListAPI()

@@ -9,6 +9,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -16,11 +17,13 @@
 
 namespace plenwick {
 
+class NotificationsTableCell;
+
 /// The investor's latest notifications, asked for once per visit (and on Retry); rows do
 /// nothing when tapped. Opened by the notifications buttons with nothing set on it; a list, it
 /// keeps the tab bar and the floating button.
 class NotificationsViewController : public ui::ViewController, public ShowsFloatingButton, public NoRecordViewProtocol,
-                                    public ToastMessage {
+                                    public ToastMessage, public ui::TableViewDelegate {
 public:
     NotificationsViewController();
     ~NotificationsViewController() override;
@@ -34,12 +37,15 @@ public:
     void viewDidLoad() override;
     void backButtonTapped();
     void retryActionTapped();
+    /// A row takes the height its description needs.
+    double heightForRowAt(ui::TableView& tableView, ui::IndexPath indexPath) override;
 
 private:
     void notificationsListAPI();
     void showFailure(std::string const& message);
 
     rx::SerialDisposable request_; // a Retry replaces a request still on its way
+    std::shared_ptr<NotificationsTableCell> sizingCell_; // measures rows, never shown
 
 public:
     rx::DisposeBag disposeBag;

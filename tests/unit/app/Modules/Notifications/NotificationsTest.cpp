@@ -108,6 +108,25 @@ TEST_F(NotificationsScreenTest, showsEachNotificationAsSentInTheServersOrder)
     EXPECT_EQ(count<NoRecordView>(*screen), 0);
 }
 
+TEST_F(NotificationsScreenTest, aLongDescriptionTakesTheLinesItNeedsAndTheDateFollowsIt)
+{
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "Your SIP instalment was processed today. ";
+    api->replies.push_back(list(std::vector<NotificationsModel> { { "1", "Long", longText, "01-Dec-2026 11:05 AM" }, { "2", "Short", "B", "02-Dec-2026" } }));
+    auto* screen = show();
+    auto& table = *screen->notificationsTableView;
+    auto* longRow = dynamic_cast<NotificationsTableCell*>(table.cellForRow({ 0, 0 }));
+    auto* shortRow = dynamic_cast<NotificationsTableCell*>(table.cellForRow({ 1, 0 }));
+    ASSERT_TRUE(longRow && shortRow);
+    for (auto* row : { longRow, shortRow }) {
+        EXPECT_GE(row->createdDateLabel->frame().minY(), row->descriptionLabel->frame().maxY());
+        EXPECT_LE(row->createdDateLabel->frame().maxY(), row->frame().height());
+    }
+    EXPECT_GT(longRow->frame().height(), shortRow->frame().height());
+    EXPECT_GE(shortRow->frame().minY(), longRow->frame().maxY());
+}
+
 TEST_F(NotificationsScreenTest, anEmptyListSaysNoRecordsAndNoListChangesNothing)
 {
     api->replies.push_back(list(std::vector<NotificationsModel> {}));
