@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <numbers>
 
 namespace presenter {
@@ -73,44 +72,39 @@ std::string pieChartSvg(services::PieChartView const& chart)
     double radius = std::max(0.0, std::min(width, height - legendHeight) / 2 - 4);
     double holeShare = chart.drawHoleEnabled ? chart.holeRadiusPercent : 0;
     double const rotation = chart.rotationAngle * std::numbers::pi / 180;
-    // The largest ring whose outside texts keep within the chart: a text outside at `r` from the
-    // centre lies in the chart while its box does.
-    auto outsideRoom = [&](double middle, std::string const& text) {
+    // A text outside the ring stands along its slice's middle, its box clear of the rim.
+    auto outsidePlace = [&](double rim, double middle, std::string const& text) {
         double halfWidth = textWidth(text) / 2 + 2;
         double halfHeight = fontSize / 2 + 1;
-        double room = std::numeric_limits<double>::infinity();
         double c = std::cos(middle), s = std::sin(middle);
-        if (c > 1e-9)
-            room = std::min(room, (width - cx - halfWidth) / c);
-        if (c < -1e-9)
-            room = std::min(room, (halfWidth - cx) / c);
-        if (s > 1e-9)
-            room = std::min(room, (height - legendHeight - cy - halfHeight) / s);
-        if (s < -1e-9)
-            room = std::min(room, (halfHeight - cy) / s);
-        return room - outsideGap / 2 - 2;
+        double r = rim;
+        for (; r < rim + 4 * halfWidth; r += 1) {
+            double nearX = std::clamp(0.0, r * c - halfWidth, r * c + halfWidth);
+            double nearY = std::clamp(0.0, r * s - halfHeight, r * s + halfHeight);
+            if (std::hypot(nearX, nearY) >= rim + 3)
+                break;
+        }
+        bool inChart = cx + r * c - halfWidth >= 0 && cx + r * c + halfWidth <= width && cy + r * s - halfHeight >= 0
+            && cy + r * s + halfHeight <= height - legendHeight;
+        return std::pair { r, inChart };
     };
-    // A smaller ring may send another text outside: settle in a few rounds.
-    double const fullRadius = radius;
-    for (int round = 0; round < 4; ++round) {
-        double limit = radius;
-        bool anyOutside = false;
+    // Whether every text at ring radius `rim` lies inside its slice or, outside, in the chart.
+    auto settles = [&](double rim, bool insideOnly) {
         for (double angle = rotation; auto const& entry : data->entries) {
             double value = std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
             double sweep = total > 0 ? value / total * 2 * std::numbers::pi : 0;
             auto text = valueText(entry.value);
-            if (value > 0 && !fitsInside(angle, sweep, text, radius, radius * holeShare)) {
-                anyOutside = true;
-                limit = std::min(limit, outsideRoom(angle + sweep / 2, text));
-            }
+            if (value > 0 && !fitsInside(angle, sweep, text, rim, rim * holeShare)
+                && (insideOnly || !outsidePlace(rim, angle + sweep / 2, text).second))
+                return false;
             angle += sweep;
         }
-        if (!anyOutside)
-            break;
-        double next = std::max(0.0, std::min(fullRadius - outsideGap, limit));
-        if (next == radius)
-            break;
-        radius = next;
+        return true;
+    };
+    if (!settles(radius, true)) {
+        radius = std::max(0.0, radius - outsideGap);
+        while (radius > 0 && !settles(radius, false))
+            radius = std::max(0.0, radius - 1);
     }
     double inner = radius * holeShare;
 
@@ -133,7 +127,7 @@ std::string pieChartSvg(services::PieChartView const& chart)
         auto text = valueText(entry.value);
         double middle = angle + sweep / 2;
         bool inside = fitsInside(angle, sweep, text, radius, inner);
-        double r = inside ? (radius + inner) / 2 : radius + outsideGap / 2 + 2;
+        double r = inside ? (radius + inner) / 2 : outsidePlace(radius, middle, text).first;
         std::string fill = inside && !white ? "#fff" : "#333";
         svg += "<text x=\"" + number(cx + r * std::cos(middle)) + "\" y=\"" + number(cy + r * std::sin(middle))
             + "\" font-size=\"11\" fill=\"" + fill + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escapedAttribute(text) + "</text>";

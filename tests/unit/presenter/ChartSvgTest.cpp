@@ -86,7 +86,7 @@ TEST(PieChartSvg, slicesThatHoldTheirTextsKeepTheFullRing)
 
 // The dashboard's ring on a tall and a small phone: a text inside the ring keeps its whole box
 // between the hole and the rim (white on white in the hole would not read), and a text outside
-// keeps its box inside the chart.
+// keeps its box clear of the ring and inside the chart.
 TEST(PieChartSvg, everyValueTextLiesWhollyInTheRingOrWhollyInTheChart)
 {
     for (double side : { 250.0, 194.0, 150.0 }) {
@@ -120,10 +120,12 @@ TEST(PieChartSvg, everyValueTextLiesWhollyInTheRingOrWhollyInTheChart)
             EXPECT_LE(x + halfWidth, side);
             EXPECT_GE(y - halfHeight, 0);
             EXPECT_LE(y + halfHeight, side - 20);
-            if ((*it)[1] != "#fff")
-                continue;
             double nearX = std::clamp(cx, x - halfWidth, x + halfWidth) - cx;
             double nearY = std::clamp(cy, y - halfHeight, y + halfHeight) - cy;
+            if ((*it)[1] != "#fff") {
+                EXPECT_GE(std::hypot(nearX, nearY), drawn.outerRadius) << "a text outside runs over the ring";
+                continue;
+            }
             EXPECT_GE(std::hypot(nearX, nearY), drawn.innerRadius) << "runs into the hole";
             for (double cornerX : { x - halfWidth, x + halfWidth })
                 for (double cornerY : { y - halfHeight, y + halfHeight })
