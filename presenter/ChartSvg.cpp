@@ -31,33 +31,85 @@ std::string pieChartSvg(services::PieChartView const& chart)
     for (auto const& entry : data->entries)
         total += std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
     auto valueText = [&](double value) { return data->valueFormatter ? data->valueFormatter(value) : number(value); };
-    // A value's text goes outside its slice where the slice is too thin to hold it; the ring then
-    // gives way so that text stays inside the chart.
+    // A value's text goes outside its slice where its box does not lie wholly inside the slice's
+    // part of the ring (a text running into the hole or past the rim is lost against the page);
+    // the ring then gives way so that text stays inside the chart.
     constexpr double fontSize = 11;
     constexpr double outsideGap = 16;
     auto textWidth = [&](std::string const& text) { return static_cast<double>(text.size()) * fontSize * 0.6; };
-    auto fitsInside = [&](double value, std::string const& text, double outer, double hole) {
-        double sweep = total > 0 ? value / total * 2 * std::numbers::pi : 0;
-        double middleRadius = (outer + hole) / 2;
-        double across = sweep >= std::numbers::pi ? middleRadius * 2 : 2 * middleRadius * std::sin(sweep / 2);
-        return across >= textWidth(text) + 4 && outer - hole >= fontSize + 2;
+    double const cx = width / 2;
+    double const cy = (height - legendHeight) / 2;
+    auto fitsInside = [&](double start, double sweep, std::string const& text, double outer, double hole) {
+        if (outer - hole < fontSize + 2)
+            return false;
+        double middle = start + sweep / 2;
+        double r = (outer + hole) / 2;
+        double halfWidth = textWidth(text) / 2 + 2;
+        double halfHeight = fontSize / 2 + 1;
+        double left = cx + r * std::cos(middle) - halfWidth, right = cx + r * std::cos(middle) + halfWidth;
+        double top = cy + r * std::sin(middle) - halfHeight, bottom = cy + r * std::sin(middle) + halfHeight;
+        // The box's point nearest the centre keeps out of the hole; its corners stay within the rim
+        // and, for a slice short of the whole ring, within the slice's angles.
+        double nearX = std::clamp(cx, left, right) - cx;
+        double nearY = std::clamp(cy, top, bottom) - cy;
+        if (std::hypot(nearX, nearY) < hole)
+            return false;
+        for (double x : { left, right }) {
+            for (double y : { top, bottom }) {
+                if (std::hypot(x - cx, y - cy) > outer)
+                    return false;
+                if (sweep >= 2 * std::numbers::pi)
+                    continue;
+                double from = std::remainder(std::atan2(y - cy, x - cx) - start, 2 * std::numbers::pi);
+                if (from < 0)
+                    from += 2 * std::numbers::pi;
+                if (from > sweep)
+                    return false;
+            }
+        }
+        return true;
     };
     double radius = std::max(0.0, std::min(width, height - legendHeight) / 2 - 4);
     double holeShare = chart.drawHoleEnabled ? chart.holeRadiusPercent : 0;
-    bool anyOutside = false;
-    for (auto const& entry : data->entries) {
-        double value = std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
-        if (value > 0 && !fitsInside(value, valueText(entry.value), radius, radius * holeShare))
-            anyOutside = true;
-    }
-    if (anyOutside)
+    double const rotation = chart.rotationAngle * std::numbers::pi / 180;
+    // A text outside the ring stands along its slice's middle, its box clear of the rim.
+    auto outsidePlace = [&](double rim, double middle, std::string const& text) {
+        double halfWidth = textWidth(text) / 2 + 2;
+        double halfHeight = fontSize / 2 + 1;
+        double c = std::cos(middle), s = std::sin(middle);
+        double r = rim;
+        for (; r < rim + 4 * halfWidth; r += 1) {
+            double nearX = std::clamp(0.0, r * c - halfWidth, r * c + halfWidth);
+            double nearY = std::clamp(0.0, r * s - halfHeight, r * s + halfHeight);
+            if (std::hypot(nearX, nearY) >= rim + 3)
+                break;
+        }
+        bool inChart = cx + r * c - halfWidth >= 0 && cx + r * c + halfWidth <= width && cy + r * s - halfHeight >= 0
+            && cy + r * s + halfHeight <= height - legendHeight;
+        return std::pair { r, inChart };
+    };
+    // Whether every text at ring radius `rim` lies inside its slice or, outside, in the chart.
+    auto settles = [&](double rim, bool insideOnly) {
+        for (double angle = rotation; auto const& entry : data->entries) {
+            double value = std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
+            double sweep = total > 0 ? value / total * 2 * std::numbers::pi : 0;
+            auto text = valueText(entry.value);
+            if (value > 0 && !fitsInside(angle, sweep, text, rim, rim * holeShare)
+                && (insideOnly || !outsidePlace(rim, angle + sweep / 2, text).second))
+                return false;
+            angle += sweep;
+        }
+        return true;
+    };
+    if (!settles(radius, true)) {
         radius = std::max(0.0, radius - outsideGap);
-    double cx = width / 2;
-    double cy = (height - legendHeight) / 2;
+        while (radius > 0 && !settles(radius, false))
+            radius = std::max(0.0, radius - 1);
+    }
     double inner = radius * holeShare;
 
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) + "\">";
-    double angle = chart.rotationAngle * std::numbers::pi / 180;
+    double angle = rotation;
     for (size_t index = 0; index < data->entries.size() && total > 0; ++index) {
         auto const& entry = data->entries[index];
         double value = std::isfinite(entry.value) && entry.value > 0 ? entry.value : 0;
@@ -74,8 +126,8 @@ std::string pieChartSvg(services::PieChartView const& chart)
             + number(inner) + " " + number(inner) + " 0 " + large + " 0 " + point(inner, angle) + " Z\"/>";
         auto text = valueText(entry.value);
         double middle = angle + sweep / 2;
-        bool inside = fitsInside(value, text, radius, inner);
-        double r = inside ? (radius + inner) / 2 : radius + outsideGap / 2 + 2;
+        bool inside = fitsInside(angle, sweep, text, radius, inner);
+        double r = inside ? (radius + inner) / 2 : outsidePlace(radius, middle, text).first;
         std::string fill = inside && !white ? "#fff" : "#333";
         svg += "<text x=\"" + number(cx + r * std::cos(middle)) + "\" y=\"" + number(cy + r * std::sin(middle))
             + "\" font-size=\"11\" fill=\"" + fill + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + escapedAttribute(text) + "</text>";

@@ -76,9 +76,10 @@ void layoutOverview(InvestorOverviewViewController& vc, ui::SceneBuilder& b)
         total->setFont(AppFonts::medium(18));
         total->setTextColor(AppColors::darkBlue);
     }
-    // The chart gives way on a short phone so two rows of tiles still show under it.
+    // The chart gives way on a short phone so two rows of tiles still show under it; it spans the
+    // page, so that a value text set beside a thin ring has room and the ring stays large.
     double chart = std::clamp(page.height - 64 - 16 - 126, 150.0, 250.0);
-    vc.chartView = b.add<services::PieChartView>("chartView", { (page.width - chart) / 2, 64, chart, chart });
+    vc.chartView = b.add<services::PieChartView>("chartView", { 16, 64, page.width - 32, chart });
     double tilesTop = 64 + chart + 16;
     double tilesWidth = page.width - 20;
     vc.collectionView = b.add<ui::CollectionView>("collectionView", { 10, tilesTop, tilesWidth, page.height - tilesTop - 10 });

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
@@ -52,15 +53,19 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
     double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (inner - 8) / 2;
-    vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 96, width, 64 });
+    // The rows scroll under the header, so that a date field being set comes up over its picker
+    // on a short phone.
+    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 88, width, scenes::heightOf(b) - 88 });
+    form->setContentSize({ width, 404 });
+    vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 8, width, 64 }, form);
     vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 4, inner, 40 }, vc.folioNumbersView);
     vc.folioNumberTextField->setPlaceholder("Folio Number");
-    vc.schemeNamesView = b.add<ui::View>("schemeNamesView", { 0, 160, width, 100 });
+    vc.schemeNamesView = b.add<ui::View>("schemeNamesView", { 0, 72, width, 100 }, form);
     vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 4, inner, 40 }, vc.schemeNamesView);
     vc.schemeNameTextField->setPlaceholder("Scheme Name");
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 64, inner, 32 }, vc.schemeNamesView);
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.statementOptionsView = b.add<ui::StackView>("statementOptionsView", { 24, 268, inner, 88 });
+    vc.statementOptionsView = b.add<ui::StackView>("statementOptionsView", { 24, 180, inner, 88 }, form);
     struct Option {
         char const* name;
         char const* title;
@@ -77,12 +82,12 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.statementOptionSelected(*button); });
         *options[tag].outlet = button;
     }
-    vc.periodStackView = b.add<ui::StackView>("periodStackView", { 24, 364, inner, 64 });
+    vc.periodStackView = b.add<ui::StackView>("periodStackView", { 24, 276, inner, 64 }, form);
     vc.startDateTextField = b.add<CustomTextField>("startDateTextField", { 0, 4, half, 40 }, vc.periodStackView);
     vc.startDateTextField->setPlaceholder("Start Date");
     vc.endtDateTextField = b.add<CustomTextField>("endtDateTextField", { half + 8, 4, half, 40 }, vc.periodStackView);
     vc.endtDateTextField->setPlaceholder("End Date");
-    vc.sendEmailButton = b.add<BluishTextButton>("sendEmailButton", { 24, 440, inner, 44 });
+    vc.sendEmailButton = b.add<BluishTextButton>("sendEmailButton", { 24, 352, inner, 44 }, form);
     vc.sendEmailButton->setTitle("Send to E-mail", ui::ControlState::Normal);
     vc.sendEmailButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sendToEmail(); });
 }

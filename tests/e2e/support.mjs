@@ -561,6 +561,8 @@ export function serverLog(server) {
 //   only where it is a bar at the list's top or foot (or the floating button), since the rows
 //   scroll out from under it; the keyboard covers the screen's foot, but the field being typed
 //   shows above it; a control behind a sheet that dims the whole screen is not looked at;
+// - the field being typed, or set on a picker in the keyboard's place, shows whole above it;
+// - no text is drawn over other text (a message through an amount's words, a caption through a value);
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
 // - every list scrolled to its end shows its last controls whole, clear of every bar.
 // A list is scrolled back to where it was once looked at.
@@ -675,9 +677,15 @@ function fitFaultsInPage() {
       }
     }
 
-    // The field being typed shows whole above the keyboard and every bar.
-    const typing = document.activeElement?.closest("#screen .view");
+    // The field being typed or set shows whole above the keyboard's place and every bar: the one
+    // with the page's focus, else the app's first responder while its picker (a wheel, a date
+    // line) holds the focus in the keyboard's place.
+    const focused = document.activeElement?.closest("#screen .view");
+    const responder = [...screen.querySelectorAll(".view")].find((element) => element.view?.firstResponder
+      && element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) && !empty(rectOf(element)));
+    const typing = focused || responder;
     if (typing && !typing.closest('[data-type="SearchBar"]')) {
+      const doing = focused ? "typed" : "set";
       const shown = intersect(clipped(typing), edge);
       for (const point of empty(shown) ? [] : samplePoints(shown)) {
         const over = above(typing, point);
@@ -685,11 +693,118 @@ function fitFaultsInPage() {
         const own = rectOf(typing);
         const box = rectOf(over);
         if (box.left >= own.left - 1 && box.right <= own.right + 1 && box.top >= own.top - 1 && box.bottom <= own.bottom + 1) continue;
-        faults.push(`the field being typed, ${nameOf(typing)}, lies under ${nameOf(over.closest(".view") || over)}`);
+        faults.push(`the field being ${doing}, ${nameOf(typing)}, lies under ${nameOf(over.closest(".view") || over)}`);
         break;
       }
-      if (empty(shown)) faults.push(`the field being typed, ${nameOf(typing)}, is out of sight`);
+      if (empty(shown)) faults.push(`the field being ${doing}, ${nameOf(typing)}, is out of sight`);
     }
+
+    // Text drawn over other text. Each line of text a person sees is boxed (a label's, a field's
+    // value or placeholder, a chart's); where the boxes of two cross, neither reads, unless a view
+    // that paints its own background lies between them (a sheet or a card over the page) or the
+    // lower one is behind a sheet over the whole screen.
+    function textOverTextFaults() {
+      const seen = (element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true });
+      const transparent = (color) => color === "transparent" || /rgba\(.*, 0\)$/.test(color);
+      // What of a box the element's clipping boxes, its own included, leave in sight on the screen.
+      const inSight = (element, box) => {
+        let rect = intersect(box, edge);
+        for (let part = element; part && part !== screen; part = part.parentElement) {
+          if (getComputedStyle(part).overflow !== "visible") rect = intersect(rect, rectOf(part));
+        }
+        return rect;
+      };
+      const texts = [];
+      const range = document.createRange();
+      const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const holder = node.parentElement;
+        if (!node.data.trim() || !holder || !seen(holder)) continue;
+        const style = getComputedStyle(holder);
+        if (transparent(style.color) && (holder instanceof SVGElement ? transparent(style.fill) : true)) continue;
+        let boxes;
+        if (holder instanceof SVGElement) {
+          boxes = [holder.getBoundingClientRect()];
+        } else {
+          range.selectNodeContents(node);
+          boxes = [...range.getClientRects()];
+        }
+        for (const { left, top, right, bottom } of boxes) {
+          const shown = inSight(holder, { left, top, right, bottom });
+          if (!empty(shown)) texts.push({ holder, words: node.data.trim(), box: shown });
+        }
+      }
+      // A field draws its value, or else its placeholder, as one line at its text's width.
+      const measure = document.createElement("canvas").getContext("2d");
+      for (const input of screen.querySelectorAll("input.field, textarea.field")) {
+        const words = input.value || input.placeholder;
+        if (!words.trim() || !seen(input)) continue;
+        const style = getComputedStyle(input);
+        if (input.tagName === "TEXTAREA") {
+          const shown = inSight(input, rectOf(input));
+          if (!empty(shown)) texts.push({ holder: input, words, box: shown });
+          continue;
+        }
+        measure.font = style.font;
+        const r = rectOf(input);
+        const [padLeft, padRight] = [parseFloat(style.paddingLeft) || 0, parseFloat(style.paddingRight) || 0];
+        const width = Math.min(measure.measureText(words).width, r.right - r.left - padLeft - padRight);
+        const size = parseFloat(style.fontSize) || 14;
+        const middle = (r.top + r.bottom) / 2;
+        const left = style.textAlign === "center" ? (r.left + r.right - width) / 2
+          : style.textAlign === "right" || style.textAlign === "end" ? r.right - padRight - width : r.left + padLeft;
+        const shown = inSight(input, { left, right: left + width, top: middle - size * 0.6, bottom: middle + size * 0.6 });
+        if (!empty(shown)) texts.push({ holder: input, words, box: shown });
+      }
+
+      const nameOfText = (text) => {
+        const named = text.holder.closest("[data-name]:not([data-name='']), [data-identifier]:not([data-identifier=''])");
+        return `${named?.dataset.name || named?.dataset.identifier || text.holder.closest(".view")?.dataset.type || "text"} "${text.words.slice(0, 30)}"`;
+      };
+      const faults = [];
+      // A row's separator is drawn at its foot: a line of text across it has run out of its row.
+      for (const text of texts) {
+        const row = text.holder.closest(".view.separated");
+        const foot = row && rectOf(row).bottom;
+        if (row && text.box.top < foot - 2 && text.box.bottom > foot + 1 && !behindSheet(text.holder, [text.box.left + 1, foot])) {
+          faults.push(`the separator of ${row.dataset.name || row.dataset.type} runs through ${nameOfText(text)}`);
+        }
+      }
+      const reported = new Set();
+      for (let i = 0; i < texts.length; i += 1) {
+        for (let j = i + 1; j < texts.length; j += 1) {
+          const [a, b] = [texts[i], texts[j]];
+          if (a.holder === b.holder || a.holder.contains(b.holder) || b.holder.contains(a.holder)) continue;
+          const cross = intersect(a.box, b.box);
+          const across = cross.right - cross.left;
+          const down = cross.bottom - cross.top;
+          // Lines set close, their glyphs' boxes touching, still read.
+          if (across < 2 || down < Math.max(2, 0.25 * Math.min(a.box.bottom - a.box.top, b.box.bottom - b.box.top))) continue;
+          const point = [(cross.left + cross.right) / 2, (cross.top + cross.bottom) / 2];
+          const stack = document.elementsFromPoint(...point);
+          // Where a text lies in the drawing order: its own element, else (a field's input, a chart's
+          // text between its glyphs takes no hit) the view that draws it.
+          const at = (text) => {
+            const own = stack.findIndex((part) => text.holder === part || text.holder.contains(part));
+            return own >= 0 ? own : stack.indexOf(text.holder.closest(".view"));
+          };
+          const [ia, ib] = [at(a), at(b)];
+          const [upper, lower, iu, il] = ia >= 0 && (ib < 0 || ia <= ib) ? [a, b, ia, ib] : [b, a, ib, ia];
+          if (behindSheet(lower.holder, point)) continue;
+          // A view painting its own background between the two (a bar, a card, the upper label's own
+          // background) hides the lower one there.
+          const between = iu < 0 || il < 0 ? [] : stack.slice(iu + 1, il);
+          if (between.some((part) => part.classList.contains("view") && !part.contains(lower.holder) && paintsOwnBackground(part))) continue;
+          const fault = `${nameOfText(upper)} is drawn over ${nameOfText(lower)} at (${Math.round(point[0] - edge.left)}, ${Math.round(point[1] - edge.top)})`;
+          const key = `${nameOfText(upper)}|${nameOfText(lower)}`;
+          if (reported.has(key)) continue;
+          reported.add(key);
+          faults.push(fault);
+        }
+      }
+      return faults;
+    }
+    faults.push(...textOverTextFaults());
 
     // The keyboard's place: each part a sheet of its own background, at the foot of the screen.
     for (const part of keyboard.children) {

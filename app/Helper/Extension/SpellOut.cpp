@@ -1,6 +1,7 @@
 #include "app/Helper/Extension/SpellOut.h"
 
 #include "app/Helper/Extension/DecimalText.h"
+#include "app/Modules/Validation/ValidationResult.h"
 
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
@@ -94,6 +95,11 @@ std::string capitalized(std::string_view text)
     std::string utf8;
     result.toUTF8String(utf8);
     return utf8;
+}
+
+std::string spellOutTaken(std::string_view text, ValidationResult const& result)
+{
+    return result.isValid() ? spellOutStyle(text) : std::string();
 }
 
 }

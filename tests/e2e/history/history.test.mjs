@@ -148,6 +148,13 @@ test("the history and a statement form on a small phone", async () => {
   await phone(page).getByText("Done", { exact: true }).first().click();
   await waitForText(page, "schemeNameLabel", "All Schemes");
   await shoot("account-statement");
+  // A period's dates are set on a sheet at the phone's foot: the field being set comes up over it.
+  await view(page, "periodButton").click();
+  await view(page, "startDateTextField").locator("input").click();
+  await view(page, "statementDatePicker").waitFor();
+  await shoot("statement-start-date");
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await view(page, "statementDatePicker").waitFor({ state: "detached" });
   await view(page, "backButton").click();
   await rows(page).filter({ hasText: "Capital Gain Statement" }).first().click();
   await pickerRows(page).first().waitFor();

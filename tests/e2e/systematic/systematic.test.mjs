@@ -40,7 +40,17 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await waitForView(page, "sipAmountTextField");
   // The folio's first mandate is applied once the list arrives.
   await page.waitForFunction(() => document.querySelector('#phone [data-name="selectBankTextField"] input')?.value !== "");
+  // A refused amount shows why and no words (the fit check fails on the two drawn over each
+  // other); the words come with an amount the form takes.
+  await typeInto(page, "sipAmountTextField", "50");
+  await assert.doesNotReject(shown(page, "Minimum amount should be ₹ 100.0").waitFor());
+  await shoot("topup-refused");
+  assert.equal(await view(page, "sipAmountSpellLabel").textContent(), "");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="sipAmountTextField"] input')?.value === "");
   await typeInto(page, "sipAmountTextField", "500");
+  await assert.doesNotReject(shown(page, "Five Hundred Rupees Only").waitFor());
   await typeInto(page, "sipCapAmountTextField", "20000");
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();

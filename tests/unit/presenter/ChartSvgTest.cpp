@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
@@ -79,6 +81,56 @@ TEST(PieChartSvg, slicesThatHoldTheirTextsKeepTheFullRing)
         SCOPED_TRACE(text);
         double from = std::hypot(place.first - 125, place.second - 115);
         EXPECT_LT(from, drawn.outerRadius);
+    }
+}
+
+// The dashboard's ring on a tall and a small phone: a text inside the ring keeps its whole box
+// between the hole and the rim (white on white in the hole would not read), and a text outside
+// keeps its box clear of the ring and inside the chart.
+TEST(PieChartSvg, everyValueTextLiesWhollyInTheRingOrWhollyInTheChart)
+{
+    for (double side : { 250.0, 194.0, 150.0 }) {
+        SCOPED_TRACE(side);
+        services::PieChartView chart(ui::Rect { 0, 0, side, side });
+        chart.drawHoleEnabled = true;
+        chart.holeRadiusPercent = 0.5;
+        chart.rotationAngle = 270;
+        services::PieChartDataSet data;
+        for (double share : { 51.79, 25.44, 22.76 })
+            data.entries.push_back({ share, "", std::nullopt });
+        data.colors = { ui::Color::rgb255(20, 60, 140) };
+        data.valueFormatter = [](double value) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.2f %%", value);
+            return std::string(text);
+        };
+        chart.setData(data);
+        auto svg = presenter::pieChartSvg(chart);
+        auto drawn = read(svg);
+        ASSERT_EQ(drawn.texts.size(), 3u);
+        double cx = side / 2, cy = (side - 20) / 2;
+        std::regex fills(R"re(<text x="[-\d.]+" y="[-\d.]+" font-size="11" fill="([^"]+)"[^>]*>([^<]*)</text>)re");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fills); it != std::sregex_iterator(); ++it) {
+            std::string text = (*it)[2];
+            SCOPED_TRACE(text);
+            auto [x, y] = drawn.texts.at(text);
+            // The face's digits are about 0.6 of its size wide.
+            double halfWidth = static_cast<double>(text.size()) * 11 * 0.6 / 2, halfHeight = 11 / 2.0;
+            EXPECT_GE(x - halfWidth, 0);
+            EXPECT_LE(x + halfWidth, side);
+            EXPECT_GE(y - halfHeight, 0);
+            EXPECT_LE(y + halfHeight, side - 20);
+            double nearX = std::clamp(cx, x - halfWidth, x + halfWidth) - cx;
+            double nearY = std::clamp(cy, y - halfHeight, y + halfHeight) - cy;
+            if ((*it)[1] != "#fff") {
+                EXPECT_GE(std::hypot(nearX, nearY), drawn.outerRadius) << "a text outside runs over the ring";
+                continue;
+            }
+            EXPECT_GE(std::hypot(nearX, nearY), drawn.innerRadius) << "runs into the hole";
+            for (double cornerX : { x - halfWidth, x + halfWidth })
+                for (double cornerY : { y - halfHeight, y + halfHeight })
+                    EXPECT_LE(std::hypot(cornerX - cx, cornerY - cy), drawn.outerRadius) << "runs past the rim";
+        }
     }
 }
 

@@ -212,8 +212,9 @@ void registerFixtureStoryboard()
         vc.greetButton = b.add<ui::Button>("greetButton", { 20, 214, 215, 48 });
         vc.toastButton = b.add<ui::Button>("toastButton", { 245, 214, 110, 48 });
         vc.greetingLabel = b.add<ui::Label>("greetingLabel", { 20, 272, 335, 24 });
-        vc.fundTable = b.add<ui::TableView>("fundTable", { 0, 306, 375, 440 });
-        vc.birthField = b.add<ui::TextField>("birthField", { 20, 752, 335, 44 });
+        // The date field above the table, where its wheel in the keyboard's place leaves it in sight.
+        vc.birthField = b.add<ui::TextField>("birthField", { 20, 306, 335, 44 });
+        vc.fundTable = b.add<ui::TableView>("fundTable", { 0, 360, 375, 440 });
     });
 }
 

@@ -135,7 +135,7 @@ TEST_F(PresenterTest, readsTheScreenWithFramesTextsAndRows)
     auto cellId = dict::string(rows[2], "cell").value_or("?");
     auto const* cell = findView(current, [&](Dict const& view) { return dict::string(view, "id") == cellId; });
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ((*cell)["frame"], Dict::array({ 0.0, 306.0 + 88, 375.0, 44.0 }));
+    EXPECT_EQ((*cell)["frame"], Dict::array({ 0.0, 360.0 + 88, 375.0, 44.0 }));
     EXPECT_NE(findIn(*cell, [](Dict const& view) { return dict::string(view, "text") == "Fund 3"; }), nullptr);
 
     // Ids stay with their views from one reading to the next.

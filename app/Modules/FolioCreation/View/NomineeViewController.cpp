@@ -57,6 +57,8 @@ void NomineeViewController::viewDidLoad()
     tableView->dataSource = self;
     tableView->delegate = self;
     tableView->setHidden(true);
+    // A row takes its card's height: the separator runs under the proportion, not through the name.
+    tableView->rowHeight = ui::TableView::automaticDimension;
     tableView->estimatedRowHeight = estimatedRowHeight;
     updateOptionUI(true);
     if (nomineeViewModel) {

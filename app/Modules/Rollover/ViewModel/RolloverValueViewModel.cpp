@@ -80,9 +80,9 @@ void RolloverValueViewModel::validate(std::string const& text)
     if (!validValue || !validationService_)
         return;
     if (valueType == ValueType::amount) {
-        spelledOut.setValue(spellOutStyle(text));
-        validValue->setValue(validationService_->validateAmount(text, 1.0,
-            figure(folioDetailModel_, &SchemeValueModel::freeValueAmount)));
+        auto result = validationService_->validateAmount(text, 1.0, figure(folioDetailModel_, &SchemeValueModel::freeValueAmount));
+        spelledOut.setValue(spellOutTaken(text, result));
+        validValue->setValue(result);
         return;
     }
     spelledOut.setValue("");

@@ -106,8 +106,9 @@ void SystematicPlanRules::updateAmountValue()
 
 ValidationResult SystematicPlanRules::validateAmount(std::string const& text)
 {
-    spelledOut.setValue(spellOutStyle(text));
-    return checkPlanAmount(text, [this] { return amountValidation(); });
+    auto result = checkPlanAmount(text, [this] { return amountValidation(); });
+    spelledOut.setValue(spellOutTaken(text, result));
+    return result;
 }
 
 SystematicPlanRules::AmountLimits SystematicPlanRules::amountLimitsOf(FrequencyType frequency) const

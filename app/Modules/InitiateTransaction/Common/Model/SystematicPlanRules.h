@@ -76,7 +76,7 @@ public:
     using AmountLimits = PlanAmountLimits;
     /// The limits of the current frequency; (0, 0, 1) without limits.
     virtual AmountLimits amountValidation() = 0;
-    /// Spells the text out, then checks it against `amountValidation`.
+    /// Checks the text against `amountValidation`, and spells out an amount it takes.
     ValidationResult validateAmount(std::string const& text);
 
     /// The latest end of a plan whose scheme sends no maximum instalment number.

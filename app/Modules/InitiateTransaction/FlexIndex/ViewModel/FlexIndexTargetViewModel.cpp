@@ -91,7 +91,13 @@ rx::Observable<FlexIndexValidationReply> FlexIndexTargetViewModel::schemeValidat
 
 ValidationResult FlexIndexTargetViewModel::validateAmount(std::string const& text)
 {
-    spelledOut.setValue(spellOutStyle(text));
+    auto result = amountResult(text);
+    spelledOut.setValue(spellOutTaken(text, result));
+    return result;
+}
+
+ValidationResult FlexIndexTargetViewModel::amountResult(std::string const& text) const
+{
     if (text.empty())
         return ValidationResult::empty();
     bool hasSpace = false;

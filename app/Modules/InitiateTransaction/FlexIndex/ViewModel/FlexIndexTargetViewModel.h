@@ -66,11 +66,12 @@ public:
     rx::Observable<FlexIndexValidationReply> schemeValidations(std::shared_ptr<MakeFlexIndexTransactionAPI> const& API,
         TransactType transactionType, std::string const& folioNumber);
     /// Empty; "Spaces are not allowed"; "Only numbers are allowed" (a letter, or no plain
-    /// number); then the minimum and multiple of the limits. Also spells the amount out.
+    /// number); then the minimum and multiple of the limits. Also spells out an amount it takes.
     ValidationResult validateAmount(std::string const& text);
     void validate() { }
 
 private:
+    ValidationResult amountResult(std::string const& text) const;
     void schemeModelChanged();
 
     rx::Variable<ValidationResult> verdict_ { ValidationResult::empty() };

@@ -69,7 +69,6 @@ void InstantRedeemSelectValueViewModel::validate()
 {
     if (!validationService_)
         return;
-    spelledOut.setValue(spellOutStyle(text_));
     // A maximum that reads as no number is no maximum.
     auto maximum = maxValue_ ? readDecimal(*maxValue_) : std::nullopt;
     // The holdings of another folio or scheme say nothing about this one.
@@ -79,6 +78,7 @@ void InstantRedeemSelectValueViewModel::validate()
     if (result.isValid() && readDecimal(text_).value_or(0) > freeValue)
         result = ValidationResult::failed("Amount cannot exceed value of clear units available to redeem");
     redeemSelectAmountModel.amount = result.isValid() ? readDecimal(text_).value_or(0) : 0.0;
+    spelledOut.setValue(spellOutTaken(text_, result));
     validatedAmount.setValue(result);
 }
 

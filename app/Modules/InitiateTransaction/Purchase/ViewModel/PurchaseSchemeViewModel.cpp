@@ -81,7 +81,13 @@ double PurchaseSchemeViewModel::minimumAmount() const
 
 ValidationResult PurchaseSchemeViewModel::validateAmount(std::string const& text)
 {
-    spelledOut.setValue(spellOutStyle(text));
+    auto result = amountResult(text);
+    spelledOut.setValue(spellOutTaken(text, result));
+    return result;
+}
+
+ValidationResult PurchaseSchemeViewModel::amountResult(std::string const& text) const
+{
     if (text.empty())
         return ValidationResult::empty();
     // A purchase names no maximum of its own: the catalogue's largest bounds it.

@@ -58,11 +58,12 @@ public:
     /// Applies the option rules of `schemeValidationModel`.
     void validate();
     /// Empty; text that cannot be sent as typed or is above `largestTypedAmount`
-    /// (`typedQuantityFault`); "Minimum amount should be ₹ <min>"; success. Also spells the
-    /// amount out.
+    /// (`typedQuantityFault`); "Minimum amount should be ₹ <min>"; success. Also spells out
+    /// an amount it takes.
     ValidationResult validateAmount(std::string const& text);
 
 private:
+    ValidationResult amountResult(std::string const& text) const;
     double minimumAmount() const;
 
     rx::Variable<std::string> amountText_ { "" };

@@ -98,7 +98,7 @@ void RedeemSelectValueViewModel::validateValue(std::string const& value)
     auto number = readDecimal(value).value_or(0);
     if (redeemSelectAmountModel.isAmount) {
         auto result = validateAmount(value, *validationModel, schemeValueModel_->freeValueAmount.value_or(0));
-        spelledOut.setValue(result.isValid() ? spellOutStyle(value) : "");
+        spelledOut.setValue(spellOutTaken(value, result));
         redeemSelectAmountModel.amount = number;
         validValue.setValue(result);
         return;

@@ -3,7 +3,9 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
+#include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "platform/ui/Button.h"
 
@@ -80,9 +82,7 @@ void SIPTopUpView::updateUIControlls()
 {
     auto const& vm = *viewModel;
     sipAmountTextField->setText(vm.sipAmount());
-    sipAmountSpellLabel->setText(vm.sipAmountSpell.value_or(""));
     sipCapAmountTextField->setText(vm.sipCapAmount());
-    sipCapAmountSpellLabel->setText(vm.sipCapAmountSpell.value_or(""));
     sipPercentageTextField->setText(vm.percentage().value_or(""));
     auto const& cap = vm.capMonthYear();
     auto date = cap && !cap->empty() ? DateFormatter("dd-MMM-yyyy").dateFrom(*cap) : std::nullopt;
@@ -101,6 +101,19 @@ void SIPTopUpView::updateUIControlls()
     halfYearlyButton->setSelected(vm.frequencyType() != FrequencyType::yearly);
     if (auto host = delegate.lock())
         host->sipTopUpUIUpdate();
+}
+
+void SIPTopUpView::showChecks(SIPTopUpCheckResults const& results)
+{
+    auto place = [](CustomTextField* field, ValidationResult const& result) {
+        if (field && field->warningLabel)
+            showValidationResult(*field->warningLabel, result);
+    };
+    place(sipAmountTextField, results.amount);
+    place(sipPercentageTextField, results.percentage);
+    place(sipCapAmountTextField, results.capAmount);
+    sipAmountSpellLabel->setText(results.amountWords);
+    sipCapAmountSpellLabel->setText(results.capAmountWords);
 }
 
 void SIPTopUpView::enableAllFields(bool enable)

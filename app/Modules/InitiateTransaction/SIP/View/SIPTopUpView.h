@@ -17,6 +17,7 @@ class CustomTextField;
 class DarkContentLabel;
 class SIPTopUpViewDelegate;
 class SIPTopUpViewModel;
+struct SIPTopUpCheckResults;
 
 /// A nib view: load it with getView<SIPTopUpView>(). It shows its view model and forwards
 /// every keystroke and tap to it; the host runs the checks and opens the month picker. The
@@ -47,6 +48,9 @@ public:
     void layoutSubviews() override;
     void initialiseView();
     void updateUIControlls();
+    /// The host's checks of the form: each field's message, and the words under an amount
+    /// the form takes.
+    void showChecks(SIPTopUpCheckResults const& results);
     void enableAllFields(bool enable);
     /// Hides the percentage row and the yearly button unless the top-up is yearly (a
     /// percentage then goes).

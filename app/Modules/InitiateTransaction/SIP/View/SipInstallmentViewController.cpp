@@ -596,15 +596,8 @@ bool SipInstallmentViewController::checkTopUp(bool show)
         return isSipTopUpValid = true;
     auto const& form = *sipTopUpView->viewModel;
     auto results = sipTopUpChecks(form, viewModel->schemeValidationModel, viewModel->amount.value());
-    if (show) {
-        auto place = [](CustomTextField* field, ValidationResult const& result) {
-            if (field)
-                showValidationResult(*field->warningLabel, result);
-        };
-        place(sipTopUpView->sipAmountTextField, results.amount);
-        place(sipTopUpView->sipPercentageTextField, results.percentage);
-        place(sipTopUpView->sipCapAmountTextField, results.capAmount);
-    }
+    if (show)
+        sipTopUpView->showChecks(results);
     // A top-up switched off asks nothing; switched on, it must be complete and pass.
     isSipTopUpValid = !form.enableSipTopUp() || results.isValid;
     return isSipTopUpValid;

@@ -184,13 +184,7 @@ void SystematicSIPTopUpViewController::sipTopUpUIUpdate()
     if (sipTopUpView) {
         auto const& form = *sipTopUpView->viewModel;
         auto results = sipTopUpChecks(form, scSIPViewModel->schemeValidationModel, scSIPViewModel->planAmountText());
-        auto place = [](CustomTextField* field, ValidationResult const& result) {
-            if (field && field->warningLabel)
-                showValidationResult(*field->warningLabel, result);
-        };
-        place(sipTopUpView->sipAmountTextField, results.amount);
-        place(sipTopUpView->sipPercentageTextField, results.percentage);
-        place(sipTopUpView->sipCapAmountTextField, results.capAmount);
+        sipTopUpView->showChecks(results);
         valid = isValid && results.isValid;
     }
     submitButton->setEnabled(valid);

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpChecks.h"
 
 #include "app/Helper/Extension/DecimalText.h"
+#include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipAmountRules.h"
 
@@ -23,6 +24,8 @@ SIPTopUpCheckResults sipTopUpChecks(SIPTopUpViewModel const& form, std::optional
     double minimum = !percentage.empty() ? instalment * (100 + readDecimal(percentage).value_or(0)) / 100
                                          : instalment + readDecimal(form.sipAmount()).value_or(0);
     results.capAmount = validateSipAmount(form.sipCapAmount(), minimum, 1, false);
+    results.amountWords = spellOutTaken(form.sipAmount(), results.amount);
+    results.capAmountWords = spellOutTaken(form.sipCapAmount(), results.capAmount);
     results.isValid = results.amount.message().empty() && results.percentage.message().empty()
         && results.capAmount.message().empty() && form.validateAllFields();
     return results;

@@ -15,6 +15,9 @@ struct SIPTopUpCheckResults {
     ValidationResult amount = ValidationResult::empty();
     ValidationResult percentage = ValidationResult::empty();
     ValidationResult capAmount = ValidationResult::empty();
+    /// The words under the top-up and cap amounts: only for an amount the form takes.
+    std::string amountWords;
+    std::string capAmountWords;
     /// No result carries a message and the form is complete.
     bool isValid = false;
 };

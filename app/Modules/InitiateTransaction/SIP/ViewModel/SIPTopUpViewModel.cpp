@@ -3,7 +3,6 @@
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/DecimalText.h"
-#include "app/Helper/Extension/SpellOut.h"
 
 namespace plenwick {
 
@@ -64,7 +63,6 @@ void SIPTopUpViewModel::setSipAmount(std::string text)
     if (!sipAmount_.empty())
         setPercentage("");
     write([amount = readDecimal(sipAmount_)](SIPTopUpModel& model) { model.amount = amount; });
-    sipAmountSpell = spellOutStyle(sipAmount_);
     refresh();
 }
 
@@ -87,7 +85,6 @@ void SIPTopUpViewModel::setSipCapAmount(std::string text)
     if (!sipCapAmount_.empty())
         setCapMonthYear("");
     write([amount = readDecimal(sipCapAmount_)](SIPTopUpModel& model) { model.capAmount = amount; });
-    sipCapAmountSpell = spellOutStyle(sipCapAmount_);
     refresh();
 }
 

@@ -42,10 +42,8 @@ public:
 
     std::string const& sipAmount() const { return sipAmount_; }
     void setSipAmount(std::string text);
-    std::optional<std::string> sipAmountSpell;
     std::string const& sipCapAmount() const { return sipCapAmount_; }
     void setSipCapAmount(std::string text);
-    std::optional<std::string> sipCapAmountSpell;
     FrequencyType frequencyType() const { return frequencyType_; }
     void setFrequencyType(FrequencyType frequency);
     /// "dd-MMM-yyyy" from the host's month picker; "" once cleared.

@@ -83,9 +83,9 @@ void SipInstallmentViewModel::bind(Input const& input)
     quaterlyObservable = frequencyTap(input.quaterlyTapes, "Quarterly");
     validatedAmountObservable = input.amount
                                     .map([this](std::string const& text) {
-                                        spelledOut.setValue(spellOutStyle(text));
                                         auto [minimum, multiple] = amountValidation();
                                         auto result = validateAmount(text, minimum, multiple, false);
+                                        spelledOut.setValue(spellOutTaken(text, result));
                                         takeAmount(text, result);
                                         return result;
                                     })
@@ -197,9 +197,10 @@ SipDateWindow SipInstallmentViewModel::capMonthTimeInterval(std::optional<Freque
 
 void SipInstallmentViewModel::updateAmountValue()
 {
-    spelledOut.setValue(spellOutStyle(savedAmount));
     auto [minimum, multiple] = amountValidation();
-    takeAmount(savedAmount, validateAmount(savedAmount, minimum, multiple, false));
+    auto result = validateAmount(savedAmount, minimum, multiple, false);
+    spelledOut.setValue(spellOutTaken(savedAmount, result));
+    takeAmount(savedAmount, result);
 }
 
 SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, bool days, int step) const

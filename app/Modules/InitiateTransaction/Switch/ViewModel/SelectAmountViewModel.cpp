@@ -89,7 +89,7 @@ void SelectAmountViewModel::amountValidation(std::string const& value)
         : std::max({ orZero(T.navValue) * orZero(T.switchInMinUnit), orZero(T.switchInMinAmt), orZero(S.switchOutMinAmt),
               orZero(S.navValue) * orZero(S.switchOutMinUnit) });
     auto result = validateAmount(value, minimum, maximum, orZero(T.switchAmtMultiples), T.schemeType == std::optional<std::string>("ELSS"));
-    spelledOut.setValue(result.isValid() ? spellOutStyle(value) : "");
+    spelledOut.setValue(spellOutTaken(value, result));
     validValue.setValue(result);
 }
 

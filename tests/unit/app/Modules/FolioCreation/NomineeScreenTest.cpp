@@ -161,6 +161,7 @@ TEST_F(NomineeScreenTest, aThirdNomineeTakesWhatIsLeftAndCompletesThePage)
     EXPECT_EQ(row->titleLabel->text(), "Ravi Kumar");
     EXPECT_EQ(row->headingLabel->text(), "First Nominee");
     EXPECT_EQ(row->proportionLabel->text(), "Proportion - 60%");
+    EXPECT_GE(row->frame().height(), row->proportionLabel->frame().maxY()) << "the row's separator runs under its card, not through the name";
     EXPECT_EQ(page->nomineeViewModel->nomineeDetailsModels()[0].nomineeName, "RAVI KUMAR") << "the stored name keeps its capitals";
     EXPECT_EQ(footerHeight(), 85);
     EXPECT_FALSE(validity.reports.back());

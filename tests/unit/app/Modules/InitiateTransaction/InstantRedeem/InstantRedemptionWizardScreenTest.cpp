@@ -166,21 +166,22 @@ TEST_F(InstantRedemptionWizardScreenTest, theAmountIsCheckedAgainstTheMinimumAnd
         char const* text;
         char const* warning;
         bool next;
+        char const* words;
     };
     Case const cases[] = {
-        { "4999.99", "Minimum amount should be ₹ 5000.0", false },
-        { "100000.01", "Maximum amount should be ₹ 100000.0", false },
-        { "abc", "Only numbers are allowed", false },
-        { "5000.125", "Amount can have at most 2 decimals", false },
-        { "5000", "", true },
+        { "4999.99", "Minimum amount should be ₹ 5000.0", false, "" },
+        { "100000.01", "Maximum amount should be ₹ 100000.0", false, "" },
+        { "abc", "Only numbers are allowed", false, "" },
+        { "5000.125", "Amount can have at most 2 decimals", false, "" },
+        { "5000", "", true, "Five Thousand Rupees Only" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.text);
         typeAmount(page, c.text);
         EXPECT_EQ(page.valueTextField->warningLabel->text(), c.warning);
         EXPECT_EQ(wizard->nextButton->isEnabled(), c.next);
+        EXPECT_EQ(page.amoutSpellLabel->text(), c.words) << "only an amount the page takes is spelt";
     }
-    EXPECT_EQ(page.amoutSpellLabel->text(), "Five Thousand Rupees Only");
     EXPECT_EQ(page.viewModel->redeemSelectAmountModel.amount, 5000.0);
 
     typeAmount(page, "8000");
