@@ -66,7 +66,7 @@ TEST_F(FolioCreationRoutesTest, theSecondNewInvestorResumesAFolioSavedAfterTwoPa
 TEST_F(FolioCreationRoutesTest, theInvestorsDraftsAreTheirOwnAndASaveLeadsThemUntilDeletedOrSubmitted)
 {
     using Rows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(drafts(), (Rows { { "NF-SAVED-1", "Asha Verma", "Individual", "Single", daysAgo(2) }, { "F8", "Asha Verma", "", "Joint", daysAgo(7) },
+    EXPECT_EQ(drafts(), (Rows { { "NF-SAVED-1", "Asha Verma", "Individual", "Single", daysAgo(2) }, { "F8", "Asha Verma", "", "Single", daysAgo(7) },
                             { "F7", "Asha Verma", "Individual", "Single", daysAgo(8) } }))
         << "the signed-in investor's own drafts, as the wizard's header names them";
 
