@@ -192,6 +192,17 @@ export function tableRow(page, text) {
   return page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 }
 
+// From the home screen: My Folios → `folio` → the Transact of its holding `schemeName` → the
+// chooser's row `action` (a flow opened from a holding).
+export async function transactFromHolding(page, folio, schemeName, action) {
+  await view(page, "myFoliosTile").click();
+  await tableRow(page, folio).click();
+  await tableRow(page, schemeName).waitFor();
+  await tableRow(page, schemeName).locator('[data-name="transactButton"]').click();
+  await waitForView(page, "dismissButton");
+  await tableRow(page, action).click();
+}
+
 // Clicks into the field with this outlet name and types `text` on the keyboard.
 export async function typeInto(page, name, text) {
   await view(page, name).locator("input").click();

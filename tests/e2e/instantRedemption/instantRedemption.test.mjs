@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
 
@@ -29,12 +29,7 @@ for (const screen of ["375x812", "320x568"]) {
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
-    await view(page, "myFoliosTile").click();
-    await tableRow(page, folio).click();
-    await tableRow(page, scheme.schemeName).waitFor();
-    await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
-    await waitForView(page, "dismissButton");
-    await tableRow(page, "Instant Access Facility").click();
+    await transactFromHolding(page, folio, scheme.schemeName, "Instant Access Facility");
 
     // The folio's list confirms the scheme and gives its maximum: the ₹ 25,010 the holding has free,
     // below the scheme's own limit.

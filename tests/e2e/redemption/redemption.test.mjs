@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view,
+  controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -26,12 +26,7 @@ async function redeemUpToTheReview(page, app, shoot, { amount, words } = { amoun
   await signIn(page, app.url, investor);
   await waitForView(page, "myFoliosTile", 20000);
 
-  await view(page, "myFoliosTile").click();
-  await tableRow(page, folio).click();
-  await tableRow(page, scheme.schemeName).waitFor();
-  await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
-  await waitForView(page, "dismissButton");
-  await tableRow(page, "Redemption").click();
+  await transactFromHolding(page, folio, scheme.schemeName, "Redemption");
 
   // The holding's folio and scheme are filled in; its figures allow a redemption.
   await waitForTitle(page, "nextButton", "Proceed");

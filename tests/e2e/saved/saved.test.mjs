@@ -8,7 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 import {
   floatingButton, floatingButtonShown, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
-  sourceDir, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle, waitForView,
+  sourceDir, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -154,11 +154,7 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   const first = await walk.stack.startApp({ name: "app-save", settings: pastIntroduction, screen });
   await signIn(page, first.url, investor);
   await waitForView(page, "myFoliosTile", 20000);
-  await view(page, "myFoliosTile").click();
-  await tableRow(page, folio).click();
-  await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').click();
-  await waitForView(page, "dismissButton");
-  await tableRow(page, "Redemption").click();
+  await transactFromHolding(page, folio, scheme.schemeName, "Redemption");
   await redemptionToReview(page, amount, (name) => shoot(`new-${name}`));
   await view(page, "saveButton").click();
   await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, typeInto, view, waitForEnabled, waitForTitle,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
 
@@ -35,12 +35,7 @@ for (const screen of ["375x812", "320x568"]) {
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
-    await view(page, "myFoliosTile").click();
-    await tableRow(page, folio).click();
-    await tableRow(page, source.schemeName).waitFor();
-    await tableRow(page, source.schemeName).locator('[data-name="transactButton"]').click();
-    await waitForView(page, "dismissButton");
-    await tableRow(page, "Switch").click();
+    await transactFromHolding(page, folio, source.schemeName, "Switch");
 
     await waitForTitle(page, "nextButton", "Proceed");
     await waitForView(page, "distributorNoButton");
@@ -103,11 +98,7 @@ test("a switch into the scheme it leaves is refused with the server's message", 
   const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
   await signIn(page, app.url, investor);
   await waitForView(page, "myFoliosTile", 20000);
-  await view(page, "myFoliosTile").click();
-  await tableRow(page, folio).click();
-  await tableRow(page, source.schemeName).locator('[data-name="transactButton"]').click();
-  await waitForView(page, "dismissButton");
-  await tableRow(page, "Switch").click();
+  await transactFromHolding(page, folio, source.schemeName, "Switch");
   await waitForView(page, "distributorNoButton");
   await view(page, "distributorNoButton").click();
   await next(page);
