@@ -41,7 +41,7 @@ struct CurlTransfer {
     /// Not safe to send twice (POST, PUT, PATCH, DELETE): once its body may have reached the
     /// server, it is never sent again.
     bool unsafe = false;
-    /// A byte of a reply (a status line) came.
+    /// A final reply (its status line) came; an interim 1xx does not count.
     bool answered = false;
     Response response;
     std::chrono::steady_clock::time_point lastActivity;
@@ -207,8 +207,12 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* context)
     auto* transfer = static_cast<CurlTransfer*>(context);
     transfer->lastActivity = SteadyClock::now();
     std::string_view line(data, size * count);
-    transfer->answered = true;
     if (line.starts_with("HTTP/")) {
+        // A final status answers the request; an interim one (1xx) says nothing of what the
+        // server did with it.
+        auto space = line.find(' ');
+        if (space == std::string_view::npos || line.substr(space + 1, 1) != "1")
+            transfer->answered = true;
         // A new status line: an interim reply or a redirect came before; keep the last reply's fields.
         transfer->response.headers = {};
         transfer->redirecting = isFollowedRedirect(line);
