@@ -112,6 +112,10 @@ void SIPTopUpView::showChecks(SIPTopUpCheckResults const& results)
     place(sipAmountTextField, results.amount);
     place(sipPercentageTextField, results.percentage);
     place(sipCapAmountTextField, results.capAmount);
+    if (viewModel) {
+        viewModel->sipAmountSpell = results.amountWords;
+        viewModel->sipCapAmountSpell = results.capAmountWords;
+    }
     sipAmountSpellLabel->setText(results.amountWords);
     sipCapAmountSpellLabel->setText(results.capAmountWords);
 }

@@ -42,8 +42,12 @@ public:
 
     std::string const& sipAmount() const { return sipAmount_; }
     void setSipAmount(std::string text);
+    /// The top-up amount in words, set with the host's checks: only for an amount they take.
+    std::optional<std::string> sipAmountSpell;
     std::string const& sipCapAmount() const { return sipCapAmount_; }
     void setSipCapAmount(std::string text);
+    /// The cap amount in words, likewise.
+    std::optional<std::string> sipCapAmountSpell;
     FrequencyType frequencyType() const { return frequencyType_; }
     void setFrequencyType(FrequencyType frequency);
     /// "dd-MMM-yyyy" from the host's month picker; "" once cleared.
