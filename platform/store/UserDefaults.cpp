@@ -392,6 +392,9 @@ bool UserDefaults::synchronize()
 
 bool UserDefaults::flush()
 {
+    // A write already under way may fail after synchronize looked: let it end first, so what it
+    // leaves unwritten is written now rather than reported as this flush's failure.
+    writer_->wait();
     synchronize();
     return writer_->wait();
 }
