@@ -171,8 +171,8 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
     return true;
 }
 
-/// Runs each connection on an idle thread, starting a new one while fewer than the maximum
-/// run; connections beyond that wait for a thread to come free.
+/// Runs each job (a whole request to answer) on an idle thread, starting a new one while fewer
+/// than the maximum run; jobs beyond that wait for a thread to come free.
 class LoopbackServer::Pool {
 public:
     explicit Pool(size_t maximum)
@@ -234,7 +234,6 @@ private:
     size_t idle_ = 0;
     bool stopping_ = false;
 };
-
 
 /// A connection: while it waits for bytes it is the poll loop's; once it holds a whole request,
 /// a worker's until the reply is sent.

@@ -13,8 +13,9 @@ namespace plenwick {
 
 /// The one place that names the app's settings keys. Every write is followed by a
 /// synchronisation of the store; the sign-in (the tokens stored or removed, the PIN state, the
-/// app state) is written through, on disk before the call returns. String getters give the stored text, and the empty text when
-/// the key is absent or holds another type; `getPinState()` gives false likewise.
+/// app state) is written through, on disk before the call returns. String getters give the
+/// stored text, and the empty text when the key is absent or holds another type;
+/// `getPinState()` gives false likewise.
 ///
 /// While no investor is signed in the token is the app's HTTP Basic client credential, a
 /// deployment secret (never written in the code, never logged).
