@@ -207,7 +207,7 @@ async function pictureData(file) {
   try {
     bitmap = await createImageBitmap(file);
   } catch {
-    return base64Of(file); // no picture: the app says so
+    return ""; // no picture the page can read: the app says so, as it does for any other file
   }
   const longest = Math.max(bitmap.width, bitmap.height, 1);
   for (let side = Math.min(longest, 2048); ; side = Math.round(side * 0.7)) {
@@ -216,7 +216,8 @@ async function pictureData(file) {
     canvas.height = Math.max(1, Math.round((bitmap.height * side) / longest));
     canvas.getContext("2d").drawImage(bitmap, 0, 0, canvas.width, canvas.height);
     const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 0.85));
-    if (blob && (blob.size <= largestPicture || side <= 256)) return base64Of(blob);
+    if (!blob) return ""; // the canvas drew no JPEG: as above
+    if (blob.size <= largestPicture || side <= 256) return base64Of(blob);
   }
 }
 

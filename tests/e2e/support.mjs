@@ -203,6 +203,26 @@ export async function transactFromHolding(page, folio, schemeName, action) {
   await tableRow(page, action).click();
 }
 
+// A photo as a phone's camera hands one over: a PNG of some megabytes (noise does not compress),
+// more than the presenter takes in one request, so that the page must send it drawn smaller.
+export async function largePhoto(page) {
+  const base64 = await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    [canvas.width, canvas.height] = [1000, 800];
+    const context = canvas.getContext("2d");
+    const pixels = context.createImageData(canvas.width, canvas.height);
+    for (let i = 0; i < pixels.data.length; i += 1) pixels.data[i] = i % 4 === 3 ? 255 : Math.random() * 256;
+    context.putImageData(pixels, 0, 0);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    return new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(String(reader.result).split(",")[1]);
+      reader.readAsDataURL(blob);
+    });
+  });
+  return { name: "photo.png", mimeType: "image/png", buffer: Buffer.from(base64, "base64") };
+}
+
 // Clicks into the field with this outlet name and types `text` on the keyboard.
 export async function typeInto(page, name, text) {
   await view(page, name).locator("input").click();

@@ -4,11 +4,10 @@
 // in the app is listed first, resumed and submitted, and leads the history; so is the first page
 // of a new folio, reopened with its fields as saved.
 import assert from "node:assert/strict";
-import path from "node:path";
 import { test } from "node:test";
 import {
-  floatingButton, floatingButtonShown, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
-  sourceDir, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
+  floatingButton, floatingButtonShown, largePhoto, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
+  startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -284,7 +283,13 @@ for (const screen of ["375x812", "320x568"]) {
     await page.waitForTimeout(300);
     await view(page, "chequeLeafImageView").click();
     await alertAction("Gallery").click();
-    await page.locator("#imagePickerFile").setInputFiles(path.join(sourceDir, "server", "fixtures", "savedChequeLeaf.png"));
+    // A camera's photo, larger than the presenter takes: the page sends it drawn smaller.
+    const photo = await largePhoto(page);
+    assert.ok(photo.buffer.length > 1024 * 1024, `a photo of ${photo.buffer.length} bytes`);
+    await page.locator("#imagePicker").waitFor();
+    await page.locator("#imagePickerFile").setInputFiles(photo);
+    // The app took it: its picker closes (one refused stays open).
+    await assert.doesNotReject(page.locator("#imagePicker").waitFor({ state: "hidden" }));
     await onScreen(page, size, "saveButton", "nextButton");
     await moveOn();
     await waitForView(page, "submitButton");
