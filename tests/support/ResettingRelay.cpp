@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace test {
@@ -66,11 +67,11 @@ ResettingRelay::~ResettingRelay()
     ::close(listening_);
 }
 
-void ResettingRelay::cutInsteadOfReplyWhen(std::function<bool()> when, Cut cut)
+void ResettingRelay::cutReplyWhen(std::function<bool()> when, Cut cut, size_t passing)
 {
     std::lock_guard lock(mutex_);
     replyCut_ = std::move(when);
-    cut_ = cut;
+    cut_ = { cut, passing };
 }
 
 void ResettingRelay::resetOpenConnections()
@@ -80,7 +81,7 @@ void ResettingRelay::resetOpenConnections()
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-std::optional<ResettingRelay::Cut> ResettingRelay::takeReplyCut()
+std::optional<ResettingRelay::ReplyCut> ResettingRelay::takeReplyCut()
 {
     std::lock_guard lock(mutex_);
     if (!replyCut_ || !replyCut_())
@@ -116,30 +117,38 @@ void ResettingRelay::pump(int client, int server)
         ~Closing() { --open; }
     } closing { open_ };
     int const generation = resetGeneration_;
+    std::optional<ReplyCut> armed; // this connection's reply, to be cut once `passing` more bytes went
+    auto cutClient = [&](Cut cut) {
+        ++cuts_;
+        if (cut == Cut::reset)
+            resetSocket(client);
+        else
+            ::close(client);
+        ::close(server);
+    };
     char buffer[65536];
     while (!stopping_) {
-        if (resetGeneration_ != generation) {
-            ++cuts_;
-            resetSocket(client);
-            ::close(server);
-            return;
-        }
+        if (resetGeneration_ != generation)
+            return cutClient(Cut::reset);
         pollfd sockets[] = { { client, POLLIN, 0 }, { server, POLLIN, 0 } };
         if (::poll(sockets, 2, 20) <= 0)
             continue;
         if (sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) {
-            if (auto cut = takeReplyCut()) {
-                ++cuts_;
-                if (*cut == Cut::reset)
-                    resetSocket(client);
-                else
-                    ::close(client);
-                ::close(server);
-                return;
-            }
+            if (!armed)
+                armed = takeReplyCut();
+            if (armed && armed->passing == 0)
+                return cutClient(armed->cut);
             ssize_t count = ::recv(server, buffer, sizeof buffer, 0);
-            if (count <= 0 || !sendAll(client, buffer, size_t(count)))
+            if (count <= 0)
                 break;
+            size_t forwarded = armed ? std::min(size_t(count), armed->passing) : size_t(count);
+            if (!sendAll(client, buffer, forwarded))
+                break;
+            if (armed && (armed->passing -= forwarded) == 0) {
+                // Let the bytes passed reach the client first: a reset drops what is still queued.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return cutClient(armed->cut);
+            }
         }
         if (sockets[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             ssize_t count = ::recv(client, buffer, sizeof buffer, 0);

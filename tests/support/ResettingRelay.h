@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -25,9 +26,10 @@ public:
     enum class Cut { reset, close };
 
     int port() const { return port_; }
-    /// The first bytes from the server that arrive while `when` holds are dropped and the client's
-    /// connection is cut instead: the server has acted, its answer never arrives. Once.
-    void cutInsteadOfReplyWhen(std::function<bool()> when, Cut cut = Cut::reset);
+    /// The server's bytes that arrive while `when` holds are cut short: the first `passing` of
+    /// them reach the client, then its connection is cut (by default at once: the server has
+    /// acted, its answer never arrives; or within a TLS handshake). Once.
+    void cutReplyWhen(std::function<bool()> when, Cut cut = Cut::reset, size_t passing = 0);
     /// Resets the client's side of every connection open now, and returns once they are (two
     /// seconds at most).
     void resetOpenConnections();
@@ -39,8 +41,12 @@ public:
 private:
     void acceptLoop();
     void pump(int client, int server);
+    struct ReplyCut {
+        Cut cut;
+        size_t passing;
+    };
     /// Whether the server's bytes now due are to be cut, and how.
-    std::optional<Cut> takeReplyCut();
+    std::optional<ReplyCut> takeReplyCut();
 
     int target_;
     int port_ = 0;
@@ -52,7 +58,7 @@ private:
     std::atomic<int> open_ { 0 };
     std::mutex mutex_;
     std::function<bool()> replyCut_;
-    Cut cut_ = Cut::reset;
+    ReplyCut cut_ { Cut::reset, 0 };
     std::vector<std::thread> pumps_;
     std::thread acceptor_;
 };

@@ -153,102 +153,10 @@ private:
     std::thread thread_;
 };
 
-/// Relays one connection on loopback to a server and cuts it once the server's answer has
-/// passed `passed` bytes: with a reset (a linger of zero) or a plain end of stream. Nothing is
-/// cut when `passed` is npos.
-class CuttingRelay {
-public:
-    enum class Cut { reset, endOfStream };
-
-    CuttingRelay(int serverPort, size_t passed, Cut cut)
-        : serverPort_(serverPort)
-        , passed_(passed)
-        , cut_(cut)
-    {
-        socket_ = test::listenOnLoopback(1, port_);
-        thread_ = std::thread([this] { relayOne(); });
-    }
-    ~CuttingRelay()
-    {
-        stopping_ = true;
-        ::shutdown(socket_, SHUT_RDWR);
-        thread_.join();
-        ::close(socket_);
-    }
-
-    std::string url(std::string const& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    static sockaddr_in loopback(int port)
-    {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(uint16_t(port));
-        return address;
-    }
-
-    void relayOne()
-    {
-        int client = ::accept(socket_, nullptr, nullptr);
-        if (client < 0)
-            return;
-        int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(serverPort_);
-        if (::connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-            pump(client, upstream);
-        ::close(upstream);
-        ::close(client);
-    }
-
-    void pump(int client, int upstream)
-    {
-        size_t answered = 0;
-        char buffer[16384];
-        pollfd ends[] = { { client, POLLIN, 0 }, { upstream, POLLIN, 0 } };
-        while (!stopping_) {
-            int ready = ::poll(ends, 2, 100);
-            if (ready < 0)
-                return;
-            for (int from = 0; from < 2; ++from) {
-                if (!(ends[from].revents & (POLLIN | POLLHUP | POLLERR)))
-                    continue;
-                ssize_t count = ::recv(ends[from].fd, buffer, sizeof buffer, 0);
-                if (count <= 0)
-                    return;
-                size_t forwarded = size_t(count);
-                bool const cuts = from == 1 && passed_ != std::string::npos && answered + forwarded > passed_;
-                if (cuts)
-                    forwarded = passed_ - answered;
-                if (from == 1)
-                    answered += forwarded;
-                ::send(ends[1 - from].fd, buffer, forwarded, MSG_NOSIGNAL);
-                if (cuts)
-                    return cutClient(client);
-            }
-        }
-    }
-
-    void cutClient(int client)
-    {
-        // Let the bytes passed reach the client first: a reset drops what is still queued.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (cut_ == Cut::reset) {
-            linger now { 1, 0 };
-            ::setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-        } else {
-            ::shutdown(client, SHUT_RDWR);
-        }
-    }
-
-    int serverPort_;
-    size_t passed_;
-    Cut cut_;
-    std::atomic<bool> stopping_ = false;
-    int socket_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
+std::string relayUrl(test::ResettingRelay const& relay, std::string const& path)
+{
+    return "https://127.0.0.1:" + std::to_string(relay.port()) + path;
+}
 
 struct NetIntegrationTest : ::testing::Test {
     static inline std::unique_ptr<server::StandInServer> server;
@@ -415,7 +323,7 @@ TEST_F(NetIntegrationTest, aPortWithNobodyListeningCannotConnect)
 
 TEST_F(NetIntegrationTest, aConnectionCutDuringTheHandshakeCannotConnectAndIsNotCalledUntrusted)
 {
-    using Cut = CuttingRelay::Cut;
+    using Cut = test::ResettingRelay::Cut;
     struct Case {
         char const* why;
         size_t passed;
@@ -424,22 +332,23 @@ TEST_F(NetIntegrationTest, aConnectionCutDuringTheHandshakeCannotConnectAndIsNot
     Case const cases[] = {
         { "reset before the server answers the client's hello", 0, Cut::reset },
         { "reset within the server's hello", 60, Cut::reset },
-        { "end of stream within the server's hello", 60, Cut::endOfStream },
+        { "end of stream within the server's hello", 60, Cut::close },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
         server->control().clearRequests();
-        CuttingRelay relay(server->port(), c.passed, c.cut);
+        test::ResettingRelay relay(server->port());
+        relay.cutReplyWhen([] { return true; }, c.cut, c.passed);
         auto session = net::Session::make(pinnedTo(*server));
-        auto response = send(*session, net::Request::get(relay.url("/net/ping")));
+        auto response = send(*session, net::Request::get(relayUrl(relay, "/net/ping")));
         EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::CannotConnect) << errorKind(response);
         EXPECT_EQ(response.status, 0);
         EXPECT_TRUE(server->control().requests().empty());
     }
 
-    CuttingRelay whole(server->port(), std::string::npos, Cut::reset);
+    test::ResettingRelay whole(server->port());
     auto session = net::Session::make(pinnedTo(*server));
-    auto response = send(*session, net::Request::get(whole.url("/net/ping")));
+    auto response = send(*session, net::Request::get(relayUrl(whole, "/net/ping")));
     EXPECT_EQ(errorKind(response), "none") << "the relay itself keeps the pinned server trusted";
     EXPECT_EQ(response.status, 200);
 }
@@ -499,7 +408,7 @@ TEST_F(NetIntegrationTest, aRequestNotSafeToRepeatIsNeverSentAgainOnceTheServerM
             auto log = server->control().requests();
             return std::count_if(log.begin(), log.end(), [](auto const& entry) { return entry.path == "/net/echo"; });
         };
-        relay.cutInsteadOfReplyWhen([&] { return echoes() > 0; }, c.cut);
+        relay.cutReplyWhen([&] { return echoes() > 0; }, c.cut);
 
         net::Request request;
         request.method = c.method;

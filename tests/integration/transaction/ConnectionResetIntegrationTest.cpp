@@ -94,7 +94,7 @@ TEST_F(ConnectionResetIntegrationTest, anApprovalOrASaveCutAfterTheServerActedGo
         ASSERT_TRUE(profile().success);
         auto const sentBefore = logged(path);
         auto const recordsBefore = records();
-        relay.cutInsteadOfReplyWhen([&] { return logged(path) > sentBefore; }, c.cut);
+        relay.cutReplyWhen([&] { return logged(path) > sentBefore; }, c.cut);
 
         RedeemReviewViewModel review(test::demoRedemption(3000));
         auto reply = await(c.approves ? review.approveTransaction(API) : review.saveTransaction(API));
@@ -119,7 +119,7 @@ TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItGoesOut
         ASSERT_TRUE(profile().success);
         stand->control().expireAccessTokens();
         auto const grantsBefore = stand->tokens().refreshGrantCount();
-        relay.cutInsteadOfReplyWhen([&] { return stand->tokens().refreshGrantCount() > grantsBefore; }, cut);
+        relay.cutReplyWhen([&] { return stand->tokens().refreshGrantCount() > grantsBefore; }, cut);
 
         // The refresh's answer is lost: the request that waited for it fails, and no one is signed out.
         auto lost = profile();
