@@ -704,8 +704,6 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
     EXPECT_EQ(turnedAway, 4);
 }
 
-
-
 // Connections that wait for bytes hold no worker: with slow senders (heads and bodies a byte at
 // a time) and far more idle connections than the server keeps, the screen is still read at once.
 TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
