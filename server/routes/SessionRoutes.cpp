@@ -36,11 +36,12 @@ std::optional<std::string> bearerToken(Request const& request)
 void addSessionRoutes(StandInServer& server)
 {
     // The app logs out locally whatever the reply, and at launch sends the logout with a token
-    // that may have expired meanwhile: so the logout ends the token when it is valid and
-    // answers success either way, rather than a 401 that would start a token refresh.
+    // that may have expired meanwhile: so the logout ends the sign-in of any token it knows
+    // (the refresh token and its grace too) and answers success either way, rather than a 401
+    // that would start a token refresh.
     server.router().add("POST", server.paths().data("/logout"), [&server](Request const& request) {
         if (auto token = bearerToken(request))
-            server.tokens().revokeAccessToken(*token);
+            server.tokens().endSession(*token);
         auto reply = server.fixture("logout.json");
         return success(dict::object(reply, "data"), dict::string(reply, "message").value_or("Logged out"));
     });
