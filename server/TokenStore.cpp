@@ -183,10 +183,13 @@ std::optional<std::string> TokenStore::bearerUser(Request const& request)
     return found->second.userId;
 }
 
-void TokenStore::endSession(std::string const& accessToken)
+void TokenStore::endSession(Request const& request)
 {
+    auto token = credentials(request, "Bearer");
+    if (!token)
+        return;
     std::lock_guard lock(mutex_);
-    if (auto found = accessTokens_.find(accessToken); found != accessTokens_.end())
+    if (auto found = accessTokens_.find(*token); found != accessTokens_.end())
         revokeFamily(found->second.family);
 }
 

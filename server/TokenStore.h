@@ -62,9 +62,9 @@ public:
     /// token is then used (the refresh that gave it is no longer answered again).
     std::optional<std::string> bearerUser(Request const& request);
 
-    /// Ends the sign-in of an access token, expired or not (a logout): every token of its family,
-    /// and the grace of its spent refresh tokens.
-    void endSession(std::string const& accessToken);
+    /// Ends the sign-in of the request's "Authorization: Bearer ..." token, expired or not (a
+    /// logout): every token of its family, and the grace of its spent refresh tokens.
+    void endSession(Request const& request);
     void expireAccessTokens();
     void expireRefreshTokens();
 

@@ -8,30 +8,7 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace server {
-
-namespace {
-
-// The access token of an "Authorization: Bearer <token>" header (the scheme in any letter case).
-std::optional<std::string> bearerToken(Request const& request)
-{
-    auto authorization = request.header("Authorization");
-    if (!authorization)
-        return std::nullopt;
-    auto blank = authorization->find(' ');
-    if (blank == std::string::npos)
-        return std::nullopt;
-    auto scheme = authorization->substr(0, blank);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (scheme != "bearer")
-        return std::nullopt;
-    return authorization->substr(blank + 1);
-}
-
-}
 
 void addSessionRoutes(StandInServer& server)
 {
@@ -40,8 +17,7 @@ void addSessionRoutes(StandInServer& server)
     // (the refresh token and its grace too) and answers success either way, rather than a 401
     // that would start a token refresh.
     server.router().add("POST", server.paths().data("/logout"), [&server](Request const& request) {
-        if (auto token = bearerToken(request))
-            server.tokens().endSession(*token);
+        server.tokens().endSession(request);
         auto reply = server.fixture("logout.json");
         return success(dict::object(reply, "data"), dict::string(reply, "message").value_or("Logged out"));
     });
