@@ -6,6 +6,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -79,41 +80,66 @@ bool TokenStore::hasClientCredential(Request const& request) const
     return given && !clientCredential_.empty() && *given == clientCredential_;
 }
 
+TokenStore::Clock::time_point TokenStore::now() const
+{
+    return Clock::now() + clockOffset_;
+}
+
 IssuedTokens TokenStore::issue(std::string const& userId)
 {
     std::lock_guard lock(mutex_);
-    auto now = Clock::now();
+    return issueLocked(userId, nextFamily_++);
+}
+
+IssuedTokens TokenStore::issueLocked(std::string const& userId, unsigned long long family)
+{
+    auto issuedAt = now();
     IssuedTokens tokens;
     tokens.accessToken = randomToken();
     tokens.refreshToken = randomToken();
     tokens.expiresIn = accessLifetime_.count();
-    accessTokens_[tokens.accessToken] = { userId, now + accessLifetime_ };
-    refreshTokens_[tokens.refreshToken] = { userId, now + refreshLifetime_ };
+    accessTokens_[tokens.accessToken] = { userId, issuedAt + accessLifetime_, family };
+    refreshTokens_[tokens.refreshToken] = { userId, issuedAt + refreshLifetime_, family };
     return tokens;
+}
+
+bool TokenStore::isUnused(IssuedTokens const& pair) const
+{
+    auto access = accessTokens_.find(pair.accessToken);
+    return refreshTokens_.contains(pair.refreshToken) && access != accessTokens_.end() && !access->second.used;
+}
+
+void TokenStore::revokeFamily(unsigned long long family)
+{
+    auto ofFamily = [family](auto const& entry) { return entry.second.family == family; };
+    std::erase_if(accessTokens_, ofFamily);
+    std::erase_if(refreshTokens_, ofFamily);
+    std::erase_if(spentRefreshTokens_, ofFamily);
 }
 
 std::optional<IssuedTokens> TokenStore::refresh(std::string const& refreshToken)
 {
-    std::string userId;
-    {
-        std::lock_guard lock(mutex_);
-        ++refreshGrants_;
-        auto now = Clock::now();
-        std::erase_if(spentRefreshTokens_, [now](auto const& spent) { return spent.second.graceEnd <= now; });
-        if (auto spent = spentRefreshTokens_.find(refreshToken); spent != spentRefreshTokens_.end())
-            return spent->second.issued;
-        auto found = refreshTokens_.find(refreshToken);
-        if (found == refreshTokens_.end())
-            return std::nullopt;
-        bool isValid = found->second.expiry > now;
-        userId = found->second.userId;
-        refreshTokens_.erase(found);
-        if (!isValid)
-            return std::nullopt;
-    }
-    auto issued = issue(userId);
     std::lock_guard lock(mutex_);
-    spentRefreshTokens_[refreshToken] = { issued, Clock::now() + refreshGrace_ };
+    ++refreshGrants_;
+    auto at = now();
+    std::erase_if(spentRefreshTokens_, [at](auto const& spent) { return spent.second.expiry <= at; });
+    if (auto spent = spentRefreshTokens_.find(refreshToken); spent != spentRefreshTokens_.end()) {
+        // The holder whose answer was lost asks again before anyone used what it gave.
+        if (at < spent->second.graceEnd && isUnused(spent->second.issued))
+            return spent->second.issued;
+        // A replay: whoever holds the family's tokens now may not be the person signed in.
+        revokeFamily(spent->second.family);
+        return std::nullopt;
+    }
+    auto found = refreshTokens_.find(refreshToken);
+    if (found == refreshTokens_.end())
+        return std::nullopt;
+    auto grant = found->second;
+    refreshTokens_.erase(found);
+    if (grant.expiry <= at)
+        return std::nullopt;
+    auto issued = issueLocked(grant.userId, grant.family);
+    spentRefreshTokens_[refreshToken] = { issued, grant.family, at + refreshGrace_, std::max(grant.expiry, at + refreshGrace_) };
     return issued;
 }
 
@@ -121,6 +147,12 @@ void TokenStore::setRefreshGrace(std::chrono::milliseconds grace)
 {
     std::lock_guard lock(mutex_);
     refreshGrace_ = grace;
+}
+
+void TokenStore::advanceClock(std::chrono::milliseconds by)
+{
+    std::lock_guard lock(mutex_);
+    clockOffset_ += by;
 }
 
 int TokenStore::refreshGrantCount() const
@@ -133,29 +165,38 @@ std::optional<std::string> TokenStore::userForAccessToken(std::string const& acc
 {
     std::lock_guard lock(mutex_);
     auto found = accessTokens_.find(accessToken);
-    if (found == accessTokens_.end() || found->second.expiry <= Clock::now())
+    if (found == accessTokens_.end() || found->second.expiry <= now())
         return std::nullopt;
     return found->second.userId;
 }
 
-std::optional<std::string> TokenStore::bearerUser(Request const& request) const
+std::optional<std::string> TokenStore::bearerUser(Request const& request)
 {
     auto token = credentials(request, "Bearer");
     if (!token)
         return std::nullopt;
-    return userForAccessToken(*token);
+    std::lock_guard lock(mutex_);
+    auto found = accessTokens_.find(*token);
+    if (found == accessTokens_.end() || found->second.expiry <= now())
+        return std::nullopt;
+    found->second.used = true;
+    return found->second.userId;
 }
 
-void TokenStore::revokeAccessToken(std::string const& accessToken)
+void TokenStore::endSession(Request const& request)
 {
+    auto token = credentials(request, "Bearer");
+    if (!token)
+        return;
     std::lock_guard lock(mutex_);
-    accessTokens_.erase(accessToken);
+    if (auto found = accessTokens_.find(*token); found != accessTokens_.end())
+        revokeFamily(found->second.family);
 }
 
 void TokenStore::expireAccessTokens()
 {
     std::lock_guard lock(mutex_);
-    auto past = Clock::now() - std::chrono::seconds(1);
+    auto past = now() - std::chrono::seconds(1);
     for (auto& [token, grant] : accessTokens_)
         grant.expiry = past;
 }
@@ -163,7 +204,7 @@ void TokenStore::expireAccessTokens()
 void TokenStore::expireRefreshTokens()
 {
     std::lock_guard lock(mutex_);
-    auto past = Clock::now() - std::chrono::seconds(1);
+    auto past = now() - std::chrono::seconds(1);
     for (auto& [token, grant] : refreshTokens_)
         grant.expiry = past;
     spentRefreshTokens_.clear();

@@ -551,6 +551,8 @@ std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
     // again on its own after a kept connection died, so it gets a connection no earlier one used.
     if (transfer.unsafe && transfer.bodySize == 0)
         curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    if (request.freshConnection)
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
 
     for (auto const& [name, value] : request.headers) {
         std::string field = withoutLineBreaks(name);

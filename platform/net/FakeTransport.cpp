@@ -64,7 +64,7 @@ TaskId FakeTransport::start(Request request, Completion completion)
         return id;
     }
 
-    Recorded recorded { request.method, request.url, request.headers, request.body, {}, request.timeout };
+    Recorded recorded { request.method, request.url, request.headers, request.body, {}, request.timeout, request.freshConnection };
     if (request.bodyFile) {
         recorded.bodyFilePath = request.bodyFile->path();
         recorded.body = readFile(recorded.bodyFilePath);

@@ -45,6 +45,7 @@ public:
         /// The file the body was streamed from; empty for a body in memory.
         std::string bodyFilePath;
         double timeout = 0;
+        bool freshConnection = false;
     };
     using Handler = std::function<FakeReply(Recorded const&)>;
 

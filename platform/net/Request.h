@@ -29,6 +29,9 @@ struct Request {
     std::shared_ptr<TemporaryFile const> bodyFile;
     /// Seconds without any data before the exchange fails as timed out; 0: the session's.
     double timeout = 0;
+    /// Goes out on a connection of its own, never on one an earlier exchange kept open (a repeat
+    /// after a connection was cut, which may have left others to the same host dead as well).
+    bool freshConnection = false;
     /// Runs on the transport's worker with each reply that came with a status (not after a
     /// transport error), before the completion is posted; its value reaches the completion as
     /// `Response::parsed`, so that the main thread never parses a large body. It must touch

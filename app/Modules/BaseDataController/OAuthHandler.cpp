@@ -105,22 +105,59 @@ void OAuthHandler::tokens(std::shared_ptr<net::Session> const& session)
         return std::make_shared<RefreshedTokens>(RefreshedTokens { nonEmptyText(reply, "access_token"),
             nonEmptyText(reply, "refresh_token"), nonEmptyText(reply, "token_type") });
     };
-    session->dataTask(std::move(request), net::Validation::None, [self = shared_from_this(), signedIn](net::Response const& response) {
-        self->isRefreshing_ = false;
-        noteConnectionOutcome(response);
-        bool discarded = response.error
-            && (response.error->kind == net::Error::Kind::SessionInvalidated
-                || response.error->kind == net::Error::Kind::Cancelled);
-        if (!discarded && (response.status == 503 || (response.error && !response.hasResponse()))) {
-            self->serverUnreachable(response.status == 503, signedIn);
-            return;
-        }
-        if (response.error || response.status != 200 || !response.parsed) {
-            self->refreshFinished(false, discarded, {});
-            return;
-        }
-        self->refreshFinished(true, false, *std::static_pointer_cast<RefreshedTokens>(response.parsed));
-    });
+    sendRefresh(session, std::move(request), signedIn, 0);
+}
+
+void OAuthHandler::sendRefresh(std::shared_ptr<net::Session> const& session, net::Request request,
+    RefreshedTokens const& signedIn, int repeats)
+{
+    auto grant = request;
+    std::weak_ptr<net::Session> weakSession = session;
+    session->dataTask(std::move(request), net::Validation::None,
+        [self = shared_from_this(), weakSession, grant = std::move(grant), signedIn, repeats](net::Response const& response) {
+            noteConnectionOutcome(response);
+            bool discarded = response.error
+                && (response.error->kind == net::Error::Kind::SessionInvalidated
+                    || response.error->kind == net::Error::Kind::Cancelled);
+            bool unanswered = !discarded && response.error && !response.hasResponse();
+            // The server may have granted it and spent the refresh token: only the same grant, while
+            // the server still answers it with the pair it issued, keeps the sign-in. Once one try
+            // went unanswered that way, every later one that goes unanswered leaves it as unsure.
+            bool mayBeGranted = unanswered && (repeats > 0 || response.error->kind == net::Error::Kind::OutcomeUnknown);
+            if (mayBeGranted && repeats < maxRefreshRepeats) {
+                self->repeatRefresh(weakSession, grant, signedIn, repeats + 1);
+                return;
+            }
+            self->isRefreshing_ = false;
+            if (unanswered || (!discarded && response.status == 503)) {
+                self->serverUnreachable(response.status == 503, signedIn);
+                return;
+            }
+            if (response.error || response.status != 200 || !response.parsed) {
+                self->refreshFinished(false, discarded, {});
+                return;
+            }
+            self->refreshFinished(true, false, *std::static_pointer_cast<RefreshedTokens>(response.parsed));
+        });
+}
+
+void OAuthHandler::repeatRefresh(std::weak_ptr<net::Session> const& weakSession, net::Request grant,
+    RefreshedTokens const& signedIn, int repeat)
+{
+    // At once, then after a short pause each, so that every try lands well inside the server's grace.
+    static constexpr double pauses[maxRefreshRepeats] = { 0, 1, 2 };
+    grant.freshConnection = true;
+    grant.timeout = refreshRepeatTimeout;
+    dispatch::MainQueue::main().asyncAfter(pauses[repeat - 1],
+        [self = shared_from_this(), weakSession, grant = std::move(grant), signedIn, repeat]() mutable {
+            auto session = weakSession.lock();
+            if (!session || session->isInvalidated()) {
+                self->isRefreshing_ = false;
+                self->refreshFinished(false, true, {});
+                return;
+            }
+            self->sendRefresh(session, std::move(grant), signedIn, repeat);
+        });
 }
 
 void OAuthHandler::serverUnreachable(bool unavailable, RefreshedTokens const& signedIn)

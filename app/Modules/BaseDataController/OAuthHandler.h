@@ -27,10 +27,14 @@ namespace plenwick {
 ///   happened since) is sent again at once with the stored one, and refreshes nothing.
 /// A refused refresh ends every waiting request without a reply (its stream completes empty)
 /// and tells the data environment once (`sessionRefused`: the app logs out locally and says
-/// "Your session has expired. Please login to continue." for 2.5 s). A refresh that meets an
-/// outage (a 503, or no reply at all) refuses nothing: the sign-in's tokens are stored again, the
-/// waiting requests fail without being sent again, a 503 tells the environment
-/// (`refreshUnavailable`), and the next 401 refreshes anew. A 401 for a discarded (invalidated)
+/// "Your session has expired. Please login to continue." for 2.5 s). A refresh whose reply was
+/// lost after it went out (an unknown outcome) may have been granted, spending the refresh token:
+/// the same grant is sent again at once on a fresh connection, up to three times within a few
+/// seconds, inside the server's grace for a lost answer, while the waiting requests stay waiting;
+/// only a refusal ends the sign-in. A refresh that meets an outage (a 503, or no reply at all, the
+/// repeats included) refuses nothing: the sign-in's tokens are stored again, the waiting requests
+/// fail without being sent again, a 503 tells the environment (`refreshUnavailable`), and the
+/// next 401 refreshes anew. A 401 for a discarded (invalidated)
 /// session ends its request without a reply and starts nothing. A 503 on a request tells the
 /// environment (`serviceUnavailable`).
 ///
@@ -68,9 +72,20 @@ private:
         Completion completion);
     /// Sends the refresh-token grant over `session` and reports on the main thread.
     void tokens(std::shared_ptr<net::Session> const& session);
+    /// Sends `request`, the grant, as try `repeats` + 1 (0: the first), and decides on its reply.
+    void sendRefresh(std::shared_ptr<net::Session> const& session, net::Request request, RefreshedTokens const& signedIn,
+        int repeats);
+    /// Sends the same grant again, on a fresh connection, after the pause of try `repeat`.
+    void repeatRefresh(std::weak_ptr<net::Session> const& session, net::Request grant, RefreshedTokens const& signedIn,
+        int repeat);
     void refreshFinished(bool succeeded, bool sessionDiscarded, RefreshedTokens const& tokens);
     /// The refresh met an outage (`unavailable`: a 503): `signedIn` are the tokens it replaced.
     void serverUnreachable(bool unavailable, RefreshedTokens const& signedIn);
+
+    /// Repeats of a grant whose reply was lost, and how long each waits for data: the last one
+    /// ends well inside the server's 30 s grace.
+    static constexpr int maxRefreshRepeats = 3;
+    static constexpr double refreshRepeatTimeout = 5;
 
     bool isRefreshing_ = false;
     std::vector<Completion> requestsToRetry_;

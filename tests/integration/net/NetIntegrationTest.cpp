@@ -241,6 +241,20 @@ TEST_F(NetIntegrationTest, aPinnedRequestIsAccepted)
     }
 }
 
+TEST_F(NetIntegrationTest, aRequestThatAsksForAFreshConnectionGetsOneThoughAKeptOneIsFree)
+{
+    test::ResettingRelay relay(server->port());
+    auto session = net::Session::make(pinnedTo(*server));
+    for (int index = 0; index < 2; ++index)
+        ASSERT_EQ(send(*session, net::Request::get(relayUrl(relay, "/net/ping"))).status, 200);
+    ASSERT_EQ(relay.connections(), 1) << "the second went on the kept connection";
+
+    auto fresh = net::Request::get(relayUrl(relay, "/net/ping"));
+    fresh.freshConnection = true;
+    EXPECT_EQ(send(*session, fresh).status, 200);
+    EXPECT_EQ(relay.connections(), 2);
+}
+
 TEST_F(NetIntegrationTest, aServerWithAnotherCertificateIsRefusedBeforeTheRequestIsSent)
 {
     server::StandInServer other(server::StandInServer::Options {});

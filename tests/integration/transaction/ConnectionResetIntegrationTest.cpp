@@ -1,6 +1,7 @@
 // Requests that the server may have acted on, over pinned HTTPS through a relay that cuts the
-// connection after the server acted and before its answer: each goes out once, the app says what
-// it knows, and the sign-in holds. A connection cut before the request went out is no such case.
+// connection after the server acted and before its answer: each goes out once (a refresh goes
+// again, and the server answers it with what it granted), the app says what it knows, and the
+// sign-in holds. A connection cut before the request went out is no such case.
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace plenwick;
 
@@ -110,7 +112,7 @@ TEST_F(ConnectionResetIntegrationTest, anApprovalOrASaveCutAfterTheServerActedGo
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 
-TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItGoesOutOnceAndTheSignInHolds)
+TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItIsRepeatedAtOnceAndTheSignInHoldsPastTheGrace)
 {
     using Cut = test::ResettingRelay::Cut;
     auto const tokenPath = stand->paths().token("/oauth/token");
@@ -119,24 +121,28 @@ TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItGoesOut
         ASSERT_TRUE(profile().success);
         stand->control().expireAccessTokens();
         auto const grantsBefore = stand->tokens().refreshGrantCount();
+        auto const cutsBefore = relay.cuts();
         relay.cutReplyWhen([&] { return stand->tokens().refreshGrantCount() > grantsBefore; }, cut);
 
-        // The refresh's answer is lost: the request that waited for it fails, and no one is signed out.
-        auto lost = profile();
-        EXPECT_FALSE(lost.success);
-        EXPECT_EQ(lost.message, failedText);
-        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 1) << "one refresh on the wire";
-        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
-        EXPECT_FALSE(ZORVUserDefault::refreshToken().empty());
+        // The refresh's answer is lost: the same grant goes again at once, inside the server's
+        // grace, and the request that waited goes through with the pair the server issued.
+        auto waited = profile();
+        EXPECT_TRUE(waited.success) << waited.message;
+        EXPECT_EQ(relay.cuts(), cutsBefore + 1);
+        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 2) << "the grant and its repeat";
 
-        // The next request refreshes again with the same refresh token and gets the pair the
-        // server already issued.
-        auto next = profile();
-        EXPECT_TRUE(next.success) << next.message;
-        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 2);
+        // 40 s on, long past the grace: the sign-in holds, and the next expiry refreshes it.
+        stand->tokens().advanceClock(std::chrono::seconds(40));
+        clock.advance(40);
+        auto later = profile();
+        EXPECT_TRUE(later.success) << later.message;
+        stand->control().expireAccessTokens();
+        auto refreshed = profile();
+        EXPECT_TRUE(refreshed.success) << refreshed.message;
+        EXPECT_EQ(stand->tokens().refreshGrantCount(), grantsBefore + 3);
         EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
     }
-    EXPECT_EQ(logged(tokenPath), 4u);
+    EXPECT_EQ(logged(tokenPath), 6u);
 }
 
 TEST_F(ConnectionResetIntegrationTest, aKeptConnectionResetBeforeTheRequestWentOutIsReplacedAndTheRequestSucceeds)

@@ -49,6 +49,31 @@ protected:
         return client->Post(server.paths().token("/oauth/token"), { { "Authorization", "Basic " + basic } }, form);
     }
 
+    httplib::Result refresh(std::string const& refreshToken)
+    {
+        return token({ { "grant_type", "refresh_token" }, { "refresh_token", refreshToken } });
+    }
+
+    /// The tokens of a 200 token reply.
+    static std::optional<server::IssuedTokens> pair(httplib::Result const& result)
+    {
+        if (!result || result->status != 200)
+            return std::nullopt;
+        auto body = dict::parse(result->body).value_or(Dict());
+        server::IssuedTokens tokens;
+        tokens.accessToken = dict::string(body, "access_token").value_or("");
+        tokens.refreshToken = dict::string(body, "refresh_token").value_or("");
+        tokens.tokenType = dict::string(body, "token_type").value_or("");
+        tokens.expiresIn = dict::integer(body, "expires_in").value_or(0);
+        return tokens;
+    }
+
+    httplib::Result logout(std::string const& accessToken)
+    {
+        return client->Post(server.paths().data("/logout"), { { "Authorization", "bearer " + accessToken } }, "{}",
+            "application/json");
+    }
+
     /// Tokens issued for a user, as a sign-in grant would.
     server::IssuedTokens signIn() { return server.tokens().issue("demo.investor"); }
 
@@ -71,7 +96,7 @@ Dict json(httplib::Result const& result)
 TEST_F(StandInServerTest, theRefreshGrantReplacesBothTokensOnce)
 {
     auto issued = signIn();
-    auto refreshed = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
+    auto refreshed = refresh(issued.refreshToken);
     ASSERT_TRUE(refreshed);
     ASSERT_EQ(refreshed->status, 200);
     auto body = json(refreshed);
@@ -82,17 +107,77 @@ TEST_F(StandInServerTest, theRefreshGrantReplacesBothTokensOnce)
     EXPECT_NE(dict::string(body, "refresh_token").value_or(""), issued.refreshToken);
     EXPECT_EQ(profile(access)->status, 200);
     EXPECT_EQ(json(profile(access))["data"]["userId"], "demo.investor");
+}
 
-    // A client that never got the answer asks again: within the grace it gets the same pair.
-    auto again = token({ { "grant_type", "refresh_token" }, { "refresh_token", issued.refreshToken } });
-    ASSERT_EQ(again->status, 200);
-    EXPECT_EQ(json(again), body);
+// A spent refresh token is answered again only for the holder whose answer was lost: while the
+// pair it gave is unused and within the grace. Any other use is a replay and ends the sign-in
+// (every token of the family); so does the logout.
+TEST_F(StandInServerTest, aSpentRefreshTokenGetsItsPairAgainOnlyWhileUnusedAndOtherwiseEndsTheSignIn)
+{
+    using Pair = server::IssuedTokens;
+    struct Case {
+        char const* what;
+        // What happens between the refresh (`first` gave `second`) and the repeat of it; may
+        // issue a third pair.
+        std::function<std::optional<Pair>(Pair const& first, Pair const& second)> between;
+        int repeatStatus;
+        bool signInLives;
+    };
+    auto const nothing = [](Pair const&, Pair const&) -> std::optional<Pair> { return std::nullopt; };
+    Case const cases[] = {
+        { "holder repeats within the grace", nothing, 200, true },
+        { "another presenter after the holder used the access token",
+            [&](Pair const&, Pair const& second) -> std::optional<Pair> {
+                EXPECT_EQ(profile(second.accessToken)->status, 200);
+                return std::nullopt;
+            },
+            400, false },
+        { "another presenter after the holder refreshed again",
+            [&](Pair const&, Pair const& second) -> std::optional<Pair> { return pair(refresh(second.refreshToken)); },
+            400, false },
+        { "reuse after the grace",
+            [&](Pair const&, Pair const&) -> std::optional<Pair> {
+                server.tokens().advanceClock(31s);
+                return std::nullopt;
+            },
+            400, false },
+        { "repeat after the logout",
+            [&](Pair const&, Pair const& second) -> std::optional<Pair> {
+                EXPECT_EQ(logout(second.accessToken)->status, 200);
+                return std::nullopt;
+            },
+            400, false },
+        { "repeat after a logout with the first, expired, access token",
+            [&](Pair const& first, Pair const&) -> std::optional<Pair> {
+                server.control().expireAccessTokens();
+                EXPECT_EQ(logout(first.accessToken)->status, 200);
+                return std::nullopt;
+            },
+            400, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto first = signIn();
+        auto second = pair(refresh(first.refreshToken));
+        ASSERT_TRUE(second);
+        auto third = c.between(first, *second);
 
-    server.tokens().setRefreshGrace(0ms);
-    auto next = dict::string(body, "refresh_token").value_or("");
-    ASSERT_EQ(token({ { "grant_type", "refresh_token" }, { "refresh_token", next } })->status, 200);
-    auto late = token({ { "grant_type", "refresh_token" }, { "refresh_token", next } });
-    EXPECT_EQ(late->status, 400) << "a used refresh token is spent after the grace";
+        auto repeat = refresh(first.refreshToken);
+        ASSERT_TRUE(repeat);
+        EXPECT_EQ(repeat->status, c.repeatStatus);
+        if (c.repeatStatus == 200) {
+            EXPECT_EQ(pair(repeat)->toDict(), second->toDict()) << "the pair already issued";
+        }
+
+        // Whatever the family has issued works, or none of it does.
+        std::vector<Pair> family { *second };
+        if (third)
+            family.push_back(*third);
+        for (auto const& tokens : family)
+            EXPECT_EQ(profile(tokens.accessToken)->status, c.signInLives ? 200 : 401);
+        EXPECT_EQ(server.tokens().userForAccessToken(first.accessToken).has_value(), c.signInLives);
+        EXPECT_EQ(refresh(family.back().refreshToken)->status, c.signInLives ? 200 : 400);
+    }
 }
 
 TEST_F(StandInServerTest, theTokenEndpointChecksTheClientCredentialAndTheGrant)

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 
 using namespace plenwick;
 using test::dataUrl;
@@ -290,6 +292,117 @@ TEST_F(OAuthHandlerTest, aRefreshThatMeetsAnOutageKeepsTheSignInAndTheNextReques
         EXPECT_TRUE(after.values().front().success);
         EXPECT_EQ(ZORVUserDefault::getAccessToken(), "NEW");
         EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+    }
+}
+
+// A refresh whose reply was lost after it went out may have been granted: the same grant goes again
+// at once on a fresh connection (three repeats at most) while the requests wait, and only a
+// refusal signs the investor out.
+TEST_F(OAuthHandlerTest, aRefreshWhoseReplyWasLostIsRepeatedWhileTheRequestsWaitAndOnlyARefusalSignsOut)
+{
+    enum class Outcome { refreshed, signedOut, keptSignIn };
+    auto const lost = net::FakeReply::failure(net::Error::Kind::OutcomeUnknown);
+    auto const granted = net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer"})");
+    auto const refused = net::FakeReply::json(R"({"error":"invalid_grant"})", 400);
+    struct Case {
+        char const* what;
+        std::vector<net::FakeReply> refreshReplies;
+        Outcome outcome;
+    };
+    Case const cases[] = {
+        { "lost once, then answered", { lost, granted }, Outcome::refreshed },
+        { "lost, then no connection twice, then answered",
+            { lost, net::FakeReply::failure(net::Error::Kind::CannotConnect), lost, granted }, Outcome::refreshed },
+        { "lost, then refused", { lost, refused }, Outcome::signedOut },
+        { "lost every time", { lost, lost, lost, lost }, Outcome::keptSignIn },
+    };
+    auto screen = std::make_shared<ui::ViewController>();
+    shell.delegate->window->setRootViewController(screen);
+    ui::testing::Driver driver(*shell.delegate->window);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZORVUserDefault::saveAppState("sessionActive");
+        shell.signIn("OLD", "R1");
+        serve(granted);
+        auto dataServer = shell.handler;
+        auto replies = std::make_shared<std::deque<net::FakeReply>>(c.refreshReplies.begin(), c.refreshReplies.end());
+        shell.handler = [dataServer, replies](net::FakeTransport::Recorded const& request) {
+            if (!isTokenRequest(request) || replies->empty())
+                return dataServer(request);
+            auto reply = replies->front();
+            replies->pop_front();
+            reply.delay = 1;
+            return reply;
+        };
+        auto const sentBefore = shell.requests().size();
+        auto sentSince = [&] {
+            auto sent = shell.requests();
+            return std::vector<net::FakeTransport::Recorded>(sent.begin() + std::ptrdiff_t(sentBefore), sent.end());
+        };
+        auto grantCount = [&] {
+            auto sent = sentSince();
+            return size_t(std::count_if(sent.begin(), sent.end(), isTokenRequest));
+        };
+        // Moves the clock on in short steps (the pauses between repeats) until `done`.
+        auto advanceUntil = [&](auto done) {
+            for (int step = 0; step < 40; ++step) {
+                if (test::runMainQueueUntil(done, 0.01))
+                    return true;
+                shell.clock.advance(0.25);
+            }
+            return false;
+        };
+
+        Recorder<DataReply> first(request(EndPointUrl::folioList));
+        Recorder<DataReply> second(request(EndPointUrl::portfolio));
+        std::optional<Recorder<DataReply>> joining;
+        for (size_t grant = 1; grant <= c.refreshReplies.size(); ++grant) {
+            ASSERT_TRUE(advanceUntil([&] { return grantCount() == grant; }));
+            EXPECT_TRUE(shell.oAuthHandler()->isRefreshing());
+            EXPECT_FALSE(first.completed() || second.completed()) << "the requests wait for the repeat";
+            if (grant == 2) // a request made meanwhile joins them
+                joining.emplace(request(EndPointUrl::notifications));
+        }
+        ASSERT_TRUE(advanceUntil([&] { return first.completed() && second.completed() && joining->completed(); }));
+        driver.settle();
+
+        std::vector<std::string> bodies;
+        size_t freshConnections = 0;
+        for (auto const& sent : sentSince()) {
+            if (!isTokenRequest(sent))
+                continue;
+            bodies.push_back(sent.body);
+            EXPECT_EQ(sent.headers.value("Authorization"), "Basic " + ZORVUserDefault::clientCredential());
+            if (sent.freshConnection) {
+                ++freshConnections;
+                EXPECT_LE(sent.timeout, 5) << "every repeat ends well inside the server's grace";
+            }
+        }
+        EXPECT_EQ(bodies, std::vector<std::string>(c.refreshReplies.size(), "grant_type=refresh_token&refresh_token=R1"))
+            << "the same grant each time, three repeats at most";
+        EXPECT_EQ(freshConnections, c.refreshReplies.size() - 1) << "each repeat on a connection of its own";
+        EXPECT_FALSE(shell.oAuthHandler() && shell.oAuthHandler()->isRefreshing());
+        for (auto* recorder : { &first, &second, &*joining }) {
+            switch (c.outcome) {
+            case Outcome::refreshed:
+                ASSERT_EQ(recorder->values().size(), 1u);
+                EXPECT_TRUE(recorder->values().front().success);
+                break;
+            case Outcome::signedOut:
+                EXPECT_TRUE(recorder->values().empty());
+                break;
+            case Outcome::keptSignIn:
+                EXPECT_EQ(recorder->values(), (std::vector<DataReply> { { false, "Some error occurred, Please try again.", std::nullopt } }));
+                break;
+            }
+        }
+        EXPECT_EQ(ZORVUserDefault::getAppState(), c.outcome == Outcome::signedOut ? "loggedOut" : "sessionActive");
+        EXPECT_EQ(driver.isTextShown(expiredMessage), c.outcome == Outcome::signedOut);
+        EXPECT_EQ(ZORVUserDefault::refreshToken(),
+            c.outcome == Outcome::refreshed ? "R2" : c.outcome == Outcome::signedOut ? "" : "R1");
+        driver.advance(3); // the toast goes
+        if (c.outcome == Outcome::signedOut)
+            shell.delegate->window->setRootViewController(screen);
     }
 }
 
