@@ -4,14 +4,25 @@
 
 namespace server {
 
-std::string FolioDraftStore::keep(std::string const& userId, Dict folio)
+std::string FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
 {
     std::lock_guard lock(mutex_);
     if (!folio.is_object())
         folio = Dict::object();
-    auto given = dict::string(folio, "id").value_or("");
-    auto found = drafts_.find(given);
-    auto id = found != drafts_.end() && found->second.userId == userId ? given : "NF" + std::to_string(nextId_++);
+    auto mine = [&](std::string const& id) {
+        auto found = drafts_.find(id);
+        return found != drafts_.end() && found->second.userId == userId;
+    };
+    auto id = dict::string(folio, "id").value_or("");
+    if (!mine(id) && !saveKey.empty()) {
+        // A save whose answer was lost and is sent again names no id yet: its key finds the draft.
+        auto& keyed = keys_[{ userId, saveKey }];
+        if (!mine(keyed))
+            keyed = "NF" + std::to_string(nextId_++);
+        id = keyed;
+    } else if (!mine(id)) {
+        id = "NF" + std::to_string(nextId_++);
+    }
     folio["id"] = id;
     drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
     return id;

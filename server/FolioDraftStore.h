@@ -30,8 +30,10 @@ struct DraftFolio {
 class FolioDraftStore {
 public:
     /// A save: a body whose "id" names one of the investor's drafts replaces it, today; any other
-    /// body is kept as a new draft under a new id. Returns the id.
-    std::string keep(std::string const& userId, Dict folio);
+    /// body is kept as a new draft under a new id, unless a save under the same `saveKey` (the
+    /// app's key for one folio) kept a draft that is still there: that draft is replaced. Returns
+    /// the id.
+    std::string keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
     /// Adds a draft of the fixtures under its own id (an id already kept is left as it is).
     void seed(DraftFolio draft);
     std::optional<DraftFolio> find(std::string const& userId, std::string const& id) const;
@@ -45,6 +47,7 @@ private:
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;
     std::map<std::string, DraftFolio> drafts_;
+    std::map<std::pair<std::string, std::string>, std::string> keys_; // (user ID, save key) -> id
 };
 
 }

@@ -184,4 +184,22 @@ void TransactionStore::rememberApproval(std::string const& userId, std::string c
     approvals_.try_emplace({ userId, key }, std::move(answer));
 }
 
+std::optional<std::string> TransactionStore::savedUnder(std::string const& userId, std::string const& key) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = saves_.find({ userId, key });
+    if (found == saves_.end())
+        return std::nullopt;
+    auto record = transactions_.find(found->second);
+    if (record == transactions_.end() || record->second.userId != userId)
+        return std::nullopt;
+    return found->second;
+}
+
+void TransactionStore::rememberSave(std::string const& userId, std::string const& key, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    saves_[{ userId, key }] = id;
+}
+
 }

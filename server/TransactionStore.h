@@ -70,6 +70,10 @@ public:
     std::optional<Dict> firstApproval(std::string const& userId, std::string const& key) const;
     /// Keeps the answer of a successful approve under `key`; a key already kept keeps its first.
     void rememberApproval(std::string const& userId, std::string const& key, Dict answer);
+    /// The id of the investor's record that a save under `key` kept, while that record exists.
+    std::optional<std::string> savedUnder(std::string const& userId, std::string const& key) const;
+    /// Ties `key` to the record a save under it kept.
+    void rememberSave(std::string const& userId, std::string const& key, std::string const& id);
 
 private:
     StoredTransaction* mine(std::string const& userId, std::string const& id);
@@ -80,6 +84,7 @@ private:
     unsigned long long sequence_ = 0;
     std::map<std::string, StoredTransaction> transactions_;
     std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> first answer
+    std::map<std::pair<std::string, std::string>, std::string> saves_; // (user ID, key) -> id
 };
 
 }

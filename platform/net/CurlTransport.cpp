@@ -630,7 +630,7 @@ void CurlTransport::Worker::collectFinished()
             continue;
         Response response;
         if (transfer->leftOrigin) {
-            response.error = Error { Error::Kind::Other, "a redirect to another scheme, host or port was refused" };
+            response.error = Error { Error::Kind::RedirectRefused, "a redirect to another scheme, host or port was refused" };
         } else if (code == CURLE_OK) {
             response = std::move(transfer->response);
             long status = 0;

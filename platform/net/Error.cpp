@@ -19,6 +19,8 @@ std::string_view name(Error::Kind kind)
         return "sessionInvalidated";
     case Error::Kind::OutcomeUnknown:
         return "outcomeUnknown";
+    case Error::Kind::RedirectRefused:
+        return "redirectRefused";
     case Error::Kind::Other:
         return "other";
     }

@@ -28,6 +28,9 @@ struct Error {
         /// A request that is not safe to repeat may have reached the server, and the connection
         /// ended before its answer: it may have taken effect. It is not sent again.
         OutcomeUnknown,
+        /// A redirect to another scheme, host or port was refused before anything went there: the
+        /// server asked replied with the redirect alone.
+        RedirectRefused,
         Other,
     };
 

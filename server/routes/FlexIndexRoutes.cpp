@@ -111,7 +111,7 @@ void addFlexIndexRoutes(StandInServer& server)
             return success(rules, fixtureMessage(flexIndex(server), "success"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/save"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/flex-index/save", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
             if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
                 return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
@@ -121,7 +121,7 @@ void addFlexIndexRoutes(StandInServer& server)
             if (!id)
                 return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(flexIndex(server), "saved"));
-        }));
+        })));
     router.add("POST", paths.data("/transaction/flex-index/registration"),
         server.requireBearer(approvedOnce(server, "/transaction/flex-index/registration", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;

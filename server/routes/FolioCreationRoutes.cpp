@@ -152,7 +152,10 @@ void addFolioCreationRoutes(StandInServer& server)
             return failure(state->message("notFound"));
         if (!request.params.is_object())
             return failure(state->message("invalidFolio"));
-        auto id = state->server.folioDrafts().keep(userId, request.params);
+        auto folio = request.params;
+        auto key = dict::string(folio, saveKeyMember).value_or("");
+        folio.erase(saveKeyMember);
+        auto id = state->server.folioDrafts().keep(userId, std::move(folio), key);
         return success(Dict { { "id", id }, { "currStep", 1 } }, state->message("savedMessage"));
     }));
 

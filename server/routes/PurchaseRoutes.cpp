@@ -172,7 +172,7 @@ void addPurchaseRoutes(StandInServer& server)
             return schemeRules(server, request, userId);
         }));
     router.add("POST", paths.data("/transaction/purchase/save"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/purchase/save", [&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(purchase(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
@@ -181,7 +181,7 @@ void addPurchaseRoutes(StandInServer& server)
             if (!id)
                 return failure(fixtureMessage(purchase(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(purchase(server), "saved"));
-        }));
+        })));
     router.add("POST", paths.data("/transaction/purchase/approve"),
         server.requireBearer(approvedOnce(
             server, "/transaction/purchase/approve",

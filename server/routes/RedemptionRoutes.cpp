@@ -63,7 +63,7 @@ void addRedemptionRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/redemption"),
         server.requireBearer([&server](Request const& request, std::string const&) { return limits(server, request); }));
     router.add("POST", paths.data("/transaction/redemption/save"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/redemption/save", [&server](Request const& request, std::string const& userId) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(redemption(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
@@ -72,7 +72,7 @@ void addRedemptionRoutes(StandInServer& server)
             if (!id)
                 return failure(fixtureMessage(redemption(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(redemption(server), "saved"));
-        }));
+        })));
     router.add("POST", paths.data("/transaction/redemption/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (auto refused = redemptionRefusal(server, userId, request.params))

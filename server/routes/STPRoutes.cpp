@@ -26,9 +26,9 @@ void addSTPRoutes(StandInServer& server)
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/stp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, stpMessages); }));
-    router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
+    router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer(savedOnce(server, "/transaction/stp/save", [&server](Request const& request, std::string const& userId) {
         return savePlan(server, request, userId, stpMessages);
-    }));
+    })));
     router.add("POST", paths.data("/transaction/stp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {
             return approvePlan(server, request, userId, stpMessages, "sourceSchemeCode", "targetSchemeCode");

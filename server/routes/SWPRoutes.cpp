@@ -35,9 +35,9 @@ void addSWPRoutes(StandInServer& server)
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/swp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, swpMessages, allowsSWP); }));
-    router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer([&server](Request const& request, std::string const& userId) {
+    router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer(savedOnce(server, "/transaction/swp/save", [&server](Request const& request, std::string const& userId) {
         return savePlan(server, request, userId, swpMessages);
-    }));
+    })));
     // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/swp/approve", [&server](Request const& request, std::string const& userId) {

@@ -130,7 +130,7 @@ void addSipRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/sip"),
         server.requireBearer([&server](Request const& request, std::string const&) { return schemeRules(server, request); }));
     router.add("POST", paths.data("/transaction/sip/save"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/sip/save", [&server](Request const& request, std::string const& userId) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(sip(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
@@ -139,7 +139,7 @@ void addSipRoutes(StandInServer& server)
             if (!id)
                 return failure(fixtureMessage(sip(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "saved"));
-        }));
+        })));
     router.add("POST", paths.data("/transaction/sip/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/sip/approve",
             [&server](Request const& request, std::string const& userId) { return approveSip(server, request, userId); })));

@@ -95,7 +95,7 @@ void addSwitchRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/switch"),
         server.requireBearer([&server](Request const& request, std::string const& userId) { return limits(server, userId, request); }));
     router.add("POST", paths.data("/transaction/switch/save"),
-        server.requireBearer([&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/switch/save", [&server](Request const& request, std::string const& userId) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(switching(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
@@ -104,7 +104,7 @@ void addSwitchRoutes(StandInServer& server)
             if (!id)
                 return failure(fixtureMessage(switching(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(switching(server), "saved"));
-        }));
+        })));
     router.add("POST", paths.data("/transaction/switch/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/switch/approve", [&server](Request const& request, std::string const& userId) {
             if (auto refused = switchRefusal(server, userId, request.params))

@@ -44,6 +44,32 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
     };
 }
 
+InvestorHandler savedOnce(StandInServer& server, std::string route, InvestorHandler save)
+{
+    return [&server, route = std::move(route), save = std::move(save)](Request const& request, std::string const& userId) {
+        auto sent = dict::string(request.params, saveKeyMember);
+        if (!sent || sent->empty())
+            return save(request, userId);
+        auto keyed = request;
+        keyed.params.erase(saveKeyMember);
+        if (dict::string(keyed.params, "id"))
+            return save(keyed, userId);
+        auto& store = server.transactions();
+        auto const key = route + " key " + *sent;
+        if (auto first = store.savedUnder(userId, key)) {
+            keyed.params["id"] = *first;
+            return save(keyed, userId);
+        }
+        auto response = save(keyed, userId);
+        auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
+        if (answer && dict::boolean(*answer, "status").value_or(false)) {
+            if (auto id = dict::string(dict::object(*answer, "data"), "transactionId"); id && !id->empty())
+                store.rememberSave(userId, key, *id);
+        }
+        return response;
+    };
+}
+
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body)
 {
     auto id = dict::string(body, "id");

@@ -18,6 +18,8 @@ struct StoredTransaction;
 
 /// The member of an approve body that carries the key the app made for what it approves.
 inline constexpr char const* approvalKeyMember = "idempotencyKey";
+/// The member of a save body that carries the key the app made for the transaction it builds.
+inline constexpr char const* saveKeyMember = approvalKeyMember;
 
 /// The refusal of a save or an approve of a transaction that is approved already.
 inline constexpr char const* alreadySubmittedMessage = "This transaction was already submitted. Please check your transaction history.";
@@ -35,6 +37,12 @@ using Reapproval = std::function<bool(Request const&, StoredTransaction const& a
 /// a saved "id" that is approved already is refused unless `reapproval` allows it. A refused
 /// approve is not remembered, so a corrected one may follow under the same key.
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
+
+/// A save route that keeps one record per key. The first save under a key that names no "id"
+/// keeps a record, and a later one under that key (its answer lost, say) saves to that record, as
+/// a save naming its "id" would, and gets its id again. The key never reaches `save`, nor the
+/// record; a key whose record is gone (deleted from the saved items) starts a new one.
+InvestorHandler savedOnce(StandInServer& server, std::string route, InvestorHandler save);
 
 /// Whether the body names ("id") a transaction of the investor that is approved: a save of it is
 /// refused with `alreadySubmittedMessage`.

@@ -141,6 +141,10 @@ void ResettingRelay::pump(int client, int server)
             ssize_t count = ::recv(server, buffer, sizeof buffer, 0);
             if (count <= 0)
                 break;
+            if (armed && armed->passing == firstRecord) {
+                auto const* header = reinterpret_cast<unsigned char const*>(buffer);
+                armed->passing = count >= 5 ? 5 + (size_t(header[3]) << 8 | header[4]) : size_t(count);
+            }
             size_t forwarded = armed ? std::min(size_t(count), armed->passing) : size_t(count);
             if (!sendAll(client, buffer, forwarded))
                 break;

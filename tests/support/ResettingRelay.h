@@ -13,8 +13,8 @@
 namespace test {
 
 /// Listens on a loopback port the system picks and passes every connection's bytes both ways to
-/// `targetPort` on loopback (TLS included: it reads nothing of what it carries). Bounded: each
-/// wait is short and everything stops with the relay.
+/// `targetPort` on loopback (TLS included: it reads nothing of what it carries but, when asked,
+/// the length of a TLS record). Bounded: each wait is short and everything stops with the relay.
 class ResettingRelay {
 public:
     explicit ResettingRelay(int targetPort);
@@ -24,6 +24,10 @@ public:
 
     /// How the client's side is cut: a reset (a linger of zero) or a plain end of stream.
     enum class Cut { reset, close };
+
+    /// For `passing`: the server's first TLS record, read by its length. Over the stand-in server
+    /// that is a reply's status line and headers, which it writes apart from the body.
+    static constexpr size_t firstRecord = ~size_t(0);
 
     int port() const { return port_; }
     /// The server's bytes that arrive while `when` holds are cut short: the first `passing` of

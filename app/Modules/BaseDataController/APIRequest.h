@@ -14,6 +14,21 @@
 
 namespace plenwick {
 
+/// A write sent under a key of the app's (an idempotency key), which the server may have acted on
+/// though its answer never came: what a failure then says.
+enum class KeyedWrite {
+    /// No such write: a failure says only that the request failed.
+    none,
+    /// An approval that moves money: a failure without the server's answer (a time-out, a lost
+    /// connection, another status, a body that is no envelope) yields
+    /// `approvalOutcomeUnknownMessage`, since the server may have acted on it; one the transport
+    /// knows never went out (no connection, a refused redirect) yields `approvalNotSentMessage`.
+    approval,
+    /// A save: a failure without the server's answer yields `saveOutcomeUnknownMessage`; one that
+    /// never went out, the generic failure.
+    save,
+};
+
 /// The URL comes from the endpoint (its base follows from the endpoint: data, token or login),
 /// followed by `pathSegments`, each percent-encoded as one segment. The common headers are sent
 /// with `extraHeaders` on top.
@@ -27,10 +42,7 @@ struct APIRequest {
     /// Segments between the base and the endpoint's path ("/<folio>/scheme/reinvest"), each
     /// percent-encoded as one segment.
     std::vector<std::string> leadingPathSegments;
-    /// An approval that moves money: a failure without the server's answer (a time-out, a lost
-    /// connection, another status, a body that is no envelope) yields
-    /// `approvalOutcomeUnknownMessage`, since the server may have acted on it.
-    bool movesMoney = false;
+    KeyedWrite keyedWrite = KeyedWrite::none;
 };
 
 /// Readers for `BaseDataController::request`: they run on the HTTP client's worker with the

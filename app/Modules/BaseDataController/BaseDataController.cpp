@@ -102,16 +102,32 @@ net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
     };
 }
 
-/// The reply as the main thread sees it, from what the worker parsed. An approval that moves
-/// money and got no envelope may still have taken effect: it says so.
-EnvelopeReply readEnvelope(net::Response const& response, bool movesMoney)
+/// Whether the transport knows the request never went out.
+bool neverSent(net::Response const& response)
 {
-    auto const unanswered = movesMoney ? store::localizedString(approvalOutcomeUnknownMessage) : std::string();
+    auto const kind = response.error ? response.error->kind : net::Error::Kind::Other;
+    return kind == net::Error::Kind::CannotConnect || kind == net::Error::Kind::RedirectRefused;
+}
+
+/// The text of a request that brought no envelope. A keyed write says whether it may have taken
+/// effect, from the transport's error kind.
+std::string unansweredText(net::Response const& response, KeyedWrite write)
+{
+    if (write == KeyedWrite::none || isUntrusted(response))
+        return failureText(response);
+    if (write == KeyedWrite::approval)
+        return store::localizedString(neverSent(response) ? approvalNotSentMessage : approvalOutcomeUnknownMessage);
+    return neverSent(response) ? genericFailure() : store::localizedString(saveOutcomeUnknownMessage);
+}
+
+/// The reply as the main thread sees it, from what the worker parsed.
+EnvelopeReply readEnvelope(net::Response const& response, KeyedWrite write)
+{
     if (response.error || !response.parsed)
-        return { false, movesMoney && !isUntrusted(response) ? unanswered : failureText(response), std::nullopt };
+        return { false, unansweredText(response, write), std::nullopt };
     auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
     if (!envelope.isObject)
-        return { false, unanswered, std::nullopt };
+        return { false, write == KeyedWrite::none ? std::string() : unansweredText(response, write), std::nullopt };
     EnvelopeReply reply { envelope.status, envelope.message, std::nullopt };
     if (envelope.payload)
         reply.payload = envelope.payload;
@@ -122,12 +138,12 @@ EnvelopeReply readEnvelope(net::Response const& response, bool movesMoney)
 /// (a refused refresh signs out) the stream ends without a reply, so that nothing waits for it;
 /// on a session still in use (the refresh met an outage) the caller hears of the failure.
 rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session, net::Request request,
-    PayloadReading read, bool whateverStatus, bool movesMoney = false)
+    PayloadReading read, bool whateverStatus, KeyedWrite write = KeyedWrite::none)
 {
     request.readBody = envelopeReader(std::move(read), whateverStatus);
-    return rx::Observable<EnvelopeReply>::create([session, request, movesMoney](rx::Observer<EnvelopeReply> const& observer) {
+    return rx::Observable<EnvelopeReply>::create([session, request, write](rx::Observer<EnvelopeReply> const& observer) {
         std::weak_ptr<net::Session> weakSession = session;
-        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer, weakSession, movesMoney](net::Response const& response) {
+        auto task = session->dataTask(request, net::Validation::SuccessfulStatus, [observer, weakSession, write](net::Response const& response) {
             noteConnectionOutcome(response);
             if (response.status == 401) {
                 auto live = weakSession.lock();
@@ -136,7 +152,7 @@ rx::Observable<EnvelopeReply> sendEnvelope(std::shared_ptr<net::Session> session
                 observer.onCompleted();
                 return;
             }
-            observer.onNext(readEnvelope(response, movesMoney));
+            observer.onNext(readEnvelope(response, write));
             observer.onCompleted();
         });
         return rx::Disposable::create([task] { task->cancel(); });
@@ -318,7 +334,7 @@ rx::Observable<Reply<std::shared_ptr<void>>> BaseDataController::envelopeRequest
     if (!session)
         return rx::just(EnvelopeReply { false, genericFailure(), std::nullopt });
     return sendEnvelope(std::move(session), makeRequest(request.method, address, request.parameters, request.encoding, headers),
-        std::move(read), /*whateverStatus=*/false, request.movesMoney);
+        std::move(read), /*whateverStatus=*/false, request.keyedWrite);
 }
 
 rx::Observable<StatusReply> BaseDataController::request(APIRequest const& request) const

@@ -643,7 +643,8 @@ TEST_F(NetIntegrationTest, aPinnedSessionFollowsNoRedirectOffItsOrigin)
         if (c.method == "POST")
             request.body = "refresh_token=R1";
         auto response = send(*session, request, net::Validation::SuccessfulStatus);
-        EXPECT_TRUE(response.error.has_value()) << "a failed request";
+        EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, net::Error::Kind::RedirectRefused)
+            << "known never to have gone there: " << errorKind(response);
         EXPECT_EQ(response.status, 0);
         EXPECT_TRUE(other.control().requests().empty()) << "nothing reaches the other origin";
         EXPECT_EQ(server->control().requests().size(), 1u) << "the redirect alone";

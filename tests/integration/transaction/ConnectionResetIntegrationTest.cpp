@@ -16,11 +16,14 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "tests/support/RawListener.h"
 #include "tests/support/RedemptionRequests.h"
 #include "tests/support/ResettingRelay.h"
 #include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -104,12 +107,62 @@ TEST_F(ConnectionResetIntegrationTest, anApprovalOrASaveCutAfterTheServerActedGo
         if (c.approves)
             EXPECT_TRUE(isApprovalOutcomeUnknown(reply.message)) << reply.message;
         else
-            EXPECT_EQ(reply.message, failedText);
+            EXPECT_EQ(reply.message, saveOutcomeUnknownMessage);
         EXPECT_EQ(logged(path), sentBefore + 1) << "one request on the wire";
         EXPECT_EQ(records(), recordsBefore + 1) << "the server acted once";
     }
     EXPECT_EQ(relay.cuts(), 4);
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+// The save's status line and headers arrive, its body never does; the investor saves again from
+// the same review.
+TEST_F(ConnectionResetIntegrationTest, aSaveWhoseReplyWasCutAfterItsStatusLineIsKeptOnceWhenSavedAgain)
+{
+    auto API = std::make_shared<RedemptionDataController>();
+    std::string const savePath = stand->paths().data("/transaction/redemption/save");
+    ASSERT_TRUE(profile().success);
+    auto const savedBefore = stand->transactions().saved(resetInvestor).size();
+    relay.cutReplyWhen([&] { return logged(savePath) > 0; }, test::ResettingRelay::Cut::reset, test::ResettingRelay::firstRecord);
+
+    RedeemReviewViewModel review(test::demoRedemption(3000));
+    auto lost = await(review.saveTransaction(API));
+    EXPECT_FALSE(lost.success);
+    EXPECT_EQ(lost.message, saveOutcomeUnknownMessage) << "it may have been saved";
+    EXPECT_FALSE(review.redeemRequestModel.transactionId);
+    ASSERT_EQ(stand->transactions().saved(resetInvestor).size(), savedBefore + 1) << "the server saved it";
+    auto const first = stand->transactions().saved(resetInvestor).front().id;
+
+    auto again = await(review.saveTransaction(API));
+    EXPECT_TRUE(again.success) << again.message;
+    EXPECT_EQ(review.redeemRequestModel.transactionId, first) << "the first record, whose id the lost answer carried";
+    EXPECT_EQ(stand->transactions().saved(resetInvestor).size(), savedBefore + 1) << "one saved redemption";
+    EXPECT_EQ(logged(savePath), 2u);
+    EXPECT_EQ(relay.cuts(), 1);
+}
+
+// The server cannot be reached as the investor agrees: nothing was submitted, and saying so
+// invites the retry, which records one redemption.
+TEST_F(ConnectionResetIntegrationTest, anApprovalThatNeverReachedTheServerSaysNothingWasSubmitted)
+{
+    auto API = std::make_shared<RedemptionDataController>();
+    int downPort = 0;
+    ::close(test::listenOnLoopback(1, downPort)); // nothing listens there now
+    store::Bundle::main().setValue("127.0.0.1:" + std::to_string(downPort), "HostURI");
+    auto const recordsBefore = records();
+
+    RedeemReviewViewModel review(test::demoRedemption(3000));
+    auto refused = await(review.approveTransaction(API));
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.message, approvalNotSentMessage);
+    EXPECT_FALSE(isApprovalOutcomeUnknown(refused.message));
+    EXPECT_EQ(records(), recordsBefore);
+
+    store::Bundle::main().setValue("127.0.0.1:" + std::to_string(relay.port()), "HostURI");
+    auto retried = await(review.approveTransaction(API));
+    EXPECT_TRUE(retried.success) << retried.message;
+    EXPECT_EQ(records(), recordsBefore + 1);
+    EXPECT_EQ(logged(stand->paths().data("/transaction/redemption/approve")), 1u);
 }
 
 TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItIsRepeatedAtOnceAndTheSignInHoldsPastTheGrace)

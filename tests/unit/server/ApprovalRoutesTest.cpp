@@ -1,7 +1,9 @@
-// The stand-in server's approve routes over real sockets: an approve takes effect once per
-// intent, and what is approved is never approved again nor changed.
+// The stand-in server's approve and save routes over real sockets: an approve takes effect once
+// per intent, what is approved is never approved again nor changed, and a save sent again under
+// its key keeps to the record the first one made.
 #include "tests/unit/server/RouteTest.h"
 
+#include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -179,6 +181,76 @@ TEST_F(ApprovalRoutesTest, aPurchaseWhosePaymentDidNotCompleteIsRecordedAgainWit
     EXPECT_EQ(post("/transaction/purchase/approve", withKey(neft, "K2-RTGS"))["message"], server::alreadySubmittedMessage);
     EXPECT_EQ(server.transactions().find(investor, *other)->body["amount"], 10000.0);
     EXPECT_EQ(server.transactions().find(investor, id)->body["paymentInfo"], neft["paymentInfo"]);
+}
+
+// The first save's answer is lost and the investor saves again, perhaps after a change: the
+// flow's key finds the record the first save made.
+TEST_F(ApprovalRoutesTest, aSaveSentAgainUnderItsKeyKeepsToTheFirstRecordOnEveryRoute)
+{
+    Dict const folio { { "folioNumber", "1029384756" } };
+    struct Case {
+        char const* path;
+        Dict body;
+    };
+    Case const cases[] = {
+        { "/transaction/redemption/save", { { "formType", "REDEMPTION" }, { "schemeCode", "EQ01G" } } },
+        { "/transaction/purchase/save", { { "formType", "PURCHASE" }, { "schemeCode", "EQ01G" } } },
+        { "/transaction/sip/save", { { "formType", "SIP" }, { "schemeCode", "EQ01G" } } },
+        { "/transaction/switch/save", { { "formType", "SWITCH" }, { "switchOutSchemeCode", "EQ01G" } } },
+        { "/transaction/stp/save", { { "formType", "STP" }, { "sourceSchemeCode", "EQ01G" } } },
+        { "/transaction/swp/save", { { "formType", "SWP" }, { "schemeCode", "EQ01G" } } },
+        { "/transaction/dtp/save", { { "formType", "DTP" }, { "sourceScheme", "EQ01G" } } },
+        { "/transaction/flex-index/save", { { "formType", "FLEXINDEX" }, { "schemeCode", "EQ01G" } } },
+    };
+    int n = 0;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto body = c.body;
+        body.update(folio);
+        body["amount"] = 1000;
+        auto const key = "S" + std::to_string(++n);
+        auto const before = recorded();
+        auto first = post(c.path, withKey(body, key));
+        ASSERT_EQ(first["status"], true) << first.dump();
+        auto const id = dict::string(first["data"], "transactionId").value_or("");
+
+        body["amount"] = 2000;
+        auto again = post(c.path, withKey(body, key));
+        EXPECT_EQ(again, first) << "the first record's answer";
+        EXPECT_EQ(recorded(), before + 1);
+        auto kept = server.transactions().find(investor, id);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->body["amount"], 2000) << "saved as the second save sent it";
+        EXPECT_FALSE(kept->body.contains("idempotencyKey")) << "the key is no part of the record";
+
+        auto another = post(c.path, withKey(body, key + "-new"));
+        EXPECT_NE(dict::string(another["data"], "transactionId"), id) << "another key is another transaction";
+        EXPECT_EQ(recorded(), before + 2);
+    }
+
+    // The record of a key deleted from the saved items: the next save under it starts anew.
+    Dict body { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" } };
+    auto const deleted = dict::string(post("/transaction/redemption/save", withKey(body, "S-gone"))["data"], "transactionId");
+    ASSERT_TRUE(deleted);
+    ASSERT_TRUE(server.transactions().removeSaved(investor, *deleted));
+    auto anew = dict::string(post("/transaction/redemption/save", withKey(body, "S-gone"))["data"], "transactionId");
+    ASSERT_TRUE(anew);
+    EXPECT_NE(*anew, *deleted);
+
+    // Approved since: a save under its key is refused as for its id.
+    ASSERT_TRUE(server.transactions().approve(investor, *anew));
+    EXPECT_EQ(post("/transaction/redemption/save", withKey(body, "S-gone"))["message"], server::alreadySubmittedMessage);
+
+    // A drafted folio likewise, for the investor who saved it.
+    auto newInvestor = bearer("new.investor");
+    Dict draft { { "holdmode", "SINGLE" }, { "idempotencyKey", "F1" } };
+    auto const draftId = dict::string(post("/folio/saveFolio", draft, newInvestor)["data"], "id");
+    ASSERT_TRUE(draftId);
+    EXPECT_EQ(dict::string(post("/folio/saveFolio", draft, newInvestor)["data"], "id"), draftId);
+    EXPECT_EQ(server.folioDrafts().drafts("new.investor").size(), 1u);
+    EXPECT_FALSE(server.folioDrafts().find("new.investor", *draftId)->folio.contains("idempotencyKey"));
+    EXPECT_NE(dict::string(post("/folio/saveFolio", draft, bearer("resume.investor"))["data"], "id"), draftId)
+        << "another investor's save under the same key is theirs";
 }
 
 }

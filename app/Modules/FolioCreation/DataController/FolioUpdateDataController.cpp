@@ -3,6 +3,7 @@
 #include "app/Modules/BaseDataController/APIRequest.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/RequestBody.h"
 #include "platform/json/Dict.h"
 
 namespace plenwick {
@@ -20,8 +21,8 @@ rx::Observable<SavedFolioReply> FolioUpdateDataController::savedFolioDetail(Dict
 
 rx::Observable<SaveFolioReply> FolioUpdateDataController::saveFolio(Dict const& parameters)
 {
-    return baseDataController().request<SaveFolioResponseModel>(
-        { .endPoint = EndPointUrl::saveFolio, .method = RequestMethod::post, .parameters = parameters },
+    // The body carries the folio's save key already (the wizard's or the review's).
+    return baseDataController().request<SaveFolioResponseModel>(savePost(EndPointUrl::saveFolio, parameters, std::nullopt),
         readModel<SaveFolioResponseModel>);
 }
 

@@ -20,7 +20,8 @@ public:
     virtual ~UpdateFolioAPI();
     /// GET "/folio/newInvestorFolio" with the parameters in the query string.
     virtual rx::Observable<SavedFolioReply> savedFolioDetail(Dict const& parameters) = 0;
-    /// POST "/folio/saveFolio" with the folio request body.
+    /// POST "/folio/saveFolio" with the folio request body, its save key in it; a failure
+    /// without the server's answer says the folio may have been saved.
     virtual rx::Observable<SaveFolioReply> saveFolio(Dict const& parameters) = 0;
     /// POST "/folio/createNewFolio" with the folio request body.
     virtual rx::Observable<SaveFolioReply> approveFolio(Dict const& parameters) = 0;

@@ -29,6 +29,10 @@ struct CreateFolioModel {
     std::optional<std::string> holdmode;
     std::optional<bool> newFolioComplete;
     std::optional<long long> saveStep;
+    /// The wizard's own key (`ensureSaveKey`), sent with every save of this folio, so a save sent
+    /// again after its answer was lost keeps to the draft the first one made. Never read from a
+    /// saved folio.
+    std::optional<std::string> saveKey;
 
     /// Always a model. A list with any element that is not an object is dropped whole.
     static CreateFolioModel fromDict(Dict const& dictValues);

@@ -110,4 +110,11 @@ Dict folioRequestDict(CreateFolioModel const& model, FolioApplicant const& appli
     return body;
 }
 
+Dict folioSaveDict(CreateFolioModel const& model, FolioApplicant const& applicant)
+{
+    auto body = folioRequestDict(model, applicant);
+    putIfPresent(body, saveKeyMember, model.saveKey);
+    return body;
+}
+
 }

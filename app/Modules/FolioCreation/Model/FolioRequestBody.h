@@ -21,4 +21,7 @@ struct FolioApplicant {
 /// "guardianName" and its address under "guardianAddress", from the wizard and the review alike.
 Dict folioRequestDict(CreateFolioModel const& model, FolioApplicant const& applicant);
 
+/// A save's body: the whole body with the folio's save key, when it has one.
+Dict folioSaveDict(CreateFolioModel const& model, FolioApplicant const& applicant);
+
 }

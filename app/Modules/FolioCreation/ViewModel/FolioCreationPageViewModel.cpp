@@ -86,7 +86,7 @@ void FolioCreationPageViewModel::updateCreateFolioModel(int pageIndex)
 
 Dict FolioCreationPageViewModel::requestDict() const
 {
-    return folioRequestDict(createFolioModel, FolioApplicant { isMinor, panNumber() });
+    return folioSaveDict(createFolioModel, FolioApplicant { isMinor, panNumber() });
 }
 
 rx::Observable<SaveTransactionReply> FolioCreationPageViewModel::saveFolio(UpdateFolioAPI& API) const

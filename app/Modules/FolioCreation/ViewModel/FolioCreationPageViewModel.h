@@ -49,7 +49,7 @@ public:
     /// (an error arrives as a failure with its description).
     rx::Observable<SaveTransactionReply> saveFolio(UpdateFolioAPI& API) const;
 
-    /// The body of a save (and of the review's submission).
+    /// The body of a save, under the folio's save key.
     Dict requestDict() const;
 
     /// Keeps the id a save or submission reply carries; a reply without one (or an empty one)

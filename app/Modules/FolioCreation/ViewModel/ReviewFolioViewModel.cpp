@@ -1,5 +1,6 @@
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
@@ -13,6 +14,8 @@ ReviewFolioViewModel::ReviewFolioViewModel(std::optional<CreateFolioModel> model
     : requestModel(model ? std::move(*model) : CreateFolioModel::fromDict(Dict::object()))
 {
     requestModel.newFolioComplete = true;
+    // The wizard's save key, or one of the review's own when it came without one.
+    ensureSaveKey(requestModel);
 }
 
 std::optional<IncomeDetailCellViewModel> ReviewFolioViewModel::incomeDetailCellViewModel() const
@@ -51,12 +54,17 @@ Dict ReviewFolioViewModel::requestDict() const
     return folioRequestDict(requestModel, FolioApplicant { isMinor.value_or(false), panNumber.value_or("") });
 }
 
+Dict ReviewFolioViewModel::saveDict() const
+{
+    return folioSaveDict(requestModel, FolioApplicant { isMinor.value_or(false), panNumber.value_or("") });
+}
+
 void ReviewFolioViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioAPI> const& API)
 {
     rx::ActivityIndicator submitting;
     inProgress = submitting.asObservable();
     saveObserverable = input.saveTaps
-                           .flatMapLatest([this, API](rx::Unit) { return API->saveFolio(requestDict()).observeOn(rx::MainScheduler::instance); })
+                           .flatMapLatest([this, API](rx::Unit) { return API->saveFolio(saveDict()).observeOn(rx::MainScheduler::instance); })
                            .map([this](SaveFolioReply const& reply) {
                                FolioCreationPageViewModel::takeFolioId(requestModel, reply.payload);
                                return StatusReply { reply.success, reply.message, std::nullopt };

@@ -47,8 +47,10 @@ public:
     /// Call once, from the screen, with its two buttons' taps.
     void bind(Input const& input, std::shared_ptr<UpdateFolioAPI> const& API);
 
-    /// The body Save and Submit send.
+    /// The body Submit sends.
     Dict requestDict() const;
+    /// The body Save sends: the same under the folio's save key.
+    Dict saveDict() const;
 };
 
 }

@@ -1,5 +1,5 @@
 // RequestBody.h - the parts of a transaction's save and approve body, each written by one toDict,
-// and the approval's key and reference. Included only by .cpp files.
+// the keys of saves and approvals, and the approval's reference. Included only by .cpp files.
 #pragma once
 
 #include "app/Modules/BaseDataController/RequestBody.h"
@@ -75,7 +75,22 @@ inline APIRequest approvalPost(EndPointUrl endPoint, Dict body, std::optional<st
     if (reviewKey)
         body[approvalKeyMember] = approvalKeyFor(*reviewKey, body);
     auto request = jsonPost(endPoint, std::move(body));
-    request.movesMoney = true;
+    request.keyedWrite = KeyedWrite::approval;
+    return request;
+}
+
+/// The member of a save body that carries its flow's save key (the approvals' member).
+inline constexpr char const* saveKeyMember = approvalKeyMember;
+
+/// A save: a JSON POST of `body` under the flow's save key, the same on every save of the flow,
+/// so that a save sent again after its answer was lost keeps to the record the first one made;
+/// its failure without the server's answer says it may have been saved.
+inline APIRequest savePost(EndPointUrl endPoint, Dict body, std::optional<std::string> const& saveKey)
+{
+    if (saveKey)
+        body[saveKeyMember] = *saveKey;
+    auto request = jsonPost(endPoint, std::move(body));
+    request.keyedWrite = KeyedWrite::save;
     return request;
 }
 

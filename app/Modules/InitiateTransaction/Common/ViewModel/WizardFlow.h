@@ -1,6 +1,7 @@
 // WizardFlow.h - a wizard over one request type: its pages, the request they fill and its save.
 #pragma once
 
+#include "app/Helper/RandomIdentifier.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 
@@ -34,9 +35,11 @@ public:
     explicit WizardFlow(Request model)
         : request(std::move(model))
     {
+        ensureSaveKey(request);
     }
 
-    /// The request the pages fill; Next and Save collect the shown page into it.
+    /// The request the pages fill; Next and Save collect the shown page into it. It carries the
+    /// flow's save key from the start.
     Request request;
 
     /// The pages in order, each a screen and a part of the request; a page whose scene could

@@ -33,7 +33,7 @@ rx::Observable<DTPSchemeValidationReply> DTPDataController::schemeValidation(std
 rx::Observable<SaveDTPReply> DTPDataController::saveDTPTransaction(DTPRequestModel const& request)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::saveDTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::saveDTPTransaction, requestDictionary(request), request.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveDTPReply> DTPDataController::approveDTPTransaction(DTPRequestModel const& request)

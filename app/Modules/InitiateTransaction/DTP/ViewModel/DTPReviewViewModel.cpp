@@ -12,6 +12,8 @@ DTPReviewViewModel::DTPReviewViewModel(std::optional<DTPRequestModel> model)
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     dtpRequestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(dtpRequestModel);
 }
 
 DistributorViewModel DTPReviewViewModel::distributorViewModel() const

@@ -67,7 +67,7 @@ rx::Observable<FlexIndexValidationReply> FlexIndexDataController::schemeValidati
 rx::Observable<SaveFlexIndexReply> FlexIndexDataController::saveFlexIndexTransaction(FlexIndexRequestModel const& request)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::saveFlexIndexTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::saveFlexIndexTransaction, requestDictionary(request), request.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveFlexIndexReply> FlexIndexDataController::approveFlexIndexTransaction(FlexIndexRequestModel const& request)

@@ -14,6 +14,8 @@ FlexIndexReviewViewModel::FlexIndexReviewViewModel(std::optional<FlexIndexReques
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     flexIndexRequestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(flexIndexRequestModel);
 }
 
 std::optional<DistributorViewModel> FlexIndexReviewViewModel::distributorViewModel() const

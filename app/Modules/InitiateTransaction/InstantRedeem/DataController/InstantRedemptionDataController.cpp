@@ -29,7 +29,7 @@ Dict InstantRedemptionDataController::getParameters(InstantRedeemModel const& mo
 rx::Observable<SaveInstantRedeemReply> InstantRedemptionDataController::saveInstantRedeem(InstantRedeemModel const& redeemModel)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel), redeemModel.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveInstantRedeemReply> InstantRedemptionDataController::approveInstantRedeem(InstantRedeemModel const& redeemModel)

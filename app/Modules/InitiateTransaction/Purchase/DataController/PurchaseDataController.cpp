@@ -86,7 +86,7 @@ rx::Observable<PurchaseSchemeValidationReply> PurchaseDataController::schemeVali
 rx::Observable<SavePurchaseReply> PurchaseDataController::savePurchaseTransaction(PurchaseRequestModel const& request)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::savePurchaseTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::savePurchaseTransaction, requestDictionary(request), request.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<PurchaseApproveReply> PurchaseDataController::approvePurchaseTransaction(PurchaseRequestModel const& request)

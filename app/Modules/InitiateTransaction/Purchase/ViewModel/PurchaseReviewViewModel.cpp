@@ -14,6 +14,8 @@ PurchaseReviewViewModel::PurchaseReviewViewModel(std::optional<PurchaseRequestMo
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     requestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(requestModel);
 }
 
 void PurchaseReviewViewModel::bind(rx::Observable<rx::Unit> const& saveTaps, std::shared_ptr<MakePurchaseTransactionAPI> const& API)

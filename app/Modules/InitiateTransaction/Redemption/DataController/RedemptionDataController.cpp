@@ -34,7 +34,7 @@ rx::Observable<RedeemValidationReply> RedemptionDataController::redeemValidation
 
 rx::Observable<SaveRedeemReply> RedemptionDataController::saveRedeem(RedeemModel const& redeemModel)
 {
-    APIRequest request { .endPoint = EndPointUrl::redemptionSaveTransaction, .parameters = getParameters(redeemModel) };
+    auto request = savePost(EndPointUrl::redemptionSaveTransaction, getParameters(redeemModel), redeemModel.saveKey);
     return baseDataController().request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
 }
 

@@ -26,6 +26,8 @@ public:
     {
         // The review's key: a retry of one body is sent under one key, a changed body under another.
         redeemRequestModel.approvalKey = makeRandomIdentifier();
+        // The flow's save key, or one of the review's own when it came without one.
+        ensureSaveKey(redeemRequestModel);
     }
     RedemptionReviewState(RedemptionReviewState const&) = delete;
     RedemptionReviewState& operator=(RedemptionReviewState const&) = delete;

@@ -60,7 +60,7 @@ rx::Observable<SipSchemeValidationReply> SIPDataController::schemeValidation(Dic
 rx::Observable<SaveSipReply> SIPDataController::saveSipTransaction(SipRequestModel const& requestModel)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::saveSIPTransaction, requestDictionary(requestModel)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::saveSIPTransaction, requestDictionary(requestModel), requestModel.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<SipApproveReply> SIPDataController::approveSipTransaction(SipRequestModel const& requestModel)

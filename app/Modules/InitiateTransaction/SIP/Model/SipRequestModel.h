@@ -38,6 +38,10 @@ struct SipRequestModel {
     /// it and that body (`approvalKeyFor`), so a retry moves no money twice and a change is a new
     /// intent.
     std::optional<std::string> approvalKey;
+    /// The flow's own key, made as the flow starts (`ensureSaveKey`) and copied to its review:
+    /// every save of the flow is sent under it, so a save sent again after its answer was lost
+    /// keeps to the record the first one made.
+    std::optional<std::string> saveKey;
 
     bool operator==(SipRequestModel const&) const = default;
 };

@@ -13,6 +13,8 @@ SipReviewViewModel::SipReviewViewModel(std::optional<SipRequestModel> model)
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     sipRequestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(sipRequestModel);
 }
 
 PaymentModeEnum SipReviewViewModel::paymentMode() const

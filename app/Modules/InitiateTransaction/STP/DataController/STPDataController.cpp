@@ -47,7 +47,7 @@ rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std
 rx::Observable<SaveSTPReply> STPDataController::saveSTPTransaction(STPRequestModel const& request)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::saveSTPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::saveSTPTransaction, requestDictionary(request), request.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSTPReply> STPDataController::approveSTPTransaction(STPRequestModel const& request)

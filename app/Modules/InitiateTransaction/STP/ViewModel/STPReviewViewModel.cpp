@@ -12,6 +12,8 @@ STPReviewViewModel::STPReviewViewModel(std::optional<STPRequestModel> model)
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     stpRequestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(stpRequestModel);
 }
 
 DistributorViewModel STPReviewViewModel::distributorViewModel() const

@@ -40,7 +40,7 @@ rx::Observable<SWPSchemeValidationReply> SWPDataController::schemeValidation(std
 rx::Observable<SaveSWPReply> SWPDataController::saveSWPTransaction(SWPRequestModel const& request)
 {
     return baseDataController().request<SaveTransactionResponseModel>(
-        jsonPost(EndPointUrl::saveSWPTransaction, requestDictionary(request)), readModel<SaveTransactionResponseModel>);
+        savePost(EndPointUrl::saveSWPTransaction, requestDictionary(request), request.saveKey), readModel<SaveTransactionResponseModel>);
 }
 
 rx::Observable<ApproveSWPReply> SWPDataController::approveSWPTransaction(SWPRequestModel const& request)

@@ -12,6 +12,8 @@ SWPReviewViewModel::SWPReviewViewModel(std::optional<SWPRequestModel> model)
 {
     // The review's key: a retry of one body is sent under one key, a changed body under another.
     swpRequestModel.approvalKey = makeRandomIdentifier();
+    // The flow's save key, or one of the review's own when it came without one.
+    ensureSaveKey(swpRequestModel);
 }
 
 SourceSchemeViewModel SWPReviewViewModel::sourceSchemeViewModel() const

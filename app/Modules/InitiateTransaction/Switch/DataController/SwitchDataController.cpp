@@ -37,7 +37,7 @@ rx::Observable<SchemeValidationReply> SwitchDataController::schemeValidation(std
 
 rx::Observable<SaveSwitchReply> SwitchDataController::saveSwitch(SwitchModel const& switchModel)
 {
-    APIRequest request { .endPoint = EndPointUrl::switchSaveTransaction, .parameters = getParameters(switchModel) };
+    auto request = savePost(EndPointUrl::switchSaveTransaction, getParameters(switchModel), switchModel.saveKey);
     return baseDataController().request<SaveTransactionResponseModel>(request, readModel<SaveTransactionResponseModel>);
 }
 

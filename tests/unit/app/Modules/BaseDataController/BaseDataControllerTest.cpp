@@ -133,32 +133,44 @@ TEST_F(BaseDataControllerTest, theTypedRequestReadsThePayloadOnlyFromASuccessWit
     }
 }
 
-TEST_F(BaseDataControllerTest, anApprovalThatGotNoAnswerSaysItsOutcomeIsNotKnown)
+TEST_F(BaseDataControllerTest, aKeyedWriteThatGotNoAnswerSaysWhetherItMayHaveTakenEffect)
 {
     std::string const unknown = approvalOutcomeUnknownMessage;
+    std::string const notSent = approvalNotSentMessage;
+    std::string const maybeSaved = saveOutcomeUnknownMessage;
     struct Case {
         char const* why;
         net::FakeReply scripted;
-        StatusReply expected;
+        StatusReply approval;
+        StatusReply save;
     };
     Case const cases[] = {
-        { "approved", reply(200, R"({"status":true,"message":"Approved"})"), { true, "Approved", NoPayload {} } },
+        { "done", reply(200, R"({"status":true,"message":"Done"})"), { true, "Done", NoPayload {} }, { true, "Done", NoPayload {} } },
         { "refused: the server answered", reply(200, R"({"status":false,"message":"Not allowed"})"),
-            { false, "Not allowed", std::nullopt } },
-        { "time-out", net::FakeReply::failure(net::Error::Kind::TimedOut), { false, unknown, std::nullopt } },
-        { "connection lost", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, unknown, std::nullopt } },
-        { "500", reply(500, R"({"status":false,"message":"Database down"})"), { false, unknown, std::nullopt } },
-        { "body is no JSON", reply(200, "<html>"), { false, unknown, std::nullopt } },
-        { "body is no envelope", reply(200, "[1]"), { false, unknown, std::nullopt } },
+            { false, "Not allowed", std::nullopt }, { false, "Not allowed", std::nullopt } },
+        { "time-out", net::FakeReply::failure(net::Error::Kind::TimedOut), { false, unknown, std::nullopt },
+            { false, maybeSaved, std::nullopt } },
+        { "cut after it went out", net::FakeReply::failure(net::Error::Kind::OutcomeUnknown), { false, unknown, std::nullopt },
+            { false, maybeSaved, std::nullopt } },
+        { "no connection made", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, notSent, std::nullopt },
+            { false, generic, std::nullopt } },
+        { "redirect refused", net::FakeReply::failure(net::Error::Kind::RedirectRefused), { false, notSent, std::nullopt },
+            { false, generic, std::nullopt } },
+        { "500", reply(500, R"({"status":false,"message":"Database down"})"), { false, unknown, std::nullopt },
+            { false, maybeSaved, std::nullopt } },
+        { "body is no JSON", reply(200, "<html>"), { false, unknown, std::nullopt }, { false, maybeSaved, std::nullopt } },
+        { "body is no envelope", reply(200, "[1]"), { false, unknown, std::nullopt }, { false, maybeSaved, std::nullopt } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        shell.replies.push_back(c.scripted);
-        APIRequest approval { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = Dict::object() };
-        approval.movesMoney = true;
-        Recorder<StatusReply> events(pipeline.request(approval));
-        ASSERT_TRUE(shell.runUntil([&] { return events.completed(); }));
-        EXPECT_EQ(events.values(), (std::vector<StatusReply> { c.expected }));
+        for (auto write : { KeyedWrite::approval, KeyedWrite::save }) {
+            shell.replies.push_back(c.scripted);
+            APIRequest request { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = Dict::object() };
+            request.keyedWrite = write;
+            Recorder<StatusReply> events(pipeline.request(request));
+            ASSERT_TRUE(shell.runUntil([&] { return events.completed(); }));
+            EXPECT_EQ(events.values(), (std::vector<StatusReply> { write == KeyedWrite::approval ? c.approval : c.save }));
+        }
     }
 
     shell.replies.push_back(net::FakeReply::failure(net::Error::Kind::TimedOut));

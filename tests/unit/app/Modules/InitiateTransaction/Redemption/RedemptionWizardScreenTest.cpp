@@ -177,7 +177,7 @@ TEST_F(RedemptionWizardScreenTest, theSavedIdStaysAcrossRepliesWithoutOneAndFail
     ASSERT_TRUE(driver.tap(wizard->saveButton));
     settle();
     EXPECT_EQ(Dict::parse(lastRequest().body)["id"], "77");
-    EXPECT_TRUE(shell.runUntil([this] { return isToastShown("Some error occurred, Please try again."); }));
+    EXPECT_TRUE(shell.runUntil([this] { return isToastShown(saveOutcomeUnknownMessage); })) << "no answer: it may be saved";
     EXPECT_EQ(wizard->viewModel->redeemRequestModel.transactionId, "77");
     EXPECT_EQ(wizard->viewModel->currentIndex.value(), 0);
     EXPECT_TRUE(dynamic_cast<SourceSchemeViewController*>(wizard->pageViewController->viewControllers().front().get()));
@@ -366,6 +366,9 @@ TEST_F(RedemptionWizardScreenTest, theReviewSavesApprovesAndOpensTheSuccessScree
     EXPECT_TRUE(isToastShown("Saved"));
     auto saveBody = Dict::parse(lastRequest().body);
     EXPECT_EQ(wizard->viewModel->redeemRequestModel.transactionId, "T-9") << "the wizard keeps the review's id";
+    ASSERT_TRUE(wizard->viewModel->redeemRequestModel.saveKey);
+    EXPECT_EQ(saveBody["idempotencyKey"], *wizard->viewModel->redeemRequestModel.saveKey) << "the review saves under the flow's key";
+    saveBody.erase("idempotencyKey");
 
     ASSERT_TRUE(driver.tap(review->submitButton));
     settle();
