@@ -2,13 +2,35 @@
 
 #include "app/AppDelegate.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Shell/TabInitializer.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 
+#include <functional>
+
 namespace plenwick {
+
+namespace {
+
+/// `message` without a title, "YES" running `leave` on the screen while it lives, and "NO".
+void askToLeave(ui::ViewController& screen, std::string const& message, std::function<void(ui::ViewController&)> leave)
+{
+    auto alert = std::make_shared<ui::AlertController>("", store::localizedString(message), ui::AlertControllerStyle::Alert);
+    std::weak_ptr<ui::ViewController> weakScreen = screen.shared_from_this();
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default,
+        [weakScreen, leave = std::move(leave)](ui::AlertAction&) {
+            if (auto shown = weakScreen.lock())
+                leave(*shown);
+        }));
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
+    screen.present(alert, true);
+}
+
+}
 
 CancelAction::~CancelAction() = default;
 
@@ -17,26 +39,38 @@ void CancelAction::cancelTapped(std::string const& message)
     auto* screen = dynamic_cast<ui::ViewController*>(this);
     if (!screen)
         return;
-    auto alert = std::make_shared<ui::AlertController>("", store::localizedString(message), ui::AlertControllerStyle::Alert);
-    std::weak_ptr<ui::ViewController> weakScreen = screen->shared_from_this();
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("YES"), ui::AlertActionStyle::Default,
-        [weakScreen](ui::AlertAction&) {
-            auto shown = weakScreen.lock();
-            if (!shown)
-                return;
-            auto* appDelegate = AppDelegate::shared();
-            if (appDelegate && appDelegate->baseNavController) {
-                if (auto* navigation = shown->navigationController())
-                    navigation->popViewController(true);
-                return;
-            }
-            if (auto* adopter = dynamic_cast<TabInitializer*>(shown.get()))
-                adopter->tabView();
-            else
-                installTabbedRoot();
-        }));
-    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("NO"), ui::AlertActionStyle::Cancel));
-    screen->present(alert, true);
+    askToLeave(*screen, message, [](ui::ViewController& shown) {
+        auto* appDelegate = AppDelegate::shared();
+        if (appDelegate && appDelegate->baseNavController) {
+            if (auto* navigation = shown.navigationController())
+                navigation->popViewController(true);
+            return;
+        }
+        if (auto* adopter = dynamic_cast<TabInitializer*>(&shown))
+            adopter->tabView();
+        else
+            installTabbedRoot();
+    });
+}
+
+void leaveFlow(ui::ViewController& screen)
+{
+    auto* navigation = screen.navigationController();
+    if (!navigation)
+        return;
+    if (isModal(screen)) {
+        // The floating button follows the screens beneath once the stack is gone (SignedInDrawer).
+        navigation->dismiss(true);
+        return;
+    }
+    setFloatingButtonShown(true);
+    navigation->popToRootViewController(true);
+}
+
+void askToLeaveFlow(std::shared_ptr<ui::ViewController> const& screen)
+{
+    if (screen)
+        askToLeave(*screen, cancelTransactionMessage, leaveFlow);
 }
 
 }

@@ -1,7 +1,12 @@
-// CancelAction.h - how a transaction flow (or the new-folio wizard) is cancelled.
+// CancelAction.h - how a transaction flow (or the new-folio wizard) is cancelled and left.
 #pragma once
 
+#include <memory>
 #include <string>
+
+namespace ui {
+class ViewController;
+}
 
 namespace plenwick {
 
@@ -20,5 +25,15 @@ public:
 protected:
     virtual ~CancelAction();
 };
+
+/// Leaves the whole flow `screen` is in for where it was opened (a review's cancel, the end of a
+/// payment): a flow shown modally has its navigation controller dismissed, animated, so that the
+/// tab or the holding's list beneath shows again; a pushed one shows the floating transact button
+/// and pops its stack to the root, animated. The selected tab stays; only Home goes to the home
+/// tab (HomeAction.h). Nothing without a navigation controller.
+void leaveFlow(ui::ViewController& screen);
+
+/// `cancelTransactionMessage` with "YES" (`leaveFlow`) and "NO"; the alert holds the screen weakly.
+void askToLeaveFlow(std::shared_ptr<ui::ViewController> const& screen);
 
 }

@@ -22,7 +22,8 @@ bool keepsTabbedChrome(ui::ViewController const& screen);
 
 /// Shows the button when every screen above the root of the signed-in stack on top keeps it
 /// (above the tab bar controller: those of the selected tab's stack), else hides it. The
-/// containers of the signed-in area apply it on each push, pop and appearance.
+/// containers of the signed-in area apply it on each push, pop and appearance, after each
+/// dismissal of what was presented over them (`SignedInDrawer`) and on each tab chosen in code.
 void applyFloatingButtonRule();
 
 }

@@ -8,11 +8,14 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 
+#include <functional>
+
 namespace plenwick {
 
 namespace {
 
-/// The tab bar's place of the transaction history.
+/// The tab bar's places of the home screen and of the transaction history.
+constexpr int homeTabIndex = 0;
 constexpr int transactionsTabIndex = 2;
 
 std::shared_ptr<TabBarViewController> signedInTabs(AppDelegate* appDelegate)
@@ -20,6 +23,50 @@ std::shared_ptr<TabBarViewController> signedInTabs(AppDelegate* appDelegate)
     if (!appDelegate || !appDelegate->baseNavController || appDelegate->baseNavController->viewControllers().empty())
         return nullptr;
     return std::dynamic_pointer_cast<TabBarViewController>(appDelegate->baseNavController->viewControllers().front());
+}
+
+ui::NavigationController* historyStack(TabBarViewController const& tabs)
+{
+    auto const& stacks = tabs.viewControllers();
+    auto const index = static_cast<size_t>(transactionsTabIndex);
+    return stacks.size() > index ? dynamic_cast<ui::NavigationController*>(stacks[index].get()) : nullptr;
+}
+
+/// What Home does, ending on the tab at `index`; `prepare` readies the tabs first (the new ones
+/// when there were none).
+void leaveFlowForTab(ui::ViewController& screen, int index, std::function<void(TabBarViewController&)> const& prepare)
+{
+    auto* appDelegate = AppDelegate::shared();
+    if (appDelegate)
+        appDelegate->showFabIcon();
+    auto tabs = signedInTabs(appDelegate);
+    if (!tabs) {
+        if (auto* adopter = dynamic_cast<TabInitializer*>(&screen))
+            adopter->tabView();
+        else
+            installTabbedRoot();
+        if (auto installed = signedInTabs(appDelegate)) {
+            prepare(*installed);
+            installed->setSelectedIndex(index);
+        }
+        return;
+    }
+    prepare(*tabs);
+    if (isModal(screen)) {
+        // The chooser's stack goes, and with it whatever it was opened over (a holding's list
+        // pushed on the home tab or on the signed-in stack): the tabs show again.
+        std::weak_ptr<TabBarViewController> weakTabs = tabs;
+        screen.dismiss(false, [weakTabs, index] {
+            if (auto shown = weakTabs.lock()) {
+                shown->resetHomeTab();
+                shown->setSelectedIndex(index);
+            }
+        });
+        return;
+    }
+    if (auto* navigation = screen.navigationController())
+        navigation->popToRootViewController(true);
+    tabs->setSelectedIndex(index);
 }
 
 }
@@ -34,62 +81,23 @@ void HomeAction::homeTapped()
 
 void leaveFlowForHomeTab(ui::ViewController& screen)
 {
-    auto* appDelegate = AppDelegate::shared();
-    if (appDelegate)
-        appDelegate->showFabIcon();
-    auto tabs = signedInTabs(appDelegate);
-    if (!tabs) {
-        if (auto* adopter = dynamic_cast<TabInitializer*>(&screen))
-            adopter->tabView();
-        else
-            installTabbedRoot();
-        return;
-    }
-    if (isModal(screen)) {
-        // The chooser's stack goes, and with it whatever it was opened over (a holding's list
-        // pushed on the signed-in stack): the tabs show again.
-        std::weak_ptr<TabBarViewController> weakTabs = tabs;
-        screen.dismiss(false, [weakTabs] {
-            if (auto shown = weakTabs.lock()) {
-                shown->resetHomeTab();
-                shown->setSelectedIndex(0);
-            }
-        });
-        return;
-    }
-    if (auto* navigation = screen.navigationController())
-        navigation->popToRootViewController(true);
-    tabs->setSelectedIndex(0);
+    leaveFlowForTab(screen, homeTabIndex, [](TabBarViewController&) { });
 }
 
 void openTransactionHistory(ui::ViewController& screen)
 {
-    auto* appDelegate = AppDelegate::shared();
-    auto tabs = signedInTabs(appDelegate);
-    if (!tabs)
-        return;
-    // The transaction in question is pending, or in whatever status the server gave it: the
-    // history opens on every status so that it lists it.
-    auto const& tabStacks = tabs->viewControllers();
-    auto const historyIndex = static_cast<size_t>(transactionsTabIndex);
-    auto* historyStack = tabStacks.size() > historyIndex ? dynamic_cast<ui::NavigationController*>(tabStacks[historyIndex].get())
-        : nullptr;
-    if (historyStack && !historyStack->viewControllers().empty()) {
-        if (auto* history = dynamic_cast<TransactionsViewController*>(historyStack->viewControllers().front().get()))
+    leaveFlowForTab(screen, transactionsTabIndex, [&screen](TabBarViewController& tabs) {
+        // The history shows its list (the exit itself pops a flow pushed on it), on every
+        // status: the transaction in question is pending, or in whatever status the server
+        // gave it. Set before leaving, since the list asks again as it appears.
+        auto* stack = historyStack(tabs);
+        if (!stack || stack->viewControllers().empty())
+            return;
+        if (stack != screen.navigationController())
+            stack->popToRootViewController(false);
+        if (auto* history = dynamic_cast<TransactionsViewController*>(stack->viewControllers().front().get()))
             history->showEveryStatus();
-    }
-    appDelegate->showFabIcon();
-    if (isModal(screen)) {
-        std::weak_ptr<TabBarViewController> weakTabs = tabs;
-        screen.dismiss(false, [weakTabs] {
-            if (auto shown = weakTabs.lock())
-                shown->setSelectedIndex(transactionsTabIndex);
-        });
-        return;
-    }
-    if (auto* navigation = screen.navigationController())
-        navigation->popToRootViewController(true);
-    tabs->setSelectedIndex(transactionsTabIndex);
+    });
 }
 
 }

@@ -11,24 +11,24 @@ namespace plenwick {
 /// the one behaviour.
 class HomeAction {
 public:
-    /// Shows the floating transact button and returns to the home tab, without asking: a flow
-    /// shown modally (from the chooser) is dismissed without animation, then the signed-in
-    /// stack and the home tab are reset and the home tab selected; a flow pushed on the
-    /// signed-in area pops its stack to the root (animated) and the home tab is selected.
-    /// Without the signed-in stack and its tabs, installs the signed-in root instead.
+    /// `leaveFlowForHomeTab` on this screen.
     void homeTapped();
 
 protected:
     virtual ~HomeAction();
 };
 
-/// The one way a flow leaves for the tabs (Home, and the end of a flow): `homeTapped` for any
-/// screen, whether or not it adopts `HomeAction`.
+/// Home, for any screen whether or not it adopts `HomeAction` (the flows' Home, the success
+/// page's Home and its favourite alert's OK, the first-investment page's Home): shows the
+/// floating transact button and returns to the home tab without asking. A flow shown modally
+/// (from the chooser) is dismissed without animation, then the signed-in stack and the home tab
+/// are reset and the home tab selected; a flow pushed on the signed-in area pops its stack to
+/// the root (animated) and the home tab is selected. Without the signed-in stack and its tabs,
+/// installs the signed-in root instead. A flow's cancel leaves elsewhere (`leaveFlow`).
 void leaveFlowForHomeTab(ui::ViewController& screen);
 
-/// Leaves the flow `screen` is in for the transaction history tab, as `homeTapped` leaves it for
-/// the home tab (the floating button shows again; a modal flow is dismissed, a pushed one pops
-/// to its root). Nothing without the signed-in tabs.
+/// Leaves the flow `screen` is in as Home does, then shows the transaction history tab at its
+/// list, on every status, so that a transaction whose outcome is not known is listed.
 void openTransactionHistory(ui::ViewController& screen);
 
 }

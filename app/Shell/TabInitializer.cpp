@@ -4,9 +4,9 @@
 #include "app/Helper/HostedServices/FirebaseManager.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
+#include "app/Shell/SignedInDrawer.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/services/SideMenuController.h"
 #include "platform/ui/Window.h"
 
 namespace plenwick {
@@ -28,7 +28,7 @@ void installTabbedRoot()
     if (!leftMenu || !base)
         return;
     services::SideMenuOptions::contentViewScale = 1.0;
-    auto drawer = std::make_shared<services::SideMenuController>(base, std::move(leftMenu));
+    auto drawer = std::make_shared<SignedInDrawer>(base, std::move(leftMenu));
     drawer->automaticallyAdjustsScrollViewInsets = true;
     drawer->delegate = base;
     appDelegate->dropSignedInStack();

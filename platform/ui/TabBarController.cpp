@@ -122,7 +122,7 @@ void TabBarController::setSelectedViewController(ViewController* viewController)
     auto const& tabs = children();
     auto it = std::find_if(tabs.begin(), tabs.end(), [&](auto const& each) { return each.get() == viewController; });
     if (it != tabs.end())
-        select(static_cast<int>(it - tabs.begin()));
+        setSelectedIndex(static_cast<int>(it - tabs.begin()));
 }
 
 void TabBarController::select(int index)

@@ -39,7 +39,8 @@ public:
     /// -1 when there are no tabs.
     int selectedIndex() const { return selectedIndex_; }
     /// Switches without asking or telling the delegate; an index out of range is ignored.
-    void setSelectedIndex(int index);
+    /// Every selection made in code comes here, `setSelectedViewController` included.
+    virtual void setSelectedIndex(int index);
     ViewController* selectedViewController() const;
     void setSelectedViewController(ViewController* viewController);
 

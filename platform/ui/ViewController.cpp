@@ -288,17 +288,22 @@ void ViewController::present(std::shared_ptr<ViewController> viewControllerToPre
 
 void ViewController::dismiss(bool animated, Completion completion)
 {
+    // As on the platform, the presenter dismisses what it presents: a call made anywhere else
+    // is handed to the presenter's own dismiss, which a subclass may extend.
     if (ViewController* target = presentedViewController()) {
         if (target->isBeingDismissed_ || !target->presenting_)
             return;
-        target->presenting_->dismissPresented(animated, std::move(completion));
+        if (target->presenting_ != this)
+            target->presenting_->dismiss(animated, std::move(completion));
+        else
+            dismissPresented(animated, std::move(completion));
         return;
     }
     for (ViewController* up = this; up; up = up->parent_) {
         if (up->presenting_) {
             if (up->isBeingDismissed_)
                 return;
-            up->presenting_->dismissPresented(animated, std::move(completion));
+            up->presenting_->dismiss(animated, std::move(completion));
             return;
         }
     }

@@ -139,8 +139,9 @@ public:
     /// presented or has a parent.
     virtual void present(std::shared_ptr<ViewController> viewControllerToPresent, bool animated, Completion completion = {});
     /// Dismisses what this controller presents (with everything presented above it); when it
-    /// presents nothing, dismisses the presented stack it is part of. The completion runs
-    /// after the transition; with nothing to dismiss it does not run.
+    /// presents nothing, dismisses the presented stack it is part of. Either way the call ends
+    /// in the presenter's own dismiss. The completion runs after the transition; with nothing
+    /// to dismiss it does not run.
     virtual void dismiss(bool animated, Completion completion = {});
     /// Pushes when in a navigation controller, else presents.
     virtual void show(std::shared_ptr<ViewController> viewController, std::any const& sender = {});

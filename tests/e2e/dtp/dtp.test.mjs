@@ -1,10 +1,11 @@
 // The demo investor registers a DTP: from the floating button through the distributor, source
 // and target pages into an open-ended dividend scheme, the review and the terms, to the success
-// screen.
+// screen. And cancels one on its review, opened from the transactions tab, on both phones.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, signIn, startWalk, view, waitForView,
+  checkFit, floatingButtonShown, pastIntroduction, readFixture, screenshotter, signIn, startWalk, view, waitForFloatingButton,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -28,15 +29,11 @@ async function enabled(page, name) {
   }, name);
 }
 
-test("a DTP into an open-ended dividend scheme is registered from the floating button", async () => {
-  const { page } = walk.browser;
-  const shoot = screenshotter(page, "dtp");
+// From the floating button through the distributor, source and target pages to the review.
+async function dtpUpToTheReview(page, shoot) {
   const folio = investor.folios[1];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02D");
   const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01D");
-  await signIn(page, walk.app.url, investor);
-  await waitForView(page, "nameLabel", 20000);
-
   await floatingButton(page).click();
   await waitForView(page, "dismissButton");
   await row(page, "Dividend Transfer Plan").click();
@@ -72,6 +69,14 @@ test("a DTP into an open-ended dividend scheme is registered from the floating b
   await waitForView(page, "submitButton");
   await assert.doesNotReject(phone(page).getByText("Re-Invest").first().waitFor());
   await shoot("review");
+}
+
+test("a DTP into an open-ended dividend scheme is registered from the floating button", async () => {
+  const { page } = walk.browser;
+  const shoot = screenshotter(page, "dtp");
+  await signIn(page, walk.app.url, investor);
+  await waitForView(page, "nameLabel", 20000);
+  await dtpUpToTheReview(page, shoot);
   await view(page, "submitButton").click();
   await waitForView(page, "agreeButton");
   await view(page, "agreeButton").click();
@@ -80,3 +85,29 @@ test("a DTP into an open-ended dividend scheme is registered from the floating b
     phone(page).getByText("You have successfully initiated a Dividend Transfer Plan Transaction.").first().waitFor({ timeout: 20000 }));
   await shoot("success");
 });
+
+// Cancel → YES on the review leaves the flow for the tab it was opened from, not for Home.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a DTP cancelled on its review is back on the transactions tab (${screen})`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `cancel-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `dtp-cancel-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "nameLabel", 20000);
+    await view(page, "tabBarItem2").click();
+    await waitForView(page, "filterButton");
+    await waitForFloatingButton(page);
+    await dtpUpToTheReview(page, shoot);
+
+    await view(page, "cancelButton").click();
+    await page.locator('#phone [data-name="alertAction"][data-identifier="YES"]').click();
+    await page.locator('#phone [data-name="submitButton"]').waitFor({ state: "detached" });
+    await waitForView(page, "filterButton");
+    await waitForView(page, "tabBarItem2");
+    await waitForFloatingButton(page);
+    assert.ok(!(await view(page, "myFoliosTile").isVisible()), "not the home tab");
+    assert.ok(await floatingButtonShown(page), "the floating button is back");
+    await shoot("transactions");
+    await checkFit(page, "dtp-cancelled");
+  });
+}

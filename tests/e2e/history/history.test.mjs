@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view, waitForView,
+  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view, waitForFloatingButton, waitForView,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -53,6 +53,7 @@ test("the demo investor filters the history and starts a purchase again", async 
   await view(page, "doneButton").click();
   await view(page, "doneButton").waitFor({ state: "detached" });
   await waitForText(page, "countLabel", String(processedPurchases.length));
+  await waitForFloatingButton(page); // the sheet hid it; the list shows it again
   await shoot("purchases");
 
   // The newest purchase's detail, and the same purchase again.
@@ -135,6 +136,7 @@ test("the history and a statement form on a small phone", async () => {
   await wheel.waitFor({ state: "detached" });
   assert.equal(await from.inputValue(), "01-Jan-2000");
   await view(page, "closeButton").click();
+  await waitForFloatingButton(page); // the sheet hid it; the list shows it again
   await view(page, "menuButton").click();
   await page.waitForTimeout(400); // the menu's slide-in
   await rows(page).filter({ hasText: "Statement" }).first().click();

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
-  waitForEnabled, waitForTitle, waitForView,
+  waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -107,7 +107,11 @@ test("an approval whose reply is lost leads to the history, which lists the tran
     shown(page, "We could not confirm this transaction. Please check your transaction history before trying again.").waitFor({ timeout: 70000 }));
   await shoot("alert");
   await page.locator('#phone [data-name="alertAction"][data-identifier="View History"]').click();
+  // The holding's list went with the flow: the history tab shows, with its tab bar and the button.
   await waitForView(page, "filterButton");
+  await waitForView(page, "tabBarItem2");
+  await waitForFloatingButton(page);
+  assert.ok(!(await tableRow(page, scheme.schemeName).locator('[data-name="transactButton"]').isVisible()), "the holding's list is gone");
   const sent = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: scheme.schemeName }).filter({ hasText: "₹ 1200.0" })
     .first();
   await assert.doesNotReject(sent.waitFor({ timeout: 15000 }));

@@ -12,9 +12,9 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
+#include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -204,7 +204,7 @@ void ReviewFolioViewController::cancel()
         tabView();
         return;
     }
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 }

@@ -50,6 +50,12 @@ void TabBarViewController::resetHomeTab()
         home->popToRootViewController(false);
 }
 
+void TabBarViewController::setSelectedIndex(int index)
+{
+    ui::TabBarController::setSelectedIndex(index);
+    applyFloatingButtonRule();
+}
+
 void TabBarViewController::didSelect(ui::TabBarController&, ui::ViewController&)
 {
     if (auto* tab = dynamic_cast<TabbarNavigationViewController*>(selectedViewController()))

@@ -34,6 +34,9 @@ public:
     /// to its root too (not animated).
     void resetHomeTab();
 
+    /// A tab chosen in code shows the floating button as the screens of that tab let it.
+    void setSelectedIndex(int index) override;
+
     /// A tap on any tab item, the selected one included, returns that tab to its root screen.
     void didSelect(ui::TabBarController& tabBarController, ui::ViewController& viewController) override;
     /// Opens the transaction-type chooser, with every kind of transaction, in a modal stack of

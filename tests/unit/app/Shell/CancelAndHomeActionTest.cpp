@@ -2,10 +2,10 @@
 // the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all.
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Shell/CancelAction.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -16,10 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace plenwick;
 
 namespace {
+
+/// A list the investor transacts from (a holding's list, say): it keeps the tab bar and the button.
+class HoldingList final : public ui::ViewController, public ShowsFloatingButton { };
 
 class CancelAndHomeActionTest : public ::testing::Test {
 protected:
@@ -109,7 +113,7 @@ TEST_F(CancelAndHomeActionTest, homeFromTheChooserDismissesItAndResetsAndSelects
 TEST_F(CancelAndHomeActionTest, homeFromAFlowPushedOnATabPopsItsStackAndSelectsHomeWithoutResettingIt)
 {
     app.installTabs();
-    app.push(0, std::make_shared<ui::ViewController>());
+    app.push(0, std::make_shared<HoldingList>()); // a list, which keeps the button
     app.tabs()->setSelectedIndex(1);
     app.push(1, std::make_shared<ui::ViewController>());
     app.push(1, instantiate<MakeSwitchViewController>(AppStoryboard::switchStory));
@@ -123,10 +127,9 @@ TEST_F(CancelAndHomeActionTest, homeFromAFlowPushedOnATabPopsItsStackAndSelectsH
     EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 
-// Every way a flow ends for the tabs (Home on the success page, Home after a new folio, the end
-// of a purchase flow) lands on the home tab with its tab bar and the button, whether the flow was
-// opened from a holding's list (the chooser presented over the signed-in stack) or pushed on that
-// stack.
+// Every Home that ends a flow (on the success page, after a new folio) lands on the home tab with
+// its tab bar and the button, whether the flow was opened from a holding's list (the chooser
+// presented over the signed-in stack) or pushed on that stack.
 TEST_F(CancelAndHomeActionTest, everyExitToTheTabsShowsTheHomeTabItsBarAndTheButton)
 {
     struct Exit {
@@ -150,8 +153,6 @@ TEST_F(CancelAndHomeActionTest, everyExitToTheTabsShowsTheHomeTabItsBarAndTheBut
                 return std::shared_ptr<ui::ViewController>(page);
             },
             tapHome },
-        { "purchase flow", [] { return std::make_shared<ui::ViewController>(); },
-            [](test::SignedInShell&, ui::ViewController& screen) { leavePurchaseFlow(screen); } },
     };
     for (auto const& exit : exits) {
         for (bool presented : { true, false }) {
@@ -184,6 +185,59 @@ TEST_F(CancelAndHomeActionTest, everyExitToTheTabsShowsTheHomeTabItsBarAndTheBut
             EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
             EXPECT_EQ(app.fabAlpha(), 1.0);
         }
+    }
+}
+
+// Cancel → YES on a review (and every other end of a flow but Home) leaves the whole flow for
+// where it was opened: the tab it was opened on, or the holding's list, with the tab selected
+// before, and the button as the screens beneath want it.
+TEST_F(CancelAndHomeActionTest, cancelOnAReviewLeavesTheFlowForWhereItWasOpened)
+{
+    struct Opening {
+        char const* name;
+        size_t tab;
+        bool fromChooser;
+        std::vector<std::shared_ptr<ui::ViewController>> beneath; // pushed on the tab before
+        size_t stackAfter;
+        bool tabbedChrome; // the tab bar and the button, over what is left
+    };
+    Opening const openings[] = {
+        { "the chooser over the transactions tab", 2, true, {}, 1, true },
+        { "the chooser over a holding's list", 0, true,
+            { std::make_shared<ui::ViewController>() /* My Folios */, std::make_shared<HoldingList>() /* holdings */ }, 3, false },
+        { "pushed on the transactions tab", 2, false, { std::make_shared<ui::ViewController>() /* a transaction */ }, 1, true },
+    };
+    for (auto const& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        app.installTabs();
+        app.tabs()->setSelectedIndex(static_cast<int>(opening.tab));
+        for (auto const& screen : opening.beneath)
+            app.push(opening.tab, screen);
+        auto review = std::make_shared<ui::ViewController>();
+        if (opening.fromChooser) {
+            chooserStack = std::make_shared<ui::NavigationController>(instantiate<SelectTransactionViewController>(AppStoryboard::fab));
+            app.base()->present(chooserStack, true);
+            app.shell.clock.runUntilIdle();
+            chooserStack->pushViewController(review, false);
+        } else {
+            app.push(opening.tab, review);
+        }
+        app.shell.clock.runUntilIdle();
+        ASSERT_EQ(app.fabAlpha(), 0.0);
+
+        auto* drawer = app.drawer();
+        askToLeaveFlow(review);
+        ASSERT_NE(app.driver.alert(), nullptr);
+        ASSERT_EQ(app.driver.alert()->message(), cancelTransactionMessage);
+        ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+        EXPECT_EQ(app.base()->viewControllers().size(), 1u);
+        EXPECT_EQ(app.tabs()->selectedIndex(), static_cast<int>(opening.tab)) << "the tab stays";
+        EXPECT_EQ(app.tab(opening.tab)->viewControllers().size(), opening.stackAfter);
+        EXPECT_EQ(app.tabs()->tabBar()->isHidden(), !opening.tabbedChrome);
+        EXPECT_EQ(app.fabAlpha(), opening.tabbedChrome ? 1.0 : 0.0);
+        EXPECT_EQ(app.window->rootViewController(), drawer) << "the same signed-in root";
     }
 }
 

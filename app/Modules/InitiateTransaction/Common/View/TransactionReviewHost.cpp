@@ -2,12 +2,12 @@
 
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Reactive.h"
 
@@ -41,12 +41,12 @@ void TransactionReviewHost::backAction()
 
 void TransactionReviewHost::cancelTaped()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void TransactionReviewHost::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void TransactionReviewHost::submitTapped()

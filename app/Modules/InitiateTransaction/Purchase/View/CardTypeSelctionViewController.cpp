@@ -7,11 +7,11 @@
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NetbankingPopupViewController.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/CardTypeSelectionViewModel.h"
+#include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/ui/Button.h"
@@ -202,12 +202,12 @@ void CardTypeSelctionViewController::backAction()
 
 void CardTypeSelctionViewController::cancelAction()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void CardTypeSelctionViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void CardTypeSelctionViewController::openWebView()

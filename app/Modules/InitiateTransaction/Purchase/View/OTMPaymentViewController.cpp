@@ -7,10 +7,10 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/rx/Error.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
@@ -145,7 +145,7 @@ void OTMPaymentViewController::backAction()
 
 void OTMPaymentViewController::cancelAction()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void OTMPaymentViewController::successAlertPopUp()
@@ -155,14 +155,14 @@ void OTMPaymentViewController::successAlertPopUp()
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default, [weak](ui::AlertAction&) {
         if (auto self = weak.lock())
-            leavePurchaseFlow(*self);
+            leaveFlow(*self);
     }));
     present(alert, true);
 }
 
 void OTMPaymentViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void OTMPaymentViewController::textFieldDidBeginEditing(ui::TextField& textField)

@@ -1,10 +1,10 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeViewController.h"
 
 #include "app/CustomViews/DarkContentLabel.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentModeTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentScreenFor.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -59,12 +59,12 @@ void PaymentModeViewController::backAction()
 
 void PaymentModeViewController::cancelAction()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void PaymentModeViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void PaymentModeViewController::openPaymentView(int row)

@@ -1,7 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 
 #include "app/Helper/ServiceAddresses.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/net/URLEncoding.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/NavigationController.h"
@@ -89,7 +89,7 @@ void PaymentWebViewController::backBtnAction()
 
 void PaymentWebViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 bool PaymentWebViewController::shouldStartLoadWith(ui::WebView&, ui::URLRequest const& request, ui::WebViewNavigationType)

@@ -5,12 +5,12 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentSuccess.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/TransferPaymentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/rx/Error.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -106,12 +106,12 @@ void TransferPaymentViewController::backAction()
 
 void TransferPaymentViewController::cancelAction()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void TransferPaymentViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void TransferPaymentViewController::successView(std::optional<std::string> const& transactionId)

@@ -5,11 +5,11 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/BankNameModel.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/UPIPaymentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -88,12 +88,12 @@ void UPIPaymentViewController::backAction()
 
 void UPIPaymentViewController::cancelAction()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void UPIPaymentViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 }

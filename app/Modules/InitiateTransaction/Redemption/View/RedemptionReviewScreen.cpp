@@ -1,13 +1,13 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
 
 #include "app/Helper/OverlaidRequest.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewSourceTableViewCell.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/Cell/RedeemAmountTableViewCell.h"
+#include "app/Shell/CancelAction.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
 #include "platform/ui/NavigationController.h"
@@ -144,12 +144,12 @@ void RedemptionReviewScreen::showSuccessView()
 
 void RedemptionReviewScreen::cancelTaped()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void RedemptionReviewScreen::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 }

@@ -1,8 +1,8 @@
 #include "app/Modules/InitiateTransaction/SIP/View/InstructionsViewController.h"
 
 #include "app/Helper/ServiceAddresses.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/LoginAndRegistration/ViewModel/ProfileSharedManager.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/Application.h"
 
 namespace plenwick {
@@ -100,7 +100,7 @@ bool InstructionsViewController::shouldStartLoadWith(ui::WebView&, ui::URLReques
 
 void InstructionsViewController::okAction()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 }

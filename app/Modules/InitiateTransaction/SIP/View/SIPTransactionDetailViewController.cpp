@@ -2,9 +2,9 @@
 
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Helper/Enums/FrequencyType.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCellViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipTransferOptionCellViewModel.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/StackView.h"
 
@@ -65,7 +65,7 @@ void SIPTransactionDetailViewController::setUpView()
 
 void SIPTransactionDetailViewController::okAction()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 }

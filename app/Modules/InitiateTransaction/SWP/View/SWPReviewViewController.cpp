@@ -4,7 +4,6 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
-#include "app/Modules/InitiateTransaction/Common/View/PurchaseFlowExit.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
@@ -12,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewTransferOptionTableViewCell.h"
 #include "app/Modules/InitiateTransaction/SWP/DataController/SWPDataController.h"
 #include "app/Modules/InitiateTransaction/SWP/ViewModel/SWPReviewViewModel.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -120,12 +120,12 @@ void SWPReviewViewController::backAction()
 
 void SWPReviewViewController::cancelTaped()
 {
-    askToLeavePurchaseFlow(shared_from_this());
+    askToLeaveFlow(shared_from_this());
 }
 
 void SWPReviewViewController::cancel()
 {
-    leavePurchaseFlow(*this);
+    leaveFlow(*this);
 }
 
 void SWPReviewViewController::submitTapped()

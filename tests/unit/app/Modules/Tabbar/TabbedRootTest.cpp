@@ -9,8 +9,10 @@
 #include "app/Modules/Profile/View/ProfileChangeEmailViewController.h"
 #include "app/Modules/Profile/View/ProfileViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
+#include "app/Modules/Transactions/View/TransactionFilterViewController.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
@@ -31,6 +33,17 @@ protected:
 
 /// A list the investor transacts from: it keeps the tab bar and the floating button.
 class KeepingList final : public ui::ViewController, public ShowsFloatingButton { };
+
+/// A sheet over the tabs, as the app's filter sheets are: it hides the button while it shows.
+class ButtonHidingSheet final : public ui::ViewController {
+public:
+    ButtonHidingSheet() { modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen; }
+    void viewWillAppear(bool animated) override
+    {
+        ui::ViewController::viewWillAppear(animated);
+        setFloatingButtonShown(false);
+    }
+};
 
 template<class Root>
 bool tabShows(test::SignedInShell const& app, size_t index)
@@ -239,6 +252,60 @@ TEST_F(TabbedRootTest, theButtonOpensTheChooserInAModalStackWithoutABar)
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(app.base()->presentedViewController(), nullptr);
     EXPECT_EQ(app.fabAlpha(), 1.0) << "the tabs reappear and show it";
+}
+
+// A sheet leaves its tab on screen and gives it no appearance: once it is closed, the button is
+// back wherever the tab's screens show it, and only there.
+TEST_F(TabbedRootTest, aSheetClosedOverATabLeavesTheButtonAsTheTabsScreensWantIt)
+{
+    app.installTabs();
+    app.push(3, std::make_shared<ui::ViewController>()); // a form on the profile tab
+    for (int index : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(index);
+        app.tabs()->setSelectedIndex(index);
+        app.shell.clock.runUntilIdle();
+        auto sheet = std::make_shared<ButtonHidingSheet>();
+        app.tab(static_cast<size_t>(index))->topViewController()->present(sheet, true);
+        app.shell.clock.runUntilIdle();
+        ASSERT_EQ(app.fabAlpha(), 0.0);
+        sheet->dismiss(true);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(app.fabAlpha(), index == 3 ? 0.0 : 1.0);
+    }
+
+    // The history's own filter sheet, closed and done.
+    app.tabs()->setSelectedIndex(2);
+    app.shell.clock.runUntilIdle();
+    for (char const* button : { "closeButton", "doneButton" }) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(app.driver.tap("filterButton"));
+        app.shell.clock.runUntilIdle();
+        ASSERT_NE(app.driver.visible<TransactionFilterViewController>(), nullptr);
+        ASSERT_EQ(app.fabAlpha(), 0.0);
+        ASSERT_TRUE(app.driver.tap(button));
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+        EXPECT_EQ(app.fabAlpha(), 1.0);
+    }
+}
+
+// A tab chosen in code (an exit of a flow, the dashboard's status tiles) shows the button as that
+// tab's screens want it, as a tap on its item does.
+TEST_F(TabbedRootTest, aTabChosenInCodeShowsTheButtonAsItsScreensWantIt)
+{
+    app.installTabs();
+    app.push(1, std::make_shared<ui::ViewController>()); // a form on the dashboard tab
+    ASSERT_EQ(app.fabAlpha(), 1.0);
+
+    app.tabs()->setSelectedIndex(1);
+    EXPECT_EQ(app.fabAlpha(), 0.0);
+    app.tabs()->setSelectedIndex(2);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
+    ui::TabBarController& asTheDashboardSeesIt = *app.tabs();
+    asTheDashboardSeesIt.setSelectedViewController(app.tab(1));
+    EXPECT_EQ(app.fabAlpha(), 0.0);
+    asTheDashboardSeesIt.setSelectedIndex(0);
+    EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 
 TEST_F(TabbedRootTest, theRootScreensMenuButtonsOpenTheSideMenu)

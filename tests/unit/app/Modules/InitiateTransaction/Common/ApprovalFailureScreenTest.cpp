@@ -5,11 +5,13 @@
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +24,32 @@ namespace {
 
 constexpr size_t historyTab = 2;
 
+/// A folio's holdings, a list that keeps the tab bar and the button.
+class HoldingsOfAFolio final : public ui::ViewController, public ShowsFloatingButton { };
+
 class ApprovalFailureScreenTest : public ::testing::Test {
 protected:
+    /// A review in the chooser's stack, presented from `opener` (a tab's screen, say).
+    std::shared_ptr<ui::ViewController> reviewInTheChooser(ui::ViewController& opener)
+    {
+        auto chooserStack = std::make_shared<ui::NavigationController>(instantiate<SelectTransactionViewController>(AppStoryboard::fab));
+        opener.present(chooserStack, true);
+        app.shell.clock.runUntilIdle();
+        auto review = std::make_shared<ui::ViewController>();
+        chooserStack->pushViewController(review, false);
+        app.shell.clock.runUntilIdle();
+        return review;
+    }
+
+    /// "View History" on the alert of an approval whose outcome is not known.
+    void viewHistory(ui::ViewController& review)
+    {
+        showApprovalFailure(review, approvalOutcomeUnknownMessage);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(app.driver.tapAlertAction("View History"));
+        app.shell.clock.runUntilIdle();
+    }
+
     test::SignedInShell app;
 };
 
@@ -75,18 +101,8 @@ TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismisses
     auto* history = dynamic_cast<TransactionsViewController*>(app.tab(historyTab)->viewControllers().front().get());
     ASSERT_NE(history, nullptr);
     history->updateTransactionStatus(TransactionStatus::rejected, "01-Jan-2024", "15-Jan-2024"); // chosen earlier
-    auto chooser = instantiate<SelectTransactionViewController>(AppStoryboard::fab);
-    auto chooserStack = std::make_shared<ui::NavigationController>(chooser);
-    app.base()->present(chooserStack, true);
-    app.shell.clock.runUntilIdle();
-    auto review = std::make_shared<ui::ViewController>();
-    chooserStack->pushViewController(review, false);
-    app.shell.clock.runUntilIdle();
-
-    showApprovalFailure(*review, approvalOutcomeUnknownMessage);
-    app.shell.clock.runUntilIdle();
-    ASSERT_TRUE(app.driver.tapAlertAction("View History"));
-    app.shell.clock.runUntilIdle();
+    auto review = reviewInTheChooser(*app.base());
+    viewHistory(*review);
     EXPECT_EQ(app.base()->presentedViewController(), nullptr);
     EXPECT_EQ(app.tabs()->selectedIndex(), historyTab);
 
@@ -99,6 +115,25 @@ TEST_F(ApprovalFailureScreenTest, anUnknownOutcomeOfAFlowFromTheChooserDismisses
     EXPECT_EQ(body["fromDate"], "");
     EXPECT_EQ(body["toDate"], "");
     EXPECT_EQ(body["transactionType"], Dict::array({ "ALL" }));
+}
+
+// A flow opened from a holding (My Folios, the folio's holdings, then the chooser over them) leaves
+// as Home does: the holding's list goes with the chooser, and the history shows with its tab bar
+// and the button.
+TEST_F(ApprovalFailureScreenTest, viewHistoryFromAHoldingsFlowLeavesItsListForTheHistoryTab)
+{
+    app.installTabs();
+    app.push(0, std::make_shared<ui::ViewController>()); // My Folios
+    auto holdings = std::make_shared<HoldingsOfAFolio>();
+    app.push(0, holdings);
+    auto review = reviewInTheChooser(*holdings);
+    viewHistory(*review);
+    EXPECT_EQ(app.base()->presentedViewController(), nullptr);
+    EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u) << "the holding's list is gone";
+    EXPECT_EQ(app.tabs()->selectedIndex(), historyTab);
+    EXPECT_EQ(app.tab(historyTab)->viewControllers().size(), 1u);
+    EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
+    EXPECT_EQ(app.fabAlpha(), 1.0);
 }
 
 }

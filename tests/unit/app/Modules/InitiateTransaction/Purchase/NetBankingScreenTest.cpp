@@ -260,7 +260,7 @@ TEST_F(NetBankingScreenTest, cancelAsksFirstAndYesLeavesTheFlow)
     driver.tap(driver.find("cancelButton"));
     driver.tapAlertAction("YES");
     settle();
-    EXPECT_NE(shell.delegate->baseNavController, nullptr) << "left for the signed-in tabs, installed as there were none";
+    EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
 }
 
 }

@@ -93,7 +93,7 @@ TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesThe
     EXPECT_EQ(driver.alert()->message(), "You have successfully completed a Transaction.");
     ASSERT_TRUE(driver.tapAlertAction("OK"));
     settle();
-    EXPECT_NE(shell.delegate->baseNavController, nullptr) << "left for the signed-in tabs, installed as there were none";
+    EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
 }
 
 TEST_F(OTMPaymentScreenTest, aRefusedListIsAskedForAgainWhenTheBankFieldOpens)

@@ -111,7 +111,7 @@ TEST_F(PaymentWebScreenTest, reachingTheHomePathEndsTheFlow)
 
     EXPECT_FALSE(page->webView->simulateNavigation("https://any.host/app/home/?status=ok#x"));
     settle();
-    EXPECT_NE(shell.delegate->baseNavController, nullptr) << "left for the signed-in tabs, installed as there were none";
+    EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
 }
 
 TEST(PaymentWebPathTest, relativePathsAreDecodedWithoutQueryOrTrailingSlash)

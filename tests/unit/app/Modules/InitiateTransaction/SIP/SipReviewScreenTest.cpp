@@ -159,7 +159,7 @@ TEST_F(SipReviewScreenTest, theBillerPageEscapesWhatItIsGivenAndSendsTheBankLink
     settle();
     ASSERT_TRUE(driver.tap("okButton"));
     settle();
-    EXPECT_NE(shell.delegate->baseNavController, nullptr) << "left for the signed-in tabs, installed as there were none";
+    EXPECT_EQ(stack->topViewController(), root.get()) << "popped to the flow's root";
 }
 
 TEST_F(SipReviewScreenTest, theConfirmationShowsTheApprovedSip)
