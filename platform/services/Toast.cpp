@@ -12,6 +12,8 @@
 #include "platform/ui/WindowLayers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace services {
@@ -25,6 +27,8 @@ constexpr double edgeMargin = 16;
 // The home indicator's strip at the screen's foot.
 constexpr double bottomInset = 34;
 constexpr double imageSide = 80;
+// How often a toast that is up looks again at what lies below it, in seconds.
+constexpr double replaceEvery = 0.1;
 ui::Font const messageFont = ui::Font::systemFont(16);
 ui::Font const titleFont = ui::Font::boldSystemFont(16);
 
@@ -129,6 +133,25 @@ double bottomLimit(ui::View& host)
     return limit;
 }
 
+dispatch::Time::duration seconds(double count)
+{
+    return std::chrono::duration_cast<dispatch::Time::duration>(std::chrono::duration<double>(count));
+}
+
+// Places the toast again every so often until `until`, while it is up.
+void followBelow(std::weak_ptr<Toast> weak, dispatch::Time until)
+{
+    if (dispatch::MainQueue::main().now() + seconds(replaceEvery) >= until)
+        return;
+    dispatch::MainQueue::main().asyncAfter(replaceEvery, [weak, until] {
+        auto shown = weak.lock();
+        if (!shown || !shown->superview())
+            return;
+        shown->place();
+        followBelow(weak, until);
+    });
+}
+
 }
 
 void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double duration, ToastPosition position)
@@ -138,14 +161,30 @@ void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double durat
     ui::View& host = view.window() ? static_cast<ui::View&>(*view.window()) : view;
     toast->duration_ = duration;
     toast->position_ = position;
+    toast->fit(host.bounds().width());
+    host.addSubview(toast);
+    toast->place();
 
-    auto bounds = host.bounds();
-    toast->fit(bounds.width());
-    auto frame = toast->frame();
-    double width = frame.width();
-    double x = bounds.minX() + (bounds.width() - width) / 2;
+    // While it is up, a bar or the keyboard that comes or goes below moves it (a flow dismissed
+    // over the tabs brings the tab bar back under a toast shown on its last screen).
+    std::weak_ptr<Toast> weak = toast;
+    followBelow(weak, dispatch::MainQueue::main().now() + seconds(duration));
+    dispatch::MainQueue::main().asyncAfter(duration, [weak] {
+        if (auto shown = weak.lock())
+            shown->removeFromSuperview();
+    });
+}
+
+void Toast::place()
+{
+    ui::View* host = superview();
+    if (!host)
+        return;
+    auto bounds = host->bounds();
+    auto frame = this->frame();
+    double x = bounds.minX() + (bounds.width() - frame.width()) / 2;
     double y = 0;
-    switch (position) {
+    switch (position_) {
     case ToastPosition::Top:
         y = bounds.minY() + edgeMargin;
         break;
@@ -153,27 +192,23 @@ void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double durat
         y = bounds.midY() - frame.height() / 2;
         break;
     case ToastPosition::Bottom:
-        y = bottomLimit(host) - edgeMargin - frame.height();
+        y = bottomLimit(*host) - edgeMargin - frame.height();
         break;
     }
-    // Older toasts still up at this position keep their place; the new one goes beside them.
-    for (auto const& sibling : host.subviews()) {
+    // Older toasts still up at this position keep their place; a newer one goes beside them.
+    for (auto const& sibling : host->subviews()) {
+        if (sibling.get() == this)
+            break;
         auto* other = dynamic_cast<Toast*>(sibling.get());
-        if (!other || other->position_ != position || position == ToastPosition::Center)
+        if (!other || other->position_ != position_ || position_ == ToastPosition::Center)
             continue;
-        if (position == ToastPosition::Bottom)
+        if (position_ == ToastPosition::Bottom)
             y = std::min(y, other->frame().minY() - edgeMargin - frame.height());
         else
             y = std::max(y, other->frame().maxY() + edgeMargin);
     }
-    toast->setFrame({ x, y, width, frame.height() });
-    host.addSubview(toast);
-
-    std::weak_ptr<Toast> weak = toast;
-    dispatch::MainQueue::main().asyncAfter(duration, [weak] {
-        if (auto shown = weak.lock())
-            shown->removeFromSuperview();
-    });
+    if (y != frame.minY() || x != frame.minX())
+        setFrame({ x, y, frame.width(), frame.height() });
 }
 
 }

@@ -39,6 +39,9 @@ public:
     ToastPosition position() const { return position_; }
     ui::Label* messageLabel() const { return messageLabel_; }
     ui::Label* titleLabel() const { return titleLabel_; }
+    /// Places the box on its superview at its position, beside older toasts there: showToast
+    /// does, and again while the toast is up, as bars and the keyboard below it come and go.
+    void place();
     /// The widest the box may be on the screen it was last fitted to: the screen less its margins.
     double widest() const { return widest_; }
 

@@ -171,6 +171,17 @@ TEST_F(OverlaysTest, toastFitsItsTextAndStandsClearOfTheBarsBelow)
                 EXPECT_LE(box.maxY(), floor - 16 + 1e-9) << "clear of what is below";
                 EXPECT_GE(box.maxY(), floor - 24) << "yet near the foot";
                 EXPECT_GE(box.minY(), 0);
+                if (below == Below::TabBar) {
+                    // A tab bar hidden when the toast came up and shown again while it is up.
+                    toast->removeFromSuperview();
+                    tabs->tabBar()->setHidden(true);
+                    auto later = services::Toast::toastViewForMessage(message);
+                    services::Toast::showToast(*page->view(), later, 2.5, services::ToastPosition::Bottom);
+                    EXPECT_GT(later->frame().maxY(), floor) << "the foot only, with no bar";
+                    tabs->tabBar()->setHidden(false);
+                    clock.advance(0.2);
+                    EXPECT_LE(later->frame().maxY(), floor - 16 + 1e-9) << "above the bar that came back";
+                }
             }
         }
     }
