@@ -623,7 +623,10 @@ export function serverLog(server) {
 //   scroll out from under it; the keyboard covers the screen's foot, but the field being typed
 //   shows above it; a control behind a sheet that dims the whole screen is not looked at;
 // - the field being typed, or set on a picker in the keyboard's place, shows whole above it;
-// - no text is drawn over other text (a message through an amount's words, a caption through a value);
+// - no text is drawn over other text (a message through an amount's words, a caption through a value),
+//   nor closer to it than a line's leading (a caption on the line of the field above, a warning on
+//   the next caption), nor beside it closer than a space;
+// - no label is drawn ending in "…" and no button title runs wider than its button;
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
 // - every list scrolled to its end shows its last controls whole, clear of every bar.
 // A list is scrolled back to where it was once looked at.
