@@ -276,8 +276,9 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
             object["highlighted"] = true;
     }
 
-    if (dynamic_cast<services::Toast*>(&view)) {
+    if (auto* toast = dynamic_cast<services::Toast*>(&view)) {
         object["toast"] = true;
+        object["toastWidest"] = toast->widest();
         return;
     }
     if (auto* chart = dynamic_cast<services::LineChartView*>(&view)) {

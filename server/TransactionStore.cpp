@@ -103,8 +103,10 @@ bool TransactionStore::markFavourite(std::string const& userId, std::string cons
 {
     std::lock_guard lock(mutex_);
     auto* transaction = mine(userId, id);
-    if (transaction)
+    if (transaction) {
         transaction->favourite = true;
+        transaction->favouredSequence = ++sequence_;
+    }
     return transaction != nullptr;
 }
 
@@ -139,6 +141,7 @@ std::vector<StoredTransaction> TransactionStore::favourites(std::string const& u
 {
     auto result = all(userId);
     std::erase_if(result, [](StoredTransaction const& each) { return !each.favourite; });
+    std::ranges::sort(result, std::ranges::greater {}, &StoredTransaction::favouredSequence);
     return result;
 }
 

@@ -29,6 +29,8 @@ struct StoredTransaction {
     std::chrono::sys_days day {};
     /// Later saves and approvals count higher, so that a day's newest comes first.
     unsigned long long sequence = 0;
+    /// When it was last marked a favourite, on the same count: the favourites' order.
+    unsigned long long favouredSequence = 0;
 };
 
 /// Issues transaction ids ("T1", "T2"…) and keeps each transaction's saved body, kind, approval,
@@ -56,7 +58,7 @@ public:
     /// Adds a record of the fixtures under its own id (an id already kept is left as it is).
     void seed(StoredTransaction record);
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;
-    /// The investor's favourites, in the order of `all`.
+    /// The investor's favourites, the last marked first.
     std::vector<StoredTransaction> favourites(std::string const& userId) const;
     /// Every transaction of the investor, the least recently saved or approved first (the
     /// fixtures' records before any the app made).

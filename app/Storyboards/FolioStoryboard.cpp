@@ -232,11 +232,13 @@ void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& 
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 64 });
-    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 60, 20, width - 120, 40 }, header);
-    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 52, 40 }, header);
+    // The title keeps a margin from Cancel and Done on either side.
+    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 84, 20, width - 168, 40 }, header);
+    vc.headerLabel->setTextAlignment(ui::TextAlignment::Center);
+    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 64, 40 }, header);
     cancel->setTitle("Cancel", ui::ControlState::Normal);
     cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 60, 20, 52, 40 }, header);
+    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 72, 20, 64, 40 }, header);
     vc.doneButton->setTitle("Done", ui::ControlState::Normal);
     vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
     vc.countryTextField = folioFormField(b, "countryTextField", "Country", 100);

@@ -211,9 +211,10 @@ void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
     double half = (width - 3 * margin) / 2;
     listButton(b, page, "payoutBankButton", "Payout Banks", { margin, y, half, 36 }, [&vc] { vc.payoutBankDetails(); });
     listButton(b, page, "nomineeButton", "Nominees", { right, y, half, 36 }, [&vc] { vc.nomineeDetails(); });
-    listButton(b, page, "rudButton", "Unclaimed Amounts", { margin, y + 44, half, 36 }, [&vc] { vc.rudAction(); });
-    listButton(b, page, "otmButton", "OTM Details", { right, y + 44, half, 36 }, [&vc] { vc.otmDetails(); });
-    listButton(b, page, "jointHolderButton", "Joint Holders", { margin, y + 88, half, 36 }, [&vc] { vc.jointHolders(); });
+    // Across both columns: "Unclaimed Amounts" is wider than one on a 320-point phone.
+    listButton(b, page, "rudButton", "Unclaimed Amounts", { margin, y + 44, width - 2 * margin, 36 }, [&vc] { vc.rudAction(); });
+    listButton(b, page, "otmButton", "OTM Details", { margin, y + 88, half, 36 }, [&vc] { vc.otmDetails(); });
+    listButton(b, page, "jointHolderButton", "Joint Holders", { right, y + 88, half, 36 }, [&vc] { vc.jointHolders(); });
 
     // The guardian's block last, so that showing it only lengthens the page.
     auto* guardian = b.add<ui::View>("guardianDetailsView", { 0, y + 140, width, FolioDetailsViewController::guardianBlockHeight }, page);

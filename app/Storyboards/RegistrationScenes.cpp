@@ -60,7 +60,9 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
 
     double third = (width - 2 * 16) / 3;
     auto step = [&](std::string name, std::string text, int index, std::string marker) {
-        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 96, third, 20 });
+        // A step too wide for its third (a 320-point phone's done " Create Account") takes two lines.
+        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 89, third, 31 });
+        label->setNumberOfLines(2);
         label->setText(text);
         label->setFont(AppFonts::medium(13));
         label->setTextAlignment(ui::TextAlignment::Center);

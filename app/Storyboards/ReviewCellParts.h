@@ -8,8 +8,11 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -59,8 +62,17 @@ Row<Caption> addRow(ui::SceneBuilder& b, ui::StackView* column, std::string cons
     row->setDistribution(ui::StackViewDistribution::FillEqually);
     auto* captionLabel = b.add<Caption>(captionName, { 0, 0, captionWidth, rowHeight }, row);
     captionLabel->setText(caption);
+    // A caption wider than its half of the row (a 320-point phone's "Tax Residency Country 1")
+    // takes the lines it needs, and the row their height.
+    double const half = (rowWidth() - 8) / 2;
+    double const height = std::max(rowHeight, std::ceil(ui::textSize(caption, captionLabel->font(), half).height));
+    if (height > rowHeight) {
+        captionLabel->setNumberOfLines(0);
+        row->setFrame({ 0, 0, rowWidth(), height });
+        captionLabel->setFrame({ 0, 0, captionWidth, height });
+    }
     row->addArrangedSubview(captionLabel->shared_from_this());
-    auto* value = b.add<DarkContentLabel>(valueName, { captionWidth + 8, 0, rowWidth() - captionWidth - 8, rowHeight }, row);
+    auto* value = b.add<DarkContentLabel>(valueName, { captionWidth + 8, 0, rowWidth() - captionWidth - 8, height }, row);
     value->setNumberOfLines(0);
     row->addArrangedSubview(value->shared_from_this());
     return { row, captionLabel, value };

@@ -106,13 +106,15 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
         b, "capitalAppreciationButton", "Capital Appreciation", { 140, 2, width - 156, 34 }, vc.transferView);
     vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
-    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 100, width, 52 });
+    // Fields 56 apart: each floating caption (the 12 points above its field) stands clear of the
+    // line of the field above.
+    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 104, width, 52 });
     vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);
-    vc.startDayView = b.add<ui::View>("startDayView", { 0, 152, width / 2, 52 });
+    vc.startDayView = b.add<ui::View>("startDayView", { 0, 160, width / 2, 52 });
     vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 8, half, 40 }, vc.startDayView);
-    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 152, width / 2, 52 });
+    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 160, width / 2, 52 });
     vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { width / 2 - half - 24, 8, half, 40 }, vc.endDayView);
-    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 152, width, 52 });
+    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 160, width, 52 });
     vc.installmentTextField
         = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 8, inner, 40 }, vc.numberOfInstallmentView);
     vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;

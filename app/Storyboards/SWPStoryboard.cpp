@@ -33,9 +33,11 @@ void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuild
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
         b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 36 }, nullptr);
     vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 108, inner, 40 });
-    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 160, half, 40 });
-    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 160, half, 40 });
+    // Fields 56 apart: each floating caption (the 12 points above its field) stands clear of the
+    // line of the field above.
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 112, inner, 40 });
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 168, half, 40 });
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 168, half, 40 });
     vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Withdrawal");

@@ -1,14 +1,19 @@
 #include "platform/services/Toast.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowLayers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace services {
@@ -17,9 +22,13 @@ namespace {
 
 constexpr double horizontalPadding = 10;
 constexpr double verticalPadding = 10;
-constexpr double edgeMargin = 10;
-constexpr double maxWidthShare = 0.8;
+// From the screen's sides, and between the toast and what it stands above.
+constexpr double edgeMargin = 16;
+// The home indicator's strip at the screen's foot.
+constexpr double bottomInset = 34;
 constexpr double imageSide = 80;
+// How often a toast that is up looks again at what lies below it, in seconds.
+constexpr double replaceEvery = 0.1;
 ui::Font const messageFont = ui::Font::systemFont(16);
 ui::Font const titleFont = ui::Font::boldSystemFont(16);
 
@@ -40,7 +49,7 @@ std::shared_ptr<Toast> Toast::toastViewForMessage(std::optional<std::string> mes
     return toast;
 }
 
-// Sized for the main screen; showToast fits the box to the view it goes on.
+// Sized for the main screen; showToast fits the box again to the view it goes on.
 void Toast::build(std::shared_ptr<ui::Image> image)
 {
     setBackgroundColor(ui::Color::black().withAlphaComponent(0.8));
@@ -48,38 +57,101 @@ void Toast::build(std::shared_ptr<ui::Image> image)
     setUserInteractionEnabled(false);
     accessibilityIdentifier = "toast";
 
-    double const maxTextWidth = ui::Window::mainScreenBounds().width() * maxWidthShare - 2 * horizontalPadding;
-    double x = horizontalPadding;
-    double imageHeight = 0;
     if (image) {
-        auto imageView = std::make_shared<ui::ImageView>(ui::Rect(x, verticalPadding, imageSide, imageSide));
+        auto imageView = std::make_shared<ui::ImageView>(ui::Rect(horizontalPadding, verticalPadding, imageSide, imageSide));
         imageView->setImage(std::move(image));
-        addSubview(imageView);
-        x += imageSide + horizontalPadding;
-        imageHeight = imageSide;
+        imageView_ = imageView.get();
+        addSubview(std::move(imageView));
     }
-    double y = verticalPadding;
-    double textWidth = 0;
     auto addLabel = [&](std::string const& text, ui::Font const& font) {
-        auto size = ui::textSize(text, font, maxTextWidth - (x - horizontalPadding));
-        auto label = std::make_shared<ui::Label>(ui::Rect(x, y, size.width, size.height));
+        auto label = std::make_shared<ui::Label>();
         label->setFont(font);
         label->setTextColor(ui::Color::white());
         label->setNumberOfLines(0);
         label->setText(text);
         auto* raw = label.get();
         addSubview(std::move(label));
-        y += size.height;
-        textWidth = std::max(textWidth, size.width);
         return raw;
     };
     if (title_)
         titleLabel_ = addLabel(*title_, titleFont);
     if (message_)
         messageLabel_ = addLabel(*message_, messageFont);
-    double width = x + textWidth + horizontalPadding;
-    double height = std::max(y - verticalPadding, imageHeight) + 2 * verticalPadding;
-    setFrame({ 0, 0, width, height });
+    fit(ui::Window::mainScreenBounds().width());
+}
+
+// The box takes the width its longest line needs, up to the screen's width less its margins,
+// and wraps its text only past that.
+void Toast::fit(double screenWidth)
+{
+    double const maxWidth = std::max(screenWidth - 2 * edgeMargin, 2 * horizontalPadding + 1);
+    widest_ = maxWidth;
+    double x = horizontalPadding + (imageView_ ? imageSide + horizontalPadding : 0);
+    double const maxTextWidth = std::max(maxWidth - x - horizontalPadding, 1.0);
+    double y = verticalPadding;
+    double textWidth = 0;
+    for (auto* label : { titleLabel_, messageLabel_ }) {
+        if (!label)
+            continue;
+        auto size = ui::textSize(label->text().value_or(""), label->font(), maxTextWidth);
+        label->setFrame({ x, y, size.width, size.height });
+        y += size.height;
+        textWidth = std::max(textWidth, size.width);
+    }
+    double const imageHeight = imageView_ ? imageSide : 0;
+    setFrame({ frame().minX(), frame().minY(), x + textWidth + horizontalPadding,
+        std::max(y - verticalPadding, imageHeight) + 2 * verticalPadding });
+}
+
+namespace {
+
+// The lowest line a toast at the bottom may reach on `host`: clear of the screen's foot, of a
+// tab bar shown there and of the keyboard's parts.
+double bottomLimit(ui::View& host)
+{
+    double limit = host.bounds().maxY() - bottomInset;
+    auto* window = dynamic_cast<ui::Window*>(&host);
+    if (!window)
+        return limit;
+    ui::WindowLayers walk(*window);
+    std::vector<ui::View*> pending { window };
+    while (!pending.empty()) {
+        ui::View* view = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<services::Toast*>(view) || ui::WindowLayers::isUnseen(*view))
+            continue;
+        if (dynamic_cast<ui::TabBar*>(view)) {
+            if (walk.isShown(view))
+                limit = std::min(limit, view->convert({ 0, 0 }, window).y);
+            continue;
+        }
+        for (auto const& child : view->subviews())
+            pending.push_back(child.get());
+    }
+    if (ui::View* responder = window->currentFirstResponder(); responder && walk.showsKeyboardOf(responder))
+        limit = std::min(limit, host.bounds().maxY() - KeyboardManager::shared().coveredHeight(*responder));
+    return limit;
+}
+
+dispatch::Time::duration seconds(double count)
+{
+    return std::chrono::duration_cast<dispatch::Time::duration>(std::chrono::duration<double>(count));
+}
+
+// Places the toast again every so often until `until`, while it is up.
+void followBelow(std::weak_ptr<Toast> weak, dispatch::Time until)
+{
+    if (dispatch::MainQueue::main().now() + seconds(replaceEvery) >= until)
+        return;
+    dispatch::MainQueue::main().asyncAfter(replaceEvery, [weak, until] {
+        auto shown = weak.lock();
+        if (!shown || !shown->superview())
+            return;
+        shown->place();
+        followBelow(weak, until);
+    });
+}
+
 }
 
 void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double duration, ToastPosition position)
@@ -89,13 +161,30 @@ void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double durat
     ui::View& host = view.window() ? static_cast<ui::View&>(*view.window()) : view;
     toast->duration_ = duration;
     toast->position_ = position;
+    toast->fit(host.bounds().width());
+    host.addSubview(toast);
+    toast->place();
 
-    auto bounds = host.bounds();
-    auto frame = toast->frame();
-    double width = std::min(frame.width(), bounds.width() * maxWidthShare);
-    double x = bounds.minX() + (bounds.width() - width) / 2;
+    // While it is up, a bar or the keyboard that comes or goes below moves it (a flow dismissed
+    // over the tabs brings the tab bar back under a toast shown on its last screen).
+    std::weak_ptr<Toast> weak = toast;
+    followBelow(weak, dispatch::MainQueue::main().now() + seconds(duration));
+    dispatch::MainQueue::main().asyncAfter(duration, [weak] {
+        if (auto shown = weak.lock())
+            shown->removeFromSuperview();
+    });
+}
+
+void Toast::place()
+{
+    ui::View* host = superview();
+    if (!host)
+        return;
+    auto bounds = host->bounds();
+    auto frame = this->frame();
+    double x = bounds.minX() + (bounds.width() - frame.width()) / 2;
     double y = 0;
-    switch (position) {
+    switch (position_) {
     case ToastPosition::Top:
         y = bounds.minY() + edgeMargin;
         break;
@@ -103,27 +192,23 @@ void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double durat
         y = bounds.midY() - frame.height() / 2;
         break;
     case ToastPosition::Bottom:
-        y = bounds.maxY() - edgeMargin - frame.height();
+        y = bottomLimit(*host) - edgeMargin - frame.height();
         break;
     }
-    // Older toasts still up at this position keep their place; the new one goes beside them.
-    for (auto const& sibling : host.subviews()) {
+    // Older toasts still up at this position keep their place; a newer one goes beside them.
+    for (auto const& sibling : host->subviews()) {
+        if (sibling.get() == this)
+            break;
         auto* other = dynamic_cast<Toast*>(sibling.get());
-        if (!other || other->position_ != position || position == ToastPosition::Center)
+        if (!other || other->position_ != position_ || position_ == ToastPosition::Center)
             continue;
-        if (position == ToastPosition::Bottom)
+        if (position_ == ToastPosition::Bottom)
             y = std::min(y, other->frame().minY() - edgeMargin - frame.height());
         else
             y = std::max(y, other->frame().maxY() + edgeMargin);
     }
-    toast->setFrame({ x, y, width, frame.height() });
-    host.addSubview(toast);
-
-    std::weak_ptr<Toast> weak = toast;
-    dispatch::MainQueue::main().asyncAfter(duration, [weak] {
-        if (auto shown = weak.lock())
-            shown->removeFromSuperview();
-    });
+    if (y != frame.minY() || x != frame.minX())
+        setFrame({ x, y, frame.width(), frame.height() });
 }
 
 }

@@ -17,7 +17,8 @@ enum class ToastPosition { Top, Center, Bottom };
 /// the view itself when that is in no window), so that it stays above every screen and the
 /// presenter and the test driver find it among the window's overlays. It takes no touches.
 ///
-/// Toasts shown while others are still up appear at once: a newer toast at the same position
+/// A toast at the bottom stands clear of the screen's foot, of a tab bar shown there and of the
+/// keyboard's parts. Toasts shown while others are still up appear at once: a newer toast at the same position
 /// stands above (or, at the top, below) the older ones instead of covering them.
 class Toast final : public ui::View {
 public:
@@ -38,9 +39,16 @@ public:
     ToastPosition position() const { return position_; }
     ui::Label* messageLabel() const { return messageLabel_; }
     ui::Label* titleLabel() const { return titleLabel_; }
+    /// Places the box on its superview at its position, beside older toasts there: showToast
+    /// does, and again while the toast is up, as bars and the keyboard below it come and go.
+    void place();
+    /// The widest the box may be on the screen it was last fitted to: the screen less its margins.
+    double widest() const { return widest_; }
 
 private:
     void build(std::shared_ptr<ui::Image> image);
+    /// Sizes the labels and the box for a screen `screenWidth` wide.
+    void fit(double screenWidth);
 
     std::optional<std::string> message_;
     std::optional<std::string> title_;
@@ -48,6 +56,8 @@ private:
     ToastPosition position_ = ToastPosition::Bottom;
     ui::Label* messageLabel_ = nullptr; // subviews: owned by this view
     ui::Label* titleLabel_ = nullptr;
+    ui::ImageView* imageView_ = nullptr;
+    double widest_ = 0;
 };
 
 }

@@ -136,6 +136,11 @@ function draw(screen) {
   const layers = screen.layers || [];
   const roots = layers.map((layer) => drawView(layer.view, [0, 0], seen, screen, null));
   syncChildren(screenElement, roots);
+  // Measured once in the page, where the browser sets their text.
+  for (const toast of screen.toasts || []) {
+    const element = elements.get(toast.view);
+    if (element && element.view) fitToast(element, element.view, screen);
+  }
   drawKeyboard(screen, seen);
   for (const [id, element] of elements) {
     if (!seen.has(id)) {
@@ -316,6 +321,47 @@ function drawView(view, parentOrigin, seen, screen, parentView) {
   const children = (view.children || []).map((child) => drawView(child, [x, y], seen, screen, view));
   syncChildren(element, children);
   return element;
+}
+
+// The toolkit sizes a toast's text by its fixed metric; the browser's glyphs are a little wider or
+// narrower. A toast of text only takes the width its lines need as drawn here, up to the widest
+// the app allows, wraps only past that, and keeps its middle across and its foot (its top when
+// it stands above the screen's middle).
+const toastMeasure = document.createElement("canvas").getContext("2d");
+function fitToast(element, view, screen) {
+  const children = view.children || [];
+  if (!children.length || children.some((child) => child.type !== "Label")) return;
+  const [x, y, width, height] = view.frame;
+  const inset = [children[0].frame[0] - x, children[0].frame[1] - y];
+  const labels = children.map((child) => ({ child, element: elements.get(child.id) })).filter((label) => label.element);
+  let needed = 0;
+  for (const { child, element: label } of labels) {
+    const part = label.querySelector(":scope > .text");
+    if (!part) continue;
+    toastMeasure.font = `${getComputedStyle(part).fontSize} ${getComputedStyle(part).fontFamily}`;
+    for (const line of (child.text || "").split("\n")) needed = Math.max(needed, toastMeasure.measureText(line).width);
+  }
+  const widest = Math.max((view.toastWidest || width) - 2 * inset[0], 1);
+  const inner = Math.min(Math.ceil(needed) + 1, widest);
+  let top = inset[1];
+  for (const { element: label } of labels) {
+    label.style.top = `${top}px`;
+    label.style.width = `${inner}px`;
+    const span = label.querySelector(":scope > .text > span");
+    const lines = span ? span.getBoundingClientRect().height : parseFloat(label.style.height);
+    label.style.height = `${lines}px`;
+    top += lines;
+  }
+  const boxWidth = inner + 2 * inset[0];
+  const boxHeight = top + inset[1];
+  const screenHeight = (screen.screen && screen.screen.height) || 812;
+  const parentLeft = parseFloat(element.style.left) - x;
+  const parentTop = parseFloat(element.style.top) - y;
+  const boxTop = y + height / 2 > screenHeight / 2 ? y + height - boxHeight : y;
+  element.style.left = `${parentLeft + x + (width - boxWidth) / 2}px`;
+  element.style.top = `${parentTop + boxTop}px`;
+  element.style.width = `${boxWidth}px`;
+  element.style.height = `${boxHeight}px`;
 }
 
 function gradientOf(view) {

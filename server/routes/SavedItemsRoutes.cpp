@@ -13,6 +13,7 @@
 #include "server/routes/TransactionRecords.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -145,20 +146,19 @@ void addSavedItemsRoutes(StandInServer& server)
             return failure(state->message("unknownTransaction"));
         return success(Dict { { "trnxActionMsg", state->message("deletedMessage") } }, state->message("message"));
     }));
-    // The fixture's favourites, then those marked in this demo (their saved body as the row).
+    // Newest first, as the saved items: those marked in this demo, the last marked leading, then
+    // the fixture's by their day (the marked ones' rows carry their saved body's details).
     router.add("POST", paths.data("/transaction/favourite/get/all"), server.requireBearer([state](Request const& request, std::string const& userId) {
         auto type = request.param("transactionType").value_or("ALL");
         auto from = parseDate(request.param("fromDate").value_or(""));
         auto to = parseDate(request.param("toDate").value_or(""));
+        auto dayOf = [](Dict const& item) { return parseDate(dict::string(item, "initiatedDate").value_or("")); };
         // A bound that is not a date bounds nothing; a favourite without a date passes.
         auto inRange = [&](Dict const& item) {
-            auto day = parseDate(dict::string(item, "initiatedDate").value_or(""));
+            auto day = dayOf(item);
             return !day || ((!from || *day >= *from) && (!to || *day <= *to));
         };
         auto rows = Dict::array();
-        for (auto const& item : state->listed(userId, "favourites", "transactionId"))
-            if ((type == "ALL" || dict::string(item, "transactionType") == type) && inRange(item))
-                rows.push_back(withoutKey(item, "record"));
         for (auto const& kept : state->server.transactions().favourites(userId)) {
             auto kind = kept.type.empty() ? dict::string(kept.body, "transactionType").value_or("PURCHASE") : kept.type;
             if ((type != "ALL" && kind != type) || !inRange(Dict { { "initiatedDate", dateText(kept.day) } }))
@@ -166,6 +166,12 @@ void addSavedItemsRoutes(StandInServer& server)
             rows.push_back(Dict { { "transactionId", kept.id }, { "folioNumber", dict::string(kept.body, "folioNumber").value_or("") },
                 { "transactionType", kind }, { "initiatedDate", dateText(kept.day) }, { "schemeName", schemeNameOf(state->server, kept.body) } });
         }
+        auto listed = state->listed(userId, "favourites", "transactionId");
+        // A fixture favourite without a readable day goes last.
+        std::ranges::stable_sort(listed, std::ranges::greater {}, dayOf);
+        for (auto const& item : listed)
+            if ((type == "ALL" || dict::string(item, "transactionType") == type) && inRange(item))
+                rows.push_back(withoutKey(item, "record"));
         return success(Dict { { "result", rows } }, state->message("message"));
     }));
     router.add("GET", paths.data("/deleteFavouriteTransaction/*"), server.requireBearer([state](Request const& request, std::string const& userId) {

@@ -518,6 +518,36 @@ export async function screenFits(page, size, ...names) {
   if (cut.length) throw new Error(`texts cut on a ${size.width} × ${size.height} phone: ${cut.join("; ")}`);
 }
 
+// Waits for the toast that says `message` and asserts how it is drawn: on one line when its
+// words fit the screen less its margins, else wrapped inside them; clear of the tab bar where
+// one shows, and of the screen's foot.
+export async function toastFits(page, message) {
+  const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: message }).first();
+  await toast.waitFor();
+  const drawn = await toast.evaluate((element, words) => {
+    const screen = document.getElementById("screen").getBoundingClientRect();
+    const box = element.getBoundingClientRect();
+    const span = [...element.querySelectorAll(".text > span")].find((part) => part.textContent.includes(words));
+    const range = document.createRange();
+    range.selectNodeContents(span);
+    const lines = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    const measure = document.createElement("canvas").getContext("2d");
+    measure.font = `${getComputedStyle(span).fontSize} ${getComputedStyle(span).fontFamily}`;
+    const bar = [...document.querySelectorAll('#screen [data-type="TabBar"]')]
+      .find((part) => part.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }));
+    return {
+      lines, words: measure.measureText(words).width, left: box.left - screen.left, right: box.right - screen.left,
+      bottom: box.bottom - screen.top, width: screen.width, height: screen.height,
+      barTop: bar ? bar.getBoundingClientRect().top - screen.top : null,
+    };
+  }, message);
+  const fault = (what) => new Error(`the toast "${message}" ${what}: ${JSON.stringify(drawn)}`);
+  if (drawn.left < 15.5 || drawn.right > drawn.width - 15.5) throw fault("runs into the screen's margins");
+  if (drawn.words + 20 < drawn.width - 32 && drawn.lines !== 1) throw fault(`breaks over ${drawn.lines} lines`);
+  if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 8) throw fault("stands on the tab bar");
+  if (drawn.bottom > drawn.height - 34 - 8) throw fault("stands on the screen's foot");
+}
+
 // The floating transact button, while a person can see it.
 export function floatingButton(page) {
   return page.locator('#phone [data-identifier="floatingActionButton"]').first();
@@ -593,7 +623,10 @@ export function serverLog(server) {
 //   scroll out from under it; the keyboard covers the screen's foot, but the field being typed
 //   shows above it; a control behind a sheet that dims the whole screen is not looked at;
 // - the field being typed, or set on a picker in the keyboard's place, shows whole above it;
-// - no text is drawn over other text (a message through an amount's words, a caption through a value);
+// - no text is drawn over other text (a message through an amount's words, a caption through a value),
+//   nor closer to it than a line's leading (a caption on the line of the field above, a warning on
+//   the next caption), nor beside it closer than a space;
+// - no label is drawn ending in "…" and no button title runs wider than its button;
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
 // - every list scrolled to its end shows its last controls whole, clear of every bar.
 // A list is scrolled back to where it was once looked at.
@@ -604,6 +637,8 @@ function fitFaultsInPage() {
   const keyboard = document.getElementById("keyboard");
   const edge = screen.getBoundingClientRect();
   const lists = new Set(["ScrollView", "TableView", "CollectionView"]);
+  // One-line labels whose words may end in "…" where they run long (by outlet name).
+  const cutOnPurpose = [];
   const faults = [];
   const style = document.createElement("style");
   style.textContent = "#phone .view { pointer-events: auto !important; }";
@@ -745,6 +780,11 @@ function fitFaultsInPage() {
         }
         return rect;
       };
+      // A line's box grown (or shrunk) about its middle to the line height it is set at.
+      const grown = (box, height) => {
+        const middle = (box.top + box.bottom) / 2;
+        return { left: box.left, right: box.right, top: middle - height / 2, bottom: middle + height / 2 };
+      };
       const texts = [];
       const range = document.createRange();
       const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
@@ -760,9 +800,13 @@ function fitFaultsInPage() {
           range.selectNodeContents(node);
           boxes = [...range.getClientRects()];
         }
+        // A label's lines are set at its line height; SVG text and the like at their glyphs' own.
+        const leading = parseFloat(style.lineHeight);
         for (const { left, top, right, bottom } of boxes) {
           const shown = inSight(holder, { left, top, right, bottom });
-          if (!empty(shown)) texts.push({ holder, words: node.data.trim(), box: shown });
+          const whole = shown.bottom - shown.top >= bottom - top - 1;
+          const line = Number.isFinite(leading) && whole ? grown({ left, top, right, bottom }, leading) : shown;
+          if (!empty(shown)) texts.push({ holder, words: node.data.trim(), box: shown, line, size: parseFloat(style.fontSize) || 0 });
         }
       }
       // A field draws its value, or else its placeholder, as one line at its text's width.
@@ -773,7 +817,7 @@ function fitFaultsInPage() {
         const style = getComputedStyle(input);
         if (input.tagName === "TEXTAREA") {
           const shown = inSight(input, rectOf(input));
-          if (!empty(shown)) texts.push({ holder: input, words, box: shown });
+          if (!empty(shown)) texts.push({ holder: input, words, box: shown, line: shown, size: 0 });
           continue;
         }
         measure.font = style.font;
@@ -785,7 +829,7 @@ function fitFaultsInPage() {
         const left = style.textAlign === "center" ? (r.left + r.right - width) / 2
           : style.textAlign === "right" || style.textAlign === "end" ? r.right - padRight - width : r.left + padLeft;
         const shown = inSight(input, { left, right: left + width, top: middle - size * 0.6, bottom: middle + size * 0.6 });
-        if (!empty(shown)) texts.push({ holder: input, words, box: shown });
+        if (!empty(shown)) texts.push({ holder: input, words, box: shown, line: shown, size });
       }
 
       const nameOfText = (text) => {
@@ -802,6 +846,47 @@ function fitFaultsInPage() {
         }
       }
       const reported = new Set();
+      // Whether something that paints its own background lies over the text at this point (a
+      // sheet, a card, a bar): there the text is not seen.
+      const coveredAt = (text, point) => {
+        const stack = document.elementsFromPoint(...point);
+        const own = stack.findIndex((part) => text.holder === part || text.holder.contains(part) || part === text.holder.closest(".view"));
+        return (own < 0 ? stack : stack.slice(0, own)).some((part) => part.classList.contains("view") && !part.contains(text.holder)
+          && paintsOwnBackground(part)) || behindSheet(text.holder, point);
+      };
+      const crowdedFault = (a, b, cross) => {
+        const x = (cross.left + cross.right) / 2;
+        const [upper, lower] = a.box.top <= b.box.top ? [a, b] : [b, a];
+        if ([upper, lower].some((text) => coveredAt(text, [x, (text.box.top + text.box.bottom) / 2]))) return;
+        const key = `${nameOfText(upper)}|${nameOfText(lower)}`;
+        if (reported.has(key)) return;
+        reported.add(key);
+        faults.push(`${nameOfText(lower)} stands closer to ${nameOfText(upper)} than a line's leading at (${Math.round(x - edge.left)}, ${Math.round(lower.box.top - edge.top)})`);
+      };
+      // A field's underline is a line a line of text keeps its leading from too: a caption of the
+      // field below set on it reads as the field above's.
+      const fieldLines = [...screen.querySelectorAll(".view[data-type='TextField'] > .view")].filter((rule) => {
+        const r = rectOf(rule);
+        return r.bottom - r.top <= 3 && r.right - r.left >= 12 && paintsOwnBackground(rule) && seen(rule);
+      });
+      for (const text of texts) {
+        const field = text.holder.closest(".view[data-type='TextField']");
+        for (const rule of fieldLines) {
+          if (rule.parentElement === field) continue;
+          const drawn = intersect(clipped(rule), edge);
+          const r = intersect(text.line, drawn);
+          if (r.right - r.left < 2 || r.bottom - r.top <= 0.5) continue;
+          const x = (r.left + r.right) / 2;
+          if (coveredAt(text, [x, (text.box.top + text.box.bottom) / 2])) continue;
+          // A line under a bar or a sheet is not seen there.
+          const stack = document.elementsFromPoint(x, (drawn.top + drawn.bottom) / 2);
+          const at = stack.indexOf(rule);
+          if (at < 0 || stack.slice(0, at).some((part) => part.classList.contains("view") && !part.contains(rule)
+            && paintsOwnBackground(part))) continue;
+          faults.push(`${nameOfText(text)} stands on the line of ${rule.parentElement.dataset.name || "a field"}, closer than a line's leading`);
+          break;
+        }
+      }
       for (let i = 0; i < texts.length; i += 1) {
         for (let j = i + 1; j < texts.length; j += 1) {
           const [a, b] = [texts[i], texts[j]];
@@ -809,8 +894,31 @@ function fitFaultsInPage() {
           const cross = intersect(a.box, b.box);
           const across = cross.right - cross.left;
           const down = cross.bottom - cross.top;
-          // Lines set close, their glyphs' boxes touching, still read.
-          if (across < 2 || down < Math.max(2, 0.25 * Math.min(a.box.bottom - a.box.top, b.box.bottom - b.box.top))) continue;
+          // Two texts on one line stand further apart than the words of one: a space and more.
+          const sameLine = down >= 0.5 * Math.min(a.box.bottom - a.box.top, b.box.bottom - b.box.top);
+          const apart = -across;
+          if (sameLine && apart > -2 && apart < 0.4 * Math.max(a.size, b.size) && a.holder.closest(".text") !== b.holder.closest(".text")) {
+            const [left, right] = a.box.left <= b.box.left ? [a, b] : [b, a];
+            const y = (cross.top + cross.bottom) / 2;
+            if (![left, right].some((text) => coveredAt(text, [(text.box.left + text.box.right) / 2, y]))) {
+              const key = `${nameOfText(left)}|${nameOfText(right)}`;
+              if (!reported.has(key)) {
+                reported.add(key);
+                faults.push(`${nameOfText(right)} stands closer to ${nameOfText(left)} than a space at (${Math.round(left.box.right - edge.left)}, ${Math.round(y - edge.top)})`);
+              }
+            }
+            continue;
+          }
+          if (across < 2) continue;
+          // Lines of two texts, one above the other, stand at least as far apart as the lines of
+          // one label: their line boxes (the glyphs' grown to the line height) do not overlap.
+          const lines = intersect(a.line, b.line);
+          const crowded = lines.bottom - lines.top > 1;
+          // Lines set close, their glyphs' boxes touching, are crowded rather than drawn over.
+          if (down < Math.max(2, 0.25 * Math.min(a.box.bottom - a.box.top, b.box.bottom - b.box.top))) {
+            if (crowded) crowdedFault(a, b, cross);
+            continue;
+          }
           const point = [(cross.left + cross.right) / 2, (cross.top + cross.bottom) / 2];
           const stack = document.elementsFromPoint(...point);
           // Where a text lies in the drawing order: its own element, else (a field's input, a chart's
@@ -836,6 +944,38 @@ function fitFaultsInPage() {
       return faults;
     }
     faults.push(...textOverTextFaults());
+
+    // A one-line label whose words run past its box is drawn ending in "…": its words were not
+    // meant to be cut unless its name is among those that may be (long names in a row).
+    // So is a label of a few lines whose words need more: its last line ends in "…".
+    for (const span of screen.querySelectorAll(".text > span")) {
+      const words = span.textContent.trim();
+      if (!words || !span.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) continue;
+      // A button's title is never cut (below).
+      if (span.parentElement.classList.contains("title")) continue;
+      const single = span.parentElement.classList.contains("single");
+      if (single ? span.scrollWidth <= span.clientWidth + 1 : !span.style.webkitLineClamp || span.scrollHeight <= span.clientHeight + 1) continue;
+      const shown = intersect(clipped(span), edge);
+      if (empty(shown) || behindSheet(span, [(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2])) continue;
+      const name = span.closest("[data-name]:not([data-name='']), [data-identifier]:not([data-identifier=''])");
+      const what = name?.dataset.name || name?.dataset.identifier || "label";
+      if (cutOnPurpose.some((pattern) => pattern.test(what))) continue;
+      faults.push(`${what} "${words.slice(0, 40)}" is cut short with "…"`);
+    }
+    // A button's title is drawn whole, so one wider than its button spills out of its column.
+    for (const span of screen.querySelectorAll(".text.title > span")) {
+      const words = span.textContent.trim();
+      const button = span.closest(".view[data-type='Button']");
+      if (!words || !button || !span.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) continue;
+      const range = document.createRange();
+      range.selectNodeContents(span);
+      const text = range.getBoundingClientRect();
+      const own = rectOf(button);
+      if (text.width < 1 || (text.left >= own.left - 1 && text.right <= own.right + 1)) continue;
+      const shown = intersect(clipped(button), edge);
+      if (empty(shown) || behindSheet(button, [(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2])) continue;
+      faults.push(`${nameOf(button)} has a title wider than the button (${Math.round(text.width)} in ${Math.round(own.right - own.left)})`);
+    }
 
     // The keyboard's place: each part a sheet of its own background, at the foot of the screen.
     for (const part of keyboard.children) {

@@ -47,7 +47,7 @@ async function pick(page, field, text, shoot = undefined) {
   await rows.first().waitFor();
   if (shoot) await shoot(`${field}-picker`);
   await rows.filter({ hasText: text }).first().click();
-  await phone(page).getByText("Done", { exact: true }).first().click();
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
   await fieldShows(page, field, text);
 }
 
@@ -56,7 +56,7 @@ async function pick(page, field, text, shoot = undefined) {
 async function type(page, field, text, size) {
   await typeInto(page, field, text);
   if (size) await inSight(page, size, field);
-  await phone(page).getByText("Done", { exact: true }).first().click();
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
 }
 
 async function next(page, title) {
@@ -87,7 +87,7 @@ function folioRequests(server) {
   });
 }
 
-async function createFolio(page, url, { userId, resumed, size, shoot }) {
+async function createFolio(page, url, { userId, resumed, residency, size, shoot }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -128,9 +128,23 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
   await next(page);
   await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
 
-  // No foreign tax residency, no nominee.
+  // A foreign tax residency where `residency` says so (its form first), else none; no nominee.
   await waitForView(page, "noButton");
-  await view(page, "noButton").click();
+  if (residency) {
+    await view(page, "yesButton").click();
+    await waitForView(page, "taxIdNumberTextField");
+    await page.waitForTimeout(400); // the presentation
+    await shoot("addTaxResidency");
+    await pick(page, "countryTextField", residency.country);
+    await pick(page, "taxIdTypeTextField", residency.type);
+    await type(page, "taxIdNumberTextField", residency.number, size);
+    await enabled(page, "doneButton");
+    await view(page, "doneButton").click();
+    await waitForView(page, "addMoreButton");
+    await assert.doesNotReject(shown(page, residency.country).waitFor());
+  } else {
+    await view(page, "noButton").click();
+  }
   await shoot("taxResidency");
   await next(page);
   await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
@@ -167,7 +181,7 @@ async function createFolio(page, url, { userId, resumed, size, shoot }) {
 
   // The review of all five pages, then the submission.
   await waitForView(page, "submitButton");
-  for (const text of ["5 - 10 Lakhs", "Not Applicable", "NA"])
+  for (const text of ["5 - 10 Lakhs", "Not Applicable", "NA", ...(residency ? ["Tax Residency Country 1", residency.country] : [])])
     await assert.doesNotReject(phone(page).getByText(text, { exact: true }).first().waitFor(), text);
   await shoot("review");
   // After a first sign-in Logout shares the bar's row with Submit instead of standing over it.
@@ -222,7 +236,9 @@ test("a new investor resumes a saved folio on a small phone", async () => {
   const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const size = { width: 320, height: 568 };
   const before = (await folioRequests(walk.stack.server)).length;
-  await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, size, shoot: screenshotter(walk.browser.page, "folio-small") });
+  const residency = { country: "United Kingdom", type: "Tax Identification Number", number: "GB123456789" };
+  await createFolio(walk.browser.page, small.url,
+    { userId: "resume.investor", resumed: true, residency, size, shoot: screenshotter(walk.browser.page, "folio-small") });
   const saves = (await folioRequests(walk.stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
   assert.ok(saves.length > 0);
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -41,6 +41,10 @@ async function walkProfile(name, screen, password, changed) {
   await scrollToEnd(page, "contentScrollView");
   await inSight(page, size, "jointHolderButton", "otmButton");
   await shoot("folio-details-end");
+  // A single holder's folio has no joint holders: the toast says so on one line, above the tab bar.
+  await view(page, "jointHolderButton").click();
+  await toastFits(page, "No Data Found");
+  await shoot("no-joint-holders");
 
   // The KYC update: each caption clear of its field, the exposure choices marked, Save in reach.
   await view(page, "updateKycButton").click();

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  clearOfFloatingButton, controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -89,6 +89,18 @@ for (const screen of ["375x812", "320x568"]) {
     await page.locator('#phone [data-name="alertAction"][data-identifier="OK"]').click();
     await homeTabShown(page);
     await shoot("home");
+
+    // The favourite just marked leads the favourites, its type clear of the "+".
+    await view(page, "favouritesTile").click();
+    await waitForView(page, "favouritesListTableView");
+    await assert.doesNotReject(tableRow(page, "REDEMPTION").waitFor());
+    const first = await page.evaluate(() => [...document.querySelectorAll('#phone [data-name="favouritesListTableView"] [data-type="TableViewCell"]')]
+      .sort((a, b) => a.getBoundingClientRect().top - b.getBoundingClientRect().top)[0]?.dataset.id);
+    const firstRow = page.locator(`#phone [data-id="${first}"]`);
+    assert.match(await firstRow.textContent(), /REDEMPTION/);
+    assert.match(await firstRow.textContent(), new RegExp(scheme.schemeName.replace(/[()]/g, "\\$&")));
+    await clearOfFloatingButton(page, firstRow.getByText("REDEMPTION", { exact: true }).first(), "the first favourite's type");
+    await shoot("favourites");
   });
 }
 

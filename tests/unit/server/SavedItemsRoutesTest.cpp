@@ -40,12 +40,31 @@ TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
     Dict switches { { "transactionType", "SWITCH" }, { "fromDate", "" }, { "toDate", "" } };
     EXPECT_EQ(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId"), (std::vector<std::string> { "FV3" }));
     Dict days { { "transactionType", "ALL" }, { "fromDate", "02-Dec-2026" }, { "toDate", "04-Dec-2026" } };
-    EXPECT_EQ(ids(post("/transaction/favourite/get/all", days), "result", "transactionId"), (std::vector<std::string> { "FV2", "FV3", "FV4" }));
+    EXPECT_EQ(ids(post("/transaction/favourite/get/all", days), "result", "transactionId"), (std::vector<std::string> { "FV4", "FV3", "FV2" }));
     Dict reversed { { "transactionType", "ALL" }, { "fromDate", "04-Dec-2026" }, { "toDate", "02-Dec-2026" } };
     EXPECT_TRUE(ids(post("/transaction/favourite/get/all", reversed), "result", "transactionId").empty());
     EXPECT_EQ(dict::string(dict::object(get("/transaction/saved/FV1/false"), "data"), "id"), "FV1");
     EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/FV3"), "status"), true);
     EXPECT_TRUE(ids(post("/transaction/favourite/get/all", switches), "result", "transactionId").empty());
+}
+
+// The last marked leads, a favourite marked again comes back to the top, and the fixture's follow
+// by their day, newest first.
+TEST_F(SavedItemsRoutesTest, favouritesNewestFirst)
+{
+    auto& store = server.transactions();
+    auto first = store.save("demo.investor", Dict { { "formType", "REDEMPTION" } });
+    auto second = store.save("demo.investor", Dict { { "formType", "PURCHASE" } });
+    auto listed = [this] {
+        return ids(post("/transaction/favourite/get/all", Dict { { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } }),
+            "result", "transactionId");
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string> { "FV5", "FV4", "FV3", "FV2", "FV1" }));
+    ASSERT_TRUE(store.markFavourite("demo.investor", first));
+    ASSERT_TRUE(store.markFavourite("demo.investor", second));
+    EXPECT_EQ(listed(), (std::vector<std::string> { second, first, "FV5", "FV4", "FV3", "FV2", "FV1" }));
+    ASSERT_TRUE(store.markFavourite("demo.investor", first));
+    EXPECT_EQ(listed(), (std::vector<std::string> { first, second, "FV5", "FV4", "FV3", "FV2", "FV1" }));
 }
 
 TEST_F(SavedItemsRoutesTest, unclaimedPayoutsOfAFolioByScheme)

@@ -3,6 +3,11 @@
 #include "platform/services/Toast.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -106,6 +111,80 @@ TEST_F(OverlaysTest, toastGoesOverTheWindowAndTakesNoTouches)
     EXPECT_FALSE(toast->canReceiveTouches());
     driver.advance(3);
     EXPECT_EQ(toast->superview(), nullptr);
+}
+
+// A toast is as wide as its text, up to the screen less its margins, and stands above the tab
+// bar, the keyboard's parts or (with neither) the screen's foot, on either phone.
+TEST_F(OverlaysTest, toastFitsItsTextAndStandsClearOfTheBarsBelow)
+{
+    std::string const longMessage = "Your request could not be completed right now. Please try again after some time.";
+    enum class Below { Nothing, TabBar, Keyboard };
+    struct Phone {
+        explicit Phone(ui::Size size) { ui::Window::setMainScreenSize(size); }
+        ~Phone() { ui::Window::setMainScreenSize({ 375, 812 }); }
+    };
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        Phone sized(size);
+        for (auto below : { Below::Nothing, Below::TabBar, Below::Keyboard }) {
+            for (auto const& message : { std::string("No Data Found"), longMessage }) {
+                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", " << static_cast<int>(below) << ", " << message);
+                ui::Window phone(ui::Rect(0, 0, size.width, size.height));
+                auto page = std::make_shared<ui::ViewController>();
+                auto tabs = std::make_shared<ui::TabBarController>();
+                if (below == Below::TabBar) {
+                    tabs->setViewControllers({ page });
+                    phone.setRootViewController(tabs);
+                } else {
+                    phone.setRootViewController(page);
+                }
+                auto field = std::make_shared<ui::TextField>(ui::Rect(20, 100, 200, 40));
+                field->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, size.width, 216));
+                page->view()->addSubview(field);
+                phone.makeKeyAndVisible();
+                clock.runUntilIdle();
+                if (below == Below::Keyboard) {
+                    ASSERT_TRUE(field->becomeFirstResponder());
+                }
+                double floor = size.height - 34;
+                if (below == Below::TabBar)
+                    floor = tabs->tabBar()->convert({ 0, 0 }, &phone).y;
+                else if (below == Below::Keyboard)
+                    floor = size.height - 216 - 44;
+
+                auto toast = services::Toast::toastViewForMessage(message);
+                services::Toast::showToast(*page->view(), toast, 2.5, services::ToastPosition::Bottom);
+                auto const& box = toast->frame();
+                auto const& label = *toast->messageLabel();
+                auto oneLine = ui::textSize(message, label.font());
+                double const widest = size.width - 2 * 16;
+                if (oneLine.width + 20 <= widest) {
+                    EXPECT_DOUBLE_EQ(box.width(), oneLine.width + 20) << "as wide as its words";
+                    EXPECT_DOUBLE_EQ(label.frame().height(), oneLine.height) << "on one line";
+                } else {
+                    EXPECT_LE(box.width(), widest) << "the screen less its margins";
+                    EXPECT_GT(box.width(), widest - 2 * ui::characterWidth(label.font())) << "wrapped only past that";
+                    EXPECT_GT(label.frame().height(), oneLine.height) << "wrapped";
+                }
+                EXPECT_DOUBLE_EQ(box.midX(), size.width / 2);
+                EXPECT_LE(label.frame().maxX(), box.width() - 10 + 1e-9);
+                EXPECT_LE(label.frame().maxY(), box.height() - 10 + 1e-9);
+                EXPECT_LE(box.maxY(), floor - 16 + 1e-9) << "clear of what is below";
+                EXPECT_GE(box.maxY(), floor - 24) << "yet near the foot";
+                EXPECT_GE(box.minY(), 0);
+                if (below == Below::TabBar) {
+                    // A tab bar hidden when the toast came up and shown again while it is up.
+                    toast->removeFromSuperview();
+                    tabs->tabBar()->setHidden(true);
+                    auto later = services::Toast::toastViewForMessage(message);
+                    services::Toast::showToast(*page->view(), later, 2.5, services::ToastPosition::Bottom);
+                    EXPECT_GT(later->frame().maxY(), floor) << "the foot only, with no bar";
+                    tabs->tabBar()->setHidden(false);
+                    clock.advance(0.2);
+                    EXPECT_LE(later->frame().maxY(), floor - 16 + 1e-9) << "above the bar that came back";
+                }
+            }
+        }
+    }
 }
 
 }
