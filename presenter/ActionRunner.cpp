@@ -177,6 +177,21 @@ Outcome ActionRunner::run(Dict const& action)
             return done(editable(searchBar) && settled(searchBar->typeText(*text)));
         return invalid("type needs a text field, text view or search bar");
     }
+    if (*name == "paste") {
+        // One edit, taken or refused whole, where typing the same text goes key by key.
+        auto text = dict::string(action, "text");
+        if (!text)
+            return invalid("\"text\" is needed");
+        bool overAll = dict::boolean(action, "replacingAll").value_or(false);
+        auto at = [overAll](std::string const& shown) { return overAll ? ui::Range { 0, shown.size() } : ui::Range { shown.size(), 0 }; };
+        if (field)
+            return done(driver_.paste(field, *text, overAll));
+        if (textView)
+            return done(editable(textView) && settled(textView->replaceCharacters(at(textView->text()), *text)));
+        if (searchBar)
+            return done(editable(searchBar) && settled(searchBar->replaceCharacters(at(searchBar->text()), *text)));
+        return invalid("paste needs a text field, text view or search bar");
+    }
     if (*name == "clear") {
         if (field)
             return done(driver_.clear(field));

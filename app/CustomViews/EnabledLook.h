@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/rx/Binder.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Observable.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Forward.h"
 
@@ -28,5 +30,12 @@ void setEnabledLook(ui::Button& button, bool enabled, std::optional<EnabledColor
 rx::Binder<bool> enabledLook(ui::Button& button, std::optional<EnabledColors> colors = std::nullopt);
 /// The same look, without colours, for several buttons that one stream enables together.
 rx::Binder<bool> enabledLook(std::initializer_list<ui::Button*> buttons);
+
+/// Keeps `buttons` disabled, with the disabled look, while any stream of `busy` last said true:
+/// the tap that sends a save or an approval cannot send it again before its reply has been
+/// handled (bind the request's activity, which a tracked request raises at the tap). The enabled
+/// look asked for meanwhile (setEnabledLook, enabledLook) is kept and shown when the hold ends;
+/// disposing ends it too. Buttons are held weakly.
+rx::Disposable disableWhileBusy(std::initializer_list<ui::Button*> buttons, std::initializer_list<rx::Observable<bool>> busy);
 
 }

@@ -98,6 +98,7 @@ void layoutTopUpReview(SIPTopUpReviewViewController& vc, ui::SceneBuilder& b)
     auto* submit = b.add<BluishTextButton>("submitButton", { 0, submitTop, width, submitHeight });
     submit->setTitle("Submit", ui::ControlState::Normal);
     submit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });
+    vc.submitButton = submit;
 }
 
 }

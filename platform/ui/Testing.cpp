@@ -258,6 +258,16 @@ bool Driver::type(TextView* textView, std::string const& text)
     return typed;
 }
 
+bool Driver::paste(TextField* field, std::string const& text, bool overWholeText)
+{
+    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+        return false;
+    auto size = field->text().size();
+    bool pasted = field->replaceCharacters(overWholeText ? Range { 0, size } : Range { size, 0 }, text);
+    settle();
+    return pasted;
+}
+
 bool Driver::clear(TextField* field)
 {
     if (!field || (!field->isFirstResponder() && !isReachable(field)))

@@ -91,6 +91,9 @@ public:
     bool type(TextField* field, std::string const& text);
     bool type(std::string const& key, std::string const& text);
     bool type(TextView* textView, std::string const& text);
+    /// Pastes `text` as one edit, at the end or over the whole text: the delegate's filter (and
+    /// the keyboard's keys) take or refuse it whole.
+    bool paste(TextField* field, std::string const& text, bool overWholeText = false);
     /// Selects the whole text and deletes it (through the delegate's filter).
     bool clear(TextField* field);
     bool deleteBackward(TextField* field);

@@ -23,6 +23,15 @@ bool takesNoKeys(TextField& field)
         || (!field.isEditing() && !field.currentFirstResponder());
 }
 
+// The number pad has digits and no other key: what it lacks is not typed, and a pasted text that
+// holds anything else is refused whole, so the field never shows what its owner cannot read.
+bool padOffers(KeyboardType keyboard, std::string const& replacement)
+{
+    if (keyboard != KeyboardType::NumberPad && keyboard != KeyboardType::AsciiCapableNumberPad)
+        return true;
+    return std::ranges::all_of(replacement, [](char each) { return each >= '0' && each <= '9'; });
+}
+
 }
 
 TextFieldDelegate::~TextFieldDelegate() = default;
@@ -254,7 +263,7 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
         return false;
-    if (takesNoKeys(*this))
+    if (takesNoKeys(*this) || !padOffers(keyboardType, replacement))
         return false;
     range = detail::clamped(range, text_.size());
     if (auto keep = lockedDelegate()) {

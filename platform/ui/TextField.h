@@ -64,6 +64,8 @@ public:
     TextAlignment textAlignment = TextAlignment::Natural;
 
     bool isSecureTextEntry = false;
+    /// The number pad (either kind) takes digits 0-9 only: another typed key, or a paste that
+    /// holds one, changes nothing and reaches no delegate. Deleting is always offered.
     KeyboardType keyboardType = KeyboardType::Default;
     ReturnKeyType returnKeyType = ReturnKeyType::Default;
     /// The platform's content type identifier ("oneTimeCode", "password"...); empty for none.
@@ -107,7 +109,8 @@ public:
     // A person's editing. Each starts editing first if needed and returns whether it happened.
     /// Types `text` one character at a time, each through the delegate's filter.
     bool typeText(std::string const& text);
-    /// One edit: replaces `range` (clamped to the text) by `replacement`, if the delegate agrees.
+    /// One edit: replaces `range` (clamped to the text) by `replacement`, if the delegate agrees;
+    /// a paste is one such edit.
     /// A delegate that refuses but writes the field itself took the edit: true as well.
     bool replaceCharacters(Range range, std::string const& replacement);
     /// Removes the last character, if the delegate agrees.

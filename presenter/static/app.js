@@ -534,12 +534,19 @@ function wireTextInput(input) {
     input.setSelectionRange(input.value.length, input.value.length);
     switch (event.inputType) {
     case "insertText":
-    case "insertReplacementText":
-    case "insertFromPaste":
-    case "insertFromDrop": {
+    case "insertReplacementText": {
       const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
       if (all) sendKey(input, { action: "clear" });
       if (text) sendKey(input, { action: "type", text });
+      break;
+    }
+    // A paste is one edit: the field takes it or refuses it whole, and a refused paste over a
+    // selected text leaves that text.
+    case "insertFromPaste":
+    case "insertFromDrop": {
+      const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
+      if (text) sendKey(input, { action: "paste", text, replacingAll: all });
+      else if (all) sendKey(input, { action: "clear" });
       break;
     }
     case "insertLineBreak":

@@ -47,6 +47,17 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await page.keyboard.press("Backspace");
   await page.keyboard.type("Anne", { delay: 20 });
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
+  // A paste is one edit: a name with a digit is refused whole, and the text it was pasted over
+  // stays; a paste the filter takes lands whole.
+  const paste = (text) =>
+    name.evaluate((input, data) => input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertFromPaste", data, cancelable: true })), text);
+  await page.keyboard.press("Control+A");
+  await paste("R2vi");
+  await paste(" Roy");
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne Roy"));
+  await page.keyboard.press("Control+A");
+  await paste("Anne");
+  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
   const pin = view(page, "pinField").locator("input");
   assert.equal(await pin.getAttribute("type"), "password");
   await pin.click();

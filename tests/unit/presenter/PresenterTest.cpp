@@ -167,6 +167,38 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
 }
 
+// A paste is one edit: the field's filter takes it or refuses it whole, where typing the same
+// text goes key by key; over a selected text, a refused paste leaves that text.
+TEST_F(PresenterTest, aPasteIsOneEditTakenOrRefusedWhole)
+{
+    struct Case {
+        char const* why;
+        char const* key;
+        Dict extra;
+        std::string text;
+        char const* status;
+        std::string shown;
+    };
+    Case const cases[] = {
+        { "a name with a digit", "nameField", Dict::object(), "An3ne", "refused", "" },
+        { "a name", "nameField", Dict::object(), "Anne", "done", "Anne" },
+        { "more of it", "nameField", Dict::object(), " Roy", "done", "Anne Roy" },
+        { "over the whole name, refused", "nameField", { { "replacingAll", true } }, "R2", "refused", "Anne Roy" },
+        { "over the whole name", "nameField", { { "replacingAll", true } }, "Ravi", "done", "Ravi" },
+        { "a PIN with a letter on the number pad", "pinField", Dict::object(), "12a4", "refused", "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Dict action = { { "action", "paste" }, { "key", c.key }, { "text", c.text } };
+        action.update(c.extra);
+        auto reply = act(action);
+        EXPECT_EQ(reply["status"], c.status) << reply.dump().substr(0, 300);
+        auto const* field = named(reply["screen"], c.key);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(dict::string(*field, "text"), c.shown);
+    }
+}
+
 TEST_F(PresenterTest, aDateBeingTypedReachesThePickerOnlyOnceItIsADateThePickerHolds)
 {
     auto picker = std::make_shared<ui::DatePicker>();

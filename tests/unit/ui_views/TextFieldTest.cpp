@@ -190,6 +190,64 @@ TEST(TextField, aFieldWrittenByAWheelTakesNoKeys)
     EXPECT_EQ(form.pin->text(), "12");
 }
 
+// The number pad offers digits only: a key it lacks is not typed, and a paste that holds one is
+// refused whole, before any delegate sees it. Other keyboards take what their delegate takes.
+TEST(TextField, aNumberPadFieldHoldsDigitsOnly)
+{
+    using ui::KeyboardType;
+    struct Case {
+        char const* why;
+        KeyboardType keyboard;
+        bool pasted;
+        std::string text;
+        std::string shown;
+    };
+    Case const cases[] = {
+        { "typed digits", KeyboardType::NumberPad, false, "1000", "1000" },
+        { "a typed point, letters and blank are no keys of the pad", KeyboardType::NumberPad, false, "12a.5 .5x", "1255" },
+        { "digits of another script are no keys of the pad", KeyboardType::NumberPad, false, "\u0661\u0662", "" },
+        { "pasted digits", KeyboardType::NumberPad, true, "2500", "2500" },
+        { "a pasted decimal is refused whole", KeyboardType::NumberPad, true, "1000.5", "" },
+        { "a pasted text with a letter is refused whole", KeyboardType::NumberPad, true, "12a456", "" },
+        { "the ASCII number pad alike", KeyboardType::AsciiCapableNumberPad, true, "5-", "" },
+        { "a decimal pad keeps its point", KeyboardType::DecimalPad, false, "10.5", "10.5" },
+        { "the default keyboard takes anything", KeyboardType::Default, true, "12a.5", "12a.5" },
+    };
+    struct Counting : ui::TextFieldDelegate {
+        bool shouldChangeCharactersIn(TextField&, ui::Range, std::string const&) override
+        {
+            ++asked;
+            return true;
+        }
+        int asked = 0;
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Form form;
+        auto field = form.field("number");
+        auto delegate = std::make_shared<Counting>();
+        field->delegate = delegate;
+        field->keyboardType = c.keyboard;
+        if (c.pasted)
+            field->replaceCharacters({ 0, 0 }, c.text);
+        else
+            field->typeText(c.text);
+        EXPECT_EQ(field->text(), c.shown);
+        if (c.shown.empty()) {
+            EXPECT_EQ(delegate->asked, 0) << "a refused key reaches no delegate";
+        }
+    }
+
+    Form form;
+    auto pad = form.field("pad");
+    pad->keyboardType = KeyboardType::NumberPad;
+    pad->typeText("123");
+    EXPECT_TRUE(pad->deleteBackward()) << "the pad has its delete key";
+    EXPECT_EQ(pad->text(), "12");
+    EXPECT_FALSE(pad->replaceCharacters({ 0, 2 }, "4.5")) << "a refused paste over the text leaves it";
+    EXPECT_EQ(pad->text(), "12");
+}
+
 // A PIN box's delegate writes the one character itself, moves to the next box and answers
 // false: the keystroke was taken all the same. A character it turns away is not.
 class PinBoxDelegate : public ui::TextFieldDelegate {

@@ -41,6 +41,7 @@ void ChangeDividendViewController::viewDidLoad()
     if (!viewModel)
         initViewModel(std::nullopt);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ submitButton }, { viewModel->activity.asObservable() }).disposed(disposeBag);
     setupFolioPicker();
     folioTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { resignKeyBoard(); } },
         { "Next", [this] { textFielfNextTapped(); } }, { "Done", [this] { folioSelected(); } } });

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
 
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
@@ -101,6 +102,7 @@ void ReviewFolioViewController::dataBinding()
         })
         .disposed(disposeBag);
     overlayWhileBusy(*viewModel->inProgress).disposed(disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress }).disposed(disposeBag);
 }
 
 void ReviewFolioViewController::openFirstInvestment()

@@ -42,6 +42,7 @@ void RolloverValueViewController::viewDidLoad()
     if (!viewModel)
         initializeViewModel(RolloverSchemeModel::fromDict(Dict::object())); // never shown so; stays harmless
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ submitButton }, { viewModel->activity.asObservable() }).disposed(disposeBag);
     setupView();
     subscribe();
 }

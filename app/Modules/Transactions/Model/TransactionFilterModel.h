@@ -1,6 +1,7 @@
 // TransactionFilterModel.h - the history's filter, sent as the body of its list request.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,8 @@ namespace plenwick {
 struct TransactionFilterModel {
     std::optional<std::string> fromDate;
     std::optional<std::string> toDate;
-    std::optional<int> fromAmount;
-    std::optional<int> toAmount;
+    std::optional<std::int64_t> fromAmount;
+    std::optional<std::int64_t> toAmount;
     std::optional<int> pageIndex;
     std::optional<int> pageLimit;
     std::optional<std::string> searchText;

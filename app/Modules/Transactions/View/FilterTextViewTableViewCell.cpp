@@ -93,6 +93,16 @@ void FilterTextViewTableViewCell::handleDatePicker(ui::DatePicker& sender)
     textField->setText(DateFormatter("dd-MMM-yyyy").stringFrom(sender.date()));
 }
 
+bool FilterTextViewTableViewCell::shouldChangeCharactersIn(ui::TextField& field, ui::Range range, std::string const& replacementString)
+{
+    if (field.tag != 3 && field.tag != 4)
+        return true;
+    // The field gives the range within its text.
+    std::string edited = field.text();
+    edited.replace(range.location, range.length, replacementString);
+    return filterAmount(edited).has_value();
+}
+
 void FilterTextViewTableViewCell::textFieldDidEndEditing(ui::TextField& field)
 {
     if (auto sheet = delegate.lock())

@@ -45,6 +45,9 @@ public:
     void prepareForReuse() override;
     void textFieldDidBeginEditing(ui::TextField& field) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
+    /// An amount field keeps only a text the filter reads as it shows it: digits up to the
+    /// largest amount the filter holds.
+    bool shouldChangeCharactersIn(ui::TextField& field, ui::Range range, std::string const& replacementString) override;
     void handleDatePicker(ui::DatePicker& sender);
 
 private:

@@ -68,12 +68,11 @@ void TransactionFilterViewModel::setToDate(std::string text)
     toDate = std::move(text);
 }
 
-/// 0 for empty text; nothing for text that is not a whole decimal number within the model's range.
-static std::optional<int> amount(std::string const& text)
+std::optional<std::int64_t> filterAmount(std::string const& text)
 {
     if (text.empty())
         return 0;
-    int value = 0;
+    std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc {} || end != text.data() + text.size() || value < 0)
         return std::nullopt;
@@ -82,7 +81,7 @@ static std::optional<int> amount(std::string const& text)
 
 void TransactionFilterViewModel::setFromAmount(std::string const& text)
 {
-    if (auto value = amount(text)) {
+    if (auto value = filterAmount(text)) {
         fromAmount = *value;
         if (transactionfilterModel)
             transactionfilterModel->fromAmount = *value;
@@ -91,7 +90,7 @@ void TransactionFilterViewModel::setFromAmount(std::string const& text)
 
 void TransactionFilterViewModel::setToAmount(std::string const& text)
 {
-    if (auto value = amount(text)) {
+    if (auto value = filterAmount(text)) {
         toAmount = *value;
         if (transactionfilterModel)
             transactionfilterModel->toAmount = *value;

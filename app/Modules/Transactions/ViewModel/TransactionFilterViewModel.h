@@ -25,6 +25,10 @@ struct Section {
 /// Redemption, Purchase and Switch with their server codes.
 std::vector<TransactionFilterType> transactionTypeRows();
 
+/// An amount field's text as the filter's amount: 0 for empty text; nothing for text that is not
+/// a whole decimal number from 0 to the largest 64-bit integer.
+std::optional<std::int64_t> filterAmount(std::string const& text);
+
 /// Each change is written twice: into the shown fields and into `transactionfilterModel`, which
 /// Done hands back.
 struct TransactionFilterViewModel {

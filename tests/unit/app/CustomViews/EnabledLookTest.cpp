@@ -47,4 +47,43 @@ TEST(EnabledLook, enablesSetsAlphaAndColoursFilledAndPlainButtons)
     EXPECT_TRUE(other->isEnabled()) << "a button gone does not stop the others";
 }
 
+// A request's buttons stay disabled while any of its requests is out; the look asked for meanwhile
+// (the form became invalid, say) is what shows when the last one ends.
+TEST(EnabledLook, buttonsStayDisabledWhileARequestIsOut)
+{
+    test::ManualClockScope clock;
+    auto save = std::make_shared<ui::Button>();
+    auto submit = std::make_shared<BlueButton>();
+    EnabledColors const colors { AppColors::blue, ui::Color::lightGray() };
+    setEnabledLook(*save, true);
+    setEnabledLook(*submit, true, colors);
+    rx::BehaviorSubject<bool> saving { false };
+    rx::BehaviorSubject<bool> approving { false };
+    auto hold = disableWhileBusy({ save.get(), submit.get() }, { saving.asObservable(), approving.asObservable() });
+
+    saving.onNext(true);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(save->alpha(), 0.5);
+    approving.onNext(true);
+    saving.onNext(false);
+    EXPECT_FALSE(submit->isEnabled()) << "the approval is still out";
+    setEnabledLook(*submit, false, colors);
+    setEnabledLook(*submit, true, colors);
+    EXPECT_FALSE(submit->isEnabled()) << "a look asked for meanwhile waits";
+    approving.onNext(false);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(save->alpha(), 1.0);
+    EXPECT_TRUE(submit->isEnabled());
+    submit->layoutIfNeeded();
+    EXPECT_EQ(submit->backgroundColor(), AppColors::blue);
+
+    saving.onNext(true);
+    setEnabledLook(*save, false);
+    hold.dispose();
+    EXPECT_FALSE(save->isEnabled()) << "the look asked for during the hold, once it ends";
+    EXPECT_TRUE(submit->isEnabled());
+    saving.onNext(true);
+    EXPECT_TRUE(submit->isEnabled()) << "a disposed hold holds nothing";
+}
+
 }

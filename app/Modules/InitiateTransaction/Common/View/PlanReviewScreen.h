@@ -2,6 +2,9 @@
 // STP): the distributor, source and target cards, the review's Save and its approval.
 #pragma once
 
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewHost.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
@@ -78,6 +81,7 @@ private:
         viewModel->bind(saveTaps(), API);
         bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
         overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+        disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress, viewModel->activity.asObservable() }).disposed(disposeBag);
     }
 };
 

@@ -116,6 +116,8 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
         .disposed(disposeBag);
     if (wizard.nextEnabled)
         wizard.nextEnabled->subscribe([this](bool enabled) { nextButtonEnable(enabled); }).disposed(disposeBag);
+    if (wizard.inProgress)
+        disableWhileBusy({ saveButton }, { *wizard.inProgress }).disposed(disposeBag);
     if (!showsSaveProgress)
         return;
     // Held for the save alone: the first, idle value must not hide the overlay of a page's own

@@ -1,5 +1,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexReviewViewController.h"
 
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 
@@ -58,6 +60,7 @@ void FlexIndexReviewViewController::dataBinding()
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress, viewModel->activity.asObservable() }).disposed(disposeBag);
 }
 
 std::shared_ptr<ui::TableViewCell> FlexIndexReviewViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)

@@ -80,6 +80,7 @@ void CardTypeSelctionViewController::dataBinding()
         setProceedEnabled(valid && checkButton->isSelected());
     }).disposed(disposeBag);
     overlayWhileBusy(*viewModel->approving).disposed(disposeBag);
+    disableWhileBusy({ proceedButton }, { *viewModel->approving }).disposed(disposeBag);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->proceedObserverable->subscribe([this](PaymentOutcome const& outcome) {
         if (!outcome.success) {

@@ -83,6 +83,7 @@ void OTMPaymentViewController::dataBinding()
         .subscribe([this](bool covers) { maxAmountValidationLabel->setText(covers ? "" : notCoveredMessage); })
         .disposed(disposeBag);
     overlayWhileBusy(*viewModel->approving).disposed(disposeBag);
+    disableWhileBusy({ proceedButton }, { *viewModel->approving }).disposed(disposeBag);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     viewModel->proceedObserverable->subscribe([this](PaymentOutcome const& outcome) {
         if (outcome.success)

@@ -1,5 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseReviewViewController.h"
 
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/DistributorViewModel.h"
@@ -46,6 +48,7 @@ void PurchaseReviewViewController::dataBinding()
         return;
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress }).disposed(disposeBag);
 }
 
 int PurchaseReviewViewController::numberOfRowsInSection(ui::TableView&, int)

@@ -75,6 +75,7 @@ void TransferPaymentViewController::subscribeProperties()
         setProceedEnabled(valid && checkButton->isSelected());
     }).disposed(disposeBag);
     overlayWhileBusy(*model->approving).disposed(disposeBag);
+    disableWhileBusy({ proceedButton }, { *model->approving }).disposed(disposeBag);
     model->apiSucceeded->subscribe(
         [this](PaymentOutcome const& outcome) {
             if (outcome.success)

@@ -34,6 +34,7 @@ void UPIPaymentViewController::viewDidLoad()
     if (!viewModel)
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ verifyButton, proceedButton }, { viewModel->activity.asObservable() }).disposed(disposeBag);
     amountLabel->setText(viewModel->amount());
     auto tap = [](ui::Button* button) { return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(); };
     viewModel->bind({ paymentAddressTextField ? paymentAddressTextField->rx().text().asObservable() : rx::just(std::string()),

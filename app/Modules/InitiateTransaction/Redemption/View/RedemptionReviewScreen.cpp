@@ -1,5 +1,8 @@
 #include "app/Modules/InitiateTransaction/Redemption/View/RedemptionReviewScreen.h"
 
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionReviewScreen.h"
@@ -32,6 +35,7 @@ void RedemptionReviewScreen::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     overlayWhileBusy(activity).disposed(disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { activity.asObservable() }).disposed(disposeBag);
     registerCell();
     setUpReviewTable(*this, tableView);
 }

@@ -1,6 +1,8 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
 
+#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
@@ -42,6 +44,7 @@ void SIPTopUpReviewViewController::initialiseView()
     if (!viewModel)
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ submitButton }, { viewModel->activity.asObservable() }).disposed(disposeBag);
     auto set = [](ui::Label* label, std::string const& text) {
         if (label)
             label->setText(text);

@@ -10,6 +10,7 @@
 
 namespace plenwick {
 
+class BluishTextButton;
 class DarkContentLabel;
 class LightContentLabel;
 class OTMSIPTopUpViewModel;
@@ -36,6 +37,7 @@ public:
     ui::Outlet<LightContentLabel> capAmountLabel { this, "capAmountLabel" };
     ui::Outlet<DarkContentLabel> bankNameLabel { this, "bankNameLabel" };
     ui::Outlet<DarkContentLabel> paymentOptionLabel { this, "paymentOptionLabel" };
+    ui::Outlet<BluishTextButton> submitButton { this, "submitButton" };
     std::shared_ptr<SIPTopUpSystematicReviewViewModel> viewModel;
     /// Where the approval goes.
     std::shared_ptr<SIPDataController> API;

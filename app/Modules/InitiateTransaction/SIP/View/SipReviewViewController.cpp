@@ -1,5 +1,7 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipReviewViewController.h"
 
+#include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -74,6 +76,7 @@ void SipReviewViewController::dataBinding()
     viewModel->bind(saveButton ? saveButton->rx().tap().asObservable() : rx::Observable<rx::Unit>::never(), API);
     bindReviewSave(*this, *viewModel->saveObserverable, *viewModel->inProgress, disposeBag);
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress, viewModel->activity.asObservable() }).disposed(disposeBag);
 }
 
 int SipReviewViewController::numberOfRowsInSection(ui::TableView&, int)

@@ -115,8 +115,8 @@ TEST_F(SecondFactorScreenTest, submitNeedsExactlySixDigits)
         { "five digits, still typing", "12345", false, "" },
         { "six digits", "123456", true, "" },
         { "seven digits", "1234567", false, "OTP  must be of 6 digits" },
-        { "a letter", "12a", false, "Only numbers are allowed" },
-        { "a blank", "12 4", false, "Spaces are not allowed" },
+        { "a letter is no key of the number pad", "12a", false, "" },
+        { "nor a blank", "12 4", false, "" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);

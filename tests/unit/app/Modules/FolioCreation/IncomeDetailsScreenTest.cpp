@@ -88,10 +88,8 @@ TEST_F(IncomeDetailsScreenTest, aNetWorthReplacesTheSlabAndOnlyAWholeNumberCount
     EXPECT_TRUE(validity.reports.back());
 
     typeNetWorth("5000.5");
-    EXPECT_FALSE(model.netWorth);
-    EXPECT_FALSE(validity.reports.back()) << "a net worth the model cannot hold does not enable Next";
-    EXPECT_EQ(screen.netWorthField->text(), "5000.5");
-    EXPECT_EQ(screen.netWorthField->warningLabel->text(), "Only numbers are allowed");
+    EXPECT_EQ(screen.netWorthField->text(), "50005") << "the point is no key of the number pad";
+    EXPECT_EQ(model.netWorth, 50005);
 
     typeNetWorth("750000");
     EXPECT_TRUE(validity.reports.back());

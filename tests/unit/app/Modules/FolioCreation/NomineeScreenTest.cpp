@@ -209,7 +209,8 @@ TEST_F(NomineeScreenTest, theBirthDateDecidesTheGuardianAndTheFieldsFilterWhatIs
 
     fillAdult(*form);
     enter(form->proportionField, "5.5");
-    EXPECT_EQ(form->proportionField->warningLabel->text(), "Only numbers are allowed");
+    EXPECT_EQ(form->proportionField->text(), "55") << "the point is no key of the number pad";
+    EXPECT_EQ(form->proportionField->warningLabel->text(), "Proportion should not be more than 50%");
     enter(form->proportionField, "50");
     enter(form->postalCodeField, "41100");
     EXPECT_EQ(form->postalCodeField->warningLabel->text(), "Pin code should be 6 digits");

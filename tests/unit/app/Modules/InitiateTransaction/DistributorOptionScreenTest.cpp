@@ -131,21 +131,16 @@ TEST_F(DistributorOptionScreenTest, aRefusedArnIsEmptiedWithTheMessageInRed)
     EXPECT_TRUE(validity.lastReport());
 }
 
-TEST_F(DistributorOptionScreenTest, anArnOfTheWrongFormIsNeverSent)
+// ARNs are typed on the number pad: a slash or a blank is no key of it.
+TEST_F(DistributorOptionScreenTest, anArnTakesDigitsOnly)
 {
     auto page = showPage();
     driver.tap(page->distributorYesButton);
+    script("/getEuin/ARN-1234", euins("XYZ", Dict::array()));
     enterArn(page->arnTextField, "12/34");
-    EXPECT_TRUE(shell.requests().empty());
-    EXPECT_EQ(page->arnTextField->warningLabel->text(), "ARN can only contain numbers");
-    EXPECT_FALSE(validity.lastReport());
-    driver.tap(page->euinButton);
-    driver.tap(page->selfDeclerationButton);
-    driver.tap(page->selfDeclerationCheckButton);
-    EXPECT_FALSE(validity.lastReport()) << "the self-declaration does not excuse the ARN's form";
-
+    EXPECT_EQ(page->arnTextField->text(), "1234");
     enterArn(page->subBrokerArnTxtField, "7 7");
-    EXPECT_TRUE(shell.requests().empty());
+    EXPECT_EQ(page->subBrokerArnTxtField->text(), "77");
 }
 
 TEST_F(DistributorOptionScreenTest, aSubBrokerArnNeedsItsCode)

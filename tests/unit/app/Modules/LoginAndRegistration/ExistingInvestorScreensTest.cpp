@@ -51,7 +51,7 @@ TEST_F(ExistingInvestorScreensTest, theFieldsTheirRulesAndTheTermsDecideVerify)
     replaceText(screen->folioNoTextField, "1234567890123");
     EXPECT_EQ(screen->folioNoTextField->warningLabel->text(), "Folio number should not be more than 12 numbers");
     replaceText(screen->accNoTextField, "00 12");
-    EXPECT_EQ(screen->accNoTextField->warningLabel->text(), "Spaces are not allowed");
+    EXPECT_EQ(screen->accNoTextField->text(), "0012") << "a blank is no key of the number pad";
     replaceText(screen->panTextField, "abcde1234");
     EXPECT_EQ(screen->panTextField->warningLabel->text(), "");
     driver.tap(screen->termsButton);

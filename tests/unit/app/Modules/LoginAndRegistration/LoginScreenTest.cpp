@@ -160,6 +160,42 @@ TEST_F(LoginScreenTest, theModeButtonSwitchesBetweenPasswordAndOtp)
     EXPECT_EQ(screen->loginOptionButton->title(ui::ControlState::Normal), "Login With OTP");
 }
 
+// The OTP is typed on the number pad: a letter or blank is no key of it, and a pasted OTP with
+// one is refused whole, over an OTP typed before as well.
+TEST_F(LoginScreenTest, theOtpFieldHoldsDigitsOnly)
+{
+    script("/login/otp/generate", test::envelope(true, "Success", Dict { { "secretLink", "L1" }, { "message", "OTP sent" } }));
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    settle();
+    struct Case {
+        char const* why;
+        bool pasted;
+        std::string text;
+        std::string shown;
+    };
+    Case const cases[] = {
+        { "typed letters are no keys", false, "12ab34", "1234" },
+        { "a typed blank is no key", false, "123 456", "123456" },
+        { "a pasted OTP with a letter is refused whole", true, "12345a", "" },
+        { "a pasted OTP with blanks around it is refused whole", true, " 123456 ", "" },
+        { "a pasted OTP of digits", true, "654321", "654321" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        typeInto(screen->passwordTextField, "");
+        if (c.pasted)
+            driver.paste(screen->passwordTextField, c.text);
+        else
+            driver.type(screen->passwordTextField, c.text);
+        EXPECT_EQ(screen->passwordTextField->text(), c.shown);
+    }
+    EXPECT_TRUE(screen->loginButton->isEnabled());
+    EXPECT_FALSE(driver.paste(screen->passwordTextField, "1234x6", /*overWholeText=*/true));
+    EXPECT_EQ(screen->passwordTextField->text(), "654321");
+}
+
 TEST_F(LoginScreenTest, aPasswordSignInOpensTheOtpScreenWithTheReplysLinkAndMessage)
 {
     script("/investor/first/login",

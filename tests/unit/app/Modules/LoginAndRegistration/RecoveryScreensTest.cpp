@@ -236,7 +236,7 @@ TEST_F(RecoveryScreensTest, theOtpTemplateJudgesTheCodeAndShowsOnlyTheLatestRese
         std::string warning;
     };
     for (auto const& c : { Case { "12345", false, "" }, Case { "123456", true, "" }, Case { "1234567", false, "OTP  must be of 6 digits" },
-             Case { "12a456", false, "Only numbers are allowed" } }) {
+             Case { "12a456", false, "" } }) { // a letter is no key of the number pad
         SCOPED_TRACE(c.text);
         replaceText(otp->enterOtpTextField, c.text);
         EXPECT_EQ(otp->submitButton->isEnabled(), c.enabled);

@@ -120,8 +120,8 @@ TEST_F(ProfileContactChangeScreensTest, theMobileRuleJudgesEachEdit)
     };
     Case const cases[] = {
         { "nine digits", "987654321", "Please enter valid mobile number(eg XXXXXXXXXX)", false },
-        { "a letter", "98765432a0", "Only numbers are allowed", false },
-        { "a blank", "98765 3210", "Spaces are not allowed", false },
+        { "a letter is no key of the number pad", "98765432a0", "Please enter valid mobile number(eg XXXXXXXXXX)", false },
+        { "nor a blank", "98765 3210", "Please enter valid mobile number(eg XXXXXXXXXX)", false },
         { "ten digits succeed with a blank", "9876543210", " ", true },
         { "cleared", "", "", false },
     };
@@ -155,7 +155,7 @@ TEST_F(ProfileContactChangeScreensTest, theOtpIsCheckedAndAConfirmedChangeReturn
     Case const cases[] = {
         { "12345", "", false },
         { "1234567", "OTP  must be of 6 digits", false },
-        { "12a456", "Only numbers are allowed", false },
+        { "12a456", "", false }, // a letter is no key of the number pad
         { "123456", "", true },
     };
     for (auto const& c : cases) {

@@ -446,6 +446,48 @@ TEST_F(TransactionsScreenTest, amountsTakeTheirDigitsAfterADateWasPicked)
     }
 }
 
+// The amounts are typed on the number pad: what is no digit is not typed, a paste that holds one
+// is refused whole, and Done sends the amount each field shows.
+TEST_F(TransactionsScreenTest, theAmountFieldsHoldDigitsAndDoneSendsWhatTheyShow)
+{
+    showHistory();
+    struct Case {
+        char const* why;
+        int row;
+        bool pasted;
+        std::string text;
+        std::string shown;
+        long long sent;
+    };
+    Case const cases[] = {
+        { "a typed point is no key", 0, false, "1000.5", "10005", 10005 },
+        { "typed letters and points", 0, false, "12a.5.5x", "1255", 1255 },
+        { "a pasted decimal is refused whole", 0, true, "1000.5", "", 0 },
+        { "pasted digits", 1, true, "2500", "2500", 2500 },
+        { "a pasted text with a letter is refused whole", 1, true, "25k", "", 9223372036854775807LL },
+        { "an amount past 32 bits", 1, false, "3000000000", "3000000000", 3000000000LL },
+        { "digits stop at the largest amount", 0, false, "99999999999999999999", "999999999999999999", 999999999999999999LL },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto* sheet = openFilter();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(driver.tap("resetButton"));
+        auto* amount = dynamic_cast<FilterTextViewTableViewCell*>(sheet->fileterTableView->cellForRow({ c.row, 1 }));
+        ASSERT_NE(amount, nullptr);
+        ASSERT_TRUE(driver.tap(amount->textField));
+        if (c.pasted)
+            driver.paste(amount->textField, c.text);
+        else
+            driver.type(amount->textField, c.text);
+        EXPECT_EQ(amount->textField->text(), c.shown);
+        ASSERT_TRUE(driver.tap("doneButton"));
+        settle();
+        ASSERT_FALSE(api->pages.empty());
+        EXPECT_EQ(api->pages.back().body[c.row == 0 ? "fromAmount" : "toAmount"], c.sent);
+    }
+}
+
 TEST_F(TransactionsScreenTest, theDetailShowsItsSummaryAndStartsFourKindsAgain)
 {
     struct Case {

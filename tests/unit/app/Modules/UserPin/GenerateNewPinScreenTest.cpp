@@ -107,7 +107,7 @@ TEST_F(GenerateNewPinScreenTest, aBoxKeepsOneCharacterAndDeleteGoesBack)
 TEST_F(GenerateNewPinScreenTest, onlyFourDigitsEnableSubmit)
 {
     typePin("48a6");
-    EXPECT_EQ(texts(), "48a6");
+    EXPECT_EQ(texts(), "486_") << "a letter is no key of the number pad";
     EXPECT_FALSE(screen->submitButton->isEnabled());
 }
 

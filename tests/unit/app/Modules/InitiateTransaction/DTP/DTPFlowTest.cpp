@@ -81,6 +81,16 @@ protected:
         ASSERT_TRUE(driver.tap(wizard.nextButton));
     }
 
+    /// The review of a plan into a dividend scheme.
+    DTPReviewViewController* openReview(MakeDTPViewController& wizard)
+    {
+        passSource(wizard);
+        pickTarget(wizard, "EQUITY", { { "investmentOption", "DIVIDEND" } });
+        EXPECT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        return dynamic_cast<DTPReviewViewController*>(stack->topViewController());
+    }
+
     void pickTarget(MakeDTPViewController& wizard, std::string const& type, Dict const& properties)
     {
         script("/scheme/ALL/dtpenabled/false/false",
@@ -157,11 +167,7 @@ TEST_F(DTPFlowTest, theTargetsPropertiesDecideTheDividendButtons)
 TEST_F(DTPFlowTest, theReviewShowsThreeRowsAndApprovesOnceWithTheSavedId)
 {
     auto wizard = showWizard();
-    passSource(*wizard);
-    pickTarget(*wizard, "EQUITY", { { "investmentOption", "DIVIDEND" } });
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    auto* review = dynamic_cast<DTPReviewViewController*>(stack->topViewController());
+    auto* review = openReview(*wizard);
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->tableView->numberOfRows(0), 3);
     auto row = std::dynamic_pointer_cast<ReviewTargetTableViewCell>(review->cellForRowAt(*review->tableView, ui::IndexPath(2, 0)));
@@ -187,6 +193,27 @@ TEST_F(DTPFlowTest, theReviewShowsThreeRowsAndApprovesOnceWithTheSavedId)
     auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
     ASSERT_NE(success, nullptr);
     EXPECT_EQ(success->transactionLabel->text(), "You have successfully initiated a Dividend Transfer Plan Transaction.");
+}
+
+// Save and Submit are disabled from a tap until its reply has been handled: the second tap of a
+// double tap, which the page sent before it drew the overlay, saves nothing.
+TEST_F(DTPFlowTest, twoTapsOnTheReviewsSaveSendOneSave)
+{
+    auto wizard = showWizard();
+    auto* review = openReview(*wizard);
+    ASSERT_NE(review, nullptr);
+    auto slow = test::envelope(true, "Saved", Dict { { "transactionId", "D9" } });
+    slow.delay = 2;
+    script("/transaction/dtp/save", slow);
+    ASSERT_TRUE(driver.tap(review->saveButton));
+    EXPECT_FALSE(review->saveButton->isEnabled());
+    EXPECT_FALSE(review->submitButton->isEnabled());
+    EXPECT_FALSE(review->saveButton->handleTap());
+    shell.clock.advance(2);
+    settle();
+    EXPECT_EQ(requestsTo("/transaction/dtp/save").size(), 1U);
+    EXPECT_TRUE(review->saveButton->isEnabled());
+    EXPECT_TRUE(review->submitButton->isEnabled());
 }
 
 }

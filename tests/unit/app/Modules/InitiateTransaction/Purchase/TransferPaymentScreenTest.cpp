@@ -131,6 +131,32 @@ TEST_F(TransferPaymentScreenTest, neftApprovesWithRtgsAndEndsOnTheSuccessScreen)
     EXPECT_EQ(success->transactionLabel->text(), "You have successfully initiated a Purchase Transaction.");
 }
 
+// A second tap that lands before the first approval's reply (the page had sent it before it drew
+// the overlay) sends nothing: Proceed is disabled from the tap until the reply has been handled.
+TEST_F(TransferPaymentScreenTest, twoTapsOnProceedSendOneApproval)
+{
+    auto screen = showScreen<NEFTPaymentViewController>(test::purchaseOf(5000, "EQUITY"));
+    driver.tap(screen->checkButton);
+    fillNeft(*screen);
+    ASSERT_TRUE(screen->proceedButton->isEnabled());
+
+    auto refused = test::envelope(false, "UTR already used");
+    refused.delay = 2;
+    script("/transaction/purchase/approve", refused);
+    ASSERT_TRUE(driver.tap(screen->proceedButton));
+    EXPECT_FALSE(screen->proceedButton->isEnabled());
+    EXPECT_FALSE(screen->proceedButton->handleTap()) << "the second tap of a double tap";
+    shell.clock.advance(2);
+    settle();
+    EXPECT_EQ(requestsTo("/transaction/purchase/approve").size(), 1u);
+    EXPECT_TRUE(driver.isTextShown("UTR already used"));
+    EXPECT_TRUE(screen->proceedButton->isEnabled()) << "the reply handled, the investor may try again";
+
+    script("/transaction/purchase/approve", test::envelope(false, "UTR already used"));
+    ASSERT_TRUE(driver.tap(screen->proceedButton));
+    EXPECT_EQ(requestsTo("/transaction/purchase/approve").size(), 2u);
+}
+
 TEST_F(TransferPaymentScreenTest, fundTransferSendsItsFiveDetailsWithZorv)
 {
     auto screen = showScreen<ZORVFundsPaymentViewController>(test::purchaseOf(1234.5, "DEBT"));
