@@ -1,7 +1,10 @@
-# cmake -DPROGRAM=<file> [-DFORTIFIED=1] [-DCURL=<libcurl.so>] -P CheckProtections.cmake
+# cmake -DPROGRAM=<file> -DARCHIVES=<our libraries> [-DFORTIFIED=1] [-DAT_START=<names>]
+#       [-DCURL=<libcurl.so>] -P CheckProtections.cmake
 # Fails unless the program keeps the platform's protections: position-independent, every symbol
-# bound at load and the relocated data read-only after (full RELRO), stack protection, and with
-# FORTIFIED glibc's checked calls. With CURL, also that there is one OpenSSL in the process: the
+# bound at load and the relocated data read-only after (full RELRO), and our own code (the static
+# libraries in ARCHIVES, not what the system's archives bring) built with stack protection and,
+# with FORTIFIED, glibc's checked calls. With AT_START (names such as "libc;libssl"), that it needs
+# no other shared library at start. With CURL, also that there is one OpenSSL in the process: the
 # system's shared one, none linked in, and the same one the libcurl that is loaded later needs.
 function(readelf out)
   execute_process(COMMAND readelf -W ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE failed ERROR_QUIET)
@@ -19,6 +22,7 @@ function(needed file out)
   set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
+cmake_policy(SET CMP0057 NEW)
 set(faults)
 readelf(header --file-header ${PROGRAM})
 readelf(dynamic --dynamic ${PROGRAM})
@@ -32,12 +36,54 @@ endif()
 if(NOT segments MATCHES "GNU_RELRO")
   list(APPEND faults "has no read-only relocated data (-z relro)")
 endif()
-readelf(symbols --dyn-syms ${PROGRAM})
-if(NOT symbols MATCHES " UND __stack_chk_fail")
-  list(APPEND faults "has no stack protection (-fstack-protector-strong)")
+# Our own objects, each as "archive[object]:". -fstack-protector-strong guards every function with
+# an array or a local whose address is taken: an object of eight functions or more has one (some
+# smaller ones have none).
+if(NOT ARCHIVES)
+  message(FATAL_ERROR "ARCHIVES names none of our libraries")
 endif()
-if(FORTIFIED AND NOT symbols MATCHES " UND __[a-z0-9_]+_chk@")
-  list(APPEND faults "calls none of glibc's checked functions (-D_FORTIFY_SOURCE=2)")
+function(objects out awkProgram)
+  execute_process(COMMAND nm -A -P ${ARGN} ${ARCHIVES} COMMAND awk "${awkProgram}"
+    OUTPUT_VARIABLE text RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    message(FATAL_ERROR "nm ${ARCHIVES} failed")
+  endif()
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+objects(needGuard "$3 ~ /^[TtW]$/ { n[$1]++ } END { for (o in n) if (n[o] >= 8) print o }" --defined-only)
+objects(guarded "$2 == \"__stack_chk_fail\" { print $1 }" --undefined-only)
+if(NOT needGuard)
+  message(FATAL_ERROR "no objects to check in [${ARCHIVES}]")
+endif()
+list(REMOVE_ITEM needGuard ${guarded})
+if(needGuard)
+  list(LENGTH needGuard count)
+  list(GET needGuard 0 first)
+  list(APPEND faults "has ${count} objects without stack protection, such as ${first} (-fstack-protector-strong)")
+endif()
+# With the checks, glibc's printf family is called through its checked forms only.
+if(FORTIFIED)
+  objects(checked "$2 ~ /^__[a-z0-9_]+_chk$/ { print $1 }" --undefined-only)
+  objects(unchecked "$2 ~ /^v?(s|sn|f)?printf$/ { print $1 $2 }" --undefined-only)
+  if(NOT checked OR unchecked)
+    list(APPEND faults "calls none of glibc's checked functions, or unchecked ones [${unchecked}] (-D_FORTIFY_SOURCE=2)")
+  endif()
+endif()
+
+if(AT_START)
+  needed(${PROGRAM} libraries)
+  set(unlisted)
+  foreach(library ${libraries})
+    string(REGEX REPLACE "\\.so.*$" "" name "${library}")
+    if(NOT name IN_LIST AT_START)
+      list(APPEND unlisted ${library})
+    endif()
+  endforeach()
+  if(unlisted)
+    list(APPEND faults "loads [${unlisted}] at start, beyond [${AT_START}]: link it in, or load it when first used (cmake/SystemLibraries.cmake)")
+  endif()
 endif()
 
 if(CURL)

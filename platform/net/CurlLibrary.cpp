@@ -3,26 +3,49 @@
 // libcurl brings some thirty libraries of its own (LDAP, Kerberos, SSH, IDN...). Linked to the
 // program, they were loaded and relocated before its first screen, which needs none of them; the
 // first session that makes exchanges loads them instead. libcurl's OpenSSL is the program's own
-// shared one, already loaded, so the pin check calls it directly. Without libcurl every call
-// fails as libcurl itself reports a failure.
+// shared one, already loaded, so the pin check calls it directly; a libcurl built on another
+// TLS library is not used. Without libcurl every call fails as libcurl itself reports a failure.
 #define CURL_DISABLE_TYPECHECK
+#include "platform/net/CurlLibrary.h"
+
 #include "platform/crypto/Library.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <cstdarg>
+#include <cstdio>
 #include <dlfcn.h>
+#include <string>
+
+namespace net {
+
+void* loadCurlLibrary(char const* file)
+{
+    // Set up before libcurl first uses it, without the clean-up at exit that would pull it from
+    // under the transfer threads.
+    crypto::prepareLibrary();
+    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return nullptr;
+    auto* versionInfo = reinterpret_cast<decltype(curl_version_info)*>(dlsym(handle, "curl_version_info"));
+    auto const* info = versionInfo ? versionInfo(CURLVERSION_NOW) : nullptr;
+    std::string const ours = std::string("OpenSSL/") + OpenSSL_version(OPENSSL_VERSION_STRING);
+    char const* theirs = info && info->ssl_version ? info->ssl_version : "no TLS";
+    if (ours == theirs)
+        return handle;
+    std::fprintf(stderr, "%s runs its TLS on %s, not on this program's %s: it is not used\n", file, theirs, ours.c_str());
+    dlclose(handle);
+    return nullptr;
+}
+
+}
 
 namespace {
 
 void* library()
 {
-    static void* const handle = [] {
-        // Set up before libcurl first uses it, without the clean-up at exit that would pull it
-        // from under the transfer threads.
-        crypto::prepareLibrary();
-        return dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    }();
+    static void* const handle = net::loadCurlLibrary("libcurl.so.4");
     return handle;
 }
 

@@ -517,6 +517,12 @@ std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
 
     auto const& method = request.method;
     transfer.unsafe = method != "GET" && method != "HEAD" && method != "OPTIONS";
+    // A server closes a connection that idled past its keep-alive (2 s on the stand-in, more on
+    // most), and a request written to it as it closes is lost unread: one not safe to repeat would
+    // end with no outcome known. Such a request takes only a connection idle for less than a
+    // second (libcurl counts whole seconds: 0 keeps those under one), else a new one.
+    if (transfer.unsafe)
+        curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, 0L);
     bool hasBody = request.bodyFile || !request.body.empty();
     bool sendsBody = false;
     if (method == "HEAD") {

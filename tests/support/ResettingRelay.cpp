@@ -54,7 +54,7 @@ bool sendAll(int socket, char const* data, size_t size)
 ResettingRelay::ResettingRelay(int targetPort)
     : target_(targetPort)
 {
-    listening_ = listenOnLoopback(16, port_);
+    listening_ = listenOnLoopback(64, port_);
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 
@@ -72,6 +72,12 @@ void ResettingRelay::cutReplyWhen(std::function<bool()> when, Cut cut, size_t pa
     std::lock_guard lock(mutex_);
     replyCut_ = std::move(when);
     cut_ = { cut, passing };
+}
+
+void ResettingRelay::closeIdleConnections(std::chrono::milliseconds idle, std::chrono::milliseconds closing)
+{
+    idleClosing_ = closing;
+    idleLimit_ = idle;
 }
 
 void ResettingRelay::resetOpenConnections()
@@ -126,14 +132,28 @@ void ResettingRelay::pump(int client, int server)
             ::close(client);
         ::close(server);
     };
+    // Idle between requests: the server's bytes came last, after the client's second turn (its
+    // first is the opening of the TLS handshake, which a server times apart).
+    bool serverSpokeLast = false;
+    int clientTurns = 0;
+    auto lastBytes = std::chrono::steady_clock::now();
     char buffer[65536];
     while (!stopping_) {
         if (resetGeneration_ != generation)
             return cutClient(Cut::reset);
+        auto idleLimit = idleLimit_.load();
+        if (idleLimit > std::chrono::milliseconds::zero() && serverSpokeLast && clientTurns >= 2
+            && std::chrono::steady_clock::now() - lastBytes >= idleLimit) {
+            std::this_thread::sleep_for(idleClosing_.load());
+            ++idleCloses_;
+            break; // closing with unread bytes resets the client's side
+        }
         pollfd sockets[] = { { client, POLLIN, 0 }, { server, POLLIN, 0 } };
         if (::poll(sockets, 2, 20) <= 0)
             continue;
+        lastBytes = std::chrono::steady_clock::now();
         if (sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            serverSpokeLast = true;
             if (!armed)
                 armed = takeReplyCut();
             if (armed && armed->passing == 0)
@@ -155,6 +175,9 @@ void ResettingRelay::pump(int client, int server)
             }
         }
         if (sockets[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if (serverSpokeLast || clientTurns == 0)
+                ++clientTurns;
+            serverSpokeLast = false;
             ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
             if (count <= 0 || !sendAll(server, buffer, size_t(count)))
                 break;

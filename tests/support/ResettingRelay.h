@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -37,6 +38,13 @@ public:
     /// Resets the client's side of every connection open now, and returns once they are (two
     /// seconds at most).
     void resetOpenConnections();
+    /// From now on the relay closes idle connections as a server does at its keep-alive: one whose
+    /// last bytes were the server's and that stays silent for `idle` is read no more, then closed
+    /// after `closing` (a slow close, so that a request meets it every time rather than by
+    /// chance). What the client writes meanwhile is never read, and the close resets it.
+    void closeIdleConnections(std::chrono::milliseconds idle, std::chrono::milliseconds closing);
+    /// Connections closed for idling.
+    int idleCloses() const { return idleCloses_; }
     /// Connections the relay has accepted.
     int connections() const { return accepted_; }
     /// Connections cut so far.
@@ -60,6 +68,9 @@ private:
     std::atomic<int> cuts_ { 0 };
     std::atomic<int> resetGeneration_ { 0 };
     std::atomic<int> open_ { 0 };
+    std::atomic<std::chrono::milliseconds> idleLimit_ { std::chrono::milliseconds::zero() };
+    std::atomic<std::chrono::milliseconds> idleClosing_ { std::chrono::milliseconds::zero() };
+    std::atomic<int> idleCloses_ { 0 };
     std::mutex mutex_;
     std::function<bool()> replyCut_;
     ReplyCut cut_ { Cut::reset, 0 };

@@ -23,6 +23,7 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/ResettingRelay.h"
 #include "tests/support/StandInAppTest.h"
 #include "tests/support/RunUntil.h"
 
@@ -231,6 +232,71 @@ TEST_F(AppShellStormTest, everyRequestRefusedAfterAnExpiryIsSentAgainAfterTheOne
         ASSERT_EQ(logged(tokenPath), 1u) << "one refresh";
         ASSERT_EQ(logged(profilePath), 40u) << "each request twice: with the expired token, then the new one";
     }
+    EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
+}
+
+/// The app's requests through a relay that closes connections idle for 2 s as the stand-in does at
+/// its keep-alive, slowly, so that a request written as it closes is lost every time.
+class AppShellKeepAliveEdgeTest : public AppShellIntegrationTest {
+protected:
+    static constexpr auto keepAlive = std::chrono::milliseconds(2000);
+    static constexpr auto closing = std::chrono::milliseconds(200);
+
+    AppShellKeepAliveEdgeTest()
+        : relay(stand->port())
+    {
+        stand->router().add("POST", stand->paths().data(endPointPath(EndPointUrl::userProfile)),
+            stand->requireBearer([](server::Request const&, std::string const& userId) {
+                return server::success(Dict { { "userId", userId } });
+            }));
+        relay.closeIdleConnections(keepAlive, closing);
+    }
+
+    rx::Observable<DataReply> save()
+    {
+        Dict const parameters = { { "folio", "1" } };
+        return pipeline.dataRequest(RequestMethod::post, pipeline.url(EndPointUrl::userProfile), parameters,
+            RequestEncoding::JSONEncoding, pipeline.headerParams());
+    }
+
+    test::ResettingRelay relay;
+};
+
+// Twenty saves refused for an expired token wait while the refresh takes as long as the server
+// keeps an idle connection; released together, they go out as the connections of their 401s
+// reach that edge.
+TEST_F(AppShellKeepAliveEdgeTest, savesReleasedByASlowRefreshAreEachAnsweredOnce20TimesUnderLoad)
+{
+    settleLaunch();
+    // The pin stays the server's certificate.
+    store::Bundle::main().setValue("127.0.0.1:" + std::to_string(relay.port()), "HostURI");
+    auto const tokenPath = stand->paths().token("/oauth/token");
+    auto const savePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
+    CpuHog hog;
+    auto saveTwenty = [&] {
+        std::vector<std::unique_ptr<Recorder<DataReply>>> replies;
+        for (int index = 0; index < 20; ++index)
+            replies.push_back(std::make_unique<Recorder<DataReply>>(save()));
+        EXPECT_TRUE(test::runMainQueueUntil([&] {
+            return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
+        }, 30));
+        return std::count_if(replies.begin(), replies.end(), [](auto const& recorder) {
+            return recorder->values().size() == 1 && recorder->values().front().success;
+        });
+    };
+    // Twenty connections opened first, so that the runs meet kept ones rather than a storm of
+    // handshakes.
+    ASSERT_EQ(saveTwenty(), 20);
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        stand->control().clearRequests();
+        stand->control().expireAccessTokens();
+        stand->control().failNext(server::Fault::Slow, 1, tokenPath, keepAlive + closing / 4);
+        ASSERT_EQ(saveTwenty(), 20);
+        ASSERT_EQ(logged(tokenPath), 1u) << "one refresh";
+        ASSERT_EQ(logged(savePath), 40u) << "each save twice: refused for the expired token, then answered";
+    }
+    EXPECT_GT(relay.idleCloses(), 0) << "the connections did reach the edge";
     EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
 }
 

@@ -441,6 +441,66 @@ TEST_F(NetIntegrationTest, aRequestNotSafeToRepeatIsNeverSentAgainOnceTheServerM
     EXPECT_EQ(relay.cuts(), int(std::size(cases)));
 }
 
+// A server closes a connection once it has idled for its keep-alive, and a request written to it
+// as it does is lost with it, never read. Forty clients, each with a kept connection, send five
+// POSTs each just past that edge (the relay closes slowly, so that each would meet the close):
+// every one is answered, and the server read each once.
+TEST_F(NetIntegrationTest, postsSentAsTheServerClosesIdleConnectionsAreEachAnsweredOnce)
+{
+    using namespace std::chrono;
+    constexpr auto keepAlive = milliseconds(1500);
+    constexpr auto closing = milliseconds(200);
+    constexpr int clients = 40;
+    constexpr int postsEach = 5;
+    test::ResettingRelay relay(server->port());
+    relay.closeIdleConnections(keepAlive, closing);
+
+    struct Client {
+        std::shared_ptr<net::Session> session;
+        int sent = 0; // the first opens the connection the others meet idle
+        bool waiting = false;
+        steady_clock::time_point due;
+    };
+    std::vector<Client> lanes(clients);
+    for (size_t index = 0; index < lanes.size(); ++index) {
+        lanes[index].session = net::Session::make(pinnedTo(*server));
+        lanes[index].due = steady_clock::now() + keepAlive * int(index) / clients; // a few connecting at once
+    }
+    int answered = 0;
+    std::vector<std::string> failures;
+    auto const deadline = steady_clock::now() + seconds(60);
+    for (bool done = false; !done && steady_clock::now() < deadline;) {
+        dispatch::MainQueue::main().runUntilIdle();
+        done = true;
+        for (auto& client : lanes) {
+            if (!client.waiting && client.sent <= postsEach && steady_clock::now() >= client.due) {
+                auto request = net::Request::get(relayUrl(relay, "/net/ping"));
+                if (client.sent++ > 0) {
+                    request.method = "POST";
+                    request.url = relayUrl(relay, "/net/echo");
+                    request.body = "folio=1";
+                }
+                client.waiting = true;
+                client.session->dataTask(std::move(request), net::Validation::None, [&](net::Response const& response) {
+                    if (response.status == 200)
+                        ++answered;
+                    else
+                        failures.push_back(errorKind(response));
+                    client.waiting = false;
+                    client.due = steady_clock::now() + keepAlive + closing / 4;
+                });
+            }
+            done = done && !client.waiting && client.sent > postsEach;
+        }
+        std::this_thread::sleep_for(microseconds(200));
+    }
+    EXPECT_EQ(answered, clients * (postsEach + 1)) << "first failure: " << (failures.empty() ? "none" : failures.front());
+    auto log = server->control().requests();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto const& entry) { return entry.path == "/net/echo"; }), clients * postsEach)
+        << "each read once";
+    EXPECT_GE(relay.idleCloses(), clients * (postsEach - 1)) << "the connections did reach the edge";
+}
+
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
 {
     auto session = net::Session::make(pinnedTo(*server));
