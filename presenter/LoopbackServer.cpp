@@ -250,8 +250,8 @@ private:
     bool stopping_ = false;
 };
 
-/// A connection: while it waits for bytes it is the poll loop's; once it holds a whole request,
-/// a worker's until the reply is sent.
+/// A connection: while it waits for bytes, or for a thread to answer its whole request, it is
+/// the poll loop's; then a worker's until the reply is sent.
 struct LoopbackServer::Link {
     enum class Phase { idle, head, body };
 
