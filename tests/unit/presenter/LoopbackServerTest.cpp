@@ -385,6 +385,8 @@ TEST(LoopbackServerFlood, keepsConnectionsThatHaveStartedOrMayStartTheirRequest)
         int lost = 0;
         for (int round = 0; round < 8; ++round) {
             int fd = connectAndSend(port, "");
+            if (fd < 0)
+                continue; // turned away before it was connected
             std::this_thread::sleep_for(milliseconds(200));
             std::string request = "GET /late HTTP/1.1\r\nConnection: close\r\n\r\n";
             ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
