@@ -221,7 +221,7 @@ private:
     {
         std::unique_lock lock(mutex_);
         for (;;) {
-            // Each wait is bounded, so that a job handed over never waits on a wake-up alone.
+            // Bounded, so that a job handed over waits a second at most should a wake-up be lost.
             while (!stopping_ && jobs_.empty())
                 ready_.wait_for(lock, std::chrono::seconds(1));
             if (jobs_.empty())
@@ -246,7 +246,7 @@ private:
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
-    size_t idle_ = 0; // threads that take a job without waiting for one to start
+    size_t idle_ = 0; // threads free for a job, a new one from its start
     bool stopping_ = false;
 };
 
