@@ -58,9 +58,10 @@ struct ServerLimits {
     std::chrono::milliseconds reply { 30000 };
     /// Each wait for the client to take more of a reply.
     std::chrono::milliseconds write { 5000 };
-    /// How long a connection that has sent nothing yet is kept from being closed for a new one:
-    /// a new connection's request is on its way, and a client reuses a kept one soon after its
-    /// reply, or lets it go.
+    /// How long a connection waiting for a request is kept from being closed for a new one: from
+    /// its connect (its request is on its way), and from its last reply (a client reuses a kept
+    /// connection soon after, or lets it go: ours send a request that is not safe to repeat only
+    /// on one idle for less than about a second).
     std::chrono::milliseconds spareNew { 500 };
     std::chrono::milliseconds spareKept { 2000 };
     size_t connections = 256;

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -57,6 +58,8 @@ void answer(presenter::HttpRequest const& request, presenter::HttpResponse& resp
         std::this_thread::sleep_for(milliseconds(20)); // so that whole requests wait for a thread
     response.setContent(request.path == "/big" ? std::string(256 * 1024, 'x') : request.body, "text/plain");
 }
+
+std::atomic<long> connections = 0;
 
 struct Watched {
     int fd;
@@ -127,6 +130,7 @@ struct Harness {
     {
         if (port <= 0)
             std::abort();
+        std::atexit([] { std::fprintf(stderr, "%ld connections\n", connections.load()); });
         std::thread([this] { server.listen(); }).detach();
         std::thread([this] { watcher.run(); }).detach();
     }
@@ -189,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
         if (endsItsSide)
             ::shutdown(fd, SHUT_WR);
         harness.watcher.add({ fd, Clock::now(), std::string(input) });
+        ++connections;
     }
     return 0;
 }
