@@ -8,7 +8,7 @@ CMAKE_FLAGS += -DPW_SANITIZE=ON
 export UBSAN_OPTIONS ?= print_stacktrace=1
 endif
 
-.PHONY: deps configure build test run bench bench-compile check-headers clean
+.PHONY: deps configure build test run bench bench-compile check-headers fuzz-presenter clean
 
 deps:
 	@scripts/install-deps
@@ -41,5 +41,10 @@ check-headers: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target check-headers
 	@cmake --build $(BUILD) -j $(JOBS) --target check-sources
 
+# The presenter's server under libFuzzer with AddressSanitizer, for FUZZ_SECONDS (default 600),
+# built with clang into build-fuzz/ (not part of the build or CI).
+fuzz-presenter:
+	@presenter/fuzz/run-fuzzer
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize build-fuzz

@@ -57,8 +57,8 @@ char const* reasonOf(int status)
 /// socket does not take at once is dropped.
 void sendNow(int fd, std::string_view text) { ::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
 
-/// All of it from a worker, each wait at most the write time-out, the whole by `until`.
-bool sendAll(int fd, std::string_view bytes, Clock::time_point until)
+/// All of it from a worker, each wait at most `eachWait`, the whole by `until`.
+bool sendAll(int fd, std::string_view bytes, std::chrono::milliseconds eachWait, Clock::time_point until)
 {
     while (!bytes.empty()) {
         auto n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -71,7 +71,7 @@ bool sendAll(int fd, std::string_view bytes, Clock::time_point until)
         if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
             return false;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        if (left.count() <= 0 || !httpstream::waitFor(fd, POLLOUT, std::min<std::chrono::milliseconds>(left, LoopbackServer::writeTimeout)))
+        if (left.count() <= 0 || !httpstream::waitFor(fd, POLLOUT, std::min(left, eachWait)))
             return false;
     }
     return true;
@@ -171,27 +171,36 @@ bool parseRequestHead(std::string_view head, HttpRequest& request)
     return true;
 }
 
-/// Runs each job (a whole request to answer) on an idle thread, starting a new one while fewer
-/// than the maximum run; jobs beyond that wait for a thread to come free.
+/// Runs each job (a whole request to answer) on an idle thread, or on a new one while fewer
+/// than the maximum run. A job is taken only when a thread is free for it: the poll loop keeps
+/// the others, and their deadlines.
 class LoopbackServer::Pool {
 public:
-    explicit Pool(size_t maximum)
+    enum class Handoff { started, full, closed };
+
+    /// `onIdle` is called each time a thread comes free.
+    Pool(size_t maximum, std::function<void()> onIdle)
         : maximum_(std::max<size_t>(maximum, 1))
+        , onIdle_(std::move(onIdle))
     {
     }
     ~Pool() { shutdown(); }
 
-    /// False once the pool is shut down: the job will not run.
-    bool enqueue(std::function<void()> job)
+    /// Moves from `job` only when it will run.
+    Handoff offer(std::function<void()>& job)
     {
         std::lock_guard lock(mutex_);
         if (stopping_)
-            return false;
-        jobs_.push_back(std::move(job));
-        if (idle_ < jobs_.size() && threads_.size() < maximum_)
+            return Handoff::closed;
+        if (jobs_.size() >= idle_) {
+            if (threads_.size() >= maximum_)
+                return Handoff::full;
             threads_.emplace_back([this] { work(); });
+            ++idle_;
+        }
+        jobs_.push_back(std::move(job));
         ready_.notify_one();
-        return true;
+        return Handoff::started;
     }
 
     void shutdown()
@@ -210,38 +219,45 @@ public:
 private:
     void work()
     {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex_);
-                ++idle_;
-                ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                --idle_;
-                if (jobs_.empty())
-                    return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
+            // Bounded, so that a job handed over waits a second at most should a wake-up be lost.
+            while (!stopping_ && jobs_.empty())
+                ready_.wait_for(lock, std::chrono::seconds(1));
+            if (jobs_.empty())
+                return;
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            --idle_;
+            lock.unlock();
             job();
+            job = nullptr;
+            lock.lock();
+            ++idle_;
+            lock.unlock();
+            onIdle_();
+            lock.lock();
         }
     }
 
     size_t maximum_;
+    std::function<void()> onIdle_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
-    size_t idle_ = 0;
+    size_t idle_ = 0; // threads free for a job, a new one from its start
     bool stopping_ = false;
 };
 
-/// A connection: while it waits for bytes it is the poll loop's; once it holds a whole request,
-/// a worker's until the reply is sent.
+/// A connection: while it waits for bytes, or for a thread to answer its whole request, it is
+/// the poll loop's; then a worker's until the reply is sent.
 struct LoopbackServer::Link {
     enum class Phase { idle, head, body };
 
-    explicit Link(int fd)
+    Link(int fd, Clock::time_point deadline)
         : fd(fd)
+        , deadline(deadline)
     {
     }
     ~Link()
@@ -252,11 +268,11 @@ struct LoopbackServer::Link {
     Link(Link const&) = delete;
     Link& operator=(Link const&) = delete;
 
-    void becomeIdle()
+    void becomeIdle(std::chrono::milliseconds keepAlive)
     {
         phase = Phase::idle;
-        deadline = Clock::now() + keepAliveWait;
         idleSince = Clock::now();
+        deadline = idleSince + keepAlive;
         request = HttpRequest {};
         if (buffer.empty())
             std::string().swap(buffer);
@@ -267,7 +283,7 @@ struct LoopbackServer::Link {
     std::string buffer; // read and not yet used: a head, the body's first bytes, the next request
     HttpRequest request;
     size_t length = 0; // of the body under way
-    Clock::time_point deadline = Clock::now() + keepAliveWait;
+    Clock::time_point deadline; // of what it waits for: a request, its head or body, a thread
     Clock::time_point idleSince = Clock::now(); // since it last waited for a request's first byte
     int served = 0;
 };
@@ -288,10 +304,11 @@ enum class Step { needMore, ready, close };
 
 }
 
-LoopbackServer::LoopbackServer(Handler handler)
+LoopbackServer::LoopbackServer(Handler handler, Limits limits)
     : handler_(std::move(handler))
+    , limits_(limits)
     , wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
-    , pool_(std::make_unique<Pool>(maximumThreads))
+    , pool_(std::make_unique<Pool>(limits.threads, [this] { wake(); }))
     , waits_(std::make_unique<Waits>())
 {
 }
@@ -337,13 +354,13 @@ using Link = LoopbackServer::Link;
 
 /// Takes what the buffer holds as far as it goes: the head checked, the body gathered as its
 /// bytes come (never reserved at the announced size, which a client may send no byte of).
-Step advance(Link& link)
+Step advance(Link& link, ServerLimits const& limits)
 {
     if (link.phase == Link::Phase::idle) {
         if (link.buffer.empty())
             return Step::needMore;
         link.phase = Link::Phase::head;
-        link.deadline = Clock::now() + LoopbackServer::headDeadline;
+        link.deadline = Clock::now() + limits.head;
     }
     if (link.phase == Link::Phase::head) {
         auto end = link.buffer.find("\r\n\r\n");
@@ -379,7 +396,7 @@ Step advance(Link& link)
             sendNow(link.fd, "HTTP/1.1 100 Continue\r\n\r\n");
         link.request = std::move(request);
         link.phase = Link::Phase::body;
-        link.deadline = Clock::now() + LoopbackServer::bodyDeadline;
+        link.deadline = Clock::now() + limits.body;
     }
     auto& body = link.request.body;
     auto taken = std::min(link.length - body.size(), link.buffer.size());
@@ -404,28 +421,28 @@ bool readInto(Link& link)
     }
 }
 
-/// The connection to close for a new one: the one idle longest, unless it came just now (its
-/// request may be on its way); else the one that has waited longest.
-std::vector<std::unique_ptr<Link>>::iterator oldest(std::vector<std::unique_ptr<Link>>& held)
+/// The connection to close for a new one: of those that wait for a request past their spare
+/// time, the one that has waited longest; none when every one is new, kept just now or busy.
+std::vector<std::unique_ptr<Link>>::iterator closable(std::vector<std::unique_ptr<Link>>& held, ServerLimits const& limits)
 {
-    auto settled = Clock::now() - std::chrono::milliseconds(500);
-    auto idle = held.end();
-    auto any = held.end();
+    auto now = Clock::now();
+    auto found = held.end();
     for (auto it = held.begin(); it != held.end(); ++it) {
-        auto since = (*it)->idleSince;
-        if ((*it)->phase == Link::Phase::idle && since < settled && (idle == held.end() || since < (*idle)->idleSince))
-            idle = it;
-        if (any == held.end() || since < (*any)->idleSince)
-            any = it;
+        auto const& link = **it;
+        auto spare = link.served == 0 ? limits.spareNew : limits.spareKept;
+        if (link.phase == Link::Phase::idle && link.buffer.empty() && now - link.idleSince >= spare
+            && (found == held.end() || link.idleSince < (*found)->idleSince))
+            found = it;
     }
-    return idle != held.end() ? idle : any;
+    return found;
 }
 
 }
 
 void LoopbackServer::listen()
 {
-    std::vector<std::unique_ptr<Link>> held;
+    std::vector<std::unique_ptr<Link>> held; // waiting for bytes
+    std::deque<std::unique_ptr<Link>> queued; // whole requests waiting for a thread, oldest first
     std::vector<pollfd> polled;
     auto acceptPausedUntil = Clock::time_point();
     {
@@ -433,9 +450,27 @@ void LoopbackServer::listen()
         waits_->closed = false;
     }
 
-    // Takes a connection that now holds a whole request to a worker, or keeps it waiting.
+    // Hands a whole request to a thread; false when none is free.
+    auto handOver = [&](std::unique_ptr<Link>& link) {
+        Link* raw = link.get();
+        std::function<void()> job = [this, raw] { serve(std::unique_ptr<Link>(raw)); };
+        ++waits_->busy;
+        switch (pool_->offer(job)) {
+        case Pool::Handoff::started:
+            link.release();
+            return true;
+        case Pool::Handoff::closed:
+            link.reset();
+            break;
+        case Pool::Handoff::full:
+            break;
+        }
+        --waits_->busy;
+        return !link;
+    };
+    // Takes a connection that now holds a whole request to a thread, or keeps it waiting.
     auto place = [&](std::unique_ptr<Link> link) {
-        switch (advance(*link)) {
+        switch (advance(*link, limits_)) {
         case Step::needMore:
             held.push_back(std::move(link));
             return;
@@ -444,11 +479,9 @@ void LoopbackServer::listen()
         case Step::ready:
             break;
         }
-        ++waits_->busy;
-        Link* raw = link.release();
-        if (!pool_->enqueue([this, raw] { serve(std::unique_ptr<Link>(raw)); })) {
-            delete raw;
-            --waits_->busy;
+        if (!queued.empty() || !handOver(link)) {
+            link->deadline = Clock::now() + limits_.reply;
+            queued.push_back(std::move(link));
         }
     };
 
@@ -461,11 +494,19 @@ void LoopbackServer::listen()
         for (auto& link : returned)
             place(std::move(link));
 
+        while (!queued.empty() && handOver(queued.front()))
+            queued.pop_front();
         auto now = Clock::now();
+        while (!queued.empty() && queued.front()->deadline <= now) {
+            refuse(queued.front()->fd, 503, "no thread came free for the request in time");
+            queued.pop_front();
+        }
         std::erase_if(held, [&](auto const& link) { return link->deadline <= now; });
         auto wakeAt = now + std::chrono::seconds(1);
         for (auto const& link : held)
             wakeAt = std::min(wakeAt, link->deadline);
+        if (!queued.empty())
+            wakeAt = std::min(wakeAt, queued.front()->deadline);
         bool acceptPaused = now < acceptPausedUntil;
         if (acceptPaused)
             wakeAt = std::min(wakeAt, acceptPausedUntil);
@@ -506,28 +547,30 @@ void LoopbackServer::listen()
             int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
                 if (errno == EMFILE || errno == ENFILE) {
-                    // Out of files: an idle connection makes room, or accepting waits a moment.
-                    if (auto it = oldest(held); it != held.end() && (*it)->phase == Link::Phase::idle)
+                    // Out of files: a connection that may go makes room, or accepting waits a moment.
+                    if (auto it = closable(held, limits_); it != held.end())
                         held.erase(it);
                     else
                         acceptPausedUntil = Clock::now() + std::chrono::milliseconds(10);
                 }
                 break;
             }
-            if (held.size() + waits_->busy >= maximumConnections) {
-                auto it = oldest(held);
+            if (held.size() + queued.size() + waits_->busy >= limits_.connections) {
+                auto it = closable(held, limits_);
                 if (it == held.end()) {
+                    refuse(fd, 503, "the server is busy; try again in a moment");
                     ::close(fd);
                     continue;
                 }
                 held.erase(it);
             }
             httpstream::sendWithoutDelay(fd);
-            held.push_back(std::make_unique<Link>(fd));
+            held.push_back(std::make_unique<Link>(fd, Clock::now() + limits_.keepAlive));
         }
     }
 
     held.clear();
+    queued.clear();
     std::lock_guard lock(waits_->mutex);
     waits_->closed = true;
     waits_->returned.clear();
@@ -566,9 +609,9 @@ void LoopbackServer::serve(std::unique_ptr<Link> link)
     auto asked = request.header("Connection");
     bool keepAlive = link->served < requestsPerConnection && !stopping_ && !sameIgnoringCase(asked, "close")
         && (request.version == "HTTP/1.1" || sameIgnoringCase(asked, "keep-alive"));
-    bool sent = sendAll(link->fd, responseHead(response, keepAlive) + response.body, Clock::now() + replyDeadline);
+    bool sent = sendAll(link->fd, responseHead(response, keepAlive) + response.body, limits_.write, Clock::now() + limits_.reply);
     if (sent && keepAlive) {
-        link->becomeIdle();
+        link->becomeIdle(limits_.keepAlive);
         giveBack(std::move(link));
     } else {
         link.reset();

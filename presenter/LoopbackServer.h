@@ -46,17 +46,43 @@ struct HttpResponse {
 /// them) into `request`; false when it is not one. Exposed for the tests.
 bool parseRequestHead(std::string_view head, HttpRequest& request);
 
+/// How long the presenter's server waits for each part of an exchange, and how much it holds.
+struct ServerLimits {
+    /// A request's head, from its first byte.
+    std::chrono::milliseconds head { 2000 };
+    /// Its body, from the end of the head.
+    std::chrono::milliseconds body { 10000 };
+    /// The first byte of a request, from the connect or the last reply.
+    std::chrono::milliseconds keepAlive { 5000 };
+    /// A whole request waiting for a free thread; then the whole reply, once the handler made it.
+    std::chrono::milliseconds reply { 30000 };
+    /// Each wait for the client to take more of a reply.
+    std::chrono::milliseconds write { 5000 };
+    /// How long a connection waiting for a request is kept from being closed for a new one: from
+    /// its connect (its request is on its way), and from its last reply (a client reuses a kept
+    /// connection soon after, or lets it go: ours send a request that is not safe to repeat only
+    /// on one idle for less than about a second).
+    std::chrono::milliseconds spareNew { 500 };
+    std::chrono::milliseconds spareKept { 2000 };
+    size_t connections = 256;
+    size_t threads = 64;
+};
+
 /// The presenter's HTTP/1.1 server on 127.0.0.1, so built that idle, slow and half-sent
 /// connections cannot starve it:
 ///
-/// - one thread (the one that calls `listen`) polls every connection that waits for bytes: a
-///   request's head must arrive whole within `headDeadline` of its first byte, its body within
-///   `bodyDeadline`, and the next request on a kept-alive connection must start within
-///   `keepAliveWait`. A connection holds no worker while it waits;
-/// - each whole request goes to a thread of an elastic pool (up to `maximumThreads`), so that
-///   long polls do not queue the requests behind them;
+/// - one thread (the one that calls `listen`) polls every connection that waits for bytes, and
+///   holds each whole request until a thread of the pool is free for it; every connection it
+///   holds closes at the deadline of what it waits for (`ServerLimits`), whatever came before.
+///   A connection holds no worker while it waits;
+/// - each whole request goes to a thread of an elastic pool (up to `threads`), so that long
+///   polls do not queue the requests behind them;
 /// - a body is held as its bytes arrive, and one larger than any route takes is refused before
-///   it is read; at most `maximumConnections` are held, the oldest idle one closed for a new one.
+///   it is read;
+/// - at most `connections` are held. For a new one, the one that has waited longest for a
+///   request is closed, if it is past its spare time; a connection that has started a request,
+///   or is being answered, is never closed for another. When none may go, the new connection
+///   gets 503 at once.
 ///
 /// Our own rather than a library's: the presenter serves the first screen as soon as the
 /// program starts, and an HTTP library brings TLS and compression it never uses, whose set-up
@@ -64,21 +90,14 @@ bool parseRequestHead(std::string_view head, HttpRequest& request);
 class LoopbackServer final {
 public:
     using Handler = std::function<void(HttpRequest const&, HttpResponse&)>;
+    using Limits = ServerLimits;
 
-    static constexpr auto headDeadline = std::chrono::seconds(2);
-    static constexpr auto bodyDeadline = std::chrono::seconds(10);
-    static constexpr auto keepAliveWait = std::chrono::seconds(5);
-    /// Each wait for the client to take more of a reply, and the whole reply.
-    static constexpr auto writeTimeout = std::chrono::seconds(5);
-    static constexpr auto replyDeadline = std::chrono::seconds(30);
-    static constexpr size_t maximumThreads = 64;
-    static constexpr size_t maximumConnections = 256;
     static constexpr size_t maximumHead = 16 * 1024;
     /// An action is a few KB; a picked picture, in Base64, the most any route takes.
     static constexpr size_t maximumBody = 1024 * 1024;
     static constexpr int requestsPerConnection = 100;
 
-    explicit LoopbackServer(Handler handler);
+    explicit LoopbackServer(Handler handler, Limits limits = {});
     ~LoopbackServer();
     LoopbackServer(LoopbackServer const&) = delete;
     LoopbackServer& operator=(LoopbackServer const&) = delete;
@@ -106,6 +125,7 @@ private:
     void wake() const;
 
     Handler handler_;
+    Limits limits_;
     int listening_ = -1;
     int wakeFd_ = -1;
     std::atomic<bool> stopping_ { false };

@@ -10,7 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +26,9 @@ namespace {
 using presenter::HttpRequest;
 using presenter::HttpResponse;
 using presenter::LoopbackServer;
+using presenter::ServerLimits;
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
 
 TEST(LoopbackServerHead, readsTheRequestLineQueryAndHeaders)
 {
@@ -98,26 +105,58 @@ std::string exchange(int port, std::string const& bytes)
     return reply;
 }
 
-class LoopbackServerSocket : public ::testing::Test {
-protected:
-    LoopbackServerSocket()
-        : server([](HttpRequest const& request, HttpResponse& response) {
-            response.setHeader("X-Seen", request.method + " " + request.path);
-            response.setContent("body:" + request.body, "text/plain");
-        })
-    {
-        port = server.bind(0);
-        listening = std::thread([this] { server.listen(); });
+// One reply on a kept connection: its head and the body its Content-Length announces; empty
+// when the server closed the connection first (or said nothing for 5 s).
+std::string readReply(int fd)
+{
+    timeval wait { 5, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string reply;
+    char chunk[4096];
+    for (;;) {
+        auto end = reply.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            auto at = reply.find("Content-Length: ");
+            auto length = at == std::string::npos ? 0 : std::stoul(reply.substr(at + 16));
+            if (reply.size() >= end + 4 + length)
+                return reply;
+        }
+        auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            return {};
+        reply.append(chunk, static_cast<size_t>(n));
     }
-    ~LoopbackServerSocket() override
+}
+
+void echo(HttpRequest const& request, HttpResponse& response)
+{
+    response.setHeader("X-Seen", request.method + " " + request.path);
+    response.setContent("body:" + request.body, "text/plain");
+}
+
+// A server on a port of its own until the end of the test.
+struct RunningServer {
+    explicit RunningServer(LoopbackServer::Handler handler, ServerLimits limits = {})
+        : server(std::move(handler), limits)
+        , port(server.bind(0))
+        , listening([this] { server.listen(); })
+    {
+    }
+    ~RunningServer()
     {
         server.stop();
         listening.join();
     }
 
     LoopbackServer server;
-    int port = 0;
+    int port;
     std::thread listening;
+};
+
+class LoopbackServerSocket : public ::testing::Test {
+protected:
+    RunningServer running { echo };
+    int port = running.port;
 };
 
 TEST_F(LoopbackServerSocket, answersKeptAliveRequestsAndRefusesBadOnes)
@@ -194,9 +233,175 @@ TEST_F(LoopbackServerSocket, aRequestHalfSentPastItsDeadlineIsClosed)
     int fd = connectAndSend(port, "GET / HTTP/1.1\r\nHost: x\r\n");
     EXPECT_EQ(readToEnd(fd), "");
     auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(waited, LoopbackServer::headDeadline - std::chrono::milliseconds(100));
-    EXPECT_LT(waited, LoopbackServer::headDeadline + std::chrono::seconds(1));
+    EXPECT_GE(waited, ServerLimits {}.head - milliseconds(100));
+    EXPECT_LT(waited, ServerLimits {}.head + std::chrono::seconds(1));
     ::close(fd);
+}
+
+
+// Holds every thread of the server on "/hold" until released; answers the rest at once.
+class HeldHandler {
+public:
+    void operator()(HttpRequest const& request, HttpResponse& response)
+    {
+        if (request.path == "/hold") {
+            std::unique_lock lock(mutex_);
+            ++holding_;
+            changed_.notify_all();
+            changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+        }
+        echo(request, response);
+    }
+    void awaitHolding(int count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return holding_ >= count; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int holding_ = 0;
+    bool released_ = false;
+};
+
+// Whatever came before, a connection is answered or closed by the deadline of what it waits
+// for: its head, or a thread to answer a whole request, then the next request's head. Each
+// input is sent while the one thread is busy, and while it is free.
+TEST(LoopbackServerDeadlines, everyConnectionIsAnsweredOrClosedByItsDeadline)
+{
+    ServerLimits limits;
+    limits.head = milliseconds(300);
+    limits.body = milliseconds(300);
+    limits.keepAlive = milliseconds(600);
+    limits.reply = milliseconds(400);
+    limits.threads = 1;
+    struct Case {
+        char const* what;
+        std::string bytes;
+        milliseconds by;
+        bool answered;
+    };
+    std::vector<Case> const cases {
+        { "a GET whose head has a bare LF and no blank line", "GET / HTTP/1.1\nHost: x\n", limits.head, false },
+        { "a request line with no line end", "GET / HTTP/1.1", limits.head, false },
+        { "a pipelined POST, then bytes that are no request",
+            "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\nab\x01\x02 no request", limits.reply + limits.head, true },
+    };
+    for (bool busy : { true, false }) {
+        HeldHandler handler;
+        RunningServer running([&](HttpRequest const& request, HttpResponse& response) { handler(request, response); }, limits);
+        ASSERT_GT(running.port, 0);
+        int holding = busy ? connectAndSend(running.port, "GET /hold HTTP/1.1\r\n\r\n") : -1;
+        if (busy)
+            handler.awaitHolding(1);
+        std::vector<std::future<std::pair<std::string, milliseconds>>> ends;
+        for (auto const& each : cases) {
+            ends.push_back(std::async(std::launch::async, [&] {
+                auto started = Clock::now();
+                int fd = connectAndSend(running.port, each.bytes);
+                auto reply = readToEnd(fd);
+                ::close(fd);
+                return std::pair(reply, std::chrono::duration_cast<milliseconds>(Clock::now() - started));
+            }));
+        }
+        for (size_t index = 0; index < cases.size(); ++index) {
+            auto [reply, took] = ends[index].get();
+            SCOPED_TRACE(std::string(cases[index].what) + (busy ? ", every thread busy" : ", a thread free"));
+            EXPECT_LT(took, cases[index].by + std::chrono::seconds(1)) << reply.substr(0, 40);
+            EXPECT_EQ(reply.starts_with("HTTP/1.1 "), cases[index].answered) << reply.substr(0, 40);
+        }
+        handler.release();
+        if (holding >= 0)
+            ::close(holding);
+    }
+}
+
+// Four threads connect as fast as they can and hold what they get, beside a few slow senders:
+// a kept connection that goes on with its next request soon after each reply, and a new one
+// whose request comes a little after its connect, lose none. Those turned away at the door
+// are told so.
+TEST(LoopbackServerFlood, keepsConnectionsThatHaveStartedOrMayStartTheirRequest)
+{
+    ServerLimits limits;
+    limits.connections = 32;
+    limits.head = milliseconds(1000);
+    limits.keepAlive = milliseconds(4000);
+    limits.spareNew = milliseconds(1000);
+    limits.spareKept = milliseconds(2000);
+    RunningServer running(echo, limits);
+    ASSERT_GT(running.port, 0);
+    int const port = running.port;
+
+    int kept = connectAndSend(port, "GET /kept HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(readReply(kept).starts_with("HTTP/1.1 200 ")) << "before the flood";
+
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int thread = 0; thread < 4; ++thread) {
+        flood.emplace_back([&] {
+            std::vector<int> idle(100, -1);
+            for (size_t next = 0; flooding; next = (next + 1) % idle.size()) {
+                if (idle[next] >= 0)
+                    ::close(idle[next]);
+                idle[next] = connectAndSend(port, "");
+            }
+            for (int fd : idle)
+                ::close(fd);
+        });
+    }
+    flood.emplace_back([&] {
+        std::vector<int> slow(8, -1);
+        while (flooding) {
+            for (int& fd : slow) {
+                if (fd < 0 || ::send(fd, "G", 1, MSG_NOSIGNAL) != 1) {
+                    ::close(fd);
+                    fd = connectAndSend(port, "");
+                }
+            }
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+        for (int fd : slow)
+            ::close(fd);
+    });
+
+    auto keptClient = std::async(std::launch::async, [&] {
+        int lost = 0;
+        for (int round = 0; round < 8; ++round) {
+            std::this_thread::sleep_for(milliseconds(300));
+            std::string request = "GET /again HTTP/1.1\r\n\r\n";
+            ::send(kept, request.data(), request.size(), MSG_NOSIGNAL);
+            lost += !readReply(kept).starts_with("HTTP/1.1 200 ");
+        }
+        return lost;
+    });
+    auto lateSender = std::async(std::launch::async, [&] {
+        int lost = 0;
+        for (int round = 0; round < 8; ++round) {
+            int fd = connectAndSend(port, "");
+            if (fd < 0)
+                continue; // turned away before it was connected
+            std::this_thread::sleep_for(milliseconds(200));
+            std::string request = "GET /late HTTP/1.1\r\nConnection: close\r\n\r\n";
+            ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+            auto reply = readToEnd(fd);
+            ::close(fd);
+            lost += !reply.starts_with("HTTP/1.1 200 ") && !reply.starts_with("HTTP/1.1 503 ");
+        }
+        return lost;
+    });
+    EXPECT_EQ(keptClient.get(), 0) << "requests lost on the kept connection";
+    EXPECT_EQ(lateSender.get(), 0) << "requests lost on new connections";
+    flooding = false;
+    for (auto& thread : flood)
+        thread.join();
+    ::close(kept);
 }
 
 }

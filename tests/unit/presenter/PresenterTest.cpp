@@ -738,6 +738,8 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
 
 // Connections that wait for bytes hold no worker: with slow senders (heads and bodies a byte at
 // a time) and far more idle connections than the server keeps, the screen is still read at once.
+// While every connection held is new (their requests may be on their way), a probe is turned
+// away at once instead; once the idle ones are past their spare time, each probe is answered.
 TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
 {
     // The client ends and the server's need more files than a small default allows.
@@ -759,6 +761,7 @@ TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
     std::vector<int> idle;
     std::vector<double> answeredIn;
     std::vector<int> statuses;
+    std::vector<double> askedAt;
     std::thread client([&] {
         for (int index = 0; index < 1000; ++index)
             idle.push_back(connectTo());
@@ -794,6 +797,7 @@ TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
                 http.set_read_timeout(5, 0);
                 auto reply = http.Get("/api/screen");
                 statuses.push_back(reply ? reply->status : 0);
+                askedAt.push_back(std::chrono::duration<double>(asked - started).count());
                 answeredIn.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -809,7 +813,12 @@ TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
         ::close(fd);
 
     ASSERT_GE(statuses.size(), 8u);
-    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), static_cast<long>(statuses.size()));
+    for (size_t index = 0; index < statuses.size(); ++index) {
+        if (askedAt[index] >= 1.0)
+            EXPECT_EQ(statuses[index], 200) << "asked " << askedAt[index] << " s in";
+        else
+            EXPECT_TRUE(statuses[index] == 200 || statuses[index] == 503) << statuses[index];
+    }
     EXPECT_LT(*std::max_element(answeredIn.begin(), answeredIn.end()), 1.0);
 }
 }
