@@ -145,7 +145,7 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
     stand->control().expireAccessTokens();
     // The first 20 are held at the server and answered 401 once the refresh is long done (long
     // enough that a loaded machine still finishes the other 20 first).
-    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(6000));
+    stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(10000));
     using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
     auto sendTwenty = [&](Replies& replies, EndPointUrl endPoint) {
         for (int index = 0; index < 20; ++index)
