@@ -5,14 +5,17 @@
 
 namespace plenwick {
 
+// A title too long for the room between the bar's buttons takes a second line on a narrow phone.
 NavTitleLabel::NavTitleLabel(ui::Rect frame)
     : StyledLabel(style(), frame)
 {
+    setNumberOfLines(2);
 }
 
 NavTitleLabel::NavTitleLabel(ui::Coder const& coder)
     : StyledLabel(style(), coder)
 {
+    setNumberOfLines(2);
 }
 
 NavTitleLabel::~NavTitleLabel() = default;

@@ -5,7 +5,7 @@
 
 namespace plenwick {
 
-/// A label styled as a title on the dark-blue header bar at every layout pass.
+/// A label styled as a title on the dark-blue header bar at every layout pass, on up to two lines.
 class NavTitleLabel : public StyledLabel {
 public:
     explicit NavTitleLabel(ui::Rect frame = {});

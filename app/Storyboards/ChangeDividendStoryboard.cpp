@@ -47,7 +47,6 @@ void layoutChangeDividend(ChangeDividendViewController& vc, ui::SceneBuilder& b)
     auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, bar);
     heading->setText("Change Dividend Option");
     heading->setTextAlignment(ui::TextAlignment::Center);
-    heading->setNumberOfLines(2); // the whole title on a narrow phone
 
     vc.folioTextField = dividendField(b, "folioTextField", "Select Folio", 112);
     vc.schemeTextField = dividendField(b, "schemeTextField", "Select Scheme", 188);

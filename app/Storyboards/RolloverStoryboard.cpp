@@ -59,8 +59,10 @@ std::shared_ptr<ui::TableViewCell> makeHistoryCell()
     auto cell = std::make_shared<RolloverHistoryTableViewCell>(ui::Coder { "RolloverHistoryTableViewCell" });
     cell->setFrame({ 0, 0, 375, RolloverHistoryTableViewCell::contentHeight });
     ui::SceneBuilder b(*cell, nullptr);
-    auto* card = b.add<CardView>("cardView", { 12, 6, 351, 138 }, cell->contentView());
-    cell->schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 16, 8, 319, 24 }, card);
+    auto* card = b.add<CardView>("cardView", { 12, 6, 351, 150 }, cell->contentView());
+    // A scheme's name runs to two lines; the rows start below both.
+    cell->schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 16, 6, 319, 40 }, card);
+    cell->schemeNameLabel->setNumberOfLines(2);
     struct Row {
         char const* caption;
         ui::Outlet<DarkContentLabel>* label;
@@ -72,7 +74,7 @@ std::shared_ptr<ui::TableViewCell> makeHistoryCell()
         { "Transaction ID", &cell->transactionIdLabel, "transactionIdLabel" },
         { "Date", &cell->transactionDateLabel, "transactionDateLabel" },
     };
-    double y = 38;
+    double y = 50;
     for (auto const& row : rows) {
         b.add<GridHeadingLabel>(std::string(row.name) + "Caption", { 16, y, 130, 22 }, card)->setText(row.caption);
         *row.label = b.add<DarkContentLabel>(row.name, { 150, y, 185, 22 }, card);

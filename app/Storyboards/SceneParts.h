@@ -72,6 +72,8 @@ Value* captionValueRow(ui::SceneBuilder& b, ui::StackView* list, std::string con
     double half = (width - gap) / 2;
     auto* line = b.add<ui::StackView>(name + "Row", { 0, 0, width, 40 }, list);
     line->setDistribution(ui::StackViewDistribution::FillEqually);
+    // The gap stays between caption and value; a caption wider than its half takes a second line.
+    line->setSpacing(gap);
     auto* caption = b.add<LightContentLabel>(name + "Caption", { 0, 0, half, 40 }, line);
     caption->setText(title);
     caption->setNumberOfLines(2);

@@ -42,8 +42,6 @@ NavTitleLabel* cornerHeader(ui::SceneBuilder& b, std::string const& title, ui::V
     *bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
     auto* heading = scenes::textLabel<NavTitleLabel>(b, "navigationTitleLabel", title, { 72, 44, width - 144, 44 }, *bar);
     heading->setTextAlignment(ui::TextAlignment::Center);
-    // A plan kind's long name takes a second line between Back and Filter on a narrow phone.
-    heading->setNumberOfLines(2);
     return heading;
 }
 

@@ -1,5 +1,8 @@
 #include "app/Storyboards/AppStoryboard.h"
 
+#include "app/CustomViews/NavTitleLabel.h"
+#include "platform/ui/TextMetric.h"
+
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/ViewController.h"
@@ -7,6 +10,8 @@
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace plenwick {
 class SampleScreen : public ui::ViewController { };
@@ -61,6 +66,38 @@ TEST(AppStoryboard, everyRegisteredSceneAndNibBuildsWithItsOutlets)
         std::shared_ptr<ui::View> view;
         EXPECT_NO_THROW(view = ui::Nib::loadView(nib));
         EXPECT_NE(view, nullptr);
+    }
+}
+
+// A bar's title keeps its words whole between the bar's buttons on the smallest phone, in the
+// lines it may take and the height it has.
+TEST(AppStoryboard, everyBarTitleFitsItsBarOnASmallPhone)
+{
+    struct SmallPhone {
+        SmallPhone() { ui::Window::setMainScreenSize({ 320, 568 }); }
+        ~SmallPhone() { ui::Window::setMainScreenSize({ 375, 812 }); }
+    } phone;
+    test::ManualClockScope clock;
+    registerAllStoryboards();
+    std::function<void(ui::View&)> check = [&check](ui::View& view) {
+        if (auto* title = dynamic_cast<NavTitleLabel*>(&view); title && !title->text().value_or("").empty()) {
+            title->layoutSubviews();
+            auto const text = *title->text();
+            double const width = title->frame().width();
+            double const lineHeight = ui::textSize("x", title->font()).height;
+            double const needed = ui::textSize(text, title->font(), width).height;
+            int const lines = title->numberOfLines();
+            EXPECT_TRUE(lines == 0 || needed <= lines * lineHeight + 0.5) << '"' << text << "\" in " << width << " points";
+            EXPECT_LE(needed, title->frame().height() + 0.5) << '"' << text << '"';
+        }
+        for (auto const& child : view.subviews())
+            check(*child);
+    };
+    for (auto const& [board, scene] : ui::allScenes()) {
+        SCOPED_TRACE(board + "/" + scene);
+        auto controller = ui::instantiate(board, scene);
+        ASSERT_NE(controller, nullptr);
+        check(*controller->view());
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void layoutSubviews() override;
 
     /// The laid-out row's height: the table's rows take their content's height.
-    static constexpr double contentHeight = 150;
+    static constexpr double contentHeight = 162;
 };
 
 }
