@@ -41,8 +41,9 @@ void layoutHoldings(HoldingsViewController& vc, ui::SceneBuilder& b)
     for (auto* label : { vc.totalCostValueLabel.get(), vc.totalCostValueRupeesLabel.get(), vc.totalMarketValueLabel.get(), vc.totalMarketValueRupeesLabel.get() })
         label->setTextColor(ui::Color::white());
 
-    scenes::textLabel(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 76, 24 }, nullptr)->setTextColor(AppColors::grey);
-    vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 92, 164, width - 108, 24 });
+    // The count starts more than a space after the caption's text, which takes about 74 of its 80 points.
+    scenes::textLabel(b, "totalTransactionsCaption", "Schemes:", { 16, 164, 80, 24 }, nullptr)->setTextColor(AppColors::grey);
+    vc.totalTransactionsLabel = b.add<PageHeadingLabel>("totalTransactionsLabel", { 104, 164, width - 120, 24 });
     vc.totalTransactionsLabel->setHidden(true);
     vc.tableView = b.add<ui::TableView>("tableView", { 0, 192, width, phone.height() - 192 });
 }

@@ -28,15 +28,17 @@ void layoutRow(Cell& cell, ui::SceneBuilder& b, GridHeadingLabel*& heading)
     double width = ui::Window::mainScreenBounds().width();
     cell.setFrame({ 0, 0, width, 110 });
     auto* content = cell.contentView();
-    double textWidth = width - 16 - 96;
+    // The buttons as wide as their titles and a little more; the texts end 4 points before Edit
+    // (the cell keeps these measures as it follows the table's width).
+    double textWidth = width - 16 - 104;
     heading = b.add<GridHeadingLabel>("heading", { 16, 10, textWidth, 20 }, content);
     cell.nameLabel = b.add<CardHeadingLabel>("nameLabel", { 16, 34, textWidth, 44 }, content);
     cell.nameLabel->setNumberOfLines(2);
     cell.initiateDateLabel = b.add<ui::Label>("initiateDateLabel", { 16, 80, textWidth, 20 }, content);
-    cell.editButton = b.add<ui::Button>("editButton", { width - 92, 33, 40, 44 }, content);
+    cell.editButton = b.add<ui::Button>("editButton", { width - 100, 33, 40, 44 }, content);
     cell.editButton->setTitle("Edit", ui::ControlState::Normal);
     cell.editButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
-    cell.deleteButton = b.add<ui::Button>("deleteButton", { width - 48, 33, 40, 44 }, content);
+    cell.deleteButton = b.add<ui::Button>("deleteButton", { width - 60, 33, 52, 44 }, content);
     cell.deleteButton->setTitle("Delete", ui::ControlState::Normal);
     cell.deleteButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
 }

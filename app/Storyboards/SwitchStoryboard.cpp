@@ -52,11 +52,12 @@ namespace plenwick {
 
 namespace {
 
-NavHeaderView* switchHeader(ui::SceneBuilder& b, std::string title)
+// The title takes the bar between `left` and `right` points from its ends.
+NavHeaderView* switchHeader(ui::SceneBuilder& b, std::string title, double left = 88, double right = 88)
 {
     double width = scenes::widthOf(b);
     auto* bar = b.add<NavHeaderView>("headerView", { 0, 0, width, 88 });
-    auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, bar);
+    auto* heading = b.add<NavTitleLabel>("titleLabel", { left, 44, width - left - right, 44 }, bar);
     heading->setText(std::move(title));
     heading->setTextAlignment(ui::TextAlignment::Center);
     return bar;
@@ -94,12 +95,14 @@ void layoutSchemeList(SchemeListViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
-    auto* bar = switchHeader(b, "Select Scheme");
-    scenes::textButton(b, "backButton", "Back", { 8, 44, 72, 44 }, bar, ui::Color::white())
+    // Search and Filter each as wide as its title and a little more, so that the two titles stand
+    // apart; the title takes the room left between them and Back.
+    auto* bar = switchHeader(b, "Select Scheme", 72, 124);
+    scenes::textButton(b, "backButton", "Back", { 8, 44, 56, 44 }, bar, ui::Color::white())
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backTapped(); });
-    vc.searchButton = scenes::textButton(b, "searchButton", "Search", { width - 88, 44, 40, 44 }, bar, ui::Color::white());
+    vc.searchButton = scenes::textButton(b, "searchButton", "Search", { width - 116, 44, 60, 44 }, bar, ui::Color::white());
     vc.searchButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.searchTapped(); });
-    vc.filterButton = scenes::textButton(b, "filterButton", "Filter", { width - 48, 44, 44, 44 }, bar, ui::Color::white());
+    vc.filterButton = scenes::textButton(b, "filterButton", "Filter", { width - 56, 44, 48, 44 }, bar, ui::Color::white());
     vc.filterButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterTapped(); });
     vc.searchView = b.add<ui::View>("searchView", { 0, 88, width, 56 });
     vc.searchView->setHidden(true);

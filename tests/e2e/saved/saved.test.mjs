@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   floatingButton, floatingButtonShown, largePhoto, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
-  startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
+  scrolledRow, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -89,7 +89,8 @@ for (const screen of ["375x812", "320x568"]) {
     await assert.doesNotReject(shown(page, "Start Date").waitFor());
     await shoot("favourites-filter");
     await view(page, "closeButton").click();
-    await tableRow(page, "PURCHASE").locator('[data-name="editButton"]').click();
+    // Newest first, the purchase may lie below a small phone's fold.
+    await (await scrolledRow(page, "PURCHASE")).locator('[data-name="editButton"]').click();
     await waitForView(page, "folioTextField");
     await shoot("favourite-purchase");
     // Cancelled, the purchase leaves the favourites; an STP reopened from them covers the button.
@@ -98,8 +99,12 @@ for (const screen of ["375x812", "320x568"]) {
     await page.locator('#phone [data-name="alertAction"]').filter({ hasText: "YES" }).click();
     await waitForView(page, "favouritesListTableView");
     await page.waitForTimeout(400); // the pop
-    await scrollToEnd(page, "favouritesListTableView");
-    await tableRow(page, "STP").locator('[data-name="editButton"]').click();
+    // The list keeps where it was scrolled to: back up to the STP near its top.
+    const list = await view(page, "favouritesListTableView").boundingBox();
+    await page.mouse.move(list.x + list.width / 2, list.y + list.height / 2);
+    await page.mouse.wheel(0, -2000);
+    await tableRow(page, "STP").waitFor();
+    await (await scrolledRow(page, "STP")).locator('[data-name="editButton"]').click();
     await waitForView(page, "nextButton");
     assert.ok(!(await floatingButtonShown(page)), "the reopened STP hides the floating button");
     await shoot("favourite-stp");

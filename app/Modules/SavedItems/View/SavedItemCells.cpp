@@ -29,26 +29,25 @@ void setText(ui::Label* label, std::optional<std::string> const& text)
         label->setText(text.value_or(""));
 }
 
-// The texts take the width the two buttons leave; the buttons keep to the right edge.
+// The buttons keep to the right edge at the widths the nib gave them; the texts take the width
+// they leave.
 void fitToWidth(ui::View& content, std::initializer_list<ui::View*> texts, ui::Button* edit, ui::Button* remove)
 {
-    double width = content.bounds().width();
+    double right = content.bounds().width() - 8;
+    for (auto* button : { remove, edit }) {
+        if (!button)
+            continue;
+        auto frame = button->frame();
+        frame.origin.x = right - frame.size.width;
+        button->setFrame(frame);
+        right = frame.origin.x;
+    }
     for (auto* text : texts) {
         if (!text)
             continue;
         auto frame = text->frame();
-        frame.size.width = std::max(0.0, width - frame.origin.x - 96);
+        frame.size.width = std::max(0.0, right - 4 - frame.origin.x);
         text->setFrame(frame);
-    }
-    if (edit) {
-        auto frame = edit->frame();
-        frame.origin.x = width - 92;
-        edit->setFrame(frame);
-    }
-    if (remove) {
-        auto frame = remove->frame();
-        frame.origin.x = width - 48;
-        remove->setFrame(frame);
     }
 }
 
