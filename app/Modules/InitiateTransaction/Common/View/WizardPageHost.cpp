@@ -89,6 +89,8 @@ void WizardPageHost::presentCutOffNoticeOr(std::optional<bool> notice, std::func
         if (weak.lock() && summary)
             summary();
     };
+    // The notice covers the page: the field being typed under it gives up the keyboard.
+    view()->endEditing(true);
     present(popUp, true);
 }
 
