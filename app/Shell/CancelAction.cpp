@@ -55,6 +55,13 @@ void CancelAction::cancelTapped(std::string const& message)
 
 void leaveFlow(ui::ViewController& screen)
 {
+    // After a first sign-in the flows lie on the sign-in stack, whose root is the landing screen:
+    // a signed-in investor leaves for the tabbed area instead.
+    auto* appDelegate = AppDelegate::shared();
+    if (appDelegate && !appDelegate->baseNavController) {
+        installTabbedRoot();
+        return;
+    }
     auto* navigation = screen.navigationController();
     if (!navigation)
         return;

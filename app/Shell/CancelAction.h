@@ -30,7 +30,8 @@ protected:
 /// payment): a flow shown modally has its navigation controller dismissed, animated, so that the
 /// tab or the holding's list beneath shows again; a pushed one shows the floating transact button
 /// and pops its stack to the root, animated. The selected tab stays; only Home goes to the home
-/// tab (HomeAction.h). Nothing without a navigation controller.
+/// tab (HomeAction.h). Without the signed-in tabs (a first sign-in's flows, pushed on the sign-in
+/// stack) it installs them, on the home tab. Otherwise nothing without a navigation controller.
 void leaveFlow(ui::ViewController& screen);
 
 /// `cancelTransactionMessage` with "YES" (`leaveFlow`) and "NO"; the alert holds the screen weakly.

@@ -1,5 +1,6 @@
 // First-time new investors create their first folio: the entry screen, the five wizard pages
-// (each saved before the next), the review, the submission and the first SIP in the new folio.
+// (each saved before the next), the review, the submission and a first purchase or SIP in the new
+// folio, left for the home tab.
 // "new.investor" starts from nothing on the tall phone; "resume.investor" takes up a folio saved
 // after its first two pages on the small one. The server's request log witnesses the saves.
 import assert from "node:assert/strict";
@@ -8,8 +9,8 @@ import https from "node:https";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, demoInvestor, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, shown,
-  signIn, sourceDir, startWalk, typeInto, view, waitForView,
+  boxOnScreen, checkFit, demoInvestor, homeTabShown, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver,
+  shown, signIn, sourceDir, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -87,7 +88,7 @@ function folioRequests(server) {
   });
 }
 
-async function createFolio(page, url, { userId, resumed, residency, size, shoot }) {
+async function createFolio(page, url, { userId, resumed, residency, size, shoot, first }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -204,18 +205,61 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot 
   const folioNumber = (await view(page, "folioNumberLabel").textContent()).replace("Folio Number", "").trim();
   assert.match(folioNumber, /^\d{8,}$/);
 
-  // A first SIP in the new folio opens on the SIP wizard's first page.
+  if (first === "purchase") await leaveFirstPurchaseAtItsReview(page, size, shoot);
+  else await leaveFirstSipAtItsFirstPage(page, size, shoot);
+  return folioNumber;
+}
+
+// After a first sign-in the first investment lies on the sign-in stack: leaving it shows the home
+// tab with its bar, never the landing screen.
+async function homeTabAfterFirstInvestment(page, size, shoot, step) {
+  await homeTabShown(page);
+  assert.equal(await phone(page).getByText("Login", { exact: true }).count(), 0, "not the landing screen");
+  await onScreen(page, size, "tabBarItem0", "myFoliosTile");
+  await shoot(step);
+  await checkFit(page, `folio-${size.width}-${step}`);
+}
+
+// A first purchase in the new folio, direct, to its review; Cancel → YES.
+async function leaveFirstPurchaseAtItsReview(page, size, shoot) {
+  await view(page, "purchaseButton").click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await next(page, "Review");
+  await view(page, "listButton").click();
+  const scheme = "ZORV Large Cap Fund - Growth";
+  await page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: scheme }).first().click();
+  await waitForView(page, "amountTextField");
+  await type(page, "amountTextField", "5000", size);
+  await next(page);
+  // Inside the NAV window the notice comes first.
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText(scheme).first().waitFor());
+  await shoot("firstPurchaseReview");
+  await view(page, "cancelButton").click();
+  await alertAction(page, "YES").click();
+  await homeTabAfterFirstInvestment(page, size, shoot, "homeAfterPurchaseCancel");
+}
+
+// A first SIP in the new folio opens on the SIP wizard's first page; its Cancel → YES.
+async function leaveFirstSipAtItsFirstPage(page, size, shoot) {
   await view(page, "sipButton").click();
   await buttonTitled(page, "nextButton", "Proceed");
   await waitForView(page, "distributorNoButton");
   await shoot("firstSip");
-  return folioNumber;
+  await view(page, "cancelButton").click();
+  await alertAction(page, "YES").click();
+  await homeTabAfterFirstInvestment(page, size, shoot, "homeAfterSipCancel");
 }
 
 test("a new investor creates a folio and starts a first SIP in it", async () => {
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   const size = { width: 375, height: 812 };
-  const folioNumber = await createFolio(walk.browser.page, app.url, { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio") });
+  const folioNumber = await createFolio(walk.browser.page, app.url,
+    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase" });
   assert.equal(folioNumber, firstFolioNumber);
 
   const logged = await folioRequests(walk.stack.server);
@@ -238,7 +282,7 @@ test("a new investor resumes a saved folio on a small phone", async () => {
   const before = (await folioRequests(walk.stack.server)).length;
   const residency = { country: "United Kingdom", type: "Tax Identification Number", number: "GB123456789" };
   await createFolio(walk.browser.page, small.url,
-    { userId: "resume.investor", resumed: true, residency, size, shoot: screenshotter(walk.browser.page, "folio-small") });
+    { userId: "resume.investor", resumed: true, residency, size, shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip" });
   const saves = (await folioRequests(walk.stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
   assert.ok(saves.length > 0);
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");

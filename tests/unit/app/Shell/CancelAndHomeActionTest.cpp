@@ -241,4 +241,45 @@ TEST_F(CancelAndHomeActionTest, cancelOnAReviewLeavesTheFlowForWhereItWasOpened)
     }
 }
 
+// After a first sign-in the first purchase or SIP lies on the sign-in stack, whose root is the
+// landing screen: every end of the flow (a review's Cancel → YES, a payment's end) installs the
+// signed-in tabs on the home tab instead of popping the investor back to the landing screen.
+TEST_F(CancelAndHomeActionTest, leavingAFlowPushedOnTheSignInStackShowsTheHomeTab)
+{
+    struct Exit {
+        char const* name;
+        std::function<void(test::SignedInShell&, std::shared_ptr<ui::ViewController> const&)> leave;
+    };
+    Exit const exits[] = {
+        { "a review's Cancel → YES",
+            [](test::SignedInShell& shell, std::shared_ptr<ui::ViewController> const& review) {
+                askToLeaveFlow(review);
+                ASSERT_TRUE(shell.driver.tapAlertAction("YES"));
+            } },
+        { "a payment's end", [](test::SignedInShell&, std::shared_ptr<ui::ViewController> const& review) { leaveFlow(*review); } },
+    };
+    for (auto const& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        app.shell.delegate->dropSignedInStack();
+        app.shell.delegate->baseNavController.reset();
+        auto landing = std::make_shared<ui::ViewController>();
+        auto signIn = std::make_shared<ui::NavigationController>(landing);
+        app.shell.delegate->navController = signIn;
+        app.window->setRootViewController(signIn);
+        auto review = std::make_shared<ui::ViewController>();
+        signIn->pushViewController(std::make_shared<ui::ViewController>(), false); // the first-investment screen
+        signIn->pushViewController(review, false);
+        app.shell.clock.runUntilIdle();
+
+        exit.leave(app, review);
+        app.shell.clock.runUntilIdle();
+        ASSERT_NE(app.tabs(), nullptr);
+        EXPECT_EQ(app.window->rootViewController(), app.drawer());
+        EXPECT_EQ(app.tabs()->selectedIndex(), 0);
+        EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
+        EXPECT_EQ(app.fabAlpha(), 1.0);
+        EXPECT_EQ(app.shell.delegate->navController, nullptr) << "the sign-in stack is gone";
+    }
+}
+
 }
