@@ -47,10 +47,11 @@ enum class NewQuery {
 ///   one request.
 /// - A new query asks for its page 0 at once, whatever is loading; the reply of the replaced
 ///   request is dropped, so a late reply never overwrites a newer one.
-/// - A failed page (an unsuccessful reply, or an error of the request stream) keeps the rows
-///   and reports its message on `failures()`, apart from the rows. The page is not counted as
-///   loaded, so the next time the last row shows the same page is asked for again; `retry`
-///   asks for it at once.
+/// - A failed page (an unsuccessful reply, or an error of the request stream) reports its
+///   message on `failures()`, apart from the rows. A failed later page keeps the rows; a failed
+///   page 0 leaves none, since the rows still shown were those it was to replace. The page is
+///   not counted as loaded, so the next time the last row shows the same page is asked for
+///   again; `retry` asks for it at once.
 /// - A successful reply without a page changes nothing (the screen may read it on `replies()`);
 ///   a later page without rows ends the list, whatever count the server gave.
 /// - Replies are taken on the main queue, after the work that sent the request.
@@ -92,6 +93,9 @@ public:
         /// Asks again for the page that failed last (an error view's Retry); nothing when no
         /// page failed since the last success.
         rx::Observable<rx::Unit> retry {};
+        /// As `firstPage`, but the rows go at once whatever the list's `NewQuery`: a filter
+        /// applied to a list whose other new queries keep them.
+        rx::Observable<Query> clearingQuery {};
     };
 
     /// A reply that was not dropped, with the page it answered.
@@ -104,7 +108,8 @@ public:
         : fetch_(std::move(fetch))
         , onNewQuery_(onNewQuery)
     {
-        input.firstPage.subscribe([this](Query const& query) { startQuery(query); }).disposed(bag_);
+        input.firstPage.subscribe([this](Query const& query) { startQuery(query, onNewQuery_); }).disposed(bag_);
+        input.clearingQuery.subscribe([this](Query const& query) { startQuery(query, NewQuery::clearsRows); }).disposed(bag_);
         input.nextPage.subscribe([this](rx::Unit) { askNextPage(); }).disposed(bag_);
         input.retry.subscribe([this](rx::Unit) { askFailedPage(); }).disposed(bag_);
     }
@@ -130,17 +135,23 @@ public:
     std::vector<Row> const& currentRows() const { return shown_; }
 
 private:
-    void startQuery(Query const& query)
+    void startQuery(Query const& query, NewQuery rows)
     {
         query_ = query;
         pageIndex_ = -1;
         totalCount_ = 0;
         failedPage_.reset();
-        if (onNewQuery_ == NewQuery::clearsRows && !shown_.empty()) {
-            shown_.clear();
-            rows_.onNext(shown_);
-        }
+        if (rows == NewQuery::clearsRows)
+            clearRows();
         load(0);
+    }
+
+    void clearRows()
+    {
+        if (shown_.empty())
+            return;
+        shown_.clear();
+        rows_.onNext(shown_);
     }
 
     void askNextPage()
@@ -187,6 +198,8 @@ private:
             loading_.onNext(false);
             replies_.onNext({ page, reply });
             failures_.onNext(reply.message);
+            if (page == 0)
+                clearRows();
             return;
         }
         failedPage_.reset();

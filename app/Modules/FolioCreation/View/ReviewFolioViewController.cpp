@@ -102,7 +102,7 @@ void ReviewFolioViewController::dataBinding()
         })
         .disposed(disposeBag);
     overlayWhileBusy(*viewModel->inProgress).disposed(disposeBag);
-    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress }).disposed(disposeBag);
+    disableWhileBusy({ saveButton, submitButton }, { *viewModel->inProgress, *viewModel->saving }).disposed(disposeBag);
 }
 
 void ReviewFolioViewController::openFirstInvestment()

@@ -63,8 +63,13 @@ void ReviewFolioViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioA
 {
     rx::ActivityIndicator submitting;
     inProgress = submitting.asObservable();
+    // Apart from the submission: a save runs without the overlay.
+    rx::ActivityIndicator savingFolio;
+    saving = savingFolio.asObservable();
     saveObserverable = input.saveTaps
-                           .flatMapLatest([this, API](rx::Unit) { return API->saveFolio(saveDict()).observeOn(rx::MainScheduler::instance); })
+                           .flatMapLatest([this, API, savingFolio](rx::Unit) {
+                               return API->saveFolio(saveDict()).observeOn(rx::MainScheduler::instance).trackActivity(savingFolio);
+                           })
                            .map([this](SaveFolioReply const& reply) {
                                FolioCreationPageViewModel::takeFolioId(requestModel, reply.payload);
                                return StatusReply { reply.success, reply.message, std::nullopt };

@@ -33,6 +33,8 @@ public:
     std::optional<rx::Observable<StatusReply>> submitObserverable;
     /// Emits true while a submission runs, false when none does.
     std::optional<rx::Observable<bool>> inProgress;
+    /// Emits true while a save runs, until its reply has been handled; false when none does.
+    std::optional<rx::Observable<bool>> saving;
     std::optional<bool> isMinor;
     std::optional<std::string> panNumber;
     CreateFolioModel requestModel;

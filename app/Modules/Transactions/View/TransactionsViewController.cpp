@@ -60,10 +60,10 @@ void TransactionsViewController::viewWillAppear(bool animated)
     listTransactions();
 }
 
-void TransactionsViewController::listTransactions()
+void TransactionsViewController::listTransactions(NewQuery rows)
 {
     removeNoRecordView();
-    viewModel.transactionList();
+    viewModel.transactionList(rows);
 }
 
 void TransactionsViewController::received(TransactionPages::PageEvent const& event)
@@ -71,6 +71,8 @@ void TransactionsViewController::received(TransactionPages::PageEvent const& eve
     auto const& reply = event.reply;
     if (!reply.success) {
         if (event.pageIndex == 0) {
+            // The rows go with the failed page 0; the count follows them.
+            countLabel->setText("0");
             removeNoConnectionView();
             addErrorView(*this, reply.message, weakCall(&TransactionsViewController::retryActionTapped));
         } else
@@ -150,7 +152,9 @@ void TransactionsViewController::applyFilter(TransactionFilterModel const& filte
 {
     viewModel.updateFilterModel(filterModel);
     removeNoConnectionView();
-    listTransactions();
+    // The rows of the last filter go at once: its failure must not show them under its error.
+    countLabel->setText("0");
+    listTransactions(NewQuery::clearsRows);
 }
 
 void TransactionsViewController::removeNoConnectionView()

@@ -24,8 +24,9 @@ class PageHeadingLabel;
 
 /// The transactions tab's root screen (index 2: other screens select it by that index). Every
 /// appearance asks for page 0 of the filter, without an overlay; the next page comes when the
-/// last row shows. A failed first page shows an error view with Retry; a failed later page
-/// keeps the rows and toasts the message; a successful empty page shows "No Transactions Found".
+/// last row shows. A failed first page shows an error view with Retry and no rows; a failed
+/// later page keeps the rows and toasts the message; a successful empty page shows
+/// "No Transactions Found".
 class TransactionsViewController : public ui::ViewController,
                                    public TransactionCellProtocol,
                                    public NoRecordViewProtocol,
@@ -56,7 +57,7 @@ public:
     virtual void menuTapped();
     virtual void notificationsButtonTapped();
 
-    /// Takes the filter whole, removes any error view and asks for its page 0.
+    /// Takes the filter whole, removes any error view, empties the list and asks for its page 0.
     void applyFilter(TransactionFilterModel const& filterModel);
     void removeNoConnectionView();
     /// The row's detail, from its folio and id.
@@ -67,7 +68,7 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    void listTransactions();
+    void listTransactions(NewQuery rows = NewQuery::keepsRows);
     void received(TransactionPages::PageEvent const& event);
 
     rx::PublishSubject<rx::Unit> retryTaps_;

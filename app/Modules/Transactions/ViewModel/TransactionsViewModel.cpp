@@ -11,7 +11,10 @@ TransactionsViewModel::~TransactionsViewModel() = default;
 
 void TransactionsViewModel::bind(Input const& input, std::shared_ptr<TransactionsAPI> API)
 {
-    list_.emplace(TransactionPages::Input { .firstPage = firstPage_.asObservable(), .nextPage = input.lastRowShown, .retry = input.retry },
+    list_.emplace(TransactionPages::Input { .firstPage = firstPage_.asObservable(),
+                      .nextPage = input.lastRowShown,
+                      .retry = input.retry,
+                      .clearingQuery = newFilter_.asObservable() },
         [API = std::move(API)](TransactionFilterModel const& filter, int pageIndex) {
             return API->transactionsList(body(filter, pageIndex)).map(page);
         });
@@ -29,12 +32,12 @@ void TransactionsViewModel::bind(Input const& input, std::shared_ptr<Transaction
         .disposed(disposeBag_);
 }
 
-void TransactionsViewModel::transactionList()
+void TransactionsViewModel::transactionList(NewQuery rows)
 {
     if (!transactionFilterModel)
         initializeFilterModel();
     resetPageIndex();
-    firstPage_.onNext(*transactionFilterModel);
+    (rows == NewQuery::clearsRows ? newFilter_ : firstPage_).onNext(*transactionFilterModel);
 }
 
 void TransactionsViewModel::initializeFilterModel()

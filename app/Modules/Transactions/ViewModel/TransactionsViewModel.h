@@ -16,7 +16,7 @@ using TransactionPages = PagedList<TransactionFilterModel, TransactionCellViewMo
 
 /// Pages of the filter's `pageLimit` rows. Each appearance, filter and Retry asks for a page of
 /// its own load; a reply of a load that was replaced is dropped, and a reply replaces the rows
-/// (page 0) or appends to them by the page it asked for.
+/// (page 0) or appends to them by the page it asked for. A failed page 0 leaves no rows.
 class TransactionsViewModel {
 public:
     struct Input {
@@ -33,8 +33,9 @@ public:
 
     /// Starts the pager; nothing is asked for until `transactionList`.
     void bind(Input const& input, std::shared_ptr<TransactionsAPI> API);
-    /// Page 0 of the held filter (the default when none is held).
-    void transactionList();
+    /// Page 0 of the held filter (the default when none is held); the rows shown stay until
+    /// its reply, unless `rows` clears them at once (a new filter).
+    void transactionList(NewQuery rows = NewQuery::keepsRows);
 
     /// The default filter: no dates or amounts, page 0 of 20, newest first, every source,
     /// nature and type, processed transactions.
@@ -61,6 +62,7 @@ public:
 
 private:
     rx::PublishSubject<TransactionFilterModel> firstPage_;
+    rx::PublishSubject<TransactionFilterModel> newFilter_;
     std::optional<TransactionPages> list_;
     rx::DisposeBag disposeBag_;
 };

@@ -287,8 +287,39 @@ TEST_F(PagedListScreenTest, aReplyThatArrivesAtOnceIsTakenOnTheMainQueueAndAStre
     queries.onNext("broken");
     clock.runUntilIdle();
     EXPECT_EQ(failures, (std::vector<std::string> { "The network connection was lost." }));
-    EXPECT_EQ(list.currentRows().size(), 2u) << "a failed page 0 keeps what was shown";
+    EXPECT_TRUE(list.currentRows().empty()) << "a failed page 0 leaves none of the rows it was to replace";
     EXPECT_EQ(loading, (std::vector<bool> { false, true, false, true, false }));
+}
+
+TEST_F(PagedListScreenTest, aListThatKeepsItsRowsForANewQueryDropsThemAtOnceForAClearingOne)
+{
+    FakeHoldingsSource holdings;
+    rx::PublishSubject<std::string> queries;
+    rx::PublishSubject<std::string> filters;
+    rx::PublishSubject<rx::Unit> lastRow;
+    PagedList<std::string, HoldingRow> list({ .firstPage = queries, .nextPage = lastRow, .clearingQuery = filters },
+        [&holdings](std::string const& filter, int pageIndex) { return holdings.holdings(filter, pageIndex); });
+    auto shown = [&list] { return list.currentRows().size(); };
+
+    queries.onNext("ALL");
+    holdings.answer(0, page("ALL", 0, 20, 45));
+    clock.runUntilIdle();
+    queries.onNext("ALL");
+    EXPECT_EQ(shown(), 20u) << "asking again keeps the rows until the reply";
+    filters.onNext("EQUITY");
+    EXPECT_EQ(shown(), 0u) << "a filter takes them at once";
+    holdings.answer(1, page("ALL", 0, 20, 45));
+    clock.runUntilIdle();
+    EXPECT_EQ(shown(), 0u) << "the replaced reply is dropped";
+    holdings.answer(2, page("EQUITY", 0, 20, 30));
+    clock.runUntilIdle();
+    EXPECT_EQ(list.currentRows().front().scheme, "EQUITY 0");
+
+    lastRow.onNext({});
+    ASSERT_EQ(holdings.asked().back(), (std::pair<std::string, int>("EQUITY", 1)));
+    holdings.answer(3, { false, "No internet connection!!!", std::nullopt });
+    clock.runUntilIdle();
+    EXPECT_EQ(shown(), 20u) << "a failed later page keeps them";
 }
 
 TEST_F(PagedListScreenTest, aLaterPageWithoutRowsEndsTheListWhateverTheServersCount)

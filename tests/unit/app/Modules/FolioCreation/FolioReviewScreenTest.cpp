@@ -143,6 +143,37 @@ TEST_F(FolioReviewScreenTest, saveSendsTheCompleteFolioWithoutOverlayAndKeepsIts
     EXPECT_EQ(navigation->topViewController(), review.get());
 }
 
+TEST_F(FolioReviewScreenTest, aSaveHoldsSaveAndSubmitUntilItsReplyHasBeenHandled)
+{
+    showAtRoot(false);
+    // What Submit looked like when the save's reply reached the screen.
+    std::optional<bool> submitEnabledAtReply;
+    rx::DisposeBag bag;
+    review->viewModel->saveObserverable->subscribe([this, &submitEnabledAtReply](StatusReply const&) {
+        submitEnabledAtReply = review->submitButton->isEnabled();
+    }).disposed(bag);
+
+    EXPECT_TRUE(app.driver.tap("saveButton"));
+    EXPECT_FALSE(app.driver.tap("saveButton"));
+    EXPECT_FALSE(app.driver.tap("submitButton"));
+    settle();
+    EXPECT_EQ(api->saved.size(), 1u) << "two taps, one save";
+    EXPECT_TRUE(api->submitted.empty());
+    EXPECT_FALSE(review->submitButton->isEnabled());
+    EXPECT_EQ(review->submitButton->alpha(), 0.5);
+
+    api->saveReplies.onNext({ false, "Folio could not be saved.", std::nullopt });
+    settle();
+    EXPECT_TRUE(toastShown("Folio could not be saved."));
+    EXPECT_EQ(submitEnabledAtReply, false) << "held while the reply is handled";
+    EXPECT_TRUE(review->submitButton->isEnabled());
+    EXPECT_EQ(review->submitButton->alpha(), 1.0);
+    EXPECT_TRUE(review->saveButton->isEnabled());
+
+    ASSERT_TRUE(app.driver.tap("saveButton"));
+    EXPECT_EQ(api->saved.size(), 2u) << "a save after the reply goes";
+}
+
 TEST_F(FolioReviewScreenTest, afterAFirstSignInCancelAndTheFirstInvestmentsHomeInstallTheTabs)
 {
     for (bool fromReview : { true, false }) {

@@ -303,6 +303,60 @@ TEST_F(TransactionsScreenTest, failuresAreNotAnEmptyHistory)
     EXPECT_EQ(overlay<NoRecordView>(*list), nullptr) << "a new load takes it away";
 }
 
+TEST_F(TransactionsScreenTest, aFilterEmptiesTheListAtOnceAndItsFailedFirstPageShowsOnlyTheError)
+{
+    auto* list = showHistory();
+    FakeTransactionsAPI::answer(api->pages, 0, page(0, 11, 11));
+    settle();
+    ASSERT_EQ(list->tableView->numberOfRows(0), 11);
+    ASSERT_EQ(list->countLabel->text(), "11");
+
+    // Back on the tab, then Reset and Done before that page 0 answers: the rows and their count
+    // go at once, and the late page 0 of the last filter is dropped.
+    reappear();
+    auto* sheet = openFilter();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(driver.tap("resetButton"));
+    ASSERT_TRUE(driver.tap("doneButton"));
+    settle();
+    ASSERT_EQ(api->asked(), (std::vector<int> { 0, 0, 0 }));
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(list->countLabel->text(), "0");
+    FakeTransactionsAPI::answer(api->pages, 1, page(0, 11, 11));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+
+    // The filter's page 0 fails: its error and Retry, with no rows behind them.
+    FakeTransactionsAPI::answer(api->pages, 2, TransactionListReply { false, "No internet connection!!!", std::nullopt });
+    settle();
+    auto* error = overlay<ErrorView>(*list);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->descriptionLbl->text(), "No internet connection!!!");
+    EXPECT_EQ(overlay<NoRecordView>(*list), nullptr);
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(list->countLabel->text(), "0");
+
+    ASSERT_TRUE(driver.tap(error->retryBtn.get()));
+    settle();
+    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
+    ASSERT_EQ(api->pages.size(), 4u);
+    EXPECT_EQ(api->pages[3].body, api->pages[2].body) << "Retry asks for the filter's page 0 again";
+    FakeTransactionsAPI::answer(api->pages, 3, page(0, 20, 30));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 20);
+    EXPECT_EQ(list->countLabel->text(), "30");
+
+    // A failed page 0 of an appearance takes its rows too; applying a filter takes its error.
+    reappear();
+    FakeTransactionsAPI::answer(api->pages, 4, TransactionListReply { false, "Some error occurred, Please try again.", std::nullopt });
+    settle();
+    EXPECT_NE(overlay<ErrorView>(*list), nullptr);
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(list->countLabel->text(), "0");
+    list->applyFilter(*list->viewModel.transactionFilterModel);
+    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
+}
+
 TEST_F(TransactionsScreenTest, theFilterSheetHandsItsCopyBackOnDoneOnly)
 {
     auto* list = showHistory();
