@@ -73,7 +73,7 @@ void registerFavouritesStoryboard()
         filter->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.filterButtonTapped(); });
     });
     board.scene<FavoriteFilterViewController>("FavoriteFilterViewController", [](FavoriteFilterViewController& vc, ui::SceneBuilder& b) {
-        vc.tableView = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); }).table;
+        vc.tableView = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); });
     });
 }
 

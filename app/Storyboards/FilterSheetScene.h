@@ -1,23 +1,21 @@
 // FilterSheetScene.h - the layout the filter sheets share.
 #pragma once
 
+#include "app/Storyboards/SheetBarScene.h"
+
 #include <functional>
 
 namespace ui {
 class SceneBuilder;
 class TableView;
-class View;
 }
 
 namespace plenwick {
 
-struct FilterSheetOutlets {
-    ui::View* header = nullptr;
-    ui::TableView* table = nullptr;
-};
-
-/// A dark "Filter" header with Close on the right, the table of filter rows (both row kinds
-/// registered) and Done at the bottom, all from the phone's size.
-FilterSheetOutlets layoutFilterSheet(ui::SceneBuilder& b, std::function<void()> done, std::function<void()> close);
+/// A sheet bar "Filter" with Close on the right (and `left`, when it has an action), the table of
+/// filter rows (both row kinds registered) and Done at the bottom, all from the phone's size.
+/// Returns the table.
+ui::TableView* layoutFilterSheet(ui::SceneBuilder& b, std::function<void()> done, std::function<void()> close,
+    SheetBarItem left = {});
 
 }

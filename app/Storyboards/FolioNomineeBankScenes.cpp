@@ -3,14 +3,11 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/GreyButton.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
-#include "app/CustomViews/NavHeaderView.h"
-#include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
@@ -18,6 +15,7 @@
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/SceneParts.h"
+#include "app/Storyboards/SheetBarScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -97,17 +95,16 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
-    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 64 });
-    vc.navTitleLabel = b.add<NavTitleLabel>("navTitleLabel", { 64, 20, width - 128, 40 }, header);
-    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 56, 40 }, header);
-    cancel->setTitle("Cancel", ui::ControlState::Normal);
-    cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 64, 20, 56, 40 }, header);
-    vc.doneButton->setTitle("Done", ui::ControlState::Normal);
-    vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
-    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 64, width, scenes::heightOf(b) - 64 });
+    auto bar = layoutSheetBar(b, "navHeaderView", "navTitleLabel", "", { "cancelButton", "Cancel", [&vc] { vc.cancelAction(); } },
+        { "doneButton", "Done", [&vc] { vc.doneAction(); } });
+    vc.navTitleLabel = bar.title;
+    vc.doneButton = bar.right;
+    double top = scenes::headerHeight;
+    vc.formScrollView = b.add<ui::ScrollView>("formScrollView", { 0, top, width, scenes::heightOf(b) - top });
+    auto* form = vc.formScrollView.get();
     form->setContentSize({ width, 1110 });
-    // The free-text relationship and the guardian keep their slots while hidden.
+    // Laid out with every field shown: the free-text relationship and the guardian give up their
+    // places while hidden (the screen closes the form up).
     vc.nomineeNameField = folioFormField(b, "nomineeNameField", "Nominee Name", 30, form);
     vc.proportionField = folioFormField(b, "proportionField", "Proportion (%)", 110, form);
     vc.proportionField->keyboardType = ui::KeyboardType::NumberPad;

@@ -12,17 +12,14 @@
 #include "app/Storyboards/FolioReviewScenes.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "app/Storyboards/SceneParts.h"
+#include "app/Storyboards/SheetBarScene.h"
 #include "app/Storyboards/WizardScene.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
-#include "app/CustomViews/NavHeaderView.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BalckTextButton.h"
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/GreyButton.h"
-#include "app/CustomViews/NavHeaderView.h"
-#include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
@@ -230,20 +227,15 @@ void layoutTaxResidencyPage(TaxResidencyViewController& vc, ui::SceneBuilder& b)
 void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    double width = scenes::widthOf(b);
-    auto* header = b.add<NavHeaderView>("navHeaderView", { 0, 0, width, 64 });
-    // The title keeps a margin from Cancel and Done on either side.
-    vc.headerLabel = b.add<NavTitleLabel>("headerLabel", { 84, 20, width - 168, 40 }, header);
-    vc.headerLabel->setTextAlignment(ui::TextAlignment::Center);
-    auto* cancel = b.add<ui::Button>("cancelButton", { 8, 20, 64, 40 }, header);
-    cancel->setTitle("Cancel", ui::ControlState::Normal);
-    cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelAction(); });
-    vc.doneButton = b.add<BluishTextButton>("doneButton", { width - 72, 20, 64, 40 }, header);
-    vc.doneButton->setTitle("Done", ui::ControlState::Normal);
-    vc.doneButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneAction(); });
-    vc.countryTextField = folioFormField(b, "countryTextField", "Country", 100);
-    vc.taxIdTypeTextField = folioFormField(b, "taxIdTypeTextField", "Tax Identification Type", 180);
-    vc.taxIdNumberTextField = folioFormField(b, "taxIdNumberTextField", "Tax Identification Number", 260);
+    auto bar = layoutSheetBar(b, "navHeaderView", "headerLabel", "", { "cancelButton", "Cancel", [&vc] { vc.cancelAction(); } },
+        { "doneButton", "Done", [&vc] { vc.doneAction(); } });
+    vc.headerLabel = bar.title;
+    vc.doneButton = bar.right;
+    // The first field's floating caption keeps clear of the bar.
+    double top = scenes::headerHeight + 36;
+    vc.countryTextField = folioFormField(b, "countryTextField", "Country", top);
+    vc.taxIdTypeTextField = folioFormField(b, "taxIdTypeTextField", "Tax Identification Type", top + 80);
+    vc.taxIdNumberTextField = folioFormField(b, "taxIdNumberTextField", "Tax Identification Number", top + 160);
 }
 
 }

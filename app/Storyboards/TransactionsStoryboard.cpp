@@ -92,9 +92,8 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
 
 void layoutTransactionFilter(TransactionFilterViewController& vc, ui::SceneBuilder& b)
 {
-    auto outlets = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); });
-    vc.fileterTableView = outlets.table;
-    scenes::barButton(b, outlets.header, "resetButton", "Reset", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.resetTapped(); });
+    vc.fileterTableView = layoutFilterSheet(b, [&vc] { vc.doneTapped(); }, [&vc] { vc.dissmissTapped(); },
+        { "resetButton", "Reset", [&vc] { vc.resetTapped(); } });
 }
 
 }

@@ -60,6 +60,17 @@ async function type(page, field, text, size) {
   await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
 }
 
+// The bar of the sheet whose title has this outlet name (the wizard under it has a bar too).
+const sheetBar = (page, title) => page.locator('#phone [data-name="navHeaderView"]').filter({ has: page.locator(`[data-name="${title}"]`) });
+
+// A sheet's title and items stand in the row under the status-bar band, as the wizard's do.
+async function sheetBarBelowStatusBand(page, title) {
+  for (const name of [title, "cancelButton", "doneButton"]) {
+    const box = await boxOnScreen(page, sheetBar(page, title).locator(`[data-name="${name}"]`));
+    assert.ok(box && box.y >= 44 - 0.5, `${name} of the sheet lies in the status-bar band: ${JSON.stringify(box)}`);
+  }
+}
+
 async function next(page, title) {
   await enabled(page, "nextButton");
   await view(page, "nextButton").click();
@@ -136,6 +147,7 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
     await waitForView(page, "taxIdNumberTextField");
     await page.waitForTimeout(400); // the presentation
     await shoot("addTaxResidency");
+    await sheetBarBelowStatusBand(page, "headerLabel");
     await pick(page, "countryTextField", residency.country);
     await pick(page, "taxIdTypeTextField", residency.type);
     await type(page, "taxIdNumberTextField", residency.number, size);
@@ -150,6 +162,15 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   await next(page);
   await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
   await alertAction(page, "OK").click(); // the nominee page's notice
+  // The add form opens as a sheet and closes with nothing added; then no nominee.
+  await view(page, "yesButton").click();
+  await view(page, "addFirstNomineeButton").click();
+  await waitForView(page, "nomineeNameField");
+  await page.waitForTimeout(400); // the presentation
+  await shoot("addNominee");
+  await sheetBarBelowStatusBand(page, "navTitleLabel");
+  await sheetBar(page, "navTitleLabel").locator('[data-name="cancelButton"]').click();
+  await waitForView(page, "noButton");
   await view(page, "noButton").click();
   await shoot("nominee");
   await next(page, "Review");

@@ -1,7 +1,6 @@
 #include "app/Modules/FolioCreation/View/AddNomineeViewController.h"
 
 #include "app/CustomViews/AppColors.h"
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
@@ -20,6 +19,7 @@
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Reactive.h"
 
@@ -63,6 +63,9 @@ void AddNomineeViewController::viewDidLoad()
 
 void AddNomineeViewController::setUpUI()
 {
+    formRows_.emplace(*formScrollView, std::vector<ui::View*> { nomineeNameField, proportionField, dobField, relationWithApplicantField,
+        relationshipInputField, guardianNameField, addressHeaderLabel, addressLine1Field, addressLine2Field, countryField, stateField,
+        cityField, postalCodeField });
     auto self = selfAs<AddNomineeViewController>();
     for (auto* field : { relationWithApplicantField.get(), countryField.get(), dobField.get(), cityField.get(), stateField.get(), nomineeNameField.get(),
              guardianNameField.get(), relationshipInputField.get() }) {
@@ -83,12 +86,14 @@ void AddNomineeViewController::setRelationshipInputView(bool showInputView)
     relationshipInputField->setHidden(!showInputView);
     relationshipInputField->setNeedsLayout();
     relationshipInputField->setNeedsDisplay();
+    formRows_->update();
 }
 
 void AddNomineeViewController::setUpUIForGuardianDetails(bool isGuardian)
 {
     guardianNameField->setHidden(!isGuardian);
     guardianNameField->setNeedsDisplay();
+    formRows_->update();
     addressHeaderLabel->setText(store::localizedString(isGuardian ? "Address Details of Nominee's Guardian" : "Address Details of Nominee"));
 }
 

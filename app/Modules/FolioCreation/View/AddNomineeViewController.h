@@ -1,6 +1,7 @@
 // AddNomineeViewController.h - the modal form of one nominee, with a guardian for a minor.
 #pragma once
 
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/ViewModel/AddNomineeViewModel.h"
@@ -16,12 +17,13 @@
 #include <vector>
 
 namespace ui {
+class Button;
 class DatePicker;
+class ScrollView;
 }
 
 namespace plenwick {
 
-class BluishTextButton;
 class CreateFolioAPI;
 class CustomTextField;
 class GridHeadingLabel;
@@ -39,6 +41,7 @@ public:
     ~AddNomineeViewController() override;
 
     ui::Outlet<NavTitleLabel> navTitleLabel { this, "navTitleLabel" };
+    ui::Outlet<ui::ScrollView> formScrollView { this, "formScrollView" };
     ui::Outlet<CustomTextField> nomineeNameField { this, "nomineeNameField" };
     ui::Outlet<CustomTextField> proportionField { this, "proportionField" };
     ui::Outlet<CustomTextField> dobField { this, "dobField" };
@@ -52,7 +55,7 @@ public:
     ui::Outlet<CustomTextField> stateField { this, "stateField" };
     ui::Outlet<CustomTextField> cityField { this, "cityField" };
     ui::Outlet<CustomTextField> postalCodeField { this, "postalCodeField" };
-    ui::Outlet<BluishTextButton> doneButton { this, "doneButton" };
+    ui::Outlet<ui::Button> doneButton { this, "doneButton" };
 
     std::weak_ptr<AddNominee> addNomineeDelegate;
     std::shared_ptr<AddNomineeViewModel> addNomineeViewModel;
@@ -88,6 +91,9 @@ private:
     void dobDidBeginEditing();
     /// "Other" opens the field for a relation of the investor's own words.
     void relationshipSelected(std::string const& entry);
+
+    /// The form's fields and heading; the address follows the last field shown.
+    std::optional<CollapsingRows> formRows_;
 };
 
 }

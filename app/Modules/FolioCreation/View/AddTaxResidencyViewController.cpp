@@ -1,6 +1,5 @@
 #include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
 
-#include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
@@ -9,6 +8,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/View/LoadReferenceList.h"
 #include "platform/store/LocalizationTable.h"
+#include "platform/ui/Button.h"
 
 namespace plenwick {
 

@@ -15,7 +15,6 @@
 
 namespace plenwick {
 
-class BluishTextButton;
 class CreateFolioAPI;
 class CustomTextField;
 class NavTitleLabel;
@@ -32,7 +31,7 @@ public:
     ~AddTaxResidencyViewController() override;
 
     ui::Outlet<NavTitleLabel> headerLabel { this, "headerLabel" };
-    ui::Outlet<BluishTextButton> doneButton { this, "doneButton" };
+    ui::Outlet<ui::Button> doneButton { this, "doneButton" };
     ui::Outlet<CustomTextField> countryTextField { this, "countryTextField" };
     ui::Outlet<CustomTextField> taxIdTypeTextField { this, "taxIdTypeTextField" };
     ui::Outlet<CustomTextField> taxIdNumberTextField { this, "taxIdNumberTextField" };

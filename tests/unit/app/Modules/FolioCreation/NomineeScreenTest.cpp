@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+#include "tests/unit/app/Storyboards/SheetBarChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -296,4 +297,46 @@ TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsks
     EXPECT_FALSE(page->addNomineeContainerView->isHidden());
 }
 
+}
+
+// The add form is a sheet over the wizard: its bar below the status-bar band, its texts apart and
+// its Done readable while disabled; the address follows the last field shown, whichever show.
+TEST_F(NomineeScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneSize phone(size);
+        open({ adultNominee("Ravi", 50) });
+        auto* form = openForm(driver().find("addMoreNomineeButton"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->view()->bounds().size, size);
+        auto* cancel = dynamic_cast<ui::Button*>(driver().find("cancelButton"));
+        test::expectSheetBarReads(*form->navTitleLabel->superview(), *form->navTitleLabel, { cancel, form->doneButton }, *form->doneButton);
+
+        std::vector<ui::View*> rows { form->nomineeNameField, form->proportionField, form->dobField, form->relationWithApplicantField,
+            form->relationshipInputField, form->guardianNameField, form->addressHeaderLabel, form->addressLine1Field,
+            form->addressLine2Field, form->countryField, form->stateField, form->cityField, form->postalCodeField };
+        EXPECT_EQ(test::onScreen(*form->formScrollView).minY(), test::onScreen(*form->navTitleLabel->superview()).maxY())
+            << "the form starts under the bar";
+        double gap = form->proportionField->frame().minY() - form->nomineeNameField->frame().maxY();
+        double tail = form->formScrollView->contentSize().height - form->postalCodeField->frame().maxY();
+        auto expectClosedUp = [&](char const* state) {
+            SCOPED_TRACE(state);
+            test::expectNoBlankBand(rows, 0, gap);
+            EXPECT_EQ(form->formScrollView->contentSize().height - form->postalCodeField->frame().maxY(), tail)
+                << "the form scrolls to its last field and no further";
+        };
+        expectClosedUp("an adult of a listed relation");
+        pickRow(*form, form->relationWithApplicantField, 7);
+        ASSERT_FALSE(form->relationshipInputField->isHidden());
+        expectClosedUp("a relation in the investor's words");
+        pickDate(*form, "06-Mar-2010");
+        ASSERT_FALSE(form->guardianNameField->isHidden());
+        expectClosedUp("a minor with a guardian");
+        pickRow(*form, form->relationWithApplicantField, 1);
+        ASSERT_TRUE(form->relationshipInputField->isHidden());
+        expectClosedUp("a minor of a listed relation");
+        driver().tap("cancelButton");
+        driver().settle();
+    }
 }

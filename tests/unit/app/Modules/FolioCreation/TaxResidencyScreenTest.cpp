@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
+#include "tests/unit/app/Storyboards/SheetBarChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,24 @@ TEST_F(TaxResidencyScreenTest, withNoChosenTheListedEntriesStayOnScreenButAreNot
     EXPECT_TRUE(screen.savedTaxResidencyModels().empty());
 }
 
+}
+
+// The add form is a sheet over the wizard: its bar below the status-bar band, its texts apart,
+// its Done readable while disabled, and the fields right under the bar.
+TEST_F(TaxResidencyScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneSize phone(size);
+        open("11");
+        auto* form = openForm(shown->driver.find("addFirstButton"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->view()->bounds().size, size);
+        auto* bar = form->headerLabel->superview();
+        auto* cancel = dynamic_cast<ui::Button*>(shown->driver.find("cancelButton"));
+        test::expectSheetBarReads(*bar, *form->headerLabel, { cancel, form->doneButton }, *form->doneButton);
+        double gap = form->taxIdTypeTextField->frame().minY() - form->countryTextField->frame().maxY();
+        test::expectNoBlankBand({ form->countryTextField, form->taxIdTypeTextField, form->taxIdNumberTextField },
+            bar->frame().maxY(), gap);
+    }
 }

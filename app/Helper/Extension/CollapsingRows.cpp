@@ -1,0 +1,31 @@
+#include "app/Helper/Extension/CollapsingRows.h"
+
+#include "platform/ui/ScrollView.h"
+
+namespace plenwick {
+
+CollapsingRows::CollapsingRows(ui::ScrollView& form, std::vector<ui::View*> rows)
+    : form_(&form)
+    , contentHeight_(form.contentSize().height)
+{
+    for (size_t index = 0; index < rows.size(); ++index) {
+        double top = rows[index]->frame().minY();
+        double next = index + 1 < rows.size() ? rows[index + 1]->frame().minY() : contentHeight_;
+        rows_.push_back({ rows[index], top, next - top });
+    }
+}
+
+void CollapsingRows::update()
+{
+    double taken = 0;
+    for (auto const& row : rows_) {
+        auto frame = row.view->frame();
+        frame.origin.y = row.top - taken;
+        row.view->setFrame(frame);
+        if (row.view->isHidden())
+            taken += row.place;
+    }
+    form_->setContentSize({ form_->contentSize().width, contentHeight_ - taken });
+}
+
+}
