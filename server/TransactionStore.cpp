@@ -40,13 +40,28 @@ void TransactionStore::touch(StoredTransaction& transaction)
     transaction.sequence = ++sequence_;
 }
 
-std::string TransactionStore::save(std::string const& userId, Dict body)
+std::string TransactionStore::add(std::string const& userId, Dict body)
 {
-    std::lock_guard lock(mutex_);
     auto id = "T" + std::to_string(nextId_++);
     auto& transaction = transactions_[id] = { id, userId, std::move(body) };
     touch(transaction);
     return id;
+}
+
+bool TransactionStore::replace(std::string const& userId, std::string const& id, Dict body)
+{
+    auto* transaction = mine(userId, id);
+    if (!transaction || transaction->approved)
+        return false;
+    transaction->body = std::move(body);
+    touch(*transaction);
+    return true;
+}
+
+std::string TransactionStore::save(std::string const& userId, Dict body)
+{
+    std::lock_guard lock(mutex_);
+    return add(userId, std::move(body));
 }
 
 StoredTransaction* TransactionStore::mine(std::string const& userId, std::string const& id)
@@ -55,25 +70,31 @@ StoredTransaction* TransactionStore::mine(std::string const& userId, std::string
     return found == transactions_.end() || found->second.userId != userId ? nullptr : &found->second;
 }
 
-std::optional<std::string> TransactionStore::keep(std::string const& userId, Dict const& body)
+std::optional<std::string> TransactionStore::keep(std::string const& userId, Dict body, std::string const& saveKey)
 {
-    if (auto id = dict::string(body, "id")) {
-        if (!update(userId, *id, body))
-            return std::nullopt;
-        return id;
+    std::lock_guard lock(mutex_);
+    auto id = dict::string(body, "id");
+    if (!id && !saveKey.empty()) {
+        // A save whose answer was lost and is sent again names no id yet: its key finds the record.
+        auto keyed = saves_.find({ userId, saveKey });
+        if (keyed != saves_.end() && mine(userId, keyed->second)) {
+            id = keyed->second;
+            if (body.is_object())
+                body["id"] = *id;
+        }
     }
-    return save(userId, body);
+    if (id)
+        return replace(userId, *id, std::move(body)) ? id : std::nullopt;
+    auto made = add(userId, std::move(body));
+    if (!saveKey.empty())
+        saves_[{ userId, saveKey }] = made;
+    return made;
 }
 
 bool TransactionStore::update(std::string const& userId, std::string const& id, Dict body)
 {
     std::lock_guard lock(mutex_);
-    auto* transaction = mine(userId, id);
-    if (!transaction || transaction->approved)
-        return false;
-    transaction->body = std::move(body);
-    touch(*transaction);
-    return true;
+    return replace(userId, id, std::move(body));
 }
 
 bool TransactionStore::approve(std::string const& userId, std::string const& id)
@@ -197,12 +218,6 @@ std::optional<std::string> TransactionStore::savedUnder(std::string const& userI
     if (record == transactions_.end() || record->second.userId != userId)
         return std::nullopt;
     return found->second;
-}
-
-void TransactionStore::rememberSave(std::string const& userId, std::string const& key, std::string const& id)
-{
-    std::lock_guard lock(mutex_);
-    saves_[{ userId, key }] = id;
 }
 
 }

@@ -44,9 +44,12 @@ public:
     /// Replaces the saved body of one of the investor's transactions; false for an unknown id and
     /// for an approved one, whose body stays as approved.
     bool update(std::string const& userId, std::string const& id, Dict body);
-    /// A flow's save: a body without "id" is kept under a new id; one with "id" replaces that
-    /// record (none for an unknown or approved id). Returns the id.
-    std::optional<std::string> keep(std::string const& userId, Dict const& body);
+    /// A flow's save: a body with "id" replaces that record (none for an unknown or approved id);
+    /// any other body is kept under a new id, unless a save under the same `saveKey` (the app's key
+    /// for one transaction) kept a record that is still there: that record is replaced. The key's
+    /// lookup, the new record and the key's note are one step, so saves under one key at once
+    /// make one record. Returns the id.
+    std::optional<std::string> keep(std::string const& userId, Dict body, std::string const& saveKey = {});
     /// Marks the transaction approved, today, with the status "PENDING".
     bool approve(std::string const& userId, std::string const& id);
     /// Approves an approved transaction again with a new body: only for a purchase whose payment
@@ -74,12 +77,13 @@ public:
     void rememberApproval(std::string const& userId, std::string const& key, Dict answer);
     /// The id of the investor's record that a save under `key` kept, while that record exists.
     std::optional<std::string> savedUnder(std::string const& userId, std::string const& key) const;
-    /// Ties `key` to the record a save under it kept.
-    void rememberSave(std::string const& userId, std::string const& key, std::string const& id);
 
 private:
+    // These run under `mutex_`.
     StoredTransaction* mine(std::string const& userId, std::string const& id);
     void touch(StoredTransaction& transaction);
+    std::string add(std::string const& userId, Dict body);
+    bool replace(std::string const& userId, std::string const& id, Dict body);
 
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;

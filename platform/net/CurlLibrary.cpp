@@ -67,12 +67,6 @@ CURLcode(curl_global_init)(long flags)
     return function ? function(flags) : CURLE_FAILED_INIT;
 }
 
-curl_version_info_data*(curl_version_info)(CURLversion version)
-{
-    static auto* const function = real<decltype(curl_version_info)>("curl_version_info");
-    return function ? function(version) : nullptr;
-}
-
 char const*(curl_easy_strerror)(CURLcode code)
 {
     static auto* const function = real<decltype(curl_easy_strerror)>("curl_easy_strerror");

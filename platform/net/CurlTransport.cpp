@@ -87,14 +87,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// The pin check needs libcurl's TLS to be OpenSSL: the program's own shared copy, the one
-// libcurl loads too.
-bool isOpenSslBackend()
-{
-    auto const* info = curl_version_info(CURLVERSION_NOW);
-    return info && info->ssl_version && std::string_view(info->ssl_version).starts_with("OpenSSL/");
-}
-
 bool equalsDer(X509* certificate, std::string const& pinned)
 {
     unsigned char* der = nullptr;
@@ -382,7 +374,6 @@ struct CurlTransport::Worker {
     std::map<std::string, std::string> pins; // lower-case "host" or "host:port" → DER
     std::string caFile;
     bool refusesEveryRequest;
-    bool canPin = isOpenSslBackend();
 
     std::mutex mutex;
     std::deque<std::unique_ptr<CurlTransfer>> incoming;
@@ -505,9 +496,8 @@ std::optional<Error> CurlTransport::Worker::prepare(CurlTransfer& transfer)
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (refusesEveryRequest)
         return Error { Error::Kind::ServerTrustFailed, "the session's pinned certificate could not be read" };
+    // The libcurl loaded runs on this program's OpenSSL (`loadCurlLibrary`), which the pin check calls.
     if (!pins.empty() || !caFile.empty()) {
-        if (!canPin)
-            return Error { Error::Kind::ServerTrustFailed, "certificate pinning needs libcurl built with OpenSSL" };
         if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, configureTls) != CURLE_OK
             || curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this) != CURLE_OK)
             return Error { Error::Kind::ServerTrustFailed, "certificate pinning is not available" };

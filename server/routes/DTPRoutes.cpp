@@ -57,8 +57,8 @@ void addDTPRoutes(StandInServer& server)
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/dtp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return properties(server, request); }));
-    router.add("POST", paths.data("/transaction/dtp/save"), server.requireBearer(savedOnce(server, "/transaction/dtp/save", [&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, dtpMessages);
+    router.add("POST", paths.data("/transaction/dtp/save"), server.requireBearer(savedOnce(server, "/transaction/dtp/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
+        return savePlan(server, request, userId, dtpMessages, keep);
     })));
     router.add("POST", paths.data("/transaction/dtp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/dtp/approve", [&server](Request const& request, std::string const& userId) {

@@ -83,17 +83,6 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
     return std::nullopt;
 }
 
-/// Keeps the body under its id: a new id on the first save, the same record after.
-std::optional<std::string> keep(StandInServer& server, std::string const& userId, Dict const& body)
-{
-    if (auto id = dict::string(body, "id")) {
-        if (!server.transactions().update(userId, *id, body))
-            return std::nullopt;
-        return id;
-    }
-    return server.transactions().save(userId, body);
-}
-
 }
 
 void addFlexIndexRoutes(StandInServer& server)
@@ -111,13 +100,13 @@ void addFlexIndexRoutes(StandInServer& server)
             return success(rules, fixtureMessage(flexIndex(server), "success"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/save"),
-        server.requireBearer(savedOnce(server, "/transaction/flex-index/save", [&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/flex-index/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             auto const& body = request.params;
             if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
                 return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, body))
                 return failure(alreadySubmittedMessage);
-            auto id = keep(server, userId, body);
+            auto id = keep(body);
             if (!id)
                 return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(flexIndex(server), "saved"));
@@ -129,7 +118,7 @@ void addFlexIndexRoutes(StandInServer& server)
                 return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
             if (auto refused = refusal(server, body))
                 return failure(*refused);
-            auto id = keep(server, userId, body);
+            auto id = server.transactions().keep(userId, body);
             if (!id)
                 return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
             server.transactions().approve(userId, *id);

@@ -30,16 +30,6 @@ bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::
     return false;
 }
 
-std::optional<std::string> keepPlan(StandInServer& server, std::string const& userId, Dict const& body)
-{
-    if (auto id = dict::string(body, "id")) {
-        if (!server.transactions().update(userId, *id, body))
-            return std::nullopt;
-        return id;
-    }
-    return server.transactions().save(userId, body);
-}
-
 Response planLimits(StandInServer const& server, Request const& request, PlanMessages const& messages, bool (*open)(Dict const& scheme))
 {
     auto code = request.param("schemeCode").value_or("");
@@ -61,14 +51,15 @@ std::string PlanMessages::text(StandInServer const& server, char const* key) con
     return fixtureMessage(server.fixture(fixture), key);
 }
 
-Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages)
+Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages,
+    SaveKeeper const& keep)
 {
     auto folio = dict::string(request.params, "folioNumber");
     if (folio && !ownsPlanFolio(server, userId, *folio))
         return failure(messages.text(server, "unknownFolio"));
     if (alreadySubmitted(server, userId, request.params))
         return failure(alreadySubmittedMessage);
-    auto id = keepPlan(server, userId, request.params);
+    auto id = keep(request.params);
     if (!id)
         return failure(messages.text(server, "unknownTransaction"));
     return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, messages.text(server, "saved"));
@@ -84,7 +75,7 @@ Response approvePlan(StandInServer& server, Request const& request, std::string 
         return failure(messages.text(server, "noSource"));
     if (planScheme(server, dict::string(body, targetKey).value_or("")).empty())
         return failure(messages.text(server, "noTarget"));
-    auto id = keepPlan(server, userId, body);
+    auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(messages.text(server, "unknownTransaction"));
     server.transactions().approve(userId, *id);

@@ -1,8 +1,9 @@
 // PlanRoutes.h - what the systematic-plan routes (STP, DTP) share: the investor fixture's
-// folios and schemes, and saving a transaction body by its id.
+// folios and schemes, their limits, saves and approvals.
 #pragma once
 
 #include "platform/json/DictFwd.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <optional>
 #include <string>
@@ -17,9 +18,6 @@ struct Response;
 Dict planScheme(StandInServer const& server, std::string const& schemeCode);
 /// Whether the folio is one of the user's in the investor fixture.
 bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
-/// Keeps the body: a new id on the first save, an update of the record with the body's "id"
-/// after; nothing for an id the user does not have.
-std::optional<std::string> keepPlan(StandInServer& server, std::string const& userId, Dict const& body);
 
 struct PlanMessages;
 
@@ -35,8 +33,9 @@ struct PlanMessages {
     std::string text(StandInServer const& server, char const* key) const;
 };
 
-/// Save: a folio that is not the user's is refused; `{"transactionId"}` under the kept id.
-Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages);
+/// Save: a folio that is not the user's is refused; `{"transactionId"}` under the id `keep` gives.
+Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages,
+    SaveKeeper const& keep);
 /// Approval: the user's folio and known source and target codes (under the body's keys) are
 /// needed; the body is kept and approved, its id the reference under "data".
 Response approvePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages,

@@ -172,12 +172,12 @@ void addPurchaseRoutes(StandInServer& server)
             return schemeRules(server, request, userId);
         }));
     router.add("POST", paths.data("/transaction/purchase/save"),
-        server.requireBearer(savedOnce(server, "/transaction/purchase/save", [&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/purchase/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(purchase(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
-            auto id = server.transactions().keep(userId, request.params);
+            auto id = keep(request.params);
             if (!id)
                 return failure(fixtureMessage(purchase(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(purchase(server), "saved"));

@@ -63,12 +63,12 @@ void addRedemptionRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/redemption"),
         server.requireBearer([&server](Request const& request, std::string const&) { return limits(server, request); }));
     router.add("POST", paths.data("/transaction/redemption/save"),
-        server.requireBearer(savedOnce(server, "/transaction/redemption/save", [&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/redemption/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(redemption(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
-            auto id = server.transactions().keep(userId, request.params);
+            auto id = keep(request.params);
             if (!id)
                 return failure(fixtureMessage(redemption(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(redemption(server), "saved"));

@@ -26,8 +26,8 @@ void addSTPRoutes(StandInServer& server)
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/stp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, stpMessages); }));
-    router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer(savedOnce(server, "/transaction/stp/save", [&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, stpMessages);
+    router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer(savedOnce(server, "/transaction/stp/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
+        return savePlan(server, request, userId, stpMessages, keep);
     })));
     router.add("POST", paths.data("/transaction/stp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {

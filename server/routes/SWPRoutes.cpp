@@ -35,8 +35,8 @@ void addSWPRoutes(StandInServer& server)
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/swp"),
         server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, swpMessages, allowsSWP); }));
-    router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer(savedOnce(server, "/transaction/swp/save", [&server](Request const& request, std::string const& userId) {
-        return savePlan(server, request, userId, swpMessages);
+    router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer(savedOnce(server, "/transaction/swp/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
+        return savePlan(server, request, userId, swpMessages, keep);
     })));
     // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),

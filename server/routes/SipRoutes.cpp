@@ -130,12 +130,12 @@ void addSipRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/sip"),
         server.requireBearer([&server](Request const& request, std::string const&) { return schemeRules(server, request); }));
     router.add("POST", paths.data("/transaction/sip/save"),
-        server.requireBearer(savedOnce(server, "/transaction/sip/save", [&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/sip/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
                 return failure(fixtureMessage(sip(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
-            auto id = server.transactions().keep(userId, request.params);
+            auto id = keep(request.params);
             if (!id)
                 return failure(fixtureMessage(sip(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "saved"));

@@ -95,12 +95,12 @@ void addSwitchRoutes(StandInServer& server)
     router.add("POST", paths.data("/schemeValidation/switch"),
         server.requireBearer([&server](Request const& request, std::string const& userId) { return limits(server, userId, request); }));
     router.add("POST", paths.data("/transaction/switch/save"),
-        server.requireBearer(savedOnce(server, "/transaction/switch/save", [&server](Request const& request, std::string const& userId) {
+        server.requireBearer(savedOnce(server, "/transaction/switch/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
                 return failure(fixtureMessage(switching(server), "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
-            auto id = server.transactions().keep(userId, request.params);
+            auto id = keep(request.params);
             if (!id)
                 return failure(fixtureMessage(switching(server), "unknownTransaction"));
             return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(switching(server), "saved"));

@@ -44,29 +44,24 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
     };
 }
 
-InvestorHandler savedOnce(StandInServer& server, std::string route, InvestorHandler save)
+InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler save)
 {
     return [&server, route = std::move(route), save = std::move(save)](Request const& request, std::string const& userId) {
-        auto sent = dict::string(request.params, saveKeyMember);
-        if (!sent || sent->empty())
-            return save(request, userId);
-        auto keyed = request;
-        keyed.params.erase(saveKeyMember);
-        if (dict::string(keyed.params, "id"))
-            return save(keyed, userId);
         auto& store = server.transactions();
-        auto const key = route + " key " + *sent;
-        if (auto first = store.savedUnder(userId, key)) {
-            keyed.params["id"] = *first;
-            return save(keyed, userId);
+        auto keyed = request;
+        std::string key;
+        if (auto sent = dict::string(request.params, saveKeyMember)) {
+            keyed.params.erase(saveKeyMember);
+            if (!sent->empty())
+                key = route + " key " + *sent;
         }
-        auto response = save(keyed, userId);
-        auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
-        if (answer && dict::boolean(*answer, "status").value_or(false)) {
-            if (auto id = dict::string(dict::object(*answer, "data"), "transactionId"); id && !id->empty())
-                store.rememberSave(userId, key, *id);
+        if (!key.empty() && !dict::string(keyed.params, "id")) {
+            // Named before the route's checks, so that they see the record (an approved one is refused).
+            if (auto first = store.savedUnder(userId, key))
+                keyed.params["id"] = *first;
         }
-        return response;
+        SaveKeeper const keep = [&store, &userId, &key](Dict const& body) { return store.keep(userId, body, key); };
+        return save(keyed, userId, keep);
     };
 }
 

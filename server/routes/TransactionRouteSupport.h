@@ -38,11 +38,19 @@ using Reapproval = std::function<bool(Request const&, StoredTransaction const& a
 /// approve is not remembered, so a corrected one may follow under the same key.
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
 
+/// Keeps a save's body as a record (`TransactionStore::keep`, under the save's key if it came
+/// with one) and gives its id; none for an unknown or approved id.
+using SaveKeeper = std::function<std::optional<std::string>(Dict const& body)>;
+/// A save route's own part: it checks the request and makes or updates the record through `keep`.
+using SaveHandler = std::function<Response(Request const&, std::string const& userId, SaveKeeper const& keep)>;
+
 /// A save route that keeps one record per key. The first save under a key that names no "id"
 /// keeps a record, and a later one under that key (its answer lost, say) saves to that record, as
-/// a save naming its "id" would, and gets its id again. The key never reaches `save`, nor the
-/// record; a key whose record is gone (deleted from the saved items) starts a new one.
-InvestorHandler savedOnce(StandInServer& server, std::string route, InvestorHandler save);
+/// a save naming its "id" would, and gets its id again; saves under one key at once make one
+/// record, since `keep` looks the key up and notes it in the step that makes the record. The key
+/// never reaches `save`, nor the record; a key whose record is gone (deleted from the saved
+/// items) starts a new one.
+InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler save);
 
 /// Whether the body names ("id") a transaction of the investor that is approved: a save of it is
 /// refused with `alreadySubmittedMessage`.

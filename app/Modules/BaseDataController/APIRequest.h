@@ -20,12 +20,13 @@ enum class KeyedWrite {
     /// No such write: a failure says only that the request failed.
     none,
     /// An approval that moves money: a failure without the server's answer (a time-out, a lost
-    /// connection, another status, a body that is no envelope) yields
+    /// connection, a refused redirect, another status, a body that is no envelope) yields
     /// `approvalOutcomeUnknownMessage`, since the server may have acted on it; one the transport
-    /// knows never went out (no connection, a refused redirect) yields `approvalNotSentMessage`.
+    /// knows never reached the server (no connection made) yields `approvalNotSentMessage`; a 503,
+    /// which the server did not serve, the generic failure.
     approval,
     /// A save: a failure without the server's answer yields `saveOutcomeUnknownMessage`; one that
-    /// never went out, the generic failure.
+    /// never reached the server, or a 503, the generic failure.
     save,
 };
 

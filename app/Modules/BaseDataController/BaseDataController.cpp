@@ -102,18 +102,19 @@ net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
     };
 }
 
-/// Whether the transport knows the request never went out.
+/// Whether the transport knows the request never reached the server. A refused redirect is no
+/// such case: the server had the whole request and answered it (a 303 after a POST says it acted).
 bool neverSent(net::Response const& response)
 {
-    auto const kind = response.error ? response.error->kind : net::Error::Kind::Other;
-    return kind == net::Error::Kind::CannotConnect || kind == net::Error::Kind::RedirectRefused;
+    return response.error && response.error->kind == net::Error::Kind::CannotConnect;
 }
 
 /// The text of a request that brought no envelope. A keyed write says whether it may have taken
-/// effect, from the transport's error kind.
+/// effect, from the transport's error kind. A 503 says the server did not serve it (the
+/// maintenance alert tells why), so it took no effect.
 std::string unansweredText(net::Response const& response, KeyedWrite write)
 {
-    if (write == KeyedWrite::none || isUntrusted(response))
+    if (write == KeyedWrite::none || isUntrusted(response) || response.status == 503)
         return failureText(response);
     if (write == KeyedWrite::approval)
         return store::localizedString(neverSent(response) ? approvalNotSentMessage : approvalOutcomeUnknownMessage);

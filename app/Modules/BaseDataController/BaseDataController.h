@@ -56,8 +56,8 @@ inline constexpr char const* genericFailureMessage = "Some error occurred, Pleas
 inline constexpr char const* approvalOutcomeUnknownMessage
     = "We could not confirm this transaction. Please check your transaction history before trying again.";
 
-/// What an approval yields when the transport knows it never went out (the server could not be
-/// reached, or a redirect was refused): nothing was submitted, so trying again is safe.
+/// What an approval yields when the transport knows it never reached the server (no connection
+/// was made): nothing was submitted, so trying again is safe.
 inline constexpr char const* approvalNotSentMessage
     = "We could not reach the server, so this transaction was not submitted. It is safe to try again.";
 /// What a save yields when its answer never came: it may have been saved, and a later save of the

@@ -3,9 +3,15 @@
 // its key keeps to the record the first one made.
 #include "tests/unit/server/RouteTest.h"
 
+#include "server/Envelope.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
+
+#include <algorithm>
+#include <barrier>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -251,6 +257,42 @@ TEST_F(ApprovalRoutesTest, aSaveSentAgainUnderItsKeyKeepsToTheFirstRecordOnEvery
     EXPECT_FALSE(server.folioDrafts().find("new.investor", *draftId)->folio.contains("idempotencyKey"));
     EXPECT_NE(dict::string(post("/folio/saveFolio", draft, bearer("resume.investor"))["data"], "id"), draftId)
         << "another investor's save under the same key is theirs";
+}
+
+// Saves under one key at once, from threads released together, round after round. The router
+// runs one handler at a time, so the threads call the save route itself: it keeps to one record
+// per key without that lock.
+TEST_F(ApprovalRoutesTest, savesUnderOneKeyAtOnceMakeOneRecord)
+{
+    auto save = server::savedOnce(server, "/test/save",
+        [this](server::Request const& request, std::string const& userId, server::SaveKeeper const& keep) {
+            if (server::investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
+                return server::failure("unknown folio");
+            auto id = keep(request.params);
+            return id ? server::success(Dict { { "transactionId", *id } }) : server::failure("unknown transaction");
+        });
+    constexpr int rounds = 40;
+    constexpr int savers = 4;
+    for (int round = 0; round < rounds; ++round) {
+        server::Request request;
+        request.params = withKey(Dict { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" } }, "C" + std::to_string(round));
+        std::barrier start(savers);
+        std::vector<std::string> ids(savers);
+        {
+            std::vector<std::jthread> threads;
+            for (int saver = 0; saver < savers; ++saver) {
+                threads.emplace_back([&, saver] {
+                    start.arrive_and_wait();
+                    auto answer = dict::parse(save(request, investor).body).value_or(Dict());
+                    ids[saver] = dict::string(dict::object(answer, "data"), "transactionId").value_or("");
+                });
+            }
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_FALSE(ids.front().empty());
+        EXPECT_EQ(std::ranges::count(ids, ids.front()), savers) << "every save names the one record";
+    }
+    EXPECT_EQ(recorded(), std::size_t(rounds)) << "one record per key";
 }
 
 }

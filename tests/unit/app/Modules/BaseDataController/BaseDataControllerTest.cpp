@@ -2,6 +2,7 @@
 #include "app/Modules/BaseDataController/BaseDataController.h"
 
 #include "app/Modules/BaseDataController/APIRequest.h"
+#include "app/Modules/BaseDataController/DataEnvironment.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
@@ -143,6 +144,7 @@ TEST_F(BaseDataControllerTest, aKeyedWriteThatGotNoAnswerSaysWhetherItMayHaveTak
         net::FakeReply scripted;
         StatusReply approval;
         StatusReply save;
+        bool raisesMaintenance = false;
     };
     Case const cases[] = {
         { "done", reply(200, R"({"status":true,"message":"Done"})"), { true, "Done", NoPayload {} }, { true, "Done", NoPayload {} } },
@@ -154,24 +156,36 @@ TEST_F(BaseDataControllerTest, aKeyedWriteThatGotNoAnswerSaysWhetherItMayHaveTak
             { false, maybeSaved, std::nullopt } },
         { "no connection made", net::FakeReply::failure(net::Error::Kind::CannotConnect), { false, notSent, std::nullopt },
             { false, generic, std::nullopt } },
-        { "redirect refused", net::FakeReply::failure(net::Error::Kind::RedirectRefused), { false, notSent, std::nullopt },
-            { false, generic, std::nullopt } },
+        { "redirect refused: the server had it all and answered", net::FakeReply::failure(net::Error::Kind::RedirectRefused),
+            { false, unknown, std::nullopt }, { false, maybeSaved, std::nullopt } },
         { "500", reply(500, R"({"status":false,"message":"Database down"})"), { false, unknown, std::nullopt },
             { false, maybeSaved, std::nullopt } },
+        { "503: the server did not serve it", reply(503, ""), { false, generic, std::nullopt }, { false, generic, std::nullopt },
+            true },
+        { "503 with a failed envelope", reply(503, R"({"status":false,"message":"Service unavailable"})"),
+            { false, generic, std::nullopt }, { false, generic, std::nullopt }, true },
         { "body is no JSON", reply(200, "<html>"), { false, unknown, std::nullopt }, { false, maybeSaved, std::nullopt } },
         { "body is no envelope", reply(200, "[1]"), { false, unknown, std::nullopt }, { false, maybeSaved, std::nullopt } },
     };
+    auto maintenanceAlerts = std::make_shared<int>(0);
+    auto environment = dataEnvironment();
+    environment.serviceUnavailable = [maintenanceAlerts] { ++*maintenanceAlerts; };
+    auto const previous = installDataEnvironment(environment);
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
         for (auto write : { KeyedWrite::approval, KeyedWrite::save }) {
+            *maintenanceAlerts = 0;
             shell.replies.push_back(c.scripted);
             APIRequest request { .endPoint = EndPointUrl::redemptionApproveTransaction, .parameters = Dict::object() };
             request.keyedWrite = write;
             Recorder<StatusReply> events(pipeline.request(request));
             ASSERT_TRUE(shell.runUntil([&] { return events.completed(); }));
+            shell.clock.runUntilIdle();
             EXPECT_EQ(events.values(), (std::vector<StatusReply> { write == KeyedWrite::approval ? c.approval : c.save }));
+            EXPECT_EQ(*maintenanceAlerts, c.raisesMaintenance ? 1 : 0) << "the maintenance alert is kept";
         }
     }
+    installDataEnvironment(previous);
 
     shell.replies.push_back(net::FakeReply::failure(net::Error::Kind::TimedOut));
     Recorder<StatusReply> lookup(pipeline.request(APIRequest { .endPoint = EndPointUrl::folioList, .parameters = Dict::object() }));
