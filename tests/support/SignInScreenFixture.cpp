@@ -1,5 +1,7 @@
 #include "tests/support/SignInScreenFixture.h"
 
+#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+
 namespace test {
 
 SignInScreenFixture::SignInScreenFixture()
@@ -25,6 +27,11 @@ void SignInScreenFixture::showRoot(std::shared_ptr<ui::ViewController> const& sc
     stack->setNavigationBarHidden(true);
     window->setRootViewController(stack);
     shell.clock.runUntilIdle();
+}
+
+void SignInScreenFixture::openedFromTheTabs()
+{
+    shell.delegate->baseNavController = plenwick::instantiate<plenwick::BaseNavigationViewController>(plenwick::AppStoryboard::tabBar);
 }
 
 void SignInScreenFixture::script(std::string const& path, net::FakeReply reply)

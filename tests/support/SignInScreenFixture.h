@@ -38,6 +38,10 @@ public:
     /// Makes `screen` the root of a navigation stack in the window.
     void showRoot(std::shared_ptr<ui::ViewController> const& screen);
 
+    /// Makes the signed-in tabs the delegate's, out of the window: the stack shown stands for a
+    /// flow pushed on a tab, which its exits pop, rather than for a first sign-in's sign-in stack.
+    void openedFromTheTabs();
+
     /// The next reply to a request whose URL ends with `path`.
     void script(std::string const& path, net::FakeReply reply);
 

@@ -249,6 +249,7 @@ TEST_F(NetBankingScreenTest, aDebitCardListsTheBanksOfTheChosenScheme)
 
 TEST_F(NetBankingScreenTest, cancelAsksFirstAndYesLeavesTheFlow)
 {
+    openedFromTheTabs();
     script("/bank/list", banks());
     auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
     ASSERT_TRUE(driver.tap(driver.find("cancelButton")));

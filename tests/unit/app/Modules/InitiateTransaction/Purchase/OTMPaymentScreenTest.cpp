@@ -53,6 +53,7 @@ protected:
 
 TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesTheFlow)
 {
+    openedFromTheTabs();
     script("/folio/otm", mandates());
     auto screen = showScreen(test::purchaseOf(50000, "EQUITY"));
     EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"transactionType":"purchase","folioNo":"F1"})"));

@@ -102,6 +102,7 @@ TEST_F(PaymentWebScreenTest, theLinkIsTheFormValueOfMsgAndArrivesUnchanged)
 
 TEST_F(PaymentWebScreenTest, reachingTheHomePathEndsTheFlow)
 {
+    openedFromTheTabs();
     test::BundleSettingScope home { "HomePath", "/app/home" };
     auto page = showPage(web("BILLDESK"));
     page->webView->finishLoad();

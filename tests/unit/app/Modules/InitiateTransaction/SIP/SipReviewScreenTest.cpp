@@ -128,6 +128,7 @@ TEST_F(SipReviewScreenTest, theReviewsSaveKeepsAKnownIdWhenTheReplyHasNone)
 
 TEST_F(SipReviewScreenTest, theBillerPageEscapesWhatItIsGivenAndSendsTheBankLinkOutside)
 {
+    openedFromTheTabs();
     ProfileSharedManager::shared().profileInvestorViewModel.reset();
     InstructionsViewController bare;
     auto const document = bare.document();
