@@ -13,6 +13,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/Window.h"
 
 #include <memory>
 #include <string>
@@ -22,23 +23,29 @@ namespace plenwick {
 namespace {
 
 constexpr double inset = 16;
-constexpr double width = 375;
 constexpr double headingTop = 12;
 constexpr double firstLine = 44;
 constexpr double lineStep = 28;
 constexpr double captionWidth = 140;
 
+/// The screen's width, which the rows span: the table lays a row at its own width but leaves
+/// the row's views where the nib put them.
+double rowWidth()
+{
+    return ui::Window::mainScreenBounds().width();
+}
+
 /// The row's height for `lines` caption-and-value lines below the heading, plus `extra`.
 void sizeRow(ui::TableViewCell& cell, int lines, double extra = 0)
 {
-    cell.setFrame({ 0, 0, width, firstLine + lines * lineStep + extra + 8 });
+    cell.setFrame({ 0, 0, rowWidth(), firstLine + lines * lineStep + extra + 8 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
 }
 
 template<class Heading = CardHeadingLabel>
 Heading* headingLabel(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name)
 {
-    auto* label = b.add<Heading>(std::move(name), { inset, headingTop, width - 2 * inset, 24 }, cell.contentView());
+    auto* label = b.add<Heading>(std::move(name), { inset, headingTop, cell.bounds().width() - 2 * inset, 24 }, cell.contentView());
     label->setNumberOfLines(0);
     return label;
 }
@@ -51,7 +58,7 @@ DarkContentLabel* valueLine(ui::TableViewCell& cell, ui::SceneBuilder& b, int in
     auto* captionLabel = b.add<LightContentLabel>(name + "Caption", { inset, y, captionWidth, 24 }, cell.contentView());
     captionLabel->setText(caption);
     return b.add<DarkContentLabel>(std::move(name),
-        { inset + captionWidth + 8, y, width - 2 * inset - captionWidth - 8, 24 }, cell.contentView());
+        { inset + captionWidth + 8, y, cell.bounds().width() - 2 * inset - captionWidth - 8, 24 }, cell.contentView());
 }
 
 BluishTextButton* rowButton(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name, std::string title,
@@ -77,6 +84,7 @@ void layoutPayoutBank(PayoutBankTableViewCell& cell, ui::SceneBuilder& b)
     cell.ifsc = valueLine(cell, b, 4, "IFSC", "ifsc");
     cell.payoutMechanism = valueLine(cell, b, 5, "Payout Mechanism", "payoutMechanism");
     cell.micrNumber = valueLine(cell, b, 6, "MICR Number", "micrNumber");
+    double width = cell.bounds().width();
     double y = firstLine + 7 * lineStep + 4;
     cell.changeButton = rowButton(cell, b, "changeButton", "Change Payout", { width - inset - 120, y, 120, 32 },
         &cell.changeWidthConstraint);
@@ -127,6 +135,7 @@ void layoutJointHolder(JointHolderTableViewCell& cell, ui::SceneBuilder& b)
 
 void layoutRUDDetailCell(RUDDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
+    double width = rowWidth();
     cell.setFrame({ 0, 0, width, 64 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
     cell.schemeNameLabel = b.add<DarkContentLabel>("schemeNameLabel", { inset, 8, width - 2 * inset - 72, 48 }, cell.contentView());

@@ -13,7 +13,6 @@
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
-#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Outlet.h"
@@ -34,7 +33,7 @@ class NavTitleLabel;
 /// A bank row leads to the IFSC update, or to a change of its payout mechanism chosen in a
 /// panel that slides up from the bottom; a scheme row opens its unclaimed amounts. The bank
 /// list loads the payout mechanisms as it opens, but only a change tap shows the panel.
-class DetailsViewController : public ui::ViewController, public ShowsFloatingButton,
+class DetailsViewController : public ui::ViewController,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
                               public PayoutBankDelegate,
