@@ -35,30 +35,33 @@ double rowWidth()
     return ui::Window::mainScreenBounds().width();
 }
 
-/// The row's height for `lines` caption-and-value lines below the heading, plus `extra`.
+/// The row's height for `lines` caption-and-value lines below the heading, plus `extra`, while
+/// no text takes more than one line.
 void sizeRow(ui::TableViewCell& cell, int lines, double extra = 0)
 {
     cell.setFrame({ 0, 0, rowWidth(), firstLine + lines * lineStep + extra + 8 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
 }
 
-template<class Heading = CardHeadingLabel>
-Heading* headingLabel(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name)
+CardHeadingLabel* headingLabel(FolioRowCell& cell, ui::SceneBuilder& b, std::string name)
 {
-    auto* label = b.add<Heading>(std::move(name), { inset, headingTop, cell.bounds().width() - 2 * inset, 24 }, cell.contentView());
-    label->setNumberOfLines(0);
+    auto* label = b.add<CardHeadingLabel>(std::move(name), { inset, headingTop, cell.bounds().width() - 2 * inset, 24 },
+        cell.contentView());
+    cell.addText(label);
     return label;
 }
 
 /// The value label of caption-and-value line `index`.
-DarkContentLabel* valueLine(ui::TableViewCell& cell, ui::SceneBuilder& b, int index, std::string const& caption,
+DarkContentLabel* valueLine(FolioRowCell& cell, ui::SceneBuilder& b, int index, std::string const& caption,
     std::string name)
 {
     double y = firstLine + index * lineStep;
     auto* captionLabel = b.add<LightContentLabel>(name + "Caption", { inset, y, captionWidth, 24 }, cell.contentView());
     captionLabel->setText(caption);
-    return b.add<DarkContentLabel>(std::move(name),
+    auto* value = b.add<DarkContentLabel>(std::move(name),
         { inset + captionWidth + 8, y, cell.bounds().width() - 2 * inset - captionWidth - 8, 24 }, cell.contentView());
+    cell.addText(value, captionLabel);
+    return value;
 }
 
 BluishTextButton* rowButton(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name, std::string title,
@@ -90,23 +93,20 @@ void layoutPayoutBank(PayoutBankTableViewCell& cell, ui::SceneBuilder& b)
         &cell.changeWidthConstraint);
     cell.updateButton = rowButton(cell, b, "updateButton", "Update IFSC", { width - inset - 120 - 8 - 104, y, 104, 32 },
         &cell.updateWidthConstraint);
+    cell.addBelowTexts(cell.updateButton);
+    cell.addBelowTexts(cell.changeButton);
     cell.updateButton->addTarget(ui::ControlEvent::TouchUpInside, [&cell] { cell.updateTapped(); });
     cell.changeButton->addTarget(ui::ControlEvent::TouchUpInside, [&cell] { cell.changeTapped(); });
 }
 
 void layoutNomineeDetailCell(NomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
-    sizeRow(cell, 4, 24);
+    sizeRow(cell, 4);
     cell.nomineeNameLabel = headingLabel(cell, b, "nomineeNameLabel");
     cell.relationshipLabel = valueLine(cell, b, 0, "Relationship", "relationshipLabel");
     cell.propotionLabel = valueLine(cell, b, 1, "Proportion (%)", "propotionLabel");
     cell.dobLabel = valueLine(cell, b, 2, "Date of Birth", "dobLabel");
     cell.addressLabel = valueLine(cell, b, 3, "Address", "addressLabel");
-    // An address may take two lines.
-    auto frame = cell.addressLabel->frame();
-    frame.size.height = 48;
-    cell.addressLabel->setFrame(frame);
-    cell.addressLabel->setNumberOfLines(2);
 }
 
 void layoutOTM(OTMDetailTableViewCell& cell, ui::SceneBuilder& b)

@@ -76,6 +76,16 @@ async function walkProfile(name, screen, password, changed) {
   await shoot("payout-banks-end");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
+  // The folio's other lists take the phone's width as well.
+  const lists = [["nomineeButton", "nominees", "1. Ravi Verma"], ["otmButton", "mandates", "1. Harbour Bank"],
+    ["rudButton", "unclaimed", "ZORV Large Cap Fund - Growth"]];
+  for (const [button, step, first] of lists) {
+    await view(page, button).click();
+    await assert.doesNotReject(phone(page).getByText(first).waitFor());
+    await shoot(step);
+    await view(page, "backButton").click();
+    await waitForView(page, "holdingModeLabel");
+  }
   await view(page, "backButton").click();
   await waitForView(page, "basicInfoButton");
 

@@ -27,6 +27,7 @@
 namespace plenwick {
 
 class CustomPickerView;
+class FolioRowCell;
 class NavTitleLabel;
 
 /// Shows the list the opener handed over for `detailsType`, and makes no request to fill it.
@@ -98,11 +99,16 @@ public:
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
-    /// Rows are as tall as their nib lays them out.
-    double estimatedHeightForRowAt(ui::TableView&, ui::IndexPath) override;
+    /// Rows are as tall as their nib lays them out, and a caption-and-value row as its texts need.
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
 
 private:
+    /// Shows entry `row` of the list in `cell`.
+    void fill(ui::TableViewCell& cell, int row);
+
     double rowHeight_ = 50;
+    /// A row of the list's kind, measured for each entry; none for the scheme list.
+    std::shared_ptr<FolioRowCell> sizingRow_;
 };
 
 }

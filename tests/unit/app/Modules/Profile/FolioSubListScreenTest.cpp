@@ -371,6 +371,27 @@ TEST_P(FolioSubListOnAPhoneTest, theOtherListsFitAcrossTheScreen)
     }
 }
 
+// A value wider than its column takes the lines it needs, and the lines below and the row's
+// foot move down with it.
+TEST_P(FolioSubListOnAPhoneTest, aLongValueTakesTheLinesItNeedsAndTheRowGrows)
+{
+    std::string const longName = "Western Co-operative Bank of the Deccan Plateau";
+    auto details = folio(Dict { { "otm", Dict::array({ Dict { { "bankName", "Alpha" } }, Dict { { "bankName", longName } } }) } });
+    auto screen = open(DetailsType::otm, [&](DetailsViewController& vc) { vc.otms = details->otmVMs(); });
+    auto* shortRow = row<OTMDetailTableViewCell>(*screen, 0);
+    auto* longRow = row<OTMDetailTableViewCell>(*screen, 1);
+    ASSERT_NE(shortRow, nullptr);
+    ASSERT_NE(longRow, nullptr);
+    ASSERT_EQ(longRow->bankName->text(), longName);
+    auto needed = ui::textSize(longName, longRow->bankName->font(), longRow->bankName->frame().width()).height;
+    EXPECT_GE(longRow->bankName->frame().height(), needed) << "shown whole";
+    EXPECT_GE(longRow->accountType->frame().origin.y, longRow->bankName->frame().maxY()) << "the next line below it";
+    EXPECT_GE(longRow->frame().height(), longRow->umrNumber->frame().maxY()) << "the row holds its last line";
+    EXPECT_DOUBLE_EQ(longRow->frame().height() - shortRow->frame().height(),
+        longRow->accountType->frame().origin.y - shortRow->accountType->frame().origin.y);
+    test::expectFitsAcross(*screen->view(), GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FolioSubListOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
     [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
