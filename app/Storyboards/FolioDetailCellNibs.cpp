@@ -13,6 +13,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/Window.h"
 
 #include <memory>
 #include <string>
@@ -22,36 +23,45 @@ namespace plenwick {
 namespace {
 
 constexpr double inset = 16;
-constexpr double width = 375;
 constexpr double headingTop = 12;
 constexpr double firstLine = 44;
 constexpr double lineStep = 28;
 constexpr double captionWidth = 140;
 
-/// The row's height for `lines` caption-and-value lines below the heading, plus `extra`.
+/// The screen's width, which the rows span: the table lays a row at its own width but leaves
+/// the row's views where the nib put them.
+double rowWidth()
+{
+    return ui::Window::mainScreenBounds().width();
+}
+
+/// The row's height for `lines` caption-and-value lines below the heading, plus `extra`, while
+/// no text takes more than one line.
 void sizeRow(ui::TableViewCell& cell, int lines, double extra = 0)
 {
-    cell.setFrame({ 0, 0, width, firstLine + lines * lineStep + extra + 8 });
+    cell.setFrame({ 0, 0, rowWidth(), firstLine + lines * lineStep + extra + 8 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
 }
 
-template<class Heading = CardHeadingLabel>
-Heading* headingLabel(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name)
+CardHeadingLabel* headingLabel(FolioRowCell& cell, ui::SceneBuilder& b, std::string name)
 {
-    auto* label = b.add<Heading>(std::move(name), { inset, headingTop, width - 2 * inset, 24 }, cell.contentView());
-    label->setNumberOfLines(0);
+    auto* label = b.add<CardHeadingLabel>(std::move(name), { inset, headingTop, cell.bounds().width() - 2 * inset, 24 },
+        cell.contentView());
+    cell.addText(label);
     return label;
 }
 
 /// The value label of caption-and-value line `index`.
-DarkContentLabel* valueLine(ui::TableViewCell& cell, ui::SceneBuilder& b, int index, std::string const& caption,
+DarkContentLabel* valueLine(FolioRowCell& cell, ui::SceneBuilder& b, int index, std::string const& caption,
     std::string name)
 {
     double y = firstLine + index * lineStep;
     auto* captionLabel = b.add<LightContentLabel>(name + "Caption", { inset, y, captionWidth, 24 }, cell.contentView());
     captionLabel->setText(caption);
-    return b.add<DarkContentLabel>(std::move(name),
-        { inset + captionWidth + 8, y, width - 2 * inset - captionWidth - 8, 24 }, cell.contentView());
+    auto* value = b.add<DarkContentLabel>(std::move(name),
+        { inset + captionWidth + 8, y, cell.bounds().width() - 2 * inset - captionWidth - 8, 24 }, cell.contentView());
+    cell.addText(value, captionLabel);
+    return value;
 }
 
 BluishTextButton* rowButton(ui::TableViewCell& cell, ui::SceneBuilder& b, std::string name, std::string title,
@@ -77,28 +87,26 @@ void layoutPayoutBank(PayoutBankTableViewCell& cell, ui::SceneBuilder& b)
     cell.ifsc = valueLine(cell, b, 4, "IFSC", "ifsc");
     cell.payoutMechanism = valueLine(cell, b, 5, "Payout Mechanism", "payoutMechanism");
     cell.micrNumber = valueLine(cell, b, 6, "MICR Number", "micrNumber");
+    double width = cell.bounds().width();
     double y = firstLine + 7 * lineStep + 4;
     cell.changeButton = rowButton(cell, b, "changeButton", "Change Payout", { width - inset - 120, y, 120, 32 },
         &cell.changeWidthConstraint);
     cell.updateButton = rowButton(cell, b, "updateButton", "Update IFSC", { width - inset - 120 - 8 - 104, y, 104, 32 },
         &cell.updateWidthConstraint);
+    cell.addBelowTexts(cell.updateButton);
+    cell.addBelowTexts(cell.changeButton);
     cell.updateButton->addTarget(ui::ControlEvent::TouchUpInside, [&cell] { cell.updateTapped(); });
     cell.changeButton->addTarget(ui::ControlEvent::TouchUpInside, [&cell] { cell.changeTapped(); });
 }
 
 void layoutNomineeDetailCell(NomineeDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
-    sizeRow(cell, 4, 24);
+    sizeRow(cell, 4);
     cell.nomineeNameLabel = headingLabel(cell, b, "nomineeNameLabel");
     cell.relationshipLabel = valueLine(cell, b, 0, "Relationship", "relationshipLabel");
     cell.propotionLabel = valueLine(cell, b, 1, "Proportion (%)", "propotionLabel");
     cell.dobLabel = valueLine(cell, b, 2, "Date of Birth", "dobLabel");
     cell.addressLabel = valueLine(cell, b, 3, "Address", "addressLabel");
-    // An address may take two lines.
-    auto frame = cell.addressLabel->frame();
-    frame.size.height = 48;
-    cell.addressLabel->setFrame(frame);
-    cell.addressLabel->setNumberOfLines(2);
 }
 
 void layoutOTM(OTMDetailTableViewCell& cell, ui::SceneBuilder& b)
@@ -127,6 +135,7 @@ void layoutJointHolder(JointHolderTableViewCell& cell, ui::SceneBuilder& b)
 
 void layoutRUDDetailCell(RUDDetailTableViewCell& cell, ui::SceneBuilder& b)
 {
+    double width = rowWidth();
     cell.setFrame({ 0, 0, width, 64 });
     cell.selectionStyle = ui::TableViewCellSelectionStyle::None;
     cell.schemeNameLabel = b.add<DarkContentLabel>("schemeNameLabel", { inset, 8, width - 2 * inset - 72, 48 }, cell.contentView());

@@ -15,7 +15,6 @@
 #include "app/Modules/Profile/View/FolioUpdateKycViewController.h"
 #include "app/Modules/Profile/View/UpdateIFSCCodeViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
-#include "app/Storyboards/MinimalScenes.h"
 #include "app/Storyboards/PlanSceneParts.h"
 #include "app/Storyboards/SceneParts.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -54,7 +53,8 @@ void layoutProfileDetails(DetailsViewController& vc, ui::SceneBuilder& b)
     auto bounds = b.root().bounds();
     b.root().setBackgroundColor(ui::Color::white());
     vc.headerLabel = navHeader(b, [&vc] { vc.backAction(); }).title;
-    vc.tableView = addListAboveTabBar(b, "tableView", headerHeight);
+    // Down to the screen's foot: above the folio details, the tab bar and the floating button give way.
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, headerHeight, bounds.width(), bounds.height() - headerHeight });
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::SingleLine;
 
     auto* rudHeader = b.add<ui::View>("rudHeaderView", { 0, 0, bounds.width(), 48 });

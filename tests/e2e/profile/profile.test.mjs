@@ -3,7 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, view,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -63,8 +64,28 @@ async function walkProfile(name, screen, password, changed) {
   await view(page, "payoutBankButton").click();
   await assert.doesNotReject(phone(page).getByText("1. Harbour Bank (Default)").waitFor());
   await shoot("payout-banks");
+  // At the list's end the banks that may be changed show both buttons whole, and the last row
+  // ends at the screen's foot: the rows take the phone's width and the list its height.
+  await scrollToEnd(page, "tableView");
+  for (const bank of ["2. Western Co-operative Bank", "3. Deccan Commercial Bank"]) {
+    const buttons = ["updateButton", "changeButton"].map((name) => row(page, bank).locator(`[data-name="${name}"]`));
+    await inSight(page, size, ...buttons);
+  }
+  const last = await boxOnScreen(page, row(page, "3. Deccan Commercial Bank"));
+  assert.ok(Math.abs(last.y + last.height - size.height) <= 1, `the last bank ends at ${last.y + last.height} of ${size.height}`);
+  await shoot("payout-banks-end");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
+  // The folio's other lists take the phone's width as well.
+  const lists = [["nomineeButton", "nominees", "1. Ravi Verma"], ["otmButton", "mandates", "1. Harbour Bank"],
+    ["rudButton", "unclaimed", "ZORV Large Cap Fund - Growth"]];
+  for (const [button, step, first] of lists) {
+    await view(page, button).click();
+    await assert.doesNotReject(phone(page).getByText(first).waitFor());
+    await shoot(step);
+    await view(page, "backButton").click();
+    await waitForView(page, "holdingModeLabel");
+  }
   await view(page, "backButton").click();
   await waitForView(page, "basicInfoButton");
 

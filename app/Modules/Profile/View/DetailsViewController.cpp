@@ -8,6 +8,7 @@
 #include "app/Modules/LeftMenu/ViewModel/RUDDetailsViewModel.h"
 #include "app/Modules/Profile/DataController/ProfileDataController.h"
 #include "app/Modules/Profile/Model/ProfileFolioDetailModel.h"
+#include "app/Modules/Profile/View/FolioDetailCell/FolioRowCell.h"
 #include "app/Modules/Profile/View/FolioDetailCell/JointHolderTableViewCell.h"
 #include "app/Modules/Profile/View/FolioDetailCell/NomineeDetailTableViewCell.h"
 #include "app/Modules/Profile/View/FolioDetailCell/OTMDetailTableViewCell.h"
@@ -100,9 +101,11 @@ void DetailsViewController::setUpView()
     tableView->registerCell(cell, [cell] {
         return std::dynamic_pointer_cast<ui::TableViewCell>(ui::Nib::loadView(cell));
     });
-    // No self-sizing here: a row is as tall as its nib lays it out.
-    if (auto prototype = ui::Nib::loadView(cell))
+    // A row is as tall as its nib lays it out, and as its texts' lines need beyond that.
+    auto prototype = ui::Nib::loadView(cell);
+    if (prototype)
         rowHeight_ = prototype->frame().height();
+    sizingRow_ = std::dynamic_pointer_cast<FolioRowCell>(prototype);
     if (detailsType == DetailsType::rudList)
         tableView->setTableHeaderView(rudHeaderView);
     if (detailsType == DetailsType::bankList)
@@ -130,43 +133,43 @@ int DetailsViewController::numberOfRowsInSection(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> DetailsViewController::cellForRowAt(ui::TableView& table, ui::IndexPath indexPath)
 {
-    auto self = selfAs<DetailsViewController>();
     std::string identifier = kindOf(detailsType).cell;
-    int row = indexPath.row;
     auto cell = identifier.empty() ? nullptr : table.dequeueReusableCell(identifier, indexPath);
-    if (auto bank = std::dynamic_pointer_cast<PayoutBankTableViewCell>(cell); bank && detailsType == DetailsType::bankList) {
+    if (!cell)
+        return std::make_shared<ui::TableViewCell>();
+    fill(*cell, indexPath.row);
+    return cell;
+}
+
+void DetailsViewController::fill(ui::TableViewCell& cell, int row)
+{
+    auto self = selfAs<DetailsViewController>();
+    if (auto* bank = dynamic_cast<PayoutBankTableViewCell*>(&cell); bank && detailsType == DetailsType::bankList) {
         bank->setViewModel(entryAt(payoutBankVMS, row));
         bank->setIndex(row);
         bank->setCobmEnabled(cobmEnabled);
         bank->delegate = self;
-        return bank;
-    }
-    if (auto nominee = std::dynamic_pointer_cast<NomineeDetailTableViewCell>(cell)) {
+    } else if (auto* nominee = dynamic_cast<NomineeDetailTableViewCell*>(&cell)) {
         nominee->setViewModel(entryAt(nominees, row));
         nominee->setIndex(row);
-        return nominee;
-    }
-    if (auto scheme = std::dynamic_pointer_cast<RUDDetailTableViewCell>(cell)) {
+    } else if (auto* scheme = dynamic_cast<RUDDetailTableViewCell*>(&cell)) {
         scheme->delegate = self;
         scheme->setViewModel(entryAt(investments, row));
-        return scheme;
-    }
-    if (auto otm = std::dynamic_pointer_cast<OTMDetailTableViewCell>(cell)) {
+    } else if (auto* otm = dynamic_cast<OTMDetailTableViewCell*>(&cell)) {
         otm->setViewModel(entryAt(otms, row));
         otm->setIndex(row);
-        return otm;
-    }
-    if (auto holder = std::dynamic_pointer_cast<JointHolderTableViewCell>(cell)) {
+    } else if (auto* holder = dynamic_cast<JointHolderTableViewCell*>(&cell)) {
         holder->setViewModel(entryAt(jointHolders, row));
         holder->setIndex(row);
-        return holder;
     }
-    return std::make_shared<ui::TableViewCell>();
 }
 
-double DetailsViewController::estimatedHeightForRowAt(ui::TableView&, ui::IndexPath)
+double DetailsViewController::heightForRowAt(ui::TableView&, ui::IndexPath indexPath)
 {
-    return rowHeight_;
+    if (!sizingRow_)
+        return rowHeight_;
+    fill(*sizingRow_, indexPath.row);
+    return sizingRow_->fittedHeight();
 }
 
 void DetailsViewController::payoutMechanismList(bool isAPICalledOnLaod)

@@ -13,7 +13,6 @@
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
-#include "app/Shell/FloatingButtonRule.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/Outlet.h"
@@ -28,13 +27,14 @@
 namespace plenwick {
 
 class CustomPickerView;
+class FolioRowCell;
 class NavTitleLabel;
 
 /// Shows the list the opener handed over for `detailsType`, and makes no request to fill it.
 /// A bank row leads to the IFSC update, or to a change of its payout mechanism chosen in a
 /// panel that slides up from the bottom; a scheme row opens its unclaimed amounts. The bank
 /// list loads the payout mechanisms as it opens, but only a change tap shows the panel.
-class DetailsViewController : public ui::ViewController, public ShowsFloatingButton,
+class DetailsViewController : public ui::ViewController,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
                               public PayoutBankDelegate,
@@ -99,11 +99,16 @@ public:
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
-    /// Rows are as tall as their nib lays them out.
-    double estimatedHeightForRowAt(ui::TableView&, ui::IndexPath) override;
+    /// Rows are as tall as their nib lays them out, and a caption-and-value row as its texts need.
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
 
 private:
+    /// Shows entry `row` of the list in `cell`.
+    void fill(ui::TableViewCell& cell, int row);
+
     double rowHeight_ = 50;
+    /// A row of the list's kind, measured for each entry; none for the scheme list.
+    std::shared_ptr<FolioRowCell> sizingRow_;
 };
 
 }

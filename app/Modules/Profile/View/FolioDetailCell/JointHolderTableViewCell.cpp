@@ -7,7 +7,7 @@ namespace plenwick {
 
 JointHolderTableViewCell::JointHolderTableViewCell() = default;
 JointHolderTableViewCell::JointHolderTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
+    : FolioRowCell(coder)
 {
 }
 JointHolderTableViewCell::~JointHolderTableViewCell() = default;

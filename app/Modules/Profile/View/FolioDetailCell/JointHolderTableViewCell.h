@@ -1,9 +1,9 @@
 // JointHolderTableViewCell.h - one joint holder of a folio.
 #pragma once
 
+#include "app/Modules/Profile/View/FolioDetailCell/FolioRowCell.h"
 #include "app/Modules/Profile/ViewModel/JointHolderViewModel.h"
 #include "platform/ui/Outlet.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace plenwick {
 
 /// The holder's KYC status, Aadhaar status and masked PAN under the numbered heading; the
 /// entry has no date of birth, so that label always reads "NA".
-class JointHolderTableViewCell : public ui::TableViewCell {
+class JointHolderTableViewCell : public FolioRowCell {
 public:
     JointHolderTableViewCell();
     explicit JointHolderTableViewCell(ui::Coder const& coder);

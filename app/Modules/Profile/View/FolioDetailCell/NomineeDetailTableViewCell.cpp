@@ -7,7 +7,7 @@ namespace plenwick {
 
 NomineeDetailTableViewCell::NomineeDetailTableViewCell() = default;
 NomineeDetailTableViewCell::NomineeDetailTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
+    : FolioRowCell(coder)
 {
 }
 NomineeDetailTableViewCell::~NomineeDetailTableViewCell() = default;

@@ -1,9 +1,9 @@
 // NomineeDetailTableViewCell.h - one nominee of a folio.
 #pragma once
 
+#include "app/Modules/Profile/View/FolioDetailCell/FolioRowCell.h"
 #include "app/Modules/Profile/ViewModel/ProfileNomineeViewModel.h"
 #include "platform/ui/Outlet.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace plenwick {
 
 /// The nominee's relation, share (0 when missing, no "%") and address under the numbered
 /// heading; the entry has no date of birth, so that label always reads "NA".
-class NomineeDetailTableViewCell : public ui::TableViewCell {
+class NomineeDetailTableViewCell : public FolioRowCell {
 public:
     NomineeDetailTableViewCell();
     explicit NomineeDetailTableViewCell(ui::Coder const& coder);

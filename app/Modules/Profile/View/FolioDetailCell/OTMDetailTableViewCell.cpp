@@ -8,7 +8,7 @@ namespace plenwick {
 
 OTMDetailTableViewCell::OTMDetailTableViewCell() = default;
 OTMDetailTableViewCell::OTMDetailTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
+    : FolioRowCell(coder)
 {
 }
 OTMDetailTableViewCell::~OTMDetailTableViewCell() = default;

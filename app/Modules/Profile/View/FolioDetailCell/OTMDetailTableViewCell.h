@@ -1,9 +1,9 @@
 // OTMDetailTableViewCell.h - one one-time mandate of a folio.
 #pragma once
 
+#include "app/Modules/Profile/View/FolioDetailCell/FolioRowCell.h"
 #include "app/Modules/Profile/ViewModel/OTMViewModel.h"
 #include "platform/ui/Outlet.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <optional>
 
@@ -17,7 +17,7 @@ class CardHeadingLabel;
 
 /// The mandate's bank, account, dates as the server sent them, maximum amount and UMRN under
 /// the numbered heading; "NA" for a missing value.
-class OTMDetailTableViewCell : public ui::TableViewCell {
+class OTMDetailTableViewCell : public FolioRowCell {
 public:
     OTMDetailTableViewCell();
     explicit OTMDetailTableViewCell(ui::Coder const& coder);

@@ -14,14 +14,14 @@ PayoutBankDelegate::~PayoutBankDelegate() = default;
 
 PayoutBankTableViewCell::PayoutBankTableViewCell() = default;
 PayoutBankTableViewCell::PayoutBankTableViewCell(ui::Coder const& coder)
-    : ui::TableViewCell(coder)
+    : FolioRowCell(coder)
 {
 }
 PayoutBankTableViewCell::~PayoutBankTableViewCell() = default;
 
 void PayoutBankTableViewCell::awakeFromNib()
 {
-    ui::TableViewCell::awakeFromNib();
+    FolioRowCell::awakeFromNib();
     // What the nib lays out is the width a shown button gets back on a reused row.
     updateLaidOutWidth_ = updateWidthConstraint->constant();
     changeLaidOutWidth_ = changeWidthConstraint->constant();
@@ -71,7 +71,7 @@ void PayoutBankTableViewCell::applyButtonRule()
 
 void PayoutBankTableViewCell::layoutSubviews()
 {
-    ui::TableViewCell::layoutSubviews();
+    FolioRowCell::layoutSubviews();
     auto fit = [](ui::View* button, ui::LayoutConstraint const* width) {
         if (!button || !width)
             return;

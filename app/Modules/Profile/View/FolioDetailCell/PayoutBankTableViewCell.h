@@ -1,9 +1,9 @@
 // PayoutBankTableViewCell.h - one payout bank of a folio, with its IFSC update and payout change.
 #pragma once
 
+#include "app/Modules/Profile/View/FolioDetailCell/FolioRowCell.h"
 #include "app/Modules/Profile/ViewModel/BankListCellViewModel.h"
 #include "platform/ui/Outlet.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ class PayoutBankDelegate;
 /// are offered on a folio that allows the changes ("cobmEnabled" true) for every bank but the
 /// default one; elsewhere they are hidden and take no width. Set `viewModel`, then `index`,
 /// then `cobmEnabled`.
-class PayoutBankTableViewCell : public ui::TableViewCell {
+class PayoutBankTableViewCell : public FolioRowCell {
 public:
     PayoutBankTableViewCell();
     explicit PayoutBankTableViewCell(ui::Coder const& coder);

@@ -24,8 +24,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/Window.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
@@ -33,6 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
 
 using namespace plenwick;
 
@@ -286,5 +293,106 @@ TEST_F(FolioSubListScreenTest, aSchemeRowOpensItsUnclaimedAmountsWithTheFolioAnd
     EXPECT_EQ(detail->viewModel->folioNumber, "F1");
     EXPECT_EQ(detail->viewModel->schemeCode, "") << "a scheme without a code hands an empty one";
 }
+
+/// The sub-lists on a phone of the parameter's size, set before the window is made.
+class FolioSubListOnAPhoneTest : private test::PhoneScreen,
+                                 public FolioSubListScreenTest,
+                                 public ::testing::WithParamInterface<ui::Size> {
+protected:
+    FolioSubListOnAPhoneTest()
+        : test::PhoneScreen(GetParam())
+    {
+    }
+};
+
+ui::Rect inWindow(ui::View const& view)
+{
+    return { view.convert(view.bounds().origin, nullptr), view.bounds().size };
+}
+
+// Above the folio details, which cover the tab bar, the list runs to the screen's foot; each
+// bank that may be changed shows its two buttons whole and apart, inside the screen.
+TEST_P(FolioSubListOnAPhoneTest, bankRowsKeepTheirButtonsOnTheScreenAndTheListEndsAtItsFoot)
+{
+    auto const phone = GetParam();
+    Dict const banks = Dict::array({ Dict { { "bankName", "Harbour Bank" }, { "defaultBank", true } },
+        Dict { { "bankName", "Western Co-operative Bank" } }, Dict { { "bankName", "Deccan Commercial Bank" } } });
+    auto screen = openBanks(banks, true);
+    EXPECT_FALSE(app.driver.isShown(app.tabs()->tabBar()));
+    auto* table = screen->tableView.get();
+    double end = table->contentSize().height + table->contentInset().bottom - table->bounds().height();
+    ASSERT_GT(end, 0) << "three banks are more than one screen";
+    ASSERT_TRUE(app.driver.scroll(table, { 0, end }));
+    app.driver.settle();
+    auto* last = row<PayoutBankTableViewCell>(*screen, 2);
+    ASSERT_NE(last, nullptr);
+    EXPECT_DOUBLE_EQ(inWindow(*last).maxY(), phone.height) << "no band below the list's end";
+
+    for (int index : { 1, 2 }) {
+        SCOPED_TRACE(index);
+        auto* cell = row<PayoutBankTableViewCell>(*screen, index);
+        ASSERT_NE(cell, nullptr);
+        std::array<ui::Button*, 2> const buttons { cell->updateButton.get(), cell->changeButton.get() };
+        for (ui::Button* button : buttons) {
+            ASSERT_TRUE(app.driver.isShown(button));
+            auto frame = inWindow(*button);
+            auto title = button->currentTitle().value_or("");
+            EXPECT_GE(frame.minX(), 0) << title;
+            EXPECT_LE(frame.maxX(), phone.width) << title;
+            EXPECT_GE(frame.size.width, ui::textSize(title, button->titleLabel()->font()).width) << title;
+            EXPECT_LE(frame.maxY(), phone.height) << title;
+        }
+        EXPECT_LT(inWindow(*cell->updateButton).maxX(), inWindow(*cell->changeButton).minX());
+    }
+    test::expectFitsAcross(*screen->view(), phone);
+}
+
+// The other kinds' rows take the screen's width too.
+TEST_P(FolioSubListOnAPhoneTest, theOtherListsFitAcrossTheScreen)
+{
+    auto details = folio(Dict {
+        { "nominees", Dict::array({ Dict { { "firstName", "Ravi Verma" }, { "address1", "12, Lake View Road, Pune" } } }) },
+        { "otm", Dict::array({ Dict { { "bankName", "Western Co-operative Bank" }, { "umrNumber", "WCBK7000000067890" } } }) },
+        { "jointHolders", Dict::array({ Dict { { "firstName", "Ravi Verma" }, { "panNumber", "PQRST6789U" } } }) },
+        { "investments", Dict::array({ Dict { { "schemeCode", "S1" }, { "schemeName", "Alpha Fund" } } }) },
+    });
+    std::pair<DetailsType, std::function<void(DetailsViewController&)>> const kinds[] = {
+        { DetailsType::nomineeList, [&](DetailsViewController& vc) { vc.nominees = details->nomineesVMs(); } },
+        { DetailsType::otm, [&](DetailsViewController& vc) { vc.otms = details->otmVMs(); } },
+        { DetailsType::jointHolder, [&](DetailsViewController& vc) { vc.jointHolders = details->jointHolderVMs(); } },
+        { DetailsType::rudList, [&](DetailsViewController& vc) { vc.investments = details->investmentsVMs(); } },
+    };
+    for (auto const& [type, hand] : kinds) {
+        auto screen = open(type, hand);
+        SCOPED_TRACE(screen->headerLabel->text().value_or(""));
+        ASSERT_EQ(screen->tableView->numberOfRows(0), 1);
+        ASSERT_NE(screen->tableView->cellForRow(ui::IndexPath(0, 0)), nullptr);
+        test::expectFitsAcross(*screen->view(), GetParam());
+    }
+}
+
+// A value wider than its column takes the lines it needs, and the lines below and the row's
+// foot move down with it.
+TEST_P(FolioSubListOnAPhoneTest, aLongValueTakesTheLinesItNeedsAndTheRowGrows)
+{
+    std::string const longName = "Western Co-operative Bank of the Deccan Plateau";
+    auto details = folio(Dict { { "otm", Dict::array({ Dict { { "bankName", "Alpha" } }, Dict { { "bankName", longName } } }) } });
+    auto screen = open(DetailsType::otm, [&](DetailsViewController& vc) { vc.otms = details->otmVMs(); });
+    auto* shortRow = row<OTMDetailTableViewCell>(*screen, 0);
+    auto* longRow = row<OTMDetailTableViewCell>(*screen, 1);
+    ASSERT_NE(shortRow, nullptr);
+    ASSERT_NE(longRow, nullptr);
+    ASSERT_EQ(longRow->bankName->text(), longName);
+    auto needed = ui::textSize(longName, longRow->bankName->font(), longRow->bankName->frame().width()).height;
+    EXPECT_GE(longRow->bankName->frame().height(), needed) << "shown whole";
+    EXPECT_GE(longRow->accountType->frame().origin.y, longRow->bankName->frame().maxY()) << "the next line below it";
+    EXPECT_GE(longRow->frame().height(), longRow->umrNumber->frame().maxY()) << "the row holds its last line";
+    EXPECT_DOUBLE_EQ(longRow->frame().height() - shortRow->frame().height(),
+        longRow->accountType->frame().origin.y - shortRow->accountType->frame().origin.y);
+    test::expectFitsAcross(*screen->view(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FolioSubListOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
+    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
 }

@@ -28,7 +28,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <functional>
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -361,28 +361,8 @@ TEST_F(PurchaseWizardScreenTest, theAmountTakesTheHiddenDividendRowsPlaceAndTheB
 
 namespace {
 
-// Built on a 320x568 phone: the scenes read the screen's size as they load.
-struct SmallPhone {
-    SmallPhone() { ui::Window::setMainScreenSize({ 320, 568 }); }
-    ~SmallPhone() { ui::Window::setMainScreenSize({ 375, 812 }); }
-};
-
-class SmallPurchaseWizardScreenTest : private SmallPhone, public PurchaseWizardScreenTest { };
-
-/// Every shown view under `root` lies across the screen's width, and above its foot.
-void expectFits(ui::View& root, ui::Size screen)
-{
-    std::function<void(ui::View&)> check = [&](ui::View& view) {
-        if (view.isHidden())
-            return;
-        auto origin = view.convert(view.bounds().origin, nullptr);
-        EXPECT_GE(origin.x, 0) << view.name;
-        EXPECT_LE(origin.x + view.bounds().width(), screen.width + 0.5) << view.name;
-        for (auto const& child : view.subviews())
-            check(*child);
-    };
-    check(root);
-}
+// Built on a 320x568 phone.
+class SmallPurchaseWizardScreenTest : private test::PhoneScreen, public PurchaseWizardScreenTest { };
 
 }
 
@@ -392,13 +372,13 @@ TEST_F(SmallPurchaseWizardScreenTest, theWizardAndItsPagesFitASmallPhone)
     ui::Size screen { 320, 568 };
     EXPECT_EQ(wizard->view()->bounds().width(), 320);
     EXPECT_EQ(wizard->bottomView->frame().maxY(), 568) << "Save, Previous and Next on the screen";
-    expectFits(*wizard->view(), screen);
+    test::expectFitsAcross(*wizard->view(), screen);
     auto& page = chooseScheme(*wizard, "EQUITY");
-    expectFits(*wizard->view(), screen);
+    test::expectFitsAcross(*wizard->view(), screen);
     EXPECT_EQ(page.view()->bounds().width(), 320);
     ASSERT_TRUE(driver.tap(wizard->previousButton));
     auto* distributor = dynamic_cast<DistributorOptionViewController*>(wizard->viewModel->currentVC().get());
     ASSERT_NE(distributor, nullptr);
     distributor->euinOptionView->setHidden(false);
-    expectFits(*wizard->view(), screen);
+    test::expectFitsAcross(*wizard->view(), screen);
 }

@@ -1,0 +1,37 @@
+// PhoneScreen.h - screen tests on a phone of another size, and what they check of the fit.
+#pragma once
+
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace test {
+
+/// The main screen has `size` while this lives. Make it before the window and the scenes:
+/// they read the screen's size as they load.
+struct PhoneScreen {
+    explicit PhoneScreen(ui::Size size = { 320, 568 }) { ui::Window::setMainScreenSize(size); }
+    ~PhoneScreen() { ui::Window::setMainScreenSize({ 375, 812 }); }
+    PhoneScreen(PhoneScreen const&) = delete;
+    PhoneScreen& operator=(PhoneScreen const&) = delete;
+};
+
+/// Every shown view under `root` lies across the screen's width.
+inline void expectFitsAcross(ui::View& root, ui::Size screen)
+{
+    std::function<void(ui::View&)> check = [&](ui::View& view) {
+        if (view.isHidden())
+            return;
+        auto origin = view.convert(view.bounds().origin, nullptr);
+        EXPECT_GE(origin.x, 0) << view.name;
+        EXPECT_LE(origin.x + view.bounds().width(), screen.width + 0.5) << view.name;
+        for (auto const& child : view.subviews())
+            check(*child);
+    };
+    check(root);
+}
+
+}
