@@ -24,6 +24,15 @@ async function next(page) {
   await view(page, "nextButton").click();
 }
 
+// With no keyboard or wheel shown, the wizard's bar ends at the screen's foot.
+async function barAtFoot(page) {
+  assert.equal(await page.locator("#keyboard > *").count(), 0, "nothing in the keyboard's place");
+  const bar = await view(page, "bottomView").boundingBox();
+  const screen = await page.locator("#screen").boundingBox();
+  const lift = screen.y + screen.height - (bar.y + bar.height);
+  assert.ok(Math.abs(lift) < 1, `Save, Previous and Next stand ${lift} points above the screen's foot`);
+}
+
 for (const screen of ["375x812", "320x568"]) {
   test(`a switch by amount from a holding into another scheme, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
@@ -49,19 +58,24 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("source");
     await next(page);
 
-    // The target starts as the holding's scheme; another is taken from the list.
+    // The target starts as the holding's scheme; another is taken from the list its field opens,
+    // as a person taps it. No keyboard is left behind: the bar stays at the foot, here and on the
+    // next page.
     const targetList = page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first();
     await targetList.waitFor();
     await waitForEnabled(page, "nextButton");
-    await targetList.click();
+    await view(page, "schemeTextField").locator("input").click();
     await tableRow(page, target.schemeName).click();
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
     await waitForEnabled(page, "nextButton");
+    await barAtFoot(page);
     await shoot("target");
     await next(page);
 
     await waitForTitle(page, "nextButton", "Review");
     await waitForView(page, "valueTextField");
+    await barAtFoot(page);
+    await shoot("amount-untouched");
     await typeInto(page, "valueTextField", "999");
     await assert.doesNotReject(shown(page, "Amount cannot be less than the minimum required amount in the target scheme").waitFor());
     for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");

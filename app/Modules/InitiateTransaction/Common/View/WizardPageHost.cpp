@@ -140,24 +140,32 @@ void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, u
 
 void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
 {
-    auto weak = weakSelfAs<WizardPageHost>();
+    auto follow = [weak = weakSelfAs<WizardPageHost>()] {
+        if (auto host = weak.lock())
+            host->followKeyboard();
+    };
     std::function<void(ui::View&)> watch = [&](ui::View& view) {
         auto* field = dynamic_cast<ui::TextField*>(&view);
         if (field && watchedFields_.insert(field).second) {
-            field->addTarget(ui::ControlEvent::EditingDidBegin, [weak, field] {
-                if (auto host = weak.lock())
-                    host->placeBar(services::KeyboardManager::shared().coveredHeight(*field));
-            });
-            field->addTarget(ui::ControlEvent::EditingDidEnd, [weak] {
-                if (auto host = weak.lock())
-                    host->placeBar(0);
-            });
+            field->addTarget(ui::ControlEvent::EditingDidBegin, follow);
+            field->addTarget(ui::ControlEvent::EditingDidEnd, follow);
         }
         for (auto const& child : view.subviews())
             watch(*child);
     };
     if (auto* root = page.view())
         watch(*root);
+}
+
+void WizardPageHost::followKeyboard()
+{
+    // What edits now, not the field whose event this is: a field that opens a list gives the
+    // keyboard up in its own begin-editing handler, so its end comes before this one hears the
+    // begin.
+    auto* root = view();
+    auto* editing = root ? root->currentFirstResponder() : nullptr;
+    bool here = editing && editing->isDescendant(*root);
+    placeBar(here ? services::KeyboardManager::shared().coveredHeight(*editing) : 0);
 }
 
 void WizardPageHost::closeSaveRow()

@@ -107,6 +107,9 @@ private:
     /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
     /// Previous and Next stay in reach.
     void keepBarOverKeyboard(ui::ViewController& page);
+    /// Stands the bar over the keyboard of the field of this screen that edits now, else at the
+    /// screen's foot.
+    void followKeyboard();
     /// Stands the bar `keyboardHeight` above the screen's foot, the pages cut at its top.
     void placeBar(double keyboardHeight);
 
