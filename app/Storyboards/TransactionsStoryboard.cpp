@@ -29,7 +29,6 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -75,9 +74,8 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
     auto* bar = transactionsHeader(b, "Transaction Detail");
     scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
     double width = scenes::widthOf(b);
-    // The floating transact button stays over a pushed screen, at the bottom right: the bar
-    // sits above the tab bar's place and its button leaves the corner free.
-    double bottom = b.root().bounds().height() - ui::TabBar::height;
+    // The screen hides the tab bar and the floating transact button: the bar stands on the foot.
+    double bottom = b.root().bounds().height();
     vc.schemeLabel = b.add<CardHeadingLabel>("schemeLabel", { 16, 96, width - 32, 40 });
     vc.schemeLabel->setNumberOfLines(2);
     vc.amountLabel = b.add<PageHeadingLabel>("amountLabel", { 16, 138, width - 32, 28 });
@@ -85,7 +83,7 @@ void layoutDetail(TransactionDetailViewController& vc, ui::SceneBuilder& b)
     vc.tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     vc.tableView->registerCell("TrnxDetailTableViewCell", makeDetailCell);
     vc.bottomView = b.add<BottomView>("bottomView", { 0, bottom - 72, width, 72 });
-    auto* initiate = b.add<BlueButton>("initiateButton", { 24, 12, width - 120, 48 }, vc.bottomView);
+    auto* initiate = b.add<BlueButton>("initiateButton", { 24, 12, width - 48, 48 }, vc.bottomView);
     initiate->setTitle("Initiate Again", ui::ControlState::Normal);
     initiate->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.initiateTransactionAction(); });
 }

@@ -628,7 +628,13 @@ export function serverLog(server) {
 //   the next caption), nor beside it closer than a space;
 // - no label is drawn ending in "…" and no button title runs wider than its button;
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
-// - every list scrolled to its end shows its last controls whole, clear of every bar.
+// - every list scrolled to its end shows its last controls whole, clear of every bar;
+// - nothing drawn (a control, a picture, a card, a line of text) runs past the screen's sides,
+//   the rows of a list that scrolls down judged wherever they lie, in sight or not;
+// - with no keyboard or picker in its place, a page's bottom bar stands on the screen's foot,
+//   not over a blank band where the keyboard was;
+// - no bar's title or button lies in the status bar's band, the screen's top 44 points;
+// - a disabled button's title can still be read on what is drawn behind it.
 // A list is scrolled back to where it was once looked at.
 
 // Runs in the page: the faults of the screen as drawn, and the lists that can scroll.
@@ -944,6 +950,207 @@ function fitFaultsInPage() {
       return faults;
     }
     faults.push(...textOverTextFaults());
+
+    // Nothing a person sees runs past the screen's sides: a control, a picture, a card's border,
+    // a line of text. A list that scrolls only down shows each of its rows across as the screen
+    // does, so its rows are judged wherever they lie, out of sight below or above included.
+    function acrossSideFaults() {
+      const seen = (element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true });
+      const downList = (part) => lists.has(part.dataset.type) && part.view?.scroll
+        && !(part.view.scroll.contentSize?.[0] > part.view.frame[2] + 1);
+      // What of a box its clipping boxes leave, from `start` up; a list that scrolls only down cuts
+      // nothing (its rows show across wherever they lie), the screen's foot and top cut the rest.
+      const reach = (start, box) => {
+        let rect = { ...box };
+        let list = null;
+        for (let part = start; part && part !== screen && part !== keyboard; part = part.parentElement) {
+          if (getComputedStyle(part).overflow === "visible") continue;
+          if (downList(part)) list = list || part;
+          else rect = intersect(rect, rectOf(part));
+        }
+        return { rect: list ? rect : { ...rect, top: Math.max(rect.top, edge.top), bottom: Math.min(rect.bottom, edge.bottom) }, list };
+      };
+      // A button's title and picture are the button's.
+      const owner = (element) => element.closest('.view[data-type="Button"]') || element;
+      const crossing = new Map();
+      const note = (element, start, box) => {
+        const { rect, list } = reach(start, box);
+        if (empty(rect) || (rect.left >= edge.left - 0.5 && rect.right <= edge.right + 0.5)) return;
+        // Out of sight in its list: the list's sight says whether a sheet lies over it all.
+        const sight = intersect(list && empty(intersect(rect, edge)) ? clipped(list) : rect, edge);
+        if (empty(sight) || behindSheet(element, [(sight.left + sight.right) / 2, (sight.top + sight.bottom) / 2])) return;
+        const key = owner(element);
+        const known = crossing.get(key);
+        crossing.set(key, known ? { ...known, left: Math.min(known.left, rect.left), right: Math.max(known.right, rect.right) } : rect);
+      };
+      const parts = [...screen.querySelectorAll(".view"), ...keyboard.querySelectorAll(".view")].filter(seen);
+      for (const part of parts) {
+        const style = getComputedStyle(part);
+        // A plain patch of colour past the side looks no different from one that ends there.
+        const drawn = style.borderTopWidth !== "0px" || (paintsOwnBackground(part) && (parseFloat(style.borderTopLeftRadius) > 0 || style.boxShadow !== "none"));
+        const control = part.matches(".control, .swallows") && !/^(TableViewCell|CollectionViewCell)$/.test(part.dataset.type);
+        if (control || drawn) note(part, part.parentElement, rectOf(part));
+        // Its own content, a picture or a row's chevron, where it is drawn.
+        for (const child of part.children) {
+          if (!child.classList.contains("view") && !child.classList.contains("text")) note(part, part, rectOf(child));
+        }
+      }
+      const range = document.createRange();
+      const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const holder = node.parentElement;
+        if (!node.data.trim() || !holder || !seen(holder)) continue;
+        range.selectNodeContents(node);
+        const boxes = holder instanceof SVGElement ? [holder.getBoundingClientRect()] : [...range.getClientRects()];
+        for (const { left, top, right, bottom } of boxes) note(holder.closest(".view") || holder, holder, { left, top, right, bottom });
+      }
+      // The innermost that runs past: a card is not named for the button in it that does.
+      const runners = [...crossing.keys()].filter((part) => ![...crossing.keys()].some((other) => other !== part && part.contains(other)));
+      return runners.map((part) => {
+        const r = crossing.get(part);
+        return `${nameOf(part)} runs past the screen's side (${Math.round(r.left - edge.left)}…${Math.round(r.right - edge.left)} of ${Math.round(edge.width)})`;
+      });
+    }
+    faults.push(...acrossSideFaults());
+
+    // A page's bottom bar stands on the screen's foot unless the keyboard's place holds it up: a
+    // bar across the screen, low on it, over nothing but the page's blank background is one left
+    // standing where a keyboard was.
+    function floatingBarFaults() {
+      if ([...keyboard.children].some((part) => !empty(rectOf(part)))) return [];
+      const height = edge.bottom - edge.top;
+      // A bar: the widest view about the button that spans the screen and stays short, drawn
+      // apart from the page (a background, a shadow or a border of its own).
+      const barOf = (button) => {
+        let bar = null;
+        for (let part = button.parentElement; part && part !== screen; part = part.parentElement) {
+          const r = rectOf(part);
+          if (r.bottom - r.top > height / 3) break;
+          const style = getComputedStyle(part);
+          const drawn = paintsOwnBackground(part) || style.boxShadow !== "none" || style.borderTopWidth !== "0px";
+          if (drawn && r.left <= edge.left + 1 && r.right >= edge.right - 1) bar = part;
+        }
+        return bar;
+      };
+      const bars = new Map();
+      const faults = [];
+      for (const button of screen.querySelectorAll('.view[data-type="Button"]')) {
+        if (!button.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) || listOf(button) || passing(button)) continue;
+        const bar = barOf(button);
+        const shown = bar && intersect(rectOf(bar), edge);
+        if (!bar || empty(shown) || shown.top < edge.top + height / 2 || shown.bottom > edge.bottom - 2) continue;
+        if (behindSheet(button, [(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2])) continue;
+        bars.set(bar, [...(bars.get(bar) || []), button]);
+      }
+      for (const [bar, buttons] of bars) {
+        const box = rectOf(bar);
+        // Blank: at each point below the bar the top view that draws is a plain background
+        // reaching from above the bar (the page's), not a tab bar, a row, text or a picture.
+        const blank = (x, y) => {
+          const top = document.elementsFromPoint(x, y).find((part) => screen.contains(part) && part !== screen && paints(part) && !passing(part));
+          if (!top) return true;
+          if (!top.classList.contains("view") || top.matches(".control, .swallows") || bar.contains(top)) return false;
+          const plain = [...top.children].every((child) => child.classList.contains("view"));
+          return plain && rectOf(top).top < box.top - 0.5;
+        };
+        // Clear of the phone's rounded corners.
+        const xs = [0.15, 0.3, 0.5, 0.7, 0.85].map((share) => edge.left + share * (edge.right - edge.left));
+        const ys = [];
+        for (let y = box.bottom + 1; y < edge.bottom - 0.5; y += 8) ys.push(y);
+        ys.push(edge.bottom - 1);
+        if (!xs.every((x) => ys.every((y) => blank(x, y)))) continue;
+        faults.push(`the bottom bar of ${buttons.map(nameOf).join(", ")} stands ${Math.round(edge.bottom - box.bottom)} points above the screen's foot over a blank band`);
+      }
+      return faults;
+    }
+    faults.push(...floatingBarFaults());
+
+    // The status bar takes the screen's top 44 points (where a navigation bar starts): a bar's
+    // title or buttons set higher are drawn under the clock.
+    function statusBandFaults() {
+      const band = edge.top + 44;
+      const items = new Set();
+      for (const part of screen.querySelectorAll('.view[data-type="Button"], .view[data-type="Label"]')) {
+        const item = part.closest('.view[data-type="Button"]') || part;
+        if (items.has(item) || !item.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) || listOf(item) || passing(item)) continue;
+        if (item.dataset.type === "Label" && !item.textContent.trim()) continue;
+        const shown = intersect(clipped(item), edge);
+        if (empty(shown) || shown.top >= band - 0.5) continue;
+        if (behindSheet(item, [(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2])) continue;
+        items.add(item);
+      }
+      return [...items].map((item) => `${nameOf(item)} lies in the status bar's band (its top at ${Math.round(intersect(clipped(item), edge).top - edge.top)}; bars start at 44)`);
+    }
+    faults.push(...statusBandFaults());
+
+    // A disabled button's title still reads on what is drawn behind it: dimmed, not gone. The two
+    // colours are those drawn at the title's middle with and without it, each view's opacity
+    // applied to all it holds; how far apart they read is their lightness contrast (Lc, as the
+    // perceptual method of the accessibility guidelines' next version measures it). The older
+    // luminance ratio cannot tell a dark blue title on a dark blue bar (1.6:1) from a white one on
+    // pale grey (1.5:1); Lc tells them apart (10 and 26): under 15, text is lost to many eyes.
+    function disabledTitleFaults() {
+      const parse = (color) => {
+        const m = /rgba?\(([^)]+)\)/.exec(color || "");
+        if (!m) return null;
+        const [r, g, b, a = 1] = m[1].split(/[ ,/]+/).filter(Boolean).map(Number);
+        return { r: r * a, g: g * a, b: b * a, a };
+      };
+      const clear = { r: 0, g: 0, b: 0, a: 0 };
+      // Colours premultiplied by their alpha; one drawn from a picture or a gradient is not known.
+      const over = (top, below) => ({
+        r: top.r + below.r * (1 - top.a), g: top.g + below.g * (1 - top.a), b: top.b + below.b * (1 - top.a),
+        a: top.a + below.a * (1 - top.a), unknown: top.unknown || (below.unknown && top.a < 0.99),
+      });
+      const faded = (color, opacity) => ({ r: color.r * opacity, g: color.g * opacity, b: color.b * opacity, a: color.a * opacity, unknown: color.unknown });
+      const screenLuminance = ({ r, g, b }) => {
+        const y = 0.2126729 * (r / 255) ** 2.4 + 0.7151522 * (g / 255) ** 2.4 + 0.072175 * (b / 255) ** 2.4;
+        return y < 0.022 ? y + (0.022 - y) ** 1.414 : y;
+      };
+      const lightnessContrast = (text, back) => {
+        const [t, b] = [screenLuminance(text), screenLuminance(back)];
+        const s = b > t ? 1.14 * (b ** 0.56 - t ** 0.57) : 1.14 * (b ** 0.65 - t ** 0.62);
+        return Math.abs(s) < 0.1 ? 0 : 100 * (s - Math.sign(s) * 0.027);
+      };
+      const css = ({ r, g, b }) => `rgb(${Math.round(r)}, ${Math.round(g)}, ${Math.round(b)})`;
+      const faults = [];
+      for (const button of screen.querySelectorAll('.view.swallows[data-type="Button"]')) {
+        const title = button.querySelector(".text.title > span");
+        if (!title?.textContent.trim() || !title.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) continue;
+        const range = document.createRange();
+        range.selectNodeContents(title);
+        const { left, top, right, bottom } = range.getBoundingClientRect();
+        const box = intersect(intersect({ left, top, right, bottom }, clipped(button)), edge);
+        if (empty(box)) continue;
+        const point = [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
+        if (behindSheet(button, point)) continue;
+        const hits = document.elementsFromPoint(...point).filter((part) => screen.contains(part));
+        // What an element draws there over nothing: its background, then what it holds in order,
+        // its opacity applied to the whole.
+        const drawnBy = (element, withTitle) => {
+          if (element === title && !withTitle) return clear;
+          const style = getComputedStyle(element);
+          let color = parse(style.backgroundColor) || clear;
+          if (element !== title && (style.backgroundImage !== "none" || element.matches("img, .image:not(.missing), svg, canvas"))) {
+            color = { ...clear, a: 1, unknown: true };
+          }
+          for (const child of element.children) {
+            if (hits.some((part) => child.contains(part))) color = over(drawnBy(child, withTitle), color);
+          }
+          if (element === title) color = over(parse(style.color) || clear, color);
+          return faded(color, Number(style.opacity));
+        };
+        const white = { r: 255, g: 255, b: 255, a: 1 };
+        const [ink, backdrop] = [true, false].map((withTitle) => over(drawnBy(screen, withTitle), white));
+        if (ink.unknown || backdrop.unknown) continue;
+        const contrast = Math.abs(lightnessContrast(ink, backdrop));
+        if (contrast < 15) {
+          faults.push(`disabled ${nameOf(button)} cannot be read: its title ${css(ink)} on ${css(backdrop)} (lightness contrast ${Math.round(contrast)}, under 15)`);
+        }
+      }
+      return faults;
+    }
+    faults.push(...disabledTitleFaults());
 
     // A one-line label whose words run past its box is drawn ending in "…": its words were not
     // meant to be cut unless its name is among those that may be (long names in a row).
