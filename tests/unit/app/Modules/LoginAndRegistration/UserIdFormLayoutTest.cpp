@@ -6,6 +6,7 @@
 #include "app/Modules/LoginAndRegistration/View/CreateUserIdViewController.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/support/SmallPhoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@ using namespace plenwick;
 
 namespace {
 
-// Built on a 320x568 phone: the scenes read the screen's size as they load.
-struct UserIdFormSmallPhone {
-    UserIdFormSmallPhone() { ui::Window::setMainScreenSize({ 320, 568 }); }
-    ~UserIdFormSmallPhone() { ui::Window::setMainScreenSize({ 375, 812 }); }
-};
+using test::frameInWindow;
 
-class UserIdFormLayoutTest : private UserIdFormSmallPhone, public ::testing::Test, protected test::SignInScreenFixture {
+class UserIdFormLayoutTest : private test::SmallPhoneScope, public ::testing::Test, protected test::SignInScreenFixture {
 protected:
     void expectWarningsClear(UserIdFormViewController& form)
     {
@@ -35,18 +32,12 @@ protected:
 
         CustomTextField* const fields[] = { form.userIdTextField, form.passwordTextField, form.confirmPasswordTextField };
         for (size_t i = 0; i + 1 < std::size(fields); ++i) {
-            double warningFoot = inWindow(*fields[i]->warningLabel).maxY();
+            double warningFoot = frameInWindow(*fields[i]->warningLabel).maxY();
             ASSERT_NE(fields[i + 1]->placeholderLabel->superview(), nullptr) << "a filled field floats its caption";
-            EXPECT_LE(warningFoot, inWindow(*fields[i + 1]->placeholderLabel).minY())
+            EXPECT_LE(warningFoot, frameInWindow(*fields[i + 1]->placeholderLabel).minY())
                 << fields[i]->name << "'s warning runs into " << fields[i + 1]->name << "'s caption";
         }
-        EXPECT_LE(inWindow(*form.confirmPasswordTextField->warningLabel).maxY(), inWindow(*form.submitButton).minY());
-    }
-
-    static ui::Rect inWindow(ui::View& view)
-    {
-        auto origin = view.convert(view.bounds().origin, nullptr);
-        return { origin.x, origin.y, view.bounds().width(), view.bounds().height() };
+        EXPECT_LE(frameInWindow(*form.confirmPasswordTextField->warningLabel).maxY(), frameInWindow(*form.submitButton).minY());
     }
 };
 
