@@ -319,6 +319,8 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         object["alignment"] = alignmentName(field->textAlignment);
         object["secure"] = field->isSecureTextEntry;
         object["editing"] = field->isEditing();
+        // The page measures with the real face; it cuts the text where the field says.
+        object["overflow"] = field->drawnLineBreakMode() == ui::LineBreakMode::ByTruncatingTail ? "ellipsis" : "scroll";
         ui::Rect text = field->textRect(field->bounds());
         object["textRect"] = rectArray(text.origin.x, text.origin.y, text.size.width, text.size.height);
         static char const* const keyboards[] = { "default", "asciiCapable", "numbersAndPunctuation", "url", "numberPad",

@@ -117,12 +117,14 @@ void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
     vc.taxStatusField = folioFormField(b, "taxStatusField", "Tax Status", 30, form);
     vc.occupationField = folioFormField(b, "occupationField", "Occupation", 110, form);
     vc.grossAnnualIncomeField = folioFormField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
-    auto* either = b.add<ui::Label>("orLabel", { 24, 250, scenes::widthOf(b) - 48, 24 }, form);
+    // "OR" stands apart from the caption that floats 12 points over a filled net worth, and the
+    // net worth's warning line (35 points under it) from the date's caption.
+    auto* either = b.add<ui::Label>("orLabel", { 24, 244, scenes::widthOf(b) - 48, 24 }, form);
     either->setText("OR");
     either->setTextColor(AppColors::grey);
-    vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", 290, form);
+    vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", 294, form);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", 370, form);
+    vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", 394, form);
 }
 
 void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
@@ -136,7 +138,8 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     double choiceTop = compact ? 56 : 70;
     double choiceStep = compact ? 32 : 40;
     double choiceHeight = compact ? 32 : 36;
-    double fieldTop = compact ? 162 : 220;
+    // The first field's caption floats 12 points over it: clear of the last answer.
+    double fieldTop = compact ? 174 : 220;
     double fieldStep = compact ? 64 : 80;
     auto* form = folioForm(b, 480);
     auto* question = b.add<ui::Label>("pepLabel", { 24, questionTop, inner, 44 }, form);

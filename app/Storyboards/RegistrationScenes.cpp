@@ -128,22 +128,28 @@ void userIdForm(Screen& vc, ui::SceneBuilder& b, double top)
     vc.mobileNumberLabel = line(b, "mobileNumberLabel", { margin, top, width - 2 * margin, 20 });
     vc.emailLabel = line(b, "emailLabel", { margin, top + 22, width - 2 * margin, 20 });
 
-    vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", top + 76, width - 2 * margin - 52);
+    // A field, its warning line (5 points under it, 30 high) and room for the caption that floats
+    // 12 points over the next field, so a rule's message never runs into the next caption.
+    double const step = 96;
+    double y = top + 68;
+    vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", y, width - 2 * margin - 52);
     vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;
     // The suggestion is taken as it is until the investor asks to edit it.
     vc.userIdTextField->setEnabled(false);
-    auto* edit = link(b, "editButton", "Edit", { width - margin - 48, top + 76, 48, 40 });
+    auto* edit = link(b, "editButton", "Edit", { width - margin - 48, y, 48, 40 });
     edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editTapped(); });
 
-    vc.passwordTextField = field(b, vc, "passwordTextField", "Password", top + 156, width - 2 * margin - 52);
+    y += step;
+    vc.passwordTextField = field(b, vc, "passwordTextField", "Password", y, width - 2 * margin - 52);
     vc.passwordTextField->isSecureTextEntry = true;
-    vc.passwordHintButton = link(b, "passwordHintButton", "Rules", { width - margin - 48, top + 156, 48, 40 });
+    vc.passwordHintButton = link(b, "passwordHintButton", "Rules", { width - margin - 48, y, 48, 40 });
     vc.passwordHintButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.passwordHintTapped(); });
-    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", top + 236);
+    y += step;
+    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", y);
     vc.confirmPasswordTextField->isSecureTextEntry = true;
 
-    vc.submitButton = mainButton(b, "submitButton", "Submit", top + 316);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, top + 368, 32, 32 });
+    vc.submitButton = mainButton(b, "submitButton", "Submit", y + 80);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, y + 132, 32, 32 });
 }
 
 void layoutCreateAccount(CreateAccountViewController& vc, ui::SceneBuilder& b)

@@ -121,7 +121,7 @@ void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
 ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index)
 {
     double const third = (b.root().bounds().width() - 40) / 3;
-    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 324, third, 36 });
+    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 332, third, 36 });
     button->setTitle("○ " + title, ui::ControlState::Normal);
     button->setTitle("● " + title, ui::ControlState::Selected);
     button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
@@ -140,26 +140,27 @@ void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
     double const unitsX = amountX + column;
     vc.schemeNameLabel = b.add<PageHeadingLabel>("schemeNameLabel", { 24, 96, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 160, inner, 44 });
-    b.add<GridHeadingLabel>("amountHeading", { amountX, 214, column, 22 })->setText("Amount");
-    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 214, column, 22 })->setText("Units");
-    b.add<DarkContentLabel>("totalCaption", { 24, 238, 84, 26 })->setText("Total");
-    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, 238, column, 26 });
-    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, 238, column, 26 });
-    b.add<DarkContentLabel>("availableCaption", { 24, 266, 84, 26 })->setText("Available");
-    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 266, column, 26 });
-    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 266, column, 26 });
-    b.add<DarkContentLabel>("modeCaption", { 24, 298, inner, 24 })->setText("Roll Over by");
+    // The folio's caption floats 12 points over the field: a clear gap under the scheme's name.
+    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 168, inner, 44 });
+    b.add<GridHeadingLabel>("amountHeading", { amountX, 222, column, 22 })->setText("Amount");
+    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 222, column, 22 })->setText("Units");
+    b.add<DarkContentLabel>("totalCaption", { 24, 246, 84, 26 })->setText("Total");
+    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, 246, column, 26 });
+    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, 246, column, 26 });
+    b.add<DarkContentLabel>("availableCaption", { 24, 274, 84, 26 })->setText("Available");
+    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 274, column, 26 });
+    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 274, column, 26 });
+    b.add<DarkContentLabel>("modeCaption", { 24, 306, inner, 24 })->setText("Roll Over by");
     vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0);
     vc.amountButton->setSelected(true);
     vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1);
     vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2);
-    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 380, inner, 44 });
+    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 388, inner, 44 });
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // Below the field's warning line (5 points under it, 30 high).
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 462, inner, 36 });
+    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 470, inner, 36 });
     vc.amoutSpellLabel->setNumberOfLines(2);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 506, inner, 48 });
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 514, inner, 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
 }

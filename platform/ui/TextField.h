@@ -97,6 +97,9 @@ public:
     /// Not owning: the delegate usually owns the field.
     std::weak_ptr<TextFieldDelegate> delegate;
     bool isEditing() const { return isEditing_; }
+    /// How a text wider than the text rectangle is drawn, as on the platform: its start ending in
+    /// "…" while the field is not being edited; scrolled to the caret while it is.
+    LineBreakMode drawnLineBreakMode() const { return isEditing_ ? LineBreakMode::ByClipping : LineBreakMode::ByTruncatingTail; }
 
     // Rectangles, overridable as on the platform.
     virtual Rect textRect(Rect bounds) const;

@@ -471,7 +471,8 @@ function drawTextField(element, view) {
   const input = content(element, "field", "input");
   input.type = view.secure ? "password" : "text";
   input.dataset.field = view.id;
-  if (document.activeElement !== input || input.value !== view.text) input.value = view.text;
+  const changed = input.value !== view.text;
+  if (document.activeElement !== input || changed) input.value = view.text;
   input.placeholder = view.placeholder || "";
   input.style.color = view.textColor;
   input.style.textAlign = cssAlignment(view.alignment);
@@ -483,6 +484,17 @@ function drawTextField(element, view) {
   input.readOnly = !!view.hasInputView;
   input.inputMode = view.hasInputView ? "none" : { numberPad: "numeric", decimalPad: "decimal", phonePad: "tel", emailAddress: "email" }[view.keyboardType] || "text";
   input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  // Not edited, a text wider than the field shows its start ending in "…"; edited, it scrolls to
+  // the caret, at the end where the app puts the next character.
+  const truncated = view.overflow === "ellipsis";
+  input.classList.toggle("truncated", truncated);
+  if (truncated) {
+    input.scrollLeft = 0;
+  } else if (changed || !input.dataset.edited) {
+    input.setSelectionRange(input.value.length, input.value.length);
+    input.scrollLeft = input.scrollWidth;
+  }
+  input.dataset.edited = truncated ? "" : "yes";
   if (!input.wired) wireTextInput(input);
 }
 

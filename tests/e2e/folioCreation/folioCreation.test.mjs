@@ -119,6 +119,12 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   }
   await shoot("income");
   await onScreen(page, size, "logoutButton", "nextButton", "nameLabel", "stepsLabel", "grossAnnualIncomeField");
+  if (resumed) {
+    // A net worth in place of the slab floats its caption under "OR"; the slab is then taken again.
+    await type(page, "netWorthField", "500000", size);
+    await shoot("income-net-worth");
+    await pick(page, "grossAnnualIncomeField", "5 - 10 Lakhs");
+  }
   await next(page, "Next");
 
   // FATCA and PEP.

@@ -1,7 +1,7 @@
 // The real app against the stand-in server: its first screen in the browser.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { screenshotter, startWalk, waitForDrawn } from "../support.mjs";
+import { openLogin, pastIntroduction, screenshotter, startWalk, typeInto, view, waitForDrawn } from "../support.mjs";
 
 const walk = startWalk("pw-e2e-app", { app: {} });
 
@@ -35,4 +35,30 @@ test("the first screen of the app is drawn with every text it shows", async () =
     await assert.doesNotReject(page.locator("#phone").getByText(text, { exact: true }).first().waitFor(), text);
   }
   await shoot("first-screen");
+});
+
+// A user ID wider than its field, as a person types it: while edited, the field scrolls to the
+// caret at its end; left, it shows the text's start ending in "…"; taken up again, the end.
+test("a text wider than its field scrolls while edited and ends in … once left", async () => {
+  const { page } = walk.browser;
+  const shoot = screenshotter(page, "app-long-text");
+  const app = await walk.stack.startApp({ name: "long-text", settings: pastIntroduction, screen: "320x568" });
+  await openLogin(page, app.url);
+  const userId = "a.very.long.user.id.wider.than.its.field";
+  await typeInto(page, "userNameTextField", userId);
+  const input = view(page, "userNameTextField").locator("input");
+  const shown = () => input.evaluate((node) => ({
+    value: node.value, overflow: getComputedStyle(node).textOverflow, atStart: node.scrollLeft === 0,
+    atEnd: node.scrollLeft > 0 && node.scrollLeft + node.clientWidth >= node.scrollWidth - 1,
+  }));
+  assert.deepEqual(await shown(), { value: userId, overflow: "clip", atStart: false, atEnd: true });
+  await shoot("edited");
+  await view(page, "passwordTextField").locator("input").click();
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('[data-name="userNameTextField"] input')).textOverflow === "ellipsis");
+  assert.deepEqual(await shown(), { value: userId, overflow: "ellipsis", atStart: true, atEnd: false });
+  await shoot("left");
+  await input.click();
+  await page.keyboard.type("x", { delay: 30 });
+  await page.waitForFunction((text) => document.querySelector('[data-name="userNameTextField"] input').value === text, `${userId}x`);
+  assert.deepEqual(await shown(), { value: `${userId}x`, overflow: "clip", atStart: false, atEnd: true });
 });

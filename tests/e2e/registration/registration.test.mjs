@@ -72,6 +72,32 @@ async function tapThroughProtocol(page, name) {
   assert.equal(reply.status, "done", `${name} was tapped`);
 }
 
+// The box of the view drawing `text` (inside the view named `within`, if given).
+async function textViewBox(page, text, within) {
+  const scope = within ? view(page, within) : page.locator("#phone");
+  const span = scope.getByText(text, { exact: true }).first();
+  await span.waitFor();
+  return boxOnScreen(page, span.locator("xpath=ancestor::*[contains(concat(' ', @class, ' '), ' view ')][1]"));
+}
+
+// Three characters typed into Password, then into Confirm Password, as a person would: the
+// rule's message under Password stands clear of the caption over the filled confirmation. The
+// characters are then deleted again.
+async function passwordTooShort(page, shoot) {
+  await typeInto(page, "passwordTextField", "Abc");
+  await typeInto(page, "confirmPasswordTextField", "Abc");
+  await tapBeside(page, "mobileNumberLabel");
+  const rule = await textViewBox(page, "Minimum Length of Password should be 8");
+  const caption = await textViewBox(page, "Confirm Password", "confirmPasswordTextField");
+  await shoot("password-too-short");
+  assert.ok(rule.y + rule.height <= caption.y + 0.5, `the password rule (${JSON.stringify(rule)}) stands above the confirmation's caption (${JSON.stringify(caption)})`);
+  for (const name of ["passwordTextField", "confirmPasswordTextField"]) {
+    await view(page, name).locator("input").click();
+    for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
+    await page.waitForFunction((field) => document.querySelector(`[data-name="${field}"] input`)?.value === "", name);
+  }
+}
+
 // From the landing screen through the three steps to the success page; returns the user ID.
 async function register(page, shoot, screen) {
   const small = screen.height < 812;
@@ -118,6 +144,7 @@ async function register(page, shoot, screen) {
   const suggested = await view(page, "userIdTextField").locator("input").inputValue();
   assert.match(suggested, /^priya\.nair/);
   await shown(page, newInvestor.emailId);
+  await passwordTooShort(page, shoot);
   await typeInto(page, "passwordTextField", password);
   await typeInto(page, "confirmPasswordTextField", password);
   await tapBeside(page, "mobileNumberLabel"); // closes the keyboard
@@ -202,6 +229,7 @@ test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
 
   await waitForView(page, "userIdTextField");
   await page.waitForFunction(() => document.querySelector('[data-name="userIdTextField"] input')?.value === "vikram.singh");
+  await passwordTooShort(page, shoot);
   await typeInto(page, "passwordTextField", password);
   await typeInto(page, "confirmPasswordTextField", password);
   await tapBeside(page, "mobileNumberLabel");

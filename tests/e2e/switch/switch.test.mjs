@@ -56,6 +56,10 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForTitle(page, "nextButton", "Next");
     await assert.doesNotReject(shown(page, source.schemeName).first().waitFor());
     await shoot("source");
+    // A scheme name wider than its field shows its start ending in "…" while not edited.
+    const schemeName = await view(page, "schemeTextField").locator("input")
+      .evaluate((input) => ({ value: input.value, overflow: getComputedStyle(input).textOverflow, wider: input.scrollWidth > input.clientWidth }));
+    assert.deepEqual(schemeName, { value: source.schemeName, overflow: "ellipsis", wider: screen === "320x568" });
     await next(page);
 
     // The target starts as the holding's scheme; another is taken from the list its field opens,

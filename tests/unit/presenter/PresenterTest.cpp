@@ -152,6 +152,7 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
     EXPECT_EQ(dict::string(*field, "text"), "Anne");
     EXPECT_EQ(reply["screen"]["firstResponder"], name);
     EXPECT_EQ(dict::boolean(*field, "editing"), true);
+    EXPECT_EQ(dict::string(*field, "overflow"), "scroll") << "an edited text wider than its field scrolls to the caret";
 
     reply = act({ { "action", "deleteBackward" }, { "view", name } });
     EXPECT_EQ(dict::string(*named(reply["screen"], "nameField"), "text"), "Ann");
@@ -165,6 +166,8 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
 
     reply = act({ { "action", "dismissKeyboard" } });
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
+    // No longer edited, a text wider than the field shows its start ending in "…".
+    EXPECT_EQ(dict::string(*named(reply["screen"], "pinField"), "overflow"), "ellipsis");
 }
 
 // A paste is one edit: the field's filter takes it or refuses it whole, where typing the same

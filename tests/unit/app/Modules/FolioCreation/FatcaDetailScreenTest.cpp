@@ -5,6 +5,7 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
+#include "tests/support/SmallPhoneScope.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,19 @@ TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
     driver.dismissKeyboard();
     EXPECT_EQ(screen.fatcaDetailViewModel->fatcaDetailsModel.birthCountryCode, "IN");
     EXPECT_EQ(screen.countryTextField->text(), "India");
+}
+
+// A 320x568 phone gets a tighter page: the caption that floats over the filled birth country
+// stands below the last answer, not on it.
+class SmallFatcaDetailScreenTest : private test::SmallPhoneScope, public FatcaDetailScreenTest { };
+
+TEST_F(SmallFatcaDetailScreenTest, theBirthCountrysCaptionStandsBelowTheLastAnswer)
+{
+    auto& screen = open();
+    ASSERT_EQ(screen.view()->bounds().width(), 320);
+    ASSERT_EQ(screen.countryTextField->text(), "India");
+    ASSERT_EQ(screen.countryTextField->placeholderLabel->superview(), screen.countryTextField.get());
+    EXPECT_LE(test::frameInWindow(*screen.noneButton).maxY(), test::frameInWindow(*screen.countryTextField->placeholderLabel).minY());
 }
 
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Label.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
+#include "tests/support/SmallPhoneScope.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,24 @@ TEST_F(IncomeDetailsScreenTest, aMinorsListWithoutTheDefaultLeavesTheTaxStatusTo
     EXPECT_EQ(model.taxStatusCode, "02");
     EXPECT_EQ(screen.taxStatusField->text(), "On behalf of Minor");
     EXPECT_TRUE(validity.reports.back());
+}
+
+// On a 320x568 phone, with a net worth given: "OR" stands well apart from the caption floating
+// over the net worth, and the net worth's warning line above the caption over its date.
+class SmallIncomeDetailsScreenTest : private test::SmallPhoneScope, public IncomeDetailsScreenTest { };
+
+TEST_F(SmallIncomeDetailsScreenTest, orAndTheNetWorthsWarningStandClearOfTheCaptionsBelowThem)
+{
+    auto& screen = open();
+    ASSERT_EQ(screen.view()->bounds().width(), 320);
+    typeNetWorth("500000");
+    ASSERT_EQ(screen.netWorthDateField->text(), "05-Mar-2024");
+    auto* either = shown->driver.find("orLabel");
+    ASSERT_NE(either, nullptr);
+    using test::frameInWindow;
+    EXPECT_GE(frameInWindow(*screen.netWorthField->placeholderLabel).minY() - frameInWindow(*either).maxY(), 8)
+        << "\"OR\" stands apart from the caption, not against it";
+    EXPECT_LE(frameInWindow(*screen.netWorthField->warningLabel).maxY(), frameInWindow(*screen.netWorthDateField->placeholderLabel).minY());
 }
 
 }

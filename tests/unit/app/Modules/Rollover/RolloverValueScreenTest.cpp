@@ -14,6 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/support/SmallPhoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,21 @@ TEST_F(RolloverValueScreenTest, aSchemeWithoutFoliosOrHoldingsLeavesEveryValueIn
     EXPECT_EQ(bare->availableAmountLabel->text(), "₹ 0.0");
     replaceText(bare->valueTextField, "1");
     EXPECT_FALSE(bare->submitButton->isEnabled());
+}
+
+// On a 320x568 phone: the caption floating over the chosen folio stands well apart from the
+// scheme's name above it, and Submit still ends on the screen.
+class SmallRolloverValueScreenTest : private test::SmallPhoneScope, public RolloverValueScreenTest { };
+
+TEST_F(SmallRolloverValueScreenTest, theFoliosCaptionStandsApartFromTheSchemesName)
+{
+    auto page = open(fundA({ folio("F1", 1000, 15.5) }));
+    ASSERT_EQ(page->view()->bounds().width(), 320);
+    chooseFolio(*page, 0);
+    ASSERT_EQ(page->folioTextField->placeholderLabel->superview(), page->folioTextField.get());
+    using test::frameInWindow;
+    EXPECT_GE(frameInWindow(*page->folioTextField->placeholderLabel).minY() - frameInWindow(*page->schemeNameLabel).maxY(), 8);
+    EXPECT_LE(frameInWindow(*page->submitButton).maxY(), 568);
 }
 
 }
