@@ -19,6 +19,13 @@ struct PhoneScreen {
     PhoneScreen& operator=(PhoneScreen const&) = delete;
 };
 
+/// The view's bounds in its window's coordinates.
+inline ui::Rect frameInWindow(ui::View const& view)
+{
+    auto origin = view.convert(view.bounds().origin, nullptr);
+    return { origin.x, origin.y, view.bounds().width(), view.bounds().height() };
+}
+
 /// Every shown view under `root` lies across the screen's width.
 inline void expectFitsAcross(ui::View& root, ui::Size screen)
 {

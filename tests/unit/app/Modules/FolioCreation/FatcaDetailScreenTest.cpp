@@ -5,7 +5,7 @@
 #include "app/CustomViews/BalckTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
-#include "tests/support/SmallPhoneScope.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST_F(FatcaDetailScreenTest, savedCodesShowTheirNamesAndAPickReplacesThem)
 
 // A 320x568 phone gets a tighter page: the caption that floats over the filled birth country
 // stands below the last answer, not on it.
-class SmallFatcaDetailScreenTest : private test::SmallPhoneScope, public FatcaDetailScreenTest { };
+class SmallFatcaDetailScreenTest : private test::PhoneScreen, public FatcaDetailScreenTest { };
 
 TEST_F(SmallFatcaDetailScreenTest, theBirthCountrysCaptionStandsBelowTheLastAnswer)
 {

@@ -6,7 +6,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Label.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
-#include "tests/support/SmallPhoneScope.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +167,7 @@ TEST_F(IncomeDetailsScreenTest, aMinorsListWithoutTheDefaultLeavesTheTaxStatusTo
 
 // On a 320x568 phone, with a net worth given: "OR" stands well apart from the caption floating
 // over the net worth, and the net worth's warning line above the caption over its date.
-class SmallIncomeDetailsScreenTest : private test::SmallPhoneScope, public IncomeDetailsScreenTest { };
+class SmallIncomeDetailsScreenTest : private test::PhoneScreen, public IncomeDetailsScreenTest { };
 
 TEST_F(SmallIncomeDetailsScreenTest, orAndTheNetWorthsWarningStandClearOfTheCaptionsBelowThem)
 {

@@ -6,7 +6,7 @@
 #include "app/Modules/LoginAndRegistration/View/CreateUserIdViewController.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SignInScreenFixture.h"
-#include "tests/support/SmallPhoneScope.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using test::frameInWindow;
 
-class UserIdFormLayoutTest : private test::SmallPhoneScope, public ::testing::Test, protected test::SignInScreenFixture {
+class UserIdFormLayoutTest : private test::PhoneScreen, public ::testing::Test, protected test::SignInScreenFixture {
 protected:
     void expectWarningsClear(UserIdFormViewController& form)
     {

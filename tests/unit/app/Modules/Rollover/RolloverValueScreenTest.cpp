@@ -14,7 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
-#include "tests/support/SmallPhoneScope.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +249,7 @@ TEST_F(RolloverValueScreenTest, aSchemeWithoutFoliosOrHoldingsLeavesEveryValueIn
 
 // On a 320x568 phone: the caption floating over the chosen folio stands well apart from the
 // scheme's name above it, and Submit still ends on the screen.
-class SmallRolloverValueScreenTest : private test::SmallPhoneScope, public RolloverValueScreenTest { };
+class SmallRolloverValueScreenTest : private test::PhoneScreen, public RolloverValueScreenTest { };
 
 TEST_F(SmallRolloverValueScreenTest, theFoliosCaptionStandsApartFromTheSchemesName)
 {
