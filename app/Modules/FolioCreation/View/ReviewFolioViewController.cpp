@@ -201,11 +201,7 @@ void ReviewFolioViewController::cancelTaped()
 
 void ReviewFolioViewController::cancel()
 {
-    // After a first sign-in the wizard lies on the sign-in stack: its root is the sign-in flow.
-    if (isFirstTimeLogin) {
-        tabView();
-        return;
-    }
+    // After a first sign-in the wizard lies on the sign-in stack: leaveFlow installs the tabs then.
     leaveFlow(*this);
 }
 
