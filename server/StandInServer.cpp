@@ -86,6 +86,8 @@ struct StandInServer::Impl {
     CertificateFiles certificate;
     mutable std::mutex fixturesMutex;
     mutable std::map<std::string, Dict> fixtures;
+    mutable std::mutex missingMutex;
+    mutable std::vector<std::string> missingMessages;
 
     bool ownsDataDir = false;
     std::unique_ptr<HttpFront> http;
@@ -401,6 +403,24 @@ std::function<Response(Request const&)> StandInServer::requireBearer(
 Dict StandInServer::fixture(std::string const& fileName) const
 {
     return impl_->loadFixture(fileName);
+}
+
+std::string StandInServer::message(std::string const& fileName, std::string_view key) const
+{
+    auto fixture = impl_->loadFixture(fileName);
+    if (auto text = dict::string(dict::object(fixture, "messages"), key))
+        return *text;
+    if (auto text = dict::string(fixture, key))
+        return *text;
+    std::lock_guard lock(impl_->missingMutex);
+    impl_->missingMessages.push_back(fileName + ": " + std::string(key));
+    return missingMessageText;
+}
+
+std::vector<std::string> StandInServer::missingMessages() const
+{
+    std::lock_guard lock(impl_->missingMutex);
+    return impl_->missingMessages;
 }
 
 std::optional<std::string> StandInServer::fixtureBytes(std::string const& fileName) const

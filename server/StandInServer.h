@@ -8,8 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace server {
+
+/// What a route answers for a message its fixture lacks.
+inline constexpr char const* missingMessageText = "Something went wrong. Please try again.";
 
 class Control;
 class FolioDraftStore;
@@ -97,6 +102,13 @@ public:
     /// The bytes of a fixture file (a picture, say), `fileName` relative to the fixtures folder
     /// and never leaving it; nothing when absent or unreadable.
     std::optional<std::string> fixtureBytes(std::string const& fileName) const;
+
+    /// The text a route answers under `key`: the fixture file's "messages" member of that name,
+    /// else its top-level one. A key with no text is a fault of the fixtures: it is noted
+    /// (`missingMessages`) and answered with `missingMessageText`, never with the key itself.
+    std::string message(std::string const& fileName, std::string_view key) const;
+    /// "file.json: key" for each key asked of `message` that had no text, in the order asked.
+    std::vector<std::string> missingMessages() const;
 
 private:
     struct Impl;

@@ -11,6 +11,20 @@ std::string upperCased(std::string text)
     return text;
 }
 
+std::string profileName(Dict const& profile)
+{
+    std::string name;
+    for (auto const* key : { "firstName", "lastName" }) {
+        auto part = dict::string(profile, key).value_or("");
+        auto first = part.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        part = part.substr(first, part.find_last_not_of(' ') - first + 1);
+        name += name.empty() ? part : " " + part;
+    }
+    return name;
+}
+
 void UserStore::seed(Dict const& investor, Dict const& profiles)
 {
     std::lock_guard lock(mutex_);

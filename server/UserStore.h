@@ -50,6 +50,9 @@ private:
     std::vector<User> users_;
 };
 
+/// The profile's first and last name, trimmed, as headers and folio lists name the investor.
+std::string profileName(Dict const& profile);
+
 /// The text in upper case (PANs compare so).
 std::string upperCased(std::string text);
 

@@ -30,20 +30,20 @@ public:
 
     std::string message(char const* key) const
     {
-        return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
+        return server_.message("dividendRollover.json", key);
     }
 
-    bool isDemoInvestor(std::string const& userId) const { return dict::string(fixture(), "userId") == userId; }
+    bool owns(std::string const& userId, std::string const& folio) const { return ownsFolio(server_, userId, folio); }
 
-    /// The folio's schemes with their names and current options, or nothing for an unknown folio.
-    std::optional<Dict> schemesOf(std::string const& folio) const
+    /// The dividend schemes of one of the investor's folios with their names and current options
+    /// (none in a folio the fixture lists no such scheme of, a new one), or nothing for a folio
+    /// that is not the investor's.
+    std::optional<Dict> schemesOf(std::string const& userId, std::string const& folio) const
     {
-        auto const all = dict::object(fixture(), "reinvestSchemes");
-        auto const* listed = dict::member(all, folio);
-        if (!listed || !listed->is_array())
+        if (!owns(userId, folio))
             return std::nullopt;
         auto schemes = Dict::array();
-        for (auto const& entry : *listed) {
+        for (auto const& entry : dict::array(dict::object(fixture(), "reinvestSchemes"), folio)) {
             auto code = dict::string(entry, "schemeCode").value_or("");
             auto changed = options_.find(folio + "|" + code);
             schemes.push_back(Dict { { "schemeName", schemeName(code) }, { "schemeCode", code },
@@ -151,13 +151,16 @@ void addDividendRolloverRoutes(StandInServer& server)
 
     // The app sends one empty pair ("?="); any query is accepted.
     server.router().add("GET", paths.data("/folio/reinvest/folio/list"),
-        server.requireBearer([state](Request const&, std::string const& userId) {
-            if (!state->isDemoInvestor(userId))
-                return failure(state->message("noFolios"));
+        server.requireBearer([state, &server](Request const&, std::string const& userId) {
+            // The investor's folios that hold a dividend scheme.
             auto folios = Dict::array();
-            auto const listed = dict::object(state->fixture(), "reinvestSchemes");
-            for (auto const& entry : listed.items())
-                folios.push_back(entry.key());
+            for (auto const& folio : investorFolios(server, userId)) {
+                auto number = dict::string(folio, "folioNumber").value_or("");
+                if (auto schemes = state->schemesOf(userId, number); schemes && !schemes->empty())
+                    folios.push_back(number);
+            }
+            if (folios.empty())
+                return failure(state->message("noFolios"));
             return success(Dict { { "folioMap", folios } }, state->message("folioList"));
         }));
 
@@ -165,7 +168,7 @@ void addDividendRolloverRoutes(StandInServer& server)
     // whole data root that serves only that shape. The GET's JSON body ({"": ""}) is ignored.
     auto schemes = server.requireBearer([state](Request const& request, std::string const& userId) {
         auto folio = net::percentDecode(request.pathRemainder.substr(0, request.pathRemainder.size() - std::string("/scheme/reinvest").size()));
-        auto list = state->isDemoInvestor(userId) ? state->schemesOf(folio) : std::nullopt;
+        auto list = state->schemesOf(userId, folio);
         if (!list)
             return failure(state->message("unknownFolio"));
         return success(Dict { { "reinvestSchemeDTOs", *list } }, state->message("schemeList"));
@@ -182,7 +185,7 @@ void addDividendRolloverRoutes(StandInServer& server)
             auto folio = request.param("folioNo").value_or("");
             auto code = request.param("schemeCode").value_or("");
             auto option = request.param("reInvestOpt").value_or("");
-            auto list = state->isDemoInvestor(userId) ? state->schemesOf(folio) : std::nullopt;
+            auto list = state->schemesOf(userId, folio);
             if (!list)
                 return failure(state->message("unknownFolio"));
             if (option != "Y" && option != "N")
@@ -197,29 +200,38 @@ void addDividendRolloverRoutes(StandInServer& server)
             if (dict::string(*found, "reinvest") == option)
                 return failure(state->message("sameOption"));
             state->setOption(folio, code, option);
-            return success(Dict { { "reinvestSchemeDTOs", *state->schemesOf(folio) } }, state->message("reinvestDone"));
+            return success(Dict { { "reinvestSchemeDTOs", state->schemesOf(userId, folio).value_or(Dict::array()) } }, state->message("reinvestDone"));
         }));
 
     server.router().add("GET", paths.data("/rollover/applicable"),
         server.requireBearer([state](Request const&, std::string const& userId) {
-            auto const fixture = state->fixture();
-            auto const* schemes = dict::member(fixture, "rolloverSchemes");
-            bool const known = state->isDemoInvestor(userId) && schemes;
-            return success(Dict { { "schemes", known ? *schemes : Dict::array() } }, state->message("rolloverSchemes"));
+            // Each plan with the investor's folios that hold it; a plan none of them holds is left out.
+            auto schemes = Dict::array();
+            for (auto scheme : dict::array(state->fixture(), "rolloverSchemes")) {
+                auto held = Dict::array();
+                for (auto const& folio : dict::array(scheme, "folioDetails"))
+                    if (state->owns(userId, dict::string(folio, "folioNumber").value_or("")))
+                        held.push_back(folio);
+                if (held.empty())
+                    continue;
+                scheme["folioDetails"] = std::move(held);
+                schemes.push_back(std::move(scheme));
+            }
+            return success(Dict { { "schemes", schemes } }, state->message("rolloverSchemes"));
         }));
 
     server.router().add("POST", paths.data("/rollover/get/all"),
         server.requireBearer([state](Request const& request, std::string const& userId) {
             auto folio = request.param("folioNo").value_or("");
-            if (!state->isDemoInvestor(userId))
+            if (!state->owns(userId, folio))
                 return success(Dict { { "cancelled", Dict::array() }, { "registered", Dict::array() } }, state->message("rolloverHistory"));
             return success(state->history(folio), state->message("rolloverHistory"));
         }));
 
     server.router().add("POST", paths.data("/rollover/create"),
         server.requireBearer(approvedOnce(server, "/rollover/create", [state](Request const& request, std::string const& userId) {
-            if (!state->isDemoInvestor(userId))
-                return failure(state->message("rolloverUnknownScheme"));
+            if (!state->owns(userId, dict::string(request.params, "folioNumber").value_or("")))
+                return failure(state->message("rolloverUnknownFolio"));
             return createRollover(*state, request.params.is_object() ? request.params : Dict::object());
         })));
 }

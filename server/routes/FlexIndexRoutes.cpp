@@ -22,18 +22,6 @@ Dict flexIndex(StandInServer const& server)
     return server.fixture("flexIndex.json");
 }
 
-bool ownsDemoFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return false;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return true;
-    }
-    return false;
-}
-
 /// The limits of a source scheme in a folio; empty when it has none.
 Dict limits(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
 {
@@ -60,14 +48,14 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
     auto folio = dict::string(body, "folioNumber").value_or("");
     auto rules = limits(server, folio, dict::string(body, "sourceScheme").value_or(""));
     if (rules.empty())
-        return fixtureMessage(flexIndex(server), "noLimits");
+        return server.message("flexIndex.json", "noLimits");
     if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
-        return fixtureMessage(flexIndex(server), "unknownTarget");
+        return server.message("flexIndex.json", "unknownTarget");
     double amount = dict::number(body, "amountForRegistration").value_or(0);
     double minimum = std::stod(dict::string(rules, "minAmount").value_or("0"));
     double multiple = std::stod(dict::string(rules, "multiples").value_or("1"));
     if (amount < minimum || (multiple >= 1 && std::fmod(std::trunc(amount), std::trunc(multiple)) != 0))
-        return fixtureMessage(flexIndex(server), "belowMinimum");
+        return server.message("flexIndex.json", "belowMinimum");
     auto mode = dict::string(body, "investmentMode").value_or("");
     auto details = dict::object(body, "switchExecutionDetails");
     double shares = 0;
@@ -75,11 +63,11 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
              "fourthSwitchExecutionEntry" }) {
         auto entry = dict::object(details, key);
         if (!dict::number(entry, "sensexLevelForSwitch"))
-            return fixtureMessage(flexIndex(server), "incomplete");
+            return server.message("flexIndex.json", "incomplete");
         shares += std::round(dict::number(entry, "switchPercentage").value_or(0) * 100);
     }
     if ((mode != "F" && mode != "V") || (mode == "V" && shares != 10000))
-        return fixtureMessage(flexIndex(server), "incomplete");
+        return server.message("flexIndex.json", "incomplete");
     return std::nullopt;
 }
 
@@ -92,37 +80,37 @@ void addFlexIndexRoutes(StandInServer& server)
     router.add("POST", paths.data("/validation/flexIndex"),
         server.requireBearer([&server](Request const& request, std::string const& userId) {
             auto folio = request.param("folioNo").value_or("");
-            if (!ownsDemoFolio(server, userId, folio))
-                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
+            if (!ownsFolio(server, userId, folio))
+                return failure(server.message("flexIndex.json", "unknownFolio"));
             auto rules = limits(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
-                return failure(fixtureMessage(flexIndex(server), "noLimits"));
-            return success(rules, fixtureMessage(flexIndex(server), "success"));
+                return failure(server.message("flexIndex.json", "noLimits"));
+            return success(rules, server.message("flexIndex.json", "success"));
         }));
     router.add("POST", paths.data("/transaction/flex-index/save"),
         server.requireBearer(savedOnce(server, "/transaction/flex-index/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             auto const& body = request.params;
-            if (auto folio = dict::string(body, "folioNumber"); folio && !ownsDemoFolio(server, userId, *folio))
-                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
+            if (auto folio = dict::string(body, "folioNumber"); folio && !ownsFolio(server, userId, *folio))
+                return failure(server.message("flexIndex.json", "unknownFolio"));
             if (alreadySubmitted(server, userId, body))
                 return failure(alreadySubmittedMessage);
             auto id = keep(body);
             if (!id)
-                return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(flexIndex(server), "saved"));
+                return failure(server.message("flexIndex.json", "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("flexIndex.json", "saved"));
         })));
     router.add("POST", paths.data("/transaction/flex-index/registration"),
         server.requireBearer(approvedOnce(server, "/transaction/flex-index/registration", [&server](Request const& request, std::string const& userId) {
             auto const& body = request.params;
-            if (!ownsDemoFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-                return failure(fixtureMessage(flexIndex(server), "unknownFolio"));
+            if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+                return failure(server.message("flexIndex.json", "unknownFolio"));
             if (auto refused = refusal(server, body))
                 return failure(*refused);
             auto id = server.transactions().keep(userId, body);
             if (!id)
-                return failure(fixtureMessage(flexIndex(server), "unknownTransaction"));
+                return failure(server.message("flexIndex.json", "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, fixtureMessage(flexIndex(server), "registered"));
+            return success(Dict { { "data", *id } }, server.message("flexIndex.json", "registered"));
         })));
 }
 

@@ -40,7 +40,7 @@ struct FolioState {
     }
 
     Dict fixture() const { return server.fixture("folio.json"); }
-    std::string message(char const* key) const { return dict::string(fixture(), key).value_or(key); }
+    std::string message(char const* key) const { return server.message("folio.json", key); }
 
     // A reference list of the fixture, sent under the key the app reads.
     Response list(char const* key) const
@@ -103,17 +103,7 @@ struct FolioState {
     std::string investorName(std::string const& userId) const
     {
         auto user = server.users().find(userId);
-        auto profile = user ? user->profile : Dict::object();
-        std::string name;
-        for (auto const* key : { "firstName", "lastName" }) {
-            auto part = dict::string(profile, key).value_or("");
-            auto first = part.find_first_not_of(' ');
-            if (first == std::string::npos)
-                continue;
-            part = part.substr(first, part.find_last_not_of(' ') - first + 1);
-            name += name.empty() ? part : " " + part;
-        }
-        return name;
+        return profileName(user ? user->profile : Dict::object());
     }
 
     StandInServer& server;

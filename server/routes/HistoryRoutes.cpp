@@ -28,7 +28,7 @@ namespace {
 
 std::string historyMessage(StandInServer const& server, char const* key)
 {
-    return fixtureMessage(server.fixture("history.json"), key);
+    return server.message("history.json", key);
 }
 
 // The fixture's history, kept in the store as approved transactions. Its dates are days before
@@ -138,12 +138,6 @@ Dict historySummary(StandInServer const& server, StoredTransaction const& record
     return entry;
 }
 
-bool ownsHistoryFolio(StandInServer& server, std::string const& userId, std::string const& folio)
-{
-    auto list = server.transactions().approved(userId);
-    return std::ranges::any_of(list, [&](StoredTransaction const& record) { return dict::string(described(server, record), "folioNumber") == folio; });
-}
-
 }
 
 Dict transactionSnapshot(StandInServer& server, std::string const& userId)
@@ -168,7 +162,7 @@ Response mailStatement(StandInServer& server, Request const& request, std::strin
     if (dict::string(dict::object(request.params, "commonReportCO"), "docDestination") != "email")
         return failure(historyMessage(server, "incomplete"));
     auto folio = dict::string(request.params, "folioNumber").value_or("");
-    if ((folioRequired || !folio.empty()) && !ownsHistoryFolio(server, userId, folio))
+    if ((folioRequired || !folio.empty()) && !ownsFolio(server, userId, folio))
         return failure(historyMessage(server, "unknownFolio"));
     return success(Dict { { "docDestination", "email" } }, historyMessage(server, "mailed"));
 }

@@ -37,27 +37,27 @@ std::optional<std::string> instantRedemptionRefusal(StandInServer const& server,
 {
     auto folio = dict::object(dict::object(instant(server), "folios"), dict::string(body, "folioNumber").value_or(""));
     if (folio.empty())
-        return fixtureMessage(instant(server), "unknownFolio");
+        return server.message("instantRedemption.json", "unknownFolio");
     Dict scheme = Dict::object();
     for (auto const& entry : dict::array(folio, "schemeList")) {
         if (dict::string(entry, "schemeCode") == dict::string(body, "schemeCode"))
             scheme = entry;
     }
     if (scheme.empty())
-        return fixtureMessage(instant(server), "notEligible");
+        return server.message("instantRedemption.json", "notEligible");
     double amount = dict::number(body, "amount").value_or(0);
     if (amount < 5000)
-        return fixtureMessage(instant(server), "minimum");
+        return server.message("instantRedemption.json", "minimum");
     if (amount > std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr))
-        return fixtureMessage(instant(server), "maximum");
+        return server.message("instantRedemption.json", "maximum");
     if (amount > freeHoldingValue(server, userId, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or("")))
-        return fixtureMessage(instant(server), "holding");
+        return server.message("instantRedemption.json", "holding");
     auto payoutId = dict::string(body, "payoutId");
     for (auto const& bank : dict::array(folio, "bankList")) {
         if (payoutId && dict::string(bank, "payoutId") == payoutId && dict::string(bank, "bankEligible") != "N")
             return std::nullopt;
     }
-    return fixtureMessage(instant(server), "noBank");
+    return server.message("instantRedemption.json", "noBank");
 }
 
 /// A folio's schemes and banks, each scheme's maximum no more than the investor's holding of it
@@ -91,7 +91,7 @@ void addInstantRedemptionRoutes(StandInServer& server)
             auto list = Dict::array();
             for (auto const& folio : folios)
                 list.push_back(folio);
-            return success(Dict { { "folioList", list } }, fixtureMessage(instant(server), "success"));
+            return success(Dict { { "folioList", list } }, server.message("instantRedemption.json", "success"));
         }));
     // Exact paths, so they win over the lookups' "/scheme/*" for these folios.
     auto const folios = dict::object(instant(server), "folios");
@@ -99,14 +99,14 @@ void addInstantRedemptionRoutes(StandInServer& server)
         router.add("GET", paths.data("/scheme/" + folioNumber + "/instantRedemption"),
             server.requireBearer([&server, folioNumber, lists](Request const&, std::string const& userId) {
                 if (!isInvestor(server, userId))
-                    return failure(fixtureMessage(instant(server), "unknownFolio"));
-                return success(schemesAndBanks(server, userId, folioNumber, lists), fixtureMessage(instant(server), "success"));
+                    return failure(server.message("instantRedemption.json", "unknownFolio"));
+                return success(schemesAndBanks(server, userId, folioNumber, lists), server.message("instantRedemption.json", "success"));
             }));
     }
     router.add("POST", paths.data("/transaction/instant/redemption/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/instant/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (!isInvestor(server, userId))
-                return failure(fixtureMessage(instant(server), "unknownFolio"));
+                return failure(server.message("instantRedemption.json", "unknownFolio"));
             if (auto refused = instantRedemptionRefusal(server, userId, request.params))
                 return failure(*refused);
             std::optional<std::string> id;
@@ -115,9 +115,9 @@ void addInstantRedemptionRoutes(StandInServer& server)
             else
                 id = server.transactions().save(userId, request.params);
             if (!id)
-                return failure(fixtureMessage(instant(server), "unknownTransaction"));
+                return failure(server.message("instantRedemption.json", "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "transactionId", *id } }, fixtureMessage(instant(server), "approved"));
+            return success(Dict { { "transactionId", *id } }, server.message("instantRedemption.json", "approved"));
         })));
 }
 

@@ -18,18 +18,6 @@ Dict planScheme(StandInServer const& server, std::string const& schemeCode)
     return Dict::object();
 }
 
-bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
-{
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return false;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return true;
-    }
-    return false;
-}
-
 Response planLimits(StandInServer const& server, Request const& request, PlanMessages const& messages, bool (*open)(Dict const& scheme))
 {
     auto code = request.param("schemeCode").value_or("");
@@ -48,14 +36,14 @@ Response planLimits(StandInServer const& server, Request const& request, PlanMes
 
 std::string PlanMessages::text(StandInServer const& server, char const* key) const
 {
-    return fixtureMessage(server.fixture(fixture), key);
+    return server.message(fixture, key);
 }
 
 Response savePlan(StandInServer& server, Request const& request, std::string const& userId, PlanMessages const& messages,
     SaveKeeper const& keep)
 {
     auto folio = dict::string(request.params, "folioNumber");
-    if (folio && !ownsPlanFolio(server, userId, *folio))
+    if (folio && !ownsFolio(server, userId, *folio))
         return failure(messages.text(server, "unknownFolio"));
     if (alreadySubmitted(server, userId, request.params))
         return failure(alreadySubmittedMessage);
@@ -69,7 +57,7 @@ Response approvePlan(StandInServer& server, Request const& request, std::string 
     char const* sourceKey, char const* targetKey)
 {
     auto const& body = request.params;
-    if (!ownsPlanFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+    if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
         return failure(messages.text(server, "unknownFolio"));
     if (planScheme(server, dict::string(body, sourceKey).value_or("")).empty())
         return failure(messages.text(server, "noSource"));

@@ -16,8 +16,6 @@ struct Response;
 
 /// The investor fixture's scheme of that code; an empty object when there is none.
 Dict planScheme(StandInServer const& server, std::string const& schemeCode);
-/// Whether the folio is one of the user's in the investor fixture.
-bool ownsPlanFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
 struct PlanMessages;
 

@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,7 @@ public:
         return records;
     }
 
-    std::string message(char const* key) const { return dict::string(server_.fixture("portfolio.json"), key).value_or(key); }
+    std::string message(char const* key) const { return server_.message("portfolio.json", key); }
 
 private:
     static Dict find(std::vector<Dict> const& records, char const* key, std::string const& value)
@@ -140,14 +141,14 @@ void addPortfolioRoutes(StandInServer& server)
     auto holdings = std::make_shared<Holdings>(server);
 
     // The app sends one empty pair ("?="); any query is accepted.
+    // An investor without a folio gets no list, which the app shows as "No Folios found".
     server.router().add("GET", paths.data("/folio/list"), server.requireBearer([holdings, &server](Request const&, std::string const& userId) {
-        auto investor = server.fixture("investor.json");
-        if (dict::string(investor, "userId") != userId)
-            return failure(holdings->message("noFolios"));
         auto folios = Dict::array();
-        for (auto const& folio : dict::array(investor, "folios"))
+        for (auto const& folio : investorFolios(server, userId))
             if (auto number = dict::string(folio, "folioNumber"))
                 folios.push_back(*number);
+        if (folios.empty())
+            return success(Dict::object(), holdings->message("noFolios"));
         return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
     }));
 

@@ -15,7 +15,7 @@ namespace {
 
 std::string profileMessage(StandInServer const& server, char const* key)
 {
-    return dict::string(server.fixture("profiles.json"), key).value_or(key);
+    return server.message("profiles.json", key);
 }
 
 }

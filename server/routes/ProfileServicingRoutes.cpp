@@ -57,7 +57,7 @@ struct State {
     Dict fixture() const { return server.fixture("profileServicing.json"); }
     std::string message(char const* key) const
     {
-        return dict::string(dict::object(fixture(), "messages"), key).value_or(key);
+        return server.message("profileServicing.json", key);
     }
 
     // On the host the app asked for ("localhost:8443"), so that the app sends its token with the

@@ -42,9 +42,9 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     auto folio = request.param("folioNo").value_or("");
     auto found = investorScheme(server, code);
     if (found.empty())
-        return failure(fixtureMessage(purchase(server), "unknownScheme"));
+        return failure(server.message("purchase.json", "unknownScheme"));
     if (!folio.empty() && !ownsFolio(server, userId, folio))
-        return failure(fixtureMessage(purchase(server), "unknownFolio"));
+        return failure(server.message("purchase.json", "unknownFolio"));
     Dict rules = dict::object(purchase(server), "purchaseRules");
     bool growth = !code.empty() && code.back() == 'G';
     rules["addlPurchase"] = holds(server, folio, code);
@@ -66,24 +66,24 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(fixtureMessage(purchase(server), "unknownFolio"));
+        return failure(server.message("purchase.json", "unknownFolio"));
     if (investorScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
-        return failure(fixtureMessage(purchase(server), "unknownScheme"));
+        return failure(server.message("purchase.json", "unknownScheme"));
     auto payment = dict::object(body, "paymentInfo");
     auto mode = dict::string(payment, "paymentMode").value_or("");
     if (mode.empty())
-        return failure(fixtureMessage(purchase(server), "noPaymentMode"));
+        return failure(server.message("purchase.json", "noPaymentMode"));
     if (mode == "WEB" && dict::string(payment, "bankCode").value_or("").empty())
-        return failure(fixtureMessage(purchase(server), "noBank"));
+        return failure(server.message("purchase.json", "noBank"));
     if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && dict::string(body, "accountNumber").value_or("").empty())
-        return failure(fixtureMessage(purchase(server), "noAccount"));
+        return failure(server.message("purchase.json", "noAccount"));
     if (mode == "OTM") {
         auto payoutId = dict::string(payment, "payoutId").value_or("");
         bool known = false;
         for (auto const& mandate : dict::array(dict::object(purchase(server), "mandates"), dict::string(body, "folioNumber").value_or("")))
             known = known || (!payoutId.empty() && dict::string(mandate, "payoutId") == payoutId);
         if (!known)
-            return failure(fixtureMessage(purchase(server), "noMandate"));
+            return failure(server.message("purchase.json", "noMandate"));
     }
     auto& store = server.transactions();
     auto const known = dict::string(body, "id");
@@ -92,7 +92,7 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
     // purchase is recorded again with the new payment's details.
     auto id = saved && saved->approved ? (store.reapprove(userId, *known, body) ? known : std::nullopt) : store.keep(userId, body);
     if (!id)
-        return failure(fixtureMessage(purchase(server), "unknownTransaction"));
+        return failure(server.message("purchase.json", "unknownTransaction"));
     store.approve(userId, *id);
     Dict data { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true },
         { "transactionInitiateDate", "12-Dec-2026" } };
@@ -104,7 +104,7 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
         else
             data["data"] = "ref=" + *id + "&amt=" + amountText(body) + "&sig=zorv+demo%";
     }
-    return success(data, fixtureMessage(purchase(server), "approved"));
+    return success(data, server.message("purchase.json", "approved"));
 }
 
 /// The same purchase as the approved one, with another payment, where the approved payment is
@@ -174,13 +174,13 @@ void addPurchaseRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/purchase/save"),
         server.requireBearer(savedOnce(server, "/transaction/purchase/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-                return failure(fixtureMessage(purchase(server), "unknownFolio"));
+                return failure(server.message("purchase.json", "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
             auto id = keep(request.params);
             if (!id)
-                return failure(fixtureMessage(purchase(server), "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(purchase(server), "saved"));
+                return failure(server.message("purchase.json", "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("purchase.json", "saved"));
         })));
     router.add("POST", paths.data("/transaction/purchase/approve"),
         server.requireBearer(approvedOnce(
@@ -202,17 +202,17 @@ void addPurchaseRoutes(StandInServer& server)
     }));
     router.add("POST", paths.data("/bank/account"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-            return failure(fixtureMessage(purchase(server), "unknownFolio"));
+            return failure(server.message("purchase.json", "unknownFolio"));
         auto accounts = dict::object(purchase(server), "tpvAccounts");
         auto const* list = dict::member(accounts, request.param("bankCode").value_or(""));
         if (!list)
-            return failure(fixtureMessage(purchase(server), "noAccounts"));
+            return failure(server.message("purchase.json", "noAccounts"));
         return success(Dict { { "accountNumbers", *list } });
     }));
     router.add("POST", paths.data("/folio/otm"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto folio = request.param("folioNo").value_or("");
         if (!ownsFolio(server, userId, folio))
-            return failure(fixtureMessage(purchase(server), "unknownFolio"));
+            return failure(server.message("purchase.json", "unknownFolio"));
         auto all = dict::object(purchase(server), "mandates");
         auto const* mandates = dict::member(all, folio);
         return bankList(mandates ? *mandates : Dict::array());
@@ -220,7 +220,7 @@ void addPurchaseRoutes(StandInServer& server)
     router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto name = dict::string(dict::object(purchase(server), "virtualAddresses"), request.param("virtualAddress").value_or(""));
         if (!name)
-            return success(Dict { { "valid", false } }, fixtureMessage(purchase(server), "unknownAddress"));
+            return success(Dict { { "valid", false } }, server.message("purchase.json", "unknownAddress"));
         return success(Dict { { "valid", true }, { "name", *name } });
     }));
 

@@ -67,7 +67,7 @@ public:
     {
     }
 
-    std::string message(char const* key) const { return dict::string(server_.fixture("recovery.json"), key).value_or(key); }
+    std::string message(char const* key) const { return server_.message("recovery.json", key); }
     bool otpMatches(Request const& request, char const* key) const
     {
         return request.param(key).value_or("") == server_.control().demoOtp();

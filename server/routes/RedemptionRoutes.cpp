@@ -25,10 +25,10 @@ Response limits(StandInServer const& server, Request const& request)
 {
     auto found = investorScheme(server, request.param("schemeCode").value_or(""));
     if (found.empty())
-        return failure(fixtureMessage(redemption(server), "unknownScheme"));
+        return failure(server.message("redemption.json", "unknownScheme"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto record = dict::object(dict::object(redemption(server), "limitsByType"), type);
-    return success(record, fixtureMessage(redemption(server), "limits"));
+    return success(record, server.message("redemption.json", "limits"));
 }
 
 /// What the approval refuses: an unknown folio, a scheme the folio does not hold, no value, or
@@ -37,20 +37,20 @@ std::optional<std::string> redemptionRefusal(StandInServer const& server, std::s
 {
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
     if (held.empty())
-        return fixtureMessage(redemption(server), "unknownFolio");
+        return server.message("redemption.json", "unknownFolio");
     bool holds = false;
     for (auto const& holding : dict::array(held, "holdings"))
         holds = holds || dict::string(holding, "schemeCode") == dict::string(body, "schemeCode");
     if (!holds)
-        return fixtureMessage(redemption(server), "notHeld");
+        return server.message("redemption.json", "notHeld");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
-        return fixtureMessage(redemption(server), "noValue");
+        return server.message("redemption.json", "noValue");
     auto payoutId = dict::string(body, "payoutId");
     bool knownBank = false;
     for (auto const& bank : dict::array(held, "banks"))
         knownBank = knownBank || (payoutId && dict::string(bank, "payoutId") == payoutId);
     if (!knownBank)
-        return fixtureMessage(redemption(server), "noBank");
+        return server.message("redemption.json", "noBank");
     return std::nullopt;
 }
 
@@ -65,13 +65,13 @@ void addRedemptionRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/redemption/save"),
         server.requireBearer(savedOnce(server, "/transaction/redemption/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
-                return failure(fixtureMessage(redemption(server), "unknownFolio"));
+                return failure(server.message("redemption.json", "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
             auto id = keep(request.params);
             if (!id)
-                return failure(fixtureMessage(redemption(server), "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(redemption(server), "saved"));
+                return failure(server.message("redemption.json", "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("redemption.json", "saved"));
         })));
     router.add("POST", paths.data("/transaction/redemption/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/redemption/approve", [&server](Request const& request, std::string const& userId) {
@@ -79,9 +79,9 @@ void addRedemptionRoutes(StandInServer& server)
                 return failure(*refused);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(fixtureMessage(redemption(server), "unknownTransaction"));
+                return failure(server.message("redemption.json", "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, fixtureMessage(redemption(server), "approved"));
+            return success(Dict { { "data", *id } }, server.message("redemption.json", "approved"));
         })));
 }
 

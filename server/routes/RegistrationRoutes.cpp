@@ -87,7 +87,7 @@ public:
     }
 
     Dict fixture() const { return server_.fixture("registration.json"); }
-    std::string message(char const* key) const { return dict::string(fixture(), key).value_or(key); }
+    std::string message(char const* key) const { return server_.message("registration.json", key); }
 
     std::string open(Registration registration)
     {

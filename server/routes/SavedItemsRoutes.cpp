@@ -32,7 +32,7 @@ struct SavedItemsState {
     }
 
     Dict fixture() const { return server.fixture("savedItems.json"); }
-    std::string message(char const* key) const { return dict::string(fixture(), key).value_or(key); }
+    std::string message(char const* key) const { return server.message("savedItems.json", key); }
     bool owns(std::string const& userId) const { return dict::string(fixture(), "userId") == userId; }
 
     // The fixture's entries of `key` the investor has not deleted, found by `idKey`.
@@ -181,9 +181,11 @@ void addSavedItemsRoutes(StandInServer& server)
     }));
     // A folio's unclaimed payouts, of one scheme or of all ("ALL").
     router.add("POST", paths.data("/folio/unclaimed/info"), server.requireBearer([state](Request const& request, std::string const& userId) {
-        if (!state->owns(userId))
+        auto folioNumber = request.param("folioNumber").value_or("");
+        if (!ownsFolio(state->server, userId, folioNumber))
             return failure(state->message("unknownFolio"));
-        auto folio = dict::object(dict::object(state->fixture(), "unclaimed"), request.param("folioNumber").value_or(""));
+        // A folio the fixture names no payouts of (a new one) has none: empty lists.
+        auto folio = dict::object(dict::object(state->fixture(), "unclaimed"), folioNumber);
         auto scheme = request.param("schemeCode").value_or("ALL");
         Dict data = Dict::object();
         for (auto const* key : { "unClaimedDividends", "unClaimedRedemptions" }) {

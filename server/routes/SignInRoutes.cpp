@@ -53,7 +53,7 @@ public:
     {
     }
 
-    std::string message(char const* key) const { return dict::string(server_.fixture("signin.json"), key).value_or(key); }
+    std::string message(char const* key) const { return server_.message("signin.json", key); }
 
     /// A user who may sign in: known, with a password, and not locked.
     std::optional<User> investor(std::string const& userId) const

@@ -41,7 +41,7 @@ Response schemeRules(StandInServer const& server, Request const& request)
     auto code = request.param("schemeCode").value_or("");
     auto found = sipScheme(server, code);
     if (found.empty())
-        return failure(fixtureMessage(sip(server), "unknownScheme"));
+        return failure(server.message("sip.json", "unknownScheme"));
     auto fixture = sip(server);
     Dict rules = dict::object(fixture, "sipRules");
     bool growth = code.back() == 'G';
@@ -59,24 +59,24 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(fixtureMessage(sip(server), "unknownFolio"));
+        return failure(server.message("sip.json", "unknownFolio"));
     if (sipScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
-        return failure(fixtureMessage(sip(server), "unknownScheme"));
+        return failure(server.message("sip.json", "unknownScheme"));
     if (dict::number(body, "installmentAmount").value_or(0) <= 0)
-        return failure(fixtureMessage(sip(server), "noAmount"));
+        return failure(server.message("sip.json", "noAmount"));
     if (!dict::string(body, "sipDate") || !dict::string(body, "toDate"))
-        return failure(fixtureMessage(sip(server), "noDates"));
+        return failure(server.message("sip.json", "noDates"));
     auto mode = dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption").value_or("");
     if (mode != "OTM" && mode != "EC")
-        return failure(fixtureMessage(sip(server), "noMandate"));
+        return failure(server.message("sip.json", "noMandate"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
-        return failure(fixtureMessage(sip(server), "unknownTransaction"));
+        return failure(server.message("sip.json", "unknownTransaction"));
     server.transactions().approve(userId, *id);
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "srnNo", "SRN" + id->substr(1) + "0042" },
                        { "trnxActionFlag", true }, { "transactionInitiateDate", dateText(today) } },
-        fixtureMessage(sip(server), "approved"));
+        server.message("sip.json", "approved"));
 }
 
 /// The top-up of a running SIP: the investor's folio, a plan amount, a yearly or half-yearly
@@ -85,26 +85,26 @@ Response approveTopUp(StandInServer& server, Request const& request, std::string
 {
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
-        return failure(fixtureMessage(sip(server), "unknownFolio"));
+        return failure(server.message("sip.json", "unknownFolio"));
     if (dict::string(body, "transactionId").value_or("").empty())
-        return failure(fixtureMessage(sip(server), "unknownTransaction"));
+        return failure(server.message("sip.json", "unknownTransaction"));
     auto step = dict::string(body, "topupFrequency").value_or("");
     if (step != "Y" && step != "H")
-        return failure(fixtureMessage(sip(server), "noTopUp"));
+        return failure(server.message("sip.json", "noTopUp"));
     if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")
-        return failure(fixtureMessage(sip(server), "noMandate"));
+        return failure(server.message("sip.json", "noMandate"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
-        return failure(fixtureMessage(sip(server), "unknownTransaction"));
+        return failure(server.message("sip.json", "unknownTransaction"));
     server.transactions().approve(userId, *id);
-    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "toppedUp"));
+    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "trnxActionFlag", true } }, server.message("sip.json", "toppedUp"));
 }
 
 /// Weekends and the fixture's holidays of the next 120 days, and today.
 Response nonBusinessDates(StandInServer const& server, Request const& request)
 {
     if (request.queryItem("schemeCode").value_or("").empty())
-        return failure(fixtureMessage(sip(server), "noSchemeCode"));
+        return failure(server.message("sip.json", "noSchemeCode"));
     auto fixture = sip(server);
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     auto dates = Dict::array();
@@ -132,13 +132,13 @@ void addSipRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/sip/save"),
         server.requireBearer(savedOnce(server, "/transaction/sip/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
-                return failure(fixtureMessage(sip(server), "unknownFolio"));
+                return failure(server.message("sip.json", "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
             auto id = keep(request.params);
             if (!id)
-                return failure(fixtureMessage(sip(server), "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(sip(server), "saved"));
+                return failure(server.message("sip.json", "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("sip.json", "saved"));
         })));
     router.add("POST", paths.data("/transaction/sip/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/sip/approve",

@@ -44,9 +44,9 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
     auto code = request.param("schemeCode").value_or("");
     auto found = investorScheme(server, code);
     if (found.empty())
-        return failure(fixtureMessage(switching(server), "unknownScheme"));
+        return failure(server.message("switch.json", "unknownScheme"));
     if (!switchEnabled(found))
-        return failure(fixtureMessage(switching(server), "notSwitchable"));
+        return failure(server.message("switch.json", "notSwitchable"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto fixture = switching(server);
     auto record = dict::object(dict::object(fixture, "limitsByType"), type);
@@ -63,7 +63,7 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
         record["dividendPayoutApplicable"] = true;
         record["dividendReinvestmentApplicable"] = !payoutOnly;
     }
-    return success(record, fixtureMessage(switching(server), "limits"));
+    return success(record, server.message("switch.json", "limits"));
 }
 
 /// What the approval refuses: an unknown folio, a source the folio does not hold, a target that
@@ -72,17 +72,17 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
 {
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
     if (held.empty())
-        return fixtureMessage(switching(server), "unknownFolio");
+        return server.message("switch.json", "unknownFolio");
     if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
-        return fixtureMessage(switching(server), "notHeld");
+        return server.message("switch.json", "notHeld");
     auto targetCode = dict::string(body, "switchInSchemeCode").value_or("");
     auto target = investorScheme(server, targetCode);
     if (target.empty() || !switchEnabled(target))
-        return fixtureMessage(switching(server), "noTarget");
+        return server.message("switch.json", "noTarget");
     if (targetCode == dict::string(body, "switchOutSchemeCode"))
-        return fixtureMessage(switching(server), "sameScheme");
+        return server.message("switch.json", "sameScheme");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
-        return fixtureMessage(switching(server), "noValue");
+        return server.message("switch.json", "noValue");
     return std::nullopt;
 }
 
@@ -97,13 +97,13 @@ void addSwitchRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/switch/save"),
         server.requireBearer(savedOnce(server, "/transaction/switch/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
             if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
-                return failure(fixtureMessage(switching(server), "unknownFolio"));
+                return failure(server.message("switch.json", "unknownFolio"));
             if (alreadySubmitted(server, userId, request.params))
                 return failure(alreadySubmittedMessage);
             auto id = keep(request.params);
             if (!id)
-                return failure(fixtureMessage(switching(server), "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, fixtureMessage(switching(server), "saved"));
+                return failure(server.message("switch.json", "unknownTransaction"));
+            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("switch.json", "saved"));
         })));
     router.add("POST", paths.data("/transaction/switch/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/switch/approve", [&server](Request const& request, std::string const& userId) {
@@ -111,9 +111,9 @@ void addSwitchRoutes(StandInServer& server)
                 return failure(*refused);
             auto id = server.transactions().keep(userId, request.params);
             if (!id)
-                return failure(fixtureMessage(switching(server), "unknownTransaction"));
+                return failure(server.message("switch.json", "unknownTransaction"));
             server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, fixtureMessage(switching(server), "approved"));
+            return success(Dict { { "data", *id } }, server.message("switch.json", "approved"));
         })));
 }
 

@@ -46,7 +46,7 @@ public:
 
     std::string message(char const* key) const
     {
-        return dict::string(server_.fixture("systematicCorner.json"), key).value_or(key);
+        return server_.message("systematicCorner.json", key);
     }
 
     /// Set by the control router, which does not run under the feature routes' lock.

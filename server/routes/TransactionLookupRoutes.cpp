@@ -8,6 +8,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <map>
 #include <string>
@@ -24,23 +25,10 @@ public:
     {
     }
 
-    /// The investor fixture's folios, for its own user only.
-    std::vector<Dict> folios(std::string const& userId) const
-    {
-        auto investor = server_.fixture("investor.json");
-        if (dict::string(investor, "userId") != userId)
-            return {};
-        return dict::array(investor, "folios");
-    }
+    /// The investor's folios: the demo investor's fixture folios and those the user store maps.
+    std::vector<Dict> folios(std::string const& userId) const { return investorFolios(server_, userId); }
 
-    Dict folio(std::string const& userId, std::string const& folioNumber) const
-    {
-        for (auto const& folio : folios(userId)) {
-            if (dict::string(folio, "folioNumber") == folioNumber)
-                return folio;
-        }
-        return Dict::object();
-    }
+    Dict folio(std::string const& userId, std::string const& folioNumber) const { return investorFolio(server_, userId, folioNumber); }
 
     /// A scheme as the lists send it, without the fixture's "enabled" list.
     static Dict listed(Dict const& scheme)
@@ -76,7 +64,7 @@ public:
 
     std::string message(char const* key) const
     {
-        return dict::string(dict::object(server_.fixture("transactions.json"), "messages"), key).value_or(key);
+        return server_.message("transactions.json", key);
     }
 
     Dict transactions() const { return server_.fixture("transactions.json"); }

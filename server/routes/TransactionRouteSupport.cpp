@@ -83,19 +83,11 @@ Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
 
 Dict investorFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return Dict::object();
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") == folioNumber)
-            return folio;
+    for (auto& folio : investorFolios(server, userId)) {
+        if (!folioNumber.empty() && dict::string(folio, "folioNumber") == folioNumber)
+            return std::move(folio);
     }
     return Dict::object();
-}
-
-std::string fixtureMessage(Dict const& fixture, char const* key)
-{
-    return dict::string(dict::object(fixture, "messages"), key).value_or(key);
 }
 
 std::chrono::sys_days today()
@@ -106,34 +98,41 @@ std::chrono::sys_days today()
 double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
     std::string const& schemeCode)
 {
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") != userId)
-        return 0;
-    for (auto const& folio : dict::array(investor, "folios")) {
-        if (dict::string(folio, "folioNumber") != folioNumber)
-            continue;
-        for (auto const& holding : dict::array(folio, "holdings")) {
-            if (dict::string(holding, "schemeCode") == schemeCode)
-                return dict::number(holding, "freeValueAmount").value_or(0);
-        }
+    for (auto const& holding : dict::array(investorFolio(server, userId, folioNumber), "holdings")) {
+        if (dict::string(holding, "schemeCode") == schemeCode)
+            return dict::number(holding, "freeValueAmount").value_or(0);
     }
     return 0;
 }
 
+std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId)
+{
+    auto user = server.users().find(userId);
+    if (!user)
+        return {};
+    std::vector<Dict> folios;
+    auto investor = server.fixture("investor.json");
+    if (dict::string(investor, "userId") == userId)
+        folios = dict::array(investor, "folios");
+    auto listed = [&folios](std::string const& number) {
+        return std::ranges::any_of(folios, [&number](Dict const& folio) { return dict::string(folio, "folioNumber") == number; });
+    };
+    if (!user->folioMap.is_object())
+        return folios;
+    auto name = profileName(user->profile);
+    for (auto const& entry : user->folioMap.items()) {
+        auto number = entry.value().is_string() ? entry.value().get<std::string>() : std::string();
+        if (number.empty() || listed(number))
+            continue;
+        folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
+            { "investorName", name }, { "holdings", Dict::array() }, { "banks", Dict::array() } });
+    }
+    return folios;
+}
+
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
-    auto investor = server.fixture("investor.json");
-    if (dict::string(investor, "userId") == userId) {
-        for (auto const& folio : dict::array(investor, "folios")) {
-            if (dict::string(folio, "folioNumber") == folioNumber)
-                return true;
-        }
-    }
-    // A folio created in the app ("/folio/createNewFolio") is mapped in the user store.
-    auto user = server.users().find(userId);
-    if (!user || folioNumber.empty() || !user->folioMap.is_object())
-        return false;
-    return std::ranges::any_of(user->folioMap.items(), [&folioNumber](auto const& entry) { return entry.value() == folioNumber; });
+    return !investorFolio(server, userId, folioNumber).empty();
 }
 
 namespace {

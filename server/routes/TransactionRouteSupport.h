@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -56,23 +57,24 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
 /// refused with `alreadySubmittedMessage`.
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body);
 
-/// Whether the investor signed in as `userId` holds the folio: one of the demo investor's, or one
-/// mapped to the user ID in the user store (such as a folio created in the app).
+/// The investor's folios as the folio lookups read them: the demo investor's fixture folios (with
+/// their holdings, banks and previous distributor), then every other folio the user store maps
+/// to the user ID (one created in the app, one checked at registration), active and without
+/// holdings or banks yet. None for an unknown user.
+std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId);
+
+/// Whether the investor signed in as `userId` holds the folio: one of `investorFolios`.
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
-/// The free value the demo investor holds in the scheme of the folio; 0 for a folio or scheme
-/// not held (or another user).
+/// The free value the investor holds in the scheme of the folio; 0 for a folio or scheme not
+/// held.
 double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
     std::string const& schemeCode);
 
 /// The demo investor's scheme of this code, or an empty object.
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode);
-/// The demo investor's folio of that number while `userId` is the demo investor's; else an empty
-/// object.
+/// The investor's folio of that number (of `investorFolios`); else an empty object.
 Dict investorFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
-
-/// The text under `key` in a route fixture's "messages"; the key itself when there is none.
-std::string fixtureMessage(Dict const& fixture, char const* key);
 
 /// The server's day (UTC).
 std::chrono::sys_days today();

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 
@@ -17,13 +18,7 @@ namespace {
 
 std::string text(StandInServer const& server, char const* key)
 {
-    return dict::string(server.fixture("reports.json"), key).value_or(key);
-}
-
-bool isMappedFolio(StandInServer const& server, std::string const& userId, std::string const& folio)
-{
-    auto folioMap = dict::object(dict::object(dict::object(server.fixture("profiles.json"), "investors"), userId), "folioMap");
-    return std::ranges::any_of(folioMap.items(), [&folio](auto const& entry) { return entry.value() == folio; });
+    return server.message("reports.json", key);
 }
 
 // The report knows the schemes the fixtures list, with their codes.
@@ -66,7 +61,7 @@ void addTransactionRoutes(StandInServer& server)
                 return mailStatement(server, request, userId, true);
             if (dict::string(dict::object(request.params, "commonReportCO"), "docDestination") != "download")
                 return errorPage(200, "The report request is incomplete.");
-            if (!isMappedFolio(server, userId, folio) || !isKnownScheme(server, scheme))
+            if (!ownsFolio(server, userId, folio) || !isKnownScheme(server, scheme))
                 return errorPage(200, "No exit load could be estimated for this folio and scheme.");
             auto report = dict::object(server.fixture("reports.json"), "exitLoad");
             auto line = [&report](char const* key) { return dict::string(report, key).value_or(""); };

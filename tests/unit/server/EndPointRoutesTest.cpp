@@ -1,14 +1,19 @@
 // Every endpoint the app calls is served by the stand-in server: the app's own table of paths
-// asked of the server's own router, as the server registers its routes when it is made.
+// asked of the server's own router, as the server registers its routes when it is made; and
+// every message those routes answer with has its words in the fixtures.
 #include "app/Modules/BaseDataController/EndPointUrl.h"
+#include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Router.h"
+#include "server/ServerSettings.h"
 #include "server/StandInServer.h"
+#include "server/TokenStore.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 using plenwick::EndPointUrl;
 
@@ -69,6 +74,55 @@ TEST(EndPointRoutes, everyEndpointTheAppCallsIsServedAndNoExceptionIs)
         EXPECT_EQ(served(server.router(), serverPath(server.paths(), endPoint)), !notCalled.contains(endPoint))
             << (notCalled.contains(endPoint) ? "now served: leaves the exceptions" : "called by the app, served by no route");
     }
+}
+
+// Each endpoint the app calls, driven as the demo investor, as a new investor without a folio
+// and with the client credential alone, with an empty body and with one naming a folio and a
+// scheme of the demo investor: every text a reply carries is worded in the fixtures, never a key
+// the server had no words for.
+TEST(EndPointRoutes, everyMessageTheRoutesAnswerWithIsWordedInTheFixtures)
+{
+    server::StandInServer server({ .https = false });
+    auto const credential = server::ServerSettings::load("").clientCredential;
+    std::vector<Dict> const bodies { Dict::object(),
+        Dict { { "folioNumber", "1029384756" }, { "folioNo", "1029384756" }, { "schemeCode", "EQ01G" }, { "id", "T1" } } };
+    std::vector<std::string> authorizations { "Basic " + credential };
+    for (auto const* userId : { "demo.investor", "new.investor" })
+        authorizations.push_back("bearer " + std::string(userId));
+    int answered = 0;
+    for (auto const& [endPoint, path] : plenwick::RawValues<EndPointUrl>::table) {
+        auto const served = serverPath(server.paths(), endPoint);
+        for (auto const& each : { served, served + "/1" }) {
+            for (auto const* method : { "GET", "POST" }) {
+                if (!server.router().contains(method, each))
+                    continue;
+                for (auto const& body : bodies) {
+                    for (auto authorization : authorizations) {
+                        // A fresh token for each request: a logout among them ends only its own.
+                        if (authorization.starts_with("bearer "))
+                            authorization = "bearer " + server.tokens().issue(authorization.substr(7)).accessToken;
+                        server::Request request { .method = method, .path = each, .headers = { { "Authorization", authorization } },
+                            .body = body.dump(), .params = body };
+                        auto response = server.router().dispatch(request);
+                        answered += response && response->status == 200;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(answered, 300) << "the routes were driven";
+    EXPECT_EQ(server.missingMessages(), std::vector<std::string> {}) << "answered with a key the fixtures have no words for";
+}
+
+// A message a fixture lacks is noted and answered in words, never with its key.
+TEST(EndPointRoutes, aMessageTheFixturesLackIsNotedAndNotAnsweredWithItsKey)
+{
+    server::StandInServer server({ .https = false });
+    EXPECT_EQ(server.message("transactions.json", "noHoldings"), "No holdings were found for this scheme in the folio.");
+    EXPECT_EQ(server.message("portfolio.json", "folioListMessage"), dict::string(server.fixture("portfolio.json"), "folioListMessage"));
+    EXPECT_TRUE(server.missingMessages().empty());
+    EXPECT_EQ(server.message("portfolio.json", "noSuchMessage"), server::missingMessageText);
+    EXPECT_EQ(server.missingMessages(), std::vector<std::string> { "portfolio.json: noSuchMessage" });
 }
 
 }

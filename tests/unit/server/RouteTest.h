@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class RouteTest : public ::testing::Test {
 protected:
@@ -23,6 +24,10 @@ protected:
         token = server.tokens().issue(demoInvestor).accessToken;
         headers = { { "Authorization", "bearer " + token } };
     }
+
+    // Every message a route answered with has its words in the fixtures: a key asked for that no
+    // fixture has is a fault of whichever test drove that route.
+    void TearDown() override { EXPECT_EQ(server.missingMessages(), std::vector<std::string> {}) << "messages missing from the fixtures"; }
 
     /// The header of a fresh token of `userId`.
     httplib::Headers bearer(std::string const& userId)
