@@ -4,7 +4,7 @@
 
 namespace server {
 
-std::string FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
+std::optional<std::string> FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
 {
     std::lock_guard lock(mutex_);
     if (!folio.is_object())
@@ -13,10 +13,15 @@ std::string FolioDraftStore::keep(std::string const& userId, Dict folio, std::st
         auto found = drafts_.find(id);
         return found != drafts_.end() && found->second.userId == userId;
     };
+    auto submitted = [&](std::string const& id) { return submitted_.contains({ userId, id }); };
     auto id = dict::string(folio, "id").value_or("");
+    if (submitted(id))
+        return std::nullopt;
     if (!mine(id) && !saveKey.empty()) {
         // A save whose answer was lost and is sent again names no id yet: its key finds the draft.
         auto& keyed = keys_[{ userId, saveKey }];
+        if (submitted(keyed))
+            return std::nullopt;
         if (!mine(keyed))
             keyed = "NF" + std::to_string(nextId_++);
         id = keyed;
@@ -26,6 +31,21 @@ std::string FolioDraftStore::keep(std::string const& userId, Dict folio, std::st
     folio["id"] = id;
     drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
     return id;
+}
+
+std::optional<std::string> FolioDraftStore::submit(std::string const& userId, std::string const& id,
+    std::function<std::string()> const& create)
+{
+    std::lock_guard lock(mutex_);
+    if (auto made = submitted_.find({ userId, id }); made != submitted_.end())
+        return made->second;
+    auto found = drafts_.find(id);
+    if (found == drafts_.end() || found->second.userId != userId)
+        return std::nullopt;
+    auto folioNumber = create();
+    drafts_.erase(found);
+    submitted_[{ userId, id }] = folioNumber;
+    return folioNumber;
 }
 
 void FolioDraftStore::seed(DraftFolio draft)

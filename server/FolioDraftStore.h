@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,16 +25,25 @@ struct DraftFolio {
     unsigned long long sequence = 0;
 };
 
-/// Issues folio ids ("NF1", "NF2"…) and keeps each investor's drafted folios; the fixtures' drafts
-/// are records here too, under their own ids. A draft belongs to the investor who saved it:
-/// another investor's id reads as unknown. Safe from any thread.
+/// Issues folio ids ("NF1", "NF2"…) and keeps each investor's drafted folios, and the folio each
+/// submitted draft became; the fixtures' drafts are records here too, under their own ids. A draft
+/// belongs to the investor who saved it: another investor's id reads as unknown. Safe from any
+/// thread.
 class FolioDraftStore {
 public:
     /// A save: a body whose "id" names one of the investor's drafts replaces it, today; any other
     /// body is kept as a new draft under a new id, unless a save under the same `saveKey` (the
     /// app's key for one folio) kept a draft that is still there: that draft is replaced. Returns
-    /// the id.
-    std::string keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
+    /// the id; nothing when the id or the key names a draft submitted already, which a save must
+    /// not copy into a second folio.
+    std::optional<std::string> keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
+    /// A submission of the investor's draft `id`: the draft leaves the drafts and becomes the folio
+    /// whose number `create` gives; a draft submitted already gives the number of the folio it
+    /// became, and `create` does not run. The lookup, `create` and the note are one step under the
+    /// store's lock, so submissions of one draft at once make one folio. Nothing for an id that
+    /// names neither.
+    std::optional<std::string> submit(std::string const& userId, std::string const& id,
+        std::function<std::string()> const& create);
     /// Adds a draft of the fixtures under its own id (an id already kept is left as it is).
     void seed(DraftFolio draft);
     std::optional<DraftFolio> find(std::string const& userId, std::string const& id) const;
@@ -48,6 +58,7 @@ private:
     unsigned long long sequence_ = 0;
     std::map<std::string, DraftFolio> drafts_;
     std::map<std::pair<std::string, std::string>, std::string> keys_; // (user ID, save key) -> id
+    std::map<std::pair<std::string, std::string>, std::string> submitted_; // (user ID, draft id) -> folio number
 };
 
 }

@@ -195,17 +195,15 @@ std::vector<StoredTransaction> TransactionStore::approved(std::string const& use
     return result;
 }
 
-std::optional<Dict> TransactionStore::firstApproval(std::string const& userId, std::string const& key) const
+std::optional<Dict> TransactionStore::approveOnce(std::string const& userId, std::string const& key,
+    std::function<std::optional<Dict>()> const& approve)
 {
     std::lock_guard lock(mutex_);
-    auto found = approvals_.find({ userId, key });
-    return found == approvals_.end() ? std::nullopt : std::optional(found->second);
-}
-
-void TransactionStore::rememberApproval(std::string const& userId, std::string const& key, Dict answer)
-{
-    std::lock_guard lock(mutex_);
-    approvals_.try_emplace({ userId, key }, std::move(answer));
+    if (auto found = approvals_.find({ userId, key }); found != approvals_.end())
+        return found->second;
+    if (auto given = approve())
+        approvals_.emplace(std::pair { userId, key }, std::move(*given));
+    return std::nullopt;
 }
 
 std::optional<std::string> TransactionStore::savedUnder(std::string const& userId, std::string const& key) const

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -71,10 +72,13 @@ public:
     /// The investor's approved transactions, newest first: the history.
     std::vector<StoredTransaction> approved(std::string const& userId) const;
 
-    /// The answer the investor's first successful approve under `key` got; nothing before one.
-    std::optional<Dict> firstApproval(std::string const& userId, std::string const& key) const;
-    /// Keeps the answer of a successful approve under `key`; a key already kept keeps its first.
-    void rememberApproval(std::string const& userId, std::string const& key, Dict answer);
+    /// An approve of the investor under `key`, run once: gives what the first successful approve
+    /// under the key noted, and runs nothing; before one, runs `approve` and notes what it gives
+    /// (nothing for a refusal, which leaves the key free). The lookup, `approve` and the note are
+    /// one step under the store's lock, so approves under one key at once run `approve` once;
+    /// `approve` may use the store.
+    std::optional<Dict> approveOnce(std::string const& userId, std::string const& key,
+        std::function<std::optional<Dict>()> const& approve);
     /// The id of the investor's record that a save under `key` kept, while that record exists.
     std::optional<std::string> savedUnder(std::string const& userId, std::string const& key) const;
 
@@ -85,11 +89,12 @@ private:
     std::string add(std::string const& userId, Dict body);
     bool replace(std::string const& userId, std::string const& id, Dict body);
 
-    mutable std::mutex mutex_;
+    // Recursive: an approve run by `approveOnce` keeps it and uses the store.
+    mutable std::recursive_mutex mutex_;
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;
     std::map<std::string, StoredTransaction> transactions_;
-    std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> first answer
+    std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> what the first approve gave
     std::map<std::pair<std::string, std::string>, std::string> saves_; // (user ID, key) -> id
 };
 

@@ -108,6 +108,7 @@ struct FolioState {
 
     StandInServer& server;
     bool seeded = false;
+    // Taken only under the draft store's lock (a submission's one step).
     long long nextFolioNumber = 0;
     int nextFile = 1;
     std::map<std::string, ChequeLeaf> chequeLeaves;
@@ -146,23 +147,30 @@ void addFolioCreationRoutes(StandInServer& server)
         auto key = dict::string(folio, saveKeyMember).value_or("");
         folio.erase(saveKeyMember);
         auto id = state->server.folioDrafts().keep(userId, std::move(folio), key);
-        return success(Dict { { "id", id }, { "currStep", 1 } }, state->message("savedMessage"));
+        if (!id)
+            return failure(state->message("alreadyCreated"));
+        return success(Dict { { "id", *id }, { "currStep", 1 } }, state->message("savedMessage"));
     }));
 
     // The submission names one of the investor's drafts; it becomes a folio mapped to the user
     // ID and leaves the drafts, and the investor's next sign-in goes to the tabs instead of
-    // folio creation.
+    // folio creation. The draft's id is its key: a submission sent again after its answer was
+    // lost gets the folio the first one made.
     router.add("POST", paths.data("/folio/createNewFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
         if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
         auto id = dict::string(request.params, "id").value_or("");
-        if (!state->server.folioDrafts().remove(userId, id))
+        // Runs under the draft store's lock, which the user store never waits for in turn.
+        auto folioNumber = state->server.folioDrafts().submit(userId, id, [&] {
+            auto folioNumber = std::to_string(state->nextFolioNumber++);
+            state->server.users().mapFolio(userId, folioNumber);
+            state->server.users().update(userId, [](User& investor) { investor.profile["firstTimeLogin"] = false; });
+            return folioNumber;
+        });
+        if (!folioNumber)
             return failure(state->message("noSavedFolio"));
-        auto folioNumber = std::to_string(state->nextFolioNumber++);
-        state->server.users().mapFolio(userId, folioNumber);
-        state->server.users().update(userId, [](User& investor) { investor.profile["firstTimeLogin"] = false; });
-        return success(Dict { { "id", id }, { "folioNumber", folioNumber } }, state->message("createdMessage"));
+        return success(Dict { { "id", id }, { "folioNumber", *folioNumber } }, state->message("createdMessage"));
     }));
 
     // The saved items' drafted folios, newest first; one reopened, or deleted

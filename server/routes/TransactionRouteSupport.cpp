@@ -22,25 +22,30 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
         auto approval = request.params.is_object() ? request.params : Dict::object();
         approval.erase(approvalKeyMember);
         auto& store = server.transactions();
-        std::optional<std::string> key;
-        if (auto sent = dict::string(request.params, approvalKeyMember); sent && !sent->empty()) {
-            key = route + " key " + *sent;
-            if (auto first = store.firstApproval(userId, *key)) {
-                if (dict::object(*first, "approval") != approval)
-                    return failure(otherApprovalUnderKeyMessage);
-                return Response::json(200, dict::object(*first, "answer"));
+        auto approveUnlessApproved = [&]() -> Response {
+            if (auto id = dict::string(request.params, "id"); id && !id->empty()) {
+                auto saved = store.find(userId, *id);
+                if (saved && saved->approved && !(reapproval && reapproval(request, *saved)))
+                    return failure(alreadySubmittedMessage);
             }
-        }
-        if (auto id = dict::string(request.params, "id"); id && !id->empty()) {
-            auto saved = store.find(userId, *id);
-            if (saved && saved->approved && !(reapproval && reapproval(request, *saved)))
-                return failure(alreadySubmittedMessage);
-        }
-        auto response = approve(request, userId);
-        auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
-        if (key && answer && dict::boolean(*answer, "status").value_or(false))
-            store.rememberApproval(userId, *key, Dict { { "approval", approval }, { "answer", *answer } });
-        return response;
+            return approve(request, userId);
+        };
+        auto sent = dict::string(request.params, approvalKeyMember);
+        if (!sent || sent->empty())
+            return approveUnlessApproved();
+        std::optional<Response> response;
+        auto first = store.approveOnce(userId, route + " key " + *sent, [&]() -> std::optional<Dict> {
+            response = approveUnlessApproved();
+            auto answer = response->status == 200 ? dict::parse(response->body) : std::nullopt;
+            if (!answer || !dict::boolean(*answer, "status").value_or(false))
+                return std::nullopt;
+            return Dict { { "approval", approval }, { "answer", *answer } };
+        });
+        if (!first)
+            return *response;
+        if (dict::object(*first, "approval") != approval)
+            return failure(otherApprovalUnderKeyMessage);
+        return Response::json(200, dict::object(*first, "answer"));
     };
 }
 

@@ -36,7 +36,9 @@ using Reapproval = std::function<bool(Request const&, StoredTransaction const& a
 /// successful one of the investor on this route gets that first answer again and records
 /// nothing when it carries the same body, and is refused when it carries another. An approve of
 /// a saved "id" that is approved already is refused unless `reapproval` allows it. A refused
-/// approve is not remembered, so a corrected one may follow under the same key.
+/// approve is not remembered, so a corrected one may follow under the same key. Approves under
+/// one key at once take effect once: the key's lookup, the approve and its note are one step of
+/// the store's (`TransactionStore::approveOnce`).
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
 
 /// Keeps a save's body as a record (`TransactionStore::keep`, under the save's key if it came

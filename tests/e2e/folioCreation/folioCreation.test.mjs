@@ -9,7 +9,7 @@ import https from "node:https";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, checkFit, demoInvestor, homeTabShown, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver,
+  boxOnScreen, checkFit, controlServer, demoInvestor, homeTabShown, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver,
   shown, signIn, sourceDir, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
@@ -21,6 +21,7 @@ const walk = startWalk("pw-e2e-folio");
 
 const phone = (page) => page.locator("#phone");
 const alertAction = (page, title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
+const unconfirmedSubmission = "We could not confirm that your folio was created. Please submit again: it will not create a second folio.";
 const newcomer = (userId) => ({ userId, password: investors[userId].password, otp: demoInvestor.otp });
 
 async function buttonTitled(page, name, title) {
@@ -99,7 +100,7 @@ function folioRequests(server) {
   });
 }
 
-async function createFolio(page, url, { userId, resumed, residency, size, shoot, first }) {
+async function createFolio(page, url, { userId, resumed, residency, size, shoot, first, lostSubmission }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -224,6 +225,16 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   await shoot("reviewBank");
   await inSight(page, size, shown(page, "BAYS0001234"), "submitButton", "logoutButton", "cancelButton", "backButton");
   assert.equal(await view(page, "saveButton").isVisible(), false, "no Save after a first sign-in");
+  if (lostSubmission) {
+    // The server makes the folio; its reply comes after the app has stopped waiting (45 s).
+    await controlServer(walk.stack.server, "/__control/fail",
+      { fault: "held", count: 1, path: "/api/v1/folio/createNewFolio", delayMs: 55000 });
+    await view(page, "submitButton").click();
+    await assert.doesNotReject(shown(page, unconfirmedSubmission).waitFor({ timeout: 70000 }));
+    await shoot("submissionUnconfirmed");
+    await alertAction(page, "OK").click();
+    await inSight(page, size, "submitButton", "logoutButton");
+  }
   await view(page, "submitButton").click();
 
   await waitForView(page, "sipButton");
@@ -303,14 +314,18 @@ test("a new investor creates a folio and starts a first SIP in it", async () => 
   assert.equal(logged.at(-1).path, "createNewFolio", "the submission comes last");
 });
 
-test("a new investor resumes a saved folio on a small phone", async () => {
+test("a new investor resumes a saved folio on a small phone and submits it again after its reply is lost", async () => {
   const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   const size = { width: 320, height: 568 };
   const before = (await folioRequests(walk.stack.server)).length;
   const residency = { country: "United Kingdom", type: "Tax Identification Number", number: "GB123456789" };
-  await createFolio(walk.browser.page, small.url,
-    { userId: "resume.investor", resumed: true, residency, size, shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip" });
-  const saves = (await folioRequests(walk.stack.server)).slice(before).filter((entry) => entry.path === "saveFolio");
+  // The submission's reply is lost: Submit again reaches the folio the first one made.
+  await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, residency, size,
+    shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip", lostSubmission: true });
+  const logged = (await folioRequests(walk.stack.server)).slice(before);
+  const saves = logged.filter((entry) => entry.path === "saveFolio");
   assert.ok(saves.length > 0);
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");
+  const submitted = logged.filter((entry) => entry.path === "createNewFolio");
+  assert.deepEqual(submitted.map((entry) => entry.body.id), ["NF-SAVED-2", "NF-SAVED-2"], "the same draft submitted twice");
 });

@@ -1,8 +1,10 @@
 // An approve whose answer is lost to the app's time-out, then retried from the same review, over
-// pinned HTTPS against the stand-in server: the money moves once.
+// pinned HTTPS against the stand-in server: the money moves once, and a folio is created once.
 #include "app/AppDelegate.h"
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
+#include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PaymentFormSupport.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/PurchaseReviewViewModel.h"
@@ -18,12 +20,14 @@
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/TransactionStore.h"
+#include "server/UserStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 #include "tests/support/RedemptionRequests.h"
 #include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -33,8 +37,8 @@ namespace {
 
 constexpr char const* investor = "demo.investor";
 
-/// The real transport, with approves timing out after a second and a half rather than the
-/// session's 45 seconds.
+/// The real transport, with approves (a folio's submission among them) timing out after a second
+/// and a half rather than the session's 45 seconds.
 class ImpatientApprovals final : public net::Transport {
 public:
     explicit ImpatientApprovals(net::Configuration const& configuration)
@@ -44,7 +48,7 @@ public:
 
     net::TaskId start(net::Request request, Completion completion) override
     {
-        if (request.url.find("/approve") != std::string::npos)
+        if (request.url.find("/approve") != std::string::npos || request.url.ends_with("/folio/createNewFolio"))
             request.timeout = 1.5;
         return inner_->start(std::move(request), std::move(completion));
     }
@@ -249,6 +253,33 @@ TEST_F(ApprovalRetryIntegrationTest, aRedemptionChangedAfterItsAnswerWasLostIsNe
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->body["amount"], 1100) << "the approved redemption stays as approved";
     }
+}
+
+// The server makes the folio and its answer is lost: the submission's outcome is not known, and
+// the same submission sent again gets that folio; the investor holds one new folio.
+TEST_F(ApprovalRetryIntegrationTest, aFolioSubmittedAgainAfterItsAnswerWasLostIsCreatedOnce)
+{
+    FolioUpdateDataController folios;
+    auto saved = await(folios.saveFolio(folioRequestDict(CreateFolioModel {}, {})));
+    ASSERT_TRUE(saved.payload && saved.payload->folioId) << saved.message;
+    CreateFolioModel draft;
+    draft.folioId = saved.payload->folioId;
+    draft.newFolioComplete = true;
+    auto const body = folioRequestDict(draft, {});
+    auto const mappedBefore = stand->users().find(investor)->folioMap.size();
+
+    holdNextApprove("/folio/createNewFolio");
+    auto lost = await(folios.approveFolio(body));
+    EXPECT_FALSE(lost.success);
+    EXPECT_TRUE(isApprovalOutcomeUnknown(lost.message)) << lost.message;
+    EXPECT_EQ(stand->users().find(investor)->folioMap.size(), mappedBefore + 1) << "the held submission made the folio";
+
+    auto again = await(folios.approveFolio(body));
+    ASSERT_TRUE(again.success) << again.message;
+    ASSERT_TRUE(again.payload && again.payload->folioNumber);
+    auto const& mapped = stand->users().find(investor)->folioMap;
+    EXPECT_EQ(mapped.size(), mappedBefore + 1) << "no second folio";
+    EXPECT_TRUE(std::ranges::any_of(mapped.items(), [&](auto const& entry) { return entry.value() == *again.payload->folioNumber; }));
 }
 
 }

@@ -6,10 +6,13 @@
 #include "server/Envelope.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
+#include "server/UserStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -259,6 +262,21 @@ TEST_F(ApprovalRoutesTest, aSaveSentAgainUnderItsKeyKeepsToTheFirstRecordOnEvery
         << "another investor's save under the same key is theirs";
 }
 
+/// Runs `act(round, thread)` from `threads` threads released together, round after round.
+void atOnce(int rounds, int threads, std::function<void(int round, int thread)> const& act)
+{
+    for (int round = 0; round < rounds; ++round) {
+        std::barrier start(threads);
+        std::vector<std::jthread> running;
+        for (int thread = 0; thread < threads; ++thread) {
+            running.emplace_back([&, thread] {
+                start.arrive_and_wait();
+                act(round, thread);
+            });
+        }
+    }
+}
+
 // Saves under one key at once, from threads released together, round after round. The router
 // runs one handler at a time, so the threads call the save route itself: it keeps to one record
 // per key without that lock.
@@ -273,26 +291,100 @@ TEST_F(ApprovalRoutesTest, savesUnderOneKeyAtOnceMakeOneRecord)
         });
     constexpr int rounds = 40;
     constexpr int savers = 4;
-    for (int round = 0; round < rounds; ++round) {
+    std::vector<std::vector<std::string>> ids(rounds, std::vector<std::string>(savers));
+    atOnce(rounds, savers, [&](int round, int saver) {
         server::Request request;
         request.params = withKey(Dict { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" } }, "C" + std::to_string(round));
-        std::barrier start(savers);
-        std::vector<std::string> ids(savers);
-        {
-            std::vector<std::jthread> threads;
-            for (int saver = 0; saver < savers; ++saver) {
-                threads.emplace_back([&, saver] {
-                    start.arrive_and_wait();
-                    auto answer = dict::parse(save(request, investor).body).value_or(Dict());
-                    ids[saver] = dict::string(dict::object(answer, "data"), "transactionId").value_or("");
-                });
-            }
-        }
-        SCOPED_TRACE("round " + std::to_string(round));
-        EXPECT_FALSE(ids.front().empty());
-        EXPECT_EQ(std::ranges::count(ids, ids.front()), savers) << "every save names the one record";
+        auto answer = dict::parse(save(request, investor).body).value_or(Dict());
+        ids[round][saver] = dict::string(dict::object(answer, "data"), "transactionId").value_or("");
+    });
+    for (auto const& round : ids) {
+        EXPECT_FALSE(round.front().empty());
+        EXPECT_EQ(std::ranges::count(round, round.front()), savers) << "every save names the one record";
     }
     EXPECT_EQ(recorded(), std::size_t(rounds)) << "one record per key";
+}
+
+// Approves under one key at once, from threads released together: the key's lookup, the approve
+// and its note are one step, so one record is approved per key and every approve gets its answer.
+TEST_F(ApprovalRoutesTest, approvesUnderOneKeyAtOnceApproveOnce)
+{
+    auto approve = server::approvedOnce(server, "/test/approve", [this](server::Request const& request, std::string const& userId) {
+        auto id = server.transactions().save(userId, request.params);
+        server.transactions().approve(userId, id);
+        // Leaves the others time to look the key up before this answer is noted.
+        std::this_thread::yield();
+        return server::success(Dict { { "data", id } });
+    });
+    constexpr int rounds = 40;
+    constexpr int approvers = 4;
+    std::vector<std::vector<Dict>> answers(rounds, std::vector<Dict>(approvers));
+    atOnce(rounds, approvers, [&](int round, int approver) {
+        server::Request request;
+        request.params = withKey(Dict { { "formType", "REDEMPTION" }, { "amount", 5000 } }, "A" + std::to_string(round));
+        answers[round][approver] = dict::parse(approve(request, investor).body).value_or(Dict());
+    });
+    for (auto const& round : answers) {
+        EXPECT_EQ(round.front()["status"], true) << round.front().dump();
+        EXPECT_EQ(std::ranges::count(round, round.front()), approvers) << "every approve gets the first answer";
+    }
+    EXPECT_EQ(recorded(), std::size_t(rounds)) << "one approved record per key";
+}
+
+// A folio's submission is an approval keyed by its draft's id: sent again after its answer was
+// lost, from this session or another of the investor's, it gets the folio the first one made,
+// and the draft is no longer saved into a second folio.
+TEST_F(ApprovalRoutesTest, aFolioSubmittedAgainGetsTheFolioTheFirstSubmissionMade)
+{
+    auto newInvestor = bearer("new.investor");
+    Dict draft { { "holdmode", "SINGLE" }, { "idempotencyKey", "F-SUBMIT" } };
+    auto const id = dict::string(post("/folio/saveFolio", draft, newInvestor)["data"], "id").value_or("");
+    ASSERT_FALSE(id.empty());
+    draft["id"] = id;
+    draft.erase("idempotencyKey");
+    auto first = post("/folio/createNewFolio", draft, newInvestor);
+    ASSERT_EQ(first["status"], true) << first.dump();
+    auto const folio = dict::string(first["data"], "folioNumber").value_or("");
+    ASSERT_FALSE(folio.empty());
+    EXPECT_EQ(post("/folio/createNewFolio", draft, newInvestor), first) << "the same answer";
+    EXPECT_EQ(post("/folio/createNewFolio", draft, bearer("new.investor")), first) << "from another session";
+    EXPECT_EQ(server.users().find("new.investor")->folioMap.size(), 1u) << "one folio";
+    EXPECT_EQ(post("/folio/createNewFolio", draft, bearer("resume.investor"))["status"], false) << "another investor's draft";
+
+    // Saved again, by its id or under its key: refused, and no draft is left to submit as another folio.
+    auto byKey = Dict { { "holdmode", "SINGLE" }, { "idempotencyKey", "F-SUBMIT" } };
+    for (auto const& save : { draft, byKey }) {
+        auto answer = post("/folio/saveFolio", save, newInvestor);
+        EXPECT_EQ(answer["status"], false) << answer.dump();
+        EXPECT_EQ(answer["message"], "This folio has already been created.");
+    }
+    EXPECT_TRUE(server.folioDrafts().drafts("new.investor").empty());
+}
+
+// Submissions of one draft at once: the store's lookup, the folio made and the note are one
+// step, so one folio is made and every submission names it. The router runs one handler at a
+// time, so the threads go to the store itself.
+TEST_F(ApprovalRoutesTest, submissionsOfOneDraftAtOnceMakeOneFolio)
+{
+    constexpr int rounds = 40;
+    constexpr int submitters = 4;
+    std::atomic<int> made = 0;
+    std::vector<std::vector<std::string>> folios(rounds, std::vector<std::string>(submitters));
+    std::vector<std::string> drafts;
+    for (int round = 0; round < rounds; ++round)
+        drafts.push_back(*server.folioDrafts().keep("new.investor", Dict { { "holdmode", "SINGLE" } }));
+    atOnce(rounds, submitters, [&](int round, int submitter) {
+        auto folio = server.folioDrafts().submit("new.investor", drafts[round], [&] {
+            std::this_thread::yield();
+            return "9" + std::to_string(made++);
+        });
+        folios[round][submitter] = folio.value_or("");
+    });
+    EXPECT_EQ(made, rounds) << "one folio per draft";
+    for (auto const& round : folios) {
+        EXPECT_FALSE(round.front().empty());
+        EXPECT_EQ(std::ranges::count(round, round.front()), submitters) << "every submission names the one folio";
+    }
 }
 
 }

@@ -28,8 +28,9 @@ rx::Observable<SaveFolioReply> FolioUpdateDataController::saveFolio(Dict const& 
 
 rx::Observable<SaveFolioReply> FolioUpdateDataController::approveFolio(Dict const& parameters)
 {
-    return baseDataController().request<SaveFolioResponseModel>(
-        { .endPoint = EndPointUrl::createFolio, .method = RequestMethod::post, .parameters = parameters },
+    // The draft's "id" is the submission's key: the server answers one sent again with the folio
+    // the first made, so a lost answer is an unknown outcome rather than a failure.
+    return baseDataController().request<SaveFolioResponseModel>(approvalPost(EndPointUrl::createFolio, parameters, std::nullopt),
         readModel<SaveFolioResponseModel>);
 }
 

@@ -23,7 +23,9 @@ public:
     /// POST "/folio/saveFolio" with the folio request body, its save key in it; a failure
     /// without the server's answer says the folio may have been saved.
     virtual rx::Observable<SaveFolioReply> saveFolio(Dict const& parameters) = 0;
-    /// POST "/folio/createNewFolio" with the folio request body.
+    /// POST "/folio/createNewFolio" with the folio request body, whose draft "id" is its key; a
+    /// failure without the server's answer says the outcome is not known
+    /// (`approvalOutcomeUnknownMessage`).
     virtual rx::Observable<SaveFolioReply> approveFolio(Dict const& parameters) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewBankDetailTableViewCell.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewIncomeDetailTableViewCell.h"
@@ -95,7 +96,7 @@ void ReviewFolioViewController::dataBinding()
     viewModel->submitObserverable
         ->subscribe([this](StatusReply const& reply) {
             if (!reply.success) {
-                showToastMessage(reply.message);
+                showSubmissionFailure(reply.message);
                 return;
             }
             openFirstInvestment();
@@ -113,6 +114,19 @@ void ReviewFolioViewController::openFirstInvestment()
     next->folio = viewModel->requestModel.folioNumber;
     if (auto* navigation = navigationController())
         navigation->pushViewController(next, true);
+}
+
+void ReviewFolioViewController::showSubmissionFailure(std::string const& message)
+{
+    if (!isApprovalOutcomeUnknown(message)) {
+        showToastMessage(message);
+        return;
+    }
+    // The investor must read this before going on: an alert, not a toast that fades.
+    auto alert = std::make_shared<ui::AlertController>("", store::localizedString(folioSubmissionUnconfirmedMessage),
+        ui::AlertControllerStyle::Alert);
+    alert->addAction(std::make_shared<ui::AlertAction>(store::localizedString("OK"), ui::AlertActionStyle::Cancel, nullptr));
+    present(alert, true);
 }
 
 int ReviewFolioViewController::numberOfRowsInSection(ui::TableView&, int)

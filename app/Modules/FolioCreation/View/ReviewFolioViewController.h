@@ -10,6 +10,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <string>
 
 namespace plenwick {
 
@@ -17,6 +18,11 @@ class BluishTextButton;
 class ReviewFolioViewModel;
 class TurquoiseBlueTextButton;
 class UpdateFolioAPI;
+
+/// What a submission whose answer never came says: the folio may exist, and Submit again is safe,
+/// since the server answers it with the folio the first one made.
+inline constexpr char const* folioSubmissionUnconfirmedMessage
+    = "We could not confirm that your folio was created. Please submit again: it will not create a second folio.";
 
 /// Five summary rows (income, PEP and FATCA, tax residencies, nominees, bank). Save stores the
 /// review's copy; Submit creates the folio and opens the first investment in it. In first-login
@@ -62,6 +68,7 @@ private:
     void placeLogoutBesideSubmit();
     void cancel();
     void openFirstInvestment();
+    void showSubmissionFailure(std::string const& message);
     /// The configured summary of a row, dequeued from `table`, or loaded on its own without one.
     std::shared_ptr<ui::TableViewCell> reviewCell(ui::TableView* table, ui::IndexPath indexPath);
 };

@@ -1,5 +1,6 @@
 // The folio review driven through its screen: Submit under the overlay to the first investment,
-// Save with the complete folio and its kept id, and leaving in either mode.
+// a submission whose answer was lost and is sent again, Save with the complete folio and its kept
+// id, and leaving in either mode.
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
@@ -7,14 +8,19 @@
 #include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 #include "platform/json/Dict.h"
+#include "platform/net/FakeTransport.h"
 #include "platform/rx/Subjects.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace plenwick;
 
@@ -67,7 +73,7 @@ protected:
         review->viewModel = std::make_shared<ReviewFolioViewModel>(completeFolio());
         review->viewModel->isMinor = false;
         review->viewModel->panNumber = "ABCDE1234F";
-        review->API = api;
+        review->API = api; // none: the screen's own, over the fake transport
         return review;
     }
     /// The review alone on a stack at the window's root, as after a first sign-in.
@@ -120,6 +126,45 @@ TEST_F(FolioReviewScreenTest, submitRunsUnderTheOverlayAndOpensTheFirstInvestmen
     ASSERT_TRUE(first);
     EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 1234567890"));
     EXPECT_FALSE(services::ProgressHUD::isVisible());
+}
+
+// The server made the folio but its answer never came: the review says the outcome is not known
+// rather than inviting a blind retry, and Submit again gets the folio the first made.
+TEST_F(FolioReviewScreenTest, aSubmissionWhoseAnswerWasLostIsUnconfirmedAndSubmitAgainOpensTheFolio)
+{
+    api.reset();
+    auto lost = net::FakeReply::failure(net::Error::Kind::TimedOut);
+    lost.delay = 45;
+    app.shell.replies.push_back(lost);
+    auto& screen = showAtRoot(true);
+    ASSERT_TRUE(app.driver.tap("submitButton"));
+    settle();
+    app.shell.clock.advance(44);
+    EXPECT_TRUE(services::ProgressHUD::isVisible());
+    EXPECT_EQ(app.driver.alert(), nullptr);
+    app.shell.clock.advance(1);
+    // The failure goes past the retry hook on its own thread first.
+    ASSERT_TRUE(app.shell.runUntil([&] { app.driver.settle(); return app.driver.alert() != nullptr; }));
+    EXPECT_EQ(app.driver.alert()->message(), folioSubmissionUnconfirmedMessage);
+    EXPECT_FALSE(services::ProgressHUD::isVisible());
+    ASSERT_TRUE(app.driver.tapAlertAction("OK"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), review.get());
+
+    app.shell.replies.push_back(test::envelope(true, "Folio created successfully.", Dict { { "id", "77" }, { "folioNumber", "91100001" } }));
+    ASSERT_TRUE(app.driver.tap("submitButton"));
+    ASSERT_TRUE(app.shell.runUntil([&] { app.driver.settle(); return navigation->topViewController() != review.get(); }));
+    auto* first = dynamic_cast<MakeFirstInvestmentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
+
+    std::vector<net::FakeTransport::Recorded> sent;
+    std::ranges::copy_if(app.shell.requests(), std::back_inserter(sent),
+        [](auto const& request) { return request.url.ends_with("/folio/createNewFolio"); });
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].body, sent[1].body) << "the same draft, under its id";
+    EXPECT_EQ(Dict::parse(sent[1].body).value("id", ""), "77");
+    EXPECT_EQ(screen.viewModel->requestModel.folioNumber, "91100001");
 }
 
 TEST_F(FolioReviewScreenTest, saveSendsTheCompleteFolioWithoutOverlayAndKeepsItsId)
