@@ -1,5 +1,6 @@
 // A folio's details screen and its KYC update, as a finger drives them over the fake transport.
 #include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
