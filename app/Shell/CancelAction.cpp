@@ -1,7 +1,5 @@
 #include "app/Shell/CancelAction.h"
 
-#include "app/AppDelegate.h"
-#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Shell/ShellServices.h"
 #include "app/Shell/TabInitializer.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -40,16 +38,10 @@ void CancelAction::cancelTapped(std::string const& message)
     if (!screen)
         return;
     askToLeave(*screen, message, [](ui::ViewController& shown) {
-        auto* appDelegate = AppDelegate::shared();
-        if (appDelegate && appDelegate->baseNavController) {
-            if (auto* navigation = shown.navigationController())
-                navigation->popViewController(true);
+        if (enterSignedInArea())
             return;
-        }
-        if (auto* adopter = dynamic_cast<TabInitializer*>(&shown))
-            adopter->tabView();
-        else
-            installTabbedRoot();
+        if (auto* navigation = shown.navigationController())
+            navigation->popViewController(true);
     });
 }
 
@@ -57,11 +49,8 @@ void leaveFlow(ui::ViewController& screen)
 {
     // After a first sign-in the flows lie on the sign-in stack, whose root is the landing screen:
     // a signed-in investor leaves for the tabbed area instead.
-    auto* appDelegate = AppDelegate::shared();
-    if (appDelegate && !appDelegate->baseNavController) {
-        installTabbedRoot();
+    if (enterSignedInArea())
         return;
-    }
     auto* navigation = screen.navigationController();
     if (!navigation)
         return;

@@ -17,9 +17,10 @@ inline constexpr char const* cancelTransactionMessage = "Are you sure you want t
 /// adopter (a view controller) shares the one behaviour.
 class CancelAction {
 public:
-    /// Asks `message` (localised, no title) with "YES" and "NO". "YES" pops the screen from its
-    /// stack while the signed-in stack exists (back to the chooser, or to the folio-option
-    /// screen), else installs the signed-in root (a first sign-in's folio creation).
+    /// Asks `message` (localised, no title) with "YES" and "NO". "YES" installs the signed-in
+    /// tabs when a signed-in investor has none yet (a first sign-in's folio creation,
+    /// `enterSignedInArea`), else pops the screen from its stack (back to the chooser, or to the
+    /// folio-option screen; signed out, to the screen beneath).
     void cancelTapped(std::string const& message);
 
 protected:
@@ -31,7 +32,8 @@ protected:
 /// tab or the holding's list beneath shows again; a pushed one shows the floating transact button
 /// and pops its stack to the root, animated. The selected tab stays; only Home goes to the home
 /// tab (HomeAction.h). Without the signed-in tabs (a first sign-in's flows, pushed on the sign-in
-/// stack) it installs them, on the home tab. Otherwise nothing without a navigation controller.
+/// stack) a signed-in investor gets them, on the home tab (`enterSignedInArea`); signed out, the
+/// flow's own stack is left in the same way. Nothing without a navigation controller.
 void leaveFlow(ui::ViewController& screen);
 
 /// `cancelTransactionMessage` with "YES" (`leaveFlow`) and "NO"; the alert holds the screen weakly.

@@ -1,9 +1,9 @@
 #include "app/Shell/HomeAction.h"
 
-#include "app/AppDelegate.h"
-#include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
+#include "app/Shell/CancelAction.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Shell/TabInitializer.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/NavigationController.h"
@@ -18,13 +18,6 @@ namespace {
 constexpr int homeTabIndex = 0;
 constexpr int transactionsTabIndex = 2;
 
-std::shared_ptr<TabBarViewController> signedInTabs(AppDelegate* appDelegate)
-{
-    if (!appDelegate || !appDelegate->baseNavController || appDelegate->baseNavController->viewControllers().empty())
-        return nullptr;
-    return std::dynamic_pointer_cast<TabBarViewController>(appDelegate->baseNavController->viewControllers().front());
-}
-
 ui::NavigationController* historyStack(TabBarViewController const& tabs)
 {
     auto const& stacks = tabs.viewControllers();
@@ -36,19 +29,18 @@ ui::NavigationController* historyStack(TabBarViewController const& tabs)
 /// when there were none).
 void leaveFlowForTab(ui::ViewController& screen, int index, std::function<void(TabBarViewController&)> const& prepare)
 {
-    auto* appDelegate = AppDelegate::shared();
-    if (appDelegate)
-        appDelegate->showFabIcon();
-    auto tabs = signedInTabs(appDelegate);
-    if (!tabs) {
-        if (auto* adopter = dynamic_cast<TabInitializer*>(&screen))
-            adopter->tabView();
-        else
-            installTabbedRoot();
-        if (auto installed = signedInTabs(appDelegate)) {
+    setFloatingButtonShown(true);
+    if (enterSignedInArea()) {
+        if (auto installed = signedInTabs()) {
             prepare(*installed);
             installed->setSelectedIndex(index);
         }
+        return;
+    }
+    auto tabs = signedInTabs();
+    if (!tabs) {
+        // Signed out there are no tabs to return to: the flow is left by its own stack.
+        leaveFlow(screen);
         return;
     }
     prepare(*tabs);

@@ -23,8 +23,9 @@ protected:
 /// floating transact button and returns to the home tab without asking. A flow shown modally
 /// (from the chooser) is dismissed without animation, then the signed-in stack and the home tab
 /// are reset and the home tab selected; a flow pushed on the signed-in area pops its stack to
-/// the root (animated) and the home tab is selected. Without the signed-in stack and its tabs,
-/// installs the signed-in root instead. A flow's cancel leaves elsewhere (`leaveFlow`).
+/// the root (animated) and the home tab is selected. Without the signed-in tabs, a signed-in
+/// investor gets them, on the home tab (`enterSignedInArea`); signed out there is no home tab,
+/// and the flow is left as `leaveFlow` leaves it. A flow's cancel leaves elsewhere (`leaveFlow`).
 void leaveFlowForHomeTab(ui::ViewController& screen);
 
 /// Leaves the flow `screen` is in as Home does, then shows the transaction history tab at its

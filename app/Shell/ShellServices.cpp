@@ -1,7 +1,10 @@
 #include "app/Shell/ShellServices.h"
 
 #include "app/AppDelegate.h"
+#include "app/Helper/AppState.h"
+#include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
+#include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "platform/services/SideMenuController.h"
 
 namespace plenwick {
@@ -28,6 +31,19 @@ BaseNavigationViewController* signedInStack()
 {
     auto* appDelegate = AppDelegate::shared();
     return appDelegate ? appDelegate->baseNavController.get() : nullptr;
+}
+
+std::shared_ptr<TabBarViewController> signedInTabs()
+{
+    auto* stack = signedInStack();
+    if (!stack || stack->viewControllers().empty())
+        return nullptr;
+    return std::dynamic_pointer_cast<TabBarViewController>(stack->viewControllers().front());
+}
+
+bool isSignedIn()
+{
+    return ZORVUserDefault::getAppState() == rawValue(AppState::sessionActive);
 }
 
 void pushOnShellStack(std::shared_ptr<ui::ViewController> screen)

@@ -11,6 +11,7 @@ class ViewController;
 namespace plenwick {
 
 class BaseNavigationViewController;
+class TabBarViewController;
 
 // Screens reach the application delegate only through these (and the adopters beside them in
 // Shell/); each does nothing when the delegate or the part it needs is absent.
@@ -24,6 +25,11 @@ void openSideMenu();
 void closeSideMenu();
 /// The signed-in stack, the tab bar controller at its root; null while signed out.
 BaseNavigationViewController* signedInStack();
+/// The tab bar controller at the root of the signed-in stack; null while there is none.
+std::shared_ptr<TabBarViewController> signedInTabs();
+/// An investor is signed in: the state stored once the PIN step is passed ("sessionActive"),
+/// until the local logout stores another.
+bool isSignedIn();
 /// Pushes `screen` on the signed-in stack, else on the signed-out one (the side menu's screens).
 void pushOnShellStack(std::shared_ptr<ui::ViewController> screen);
 /// The local logout: the sign-in is over and the root is chosen again.

@@ -4,6 +4,7 @@
 #include "app/Helper/HostedServices/FirebaseManager.h"
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
+#include "app/Shell/ShellServices.h"
 #include "app/Shell/SignedInDrawer.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
@@ -45,6 +46,14 @@ void installTabbedRoot()
     window->setRootViewController(drawer);
     if (oldRoot)
         dispatch::MainQueue::main().async([oldRoot]() mutable { oldRoot.reset(); });
+}
+
+bool enterSignedInArea()
+{
+    if (signedInTabs() || !isSignedIn())
+        return false;
+    installTabbedRoot();
+    return signedInTabs() != nullptr;
 }
 
 }

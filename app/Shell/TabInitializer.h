@@ -21,4 +21,11 @@ protected:
 /// The same behaviour, for callers that are no adopters.
 void installTabbedRoot();
 
+/// The one step into the signed-in area from the exits of a flow (a cancel, Home, a flow's
+/// end): while there are no signed-in tabs yet (a first sign-in's flows lie on the sign-in
+/// stack) and an investor is signed in, installs them (`installTabbedRoot`) and returns true.
+/// With the tabs already there, or signed out, installs nothing and returns false: the caller
+/// leaves by the screen's own stack.
+bool enterSignedInArea();
+
 }

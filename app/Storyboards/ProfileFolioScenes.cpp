@@ -273,8 +273,8 @@ void layoutUpdateKyc(FolioUpdateKycViewController& vc, ui::SceneBuilder& b)
     vc.politicallyExposedButton = pep("politicallyExposedButton", "Exposed", margin);
     vc.relatedToPoliticallyExposedButton = pep("relatedToPoliticallyExposedButton", "Related", margin + third + 8);
     vc.noneButton = pep("noneButton", "None", margin + 2 * (third + 8));
-    auto* save = mainButton(b, "saveButton", "Save", y += 60, page);
-    save->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.saveAction(); });
+    vc.saveButton = mainButton(b, "saveButton", "Save", y += 60, page);
+    vc.saveButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.saveAction(); });
     page->setContentSize({ width, y + 48 + 16 });
 }
 

@@ -292,6 +292,9 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         return success(dict::object(folio, "savedKyc"), state->message("fatcaDetails"));
     });
     folioRoute("/profile/supplementaryKYC/update", "folioNumber", [state](Request const& request, Dict& folio, std::string const&) {
+        // The income or the net worth stands for the other; an update with neither would erase both.
+        if (text(request, "annualIncomeSlab").empty() && text(request, "netWorth").empty())
+            return failure(state->message("kycIncomeMissing"));
         auto& saved = folio["savedKyc"];
         if (!saved.is_object())
             saved = Dict::object();

@@ -1,8 +1,10 @@
 #include "app/Modules/Profile/View/FolioUpdateKycViewController.h"
 
 #include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/EnabledLook.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -47,10 +49,15 @@ void FolioUpdateKycViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     updateSubViews();
+    setEnabledLook(*saveButton, folioUpdateKycViewModel->validateField());
     auto weak = weakSelfAs<FolioUpdateKycViewController>();
     folioUpdateKycViewModel->valueChanged = [weak] {
         if (auto self = weak.lock())
             self->updateSubViews();
+    };
+    folioUpdateKycViewModel->isAllFieldValid = [weak](bool valid) {
+        if (auto self = weak.lock())
+            setEnabledLook(*self->saveButton, valid);
     };
 }
 
@@ -121,6 +128,8 @@ void FolioUpdateKycViewController::completeFatcaDetails()
 
 void FolioUpdateKycViewController::saveAction()
 {
+    if (!folioUpdateKycViewModel->validateField())
+        return;
     requestWithOverlay<StatusReply>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->updateKYC(std::make_shared<ProfileDataController>(), folioNumber),
         [this](StatusReply const& reply) {

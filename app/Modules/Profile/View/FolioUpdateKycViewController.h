@@ -21,14 +21,16 @@ class DatePicker;
 namespace plenwick {
 
 class BalckTextButton;
+class BlueButton;
 class CustomTextField;
 class FolioUpdateKycViewModel;
 class KYCUpdate;
 
 /// Occupation and income slab picked from the server's lists, or a net worth with its date
 /// instead of the income, and the political exposure chosen with three buttons. The form
-/// opens with the folio's saved values; Save sends what it holds and, once accepted, tells
-/// `kycDelegate` and leaves. The opener sets `folioNumber` and `kycDelegate`.
+/// opens with the folio's saved values; Save, enabled only while the view model finds the form
+/// complete, sends what it holds and, once accepted, tells `kycDelegate` and leaves. The opener
+/// sets `folioNumber` and `kycDelegate`.
 class FolioUpdateKycViewController : public ui::ViewController,
                                      public ui::TextFieldDelegate,
                                      public ToastMessage {
@@ -44,6 +46,7 @@ public:
     ui::Outlet<BalckTextButton> politicallyExposedButton { this, "politicallyExposedButton" };
     ui::Outlet<BalckTextButton> relatedToPoliticallyExposedButton { this, "relatedToPoliticallyExposedButton" };
     ui::Outlet<BalckTextButton> noneButton { this, "noneButton" };
+    ui::Outlet<BlueButton> saveButton { this, "saveButton" };
 
     std::shared_ptr<ui::DatePicker> datePicker;
     rx::DisposeBag disposeBag;
@@ -61,6 +64,8 @@ public:
     void dobDidBeginEditing();
     void pepAction(ui::Button* sender);
     void backTapped();
+    /// Sends nothing while the form is incomplete: an update without an income or a net worth
+    /// would erase the saved one.
     void saveAction();
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;

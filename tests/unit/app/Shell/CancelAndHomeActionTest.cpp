@@ -1,5 +1,8 @@
 // Leaving a transaction flow: the confirmed cancel and the immediate return home, for a flow in
-// the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all.
+// the chooser's modal stack, one pushed on the tabbed area, and one with no tabbed root at all,
+// signed in or signed out.
+#include "app/Helper/AppState.h"
+#include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/FAB/View/SelectTransactionViewController.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
@@ -48,6 +51,21 @@ protected:
         app.window->setRootViewController(std::make_shared<ui::NavigationController>(screen));
         app.shell.clock.runUntilIdle();
         return screen.get();
+    }
+
+    /// `screen` on the sign-in stack at the window's root, over the landing screen and the
+    /// first-investment screen, with no signed-in stack: where a first sign-in's flows lie.
+    std::shared_ptr<ui::NavigationController> pushOnSignInStack(std::shared_ptr<ui::ViewController> const& screen)
+    {
+        app.shell.delegate->dropSignedInStack();
+        app.shell.delegate->baseNavController.reset();
+        auto signIn = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        app.shell.delegate->navController = signIn;
+        app.window->setRootViewController(signIn);
+        signIn->pushViewController(std::make_shared<ui::ViewController>(), false);
+        signIn->pushViewController(screen, false);
+        app.shell.clock.runUntilIdle();
+        return signIn;
     }
 
     test::SignedInShell app;
@@ -260,16 +278,8 @@ TEST_F(CancelAndHomeActionTest, leavingAFlowPushedOnTheSignInStackShowsTheHomeTa
     };
     for (auto const& exit : exits) {
         SCOPED_TRACE(exit.name);
-        app.shell.delegate->dropSignedInStack();
-        app.shell.delegate->baseNavController.reset();
-        auto landing = std::make_shared<ui::ViewController>();
-        auto signIn = std::make_shared<ui::NavigationController>(landing);
-        app.shell.delegate->navController = signIn;
-        app.window->setRootViewController(signIn);
         auto review = std::make_shared<ui::ViewController>();
-        signIn->pushViewController(std::make_shared<ui::ViewController>(), false); // the first-investment screen
-        signIn->pushViewController(review, false);
-        app.shell.clock.runUntilIdle();
+        pushOnSignInStack(review);
 
         exit.leave(app, review);
         app.shell.clock.runUntilIdle();
@@ -279,6 +289,48 @@ TEST_F(CancelAndHomeActionTest, leavingAFlowPushedOnTheSignInStackShowsTheHomeTa
         EXPECT_FALSE(app.tabs()->tabBar()->isHidden());
         EXPECT_EQ(app.fabAlpha(), 1.0);
         EXPECT_EQ(app.shell.delegate->navController, nullptr) << "the sign-in stack is gone";
+    }
+}
+
+// Signed out there is no signed-in area to enter: every exit leaves by the sign-in stack itself
+// (a wizard's Cancel pops its page, the others go back to the stack's root) and installs no tabs.
+TEST_F(CancelAndHomeActionTest, leavingAFlowWhileSignedOutInstallsNoTabs)
+{
+    struct Exit {
+        char const* name;
+        std::function<void(test::SignedInShell&, std::shared_ptr<ui::ViewController> const&)> leave;
+        size_t stackAfter;
+    };
+    auto confirm = [](test::SignedInShell& shell) { ASSERT_TRUE(shell.driver.tapAlertAction("YES")); };
+    Exit const exits[] = {
+        { "a wizard's Cancel → YES",
+            [confirm](test::SignedInShell& shell, std::shared_ptr<ui::ViewController> const&) {
+                ASSERT_TRUE(shell.driver.tap("cancelButton"));
+                confirm(shell);
+            },
+            2 },
+        { "Home", [](test::SignedInShell& shell, std::shared_ptr<ui::ViewController> const&) { ASSERT_TRUE(shell.driver.tap("homeButton")); },
+            1 },
+        { "a review's Cancel → YES",
+            [confirm](test::SignedInShell& shell, std::shared_ptr<ui::ViewController> const& screen) {
+                askToLeaveFlow(screen);
+                confirm(shell);
+            },
+            1 },
+        { "a payment's end", [](test::SignedInShell&, std::shared_ptr<ui::ViewController> const& screen) { leaveFlow(*screen); }, 1 },
+    };
+    for (auto const& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        ZORVUserDefault::saveAppState(std::string(rawValue(AppState::loggedOut)));
+        std::shared_ptr<ui::ViewController> flow = instantiate<MakeSwitchViewController>(AppStoryboard::switchStory);
+        auto signIn = pushOnSignInStack(flow);
+
+        exit.leave(app, flow);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(app.base(), nullptr) << "no signed-in stack";
+        EXPECT_EQ(app.window->rootViewController(), signIn.get());
+        EXPECT_EQ(signIn->viewControllers().size(), exit.stackAfter);
+        EXPECT_EQ(app.shell.delegate->navController, signIn);
     }
 }
 

@@ -1,5 +1,6 @@
 // A folio's details screen and its KYC update, as a finger drives them over the fake transport.
 #include "app/CustomViews/BalckTextButton.h"
+#include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/BaseDataController/EndPointUrl.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 using namespace plenwick;
 
@@ -122,6 +124,74 @@ TEST_F(FolioDetailsScreensTest, aNetWorthTakesThePlaceOfTheSlabAndAnEmptyPickerA
     app.driver.dismissKeyboard();
     EXPECT_EQ(screen->occupationField->text(), "Service");
     EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().occupationCode, "02");
+}
+
+// A net worth of "0" empties the saved slab; clearing it again leaves neither an income nor a net
+// worth, and an update without both would erase the income: Save looks disabled and sends nothing
+// until a slab, or a net worth with its date, is filled in again.
+TEST_F(FolioDetailsScreensTest, saveSendsNothingWhileTheFormHasNeitherIncomeNorNetWorth)
+{
+    struct Refill {
+        char const* why;
+        std::function<void(FolioUpdateKycViewController&)> fill;
+        Dict sent;
+    };
+    Refill const refills[] = {
+        { "an income slab",
+            [this](FolioUpdateKycViewController& screen) {
+                ASSERT_TRUE(app.driver.tap(screen.grossAnnualIncomeField));
+                ASSERT_TRUE(app.driver.selectPickerRow(fieldPicker(screen.grossAnnualIncomeField).get(), 0));
+                app.driver.dismissKeyboard();
+            },
+            Dict { { "annualIncomeSlab", "1" }, { "netWorth", "" }, { "netWorthDate", "" } } },
+        { "a net worth and its date",
+            [this](FolioUpdateKycViewController& screen) {
+                ASSERT_TRUE(app.driver.tap(screen.netWorthField));
+                app.driver.type(screen.netWorthField, "250000");
+                ASSERT_TRUE(app.driver.tap(screen.netWorthDateField));
+                app.driver.dismissKeyboard();
+            },
+            Dict { { "annualIncomeSlab", "" }, { "netWorth", "250000" } } },
+    };
+    for (auto const& refill : refills) {
+        SCOPED_TRACE(refill.why);
+        auto screen = openKyc({ 1, 1, 1 });
+        auto* save = screen->saveButton.get();
+        EXPECT_TRUE(save->isEnabled()) << "the saved values make a complete form";
+
+        ASSERT_TRUE(app.driver.tap(screen->netWorthField));
+        app.driver.type(screen->netWorthField, "0");
+        app.driver.dismissKeyboard();
+        EXPECT_EQ(screen->grossAnnualIncomeField->text(), "") << "a net worth takes the slab's place";
+        EXPECT_FALSE(save->isEnabled()) << "a net worth without its date";
+        ASSERT_TRUE(app.driver.tap(screen->netWorthField));
+        app.driver.clear(screen->netWorthField);
+        app.driver.dismissKeyboard();
+        EXPECT_FALSE(screen->folioUpdateKycViewModel->validateField());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_EQ(save->alpha(), 0.5);
+
+        auto before = requestsTo(EndPointUrl::kycUpdate).size();
+        EXPECT_FALSE(app.driver.tap(save));
+        screen->saveAction();
+        app.driver.advance(1);
+        EXPECT_EQ(requestsTo(EndPointUrl::kycUpdate).size(), before) << "nothing is sent";
+        EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
+
+        refill.fill(*screen);
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_EQ(save->alpha(), 1.0);
+        app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+        ASSERT_TRUE(app.driver.tap(save));
+        app.driver.advance(1);
+        auto sent = requestsTo(EndPointUrl::kycUpdate);
+        ASSERT_EQ(sent.size(), before + 1);
+        auto body = dict::parse(sent.back().body).value_or(Dict());
+        for (auto const& [key, value] : refill.sent.items())
+            EXPECT_EQ(body[key], value) << key;
+        app.tab(0)->popToRootViewController(false);
+        app.driver.settle();
+    }
 }
 
 TEST_F(FolioDetailsScreensTest, anUnreadableSavedDateLeavesTheDatePickerAndTheField)
