@@ -43,6 +43,9 @@ struct CurlTransfer {
     bool unsafe = false;
     /// A final reply (its status line) came; an interim 1xx does not count.
     bool answered = false;
+    /// A final reply came at some hop of the exchange, a redirect libcurl followed included: the
+    /// server had the request whole, whatever fails after. Unlike `answered`, no rewind clears it.
+    bool reachedServer = false;
     Response response;
     std::chrono::steady_clock::time_point lastActivity;
     std::chrono::steady_clock::duration idleTimeout {};
@@ -204,7 +207,7 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* context)
         // server did with it.
         auto space = line.find(' ');
         if (space == std::string_view::npos || line.substr(space + 1, 1) != "1")
-            transfer->answered = true;
+            transfer->answered = transfer->reachedServer = true;
         // A new status line: an interim reply or a redirect came before; keep the last reply's fields.
         transfer->response.headers = {};
         transfer->redirecting = isFollowedRedirect(line);
@@ -330,12 +333,18 @@ bool metClosedKeptConnection(CURL* easy, CURLcode code)
 }
 
 /// A request not safe to repeat that may have reached the server whole or in part, and whose
-/// connection then ended before any byte of a reply: whether the server acted is not known.
+/// connection then ended before any byte of a reply; or one the server already answered (with a
+/// redirect that was followed), whose exchange then failed, on a new connection or not: whether
+/// the server acted is not known. Time-outs keep their kind, and so does a server that is no
+/// longer trusted.
 bool outcomeUnknown(CurlTransfer const& transfer, CURLcode code)
 {
+    if (!transfer.unsafe || code == CURLE_OK || code == CURLE_OPERATION_TIMEDOUT)
+        return false;
+    if (transfer.reachedServer)
+        return errorFor(code, nullptr).kind != Error::Kind::ServerTrustFailed;
     // A failed write left the request incomplete: the server cannot have acted on it.
-    if (!transfer.unsafe || !mayHaveActed(transfer) || code == CURLE_OK || code == CURLE_SEND_ERROR
-        || code == CURLE_OPERATION_TIMEDOUT)
+    if (!mayHaveActed(transfer) || code == CURLE_SEND_ERROR)
         return false;
     long requestBytes = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
@@ -637,8 +646,9 @@ void CurlTransport::Worker::collectFinished()
             response.url = url ? url : transfer->request.url;
             response.parsed = readBody(transfer->request, response);
         } else if (outcomeUnknown(*transfer, code)) {
-            response.error = Error { Error::Kind::OutcomeUnknown,
-                "the connection ended after the request went out and before its answer" };
+            response.error = Error { Error::Kind::OutcomeUnknown, transfer->reachedServer
+                    ? "the server answered the request, and the exchange failed after: " + errorFor(code, transfer->errorBuffer).message
+                    : "the connection ended after the request went out and before its answer" };
         } else {
             response.error = errorFor(code, transfer->errorBuffer);
         }

@@ -19,14 +19,17 @@ struct Error {
         /// certificate the server did not present.
         ServerTrustFailed,
         /// The host could not be resolved or reached, or the connection was cut before it was
-        /// secured (a reset or end of stream during the handshake).
+        /// secured (a reset or end of stream during the handshake). For a request not safe to
+        /// repeat, only while no server has had it: one answered with a redirect that then cannot
+        /// connect is `OutcomeUnknown`.
         CannotConnect,
         /// A reply came, but its status is outside what the request accepts.
         UnacceptableStatus,
         /// The session no longer takes requests.
         SessionInvalidated,
         /// A request that is not safe to repeat may have reached the server, and the connection
-        /// ended before its answer: it may have taken effect. It is not sent again.
+        /// ended before its answer (or the server answered it with a redirect, and following that
+        /// failed): it may have taken effect. It is not sent again.
         OutcomeUnknown,
         /// A redirect to another scheme, host or port was refused before anything went there: the
         /// server asked replied with the redirect alone.

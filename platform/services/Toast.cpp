@@ -1,6 +1,7 @@
 #include "platform/services/Toast.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -105,9 +106,11 @@ void Toast::fit(double screenWidth)
 
 namespace {
 
-// The lowest line a toast at the bottom may reach on `host`: clear of the screen's foot, of a
-// tab bar shown there and of the keyboard's parts.
-double bottomLimit(ui::View& host)
+// The lowest line a toast at the bottom, spanning `left` to `right`, may reach on `host`: clear of
+// the screen's foot, of a tab bar shown there, of a floating button shown in its span (a toast
+// takes no touches, so over the button it would also let a tap on its words open the button's
+// menu) and of the keyboard's parts.
+double bottomLimit(ui::View& host, double left, double right)
 {
     double limit = host.bounds().maxY() - bottomInset;
     auto* window = dynamic_cast<ui::Window*>(&host);
@@ -123,6 +126,13 @@ double bottomLimit(ui::View& host)
         if (dynamic_cast<ui::TabBar*>(view)) {
             if (walk.isShown(view))
                 limit = std::min(limit, view->convert({ 0, 0 }, window).y);
+            continue;
+        }
+        if (dynamic_cast<FloatingActionButton*>(view)) {
+            auto origin = view->convert({ 0, 0 }, window);
+            // With a margin beside it too: the page may draw the words a little wider.
+            if (walk.isShown(view) && origin.x - edgeMargin < right && origin.x + view->frame().width() + edgeMargin > left)
+                limit = std::min(limit, origin.y);
             continue;
         }
         for (auto const& child : view->subviews())
@@ -192,7 +202,7 @@ void Toast::place()
         y = bounds.midY() - frame.height() / 2;
         break;
     case ToastPosition::Bottom:
-        y = bottomLimit(*host) - edgeMargin - frame.height();
+        y = bottomLimit(*host, x, x + frame.width()) - edgeMargin - frame.height();
         break;
     }
     // Older toasts still up at this position keep their place; a newer one goes beside them.

@@ -17,8 +17,8 @@ enum class ToastPosition { Top, Center, Bottom };
 /// the view itself when that is in no window), so that it stays above every screen and the
 /// presenter and the test driver find it among the window's overlays. It takes no touches.
 ///
-/// A toast at the bottom stands clear of the screen's foot, of a tab bar shown there and of the
-/// keyboard's parts. Toasts shown while others are still up appear at once: a newer toast at the same position
+/// A toast at the bottom stands clear of the screen's foot, of a tab bar shown there, of a
+/// floating button shown across its width and of the keyboard's parts. Toasts shown while others are still up appear at once: a newer toast at the same position
 /// stands above (or, at the top, below) the older ones instead of covering them.
 class Toast final : public ui::View {
 public:

@@ -520,7 +520,7 @@ export async function screenFits(page, size, ...names) {
 
 // Waits for the toast that says `message` and asserts how it is drawn: on one line when its
 // words fit the screen less its margins, else wrapped inside them; clear of the tab bar where
-// one shows, and of the screen's foot.
+// one shows, of the floating button where it shows, and of the screen's foot.
 export async function toastFits(page, message) {
   const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: message }).first();
   await toast.waitFor();
@@ -546,6 +546,7 @@ export async function toastFits(page, message) {
   if (drawn.words + 20 < drawn.width - 32 && drawn.lines !== 1) throw fault(`breaks over ${drawn.lines} lines`);
   if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 8) throw fault("stands on the tab bar");
   if (drawn.bottom > drawn.height - 34 - 8) throw fault("stands on the screen's foot");
+  await clearOfFloatingButton(page, toast, `the toast "${message}"`);
 }
 
 // The floating transact button, while a person can see it.

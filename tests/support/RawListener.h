@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <thread>
@@ -95,6 +96,69 @@ private:
     std::string reply_;
     bool holdOpen_;
     int socket_ = -1;
+    int port_ = 0;
+    std::string received_;
+    std::thread thread_;
+};
+
+/// Answers the first request on loopback with `reply` (a redirect, say) and then lets nothing
+/// else through: with `Next::refused` it stops listening as it takes that first connection, so a
+/// connection that follows is refused; with `Next::reset` it closes the first connection once
+/// answered and resets the next one unread.
+class AnswerOnceListener {
+public:
+    enum class Next { refused, reset };
+
+    AnswerOnceListener(std::string reply, Next next)
+        : reply_(std::move(reply))
+        , next_(next)
+    {
+        socket_ = listenOnLoopback(1, port_);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~AnswerOnceListener()
+    {
+        if (int listening = socket_.exchange(-1); listening >= 0) {
+            ::shutdown(listening, SHUT_RDWR);
+            thread_.join();
+            ::close(listening);
+        } else {
+            thread_.join();
+        }
+    }
+    AnswerOnceListener(AnswerOnceListener const&) = delete;
+    AnswerOnceListener& operator=(AnswerOnceListener const&) = delete;
+
+    int port() const { return port_; }
+    std::string url(std::string const& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// The first request's head and body; complete once its reply has been received.
+    std::string const& received() const { return received_; }
+
+private:
+    void serve()
+    {
+        int listening = socket_.load();
+        int connection = ::accept(listening, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        if (next_ == Next::refused && socket_.exchange(-1) >= 0)
+            ::close(listening);
+        received_ = readHttpRequest(connection).value_or("");
+        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        ::close(connection);
+        if (next_ != Next::reset)
+            return;
+        pollfd next { listening, POLLIN, 0 };
+        if (::poll(&next, 1, 10'000) <= 0 || (connection = ::accept(listening, nullptr, nullptr)) < 0)
+            return;
+        linger reset { 1, 0 };
+        ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(connection);
+    }
+
+    std::string reply_;
+    Next next_;
+    std::atomic<int> socket_ { -1 };
     int port_ = 0;
     std::string received_;
     std::thread thread_;

@@ -1,10 +1,12 @@
 // The demo investor browses the transaction history, filters it, opens a purchase and starts it
 // again; follows the dashboard's pending tile into the history; and asks for an account
-// statement from the side menu. Then the history and the statement form on a small phone.
+// statement from the side menu. Then the history and the statement form on a small phone, and a
+// next page that fails on both phones.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view, waitForFloatingButton, waitForView,
+  controlServer, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
+  waitForFloatingButton, waitForView,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -13,6 +15,7 @@ const processed = transactions.filter((row) => row.transactionStatus === "PROCES
 const processedPurchases = processed.filter((row) => row.transactionType === "PURCHASE");
 const recentPending = transactions.filter((row) => row.transactionStatus === "PENDING" && row.daysAgo <= 14);
 const purchase = transactions.find((row) => row.transactionsId === "TXN0001");
+const failed = "Some error occurred, Please try again.";
 
 const walk = startWalk("pw-e2e-history");
 
@@ -164,6 +167,23 @@ test("the history and a statement form on a small phone", async () => {
   await view(page, "periodButton").click();
   await shoot("capital-gain");
 });
+
+// Scrolled to its end with the next page failing, on both phones: the rows stay, and the toast's
+// words stand clear of the "+" that shows over the list.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a failed next page toasts clear of the floating button on a ${screen} phone`, async () => {
+    const app = await walk.stack.startApp({ name: `next-page-${screen}`, settings: pastIntroduction, screen });
+    const { page } = walk.browser;
+    const shoot = screenshotter(page, `history-next-page-${screen}`);
+    await openHistory(page, app.url);
+    await waitForFloatingButton(page);
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/list", count: 1 });
+    await scrollToEnd(page, "tableView");
+    await toastFits(page, failed);
+    await shoot("failed");
+    await waitForText(page, "countLabel", String(processed.length));
+  });
+}
 
 // The side menu's learning topics on both phones: each subtitle wraps inside its own row, under its title.
 for (const screen of ["375x812", "320x568"]) {

@@ -441,6 +441,59 @@ TEST_F(NetIntegrationTest, aRequestNotSafeToRepeatIsNeverSentAgainOnceTheServerM
     EXPECT_EQ(relay.cuts(), int(std::size(cases)));
 }
 
+// The server acts on a request and answers with a redirect; following it then fails. The request
+// left: one not safe to repeat has no known outcome, however the next connection fails, and is
+// never said not to have reached the server. A pinned session refuses a redirect to another port
+// before connecting anywhere.
+TEST_F(NetIntegrationTest, aRequestAnsweredWithARedirectWhoseNextConnectionFailsIsNotCalledUnsent)
+{
+    using Next = test::AnswerOnceListener::Next;
+    int closedPort = 0;
+    ::close(test::listenOnLoopback(1, closedPort)); // nothing listens there now
+    auto const elsewhere = "http://127.0.0.1:" + std::to_string(closedPort) + "/done";
+    struct Case {
+        char const* why;
+        char const* method;
+        std::string status;
+        std::string to;
+        Next next;
+        bool pinned;
+        net::Error::Kind expected;
+    };
+    Case const cases[] = {
+        { "303 to a closed port", "POST", "303 See Other", elsewhere, Next::refused, false, net::Error::Kind::OutcomeUnknown },
+        { "307 to a closed port, the body sent again", "POST", "307 Temporary Redirect", elsewhere, Next::refused, false,
+            net::Error::Kind::OutcomeUnknown },
+        { "303 within the origin, which no longer listens", "POST", "303 See Other", "/done", Next::refused, true,
+            net::Error::Kind::OutcomeUnknown },
+        { "307 within the origin, which no longer listens", "PUT", "307 Temporary Redirect", "/done", Next::refused, true,
+            net::Error::Kind::OutcomeUnknown },
+        { "303 within the origin, the next connection reset", "POST", "303 See Other", "/done", Next::reset, true,
+            net::Error::Kind::OutcomeUnknown },
+        { "307 within the origin, the next connection reset", "POST", "307 Temporary Redirect", "/done", Next::reset, false,
+            net::Error::Kind::OutcomeUnknown },
+        { "pinned: 303 to a closed port is refused unfollowed", "POST", "303 See Other", elsewhere, Next::refused, true,
+            net::Error::Kind::RedirectRefused },
+        { "a GET may simply go again", "GET", "303 See Other", elsewhere, Next::refused, false, net::Error::Kind::CannotConnect },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::AnswerOnceListener listener("HTTP/1.1 " + c.status + "\r\nLocation: " + c.to
+                + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+            c.next);
+        auto session = net::Session::make(c.pinned ? pinnedTo(*server) : net::Configuration {});
+        net::Request request;
+        request.method = c.method;
+        request.url = listener.url("/approve");
+        if (request.method != "GET")
+            request.body = "amount=3000";
+        auto response = send(*session, request);
+        EXPECT_EQ(response.error ? response.error->kind : net::Error::Kind::Other, c.expected) << errorKind(response);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_TRUE(listener.received().starts_with(std::string(c.method) + " /approve ")) << listener.received();
+    }
+}
+
 // A server closes a connection once it has idled for its keep-alive, and a request written to it
 // as it does is lost with it, never read. Forty clients, each with a kept connection, send five
 // POSTs each just past that edge (the relay closes slowly, so that each would meet the close):

@@ -165,6 +165,48 @@ TEST_F(ConnectionResetIntegrationTest, anApprovalThatNeverReachedTheServerSaysNo
     EXPECT_EQ(logged(stand->paths().data("/transaction/redemption/approve")), 1u);
 }
 
+// The server takes the approval and answers with a redirect (a plain loopback server here), and
+// the connection that follows it fails: the approval left, so the investor is told to check the
+// history, never that nothing was submitted. The pinned session refuses a redirect to another
+// port unfollowed and follows one within its origin.
+TEST_F(ConnectionResetIntegrationTest, anApprovalAnsweredWithARedirectWhoseNextConnectionFailsIsNotCalledUnsent)
+{
+    using Next = test::AnswerOnceListener::Next;
+    auto API = std::make_shared<RedemptionDataController>();
+    auto& bundle = store::Bundle::main();
+    auto const protocol = bundle.string("Protocol");
+    int closedPort = 0;
+    ::close(test::listenOnLoopback(1, closedPort)); // nothing listens there now
+    auto const elsewhere = "http://127.0.0.1:" + std::to_string(closedPort) + "/transaction/status";
+    struct Case {
+        char const* why;
+        std::string status;
+        std::string to;
+        Next next;
+    };
+    Case const cases[] = {
+        { "303 to a closed port", "303 See Other", elsewhere, Next::refused },
+        { "307 to a closed port", "307 Temporary Redirect", elsewhere, Next::refused },
+        { "303 within the origin, which stopped listening", "303 See Other", "/transaction/status", Next::refused },
+        { "307 within the origin, which stopped listening", "307 Temporary Redirect", "/transaction/status", Next::refused },
+        { "303 within the origin, the next connection reset", "303 See Other", "/transaction/status", Next::reset },
+    };
+    bundle.setValue("http", "Protocol");
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::AnswerOnceListener server("HTTP/1.1 " + c.status + "\r\nLocation: " + c.to
+                + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+            c.next);
+        bundle.setValue("127.0.0.1:" + std::to_string(server.port()), "HostURI");
+        RedeemReviewViewModel review(test::demoRedemption(3000));
+        auto reply = await(review.approveTransaction(API));
+        EXPECT_FALSE(reply.success);
+        EXPECT_TRUE(isApprovalOutcomeUnknown(reply.message)) << reply.message;
+        EXPECT_NE(server.received().find("/transaction/redemption/approve"), std::string::npos) << "it went out";
+    }
+    bundle.setValue(protocol ? Dict(*protocol) : Dict(), "Protocol");
+}
+
 TEST_F(ConnectionResetIntegrationTest, aRefreshCutAfterTheServerGrantedItIsRepeatedAtOnceAndTheSignInHoldsPastTheGrace)
 {
     using Cut = test::ResettingRelay::Cut;

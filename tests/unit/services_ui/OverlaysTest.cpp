@@ -1,4 +1,5 @@
 // The progress overlay and the toast view over the key window.
+#include "platform/services/FloatingActionButton.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/services/Toast.h"
 
@@ -16,6 +17,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The main screen at a phone's size while it lives.
+struct Phone {
+    explicit Phone(ui::Size size) { ui::Window::setMainScreenSize(size); }
+    ~Phone() { ui::Window::setMainScreenSize({ 375, 812 }); }
+};
 
 class OverlaysTest : public ::testing::Test {
 protected:
@@ -119,10 +126,6 @@ TEST_F(OverlaysTest, toastFitsItsTextAndStandsClearOfTheBarsBelow)
 {
     std::string const longMessage = "Your request could not be completed right now. Please try again after some time.";
     enum class Below { Nothing, TabBar, Keyboard };
-    struct Phone {
-        explicit Phone(ui::Size size) { ui::Window::setMainScreenSize(size); }
-        ~Phone() { ui::Window::setMainScreenSize({ 375, 812 }); }
-    };
     for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
         Phone sized(size);
         for (auto below : { Below::Nothing, Below::TabBar, Below::Keyboard }) {
@@ -184,6 +187,51 @@ TEST_F(OverlaysTest, toastFitsItsTextAndStandsClearOfTheBarsBelow)
                 }
             }
         }
+    }
+}
+
+// The floating button sits at the right above the tab bar, where a wide toast at the bottom would
+// go: the toast stands above it, clear of it, while the button shows; a narrow one beside it
+// keeps its place.
+TEST_F(OverlaysTest, aToastAtTheBottomStandsClearOfAFloatingButtonShownAcrossItsWidth)
+{
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        Phone sized(size);
+        ui::Window phone(ui::Rect(0, 0, size.width, size.height));
+        auto tabs = std::make_shared<ui::TabBarController>();
+        tabs->setViewControllers({ std::make_shared<ui::ViewController>() });
+        phone.setRootViewController(tabs);
+        phone.makeKeyAndVisible();
+        clock.runUntilIdle();
+        auto fab = services::FloatingActionButton::make(*tabs);
+        ASSERT_EQ(fab->superview(), &phone);
+        fab->setAlpha(1);
+        double const barTop = tabs->tabBar()->convert({ 0, 0 }, &phone).y;
+        auto show = [&](std::string const& message) {
+            auto toast = services::Toast::toastViewForMessage(message);
+            services::Toast::showToast(*tabs->selectedViewController()->view(), toast, 2.5, services::ToastPosition::Bottom);
+            return toast;
+        };
+
+        auto wide = show("Some error occurred, Please try again.");
+        EXPECT_FALSE(wide->frame().intersects(fab->frame())) << "its words are not under the button, nor the button under them";
+        EXPECT_LE(wide->frame().maxY(), fab->frame().minY() - 16 + 1e-9);
+        EXPECT_GE(wide->frame().maxY(), fab->frame().minY() - 24) << "yet just above it";
+        clock.advance(2.5);
+        auto narrow = show("Saved");
+        EXPECT_LE(narrow->frame().maxX(), fab->frame().minX()) << "beside the button";
+        EXPECT_DOUBLE_EQ(narrow->frame().maxY(), barTop - 16) << "on the tab bar, as without a button";
+        clock.advance(2.5);
+
+        fab->setAlpha(0); // a screen that hides the button
+        auto unhindered = show("Some error occurred, Please try again.");
+        EXPECT_DOUBLE_EQ(unhindered->frame().maxY(), barTop - 16) << "a hidden button takes no room";
+        fab->setAlpha(1);
+        clock.advance(0.2);
+        EXPECT_FALSE(unhindered->frame().intersects(fab->frame())) << "the button shown again moves the toast up";
+        clock.advance(2.5);
+        fab->removeFromSuperview();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/MakeSTPViewModel.h"
+#include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "app/Modules/Transactions/View/FilterTextViewTableViewCell.h"
 #include "app/Modules/Transactions/View/TrancsactionTableViewCell.h"
 #include "app/Modules/Transactions/View/TransactionDetailViewController.h"
@@ -21,12 +22,15 @@
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/WindowLayers.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +214,52 @@ TEST(TransactionsTab, theFirstAppearanceAsksOnceForPageZeroWithoutAnOverlay)
     auto summary = app.shell.requests()[1];
     EXPECT_TRUE(summary.url.ends_with("/transaction/summary")) << summary.url;
     EXPECT_EQ(dict::parse(summary.body), (Dict { { "folioNumber", "F1" }, { "uuid", "U9" } }));
+}
+
+// The history's next page fails with the "+" on screen, on either phone: the toast's words stand
+// clear of the button, so neither covers the other, and the button still takes its taps.
+TEST(TransactionsTab, aFailedNextPagesToastStandsClearOfTheFloatingButton)
+{
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        test::PhoneScreen phone(size);
+        test::SignedInShell app;
+        app.shell.handler = [](net::FakeTransport::Recorded const& request) {
+            if (request.url.ends_with("/transaction/list") && dict::integer(dict::parse(request.body).value_or(Dict()), "pageIndex") != 0)
+                return net::FakeReply::failure(net::Error::Kind::TimedOut);
+            std::string rows;
+            for (int index = 0; index < 20; ++index)
+                rows += std::string(index ? "," : "") + R"({"amount": 1000, "transactionStatus": "PROCESSED", "scheme": "ZORV Liquid Fund",
+                    "folioNumber": "F1", "transactionsId": "U)" + std::to_string(index) + R"(", "date": "01-Jan-2024", "transactionType": "PURCHASE"})";
+            return net::FakeReply::json(R"({"status": true, "message": "OK", "data": {"totalTransactions": 45, "transactionList": [)" + rows + "]}}");
+        };
+        app.installTabs();
+        app.tabs()->setSelectedIndex(2);
+        auto* history = dynamic_cast<TransactionsViewController*>(app.tab(2)->viewControllers().front().get());
+        ASSERT_NE(history, nullptr);
+        ASSERT_TRUE(app.shell.runUntil([&] { return history->tableView->numberOfRows(0) == 20; }));
+        auto* table = history->tableView.get();
+        app.driver.scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });
+        services::Toast* toast = nullptr;
+        ASSERT_TRUE(app.shell.runUntil([&] {
+            for (auto* overlay : app.window->overlays()) {
+                auto* shown = dynamic_cast<services::Toast*>(overlay);
+                if (shown && shown->message() == "Some error occurred, Please try again.")
+                    toast = shown;
+            }
+            return toast != nullptr;
+        }));
+        auto const& fab = *app.tabs()->fab;
+        ui::WindowLayers walk(*app.window);
+        ASSERT_TRUE(walk.isShown(&fab)) << "the \"+\" is on screen";
+        EXPECT_FALSE(toast->frame().intersects(fab.frame())) << "the toast's words and the \"+\" do not overlap";
+        EXPECT_GE(toast->frame().minX(), 0);
+        EXPECT_LE(toast->frame().maxX(), size.width) << "on screen";
+        EXPECT_LE(toast->frame().maxY(), app.tabs()->tabBar()->convert({ 0, 0 }, nullptr).y) << "above the tab bar";
+        EXPECT_TRUE(walk.isReachable(&fab)) << "the \"+\" still takes a tap; the toast's area holds none of it";
+        EXPECT_FALSE(toast->canReceiveTouches());
+        EXPECT_EQ(history->tableView->numberOfRows(0), 20) << "the rows stay";
+    }
 }
 
 TEST_F(TransactionsScreenTest, pagesThroughFortyFiveTransactions)
