@@ -41,13 +41,14 @@ namespace plenwick {
 
 namespace {
 
-// The mapped folios' prototype row "FolioCell".
-std::shared_ptr<ui::TableViewCell> makeFolioCell()
+// The mapped folios' prototype row "FolioCell", as wide as the list: the table lays a row at
+// its own width but leaves the row's views where the nib put them.
+std::shared_ptr<ui::TableViewCell> makeFolioCell(double width)
 {
     auto cell = std::make_shared<FolioTableViewCell>(ui::Coder { "FolioCell" });
-    cell->setFrame({ 0, 0, 375, 52 });
+    cell->setFrame({ 0, 0, width, 52 });
     ui::SceneBuilder b(*cell, nullptr);
-    cell->folioLabel = b.add<TitleLabel>("folioLabel", { 24, 6, 327, 40 }, cell->contentView());
+    cell->folioLabel = b.add<TitleLabel>("folioLabel", { scenes::margin, 6, width - 2 * scenes::margin, 40 }, cell->contentView());
     b.finish();
     cell->awakeFromNib();
     return cell;
@@ -55,20 +56,27 @@ std::shared_ptr<ui::TableViewCell> makeFolioCell()
 
 void layoutMappedFolios(MappedFoliosViewController& vc, ui::SceneBuilder& b)
 {
+    double width = scenes::widthOf(b);
+    double inner = scenes::contentWidth(b);
+    double height = scenes::heightOf(b);
     b.root().setBackgroundColor(ui::Color::white());
-    vc.investorNameLabel = b.add<PageHeadingLabel>("investorNameLabel", { 24, 60, 327, 40 });
-    auto* subtitle = b.add<ui::Label>("subtitleLabel", { 24, 104, 327, 40 });
+    vc.investorNameLabel = b.add<PageHeadingLabel>("investorNameLabel", { scenes::margin, 60, inner, 40 });
+    auto* subtitle = b.add<ui::Label>("subtitleLabel", { scenes::margin, 104, inner, 40 });
     subtitle->setText("These folios are mapped to your user ID.");
     subtitle->setNumberOfLines(2);
     subtitle->setTextColor(AppColors::grey);
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 160, 375, 520 });
+    // Logout and Next side by side at the foot; the list scrolls in what lies between.
+    double buttons = height - 72;
+    double list = 160;
+    vc.tableView = b.add<ui::TableView>("tableView", { 0, list, width, buttons - 16 - list });
     vc.tableView->rowHeight = 52;
     vc.tableView->allowsSelection = false;
-    vc.tableView->registerCell("FolioCell", makeFolioCell);
-    vc.logoutButton = scenes::textButton(b, "logoutButton", "Logout", { 24, 720, 150, 48 }, nullptr, AppColors::blue);
+    vc.tableView->registerCell("FolioCell", [width] { return makeFolioCell(width); });
+    double half = (inner - 16) / 2;
+    vc.logoutButton = scenes::textButton(b, "logoutButton", "Logout", { scenes::margin, buttons, half, 48 }, nullptr, AppColors::blue);
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
     // Next waits for a list: grey and deaf to touches until one arrives.
-    vc.nextButton = scenes::textButton(b, "nextButton", "Next", { 201, 720, 150, 48 }, nullptr, AppColors::grey);
+    vc.nextButton = scenes::textButton(b, "nextButton", "Next", { width - scenes::margin - half, buttons, half, 48 }, nullptr, AppColors::grey);
     vc.nextButton->setUserInteractionEnabled(false);
     vc.nextButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.nextAction(); });
 }

@@ -23,6 +23,8 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
+#include <cmath>
+
 namespace plenwick {
 
 namespace {
@@ -91,12 +93,17 @@ void layoutUpdateIFSC(UpdateIFSCCodeViewController& vc, ui::SceneBuilder& b)
     vc.backButton = header.back;
     auto* caption = line(b, "ifscCaptionLabel", { margin, 112, width - 2 * margin, 20 });
     caption->setText("Enter the new IFSC code of this bank account");
-    vc.ifscCodeField = b.add<CustomTextField>("ifscCodeField", { margin, 144, width - 2 * margin, 40 });
+    // The instruction takes the lines it needs (two on a narrow phone); the field's caption,
+    // which floats 12 points above the field, keeps 12 more clear of it.
+    caption->setFrame({ margin, 112, width - 2 * margin, std::ceil(caption->sizeThatFits({ width - 2 * margin, 10000 }).height) });
+    double fieldTop = caption->frame().maxY() + 24;
+    vc.ifscCodeField = b.add<CustomTextField>("ifscCodeField", { margin, fieldTop, width - 2 * margin, 40 });
     vc.ifscCodeField->setPlaceholder("IFSC code");
     vc.ifscCodeField->autocorrectionType = ui::AutocorrectionType::No;
     vc.ifscCodeField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
-    vc.submitButton = mainButton(b, "submitButton", "Submit", 224);
-    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, 280, 32, 32 });
+    // Below the field's warning.
+    vc.submitButton = mainButton(b, "submitButton", "Submit", fieldTop + 80);
+    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, fieldTop + 136, 32, 32 });
 }
 
 struct ContactEditor {
