@@ -140,9 +140,12 @@ void placeRows(ui::View& container)
     std::stable_sort(rows.begin(), rows.end(), [](Row const& a, Row const& b) { return a.base.minY() < b.base.minY(); });
 
     // A row moves at least as far as every row above it, and far enough to clear the warnings
-    // above it with its caption.
+    // above it with its caption. A bar at the foot of a page that does not scroll stays there.
+    auto* scroll = dynamic_cast<ui::ScrollView*>(&container);
     for (size_t index = 0; index < rows.size(); ++index) {
         auto& row = rows[index];
+        if (!scroll && index > 0 && row.base.maxY() >= container.bounds().height() - 0.5)
+            continue;
         for (size_t above = 0; above < index; ++above) {
             auto const& upper = rows[above];
             if (upper.base.maxY() > row.base.minY() + 0.01)
@@ -168,7 +171,6 @@ void placeRows(ui::View& container)
         remember(placements(), *row.view, { frame.minY(), row.shift });
     }
 
-    auto* scroll = dynamic_cast<ui::ScrollView*>(&container);
     if (!scroll || dynamic_cast<ui::TableView*>(scroll) || dynamic_cast<ui::CollectionView*>(scroll) || dynamic_cast<ui::TextView*>(scroll))
         return;
     // The content keeps the room it left below its lowest row.

@@ -16,8 +16,8 @@ class CustomTextField;
 /// them; a view moved by anyone else since the rule last moved it is taken where it now is. The
 /// room a container's rows take beyond its foot pushes what follows the container in turn, up to
 /// the form's scroll view, whose content grows to hold it, or the screen's root view or a cell,
-/// whose rows move but which keep their size. Stack views keep their own arrangement: only what
-/// follows them moves.
+/// whose rows move but which keep their size; a bar at the foot of a page that does not scroll
+/// stays at the foot. Stack views keep their own arrangement: only what follows them moves.
 namespace FormRows {
 
 /// The gap kept between a warning's foot and what follows it.
