@@ -2,18 +2,92 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/Helper/Extension/FormRows.h"
+#include "platform/ui/TextMetric.h"
 
 #include <algorithm>
 
 namespace plenwick {
 
+namespace {
+
+// Lines of `text` wrapped at spaces, as a page draws it (a word does not break), by the
+// toolkit's character width: never fewer than the metric's own wrap at characters.
+int wordWrappedLines(std::string const& text, ui::Font const& font, double width)
+{
+    double each = ui::characterWidth(font);
+    size_t perLine = each > 0 ? std::max<size_t>(1, static_cast<size_t>(width / each)) : 1;
+    int lines = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        ++lines;
+        if (ui::textSize(text.substr(start), font).width <= width)
+            break;
+        // The last space that keeps the line within the width (by code points), else a cut.
+        size_t cut = start;
+        size_t points = 0;
+        size_t lastSpace = std::string::npos;
+        while (cut < text.size() && points < perLine) {
+            if (text[cut] == ' ')
+                lastSpace = cut;
+            ++cut;
+            while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                ++cut;
+            ++points;
+        }
+        if (cut < text.size() && text[cut] == ' ')
+            lastSpace = cut;
+        start = lastSpace != std::string::npos && lastSpace > start ? lastSpace + 1 : cut;
+    }
+    return lines;
+}
+
+// The warning label's frame under `field`: 5 points below it, across it, 30 high or as high as
+// its text when that takes more (a long warning keeps its first line under the field rather
+// than centred over it).
+ui::Rect warningFrame(ui::View const& field, ui::Label const& warning)
+{
+    double width = field.frame().width();
+    auto const& text = warning.text().value_or("");
+    double lineHeight = ui::textSize("x", warning.font()).height;
+    int lines = 0;
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        lines += std::max(1, wordWrappedLines(text.substr(start, end - start), warning.font(), width));
+        start = end + 1;
+    }
+    if (warning.numberOfLines() > 0)
+        lines = std::min(lines, warning.numberOfLines());
+    return { 0, field.frame().height() + 5, width, std::max(30.0, lines * lineHeight) };
+}
+
+// Its text changes ask for its layout, whoever set it: the label then takes the height of its
+// text, and the form's rows make room for it.
+class FieldWarningLabel : public ui::Label {
+public:
+    void layoutSubviews() override
+    {
+        ui::Label::layoutSubviews();
+        auto* field = dynamic_cast<CustomTextField*>(superview());
+        if (!field || field->warningLabel.get() != this)
+            return;
+        setFrame(warningFrame(*field, *this));
+        FormRows::warningChanged(*field);
+    }
+};
+
+}
+
+// The warning label is ours, so that any change of its text reaches the form.
 CustomTextField::CustomTextField(ui::Rect frame)
     : ui::TextField(frame)
+    , warningLabel(std::make_shared<FieldWarningLabel>())
 {
 }
 
 CustomTextField::CustomTextField(ui::Coder const& coder)
     : ui::TextField(coder)
+    , warningLabel(std::make_shared<FieldWarningLabel>())
 {
 }
 
@@ -93,9 +167,6 @@ void CustomTextField::applyFloatingPlaceholder()
     lineLabel->setBackgroundColor(filledLineColor);
 }
 
-void CustomTextField::placeWarningLabel()
-{
-    warningLabel->setFrame({ 0, frame().height() + 5, frame().width(), 30 });
-}
+void CustomTextField::placeWarningLabel() { warningLabel->setFrame(warningFrame(*this, *warningLabel)); }
 
 }

@@ -128,9 +128,8 @@ void userIdForm(Screen& vc, ui::SceneBuilder& b, double top)
     vc.mobileNumberLabel = line(b, "mobileNumberLabel", { margin, top, width - 2 * margin, 20 });
     vc.emailLabel = line(b, "emailLabel", { margin, top + 22, width - 2 * margin, 20 });
 
-    // A field, its warning line (5 points under it, 30 high) and room for the caption that floats
-    // 12 points over the next field, so a rule's message never runs into the next caption.
-    double const step = 96;
+    // A field's warning pushes the rows below it when it needs the room (FormRows).
+    double const step = 80;
     double y = top + 68;
     vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", y, width - 2 * margin - 52);
     vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;

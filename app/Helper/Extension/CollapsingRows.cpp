@@ -1,5 +1,6 @@
 #include "app/Helper/Extension/CollapsingRows.h"
 
+#include "app/Helper/Extension/FormRows.h"
 #include "platform/ui/ScrollView.h"
 
 namespace plenwick {
@@ -26,6 +27,8 @@ void CollapsingRows::update()
             taken += row.place;
     }
     form_->setContentSize({ form_->contentSize().width, contentHeight_ - taken });
+    // The warnings shown keep their room in the rows' new places.
+    FormRows::update(*form_);
 }
 
 }

@@ -85,7 +85,17 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
     if (size.height < 700 && index === 2) await scrollOver(page, "firstPercentTextField", 200);
     await onScreen(page, size, `${name}PercentTextField`, `${name}ValueTextField`);
     await typeInto(page, `${name}PercentTextField`, shares[index]);
-    await typeInto(page, `${name}ValueTextField`, levels[index]);
+    // The first level is left wrong while the next row is typed: its rule stays clear of the
+    // caption over "Level 2", then the level is finished.
+    await typeInto(page, `${name}ValueTextField`, index === 0 ? levels[index].slice(0, 2) : levels[index]);
+    if (index === 1) {
+      const rule = phone(page).getByText("Stage amount should be multiples of hundred", { exact: true }).first();
+      const caption = view(page, "secondValueTextField").getByText("Level 2", { exact: true }).first();
+      const [text, next] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
+      assert.ok(text && next && text.y + text.height <= next.y + 0.5, `the rule ends above "Level 2": ${JSON.stringify({ text, next })}`);
+      await shoot("level-rule");
+      await typeInto(page, "firstValueTextField", levels[0].slice(2));
+    }
   }
   await done(page).click();
   await shoot("investment");

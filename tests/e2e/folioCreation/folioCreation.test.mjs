@@ -191,8 +191,16 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   await type(page, "micrNumberField", "400002011", size);
   await type(page, "accountNumberField", "123456789012", size);
   await type(page, "verifyAccountNumberField", "123456789012", size);
-  await type(page, "ifscCodeField", "BAYS0001234", size);
+  // The IFSC is left short while the branch is typed: its two-line rule stays clear of the
+  // caption over "Branch Name", then the code is finished.
+  await type(page, "ifscCodeField", "BAYS0", size);
   await type(page, "branchNameField", "Bandra", size);
+  const rule = phone(page).getByText("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", { exact: true }).first();
+  const caption = view(page, "branchNameField").getByText("Branch Name", { exact: true }).first();
+  const [text, below] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
+  assert.ok(text && below && text.y + text.height <= below.y + 0.5, `the IFSC rule ends above "Branch Name": ${JSON.stringify({ text, below })}`);
+  await shoot("bank-rule");
+  await type(page, "ifscCodeField", "001234", size);
   await type(page, "branchLocationField", "Mumbai", size);
   // The wheel over the form brings the cheque leaf up (over the last field typed, in sight; the
   // previous pages' forms stay drawn aside).

@@ -103,8 +103,16 @@ async function walkProfile(name, screen, password, changed) {
   await waitForView(page, "changePasswordButton");
   await view(page, "changePasswordButton").click();
   await waitForView(page, "oldPasswordTextField");
-  await typeInto(page, "oldPasswordTextField", password);
+  // A rule's message left under the old password while the new one is typed: it stays clear of
+  // the caption floating over the new password.
+  await typeInto(page, "oldPasswordTextField", password.slice(0, 7));
   await typeInto(page, "newPasswordTextField", changed);
+  const rule = phone(page).getByText("Minimum Length of Password should be 8", { exact: true }).first();
+  const caption = view(page, "newPasswordTextField").getByText("New password", { exact: true }).first();
+  const [text, next] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
+  assert.ok(text && next && text.y + text.height <= next.y + 0.5, `the rule ends above "New password": ${JSON.stringify({ text, next })}`);
+  await shoot("password-rule");
+  await typeInto(page, "oldPasswordTextField", password.slice(7));
   await typeInto(page, "confirmPasswordTextField", changed);
   await shoot("password");
   await view(page, "changePasswordButton").click();

@@ -13,7 +13,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/AppShellEnvironment.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/support/WarningRoom.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 
@@ -262,5 +264,40 @@ TEST(BankDetailsUpload, goesToTheFolioAsOneJpegPart)
     auto saved = folioRequestDict(folio, {});
     EXPECT_EQ(dict::string(dict::object(saved, "bankDetails"), "chequeLeaf"), "https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg");
 }
+
+}
+
+namespace {
+
+// On both phones, each rule's message stands clear of the caption over the next field, with the
+// wrong value left and the next field typed into.
+class BankDetailsRoomTest : private test::PhoneScreen, public BankDetailsScreenTest, public ::testing::WithParamInterface<ui::Size> {
+protected:
+    BankDetailsRoomTest()
+        : test::PhoneScreen(GetParam())
+    {
+    }
+};
+
+TEST_P(BankDetailsRoomTest, eachRuleStandsClearOfTheNextField)
+{
+    auto& screen = open();
+    driver().tapAlertAction("OK");
+    ASSERT_EQ(screen.view()->bounds().width(), GetParam().width);
+    enter(screen.micrNumberField, "4000");
+    enter(screen.accountNumberField, "123456789012");
+    enter(screen.verifyAccountNumberField, "1234567890");
+    enter(screen.ifscCodeField, "ABCD1123456");
+    enter(screen.branchNameField, "Fort");
+    enter(screen.branchLocationField, "Mumbai");
+    ASSERT_EQ(screen.ifscCodeField->warningLabel->text(), "Please enter 11 alphanumeric characters, Fifth character must be 0(zero).");
+    test::expectWarningClearOf(*screen.micrNumberField, *screen.accountNumberField);
+    test::expectWarningClearOf(*screen.verifyAccountNumberField, *screen.ifscCodeField);
+    test::expectWarningClearOf(*screen.ifscCodeField, *screen.branchNameField);
+    EXPECT_LE(test::frameInWindow(*screen.branchNameField).maxY(), test::frameInWindow(*screen.branchLocationField).minY() - 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BankDetailsRoomTest, ::testing::Values(ui::Size { 320, 568 }, ui::Size { 375, 812 }),
+    [](auto const& info) { return info.param.width < 375 ? std::string("small") : std::string("tall"); });
 
 }

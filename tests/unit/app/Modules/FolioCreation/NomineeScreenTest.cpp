@@ -18,6 +18,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/support/PhoneScreen.h"
+#include "tests/support/WarningRoom.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/FolioCreation/FolioTestSupport.h"
 #include "tests/unit/app/Storyboards/SheetBarChecks.h"
@@ -339,4 +341,35 @@ TEST_F(NomineeScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
         driver().tap("cancelButton");
         driver().settle();
     }
+}
+
+namespace {
+
+// On the smallest phone, the share's rule and the relationship's stand clear of the caption over
+// the next field, with the wrong value left and the next field filled.
+class NomineeSmallPhoneTest : private test::PhoneScreen, public NomineeScreenTest { };
+
+TEST_F(NomineeSmallPhoneTest, theShareAndRelationshipRulesStandClearOfTheNextField)
+{
+    open({ adultNominee("Ravi", 80) });
+    auto* form = openForm(driver().find("addMoreNomineeButton"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->view()->bounds().width(), 320);
+    enter(form->nomineeNameField, "Asha Verma");
+    enter(form->proportionField, "21");
+    pickDate(*form, "01-Jan-1990");
+    EXPECT_EQ(form->proportionField->warningLabel->text(), "Proportion should not be more than 20%");
+    test::expectWarningClearOf(*form->proportionField, *form->dobField);
+
+    pickRow(*form, form->relationWithApplicantField, int(AddNomineeViewController::relationshipArray.size()));
+    ASSERT_FALSE(form->relationshipInputField->isHidden());
+    enter(form->relationshipInputField, "Second cousin once removed");
+    enter(form->addressLine1Field, "7 Hill Street");
+    driver().dismissKeyboard();
+    driver().settle();
+    EXPECT_EQ(form->relationshipInputField->warningLabel->text(), "Maximum 20 characters are allowed");
+    test::expectWarningClearOf(*form->relationshipInputField, *form->addressHeaderLabel);
+    test::expectWarningClearOf(*form->proportionField, *form->dobField);
+}
+
 }

@@ -18,7 +18,9 @@
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignedInShell.h"
+#include "tests/support/WarningRoom.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,27 @@ TEST(FatcaRows, theDeleteButtonNeedsADelegateAndARow)
     cell.indexPath = ui::IndexPath(2, 0);
     cell.deleteFatcaTapped();
     EXPECT_EQ(delegate->rows, std::vector<int> { 2 });
+}
+
+}
+
+namespace {
+
+// On the smallest phone, each rule's message stands clear of the caption over the next field.
+class ProfileChangePasswordSmallPhoneTest : private test::PhoneScreen, public ProfileChangePasswordTest { };
+
+TEST_F(ProfileChangePasswordSmallPhoneTest, eachRuleStandsClearOfTheNextCaption)
+{
+    ASSERT_EQ(screen->view()->bounds().width(), 320);
+    enter(screen->oldPasswordTextField, "Old");
+    enter(screen->newPasswordTextField, "Abc1!xy");
+    enter(screen->confirmPasswordTextField, "Abc1!xyz");
+    app.driver.dismissKeyboard();
+    app.driver.advance(0);
+    test::expectWarningClearOf(*screen->oldPasswordTextField, *screen->newPasswordTextField);
+    test::expectWarningClearOf(*screen->newPasswordTextField, *screen->confirmPasswordTextField);
+    test::expectWarningClearOf(*screen->confirmPasswordTextField, *screen->changePasswordButton);
+    EXPECT_LE(test::frameInWindow(*screen->changePasswordButton).maxY(), 568);
 }
 
 }

@@ -11,7 +11,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/support/WarningRoom.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +212,47 @@ TEST_F(FlexIndexPagesScreenTest, aSavedFlexiblePlanReopensWithItsSharesAndIsVali
     EXPECT_EQ(page->firstPercentTextField->text(), "40.0");
     EXPECT_EQ(page->fourthValueTextField->text(), "33000.0");
     EXPECT_TRUE(validity.lastReport());
+}
+
+}
+
+namespace {
+
+// On the smallest phone, with a wrong value left and the next field typed into: each rule stays
+// clear of the next field's caption, and the sum's rule scrolls into sight above the bottom bar
+// (where the page ends).
+class FlexIndexLevelsSmallPhoneTest : private test::PhoneScreen, public FlexIndexPagesScreenTest { };
+
+TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSumAboveTheBar)
+{
+    auto page = showInvestment();
+    ASSERT_EQ(page->view()->bounds().width(), 320);
+    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
+        page->thirdPercentTextField, page->fourthPercentTextField };
+    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
+        page->thirdValueTextField, page->fourthValueTextField };
+    typeFour(levels, { "150", "31000", "32000", "33000" });
+    EXPECT_EQ(levels[0]->warningLabel->text().value_or(""), "Stage amount should be multiples of hundred");
+    test::expectWarningClearOf(*levels[0], *levels[1]);
+
+    ASSERT_TRUE(driver.tap(page->flexibleButton));
+    settle();
+    replaceText(shares[0], "80");
+    replaceText(shares[1], "10");
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_EQ(shares[0]->warningLabel->text().value_or(""), "Installment % should be of two digit");
+    test::expectWarningClearOf(*shares[0], *shares[1]);
+    test::expectWarningClearOf(*levels[0], *levels[1]);
+
+    ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
+    auto* scroll = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
+    ASSERT_NE(scroll, nullptr);
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), test::frameInWindow(*scroll).maxY())
+        << "scrolled to its end, the page shows the sum's rule above the bar under it";
+    for (auto* level : levels)
+        EXPECT_LE(test::frameInWindow(*level).maxY(), test::frameInWindow(*page->warningLabel).minY());
 }
 
 }

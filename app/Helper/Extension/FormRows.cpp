@@ -1,0 +1,211 @@
+#include "app/Helper/Extension/FormRows.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace plenwick::FormRows {
+
+namespace {
+
+// Where the rule last put a view, and by how much it had moved it then; a view found elsewhere
+// was moved by someone else and is taken where it is.
+struct Placement {
+    double at = 0;
+    double shift = 0;
+};
+
+using Placements = std::unordered_map<ui::View const*, Placement>;
+
+// Rows by their top; scroll views by their content's height.
+Placements& placements()
+{
+    static Placements table;
+    return table;
+}
+
+Placements& contents()
+{
+    static Placements table;
+    return table;
+}
+
+bool same(double a, double b) { return std::abs(a - b) < 0.01; }
+
+void remember(Placements& table, ui::View& view, Placement placement)
+{
+    auto [entry, added] = table.try_emplace(&view, placement);
+    if (!added) {
+        entry->second = placement;
+        return;
+    }
+    ui::View const* key = &view;
+    view.addDeinitHandler([&table, key] { table.erase(key); });
+}
+
+// How far the rule has moved `view` down, while it stays where the rule put it.
+double shiftOf(ui::View const& view, double current, Placements const& table = placements())
+{
+    auto found = table.find(&view);
+    return found != table.end() && same(found->second.at, current) ? found->second.shift : 0;
+}
+
+bool isCell(ui::View const& view)
+{
+    return dynamic_cast<ui::TableViewCell const*>(&view) || dynamic_cast<ui::CollectionViewCell const*>(&view);
+}
+
+// Views that lay out or clip their own content: what is inside them reaches nothing outside.
+bool keepsItsContent(ui::View const& view)
+{
+    return dynamic_cast<ui::ScrollView const*>(&view) || isCell(view);
+}
+
+double reachBelow(ui::View const& view);
+
+// How far a container's warnings, and the rows they pushed, reach below its foot.
+double overhang(ui::View const& container)
+{
+    double lowest = container.bounds().height();
+    for (auto const& sub : container.subviews()) {
+        if (sub->isHidden())
+            continue;
+        double below = reachBelow(*sub);
+        auto frame = sub->frame();
+        if (below > 0 || shiftOf(*sub, frame.minY()) > 0)
+            lowest = std::max(lowest, frame.maxY() + below);
+    }
+    return lowest - container.bounds().height();
+}
+
+// How far a view's warnings reach below its frame.
+double reachBelow(ui::View const& view)
+{
+    if (view.isHidden())
+        return 0;
+    if (auto const* field = dynamic_cast<CustomTextField const*>(&view)) {
+        auto const& warning = *field->warningLabel;
+        if (warning.superview() != field || warning.isHidden() || warning.text().value_or("").empty())
+            return 0;
+        return std::max(0.0, warning.frame().maxY() - field->bounds().height());
+    }
+    if (keepsItsContent(view))
+        return 0;
+    return overhang(view);
+}
+
+// How far a view's captions float above its frame.
+double reachAbove(ui::View const& view)
+{
+    if (view.isHidden())
+        return 0;
+    if (dynamic_cast<CustomTextField const*>(&view))
+        return captionRise;
+    if (keepsItsContent(view))
+        return 0;
+    double reach = 0;
+    for (auto const& sub : view.subviews())
+        reach = std::max(reach, reachAbove(*sub) - sub->frame().minY());
+    return reach;
+}
+
+struct Row {
+    ui::View* view;
+    ui::Rect base;
+    double below;
+    double above;
+    double shift = 0;
+};
+
+void placeRows(ui::View& container)
+{
+    std::vector<Row> rows;
+    for (auto const& sub : container.subviews()) {
+        auto base = sub->frame();
+        base.origin.y -= shiftOf(*sub, base.minY());
+        rows.push_back({ sub.get(), base, reachBelow(*sub), reachAbove(*sub) });
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](Row const& a, Row const& b) { return a.base.minY() < b.base.minY(); });
+
+    // A row moves at least as far as every row above it, and far enough to clear the warnings
+    // above it with its caption. A bar at the foot of a page that does not scroll stays there.
+    auto* scroll = dynamic_cast<ui::ScrollView*>(&container);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        auto& row = rows[index];
+        if (!scroll && index > 0 && row.base.maxY() >= container.bounds().height() - 0.5)
+            continue;
+        for (size_t above = 0; above < index; ++above) {
+            auto const& upper = rows[above];
+            if (upper.base.maxY() > row.base.minY() + 0.01)
+                continue;
+            row.shift = std::max(row.shift, upper.shift);
+            if (upper.below > 0)
+                row.shift = std::max(row.shift, upper.shift + upper.base.maxY() + upper.below + gap + row.above - row.base.minY());
+        }
+    }
+
+    // A stack view places its own rows.
+    bool movable = !dynamic_cast<ui::StackView const*>(&container);
+    double lowestBase = 0;
+    double lowestNow = 0;
+    for (auto const& row : rows) {
+        lowestBase = std::max(lowestBase, row.base.maxY());
+        lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.below));
+        if (!movable || same(row.view->frame().minY(), row.base.minY() + row.shift))
+            continue;
+        auto frame = row.base;
+        frame.origin.y += row.shift;
+        row.view->setFrame(frame);
+        remember(placements(), *row.view, { frame.minY(), row.shift });
+    }
+
+    if (!scroll || dynamic_cast<ui::TableView*>(scroll) || dynamic_cast<ui::CollectionView*>(scroll) || dynamic_cast<ui::TextView*>(scroll))
+        return;
+    // The content keeps the room it left below its lowest row.
+    auto size = scroll->contentSize();
+    double base = size.height - shiftOf(*scroll, size.height, contents());
+    double height = base + std::max(0.0, lowestNow - lowestBase);
+    if (same(height, size.height))
+        return;
+    scroll->setContentSize({ size.width, height });
+    remember(contents(), *scroll, { height, height - base });
+}
+
+// Whether the rows of `container` end the form: what lies around it is not the form's.
+bool endsTheForm(ui::View const& container)
+{
+    auto const* up = container.superview();
+    // A controller's root view is named "view" by its scene.
+    return keepsItsContent(container) || !up || up->isWindow() || isCell(*up) || container.name == "view";
+}
+
+}
+
+void update(ui::View& container)
+{
+    for (ui::View* level = &container; level; level = level->superview()) {
+        placeRows(*level);
+        if (endsTheForm(*level))
+            break;
+    }
+}
+
+void warningChanged(CustomTextField& field)
+{
+    if (auto* container = field.superview())
+        update(*container);
+}
+
+}

@@ -1,0 +1,38 @@
+// FormRows.h - the one rule of a form's rows: a field's warning pushes what follows it.
+#pragma once
+
+#include "platform/ui/Forward.h"
+
+namespace plenwick {
+
+class CustomTextField;
+
+/// The rows of every form follow one rule: a field's warning lies under the field, and when it
+/// needs more room than the rows leave there (its label 5 points under the field, 30 high or as
+/// high as its text, then a gap, then the caption that floats 12 points over a field below), what
+/// lies below the field moves down by as much, and moves back when the warning clears.
+///
+/// The rows are the views inside the field's container, as the scene (or the screen since) placed
+/// them; a view moved by anyone else since the rule last moved it is taken where it now is. The
+/// room a container's rows take beyond its foot pushes what follows the container in turn, up to
+/// the form's scroll view, whose content grows to hold it, or the screen's root view or a cell,
+/// whose rows move but which keep their size; a bar at the foot of a page that does not scroll
+/// stays at the foot. Stack views keep their own arrangement: only what follows them moves.
+namespace FormRows {
+
+/// The gap kept between a warning's foot and what follows it.
+inline constexpr double gap = 4;
+/// How far the caption of a filled field floats above it, reserved whether it shows or not, so
+/// that typing into a field never moves the form.
+inline constexpr double captionRise = 12;
+
+/// Re-places the rows around `field` after its warning changed (the field calls this).
+void warningChanged(CustomTextField& field);
+
+/// Re-places the rows of `container` and of the containers above it, up to the form's scroll
+/// view or root: for a screen that moved or hid rows itself.
+void update(ui::View& container);
+
+}
+
+}

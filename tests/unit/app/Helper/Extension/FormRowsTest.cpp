@@ -1,0 +1,153 @@
+// A field's warning pushes the rows below it when it needs more room than they leave, and gives
+// the room back when it clears; hidden rows push nothing.
+#include "app/Helper/Extension/FormRows.h"
+
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/CollapsingRows.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using plenwick::CustomTextField;
+namespace FormRows = plenwick::FormRows;
+
+namespace {
+
+// The warning label is 30 high unless its text takes more.
+constexpr double warningHeight = 30;
+
+// 272 points across, an 11-point warning takes 49 characters a line.
+std::string const oneLine = "Minimum Length of Password should be 8";
+std::string const twoLines = "Password must hold a capital letter, a small letter, a digit and one of !@#$%";
+std::string const threeLines = twoLines + ", and it must differ from your last three passwords";
+
+class FormRowsTest : public ::testing::Test {
+protected:
+    test::ManualClockScope clock;
+    std::shared_ptr<ui::ScrollView> form = std::make_shared<ui::ScrollView>(ui::Rect { 0, 88, 320, 400 });
+    // Rows 80 apart: 40 under each field, less room than a warning and the next caption take.
+    CustomTextField* first = add<CustomTextField>("first", { 24, 20, 272, 40 });
+    CustomTextField* second = add<CustomTextField>("second", { 24, 100, 272, 40 });
+    ui::Button* submit = add<ui::Button>("submit", { 24, 180, 272, 48 });
+
+    FormRowsTest()
+    {
+        form->setContentSize({ 320, 260 });
+        pass(); // drawn: each field has its warning label
+    }
+
+    template<class V>
+    V* add(std::string name, ui::Rect frame)
+    {
+        auto view = std::make_shared<V>(frame);
+        view->name = std::move(name);
+        form->addSubview(view);
+        return view.get();
+    }
+    void pass() { clock.runUntilIdle(); }
+    // Where a warning's label ends, and where the next field's floating caption starts.
+    static double warningFoot(CustomTextField const& field) { return field.frame().maxY() + field.warningLabel->frame().maxY() - field.bounds().height(); }
+    static double captionTop(CustomTextField const& field) { return field.frame().minY() - FormRows::captionRise; }
+};
+
+TEST_F(FormRowsTest, aWarningPushesWhatFollowsByTheRoomItNeeds)
+{
+    struct Case {
+        char const* what;
+        std::string warning;
+        double push; // of every row below, and of the content's height
+    };
+    // 5 under the field, 30 high (or the text's 3 × 13.2), the gap, the next caption's 12.
+    Case const cases[] = {
+        { "no warning", "", 0 },
+        { "one line", oneLine, 40 + 5 + 30 + FormRows::gap + 12 - 80 },
+        { "two lines", twoLines, 40 + 5 + 30 + FormRows::gap + 12 - 80 },
+        { "three lines", threeLines, 40 + 5 + 3 * 13.2 + FormRows::gap + 12 - 80 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        first->showWarningLabelWithString(c.warning);
+        pass();
+        EXPECT_NEAR(second->frame().minY(), 100 + c.push, 0.01);
+        EXPECT_NEAR(submit->frame().minY(), 180 + c.push, 0.01);
+        EXPECT_NEAR(form->contentSize().height, 260 + c.push, 0.01);
+        if (!c.warning.empty()) {
+            EXPECT_NEAR(warningFoot(*first) + FormRows::gap, captionTop(*second), 0.01) << "clear of the next caption, no further";
+        }
+        EXPECT_GE(first->warningLabel->frame().height(), warningHeight);
+    }
+}
+
+TEST_F(FormRowsTest, warningsAddUpAndAClearedOneGivesItsRoomBack)
+{
+    first->showWarningLabelWithString(twoLines);
+    // A screen's binding sets the label's text itself: that makes room as well.
+    second->warningLabel->setText(twoLines);
+    pass();
+    double push = 40 + 5 + 30 + FormRows::gap + 12 - 80;
+    EXPECT_NEAR(second->frame().minY(), 100 + push, 0.01);
+    EXPECT_NEAR(warningFoot(*second) + FormRows::gap, submit->frame().minY(), 0.01) << "a button has no caption over it";
+
+    first->showWarningLabelWithString("");
+    pass();
+    EXPECT_EQ(second->frame().minY(), 100);
+    EXPECT_NEAR(warningFoot(*second) + FormRows::gap, submit->frame().minY(), 0.01);
+
+    second->warningLabel->setText("");
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 180);
+    EXPECT_EQ(form->contentSize().height, 260);
+}
+
+TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereItIs)
+{
+    plenwick::CollapsingRows rows(*form, { first, second, submit });
+    second->showWarningLabelWithString(twoLines);
+    second->setHidden(true);
+    rows.update();
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 100) << "the hidden row gives up its place, and its warning takes none";
+    EXPECT_EQ(form->contentSize().height, 180);
+
+    second->setHidden(false);
+    rows.update();
+    first->showWarningLabelWithString(twoLines);
+    pass();
+    double push = 40 + 5 + 30 + FormRows::gap + 12 - 80;
+    EXPECT_NEAR(second->frame().minY(), 100 + push, 0.01);
+    EXPECT_NEAR(submit->frame().minY(), warningFoot(*second) + FormRows::gap, 0.01) << "from where the screen put it back";
+
+    second->setHidden(true);
+    rows.update();
+    EXPECT_EQ(submit->frame().minY(), 100) << "the first warning leaves room enough above a button";
+}
+
+// A card or a stack of fields side by side: its warnings push what follows the card.
+TEST_F(FormRowsTest, aWarningInsideARowPushesWhatFollowsTheRow)
+{
+    auto* card = add<ui::View>("card", { 0, 260, 320, 40 });
+    auto* after = add<ui::Label>("after", { 24, 320, 272, 20 });
+    auto pair = std::make_shared<ui::StackView>(ui::Rect { 24, 0, 272, 40 });
+    card->addSubview(pair);
+    auto left = std::make_shared<CustomTextField>(ui::Rect { 0, 0, 130, 40 });
+    pair->addArrangedSubview(left);
+    pass();
+    left->showWarningLabelWithString(twoLines);
+    pass();
+    double text = left->warningLabel->frame().height();
+    ASSERT_GE(text, ui::textSize(twoLines, left->warningLabel->font(), 130).height) << "the label holds every line";
+    ASSERT_GT(text, warningHeight) << "more lines in the narrow field";
+    EXPECT_NEAR(after->frame().minY(), 260 + 40 + 5 + text + FormRows::gap, 0.01);
+    EXPECT_EQ(card->frame().minY(), 260);
+    EXPECT_EQ(left->frame().minY(), 0) << "the stack keeps its arrangement";
+}
+
+}
