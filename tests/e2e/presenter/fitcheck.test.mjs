@@ -167,7 +167,7 @@ for (const { kind, fault } of [
       assert.deepEqual(before.scroll.contentOffset, [0, 130]);
       assert.ok(before.rows.every(({ row }) => row < 14) && before.rowCounts[0] === 30, "row 15 is out of sight, not sent");
       const checked = checkFit(page, `fitcheck-${kind}`);
-      if (fault) await assert.rejects(checked, fault);
+      if (fault) await assert.rejects(checked, { message: fault });
       else await checked;
       assert.deepEqual(fundTableOf(await screenNow()).scroll.contentOffset, [0, 130], "the table is back where it was");
     } finally {
