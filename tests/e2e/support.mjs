@@ -110,9 +110,10 @@ export async function startApp({ config, dataDir, screen }) {
   return { child, url: match[1] };
 }
 
-export async function startFixtureApp() {
+// `args` choose another screen of the fixture app (see FixtureApp.cpp).
+export async function startFixtureApp(args = []) {
   const program = path.join(buildDir, "tests", "e2e", "presenter", "presenter-fixture-app");
-  const { child, match } = await startProcess(program, ["--port", "0"], /open (http:\/\/127\.0\.0\.1:\d+\/)/);
+  const { child, match } = await startProcess(program, ["--port", "0", ...args], /open (http:\/\/127\.0\.0\.1:\d+\/)/);
   return { child, url: match[1] };
 }
 
@@ -623,23 +624,28 @@ export function serverLog(server) {
 //   only where it is a bar at the list's top or foot (or the floating button), since the rows
 //   scroll out from under it; the keyboard covers the screen's foot, but the field being typed
 //   shows above it; a control behind a sheet that dims the whole screen is not looked at;
-// - the field being typed, or set on a picker in the keyboard's place, shows whole above it;
+// - the field being typed, or set on a picker in the keyboard's place, shows whole above it
+//   (with the lists where the person left them);
 // - no text is drawn over other text (a message through an amount's words, a caption through a value),
 //   nor closer to it than a line's leading (a caption on the line of the field above, a warning on
 //   the next caption), nor beside it closer than a space;
 // - no label is drawn ending in "…" and no button title runs wider than its button;
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
-// - every list scrolled to its end shows its last controls whole, clear of every bar;
+// - each list that scrolls down is stepped through its height a page at a time and every rule
+//   judged at each stop (a table draws only the rows in sight); scrolled to its end, it shows
+//   its last controls whole, clear of every bar;
 // - nothing drawn (a control, a picture, a card, a line of text) runs past the screen's sides,
 //   the rows of a list that scrolls down judged wherever they lie, in sight or not;
 // - with no keyboard or picker in its place, a page's bottom bar stands on the screen's foot,
 //   not over a blank band where the keyboard was;
 // - no bar's title or button lies in the status bar's band, the screen's top 44 points;
 // - a disabled button's title can still be read on what is drawn behind it.
-// A list is scrolled back to where it was once looked at.
+// A list is scrolled back to where it was once stepped through.
 
-// Runs in the page: the faults of the screen as drawn, and the lists that can scroll.
-function fitFaultsInPage() {
+// Runs in the page: the faults of the screen as drawn, and the lists that can scroll. `stepped`:
+// a list has been scrolled from where the person left it, so the field being typed may be out of
+// sight.
+function fitFaultsInPage({ stepped = false } = {}) {
   const screen = document.getElementById("screen");
   const keyboard = document.getElementById("keyboard");
   const edge = screen.getBoundingClientRect();
@@ -757,7 +763,7 @@ function fitFaultsInPage() {
     const responder = [...screen.querySelectorAll(".view")].find((element) => element.view?.firstResponder
       && element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) && !empty(rectOf(element)));
     const typing = focused || responder;
-    if (typing && !typing.closest('[data-type="SearchBar"]')) {
+    if (typing && !stepped && !typing.closest('[data-type="SearchBar"]')) {
       const doing = focused ? "typed" : "set";
       const shown = intersect(clipped(typing), edge);
       for (const point of empty(shown) ? [] : samplePoints(shown)) {
@@ -1212,7 +1218,20 @@ function fitFaultsInPage() {
       // A list that scrolls across only keeps its place down.
       const scrolls = contentSize[1] + top + bottom > list.view.frame[3] + 1;
       const end = scrolls ? Math.max(-top, contentSize[1] + bottom - list.view.frame[3]) : contentOffset[1];
-      return { id: list.view.id, x: contentOffset[0], y: contentOffset[1], end };
+      // The band of the list that no bar (a navigation bar, a bottom bar, the keyboard) lies over,
+      // down its middle: a page of it, less a little, is how far one stop moves its rows.
+      const shown = intersect(clipped(list), edge);
+      const x = (shown.left + shown.right) / 2;
+      const clearAt = (y) => {
+        const over = document.elementsFromPoint(x, y).find((part) => paints(part) && !passing(part));
+        return !over || list.contains(over) || over.contains(list);
+      };
+      let [clearTop, clearBottom] = [shown.top, shown.bottom];
+      while (clearTop < shown.bottom - 1 && !clearAt(clearTop + 1)) clearTop += 4;
+      while (clearBottom > clearTop + 1 && !clearAt(clearBottom - 1)) clearBottom -= 4;
+      const step = Math.max(40, clearBottom - clearTop - 16);
+      const name = list.dataset.name || list.dataset.identifier || list.dataset.type;
+      return { id: list.view.id, name, x: contentOffset[0], y: contentOffset[1], top: scrolls ? -top : contentOffset[1], end, step };
     });
     return { faults, scrollable };
   } finally {
@@ -1310,27 +1329,86 @@ function lastControlFaultsInPage(id) {
 export const fitAllowances = [
 ];
 
-// The fit faults of the screen on the phone now, each list scrolled to its end and back.
-export async function fitFaults(page) {
+// The fit faults of the screen on the phone now. A table or collection draws only the rows in
+// sight, so each list that scrolls down is stepped through its height a page at a time, as a
+// person would scroll it, and the whole screen judged at each stop (a list that comes into sight
+// there is stepped in turn); at its end its last controls must show whole. Each list is put back
+// where it was. A fault found only at a stop says where its list stood; with `pictures` (a file
+// name's start) the phone at such a stop is saved beside the walk's screenshots, at every stop when
+// PW_FIT_STOPS is set.
+export async function fitFaults(page, { pictures } = {}) {
   const { faults, scrollable } = await page.evaluate(fitFaultsInPage);
-  for (const list of scrollable) {
-    if (Math.abs(list.y - list.end) > 0.5) {
-      // A list that loads more at its end shows them after its loading sheet, or (a next page)
-      // with no sheet once the reply comes: follow its new end.
-      for (let turn = 0, end = list.end; turn < 3 && end !== null; turn += 1) {
-        await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), { id: list.id, x: list.x, y: end });
-        await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'), null, { timeout: 5000 }).catch(() => {});
-        await waitForQuietScreen(page);
-        const now = await page.evaluate(listEndInPage, list.id);
-        end = now && Math.abs(now.end - now.y) > 0.5 ? now.end : null;
+  const found = new Map(faults.map((fault) => [faultKey(fault), fault]));
+  const seen = new Set(scrollable.map((list) => list.id));
+  for (const list of scrollable) await stepList(page, list, { found, seen, pictures, depth: 0 });
+  return [...found.values()];
+}
+
+// The same fault at another stop names other points.
+function faultKey(fault) {
+  return fault.replace(/ at \(-?\d+, -?\d+\)/g, "");
+}
+
+async function scrollList(page, { id, x }, y) {
+  await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), { id, x, y });
+  // A list that loads more as its last rows show may put up its loading sheet: judge what follows it.
+  if (await page.evaluate(() => Boolean(document.querySelector('#phone [data-identifier="progressHUD"]')))) {
+    await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'), null, { timeout: 5000 }).catch(() => {});
+    await waitForQuietScreen(page);
+  }
+  return page.evaluate(listEndInPage, id);
+}
+
+async function stepList(page, list, walk) {
+  const { found, seen, pictures, depth } = walk;
+  const judge = async (stop) => {
+    const { faults, scrollable } = await page.evaluate(fitFaultsInPage, { stepped: true });
+    const fresh = faults.filter((fault) => !found.has(faultKey(fault)));
+    for (const fault of fresh) found.set(faultKey(fault), `${fault} (${list.name} scrolled to ${Math.round(stop)})`);
+    if (pictures && (fresh.length || process.env.PW_FIT_STOPS)) {
+      await page.locator("#phone").screenshot({ path: path.join(screenshotDir, `${pictures}-${list.name}-at-${Math.round(stop)}.png`) });
+    }
+    // A list that comes into sight only here (in a row of this one) is stepped from here, two deep at most.
+    for (const inner of scrollable.filter((other) => !seen.has(other.id))) {
+      seen.add(inner.id);
+      if (depth < 2) await stepList(page, inner, { ...walk, depth: depth + 1 });
+    }
+  };
+  // From the list's top to its end a page at a time. A list that loads more as its end comes
+  // into sight (after its loading sheet, or once the next page's reply comes) is followed to its
+  // new end, three times at most.
+  let [at, end, grown, moved, target] = [list.y, list.end, 0, false, list.top];
+  for (let stops = 0; stops < 60; stops += 1) {
+    if (Math.abs(target - at) > 0.5) {
+      const now = await scrollList(page, list, target);
+      // Gone, or it does not move.
+      if (!now || Math.abs(now.y - at) < 0.5) break;
+      [at, moved] = [now.y, true];
+      if (now.end <= end + 0.5) end = now.end;
+      else if (grown < 3) [grown, end] = [grown + 1, now.end];
+      if (Math.abs(at - list.y) > 0.5) await judge(at);
+    }
+    if (at < end - 0.5) {
+      target = Math.min(at + list.step, end);
+      continue;
+    }
+    if (moved) {
+      await waitForQuietScreen(page);
+      const now = await page.evaluate(listEndInPage, list.id);
+      if (now && now.end > end + 0.5 && grown < 3) {
+        [grown, end, target] = [grown + 1, now.end, Math.min(at + list.step, now.end)];
+        continue;
       }
     }
-    faults.push(...(await page.evaluate(lastControlFaultsInPage, list.id)));
-    if (Math.abs(list.y - list.end) > 0.5) {
-      await page.evaluate(({ id, x, y }) => act({ action: "scroll", view: id, x, y }), list);
+    // A list found inside another at one of its stops may be cut by it there: its rows were judged.
+    if (depth === 0) {
+      for (const fault of await page.evaluate(lastControlFaultsInPage, list.id)) {
+        if (!found.has(faultKey(fault))) found.set(faultKey(fault), fault);
+      }
     }
+    break;
   }
-  return [...new Set(faults)];
+  if (moved && Math.abs(at - list.y) > 0.5) await scrollList(page, list, list.y);
 }
 
 // Waits until the drawn screen has not changed for `quiet` ms (at most `longest` ms in all).
@@ -1347,7 +1425,7 @@ async function waitForQuietScreen(page, quiet = 300, longest = 5000) {
 
 // Fails the walk at `step` on a fit fault no allowance lists; listed ones are only reported.
 export async function checkFit(page, step) {
-  const faults = await fitFaults(page);
+  const faults = await fitFaults(page, { pictures: step });
   const allowed = (fault) => fitAllowances.some((allowance) => allowance.step.test(step) && allowance.fault.test(fault));
   const known = faults.filter(allowed);
   const unknown = faults.filter((fault) => !allowed(fault));

@@ -1,10 +1,11 @@
 // The fit check's rules on made-up screens that the presenter's own page draws: each fault a rule
-// must catch, beside a look it must let pass.
+// must catch, beside a look it must let pass; and on a real table of the fixture app, whose rows
+// out of sight the presenter does not send.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { fitFaults, openBrowser, sourceDir } from "../support.mjs";
+import { checkFit, fitFaults, openBrowser, sourceDir, startFixtureApp, stopProcess, waitForDrawn } from "../support.mjs";
 
 const origin = "http://fit.invalid";
 const staticDir = path.join(sourceDir, "presenter", "static");
@@ -55,13 +56,6 @@ async function faultsOf(size, root) {
 const small = [320, 568];
 const tall = [375, 812];
 
-// A list of rows 120 high scrolled down by `offset` (its end); each row's parts are laid from its top.
-const list = (frame, rows, { across = frame[2], offset = 0, type = "TableView" } = {}) => {
-  const content = Math.max(frame[3], rows.length * 120);
-  const top = (index) => frame[1] + index * 120 - offset;
-  return view(type, frame, { scroll: { contentOffset: [0, offset], contentSize: [across, content] } },
-    rows.map((parts, index) => view(`${type}Cell`, [frame[0], top(index), frame[2], 120], {}, parts(top(index)))));
-};
 const wizardBar = (top, width) => view("View", [0, top, width, 89],
   { name: "bottomView", backgroundColor: white, shadow: { color: black, opacity: 0.3, offset: [0, -3], radius: 3 } }, [
     button("saveButton", "Save", [0, top, width, 40]),
@@ -76,17 +70,19 @@ const header = (top, [width], { doneEnabled = true, doneColor = white } = {}) =>
 
 const cases = [
   {
-    rule: "side", what: "a row laid wider than the small phone, scrolled out of sight above", size: small,
-    screen: page(small, list([0, 88, 320, 480], [
-      (top) => [label("Harbour Bank", [16, top + 10, 200, 20]), button("changeButton", "Change Payout", [239, top + 60, 120, 40])],
-      ...Array.from({ length: 8 }, () => (top) => [label("Account Number", [16, top + 10, 200, 20])]),
-    ], { offset: 600 })),
+    // A scroll view sends all it holds, so a control scrolled out of sight above is judged too.
+    rule: "side", what: "a form scrolled down past a button laid wider than the small phone", size: small,
+    screen: page(small, view("ScrollView", [0, 88, 320, 480], { scroll: { contentOffset: [0, 600], contentSize: [320, 1080] } }, [
+      label("Harbour Bank", [16, -502, 200, 20]), button("changeButton", "Change Payout", [239, -452, 120, 40]),
+      label("Account Number", [16, 100, 200, 20]),
+    ])),
     faults: [/^changeButton "Change Payout" runs past the screen's side \(239…359 of 320\)$/],
   },
   {
     rule: "side", what: "a strip of cards scrolled across", size: small,
-    screen: page(small, list([0, 88, 320, 130], [(top) => [button("cardButton", "Next card", [330, top + 10, 150, 100])]],
-      { across: 960, type: "CollectionView" })),
+    screen: page(small, view("ScrollView", [0, 88, 320, 130], { scroll: { contentOffset: [0, 0], contentSize: [960, 130], paging: true } }, [
+      button("cardButton", "Previous card", [10, 98, 150, 100]), button("cardButton", "Next card", [330, 98, 150, 100]),
+    ])),
     faults: [],
   },
   {
@@ -145,5 +141,37 @@ for (const { rule, what, size, screen, faults } of cases) {
     const found = (await faultsOf(size, screen)).filter((fault) => ruleOf[rule].test(fault));
     assert.equal(found.length, faults.length, `found: ${found.join("; ")}`);
     for (const pattern of faults) assert.ok(found.some((fault) => pattern.test(fault)), `${pattern} in: ${found.join("; ")}`);
+  });
+}
+
+// The fixture app's table of thirty funds on a small phone, scrolled a little by a person: the
+// check steps it through its rows, finds the one laid wider than the phone (sent only once the
+// table is scrolled to it), and leaves the table where the person left it.
+const fundTableOf = (screen) => {
+  const find = (node) => (node.name === "fundTable" ? node : (node.children || []).map(find).find(Boolean));
+  return screen.layers.map((layer) => find(layer.view)).find(Boolean);
+};
+for (const { kind, fault } of [
+  { kind: "wide", fault: /^fitcheck-wide does not fit the 320 × 568 phone: buyButton "Buy" runs past the screen's side \(240…400 of 320\) \(fundTable scrolled to \d+\)$/ },
+  { kind: "clean", fault: null },
+]) {
+  test(`checkFit steps a real table through its rows out of sight (${kind} row 15)`, async () => {
+    const app = await startFixtureApp(["--fit-list", kind]);
+    try {
+      const { page } = browser;
+      await page.goto(app.url);
+      await waitForDrawn(page, 1);
+      await page.evaluate(() => act({ action: "scroll", key: "fundTable", x: 0, y: 130 }));
+      const screenNow = async () => (await fetch(`${app.url}api/screen`)).json();
+      const before = fundTableOf(await screenNow());
+      assert.deepEqual(before.scroll.contentOffset, [0, 130]);
+      assert.ok(before.rows.every(({ row }) => row < 14) && before.rowCounts[0] === 30, "row 15 is out of sight, not sent");
+      const checked = checkFit(page, `fitcheck-${kind}`);
+      if (fault) await assert.rejects(checked, { message: fault });
+      else await checked;
+      assert.deepEqual(fundTableOf(await screenNow()).scroll.contentOffset, [0, 130], "the table is back where it was");
+    } finally {
+      await stopProcess(app.child);
+    }
   });
 }
