@@ -1,12 +1,15 @@
 // PhoneScreen.h - screen tests on a phone of another size, and what they check of the fit.
 #pragma once
 
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace test {
 
@@ -19,11 +22,29 @@ struct PhoneScreen {
     PhoneScreen& operator=(PhoneScreen const&) = delete;
 };
 
+/// The smallest phone and the tall one.
+inline std::vector<ui::Size> const phoneSizes { { 320, 568 }, { 375, 812 } };
+
 /// The view's bounds in its window's coordinates.
 inline ui::Rect frameInWindow(ui::View const& view)
 {
     auto origin = view.convert(view.bounds().origin, nullptr);
     return { origin.x, origin.y, view.bounds().width(), view.bounds().height() };
+}
+
+/// Where a label's text is drawn, in the window's coordinates, by the test metric: its lines
+/// centred down the label, past its frame when they need more room.
+inline ui::Rect textOnScreen(ui::Label const& label)
+{
+    auto box = frameInWindow(label);
+    auto size = ui::textSize(label.text().value_or(""), label.font(), box.width(), label.numberOfLines());
+    double height = size.height;
+    double x = box.minX();
+    if (label.textAlignment() == ui::TextAlignment::Center)
+        x += (box.width() - size.width) / 2;
+    else if (label.textAlignment() == ui::TextAlignment::Right)
+        x += box.width() - size.width;
+    return { x, box.midY() - height / 2, size.width, height };
 }
 
 /// Every shown view under `root` lies across the screen's width.

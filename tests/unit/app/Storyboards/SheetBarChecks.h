@@ -5,9 +5,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMetric.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +18,8 @@
 
 namespace test {
 
-/// Scenes read the screen's size as they load: build them inside this to lay them out for `size`.
-struct PhoneSize {
-    explicit PhoneSize(ui::Size size) { ui::Window::setMainScreenSize(size); }
-    ~PhoneSize() { ui::Window::setMainScreenSize({ 375, 812 }); }
-};
-
-/// The smallest phone and the tall one.
-inline std::vector<ui::Size> const phoneSizes { { 320, 568 }, { 375, 812 } };
-
 /// The band the status bar takes at the top of the screen.
 inline constexpr double statusBarBand = 44;
-
-/// A view's frame in the window's coordinates.
-inline ui::Rect onScreen(ui::View const& view)
-{
-    auto origin = view.convert(view.bounds().origin, nullptr);
-    return { origin.x, origin.y, view.bounds().width(), view.bounds().height() };
-}
-
-/// Where a label's text is drawn, in the window's coordinates, by the test metric.
-inline ui::Rect textOnScreen(ui::Label const& label)
-{
-    auto box = onScreen(label);
-    auto size = ui::textSize(label.text().value_or(""), label.font(), box.width(), label.numberOfLines());
-    double x = box.minX();
-    if (label.textAlignment() == ui::TextAlignment::Center)
-        x += (box.width() - size.width) / 2;
-    else if (label.textAlignment() == ui::TextAlignment::Right)
-        x += box.width() - size.width;
-    return { x, box.midY() - size.height / 2, size.width, size.height };
-}
 
 /// The contrast of two opaque colours, 1 (none) to 21 (black on white), as the usual luminance rule has it.
 inline double contrast(ui::Color a, ui::Color b)
@@ -73,16 +44,16 @@ inline ui::Color over(ui::Color color, double opacity, ui::Color ground)
 inline void expectSheetBarReads(ui::View& bar, ui::Label& title, std::vector<ui::Button*> const& items, ui::Button& disabled)
 {
     bar.layoutIfNeeded();
-    EXPECT_GE(onScreen(title).minY(), statusBarBand) << "the title";
+    EXPECT_GE(frameInWindow(title).minY(), statusBarBand) << "the title";
     auto text = textOnScreen(title);
     double space = ui::characterWidth(title.font());
     for (auto* item : items) {
         ASSERT_NE(item, nullptr);
         SCOPED_TRACE(item->name);
         item->layoutIfNeeded();
-        EXPECT_GE(onScreen(*item).minY(), statusBarBand);
-        EXPECT_LE(onScreen(*item).maxY(), onScreen(bar).maxY());
-        auto words = onScreen(*item->titleLabel());
+        EXPECT_GE(frameInWindow(*item).minY(), statusBarBand);
+        EXPECT_LE(frameInWindow(*item).maxY(), frameInWindow(bar).maxY());
+        auto words = frameInWindow(*item->titleLabel());
         double apart = words.maxX() <= text.minX() ? text.minX() - words.maxX() : words.minX() - text.maxX();
         EXPECT_GE(apart, space) << "between \"" << title.text().value_or("") << "\" and \"" << item->titleLabel()->text().value_or("") << '"';
     }

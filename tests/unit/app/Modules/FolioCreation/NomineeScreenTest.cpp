@@ -307,7 +307,7 @@ TEST_F(NomineeScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
 {
     for (auto size : test::phoneSizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
-        test::PhoneSize phone(size);
+        test::PhoneScreen phone(size);
         open({ adultNominee("Ravi", 50) });
         auto* form = openForm(driver().find("addMoreNomineeButton"));
         ASSERT_NE(form, nullptr);
@@ -318,7 +318,7 @@ TEST_F(NomineeScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
         std::vector<ui::View*> rows { form->nomineeNameField, form->proportionField, form->dobField, form->relationWithApplicantField,
             form->relationshipInputField, form->guardianNameField, form->addressHeaderLabel, form->addressLine1Field,
             form->addressLine2Field, form->countryField, form->stateField, form->cityField, form->postalCodeField };
-        EXPECT_EQ(test::onScreen(*form->formScrollView).minY(), test::onScreen(*form->navTitleLabel->superview()).maxY())
+        EXPECT_EQ(test::frameInWindow(*form->formScrollView).minY(), test::frameInWindow(*form->navTitleLabel->superview()).maxY())
             << "the form starts under the bar";
         double gap = form->proportionField->frame().minY() - form->nomineeNameField->frame().maxY();
         double tail = form->formScrollView->contentSize().height - form->postalCodeField->frame().maxY();

@@ -209,7 +209,7 @@ TEST_F(TaxResidencyScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
 {
     for (auto size : test::phoneSizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
-        test::PhoneSize phone(size);
+        test::PhoneScreen phone(size);
         open("11");
         auto* form = openForm(shown->driver.find("addFirstButton"));
         ASSERT_NE(form, nullptr);
