@@ -11,6 +11,8 @@
 #include "server/StandInServer.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -66,6 +68,8 @@ void StandInAppTest::TearDown()
     if (realtimeStream_)
         services::RealtimeDatabase::setDatabase(nullptr); // stops the stream's worker
     stand->stop();
+    // Whatever the app asked, the server answered in words its fixtures hold.
+    EXPECT_EQ(stand->missingMessages(), std::vector<std::string> {}) << "messages missing from the server's fixtures";
     auto& bundle = store::Bundle::main();
     bundle.setValue(previousHost ? Dict(*previousHost) : Dict(), "HostURI");
     bundle.setValue(previousCertificate ? Dict(*previousCertificate) : Dict(), "CertificateName");

@@ -1,6 +1,6 @@
 // First-time new investors create their first folio: the entry screen, the five wizard pages
 // (each saved before the next), the review, the submission and a first purchase or SIP in the new
-// folio, left for the home tab.
+// folio, left for the home tab, where "+" → Purchase offers the new folio and My Folios lists it.
 // "new.investor" starts from nothing on the tall phone; "resume.investor" takes up a folio saved
 // after its first two pages on the small one. The server's request log witnesses the saves.
 import assert from "node:assert/strict";
@@ -9,8 +9,8 @@ import https from "node:https";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, checkFit, controlServer, demoInvestor, homeTabShown, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver,
-  shown, signIn, sourceDir, startWalk, typeInto, view, waitForView,
+  boxOnScreen, checkFit, controlServer, demoInvestor, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
+  screenshotter, scrollOver, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -253,7 +253,29 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
 
   if (first === "purchase") await leaveFirstPurchaseAtItsReview(page, size, shoot);
   else await leaveFirstSipAtItsFirstPage(page, size, shoot);
+  await newFolioInUse(page, size, shoot, folioNumber);
   return folioNumber;
+}
+
+// From the home tab the new folio is the investor's like any other: "+" → Purchase takes it as
+// its list arrives (the one active folio), and My Folios lists it.
+async function newFolioInUse(page, size, shoot, folioNumber) {
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await tableRow(page, "Purchase").click();
+  await waitForView(page, "folioTextField");
+  await fieldShows(page, "folioTextField", folioNumber);
+  await shoot("purchaseOffersNewFolio");
+  await onScreen(page, size, "folioTextField", "proceedButton", "homeButton");
+  await view(page, "homeButton").click();
+  await homeTabShown(page);
+
+  await view(page, "myFoliosTile").click();
+  await assert.doesNotReject(tableRow(page, folioNumber).waitFor());
+  await shoot("myFolios");
+  await inSight(page, size, tableRow(page, folioNumber));
+  assert.equal(await phone(page).getByText("Something went wrong", { exact: false }).count(), 0, "no failure shown");
+  await checkFit(page, `folio-${size.width}-myFolios`);
 }
 
 // After a first sign-in the first investment lies on the sign-in stack: leaving it shows the home
