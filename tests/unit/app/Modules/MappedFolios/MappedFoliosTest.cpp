@@ -14,11 +14,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextMetric.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace plenwick;
 
@@ -210,6 +214,68 @@ TEST_F(MappedFoliosScreenTest, theViewModelTurnsFoliosIntoRowsOnTheMainQueueOnce
     EXPECT_EQ(second.values(), first.values());
     EXPECT_EQ(app.shell.requests().size(), 1u);
 }
+
+/// The mapped folios on a phone of the parameter's size, set before the window is made.
+class MappedFoliosOnAPhoneTest : private test::PhoneScreen,
+                                 public MappedFoliosScreenTest,
+                                 public ::testing::WithParamInterface<ui::Size> {
+protected:
+    MappedFoliosOnAPhoneTest()
+        : test::PhoneScreen(GetParam())
+    {
+    }
+};
+
+// However many folios the investor holds, Next and Logout stand whole on the screen at its
+// foot, the list runs between the subtitle and them and scrolls to its last folio, and no
+// view reaches past the sides.
+TEST_P(MappedFoliosOnAPhoneTest, theButtonsStayOnTheScreenBelowAListThatScrolls)
+{
+    auto const phone = GetParam();
+    Dict folios = Dict::object();
+    for (int index = 1; index <= 20; ++index)
+        folios["f" + std::to_string(index)] = std::to_string(4455667700 + index);
+    replies.push_back(folioMapReply({ { "folioMap", folios } }));
+    auto* screen = show("Meera");
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 20);
+
+    auto* subtitle = app.driver.find("subtitleLabel");
+    ASSERT_NE(subtitle, nullptr);
+    auto list = test::frameInWindow(*screen->tableView);
+    EXPECT_GE(list.minY(), test::frameInWindow(*subtitle).maxY()) << "the list below the subtitle";
+    for (ui::Button* button : { screen->nextButton.get(), screen->logoutButton.get() }) {
+        SCOPED_TRACE(button->name);
+        auto frame = test::frameInWindow(*button);
+        EXPECT_TRUE(app.driver.isShown(button));
+        EXPECT_GE(frame.minY(), list.maxY()) << "the buttons below the list";
+        EXPECT_LE(frame.maxY(), phone.height) << "on the screen";
+        EXPECT_GE(frame.size.width, ui::textSize(button->currentTitle().value_or(""), button->titleLabel()->font()).width);
+    }
+    EXPECT_LT(test::frameInWindow(*screen->logoutButton).maxX(), test::frameInWindow(*screen->nextButton).minX());
+    test::expectFitsAcross(*screen->view(), phone);
+
+    auto* table = screen->tableView.get();
+    double end = table->maximumContentOffset().y;
+    ASSERT_GT(end, 0) << "twenty folios are more than the list shows at once";
+    ASSERT_TRUE(app.driver.scroll(table, { 0, end }));
+    app.driver.settle();
+    auto* last = dynamic_cast<FolioTableViewCell*>(table->cellForRow(ui::IndexPath(19, 0)));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->folioLabel->text(), "4455667720");
+    EXPECT_LE(test::frameInWindow(*last).maxY(), list.maxY() + 0.5) << "the last folio scrolled into the list";
+    test::expectFitsAcross(*screen->view(), phone);
+
+    ASSERT_TRUE(app.driver.tap(screen->logoutButton));
+    ASSERT_NE(app.driver.alert(), nullptr);
+    ASSERT_TRUE(app.driver.tapAlertAction("NO"));
+    ASSERT_TRUE(app.driver.tap(screen->nextButton));
+    EXPECT_NE(app.tabs(), nullptr) << "Next let the investor in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MappedFoliosOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
+    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
 class FakeFolioAPI final : public FolioAPI {
 public:
