@@ -233,6 +233,19 @@ export async function typeInto(page, name, text) {
     [name, text]);
 }
 
+// Clicks into the field with this outlet name, moves the caret to the end of what it holds and
+// types `text` there: a person finishing a value left short.
+export async function typeOnto(page, name, text) {
+  const input = view(page, name).locator("input");
+  const before = (await input.inputValue()).length;
+  await input.click();
+  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.press("End");
+  await page.keyboard.type(text, { delay: 30 });
+  await page.waitForFunction(([field, length]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === length,
+    [name, before + text.length]);
+}
+
 // A wheel over the named view scrolls the page that holds it; waits for the new drawing.
 export async function scrollOver(page, name, dy) {
   const box = await view(page, name).boundingBox();
@@ -326,8 +339,10 @@ export async function inSight(page, size, ...targets) {
         const down = Math.min(3, r.height / 4);
         const [midX, midY] = [r.x + r.width / 2, r.y + r.height / 2];
         const points = [[midX, midY], [midX, r.y + down], [midX, r.bottom - down], [r.x + across, midY], [r.right - across, midY]];
-        // An empty, transparent view (a stack's spacer, a container) hides nothing.
+        // An empty, transparent view (a stack's spacer, a container) hides nothing; nor does a
+        // toast, which passes in a moment (as in checkFit).
         const paints = (part) => {
+          if (part.closest('[data-name="toast"], [data-identifier="toast"]')) return false;
           if (!part.classList.contains("view") || part.contains(element)) return true;
           const look = getComputedStyle(part);
           return look.backgroundColor !== "rgba(0, 0, 0, 0)" || look.borderTopWidth !== "0px"
@@ -632,8 +647,9 @@ export function serverLog(server) {
 // - no label is drawn ending in "…" and no button title runs wider than its button;
 // - the keyboard's place (a picker and its bar) is one sheet a person cannot see through;
 // - each list that scrolls down is stepped through its height a page at a time and every rule
-//   judged at each stop (a table draws only the rows in sight); scrolled to its end, it shows
-//   its last controls whole, clear of every bar;
+//   judged at each stop (a table draws only the rows in sight), but for controls under a bar,
+//   which rows pass while they scroll; scrolled to its end, it shows its last controls whole,
+//   clear of every bar;
 // - nothing drawn (a control, a picture, a card, a line of text) runs past the screen's sides,
 //   the rows of a list that scrolls down judged wherever they lie, in sight or not;
 // - with no keyboard or picker in its place, a page's bottom bar stands on the screen's foot,
@@ -740,7 +756,8 @@ function fitFaultsInPage({ stepped = false } = {}) {
         faults.push(`${nameOf(control)} runs past the screen's foot (${Math.round(shown.bottom - edge.top)} of ${Math.round(edge.height)})`);
         continue;
       }
-      if (empty(onScreen)) continue;
+      // At a stop, rows pass under the bars as they scroll: only the list's end is judged for that.
+      if (empty(onScreen) || stepped) continue;
       const own = rectOf(control);
       for (const point of samplePoints(onScreen)) {
         // The keyboard's sheet covers the screen's foot as a keyboard does; only the field being
