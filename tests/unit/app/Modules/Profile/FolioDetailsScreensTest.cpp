@@ -16,6 +16,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
@@ -300,5 +304,53 @@ TEST_F(FolioDetailsScreensTest, withoutAFolioNumberTheLookupsNameAnEmptyFolioAnd
     app.driver.advance(1);
     EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
 }
+
+/// The folio details on a phone of the parameter's size, set before the window is made.
+class FolioDetailsOnAPhoneTest : private test::PhoneScreen,
+                                 public FolioDetailsScreensTest,
+                                 public ::testing::WithParamInterface<ui::Size> {
+protected:
+    FolioDetailsOnAPhoneTest()
+        : test::PhoneScreen(GetParam())
+    {
+    }
+};
+
+// Pushed as the app pushes it, over the tab bar and without the "+", the details of a folio
+// without a guardian run to the screen's foot: scrolled to its end the page leaves no band of
+// its own below the last buttons, and nothing lies past the sides.
+TEST_P(FolioDetailsOnAPhoneTest, thePageRunsToTheFootAndEndsWithItsContent)
+{
+    auto const phone = GetParam();
+    auto screen = openDetails("F1", Dict { { "folioHoldingMode", "Single" } });
+    ASSERT_FALSE(app.driver.isShown(screen->guardianDetailsView));
+    EXPECT_FALSE(app.driver.isShown(app.tabs()->tabBar()));
+    auto* page = dynamic_cast<ui::ScrollView*>(app.driver.find("contentScrollView"));
+    ASSERT_NE(page, nullptr);
+    auto frame = test::frameInWindow(*page);
+    EXPECT_DOUBLE_EQ(frame.maxY(), phone.height) << "the page reaches the foot";
+
+    auto inset = page->contentInset();
+    double end = std::max(-inset.top, page->contentSize().height + inset.bottom - page->bounds().height());
+    if (end > 0) {
+        ASSERT_TRUE(app.driver.scroll(page, { 0, end }));
+        app.driver.settle();
+    }
+    double lowest = 0;
+    for (char const* name : { "otmButton", "jointHolderButton" }) {
+        auto* button = app.driver.find(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(app.driver.isShown(button)) << name;
+        lowest = std::max(lowest, test::frameInWindow(*button).maxY());
+    }
+    EXPECT_LE(lowest, phone.height) << "the last buttons in sight";
+    if (end > 0) {
+        EXPECT_LE(phone.height - lowest, 40) << "scrolled to its end, no blank band above the foot";
+    }
+    test::expectFitsAcross(*screen->view(), phone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
+    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
 }
