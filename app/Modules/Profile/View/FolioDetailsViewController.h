@@ -27,7 +27,9 @@ class FolioDetailViewModel;
 /// the guardian's block. The opener sets `folioNumber` (none is asked for as "").
 class FolioDetailsViewController : public ui::ViewController, public KYCUpdate, public ToastMessage {
 public:
-    static constexpr double guardianBlockHeight = 330;
+    /// Down to its last line (the Aadhaar status at 208…230) and 8 points more: a taller block
+    /// left a blank band at the page's end.
+    static constexpr double guardianBlockHeight = 238;
 
     FolioDetailsViewController();
     ~FolioDetailsViewController() override;

@@ -73,10 +73,6 @@ struct OwnedElsewhere {
     Check check;
 };
 std::vector<OwnedElsewhere> const ownedElsewhere {
-    // The mapped folios, laid out for the tall phone only, and Update IFSC's caption.
-    { "Folio", "MappedFoliosViewController", Check::Sides },
-    { "Folio", "MappedFoliosViewController", Check::BelowFoot },
-    { "Profile", "UpdateIFSCCodeViewController", Check::TextOverText },
     // Every form's rows leaving room for their warnings.
     { "ChangeDividend", "ChangeDividendViewController", Check::Warning },
     { "FlexIndex", "FlexIndexInvestmentViewController", Check::Warning },

@@ -233,8 +233,9 @@ TEST_P(MappedFoliosOnAPhoneTest, theButtonsStayOnTheScreenBelowAListThatScrolls)
 {
     auto const phone = GetParam();
     Dict folios = Dict::object();
+    // The rows follow the map's key order, which is the keys' sorted order: "f01" before "f10".
     for (int index = 1; index <= 20; ++index)
-        folios["f" + std::to_string(index)] = std::to_string(4455667700 + index);
+        folios[(index < 10 ? "f0" : "f") + std::to_string(index)] = std::to_string(4455667700 + index);
     replies.push_back(folioMapReply({ { "folioMap", folios } }));
     auto* screen = show("Meera");
     ASSERT_TRUE(answered());

@@ -16,6 +16,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
@@ -248,7 +252,7 @@ TEST_F(FolioDetailsScreensTest, aMinorsFolioShowsItsGuardianAndEmptyListsToastIn
     auto screen = openDetails("F1", Dict { { "guardianDetails", Dict { { "name", "G" } } },
                                           { "bankDetails", Dict::array({ Dict { { "bankName", "Alpha" } } }) } });
     EXPECT_TRUE(app.driver.isShown(screen->guardianDetailsView));
-    EXPECT_EQ(screen->guardianHeightConstraint->constant(), 330);
+    EXPECT_EQ(screen->guardianHeightConstraint->constant(), FolioDetailsViewController::guardianBlockHeight);
     EXPECT_EQ(screen->guardianName->text(), "G");
     EXPECT_EQ(screen->guardianAadhaarStatus->text(), "NA");
     EXPECT_EQ(screen->fatcaLabel->text(), "FATCA Pending");
@@ -300,5 +304,73 @@ TEST_F(FolioDetailsScreensTest, withoutAFolioNumberTheLookupsNameAnEmptyFolioAnd
     app.driver.advance(1);
     EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
 }
+
+/// The folio details on a phone of the parameter's size, set before the window is made.
+class FolioDetailsOnAPhoneTest : private test::PhoneScreen,
+                                 public FolioDetailsScreensTest,
+                                 public ::testing::WithParamInterface<ui::Size> {
+protected:
+    FolioDetailsOnAPhoneTest()
+        : test::PhoneScreen(GetParam())
+    {
+    }
+};
+
+// Pushed as the app pushes it, over the tab bar and without the "+", a folio's details run to
+// the screen's foot: with or without the guardian's block, the page scrolled to its end leaves
+// no band of its own below its last line, and nothing lies past the sides.
+TEST_P(FolioDetailsOnAPhoneTest, thePageRunsToTheFootAndEndsWithItsContent)
+{
+    auto const phone = GetParam();
+    struct Case {
+        char const* folio;
+        Dict details;
+        std::vector<char const*> last;
+    };
+    Case const cases[] = {
+        { "a folio without a guardian", Dict { { "folioHoldingMode", "Single" }, { "guardianDetails", Dict::object() } },
+            { "otmButton", "jointHolderButton" } },
+        { "a minor's folio", Dict { { "guardianDetails", Dict { { "guardianName", "Asha Verma" } } } }, { "guardianAadhaarStatus" } },
+    };
+    for (auto const& [folio, details, last] : cases) {
+        SCOPED_TRACE(folio);
+        auto screen = openDetails("F1", details);
+        EXPECT_EQ(app.driver.isShown(screen->guardianDetailsView), last.size() == 1);
+        EXPECT_FALSE(app.driver.isShown(app.tabs()->tabBar()));
+        ui::ScrollView* page = nullptr;
+        for (auto* found : app.driver.findAll("contentScrollView"))
+            if (found->isDescendant(*screen->view()))
+                page = dynamic_cast<ui::ScrollView*>(found);
+        ASSERT_NE(page, nullptr);
+        EXPECT_DOUBLE_EQ(test::frameInWindow(*page).maxY(), phone.height) << "the page reaches the foot";
+
+        auto inset = page->contentInset();
+        double end = std::max(-inset.top, page->contentSize().height + inset.bottom - page->bounds().height());
+        if (end > 0) {
+            ASSERT_TRUE(app.driver.scroll(page, { 0, end }));
+            app.driver.settle();
+        }
+        double lowest = 0;
+        for (char const* name : last) {
+            ui::View* view = nullptr;
+            for (auto* found : app.driver.findAll(name))
+                if (found->isDescendant(*screen->view()))
+                    view = found;
+            ASSERT_NE(view, nullptr) << name;
+            ASSERT_TRUE(app.driver.isShown(view)) << name;
+            lowest = std::max(lowest, test::frameInWindow(*view).maxY());
+        }
+        EXPECT_LE(lowest, phone.height) << "the last line in sight";
+        if (end > 0) {
+            EXPECT_LE(phone.height - lowest, 40) << "scrolled to its end, no blank band above the foot";
+        }
+        test::expectFitsAcross(*screen->view(), phone);
+        app.tab(0)->popViewController(false);
+        app.driver.settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
+    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
 }

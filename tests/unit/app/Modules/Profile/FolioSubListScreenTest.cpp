@@ -392,6 +392,29 @@ TEST_P(FolioSubListOnAPhoneTest, aLongValueTakesTheLinesItNeedsAndTheRowGrows)
     test::expectFitsAcross(*screen->view(), GetParam());
 }
 
+// Update IFSC: the instruction takes the lines it needs, its last line clear of the caption
+// that floats over the typed field; the field's warning ends above Submit, all across the screen.
+TEST_P(FolioSubListOnAPhoneTest, updateIfscKeepsTheInstructionClearOfTheFieldsCaption)
+{
+    auto const phone = GetParam();
+    auto screen = openBanks(Dict::array({ Dict { { "accountNumber", "000123" }, { "ifscCode", "OLDC0000001" } } }), true);
+    ASSERT_TRUE(app.driver.tap(row<PayoutBankTableViewCell>(*screen, 0)->updateButton));
+    auto* form = dynamic_cast<UpdateIFSCCodeViewController*>(app.tab(0)->topViewController());
+    ASSERT_NE(form, nullptr);
+    app.driver.type(form->ifscCodeField, "ABCD1123456");
+    app.driver.settle();
+    auto* instruction = dynamic_cast<ui::Label*>(app.driver.find("ifscCaptionLabel"));
+    ASSERT_NE(instruction, nullptr);
+    auto* caption = form->ifscCodeField->placeholderLabel.get();
+    ASSERT_TRUE(app.driver.isShown(caption));
+    EXPECT_LE(test::textOnScreen(*instruction).maxY(), test::textOnScreen(*caption).minY()) << "the instruction above the caption";
+    auto* warning = form->ifscCodeField->warningLabel.get();
+    ASSERT_TRUE(app.driver.isShown(warning));
+    EXPECT_LE(test::textOnScreen(*warning).maxY(), inWindow(*form->submitButton).minY()) << "the warning above Submit";
+    EXPECT_LE(inWindow(*form->submitButton).maxY(), phone.height);
+    test::expectFitsAcross(*form->view(), phone);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FolioSubListOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
     [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
 
