@@ -10,16 +10,15 @@ static ui::Rect middleBand()
     return { 0, screen.height() / 2 - 105, screen.width(), 210 };
 }
 
+// Read from the screen each time: a test may change the phone between two screens.
 ui::Rect emptyViewFrame()
 {
-    static ui::Rect const frame = middleBand();
-    return frame;
+    return middleBand();
 }
 
 ui::Rect mainScreenFrame()
 {
-    static ui::Rect const frame = middleBand();
-    return frame;
+    return middleBand();
 }
 
 }
