@@ -2,6 +2,8 @@
 // sides, nothing below the foot that no scroll brings into sight, no blank band at a page's end,
 // no text over text, and room under each field for its warning.
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -126,7 +128,6 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
     { "SWP", "MakeSWPViewController", Check::BlankBand },
     { "Switch", "SourceSchemeViewController", Check::BlankBand },
-    { "STP", "STPTransferOptionViewController", Check::TextOverText },
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -530,9 +531,18 @@ struct ShownScene {
     }
 };
 
+/// A wizard's page gets its flow's request before it shows, and with it the rows its request
+/// leaves hidden (the transfer's dates and installments wait for a frequency).
+void prepareAsItsFlow(ui::ViewController& scene)
+{
+    if (auto* page = dynamic_cast<WizardPage<STPRequestModel>*>(&scene))
+        page->prepare(STPRequestModel {});
+}
+
 ShownScene show(std::shared_ptr<ui::ViewController> scene, bool isTabRoot, test::AppShellEnvironment& app)
 {
     ShownScene shown { std::make_shared<ui::Window>(ui::Window::mainScreenBounds()), std::make_shared<ui::TabBarController>(), scene };
+    prepareAsItsFlow(*scene);
     scene->loadViewIfNeeded();
     auto stack = std::make_shared<TabbarNavigationViewController>();
     stack->setNavigationBarHidden(true);
