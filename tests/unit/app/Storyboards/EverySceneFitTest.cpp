@@ -7,6 +7,7 @@
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "app/Storyboards/FolioNomineeBankScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,10 +117,6 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     // hold more than their views) and the STP page's two alternative rows shown together
     // before a frequency is chosen.
     { "FlexIndex", "FlexIndexInvestmentViewController", Check::BlankBand },
-    { "Folio", "AddNomineeViewController", Check::BlankBand },
-    { "Folio", "BankDetailsViewController", Check::BlankBand },
-    { "Folio", "FatcaDetailViewController", Check::BlankBand },
-    { "Folio", "IncomeDetailsViewController", Check::BlankBand },
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
     { "Purchase", "NEFTPaymentViewController", Check::BlankBand },
     { "Purchase", "ZORVFundsPaymentViewController", Check::BlankBand },
@@ -503,14 +501,20 @@ bool isContainer(ui::ViewController const& controller)
 constexpr double wizardHeaderHeight = 88;
 constexpr double wizardBarHeight = 89;
 
-/// A wizard's page: laid out for its host's page area, its scroll view from the top down that
-/// area's height.
-bool isWizardPage(ui::View& root)
+/// Where a wizard's page starts, if `root` is one: laid out for its host's page area (below the
+/// new folio's title too, on that wizard), its scroll view from the top down that area's height.
+std::optional<double> wizardPageTop(ui::View& root)
 {
-    double pageHeight = root.bounds().height() - wizardHeaderHeight - wizardBarHeight;
-    return std::ranges::any_of(root.subviews(), [pageHeight](auto const& child) {
-        return dynamic_cast<ui::ScrollView*>(child.get()) && child->frame().minY() == 0 && std::abs(child->frame().height() - pageHeight) < 0.5;
-    });
+    for (double title : { 0.0, folioTitleHeight }) {
+        double pageHeight = root.bounds().height() - wizardHeaderHeight - title - wizardBarHeight;
+        bool fits = std::ranges::any_of(root.subviews(), [pageHeight](auto const& child) {
+            return dynamic_cast<ui::ScrollView*>(child.get()) && child->frame().minY() == 0
+                && std::abs(child->frame().height() - pageHeight) < 0.5;
+        });
+        if (fits)
+            return wizardHeaderHeight + title;
+    }
+    return std::nullopt;
 }
 
 /// A scene in a window: a tab's root, or pushed on a tab's stack (which covers the tab bar unless
@@ -557,10 +561,10 @@ ShownScene show(std::shared_ptr<ui::ViewController> scene, bool isTabRoot, test:
     else if (!isTabRoot)
         stack->pushViewController(scene, false);
     app.clock.runUntilIdle();
-    if (isWizardPage(*scene->view())) {
+    if (auto top = wizardPageTop(*scene->view())) {
         shown.isWizardPage = true;
         auto bounds = shown.window->bounds();
-        scene->view()->setFrame({ 0, wizardHeaderHeight, bounds.width(), bounds.height() - wizardHeaderHeight - wizardBarHeight });
+        scene->view()->setFrame({ 0, *top, bounds.width(), bounds.height() - *top - wizardBarHeight });
         app.clock.runUntilIdle();
     }
     return shown;
