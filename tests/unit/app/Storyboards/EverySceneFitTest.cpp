@@ -113,19 +113,23 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     { "SWP", "SWPTransferOptionViewController", Check::Warning },
     { "Switch", "SourceSchemeViewController", Check::Warning },
 
-    // FIXME: found by this test and not fixed yet: the end of these pages (their content sizes
-    // hold more than their views) and the STP page's two alternative rows shown together
-    // before a frequency is chosen.
+    // FIXME: found by this test, real (the content runs on past the lowest shown row, into
+    // white) and not fixed yet for lack of time; the fix is the folio forms' one:
+    // scenes::endContentAtLowestRow, and CollapsingRows for a row the screen hides.
+    // Wizard pages: a fixed content height (496, 600) plus 44 points for a keyboard's bar.
     { "FlexIndex", "FlexIndexInvestmentViewController", Check::BlankBand },
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
+    { "Switch", "SourceSchemeViewController", Check::BlankBand },
+    { "Redemption", "MakeRedemptionViewController", Check::BlankBand },
+    { "SWP", "MakeSWPViewController", Check::BlankBand },
+    // The payment pages' content height plus 44 points for a keyboard's bar.
     { "Purchase", "NEFTPaymentViewController", Check::BlankBand },
     { "Purchase", "ZORVFundsPaymentViewController", Check::BlankBand },
-    { "Redemption", "MakeRedemptionViewController", Check::BlankBand },
-    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
+    // Content set by the screen from its lowest row, plus a keyboard's room: cause not traced.
     { "SIP", "SipInstallmentViewController", Check::BlankBand },
     { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
-    { "SWP", "MakeSWPViewController", Check::BlankBand },
-    { "Switch", "SourceSchemeViewController", Check::BlankBand },
+    // Fixed content heights (the confirmation's 830, the conditions' text height).
+    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
+    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
 };
 
 // ---------------------------------------------------------------------------------------------
