@@ -102,7 +102,6 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
     double top = scenes::headerHeight;
     vc.formScrollView = b.add<ui::ScrollView>("formScrollView", { 0, top, width, scenes::heightOf(b) - top });
     auto* form = vc.formScrollView.get();
-    form->setContentSize({ width, 1110 });
     // Laid out with every field shown: the free-text relationship and the guardian give up their
     // places while hidden (the screen closes the form up).
     vc.nomineeNameField = folioFormField(b, "nomineeNameField", "Nominee Name", 30, form);
@@ -121,14 +120,15 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
     vc.cityField = folioFormField(b, "cityField", "City", 880, form);
     vc.postalCodeField = folioFormField(b, "postalCodeField", "Pin Code", 960, form);
     vc.postalCodeField->keyboardType = ui::KeyboardType::NumberPad;
+    scenes::endContentAtLowestRow(*form);
 }
 
 void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
-    auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
-    form->setContentSize({ width, 1060 });
+    vc.formScrollView = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
+    auto* form = vc.formScrollView.get();
     vc.bankNameField = folioFormField(b, "bankNameField", "Bank Name", 30, form);
     vc.accountTypeField = folioFormField(b, "accountTypeField", "Account Type", 110, form);
     vc.payoutMechanismField = folioFormField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
@@ -161,6 +161,8 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     vc.retryButton = scenes::textButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);
     vc.retryButton->setHidden(true);
     vc.retryButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.retryAction(); });
+    // The upload's status row gives up its place while hidden (the screen closes the form up).
+    scenes::endContentAtLowestRow(*form);
 }
 
 }

@@ -108,12 +108,12 @@ void layoutFolioCreation(FolioCreationViewController& vc, ui::SceneBuilder& b)
     logout->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutAction(); });
 }
 
-/// A folio page's form, scrolling where the phone is too short for it.
-ui::ScrollView* folioForm(ui::SceneBuilder& b, double contentHeight)
+/// A folio page's form, scrolling where the phone is too short for it; its content ends at its
+/// lowest row once the rows are laid.
+ui::ScrollView* folioForm(ui::SceneBuilder& b)
 {
     double width = scenes::widthOf(b);
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
-    form->setContentSize({ width, contentHeight });
     form->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
     return form;
 }
@@ -121,7 +121,7 @@ ui::ScrollView* folioForm(ui::SceneBuilder& b, double contentHeight)
 void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
-    auto* form = folioForm(b, 470);
+    auto* form = folioForm(b);
     vc.taxStatusField = folioFormField(b, "taxStatusField", "Tax Status", 30, form);
     vc.occupationField = folioFormField(b, "occupationField", "Occupation", 110, form);
     vc.grossAnnualIncomeField = folioFormField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
@@ -133,6 +133,7 @@ void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
     vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", 294, form);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
     vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", 394, form);
+    scenes::endContentAtLowestRow(*form);
 }
 
 void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
@@ -149,7 +150,7 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     // The first field's caption floats 12 points over it: clear of the last answer.
     double fieldTop = compact ? 174 : 220;
     double fieldStep = compact ? 64 : 80;
-    auto* form = folioForm(b, 480);
+    auto* form = folioForm(b);
     auto* question = b.add<ui::Label>("pepLabel", { 24, questionTop, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");
     question->setNumberOfLines(2);
@@ -171,6 +172,7 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     vc.countryTextField = folioFormField(b, "countryTextField", "Country of Birth", fieldTop, form);
     vc.cityTextField = folioFormField(b, "cityTextField", "City of Birth", fieldTop + fieldStep, form);
     vc.addressTextField = folioFormField(b, "addressTextField", "Address Type", fieldTop + 2 * fieldStep, form);
+    scenes::endContentAtLowestRow(*form);
 }
 
 // The tax residency list's prototype row "TaxResidencyCell".

@@ -13,7 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +63,16 @@ inline BlueButton* mainButton(ui::SceneBuilder& b, std::string name, std::string
     auto* button = b.add<BlueButton>(std::move(name), { margin, y, width, 48 }, parent);
     button->setTitle(std::move(title), ui::ControlState::Normal);
     return button;
+}
+
+/// Ends a form's content `below` points under its lowest row, as laid out with every row shown,
+/// so that scrolled to its end it stops there rather than over a white band.
+inline void endContentAtLowestRow(ui::ScrollView& form, double below = 24)
+{
+    double lowest = 0;
+    for (auto const& row : form.subviews())
+        lowest = std::max(lowest, row->frame().maxY());
+    form.setContentSize({ form.bounds().width(), lowest + below });
 }
 
 inline ui::Button* link(ui::SceneBuilder& b, std::string name, std::string title, ui::Rect frame, ui::View* parent = nullptr)

@@ -47,6 +47,10 @@ void BankDetailsViewController::viewDidLoad()
         if (field)
             field->delegate = self;
     }
+    if (formScrollView && imageUploadStatusLabel) {
+        statusRow_.emplace(*formScrollView, std::vector<ui::View*> { imageUploadStatusLabel });
+        statusRow_->update();
+    }
     chequeLeafImageView->setUserInteractionEnabled(true);
     chequeLeafImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) { openActionSheet(); }));
     updateAndBindViews();
@@ -300,6 +304,8 @@ void BankDetailsViewController::updateChequeLeaf()
     auto release = trackCallback(activity);
     retryButton->setHidden(true);
     imageUploadStatusLabel->setHidden(true);
+    if (statusRow_)
+        statusRow_->update();
     auto weak = weakSelfAs<BankDetailsViewController>();
     bankDetailsVM->uploadChequeLeaf(API, *image, *folioId, [weak, release](ChequeLeafUploadReply const& reply) {
         release();
@@ -322,6 +328,8 @@ void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<s
     imageUploadStatusLabel->setTextColor(isUploaded ? ValidationColors::okColor : ValidationColors::errorColor);
     imageUploadStatusLabel->setText(store::localizedString(isUploaded ? "Saved" : "Failed"));
     retryButton->setHidden(isUploaded);
+    if (statusRow_)
+        statusRow_->update();
     if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
         bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
 }

@@ -2,6 +2,7 @@
 // cheque leaf, uploaded at once.
 #pragma once
 
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
@@ -46,6 +47,7 @@ public:
     ui::Outlet<CustomTextField> payoutMechanismField { this, "payoutMechanismField" };
     ui::Outlet<CustomTextField> bankNameField { this, "bankNameField" };
     ui::Outlet<CustomTextField> accountTypeField { this, "accountTypeField" };
+    ui::Outlet<ui::ScrollView> formScrollView { this, "formScrollView" };
     ui::Outlet<ui::Button> retryButton { this, "retryButton" };
     ui::Outlet<ui::Label> imageUploadStatusLabel { this, "imageUploadStatusLabel" };
     ui::Outlet<ui::ImageView> chequeLeafImageView { this, "chequeLeafImageView" };
@@ -90,6 +92,8 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
+    /// The upload's status row, the form's last, gives up its place while hidden.
+    std::optional<CollapsingRows> statusRow_;
     /// Tells the wizard through the contract's stream.
     void tellValidity(bool valid);
     void updateAndBindViews();

@@ -2,9 +2,12 @@
 // sides, nothing below the foot that no scroll brings into sight, no blank band at a page's end,
 // no text over text, and room under each field for its warning.
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "app/Storyboards/FolioNomineeBankScenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,24 +109,23 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     { "SWP", "SWPTransferOptionViewController", Check::Warning },
     { "Switch", "SourceSchemeViewController", Check::Warning },
 
-    // FIXME: found by this test and not fixed yet: the end of these pages (their content sizes
-    // hold more than their views) and the STP page's two alternative rows shown together
-    // before a frequency is chosen.
+    // FIXME: found by this test, real (the content runs on past the lowest shown row, into
+    // white) and not fixed yet for lack of time; the fix is the folio forms' one:
+    // scenes::endContentAtLowestRow, and CollapsingRows for a row the screen hides.
+    // Wizard pages: a fixed content height (496, 600) plus 44 points for a keyboard's bar.
     { "FlexIndex", "FlexIndexInvestmentViewController", Check::BlankBand },
-    { "Folio", "AddNomineeViewController", Check::BlankBand },
-    { "Folio", "BankDetailsViewController", Check::BlankBand },
-    { "Folio", "FatcaDetailViewController", Check::BlankBand },
-    { "Folio", "IncomeDetailsViewController", Check::BlankBand },
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
+    { "Switch", "SourceSchemeViewController", Check::BlankBand },
+    { "Redemption", "MakeRedemptionViewController", Check::BlankBand },
+    { "SWP", "MakeSWPViewController", Check::BlankBand },
+    // The payment pages' content height plus 44 points for a keyboard's bar.
     { "Purchase", "NEFTPaymentViewController", Check::BlankBand },
     { "Purchase", "ZORVFundsPaymentViewController", Check::BlankBand },
-    { "Redemption", "MakeRedemptionViewController", Check::BlankBand },
-    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
+    // Content set by the screen from its lowest row, plus a keyboard's room: cause not traced.
     { "SIP", "SipInstallmentViewController", Check::BlankBand },
     { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
-    { "SWP", "MakeSWPViewController", Check::BlankBand },
-    { "Switch", "SourceSchemeViewController", Check::BlankBand },
-    { "STP", "STPTransferOptionViewController", Check::TextOverText },
+    // Fixed content heights (the confirmation's 830, the conditions' text height).
+    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
+    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -498,14 +501,20 @@ bool isContainer(ui::ViewController const& controller)
 constexpr double wizardHeaderHeight = 88;
 constexpr double wizardBarHeight = 89;
 
-/// A wizard's page: laid out for its host's page area, its scroll view from the top down that
-/// area's height.
-bool isWizardPage(ui::View& root)
+/// Where a wizard's page starts, if `root` is one: laid out for its host's page area (below the
+/// new folio's title too, on that wizard), its scroll view from the top down that area's height.
+std::optional<double> wizardPageTop(ui::View& root)
 {
-    double pageHeight = root.bounds().height() - wizardHeaderHeight - wizardBarHeight;
-    return std::ranges::any_of(root.subviews(), [pageHeight](auto const& child) {
-        return dynamic_cast<ui::ScrollView*>(child.get()) && child->frame().minY() == 0 && std::abs(child->frame().height() - pageHeight) < 0.5;
-    });
+    for (double title : { 0.0, folioTitleHeight }) {
+        double pageHeight = root.bounds().height() - wizardHeaderHeight - title - wizardBarHeight;
+        bool fits = std::ranges::any_of(root.subviews(), [pageHeight](auto const& child) {
+            return dynamic_cast<ui::ScrollView*>(child.get()) && child->frame().minY() == 0
+                && std::abs(child->frame().height() - pageHeight) < 0.5;
+        });
+        if (fits)
+            return wizardHeaderHeight + title;
+    }
+    return std::nullopt;
 }
 
 /// A scene in a window: a tab's root, or pushed on a tab's stack (which covers the tab bar unless
@@ -526,9 +535,18 @@ struct ShownScene {
     }
 };
 
+/// A wizard's page gets its flow's request before it shows, and with it the rows its request
+/// leaves hidden (the transfer's dates and installments wait for a frequency).
+void prepareAsItsFlow(ui::ViewController& scene)
+{
+    if (auto* page = dynamic_cast<WizardPage<STPRequestModel>*>(&scene))
+        page->prepare(STPRequestModel {});
+}
+
 ShownScene show(std::shared_ptr<ui::ViewController> scene, bool isTabRoot, test::AppShellEnvironment& app)
 {
     ShownScene shown { std::make_shared<ui::Window>(ui::Window::mainScreenBounds()), std::make_shared<ui::TabBarController>(), scene };
+    prepareAsItsFlow(*scene);
     scene->loadViewIfNeeded();
     auto stack = std::make_shared<TabbarNavigationViewController>();
     stack->setNavigationBarHidden(true);
@@ -543,10 +561,10 @@ ShownScene show(std::shared_ptr<ui::ViewController> scene, bool isTabRoot, test:
     else if (!isTabRoot)
         stack->pushViewController(scene, false);
     app.clock.runUntilIdle();
-    if (isWizardPage(*scene->view())) {
+    if (auto top = wizardPageTop(*scene->view())) {
         shown.isWizardPage = true;
         auto bounds = shown.window->bounds();
-        scene->view()->setFrame({ 0, wizardHeaderHeight, bounds.width(), bounds.height() - wizardHeaderHeight - wizardBarHeight });
+        scene->view()->setFrame({ 0, *top, bounds.width(), bounds.height() - *top - wizardBarHeight });
         app.clock.runUntilIdle();
     }
     return shown;
