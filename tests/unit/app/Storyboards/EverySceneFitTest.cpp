@@ -77,41 +77,9 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     { "Folio", "MappedFoliosViewController", Check::Sides },
     { "Folio", "MappedFoliosViewController", Check::BelowFoot },
     { "Profile", "UpdateIFSCCodeViewController", Check::TextOverText },
-    // Every form's rows leaving room for their warnings.
-    { "ChangeDividend", "ChangeDividendViewController", Check::Warning },
-    { "FlexIndex", "FlexIndexInvestmentViewController", Check::Warning },
-    { "FlexIndex", "FlexIndexReviewViewController", Check::Warning },
-    { "Folio", "AddNomineeViewController", Check::Warning },
-    { "Folio", "AddTaxResidencyViewController", Check::Warning },
-    { "Folio", "BankDetailsViewController", Check::Warning },
-    { "Folio", "FatcaDetailViewController", Check::Warning },
-    { "Folio", "FolioCreationPageViewController", Check::Warning },
-    { "Folio", "IncomeDetailsViewController", Check::Warning },
-    { "InstantRedeem", "InstantRedeemSourceSchemeViewController", Check::Warning },
-    { "InstantRedeem", "MakeInstantRedeemViewController", Check::Warning },
-    { "LeftMenu", "RUDViewController", Check::Warning },
-    { "LoginAndRegistration", "CreateUserVerifyViewController", Check::Warning },
-    { "LoginAndRegistration", "ForgotPasswordViewController", Check::Warning },
-    { "LoginAndRegistration", "ForgotUserIdViewController", Check::Warning },
-    { "LoginAndRegistration", "ResetPasswordViewController", Check::Warning },
-    { "LoginAndRegistration", "UnlockUserIDViewController", Check::Warning },
-    { "Profile", "FolioResetDetailsViewController", Check::Warning },
-    { "Profile", "FolioUpdateKycViewController", Check::Warning },
-    { "Profile", "ProfileChangePasswordViewController", Check::Warning },
-    { "Profile", "ProfileResetEmailViewController", Check::Warning },
-    { "Profile", "ProfileResetMobileViewController", Check::Warning },
-    { "Redemption", "MakeRedemptionViewController", Check::Warning },
-    { "Rollover", "RolloverValueViewController", Check::Warning },
-    { "SIP", "SipInstallmentViewController", Check::Warning },
-    { "SIP", "SystematicSIPTopUpViewController", Check::Warning },
-    { "STP", "STPTransferOptionViewController", Check::Warning },
-    { "SWP", "MakeSWPViewController", Check::Warning },
-    { "SWP", "SWPTransferOptionViewController", Check::Warning },
-    { "Switch", "SourceSchemeViewController", Check::Warning },
 
     // FIXME: found by this test and not fixed yet: the end of these pages (their content sizes
-    // hold more than their views) and the STP page's two alternative rows shown together
-    // before a frequency is chosen.
+    // hold more than their views).
     { "FlexIndex", "FlexIndexInvestmentViewController", Check::BlankBand },
     { "Folio", "AddNomineeViewController", Check::BlankBand },
     { "Folio", "BankDetailsViewController", Check::BlankBand },
@@ -126,7 +94,6 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
     { "SWP", "MakeSWPViewController", Check::BlankBand },
     { "Switch", "SourceSchemeViewController", Check::BlankBand },
-    { "STP", "STPTransferOptionViewController", Check::TextOverText },
 };
 
 // ---------------------------------------------------------------------------------------------
