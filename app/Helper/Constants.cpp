@@ -10,16 +10,10 @@ static ui::Rect middleBand()
     return { 0, screen.height() / 2 - 105, screen.width(), 210 };
 }
 
-ui::Rect emptyViewFrame()
-{
-    static ui::Rect const frame = middleBand();
-    return frame;
-}
+// Taken from the screen at each call: a band kept from the first screen seen would put the Retry
+// of a smaller screen below its foot.
+ui::Rect emptyViewFrame() { return middleBand(); }
 
-ui::Rect mainScreenFrame()
-{
-    static ui::Rect const frame = middleBand();
-    return frame;
-}
+ui::Rect mainScreenFrame() { return middleBand(); }
 
 }
