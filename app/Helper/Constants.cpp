@@ -10,15 +10,10 @@ static ui::Rect middleBand()
     return { 0, screen.height() / 2 - 105, screen.width(), 210 };
 }
 
-// Read from the screen each time: a test may change the phone between two screens.
-ui::Rect emptyViewFrame()
-{
-    return middleBand();
-}
+// Taken from the screen at each call: a band kept from the first screen seen would put the Retry
+// of a smaller screen below its foot.
+ui::Rect emptyViewFrame() { return middleBand(); }
 
-ui::Rect mainScreenFrame()
-{
-    return middleBand();
-}
+ui::Rect mainScreenFrame() { return middleBand(); }
 
 }

@@ -118,6 +118,10 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     vc.installmentTextField
         = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 8, inner, 40 }, vc.numberOfInstallmentView);
     vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;
+    // The day, the dates and the count of transfers wait for a frequency: the dates and the count
+    // share a row, and the view model shows the one the frequency takes.
+    for (ui::View* waiting : { vc.selectDayView.get(), vc.startDayView.get(), vc.endDayView.get(), vc.numberOfInstallmentView.get() })
+        waiting->setHidden(true);
     vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Transfer");

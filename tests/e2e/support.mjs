@@ -224,26 +224,18 @@ export async function largePhoto(page) {
   return { name: "photo.png", mimeType: "image/png", buffer: Buffer.from(base64, "base64") };
 }
 
-// Clicks into the field with this outlet name and types `text` on the keyboard.
+// Clicks into the field with this outlet name and types `text` on the keyboard: after what the
+// field holds, unless the field empties as it takes the focus.
 export async function typeInto(page, name, text) {
-  await view(page, name).locator("input").click();
-  await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.type(text, { delay: 30 });
-  await page.waitForFunction(([field, value]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === value.length,
-    [name, text]);
-}
-
-// Clicks into the field with this outlet name, moves the caret to the end of what it holds and
-// types `text` there: a person finishing a value left short.
-export async function typeOnto(page, name, text) {
   const input = view(page, name).locator("input");
   const before = (await input.inputValue()).length;
   await input.click();
   await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.press("End");
   await page.keyboard.type(text, { delay: 30 });
-  await page.waitForFunction(([field, length]) => document.querySelector(`[data-name="${field}"] input`)?.value.length === length,
-    [name, before + text.length]);
+  await page.waitForFunction(([field, typed, held]) => {
+    const length = document.querySelector(`[data-name="${field}"] input`)?.value.length;
+    return length === typed || length === held + typed;
+  }, [name, text.length, before]);
 }
 
 // A wheel over the named view scrolls the page that holds it; waits for the new drawing.

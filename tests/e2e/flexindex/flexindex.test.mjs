@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, typeOnto, view,
+  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -94,7 +94,7 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
       const [text, next] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
       assert.ok(text && next && text.y + text.height <= next.y + 0.5, `the rule ends above "Level 2": ${JSON.stringify({ text, next })}`);
       await shoot("level-rule");
-      await typeOnto(page, "firstValueTextField", levels[0].slice(2));
+      await typeInto(page, "firstValueTextField", levels[0].slice(2));
     }
   }
   await done(page).click();

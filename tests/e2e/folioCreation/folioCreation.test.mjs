@@ -10,7 +10,7 @@ import path from "node:path";
 import { test } from "node:test";
 import {
   boxOnScreen, checkFit, controlServer, demoInvestor, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
-  screenshotter, scrollOver, shown, signIn, sourceDir, startWalk, tableRow, typeInto, typeOnto, view, waitForView,
+  screenshotter, scrollOver, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -55,8 +55,8 @@ async function pick(page, field, text, shoot = undefined) {
 
 // Types into the field, which stays whole in sight while it is edited (the form scrolls it above the
 // bar and the keyboard's), then Done.
-async function type(page, field, text, size, typing = typeInto) {
-  await typing(page, field, text);
+async function type(page, field, text, size) {
+  await typeInto(page, field, text);
   if (size) await inSight(page, size, field);
   await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
 }
@@ -200,7 +200,7 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   const [text, below] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
   assert.ok(text && below && text.y + text.height <= below.y + 0.5, `the IFSC rule ends above "Branch Name": ${JSON.stringify({ text, below })}`);
   await shoot("bank-rule");
-  await type(page, "ifscCodeField", "001234", size, typeOnto);
+  await type(page, "ifscCodeField", "001234", size);
   await type(page, "branchLocationField", "Mumbai", size);
   // The wheel over the form brings the cheque leaf up (over the last field typed, in sight; the
   // previous pages' forms stay drawn aside).

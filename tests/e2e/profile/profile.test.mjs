@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, typeOnto, view,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -112,7 +112,7 @@ async function walkProfile(name, screen, password, changed) {
   const [text, next] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
   assert.ok(text && next && text.y + text.height <= next.y + 0.5, `the rule ends above "New password": ${JSON.stringify({ text, next })}`);
   await shoot("password-rule");
-  await typeOnto(page, "oldPasswordTextField", password.slice(7));
+  await typeInto(page, "oldPasswordTextField", password.slice(7));
   await typeInto(page, "confirmPasswordTextField", changed);
   await shoot("password");
   await view(page, "changePasswordButton").click();

@@ -77,38 +77,6 @@ struct OwnedElsewhere {
     Check check;
 };
 std::vector<OwnedElsewhere> const ownedElsewhere {
-    // Every form's rows leaving room for their warnings.
-    { "ChangeDividend", "ChangeDividendViewController", Check::Warning },
-    { "FlexIndex", "FlexIndexInvestmentViewController", Check::Warning },
-    { "FlexIndex", "FlexIndexReviewViewController", Check::Warning },
-    { "Folio", "AddNomineeViewController", Check::Warning },
-    { "Folio", "AddTaxResidencyViewController", Check::Warning },
-    { "Folio", "BankDetailsViewController", Check::Warning },
-    { "Folio", "FatcaDetailViewController", Check::Warning },
-    { "Folio", "FolioCreationPageViewController", Check::Warning },
-    { "Folio", "IncomeDetailsViewController", Check::Warning },
-    { "InstantRedeem", "InstantRedeemSourceSchemeViewController", Check::Warning },
-    { "InstantRedeem", "MakeInstantRedeemViewController", Check::Warning },
-    { "LeftMenu", "RUDViewController", Check::Warning },
-    { "LoginAndRegistration", "CreateUserVerifyViewController", Check::Warning },
-    { "LoginAndRegistration", "ForgotPasswordViewController", Check::Warning },
-    { "LoginAndRegistration", "ForgotUserIdViewController", Check::Warning },
-    { "LoginAndRegistration", "ResetPasswordViewController", Check::Warning },
-    { "LoginAndRegistration", "UnlockUserIDViewController", Check::Warning },
-    { "Profile", "FolioResetDetailsViewController", Check::Warning },
-    { "Profile", "FolioUpdateKycViewController", Check::Warning },
-    { "Profile", "ProfileChangePasswordViewController", Check::Warning },
-    { "Profile", "ProfileResetEmailViewController", Check::Warning },
-    { "Profile", "ProfileResetMobileViewController", Check::Warning },
-    { "Redemption", "MakeRedemptionViewController", Check::Warning },
-    { "Rollover", "RolloverValueViewController", Check::Warning },
-    { "SIP", "SipInstallmentViewController", Check::Warning },
-    { "SIP", "SystematicSIPTopUpViewController", Check::Warning },
-    { "STP", "STPTransferOptionViewController", Check::Warning },
-    { "SWP", "MakeSWPViewController", Check::Warning },
-    { "SWP", "SWPTransferOptionViewController", Check::Warning },
-    { "Switch", "SourceSchemeViewController", Check::Warning },
-
     // FIXME: found by this test, real (the content runs on past the lowest shown row, into
     // white) and not fixed yet for lack of time; the fix is the folio forms' one:
     // scenes::endContentAtLowestRow, and CollapsingRows for a row the screen hides.

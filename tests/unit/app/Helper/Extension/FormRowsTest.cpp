@@ -89,17 +89,23 @@ TEST_F(FormRowsTest, aWarningPushesWhatFollowsByTheRoomItNeeds)
 TEST_F(FormRowsTest, warningsAddUpAndAClearedOneGivesItsRoomBack)
 {
     first->showWarningLabelWithString(twoLines);
-    // A screen's binding sets the label's text itself: that makes room as well.
-    second->warningLabel->setText(twoLines);
+    // A screen's binding sets the label's text itself: that makes room as well. Three lines need
+    // more than the 40 points under the field.
+    second->warningLabel->setText(threeLines);
     pass();
     double push = 40 + 5 + 30 + FormRows::gap + 12 - 80;
     EXPECT_NEAR(second->frame().minY(), 100 + push, 0.01);
     EXPECT_NEAR(warningFoot(*second) + FormRows::gap, submit->frame().minY(), 0.01) << "a button has no caption over it";
+    EXPECT_GT(submit->frame().minY(), 180 + push) << "the second warning pushes on top of the first";
 
     first->showWarningLabelWithString("");
     pass();
     EXPECT_EQ(second->frame().minY(), 100);
     EXPECT_NEAR(warningFoot(*second) + FormRows::gap, submit->frame().minY(), 0.01);
+
+    second->warningLabel->setText(twoLines);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 180) << "two lines fit the room under the field";
 
     second->warningLabel->setText("");
     pass();
@@ -110,7 +116,7 @@ TEST_F(FormRowsTest, warningsAddUpAndAClearedOneGivesItsRoomBack)
 TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereItIs)
 {
     plenwick::CollapsingRows rows(*form, { first, second, submit });
-    second->showWarningLabelWithString(twoLines);
+    second->showWarningLabelWithString(threeLines);
     second->setHidden(true);
     rows.update();
     pass();
@@ -137,8 +143,11 @@ TEST_F(FormRowsTest, aWarningInsideARowPushesWhatFollowsTheRow)
     auto* after = add<ui::Label>("after", { 24, 320, 272, 20 });
     auto pair = std::make_shared<ui::StackView>(ui::Rect { 24, 0, 272, 40 });
     card->addSubview(pair);
+    pair->setDistribution(ui::StackViewDistribution::FillEqually);
+    pair->setSpacing(12);
     auto left = std::make_shared<CustomTextField>(ui::Rect { 0, 0, 130, 40 });
     pair->addArrangedSubview(left);
+    pair->addArrangedSubview(std::make_shared<CustomTextField>(ui::Rect { 142, 0, 130, 40 }));
     pass();
     left->showWarningLabelWithString(twoLines);
     pass();
@@ -148,6 +157,7 @@ TEST_F(FormRowsTest, aWarningInsideARowPushesWhatFollowsTheRow)
     EXPECT_NEAR(after->frame().minY(), 260 + 40 + 5 + text + FormRows::gap, 0.01);
     EXPECT_EQ(card->frame().minY(), 260);
     EXPECT_EQ(left->frame().minY(), 0) << "the stack keeps its arrangement";
+    EXPECT_EQ(left->frame().width(), 130);
 }
 
 }

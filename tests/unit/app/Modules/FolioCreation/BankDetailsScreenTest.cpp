@@ -286,7 +286,7 @@ TEST_P(BankDetailsRoomTest, eachRuleStandsClearOfTheNextField)
     ASSERT_EQ(screen.view()->bounds().width(), GetParam().width);
     enter(screen.micrNumberField, "4000");
     enter(screen.accountNumberField, "123456789012");
-    enter(screen.verifyAccountNumberField, "1234567890");
+    enter(screen.verifyAccountNumberField, "123456789099");
     enter(screen.ifscCodeField, "ABCD1123456");
     enter(screen.branchNameField, "Fort");
     enter(screen.branchLocationField, "Mumbai");

@@ -361,7 +361,7 @@ TEST_F(NomineeSmallPhoneTest, theShareAndRelationshipRulesStandClearOfTheNextFie
     EXPECT_EQ(form->proportionField->warningLabel->text(), "Proportion should not be more than 20%");
     test::expectWarningClearOf(*form->proportionField, *form->dobField);
 
-    pickRow(*form, form->relationWithApplicantField, int(AddNomineeViewController::relationshipArray.size()));
+    pickRow(*form, form->relationWithApplicantField, int(AddNomineeViewController::relationshipArray.size()) - 1);
     ASSERT_FALSE(form->relationshipInputField->isHidden());
     enter(form->relationshipInputField, "Second cousin once removed");
     enter(form->addressLine1Field, "7 Hill Street");

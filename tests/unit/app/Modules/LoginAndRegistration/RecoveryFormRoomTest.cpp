@@ -46,7 +46,7 @@ TEST_F(RecoveryFormRoomTest, forgotPassword)
 {
     auto* screen = open<ForgotPasswordViewController>(login->forgotPasswordButton);
     ASSERT_NE(screen, nullptr);
-    leaveWrong(screen->userIdTextField, "inv", screen->panTextField, "ABCDE12");
+    leaveWrong(screen->userIdTextField, " inv01", screen->panTextField, "ABCDE12345");
     test::expectWarningClearOf(*screen->panTextField, *screen->submitButton);
 }
 
@@ -54,7 +54,7 @@ TEST_F(RecoveryFormRoomTest, forgotUserId)
 {
     auto* screen = open<ForgotUserIdViewController>(login->forgotIDButton);
     ASSERT_NE(screen, nullptr);
-    leaveWrong(screen->emailTextField, "investor@", screen->panTextField, "ABCDE12");
+    leaveWrong(screen->emailTextField, "investor@", screen->panTextField, "ABCDE12345");
     test::expectWarningClearOf(*screen->panTextField, *screen->submitButton);
 }
 
