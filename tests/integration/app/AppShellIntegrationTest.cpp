@@ -45,6 +45,33 @@ std::string const untrustedMessage = "The connection to the server is not truste
 std::string const maintenanceTitle = "Temporarily Down for Maintenance";
 std::vector<DataReply> const genericFailure { { false, "Some error occurred, Please try again.", std::nullopt } };
 
+using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
+
+size_t answeredWell(Replies const& replies)
+{
+    return static_cast<size_t>(std::count_if(replies.begin(), replies.end(), [](auto const& recorder) {
+        return recorder->values().size() == 1 && recorder->values().front().success;
+    }));
+}
+
+/// What the replies that did not succeed said, for a failure's message.
+std::string failuresOf(Replies const& replies)
+{
+    std::string said;
+    for (auto const& recorder : replies) {
+        if (recorder->values().size() == 1 && recorder->values().front().success)
+            continue;
+        said += "\n  ";
+        if (recorder->values().empty())
+            said += recorder->completed() ? "completed with no reply" : "no reply yet";
+        for (auto const& value : recorder->values())
+            said += "\"" + value.message + "\" ";
+        if (recorder->errors())
+            said += "error: " + recorder->lastErrorText();
+    }
+    return said;
+}
+
 class AppShellIntegrationTest : public test::StandInAppTest {
 protected:
     explicit AppShellIntegrationTest(std::chrono::milliseconds keepAliveTimeout = std::chrono::milliseconds(2000))
@@ -146,7 +173,6 @@ TEST_F(AppShellIntegrationTest, oneExpiryCostsOneRefreshGrantFor40RequestsSomeOf
     // The first 20 are held at the server and answered 401 once the refresh is long done (long
     // enough that a loaded machine still finishes the other 20 first).
     stand->control().failNext(server::Fault::Slow, 20, profilePath, std::chrono::milliseconds(10000));
-    using Replies = std::vector<std::unique_ptr<Recorder<DataReply>>>;
     auto sendTwenty = [&](Replies& replies, EndPointUrl endPoint) {
         for (int index = 0; index < 20; ++index)
             replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest(endPoint)));
@@ -219,16 +245,13 @@ TEST_F(AppShellStormTest, everyRequestRefusedAfterAnExpiryIsSentAgainAfterTheOne
         SCOPED_TRACE("storm " + std::to_string(storm));
         stand->control().clearRequests();
         stand->control().expireAccessTokens();
-        std::vector<std::unique_ptr<Recorder<DataReply>>> replies;
+        Replies replies;
         for (int index = 0; index < 20; ++index)
             replies.push_back(std::make_unique<Recorder<DataReply>>(profileRequest()));
         ASSERT_TRUE(test::runMainQueueUntil([&] {
             return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
-        }, 30));
-        auto const answered = std::count_if(replies.begin(), replies.end(), [](auto const& recorder) {
-            return recorder->values().size() == 1 && recorder->values().front().success;
-        });
-        ASSERT_EQ(answered, 20);
+        }, 30)) << failuresOf(replies);
+        ASSERT_EQ(answeredWell(replies), 20u) << failuresOf(replies);
         ASSERT_EQ(logged(tokenPath), 1u) << "one refresh";
         ASSERT_EQ(logged(profilePath), 40u) << "each request twice: with the expired token, then the new one";
     }
@@ -274,25 +297,25 @@ TEST_F(AppShellKeepAliveEdgeTest, savesReleasedByASlowRefreshAreEachAnsweredOnce
     auto const savePath = stand->paths().data(endPointPath(EndPointUrl::userProfile));
     CpuHog hog;
     auto saveTwenty = [&] {
-        std::vector<std::unique_ptr<Recorder<DataReply>>> replies;
+        Replies replies;
         for (int index = 0; index < 20; ++index)
             replies.push_back(std::make_unique<Recorder<DataReply>>(save()));
         EXPECT_TRUE(test::runMainQueueUntil([&] {
             return std::all_of(replies.begin(), replies.end(), [](auto const& recorder) { return recorder->completed(); });
         }, 30));
-        return std::count_if(replies.begin(), replies.end(), [](auto const& recorder) {
-            return recorder->values().size() == 1 && recorder->values().front().success;
-        });
+        auto answered = answeredWell(replies);
+        EXPECT_EQ(answered, 20u) << failuresOf(replies);
+        return answered;
     };
     // Twenty connections opened first, so that the runs meet kept ones rather than a storm of
     // handshakes.
-    ASSERT_EQ(saveTwenty(), 20);
+    ASSERT_EQ(saveTwenty(), 20u);
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         stand->control().clearRequests();
         stand->control().expireAccessTokens();
         stand->control().failNext(server::Fault::Slow, 1, tokenPath, keepAlive + closing / 4);
-        ASSERT_EQ(saveTwenty(), 20);
+        ASSERT_EQ(saveTwenty(), 20u);
         ASSERT_EQ(logged(tokenPath), 1u) << "one refresh";
         ASSERT_EQ(logged(savePath), 40u) << "each save twice: refused for the expired token, then answered";
     }
