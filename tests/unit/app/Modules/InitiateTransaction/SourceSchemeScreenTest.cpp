@@ -224,12 +224,8 @@ TEST_F(SourceSchemeSmallPhoneTest, thePageEndsAtTheHoldingsWhileTheyShow)
     ASSERT_EQ(page->view()->bounds().width(), 320);
     ASSERT_FALSE(page->schemeValueStcakView->isHidden());
     auto& scroll = *page->scrollView;
-    auto endOfSight = [&] {
-        scroll.setContentOffset({ 0, std::max(0.0, scroll.maximumContentOffset().y) });
-        return test::frameInWindow(scroll).maxY();
-    };
     ASSERT_GT(scroll.maximumContentOffset().y, 0) << "the holdings reach below the page";
-    double end = endOfSight();
+    double end = test::scrolledToEnd(scroll);
     double holdings = test::frameInWindow(*page->schemeValueStcakView).maxY();
     EXPECT_LE(holdings, end) << "scrolled to its end, the last row of holdings shows";
     EXPECT_LE(end - holdings, 40) << "and no blank band under it";
