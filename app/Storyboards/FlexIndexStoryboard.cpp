@@ -58,8 +58,8 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     double inner = width - 2 * scenes::margin;
-    // Four rows of fields: on a short phone the page scrolls, so the last ones clear the keyboard.
-    auto* page = wizardPageScrollView(b, 496);
+    // Four rows of fields: on a short phone the page scrolls.
+    auto* page = wizardPageScrollView(b);
     scenes::textLabel<LightContentLabel>(b, "investmentTypeCaption", "Investment Type", { 24, 12, inner, 24 }, page);
     vc.fixedButton = pageChoiceButton(b, "fixedButton", "Fixed", pageColumn(b, 40, 0, 2, page, 40), page);
     vc.flexibleButton = pageChoiceButton(b, "flexibleButton", "Flexible", pageColumn(b, 40, 1, 2, page, 40), page);
@@ -85,6 +85,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, inner, 40 }, page);
     vc.warningLabel->setNumberOfLines(2);
     vc.warningLabel->setTextColor(ValidationColors::errorColor);
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutFlexReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)

@@ -59,9 +59,6 @@ void declarationAndProceed(Screen& vc, ui::SceneBuilder& b, double y, ui::View* 
     vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
 }
 
-/// How far below its top `declarationAndProceed` reaches.
-constexpr double declarationHeight = 128;
-
 ui::Label* paymentAmountRow(ui::SceneBuilder& b, double y, ui::View* parent = nullptr)
 {
     double inner = (parent ? parent->bounds().width() : widthOf(b)) - 2 * margin;
@@ -70,17 +67,18 @@ ui::Label* paymentAmountRow(ui::SceneBuilder& b, double y, ui::View* parent = nu
     return b.add<DarkContentLabel>("amountLabel", { margin + 128, y, inner - 128, 24 }, parent);
 }
 
-/// The screen below the header, scrolling when its `height` does not fit the phone.
-ui::ScrollView* body(ui::SceneBuilder& b, double height)
+/// The screen below the header, scrolling when what is laid into it does not fit the phone
+/// (`scenes::endContentAtLowestRow` once it is laid out).
+ui::ScrollView* body(ui::SceneBuilder& b)
 {
-    return pageScrollView(b, height, 88);
+    return pageScrollView(b, 88);
 }
 
 void layoutCardTypeSelection(CardTypeSelctionViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "Netbanking", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double width = widthOf(b);
-    auto* page = body(b, 292 + declarationHeight + 16);
+    auto* page = body(b);
     vc.amountLabel = paymentAmountRow(b, 16, page);
     vc.selectCardView = b.add<ui::View>("selectCardView", { 0, 52, width, 56 }, page);
     vc.visaButton = b.add<ui::Button>("visaButton", pageColumn(b, 4, 0, 2, vc.selectCardView, 48), vc.selectCardView);
@@ -94,6 +92,7 @@ void layoutCardTypeSelection(CardTypeSelctionViewController& vc, ui::SceneBuilde
     vc.accNumberView = b.add<ui::View>("accNumberView", { 0, 196, width, 72 }, page);
     vc.accNumberField = paymentField(b, "accNumberField", "Select Account Number", 16, vc.accNumberView);
     declarationAndProceed(vc, b, 292, page);
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutPaymentWeb(PaymentWebViewController& vc, ui::SceneBuilder& b)
@@ -118,13 +117,14 @@ void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, s
 {
     backCancelHeader(b, title, [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double declarationTop = 22 + transferFieldStep * static_cast<double>(fields.size()) + 10;
-    auto* page = body(b, declarationTop + declarationHeight + 16);
+    auto* page = body(b);
     double y = 22;
     for (auto [outlet, name, placeholder] : fields) {
         *outlet = paymentField(b, name, placeholder, y, page);
         y += transferFieldStep;
     }
     declarationAndProceed(vc, b, declarationTop, page);
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutNEFTPayment(NEFTPaymentViewController& vc, ui::SceneBuilder& b)
@@ -166,7 +166,7 @@ void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
 {
     backCancelHeader(b, "OTM", [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
     double inner = widthOf(b) - 2 * margin;
-    auto* page = body(b, 282 + declarationHeight + 16);
+    auto* page = body(b);
     vc.amountLabel = paymentAmountRow(b, 16, page);
     vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 62, page);
     vc.bankInfoView = b.add<ui::StackView>("bankInfoView", { margin, 132, inner, 84 }, page);
@@ -178,6 +178,7 @@ void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
     vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));
     vc.maxAmountValidationLabel->setTextColor(ui::Color::rgb255(242, 22, 22));
     declarationAndProceed(vc, b, 282, page);
+    scenes::endContentAtLowestRow(*page);
 }
 
 }

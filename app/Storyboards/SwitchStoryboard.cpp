@@ -136,7 +136,8 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     double inner = width - 2 * scenes::margin;
-    auto* page = wizardPageScrollView(b, 400);
+    auto* page = wizardPageScrollView(b);
+    vc.scrollView = page;
     b.add<PageHeadingLabel>("headingLabel", { 24, 8, inner, 32 }, page)->setText("Source Scheme");
     vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 64, inner, 44 }, page);
     vc.schemeTextField = scenes::planField(b, "schemeTextField", "Select Scheme", { 24, 140, inner - 44, 44 }, page);
@@ -173,6 +174,8 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
         *row.units = b.add<DarkContentLabel>(row.unitsName, { unitsX, y, column, 30 }, stack);
         y += 32;
     }
+    // The holdings stay hidden until they arrive; the screen gives up their place meanwhile.
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuilder& b)
@@ -181,7 +184,7 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     double width = scenes::widthOf(b);
     double inner = width - 2 * scenes::margin;
     // Long with the EUIN part open: it scrolls on a short phone.
-    auto* page = wizardPageScrollView(b, 600);
+    auto* page = wizardPageScrollView(b);
     vc.scrollView = page;
     auto* question = b.add<PageHeadingLabel>("questionLabel", { 24, 8, inner, 48 }, page);
     question->setText("Are you investing through a distributor?");
@@ -221,6 +224,7 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     declaration->setText("I/We confirm that the EUIN box has been intentionally left blank, as this transaction is "
                          "execution-only, without any interaction or advice by the distributor's employee, relationship "
                          "manager or sales person.");
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutTransactionSuccess(TransactionSuccessViewController& vc, ui::SceneBuilder& b)

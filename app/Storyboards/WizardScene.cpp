@@ -24,8 +24,6 @@ namespace plenwick {
 namespace {
 
 constexpr double barHeight = 89;
-// The keyboard manager's bar with Done, which covers the screen's foot while a field is edited.
-constexpr double keyboardBarHeight = 44;
 
 ui::LayoutConstraint* leading(ui::View* bar, ui::View* next, ui::View* to, ui::LayoutAttribute attribute, bool active)
 {
@@ -109,22 +107,19 @@ double wizardPageHeight(ui::SceneBuilder& b)
     return scenes::heightOf(b) - scenes::headerHeight - barHeight;
 }
 
-ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double contentHeight, double top)
+ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double top)
 {
     double height = scenes::heightOf(b) - top;
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, top, scenes::widthOf(b), height });
-    // Room below the content, so that the last field scrolls clear of the keyboard's bar.
-    scroll->setContentSize({ scenes::widthOf(b), contentHeight + keyboardBarHeight });
     scroll->alwaysBounceVertical = false;
     scroll->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
     return scroll;
 }
 
-ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b, double contentHeight)
+ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b)
 {
     double height = wizardPageHeight(b);
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 0, scenes::widthOf(b), height });
-    scroll->setContentSize({ scenes::widthOf(b), contentHeight + keyboardBarHeight });
     scroll->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
     return scroll;
 }

@@ -42,11 +42,12 @@ ui::Button* pageChoiceButton(ui::SceneBuilder& b, std::string name, std::string 
 
 /// The height a wizard's page gets between the header and the bottom bar, on this phone.
 double wizardPageHeight(ui::SceneBuilder& b);
-/// A scroll view across a wizard page, holding `contentHeight` of content (and room for the
-/// keyboard's bar below it); a drag ends editing. Lay the page's views into it.
-ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b, double contentHeight);
+/// A scroll view across a wizard page; a drag ends editing. Lay the page's views into it, then
+/// end its content at the lowest of them (`scenes::endContentAtLowestRow`). It keeps no room for
+/// the keyboard: the keyboard manager lends the scroll view what an edited field needs.
+ui::ScrollView* wizardPageScrollView(ui::SceneBuilder& b);
 /// A scroll view from `top` to the foot of a whole screen, as `wizardPageScrollView`.
-ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double contentHeight, double top);
+ui::ScrollView* pageScrollView(ui::SceneBuilder& b, double top);
 /// A bottom bar "bottomView" across the foot of the screen (89 high: Save above, the action below).
 ui::View* bottomBar(ui::SceneBuilder& b);
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,14 @@ inline ui::Rect frameInWindow(ui::View const& view)
 {
     auto origin = view.convert(view.bounds().origin, nullptr);
     return { origin.x, origin.y, view.bounds().width(), view.bounds().height() };
+}
+
+/// Scrolls `page` to its end, as far as a person can, and tells where its sight ends then, in
+/// the window's coordinates.
+inline double scrolledToEnd(ui::ScrollView& page)
+{
+    page.setContentOffset({ page.contentOffset().x, std::max(page.minimumContentOffset().y, page.maximumContentOffset().y) });
+    return frameInWindow(page).maxY();
 }
 
 /// Where a label's text is drawn, in the window's coordinates, by the test metric: its lines

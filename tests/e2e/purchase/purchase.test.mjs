@@ -5,7 +5,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, typeInto, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -29,6 +30,24 @@ async function onScreen(page, size, ...names) {
     assert.ok(box.x >= 0 && box.x + box.width <= size.width + 0.5, `${name} fits across: ${JSON.stringify(box)}`);
     assert.ok(box.y >= 0 && box.y + box.height <= size.height + 0.5, `${name} fits down: ${JSON.stringify(box)}`);
   }
+}
+
+// A transfer's page keeps no room for the keyboard under its content: its last field, typed into,
+// comes up clear of the keyboard all the same; with the keyboard put away, the page scrolled to
+// its end stops just under Proceed, with no blank band below it.
+async function transferEnds(page, size, shoot, [lastField, text], step) {
+  await typeInto(page, lastField, text);
+  await inSight(page, size, lastField);
+  await shoot(`${step}-last-field`);
+  // The fit check steps through the page, and a drag puts the keyboard away.
+  const done = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await done.count()) await done.first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  await scrollToEnd(page, "scrollView");
+  await shoot(`${step}-end`);
+  await inSight(page, size, "proceedButton");
+  const proceed = await boxOnScreen(page, view(page, "proceedButton"));
+  assert.ok(size.height - (proceed.y + proceed.height) <= 40, `${step}: the page ends under Proceed: ${JSON.stringify(proceed)}`);
 }
 
 // The scheme list opens with its search bar in use; each key filters the rows by name, and the
@@ -149,7 +168,11 @@ async function buyByNetBanking(page, url, shoot, size) {
   await apart("Account number mismatch", "ifscCodeField", "IFSC Code");
   await apart("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", "utrNoField", "UTR Number");
   await shoot("neft");
-  await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+  await transferEnds(page, size, shoot, ["verifyUTRNoField", "12"], "neft");
+  await view(page, "backButton").click();
+  await row(page, "ZORV Fund Transfer").click();
+  await waitForView(page, "bankBranchNameField");
+  await transferEnds(page, size, shoot, ["bankBranchNameField", "Fort"], "fund-transfer");
   await view(page, "backButton").click();
   await row(page, "Netbanking").waitFor();
   await row(page, "Netbanking").click();

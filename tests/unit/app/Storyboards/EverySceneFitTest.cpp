@@ -80,14 +80,6 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     // FIXME: found by this test, real (the content runs on past the lowest shown row, into
     // white) and not fixed yet for lack of time; the fix is the folio forms' one:
     // scenes::endContentAtLowestRow, and CollapsingRows for a row the screen hides.
-    // Wizard pages: a fixed content height (496, 600) plus 44 points for a keyboard's bar.
-    { "FlexIndex", "FlexIndexInvestmentViewController", Check::BlankBand },
-    { "Switch", "SourceSchemeViewController", Check::BlankBand },
-    { "Redemption", "MakeRedemptionViewController", Check::BlankBand },
-    { "SWP", "MakeSWPViewController", Check::BlankBand },
-    // The payment pages' content height plus 44 points for a keyboard's bar.
-    { "Purchase", "NEFTPaymentViewController", Check::BlankBand },
-    { "Purchase", "ZORVFundsPaymentViewController", Check::BlankBand },
     // Content set by the screen from its lowest row, plus a keyboard's room: cause not traced.
     { "SIP", "SipInstallmentViewController", Check::BlankBand },
     { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },

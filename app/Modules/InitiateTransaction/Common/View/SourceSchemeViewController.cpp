@@ -20,6 +20,7 @@
 #include "platform/rx/Error.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 
@@ -139,6 +140,8 @@ void SourceSchemeViewController::viewDidLoad()
     if (!viewModel)
         initViewModel(std::nullopt); // a container that gave none starts the page empty
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
+    if (scrollView && schemeValueStcakView)
+        holdingsRow_.emplace(*scrollView, std::vector<ui::View*> { schemeValueStcakView.get() });
     setupFolioPicker();
     setUpView();
 }
@@ -208,6 +211,8 @@ void SourceSchemeViewController::viewWillAppear(bool animated)
 void SourceSchemeViewController::setHoldingsHidden(bool hidden)
 {
     schemeValueStcakView->setHidden(hidden);
+    if (holdingsRow_)
+        holdingsRow_->update();
 }
 
 void SourceSchemeViewController::fetchFolioList()

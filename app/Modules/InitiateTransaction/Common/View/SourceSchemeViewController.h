@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
@@ -63,6 +64,7 @@ public:
     ui::Outlet<ui::Label> lockedValue { this, "lockedValue" };
     ui::Outlet<ui::Label> freeAmount { this, "freeAmount" };
     ui::Outlet<ui::Label> freeValue { this, "freeValue" };
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
 
     std::shared_ptr<SwitchSourceSchemeViewModel> viewModel;
     /// The folio picker's rows, in the server's order.
@@ -129,6 +131,8 @@ private:
     void reportValidity();
 
     rx::Variable<bool> validity_ { false };
+    // The holdings give up their place while hidden.
+    std::optional<CollapsingRows> holdingsRow_;
 
 public:
     rx::DisposeBag disposeBag;

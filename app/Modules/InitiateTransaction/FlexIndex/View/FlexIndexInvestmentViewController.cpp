@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
+#include "platform/ui/ScrollView.h"
 
 #include <array>
 
@@ -35,6 +36,9 @@ FlexIndexInvestmentViewController::~FlexIndexInvestmentViewController() = defaul
 void FlexIndexInvestmentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    if (auto* page = warningLabel ? dynamic_cast<ui::ScrollView*>(warningLabel->superview()) : nullptr)
+        sumRow_.emplace(*page, std::vector<ui::View*> { warningLabel.get() });
+    fitSumRule();
     if (!viewModel || !viewModel->flexIndexInvestmentModel)
         return;
     auto const& model = *viewModel->flexIndexInvestmentModel;
@@ -94,7 +98,14 @@ void FlexIndexInvestmentViewController::subscribe()
     show(vm.validatedSecondAmount, warning(secondValueTextField));
     show(vm.validatedThirdAmount, warning(thirdValueTextField));
     show(vm.validatedFourthAmount, warning(fourthValueTextField));
-    show(vm.validatedSum, warningLabel);
+    if (vm.validatedSum && warningLabel) {
+        vm.validatedSum
+            ->bind(rx::Binder<ValidationResult>(warningLabel->selfAs<ui::Label>(), [this](ui::Label& label, ValidationResult const& result) {
+                showValidationResult(label, result);
+                fitSumRule();
+            }))
+            .disposed(disposeBag);
+    }
     if (vm.fixedObserverable)
         vm.fixedObserverable->subscribe([this](bool fixed) { updateUIBasedOnInvestmentMode(fixed); }).disposed(disposeBag);
     if (vm.flexibleObserverable)
@@ -120,6 +131,15 @@ void FlexIndexInvestmentViewController::updateUIBasedOnInvestmentMode(bool isFix
         field->setEnabled(!isFixed);
         field->setText(isFixed ? "25" : "");
     }
+}
+
+void FlexIndexInvestmentViewController::fitSumRule()
+{
+    if (!warningLabel)
+        return;
+    warningLabel->setHidden(warningLabel->text().value_or("").empty());
+    if (sumRow_)
+        sumRow_->update();
 }
 
 void FlexIndexInvestmentViewController::viewWillAppear(bool animated)

@@ -1,6 +1,7 @@
 // FlexIndexInvestmentViewController.h - the flex-index wizard's investment page.
 #pragma once
 
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 class Button;
@@ -60,8 +62,11 @@ private:
     void subscribe();
     /// Tells the wizard `isValid` through the page contract's stream.
     void reportValidity();
+    /// The sum's rule takes room at the page's end only while it says something.
+    void fitSumRule();
 
     rx::Variable<bool> validity_ { false };
+    std::optional<CollapsingRows> sumRow_;
 };
 
 }

@@ -6,8 +6,10 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -208,6 +210,31 @@ TEST_F(SourceSchemeScreenTest, holdingsForASchemeNoLongerChosenAreDropped)
     EXPECT_FALSE(page->viewModel->sourceSchemeModel().schemeValue.freeValueAmount) << "S1's holdings are not S0's";
     EXPECT_FALSE(page->isValid);
     EXPECT_TRUE(driver.isTextShown("Holdings are not available."));
+}
+
+// On the smallest phone the holdings, shown once they arrive, make the page scroll: its end is
+// theirs, with no white below; hidden again, they give their room back.
+class SourceSchemeSmallPhoneTest : private test::PhoneScreen, public SourceSchemeScreenTest { };
+
+TEST_F(SourceSchemeSmallPhoneTest, thePageEndsAtTheHoldingsWhileTheyShow)
+{
+    scriptFolioSchemes();
+    scriptHoldings({ { "freeValueAmount", 800 } }, 2);
+    auto page = showPage(TransactType::redeem, holding());
+    ASSERT_EQ(page->view()->bounds().width(), 320);
+    ASSERT_FALSE(page->schemeValueStcakView->isHidden());
+    auto& scroll = *page->scrollView;
+    ASSERT_GT(scroll.maximumContentOffset().y, 0) << "the holdings reach below the page";
+    double end = test::scrolledToEnd(scroll);
+    double holdings = test::frameInWindow(*page->schemeValueStcakView).maxY();
+    EXPECT_LE(holdings, end) << "scrolled to its end, the last row of holdings shows";
+    EXPECT_LE(end - holdings, 40) << "and no blank band under it";
+
+    script("/transaction/folio/scheme-value", test::envelope(false, "Holdings are not available."));
+    page->didSelectScheme(SchemeModel::fromDict(test::scheme("S0", "Other Fund", "DEBT")));
+    settle();
+    ASSERT_TRUE(page->schemeValueStcakView->isHidden());
+    EXPECT_LE(scroll.maximumContentOffset().y, 0) << "the hidden holdings leave nothing to scroll to";
 }
 
 }

@@ -220,13 +220,17 @@ namespace {
 
 // On the smallest phone, with a wrong value left and the next field typed into: each rule stays
 // clear of the next field's caption, and the sum's rule scrolls into sight above the bottom bar
-// (where the page ends).
+// (where the page ends, and ends before it shows).
 class FlexIndexLevelsSmallPhoneTest : private test::PhoneScreen, public FlexIndexPagesScreenTest { };
 
 TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSumAboveTheBar)
 {
     auto page = showInvestment();
     ASSERT_EQ(page->view()->bounds().width(), 320);
+    auto* scroll = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(test::scrolledToEnd(*scroll) - test::frameInWindow(*page->fourthValueTextField).maxY(), 40)
+        << "with no sum's rule to show, the page ends under its last fields, no white band below";
     std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
         page->thirdPercentTextField, page->fourthPercentTextField };
     std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
@@ -246,11 +250,10 @@ TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSum
     test::expectWarningClearOf(*levels[0], *levels[1]);
 
     ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
-    auto* scroll = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
-    ASSERT_NE(scroll, nullptr);
-    scroll->setContentOffset(scroll->maximumContentOffset());
-    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), test::frameInWindow(*scroll).maxY())
+    double end = test::scrolledToEnd(*scroll);
+    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), end)
         << "scrolled to its end, the page shows the sum's rule above the bar under it";
+    EXPECT_LE(end - test::frameInWindow(*page->warningLabel).maxY(), 40);
     for (auto* level : levels)
         EXPECT_LE(test::frameInWindow(*level).maxY(), test::frameInWindow(*page->warningLabel).minY());
 }
