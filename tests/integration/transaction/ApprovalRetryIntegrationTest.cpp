@@ -277,7 +277,8 @@ TEST_F(ApprovalRetryIntegrationTest, aFolioSubmittedAgainAfterItsAnswerWasLostIs
     auto again = await(folios.approveFolio(body));
     ASSERT_TRUE(again.success) << again.message;
     ASSERT_TRUE(again.payload && again.payload->folioNumber);
-    auto const& mapped = stand->users().find(investor)->folioMap;
+    // A copy: `find` gives the stored user by value.
+    auto const mapped = stand->users().find(investor)->folioMap;
     EXPECT_EQ(mapped.size(), mappedBefore + 1) << "no second folio";
     EXPECT_TRUE(std::ranges::any_of(mapped.items(), [&](auto const& entry) { return entry.value() == *again.payload->folioNumber; }));
 }
