@@ -88,12 +88,6 @@ std::vector<OwnedElsewhere> const ownedElsewhere {
     // The payment pages' content height plus 44 points for a keyboard's bar.
     { "Purchase", "NEFTPaymentViewController", Check::BlankBand },
     { "Purchase", "ZORVFundsPaymentViewController", Check::BlankBand },
-    // Content set by the screen from its lowest row, plus a keyboard's room: cause not traced.
-    { "SIP", "SipInstallmentViewController", Check::BlankBand },
-    { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
-    // Fixed content heights (the confirmation's 830, the conditions' text height).
-    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
 };
 
 // ---------------------------------------------------------------------------------------------
