@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemReviewViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemSourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/ReviewScene.h"
 #include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
@@ -19,8 +20,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
-
-#include <algorithm>
 
 namespace plenwick {
 
@@ -56,27 +55,25 @@ void layoutAmountPage(InstantRedeemAmountViewController& vc, ui::SceneBuilder& b
 {
     b.root().setBackgroundColor(ui::Color::white());
     double const width = scenes::contentWidth(b);
-    // The amount first, where a small phone's keyboard leaves it in view; the conditions below
-    // it scroll within the page.
-    vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 16, width, 44 });
+    // The amount first, where a small phone's keyboard leaves it in view; the conditions follow
+    // it down the page, which scrolls above the wizard's bar and ends with them.
+    auto* page = wizardPageScrollView(b);
+    vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 16, width, 44 }, page);
     vc.valueTextField->setPlaceholder("Enter Amount");
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 80, width, 48 });
+    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 80, width, 48 }, page);
     vc.amoutSpellLabel->setNumberOfLines(0);
-    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 132, width, 36 });
+    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 132, width, 36 }, page);
     exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
     exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });
-    double const top = 184;
-    // The page sits between the wizard's header (88) and bottom bar (89).
-    double const visible = std::max(120.0, b.root().bounds().height() - 88 - 89 - top);
-    auto* conditions = b.add<ui::ScrollView>("conditionsScrollView", { 24, top, width, visible });
-    vc.infoLabel = b.add<DarkContentLabel>("infoLabel", { 0, 0, width, 0 }, conditions);
+    vc.infoLabel = b.add<DarkContentLabel>("infoLabel", { 24, 184, width, 0 }, page);
     vc.infoLabel->setNumberOfLines(0);
     vc.infoLabel->setText(InstantRedeemAmountViewController::conditionsText);
-    double const infoHeight = vc.infoLabel->sizeThatFits({ width, 10000 }).height;
-    vc.infoLabel->setFrame({ 0, 0, width, infoHeight });
-    conditions->setContentSize({ width, infoHeight });
+    // Measured in the font its style gives it at its first layout, not the label's default.
+    vc.infoLabel->layoutIfNeeded();
+    vc.infoLabel->setFrame({ 24, 184, width, vc.infoLabel->sizeThatFits({ width, 10000 }).height });
+    scenes::endContentAtLowestRow(*page);
 }
 }
 

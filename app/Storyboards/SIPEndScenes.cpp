@@ -71,11 +71,13 @@ void layoutSipConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuil
     double height = scenes::heightOf(b);
     // The details scroll above the OK button, which stays at the foot of any phone.
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, 88, width, height - 88 - 80 });
+    vc.scrollView = scroll;
     vc.investorNameLabel = b.add<DarkContentLabel>("investorNameLabel", { 24, 12, width - 48, 28 }, scroll);
     auto* thanks = b.add<LightContentLabel>("thanksLabel", { 24, 40, width - 48, 44 }, scroll);
     thanks->setNumberOfLines(2);
     thanks->setText("Your SIP has been registered successfully.");
     auto* list = b.add<ui::StackView>("detailStackView", { 24, 92, width - 48, 720 }, scroll);
+    vc.detailStackView = list;
     list->setAxis(ui::LayoutAxis::Vertical);
     list->setSpacing(4);
     vc.investorName = confirmationRow(b, list, "investorName", "Investor Name");
@@ -96,10 +98,8 @@ void layoutSipConfirmation(SIPTransactionDetailViewController& vc, ui::SceneBuil
     vc.endDate = confirmationRow(b, list, "endDate", "End Date");
     vc.bankName = confirmationRow(b, list, "bankName", "Bank");
     vc.accountNumber = confirmationRow(b, list, "accountNumber", "Account Number");
-    // Takes what the rows leave, so they stay together at the top.
-    auto* spacer = b.add<ui::View>("spacerView", { 0, 0, width - 48, 1 }, list);
-    list->addArrangedSubview(spacer->shared_from_this());
-    scroll->setContentSize({ width, 830 });
+    // The screen fits the list to its rows and ends the page under them once it fills them in.
+    vc.fitRows();
     auto* ok = b.add<BlueButton>("okButton", { 24, height - 68, width - 48, 48 });
     ok->setTitle("OK", ui::ControlState::Normal);
     ok->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.okAction(); });

@@ -128,11 +128,12 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
     vc.sipTopUPViewHeightConstatnt = height.get();
     vc.sipTopUpContainerView->addConstraint(std::move(height));
 
-    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, width, 360 }, scroll);
+    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, width, 322 }, scroll);
     vc.paymentSectionView = payment;
     layoutPaymentSection(vc, b, payment, width);
     vc.instructionType = detail(b, vc.otmView, "instructionType", "Frequency");
-    scroll->setContentSize({ width, 740 });
+    // The screen ends it again under the rows it shows.
+    scenes::endContentAtLowestRow(*scroll);
 }
 
 void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)

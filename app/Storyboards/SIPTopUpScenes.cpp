@@ -7,6 +7,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpReviewViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SystematicSIPTopUpViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
@@ -46,7 +47,7 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     // The form's place and the mandate below it take the height of the form's shown rows once
     // it lays them out.
     vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 0, width, 750 }, scroll);
-    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 244 }, scroll);
+    auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 232 }, scroll);
     vc.bankSectionView = bankSection;
     auto* bankTitle = b.add<DarkContentLabel>("otmTitleLabel", { 24, 8, inner, 30 }, bankSection);
     bankTitle->setText("OTM (One Time Mandate)");
@@ -65,7 +66,8 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     vc.otmAmountLabel = light("otmAmountLabel", "Max Amount");
     vc.otmNumberLabel = light("otmNumberLabel", "UMRN");
     vc.otmExpDateLabel = light("otmExpDateLabel", "Expiry Date");
-    scroll->setContentSize({ width, 994 });
+    // The screen ends it again under the rows it shows.
+    scenes::endContentAtLowestRow(*scroll);
     vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, submitTop, width, submitHeight });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });

@@ -3,7 +3,19 @@
 #include "app/Helper/Extension/FormRows.h"
 #include "platform/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace plenwick {
+
+double lowestShownRow(ui::View const& container)
+{
+    double lowest = 0;
+    for (auto const& row : container.subviews()) {
+        if (!row->isHidden())
+            lowest = std::max(lowest, row->frame().maxY());
+    }
+    return lowest;
+}
 
 CollapsingRows::CollapsingRows(ui::ScrollView& form, std::vector<ui::View*> rows)
     : form_(&form)

@@ -7,6 +7,10 @@
 
 namespace plenwick {
 
+/// The foot of the lowest row of `container` that shows (0 when none does): where a form whose
+/// hidden rows give up their place ends.
+double lowestShownRow(ui::View const& container);
+
 /// The rows of a form, top to bottom in `form`, as its scene laid them out with every row shown.
 /// A hidden row gives up its place (from its top to the next row's; the last one's to the end
 /// of the content): the rows below move up by as much, and the content is as much shorter.

@@ -5,7 +5,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle,
+  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
 
@@ -54,6 +55,10 @@ for (const screen of ["375x812", "320x568"]) {
     await inSight(page, size, "valueTextField", "previousButton", "nextButton");
     await shoot("amount");
     await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    // Scrolled to its end, the page stops under the last condition, whole above the bar.
+    await scrollToEnd(page, "infoLabel");
+    await inSight(page, size, "infoLabel");
+    await shoot("amount-end");
     await waitForEnabled(page, "nextButton");
     await view(page, "nextButton").click();
 

@@ -4,8 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, signIn, startWalk, typeInto, view, waitForView,
-  wheelOver,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view,
+  waitForView, wheelOver,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -30,6 +30,8 @@ async function registerMonthlySIP(name, screen) {
   const { page } = walk.browser;
   const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
+  const [width, height] = (screen ?? "375x812").split("x").map(Number);
+  const size = { width, height };
   const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
   await signIn(page, app.url, investor);
   await waitForView(page, "nameLabel", 20000);
@@ -57,6 +59,7 @@ async function registerMonthlySIP(name, screen) {
   await waitForView(page, "investmentAmountTextField");
   await typeInto(page, "investmentAmountTextField", "1000");
   await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
+  await inSight(page, size, "investmentAmountTextField"); // above the keyboard
   await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the page
   // On a small phone the mandate lies below the fold until the page scrolls; choosing it sets
   // the dates afresh, so they come after it.
@@ -108,6 +111,12 @@ async function registerMonthlySIP(name, screen) {
   await assert.doesNotReject(phone(page).getByText("Monthly", { exact: true }).first().waitFor());
   await assert.doesNotReject(phone(page).getByText(account, { exact: true }).first().waitFor());
   await shoot("confirmation");
+  if (screen) {
+    // Scrolled to its end, the confirmation stops under its last row, whole above OK.
+    await scrollToEnd(page, "srnNumber");
+    await inSight(page, size, "accountNumber");
+    await shoot("confirmation-end");
+  }
   await view(page, "okButton").click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));

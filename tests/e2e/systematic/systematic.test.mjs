@@ -52,6 +52,8 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await typeInto(page, "sipAmountTextField", "500");
   await assert.doesNotReject(shown(page, "Five Hundred Rupees Only").waitFor());
   await typeInto(page, "sipCapAmountTextField", "20000");
+  // The keyboard leaves the field it types into in sight.
+  await inSight(page, size, "sipCapAmountTextField");
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
@@ -60,7 +62,7 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await inSight(page, size, "topUpFrequencyView", "submitButton");
   await scrollToEnd(page, "scrollView");
   await shoot("topup-mandate");
-  await inSight(page, size, "otmTitleLabel", "selectBankTextField", "submitButton");
+  await inSight(page, size, "otmTitleLabel", "selectBankTextField", "otmExpDateLabel", "submitButton");
   await view(page, "submitButton").click();
   await waitForText(page, "folioNumberLabel", plan.folioNumber);
   await assert.doesNotReject(shown(page, "20000").waitFor());

@@ -69,25 +69,6 @@ struct Unjudged {
 std::vector<Unjudged> const cannotJudge {
 };
 
-/// FIXME: faults other branches are fixing right now; reported here, not failed. Empty this as
-/// their fixes land.
-struct OwnedElsewhere {
-    char const* board;
-    char const* scene;
-    Check check;
-};
-std::vector<OwnedElsewhere> const ownedElsewhere {
-    // FIXME: found by this test, real (the content runs on past the lowest shown row, into
-    // white) and not fixed yet for lack of time; the fix is the folio forms' one:
-    // scenes::endContentAtLowestRow, and CollapsingRows for a row the screen hides.
-    // Content set by the screen from its lowest row, plus a keyboard's room: cause not traced.
-    { "SIP", "SipInstallmentViewController", Check::BlankBand },
-    { "SIP", "SystematicSIPTopUpViewController", Check::BlankBand },
-    // Fixed content heights (the confirmation's 830, the conditions' text height).
-    { "SIP", "SIPTransactionDetailViewController", Check::BlankBand },
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BlankBand },
-};
-
 // ---------------------------------------------------------------------------------------------
 // Geometry
 
@@ -597,13 +578,6 @@ Entry const* listed(std::vector<Entry> const& entries, std::string const& board,
     return found == entries.end() ? nullptr : &*found;
 }
 
-bool isOwnedElsewhere(std::string const& board, std::string const& scene, Check check)
-{
-    return std::ranges::any_of(ownedElsewhere, [&](OwnedElsewhere const& entry) {
-        return board == entry.board && scene == entry.scene && check == entry.check;
-    });
-}
-
 TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
 {
     for (auto size : test::phoneSizes) {
@@ -623,10 +597,6 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             auto shown = show(scene, roots.contains(identifier), app);
             for (auto const& fault : judge(shown, app)) {
                 std::string where = say("{}/{} at {}: {}: ", { board, identifier, phoneName, describe(fault.check) });
-                if (isOwnedElsewhere(board, identifier, fault.check)) {
-                    std::printf("owned elsewhere, %s%s\n", where.c_str(), fault.what.c_str());
-                    continue;
-                }
                 ADD_FAILURE() << where << fault.what;
             }
             shown.window->setRootViewController(nullptr);

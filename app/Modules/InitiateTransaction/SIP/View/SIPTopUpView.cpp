@@ -27,11 +27,25 @@ void SIPTopUpView::awakeFromNib()
     initialiseView();
 }
 
+namespace {
+
+constexpr double firstRowTop = 8;
+constexpr double rowGap = 8;
+
+// Where a shown row starts when the row before it ended `above` points down.
+double rowTop(ui::View const& row, double above)
+{
+    // A field's floating caption stands 12 points above it, clear of the row before.
+    return dynamic_cast<CustomTextField const*>(&row) ? above + 4 : above;
+}
+
+}
+
 void SIPTopUpView::layoutSubviews()
 {
     ui::View::layoutSubviews();
     double width = bounds().width();
-    double y = 8;
+    double y = firstRowTop;
     for (auto const& row : subviews()) {
         if (row->isHidden())
             continue;
@@ -48,15 +62,22 @@ void SIPTopUpView::layoutSubviews()
             }
             frame.size.width = rowWidth;
         }
-        // A field's floating caption stands 12 points above it, clear of the row before.
-        if (dynamic_cast<CustomTextField*>(row.get()))
-            y += 4;
-        frame.origin.y = y;
+        frame.origin.y = rowTop(*row, y);
         row->setFrame(frame);
-        y += frame.size.height + 8;
+        y = frame.maxY() + rowGap;
     }
     if (rowsHeightChanged)
         rowsHeightChanged(y);
+}
+
+double SIPTopUpView::rowsHeight() const
+{
+    double y = firstRowTop;
+    for (auto const& row : subviews()) {
+        if (!row->isHidden())
+            y = rowTop(*row, y) + row->frame().height() + rowGap;
+    }
+    return y;
 }
 
 void SIPTopUpView::initialiseView()
@@ -145,7 +166,7 @@ double SIPTopUpView::heightAccordingToPercentageView(bool isQuaterly) const
 {
     if (isQuaterly)
         return 0;
-    return percentageContainerView && !percentageContainerView->isHidden() ? 750 : 540;
+    return rowsHeight();
 }
 
 void SIPTopUpView::sipAmountEditingChanged()

@@ -55,7 +55,9 @@ public:
     /// Hides the percentage row and the yearly button unless the top-up is yearly (a
     /// percentage then goes).
     void yearlyEnabled();
-    /// 0 for a short quarterly SIP, else 540 without the percentage row and 750 with it.
+    /// The height the shown rows take, one under the other (the percentage row only when shown).
+    double rowsHeight() const;
+    /// 0 for a short quarterly SIP (no top-up), else `rowsHeight()`.
     double heightAccordingToPercentageView(bool isQuaterly) const;
     void sipAmountEditingChanged();
     void sipCapAmountEditingChanged();

@@ -6,6 +6,7 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipTransferOptionCellViewModel.h"
 #include "app/Shell/CancelAction.h"
 #include "platform/json/Dict.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 
 #include <algorithm>
@@ -61,6 +62,20 @@ void SIPTransactionDetailViewController::setUpView()
     set(endDate, instalments.endDate);
     set(bankName, payment.bankName);
     set(accountNumber, payment.accountNumber);
+    fitRows();
+}
+
+void SIPTransactionDetailViewController::fitRows()
+{
+    if (!detailStackView || !scrollView)
+        return;
+    // Measured in the fonts the labels' styles give them at their first layout.
+    detailStackView->layoutIfNeeded();
+    auto list = detailStackView->frame();
+    list.size.height = detailStackView->intrinsicContentSize().height;
+    detailStackView->setFrame(list);
+    detailStackView->layoutIfNeeded();
+    scrollView->setContentSize({ scrollView->bounds().width(), list.maxY() + 24 });
 }
 
 void SIPTransactionDetailViewController::okAction()

@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 
 namespace ui {
+class ScrollView;
 class StackView;
 }
 
@@ -38,11 +39,16 @@ public:
     ui::Outlet<DarkContentLabel> bankName { this, "bankName" };
     ui::Outlet<DarkContentLabel> accountNumber { this, "accountNumber" };
     ui::Outlet<ui::StackView> dividendStackView { this, "dividendStackView" };
+    ui::Outlet<ui::ScrollView> scrollView { this, "scrollView" };
+    ui::Outlet<ui::StackView> detailStackView { this, "detailStackView" };
     SIPTransactionDetailViewModel transactionDetailVM;
 
     void setSIPRequestModel(SipRequestModel const& sipRequestModel);
     void okAction();
     void setUpView();
+    /// The list as high as its shown rows (a value of two lines makes its row taller), and the
+    /// page ending under them.
+    void fitRows();
 
     void viewWillAppear(bool animated) override;
 };

@@ -6,7 +6,9 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/FormRows.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
@@ -133,18 +135,24 @@ void SipInstallmentViewController::viewWillLayoutSubviews()
 
 void SipInstallmentViewController::layoutSections()
 {
-    // Nothing solves constraints: the container takes its height constant, and the mandate
-    // section follows it.
+    // Nothing solves constraints: the top-up's place follows its switch's row (none while that
+    // row is hidden), takes its height constant, and the mandate section follows it; the page
+    // ends under the lowest row shown.
+    auto switchRow = sipTopUpButtonConatinerView->frame();
     double height = sipTopUPViewHeightConstatnt ? sipTopUPViewHeightConstatnt->constant() : 0;
     auto frame = sipTopUpContainerView->frame();
+    frame.origin.y = sipTopUpButtonConatinerView->isHidden() ? switchRow.minY() : switchRow.maxY() + 4;
     frame.size.height = height;
     sipTopUpContainerView->setFrame(frame);
     if (sipTopUpView)
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
     auto payment = paymentSectionView->frame();
-    payment.origin.y = frame.origin.y + height + 8;
+    payment.origin.y = frame.maxY() + 8;
+    payment.size.height = lowestShownRow(*paymentSectionView);
     paymentSectionView->setFrame(payment);
-    scrollView->setContentSize({ scrollView->bounds().width(), payment.origin.y + payment.size.height + 24 });
+    scrollView->setContentSize({ scrollView->bounds().width(), lowestShownRow(*scrollView) + 24 });
+    // The warnings shown keep their room in the rows' new places.
+    FormRows::update(sipTopUpView && height > 0 ? static_cast<ui::View&>(*sipTopUpView) : *scrollView);
 }
 
 void SipInstallmentViewController::setUpView()
@@ -575,6 +583,7 @@ void SipInstallmentViewController::sipTopUpEnableInCaseOfQuaterly()
         return;
     }
     sipTopUpButtonConatinerView->setHidden(false);
+    layoutSections();
 }
 
 void SipInstallmentViewController::textFieldBeginEditing()
@@ -612,6 +621,8 @@ void SipInstallmentViewController::report()
 {
     if (!isLoaded_)
         return;
+    // What changed may have shown or hidden rows.
+    layoutSections();
     bool valid = pageIsValid();
     validity_.setValue(valid);
 }
@@ -621,6 +632,8 @@ void SipInstallmentViewController::report()
 void SipInstallmentViewController::paymentModeChosen()
 {
     resetDateField();
+    // The mode's tap hid the mandate's rows.
+    layoutSections();
 }
 
 void SipInstallmentViewController::otmOptionShown(bool any)
@@ -638,6 +651,7 @@ std::string SipInstallmentViewController::refusedMandate(BankNameModel const& ba
 void SipInstallmentViewController::mandateShown(BankNameModel const& bank)
 {
     instructionType->setText(bank.otmFrequency.value_or(""));
+    layoutSections();
     // The mandate's rows end the page: scroll them up out from under the wizard's bar.
     double rowsBottom = otmView->convert(ui::Point { 0, otmView->bounds().height() }, scrollView).y;
     auto offset = scrollView->contentOffset();

@@ -4,7 +4,9 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/Extension/DateFormatter.h"
+#include "app/Helper/Extension/FormRows.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
@@ -71,6 +73,9 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
     otmView->setHidden(true);
+    // The layout has no account-number fields: their place stays empty.
+    accNumberView->setHidden(true);
+    layoutSections();
     dataBinding();
     sipTopUpUIUpdate();
     overlayWhileBusy(otmViewModel->activity).disposed(disposeBag);
@@ -80,7 +85,6 @@ void SystematicSIPTopUpViewController::viewDidLoad()
 
 void SystematicSIPTopUpViewController::fitFormHeight(double height)
 {
-    // The mandate's section follows the form's shown rows, and the page ends with it.
     if (!sipTopUpContainerView || !sipTopUpView)
         return;
     auto frame = sipTopUpContainerView->frame();
@@ -89,12 +93,22 @@ void SystematicSIPTopUpViewController::fitFormHeight(double height)
     frame.size.height = height;
     sipTopUpContainerView->setFrame(frame);
     sipTopUpView->setFrame({ 0, 0, frame.width(), height });
-    if (!bankSectionView || !scrollView)
+    layoutSections();
+}
+
+void SystematicSIPTopUpViewController::layoutSections()
+{
+    // The mandate's section follows the form's shown rows, and the page ends under its lowest
+    // row shown: the mandate's details only once a bank is applied.
+    if (!sipTopUpContainerView || !bankSectionView || !scrollView)
         return;
     auto bank = bankSectionView->frame();
-    bank.origin.y = frame.maxY();
+    bank.origin.y = sipTopUpContainerView->frame().maxY();
+    bank.size.height = lowestShownRow(*bankSectionView);
     bankSectionView->setFrame(bank);
-    scrollView->setContentSize({ scrollView->contentSize().width, bank.maxY() });
+    scrollView->setContentSize({ scrollView->contentSize().width, lowestShownRow(*scrollView) + 24 });
+    // The warnings shown keep their room in the rows' new places.
+    FormRows::update(sipTopUpView ? static_cast<ui::View&>(*sipTopUpView) : *scrollView);
 }
 
 void SystematicSIPTopUpViewController::viewWillAppear(bool animated)
@@ -164,11 +178,11 @@ void SystematicSIPTopUpViewController::bankSelected()
     auto const& bank = (*otmBankList)[static_cast<size_t>(row)];
     otmViewModel->updateBankInfo(bank);
     otmView->setHidden(false);
-    accNumberView->setHidden(true);
     auto const& model = bank.bankNameModel;
     otmAmountLabel->setText(model.maxAmount.value_or(""));
     otmNumberLabel->setText(model.omUmrn.value_or(""));
     otmExpDateLabel->setText(model.omExpiryDate.value_or(""));
+    layoutSections();
     // A bank applied after the investor typed opens the gate at once.
     sipTopUpUIUpdate();
 }

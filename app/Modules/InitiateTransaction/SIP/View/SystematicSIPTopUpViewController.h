@@ -90,6 +90,7 @@ private:
     void dataBinding();
     void fetchSchemeRules();
     void fetchOTMBankList();
+    void layoutSections();
 
     /// A named mandate is applied (the OTM view model's verdict).
     bool isValid = false;

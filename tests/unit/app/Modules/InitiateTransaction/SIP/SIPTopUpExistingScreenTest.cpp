@@ -16,6 +16,7 @@
 #include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,11 @@ Dict const topUpRules = Dict::parse(R"({"topupMinAmt":500,"topupAmtMultples":100
 
 class SIPTopUpExistingScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<SystematicSIPTopUpViewController> open(char const* frequency, net::FakeReply rulesReply)
+    std::shared_ptr<SystematicSIPTopUpViewController> open(char const* frequency, net::FakeReply rulesReply,
+        Dict const& mandates = topUpMandate)
     {
         script("/schemeValidation/sip", std::move(rulesReply));
-        script("/folio/otm", test::envelope(true, "ok", topUpMandate));
+        script("/folio/otm", test::envelope(true, "ok", mandates));
         auto screen = std::dynamic_pointer_cast<SystematicSIPTopUpViewController>(makeSIPTopUpScreen(planRow(frequency)));
         showRoot(screen);
         settle();
@@ -73,6 +75,27 @@ TEST_F(SIPTopUpExistingScreenTest, aPlanRowAsksForTheRulesAndTheMandatesAndAppli
     EXPECT_FALSE(screen->otmView->isHidden());
     // Nothing typed yet: the mandate alone does not open Submit.
     EXPECT_FALSE(screen->submitButton->isEnabled());
+}
+
+// The mandate's section follows the form's last row, and the page ends under the lowest row it
+// shows: the mandate's details when a bank is applied, the bank's field when the folio has none.
+TEST_F(SIPTopUpExistingScreenTest, thePageEndsUnderTheRowsItShows)
+{
+    for (bool withMandate : { true, false }) {
+        SCOPED_TRACE(withMandate ? "a mandate applied" : "no mandate");
+        auto screen = open("Monthly", test::envelope(true, "ok", topUpRules), withMandate ? topUpMandate : Dict::parse(R"({"bankList":[]})"));
+        ASSERT_EQ(screen->otmView->isHidden(), !withMandate);
+        auto* scroll = screen->scrollView.get();
+        auto footIn = [scroll](ui::View& view) { return view.convert(ui::Point { 0, view.bounds().height() }, scroll).y; };
+        double formFoot = footIn(*screen->sipTopUpView->endDateTextField);
+        double bankTop = screen->bankSectionView->frame().minY();
+        EXPECT_LE(formFoot, bankTop);
+        EXPECT_LE(bankTop - formFoot, 16) << "the mandate follows the form's last row";
+        ui::View& lowest = withMandate ? static_cast<ui::View&>(*screen->otmView) : *screen->selectBankTextField;
+        double end = scroll->contentSize().height;
+        EXPECT_GE(end, footIn(lowest)) << lowest.name << " scrolls into sight";
+        EXPECT_LE(end - footIn(lowest), 24.5) << "no blank band under " << lowest.name;
+    }
 }
 
 TEST_F(SIPTopUpExistingScreenTest, agreeSendsTheTopUpAndEndsOnTheSuccessScreen)

@@ -39,6 +39,16 @@ protected:
     test::AppShellEnvironment shell;
 };
 
+/// What the form's height leaves under its last row, the cap month, once laid out in it.
+double roomUnderLastRow(SIPTopUpView& form)
+{
+    double height = form.heightAccordingToPercentageView(false);
+    form.setFrame({ 0, 0, 375, height });
+    form.setNeedsLayout();
+    form.layoutIfNeeded();
+    return height - form.endDateTextField->frame().maxY();
+}
+
 TEST_F(SIPTopUpFormTest, theOfferedFrequenciesFollowTheSipsLength)
 {
     auto shortSip = formFor(monthly("05-Jan-2021", "05-Dec-2021"));
@@ -46,7 +56,7 @@ TEST_F(SIPTopUpFormTest, theOfferedFrequenciesFollowTheSipsLength)
     EXPECT_TRUE(shortSip->halfYearlyButton->isSelected());
     EXPECT_TRUE(shortSip->yearlyButton->isHidden());
     EXPECT_TRUE(shortSip->percentageContainerView->isHidden());
-    EXPECT_EQ(shortSip->heightAccordingToPercentageView(false), 540);
+    EXPECT_EQ(roomUnderLastRow(*shortSip), 8) << "the form takes the room of its shown rows";
 
     auto year = formFor(monthly("05-Jan-2021", "05-Jan-2022"));
     EXPECT_EQ(year->viewModel->frequencyType(), FrequencyType::yearly);
@@ -54,7 +64,7 @@ TEST_F(SIPTopUpFormTest, theOfferedFrequenciesFollowTheSipsLength)
     EXPECT_FALSE(year->yearlyButton->isHidden());
     EXPECT_TRUE(year->yearlyButton->isSelected());
     EXPECT_FALSE(year->percentageContainerView->isHidden());
-    EXPECT_EQ(year->heightAccordingToPercentageView(false), 750);
+    EXPECT_EQ(roomUnderLastRow(*year), 8) << "the percentage row's room too";
     EXPECT_EQ(year->heightAccordingToPercentageView(true), 0);
 
     auto quarterly = formFor({ .endDate = "05-Jan-2023", .startDate = "05-Jan-2021", .frequency = "Q" });

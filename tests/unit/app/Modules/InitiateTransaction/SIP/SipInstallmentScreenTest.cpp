@@ -19,6 +19,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Storyboards/SheetBarChecks.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,9 @@ TEST_F(SipInstallmentScreenTest, aDailySipPaysByMandateAndHasNoTopUp)
     auto page = showPage();
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    EXPECT_EQ(page->sipTopUPViewHeightConstatnt->constant(), 540) << "no dates yet: half-yearly, no percentage row";
+    ASSERT_TRUE(page->sipTopUpView);
+    EXPECT_GT(page->sipTopUPViewHeightConstatnt->constant(), 0);
+    EXPECT_TRUE(page->sipTopUpView->percentageContainerView->isHidden()) << "no dates yet: half-yearly, no percentage row";
     ASSERT_TRUE(driver.tap(page->dailyButton));
     settle();
     EXPECT_TRUE(page->otmButton->isSelected());
@@ -163,7 +166,58 @@ TEST_F(SipInstallmentScreenTest, aDailySipPaysByMandateAndHasNoTopUp)
     completeInstalments(*page);
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    EXPECT_EQ(page->sipTopUPViewHeightConstatnt->constant(), 750) << "a long monthly SIP offers the percentage";
+    EXPECT_GT(page->sipTopUPViewHeightConstatnt->constant(), 0);
+    EXPECT_FALSE(page->sipTopUpView->percentageContainerView->isHidden()) << "a long monthly SIP offers the percentage";
+}
+
+// Whichever rows show, the page runs on without gaps and ends under the lowest of them: the top-up
+// form takes the room of its shown rows, a hidden top-up switch gives up its place, and the
+// mandate's rows lengthen the page.
+TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
+{
+    auto page = showPage();
+    auto* scroll = page->scrollView.get();
+    auto footIn = [scroll](ui::View& view) { return view.convert(ui::Point { 0, view.bounds().height() }, scroll).y; };
+    auto expectFits = [&](ui::View& lowest, char const* state) {
+        SCOPED_TRACE(state);
+        test::expectNoBlankBand({ page->defaultEndDateButton, page->sipTopUpButtonConatinerView, page->sipTopUpContainerView,
+                                    page->paymentSectionView },
+            page->defaultEndDateButton->frame().minY(), 12);
+        if (page->sipTopUPViewHeightConstatnt->constant() > 0) {
+            double formFoot = footIn(*page->sipTopUpView->endDateTextField);
+            EXPECT_LE(formFoot, page->paymentSectionView->frame().minY()) << "the form's last row stays clear of the mandate";
+            EXPECT_LE(page->paymentSectionView->frame().minY() - formFoot, 16) << "and the mandate follows it";
+        }
+        double end = scroll->contentSize().height;
+        EXPECT_GE(end, footIn(lowest)) << lowest.name << " scrolls into sight";
+        EXPECT_LE(end - footIn(lowest), 24.5) << "no blank band under " << lowest.name;
+    };
+    expectFits(*page->otmExpiryDateValidationLabel, "no mandate yet");
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    expectFits(*page->otmExpiryDateValidationLabel, "the top-up, half-yearly");
+    completeInstalments(*page);
+    ASSERT_FALSE(page->sipTopUp->isSelected()) << "new dates switch the top-up off";
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    ASSERT_FALSE(page->sipTopUpView->percentageContainerView->isHidden());
+    expectFits(*page->otmExpiryDateValidationLabel, "the top-up with its percentage");
+    replaceText(page->sipTopUpView->sipCapAmountTextField, "100");
+    ASSERT_FALSE(page->sipTopUpView->sipCapAmountTextField->warningLabel->text().value_or("").empty());
+    double formFoot = footIn(*page->sipTopUpView->endDateTextField);
+    EXPECT_LE(formFoot, page->paymentSectionView->frame().minY()) << "a warning in the form pushes the mandate down";
+    EXPECT_LE(formFoot, scroll->contentSize().height);
+    replaceText(page->sipTopUpView->sipCapAmountTextField, "");
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    chooseBank(*page, 1);
+    ASSERT_FALSE(page->otmView->isHidden());
+    expectFits(*page->otmView, "the mandate's rows");
+    ASSERT_TRUE(driver.tap(page->dailyButton));
+    settle();
+    ASSERT_TRUE(page->sipTopUpButtonConatinerView->isHidden());
+    ASSERT_TRUE(page->otmView->isHidden());
+    expectFits(*page->otmExpiryDateValidationLabel, "a daily SIP, no top-up");
 }
 
 TEST_F(SipInstallmentScreenTest, theStartCalendarFollowsTheModeAndItsNonBusinessDates)

@@ -15,7 +15,11 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/WebView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Storyboards/SheetBarChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +185,41 @@ TEST_F(SipReviewScreenTest, theConfirmationShowsTheApprovedSip)
     EXPECT_EQ(detail->transactionNumber->text(), "A1");
     EXPECT_EQ(detail->initiatedDate->text(), "12-Dec-2026");
     EXPECT_EQ(detail->accountNumber->text(), "501");
+}
+
+// On either phone the confirmation's rows run on without gaps, each as high as its two-line
+// value needs, and the page ends under the last of them, whichever show.
+TEST_F(SipReviewScreenTest, theConfirmationEndsUnderItsLastRow)
+{
+    for (auto size : test::phoneSizes) {
+        for (bool dividend : { false, true }) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + (dividend ? " dividend" : " growth"));
+            test::PhoneScreen phone(size);
+            auto sip = sipRequest("OTM");
+            sip.schemeModel->schemeName = "ZORV Banking and Public Sector Debt Fund - Regular Plan";
+            if (dividend)
+                sip.schemeModel->investmentOption = "DIVIDEND";
+            auto detail = instantiate<SIPTransactionDetailViewController>(AppStoryboard::sipStory);
+            detail->setSIPRequestModel(sip);
+            showRoot(detail);
+            settle();
+            ASSERT_EQ(detail->dividendStackView->isHidden(), !dividend);
+            auto& list = *detail->detailStackView;
+            test::expectNoBlankBand(list.arrangedSubviews(), 0, 4.5);
+            for (auto* row : list.arrangedSubviews()) {
+                for (auto const& label : row->subviews()) {
+                    auto const& text = static_cast<ui::Label&>(*label);
+                    double needs = ui::textSize(text.text().value_or(""), text.font(), text.bounds().width(), 2).height;
+                    EXPECT_LE(needs, row->bounds().height() + 0.5) << label->name << " fits its row";
+                }
+            }
+            auto* last = detail->accountNumber->superview();
+            double lastFoot = last->convert(ui::Point { 0, last->bounds().height() }, detail->scrollView.get()).y;
+            double end = detail->scrollView->contentSize().height;
+            EXPECT_GE(end, lastFoot) << "the last row scrolls into sight";
+            EXPECT_LE(end - lastFoot, 24.5) << "and the page ends under it";
+        }
+    }
 }
 
 }
