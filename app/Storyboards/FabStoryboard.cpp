@@ -13,6 +13,7 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 
 namespace plenwick {
 
@@ -41,8 +42,9 @@ void registerFabStoryboard()
 {
     ui::Nib::registerView<SelectTransactionTableViewCell>("SelectTransactionTableViewCell",
         [](SelectTransactionTableViewCell& cell, ui::SceneBuilder& b) {
-            cell.setFrame({ 0, 0, 375, 56 });
-            cell.titleLabel = b.add<ui::Label>("titleLabel", { 16, 8, 343, 40 }, cell.contentView());
+            double width = ui::Window::mainScreenBounds().width();
+            cell.setFrame({ 0, 0, width, 56 });
+            cell.titleLabel = b.add<ui::Label>("titleLabel", { 16, 8, width - 32, 40 }, cell.contentView());
             cell.titleLabel->setFont(AppFonts::regular(16));
             cell.titleLabel->setTextColor(AppColors::darkBlue);
         });

@@ -82,6 +82,14 @@ void TableView::registerCell(std::string const& reuseIdentifier, CellFactory fac
     factories_[reuseIdentifier] = std::move(factory);
 }
 
+std::vector<std::string> TableView::registeredCellIdentifiers() const
+{
+    std::vector<std::string> identifiers;
+    for (auto const& [identifier, factory] : factories_)
+        identifiers.push_back(identifier);
+    return identifiers;
+}
+
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(std::string const& identifier)
 {
     auto& pool = reusePool_[identifier];

@@ -106,6 +106,8 @@ public:
     {
         registerCell(reuseIdentifier, [] { return std::make_shared<Cell>(); });
     }
+    /// The identifiers cells are registered under, in order.
+    std::vector<std::string> registeredCellIdentifiers() const;
     /// A recycled cell (after prepareForReuse) or a new one. An unregistered identifier is our
     /// own bug: it asserts, and yields a plain cell in release builds.
     std::shared_ptr<TableViewCell> dequeueReusableCell(std::string const& identifier, IndexPath indexPath);

@@ -16,6 +16,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetric.h"
@@ -41,7 +42,7 @@ using namespace plenwick;
 namespace everySceneFit {
 namespace {
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow };
 
 char const* describe(Check check)
 {
@@ -56,6 +57,8 @@ char const* describe(Check check)
         return "text over text";
     case Check::Warning:
         return "a field's warning touching what follows";
+    case Check::LongRow:
+        return "a row with long values";
     }
     return "";
 }
@@ -571,6 +574,70 @@ std::vector<Fault> judge(ShownScene const& shown, test::AppShellEnvironment& app
     return faults;
 }
 
+/// (f) One row of each kind a list registers, its empty values filled with long words (a long
+/// scheme name, say) as a reply may bring them: nothing runs past the row's sides, and no text is
+/// drawn over another. A label truncates what its frame cannot hold.
+std::vector<Fault> judgeLongRows(ShownScene const& shown, test::AppShellEnvironment& app)
+{
+    // Hidden lists too: many show only once their reply came.
+    std::vector<ui::TableView*> tables;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        if (auto* table = dynamic_cast<ui::TableView*>(&view))
+            tables.push_back(table);
+        for (auto const& child : view.subviews())
+            walk(*child);
+    };
+    walk(*shown.scene->view());
+    std::vector<Fault> faults;
+    for (auto* table : tables) {
+        auto frame = test::frameInWindow(*table);
+        for (auto const& identifier : table->registeredCellIdentifiers()) {
+            auto cell = table->dequeueReusableCell(identifier);
+            if (!cell)
+                continue;
+            double height = cell->frame().height() > 0 ? cell->frame().height()
+                : table->rowHeight > 0                 ? table->rowHeight
+                                                       : std::max(table->estimatedRowHeight, 44.0);
+            auto holder = std::make_shared<ui::View>(ui::Rect { frame.minX(), frame.minY(), frame.width(), height });
+            shown.window->addSubview(holder);
+            cell->setFrame({ 0, 0, frame.width(), height });
+            holder->addSubview(cell);
+            std::function<void(ui::View&)> fill = [&](ui::View& view) {
+                if (auto* label = dynamic_cast<ui::Label*>(&view); label && seen(view) && label->text().value_or("").empty())
+                    label->setText("Plenwick Emerging Businesses Flexi Cap Fund Regular Plan Growth Option");
+                for (auto const& child : view.subviews())
+                    fill(*child);
+            };
+            fill(*cell);
+            cell->setNeedsLayout();
+            holder->layoutIfNeeded();
+            app.clock.runUntilIdle();
+            // A label shows what fits its frame and truncates the rest, as the phone draws it.
+            auto parts = partsOf(*holder);
+            for (auto& part : parts) {
+                if (part.isText && dynamic_cast<ui::Label*>(part.view))
+                    part.box = intersection(part.box, test::frameInWindow(*part.view));
+            }
+            std::vector<Fault> found;
+            checkTextOverText(parts, Check::LongRow, found);
+            auto row = test::frameInWindow(*cell);
+            for (auto const& part : parts) {
+                if (part.view == cell.get() || (!part.isText && !part.isControl))
+                    continue;
+                auto box = intersection(part.box, part.clip);
+                if (!box.isEmpty() && (box.minX() < row.minX() - 0.5 || box.maxX() > row.maxX() + 0.5))
+                    found.push_back({ Check::LongRow, say("{} runs past the row's side ({}…{} of {})", { part.name,
+                                                          rounded(box.minX() - row.minX()), rounded(box.maxX() - row.minX()),
+                                                          rounded(row.width()) }) });
+            }
+            for (auto& fault : found)
+                faults.push_back({ Check::LongRow, table->name + "'s row \"" + identifier + "\": " + fault.what });
+            holder->removeFromSuperview();
+        }
+    }
+    return faults;
+}
+
 template<class Entry>
 Entry const* listed(std::vector<Entry> const& entries, std::string const& board, std::string const& scene)
 {
@@ -595,7 +662,9 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             if (isContainer(*scene))
                 continue; // its screens are scenes of their own
             auto shown = show(scene, roots.contains(identifier), app);
-            for (auto const& fault : judge(shown, app)) {
+            auto faults = judge(shown, app);
+            std::ranges::move(judgeLongRows(shown, app), std::back_inserter(faults));
+            for (auto const& fault : faults) {
                 std::string where = say("{}/{} at {}: {}: ", { board, identifier, phoneName, describe(fault.check) });
                 ADD_FAILURE() << where << fault.what;
             }
