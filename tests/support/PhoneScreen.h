@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -26,6 +27,23 @@ struct PhoneScreen {
 
 /// The smallest phone and the tall one.
 inline std::vector<ui::Size> const phoneSizes { { 320, 568 }, { 375, 812 } };
+
+/// A fixture's tests on a phone of the parameter's size, set before the fixture makes its window:
+/// `INSTANTIATE_TEST_SUITE_P(Phones, Suite, ::testing::ValuesIn(test::phoneSizes), test::phoneName)`.
+template<class Fixture>
+class OnEachPhone : private PhoneScreen, public Fixture, public ::testing::WithParamInterface<ui::Size> {
+protected:
+    OnEachPhone()
+        : PhoneScreen(GetParam())
+    {
+    }
+};
+
+/// "320x568": the name of a test run on that phone.
+inline std::string phoneName(::testing::TestParamInfo<ui::Size> const& info)
+{
+    return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
+}
 
 /// The view's bounds in its window's coordinates.
 inline ui::Rect frameInWindow(ui::View const& view)

@@ -271,13 +271,7 @@ namespace {
 
 // On both phones, each rule's message stands clear of the caption over the next field, with the
 // wrong value left and the next field typed into.
-class BankDetailsRoomTest : private test::PhoneScreen, public BankDetailsScreenTest, public ::testing::WithParamInterface<ui::Size> {
-protected:
-    BankDetailsRoomTest()
-        : test::PhoneScreen(GetParam())
-    {
-    }
-};
+using BankDetailsRoomTest = test::OnEachPhone<BankDetailsScreenTest>;
 
 TEST_P(BankDetailsRoomTest, eachRuleStandsClearOfTheNextField)
 {
@@ -297,7 +291,6 @@ TEST_P(BankDetailsRoomTest, eachRuleStandsClearOfTheNextField)
     EXPECT_LE(test::frameInWindow(*screen.branchNameField).maxY(), test::frameInWindow(*screen.branchLocationField).minY() - 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BankDetailsRoomTest, ::testing::Values(ui::Size { 320, 568 }, ui::Size { 375, 812 }),
-    [](auto const& info) { return info.param.width < 375 ? std::string("small") : std::string("tall"); });
+INSTANTIATE_TEST_SUITE_P(Phones, BankDetailsRoomTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -215,16 +215,7 @@ TEST_F(MappedFoliosScreenTest, theViewModelTurnsFoliosIntoRowsOnTheMainQueueOnce
     EXPECT_EQ(app.shell.requests().size(), 1u);
 }
 
-/// The mapped folios on a phone of the parameter's size, set before the window is made.
-class MappedFoliosOnAPhoneTest : private test::PhoneScreen,
-                                 public MappedFoliosScreenTest,
-                                 public ::testing::WithParamInterface<ui::Size> {
-protected:
-    MappedFoliosOnAPhoneTest()
-        : test::PhoneScreen(GetParam())
-    {
-    }
-};
+using MappedFoliosOnAPhoneTest = test::OnEachPhone<MappedFoliosScreenTest>;
 
 // However many folios the investor holds, Next and Logout stand whole on the screen at its
 // foot, the list runs between the subtitle and them and scrolls to its last folio, and no
@@ -275,8 +266,7 @@ TEST_P(MappedFoliosOnAPhoneTest, theButtonsStayOnTheScreenBelowAListThatScrolls)
     EXPECT_NE(app.tabs(), nullptr) << "Next let the investor in";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, MappedFoliosOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
-    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
+INSTANTIATE_TEST_SUITE_P(Phones, MappedFoliosOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 class FakeFolioAPI final : public FolioAPI {
 public:

@@ -305,16 +305,7 @@ TEST_F(FolioDetailsScreensTest, withoutAFolioNumberTheLookupsNameAnEmptyFolioAnd
     EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
 }
 
-/// The folio details on a phone of the parameter's size, set before the window is made.
-class FolioDetailsOnAPhoneTest : private test::PhoneScreen,
-                                 public FolioDetailsScreensTest,
-                                 public ::testing::WithParamInterface<ui::Size> {
-protected:
-    FolioDetailsOnAPhoneTest()
-        : test::PhoneScreen(GetParam())
-    {
-    }
-};
+using FolioDetailsOnAPhoneTest = test::OnEachPhone<FolioDetailsScreensTest>;
 
 // Pushed as the app pushes it, over the tab bar and without the "+", a folio's details run to
 // the screen's foot: with or without the guardian's block, the page scrolled to its end leaves
@@ -370,7 +361,6 @@ TEST_P(FolioDetailsOnAPhoneTest, thePageRunsToTheFootAndEndsWithItsContent)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
-    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
+INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

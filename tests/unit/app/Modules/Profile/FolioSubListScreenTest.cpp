@@ -294,21 +294,7 @@ TEST_F(FolioSubListScreenTest, aSchemeRowOpensItsUnclaimedAmountsWithTheFolioAnd
     EXPECT_EQ(detail->viewModel->schemeCode, "") << "a scheme without a code hands an empty one";
 }
 
-/// The sub-lists on a phone of the parameter's size, set before the window is made.
-class FolioSubListOnAPhoneTest : private test::PhoneScreen,
-                                 public FolioSubListScreenTest,
-                                 public ::testing::WithParamInterface<ui::Size> {
-protected:
-    FolioSubListOnAPhoneTest()
-        : test::PhoneScreen(GetParam())
-    {
-    }
-};
-
-ui::Rect inWindow(ui::View const& view)
-{
-    return { view.convert(view.bounds().origin, nullptr), view.bounds().size };
-}
+using FolioSubListOnAPhoneTest = test::OnEachPhone<FolioSubListScreenTest>;
 
 // Above the folio details, which cover the tab bar, the list runs to the screen's foot; each
 // bank that may be changed shows its two buttons whole and apart, inside the screen.
@@ -326,7 +312,7 @@ TEST_P(FolioSubListOnAPhoneTest, bankRowsKeepTheirButtonsOnTheScreenAndTheListEn
     app.driver.settle();
     auto* last = row<PayoutBankTableViewCell>(*screen, 2);
     ASSERT_NE(last, nullptr);
-    EXPECT_DOUBLE_EQ(inWindow(*last).maxY(), phone.height) << "no band below the list's end";
+    EXPECT_DOUBLE_EQ(test::frameInWindow(*last).maxY(), phone.height) << "no band below the list's end";
 
     for (int index : { 1, 2 }) {
         SCOPED_TRACE(index);
@@ -335,14 +321,14 @@ TEST_P(FolioSubListOnAPhoneTest, bankRowsKeepTheirButtonsOnTheScreenAndTheListEn
         std::array<ui::Button*, 2> const buttons { cell->updateButton.get(), cell->changeButton.get() };
         for (ui::Button* button : buttons) {
             ASSERT_TRUE(app.driver.isShown(button));
-            auto frame = inWindow(*button);
+            auto frame = test::frameInWindow(*button);
             auto title = button->currentTitle().value_or("");
             EXPECT_GE(frame.minX(), 0) << title;
             EXPECT_LE(frame.maxX(), phone.width) << title;
             EXPECT_GE(frame.size.width, ui::textSize(title, button->titleLabel()->font()).width) << title;
             EXPECT_LE(frame.maxY(), phone.height) << title;
         }
-        EXPECT_LT(inWindow(*cell->updateButton).maxX(), inWindow(*cell->changeButton).minX());
+        EXPECT_LT(test::frameInWindow(*cell->updateButton).maxX(), test::frameInWindow(*cell->changeButton).minX());
     }
     test::expectFitsAcross(*screen->view(), phone);
 }
@@ -410,12 +396,11 @@ TEST_P(FolioSubListOnAPhoneTest, updateIfscKeepsTheInstructionClearOfTheFieldsCa
     EXPECT_LE(test::textOnScreen(*instruction).maxY(), test::textOnScreen(*caption).minY()) << "the instruction above the caption";
     auto* warning = form->ifscCodeField->warningLabel.get();
     ASSERT_TRUE(app.driver.isShown(warning));
-    EXPECT_LE(test::textOnScreen(*warning).maxY(), inWindow(*form->submitButton).minY()) << "the warning above Submit";
-    EXPECT_LE(inWindow(*form->submitButton).maxY(), phone.height);
+    EXPECT_LE(test::textOnScreen(*warning).maxY(), test::frameInWindow(*form->submitButton).minY()) << "the warning above Submit";
+    EXPECT_LE(test::frameInWindow(*form->submitButton).maxY(), phone.height);
     test::expectFitsAcross(*form->view(), phone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FolioSubListOnAPhoneTest, ::testing::Values(ui::Size { 375, 812 }, ui::Size { 320, 568 }),
-    [](auto const& info) { return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height)); });
+INSTANTIATE_TEST_SUITE_P(Phones, FolioSubListOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
