@@ -148,6 +148,10 @@ HttpFront::HttpFront(std::string const& certificatePemPath, std::string const& k
         return;
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION);
+    // No session tickets: the app resumes no session (a resumed one would skip its pin check), and
+    // tickets, written after the handshake, can reach a client after its first request, where
+    // anything that reads the bytes (a relay, a trace) takes them for the reply.
+    SSL_CTX_set_num_tickets(context, 0);
     if (SSL_CTX_use_certificate_chain_file(context, certificatePemPath.c_str()) != 1
         || SSL_CTX_use_PrivateKey_file(context, keyPemPath.c_str(), SSL_FILETYPE_PEM) != 1
         || SSL_CTX_check_private_key(context) != 1) {

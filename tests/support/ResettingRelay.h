@@ -41,7 +41,9 @@ public:
     /// From now on the relay closes idle connections as a server does at its keep-alive: one whose
     /// last bytes were the server's and that stays silent for `idle` is read no more, then closed
     /// after `closing` (a slow close, so that a request meets it every time rather than by
-    /// chance). What the client writes meanwhile is never read, and the close resets it.
+    /// chance). What the client writes meanwhile is never read, and the close resets it. It takes
+    /// the server's bytes after a request for its reply: a server that writes unasked after the
+    /// handshake (session tickets) would have busy connections closed.
     void closeIdleConnections(std::chrono::milliseconds idle, std::chrono::milliseconds closing);
     /// Connections closed for idling.
     int idleCloses() const { return idleCloses_; }

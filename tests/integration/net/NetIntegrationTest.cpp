@@ -554,6 +554,25 @@ TEST_F(NetIntegrationTest, postsSentAsTheServerClosesIdleConnectionsAreEachAnswe
     EXPECT_GE(relay.idleCloses(), clients * (postsEach - 1)) << "the connections did reach the edge";
 }
 
+// A request the server takes longer than its keep-alive to answer is not an idle connection, even
+// the first on a new one: whatever the server writes after the handshake must not read as a reply.
+TEST_F(NetIntegrationTest, firstRequestsSlowerThanTheKeepAliveAreAnsweredOnNewConnections)
+{
+    test::ResettingRelay relay(server->port());
+    relay.closeIdleConnections(std::chrono::milliseconds(1000), std::chrono::milliseconds(200));
+    std::vector<std::shared_ptr<net::Session>> sessions;
+    std::vector<net::Response> replies;
+    for (int index = 0; index < 12; ++index) {
+        sessions.push_back(net::Session::make(pinnedTo(*server)));
+        sessions.back()->dataTask(net::Request::get(relayUrl(relay, "/net/slow")), net::Validation::None,
+            [&replies](net::Response const& response) { replies.push_back(response); });
+    }
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return replies.size() == sessions.size(); }, 20));
+    for (auto const& reply : replies)
+        EXPECT_EQ(reply.status, 200) << errorKind(reply);
+    EXPECT_EQ(relay.idleCloses(), 0);
+}
+
 TEST_F(NetIntegrationTest, cancelAndInvalidationEndRealExchanges)
 {
     auto session = net::Session::make(pinnedTo(*server));
