@@ -187,7 +187,12 @@ bool HttpFront::process_and_close_socket(socket_t sock)
             std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
         auto remaining = keep_alive_max_count_;
         auto isServing = [this] { return svr_sock_ != INVALID_SOCKET; };
-        while (isServing() && remaining > 0 && stream.waitForRequest(idleTimeout_, isServing)) {
+        // The keep-alive times the idling between requests; a new connection's first request has
+        // the read time-out, as a client that has just connected may be slow to write it.
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_));
+        while (isServing() && remaining > 0 && stream.waitForRequest(wait, isServing)) {
+            wait = idleTimeout_;
             --remaining;
             bool closed = false;
             stream.startRequest();

@@ -48,7 +48,7 @@ public:
         std::chrono::seconds refreshTokenLifetime { 24 * 3600 };
         /// Prints one line per request (method and path only).
         bool printRequests = false;
-        /// How long a kept connection may stay idle before the server closes it.
+        /// How long a kept connection may stay idle between requests before the server closes it.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
     };
 

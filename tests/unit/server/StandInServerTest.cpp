@@ -21,6 +21,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -448,6 +450,39 @@ TEST_F(StandInServerTest, aRequestHeadHasOneDeadlineForAllOfIt)
     EXPECT_TRUE(trickleClosed);
     EXPECT_LT(took, 8s) << "the read time-out (5 s) for the whole head, not per piece";
     EXPECT_EQ(client->Get("/api/v1/ping")->status, 404) << "the server still answers";
+}
+
+// The keep-alive closes a connection idle between requests, not one whose first request is slow
+// to come: a client that has just connected has the read time-out for it.
+TEST(StandInServerKeepAlive, timesTheIdlingAfterAReplyNotBeforeTheFirstRequest)
+{
+    server::StandInServer server({ .https = false, .keepAliveTimeout = 200ms });
+    server.start();
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    timeval wait { 3, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    auto ping = [fd] {
+        std::string const request = "GET /api/v1/ping HTTP/1.1\r\nHost: x\r\n\r\n";
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+            return std::string();
+        char chunk[4096];
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        return n > 0 ? std::string(chunk, static_cast<size_t>(n)) : std::string();
+    };
+
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(ping().starts_with("HTTP/1.1 404")) << "a first request after three keep-alives is answered";
+    std::this_thread::sleep_for(600ms);
+    char rest[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, rest, sizeof rest, 0)) > 0) { } // the reply's body, written apart
+    EXPECT_EQ(n, 0) << "idle after the reply, the connection is closed";
+    ::close(fd);
 }
 
 TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)
