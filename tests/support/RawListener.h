@@ -29,6 +29,21 @@ inline int listenOnLoopback(int backlog, int& port)
     return listening;
 }
 
+/// A socket connected to `port` on loopback; -1 when nobody listens there.
+inline int connectToLoopback(int port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 /// A request's head and body (of the head's Content-Length) as they came; nothing when the
 /// connection ends first.
 inline std::optional<std::string> readHttpRequest(int connection)

@@ -23,20 +23,6 @@ void resetSocket(int socket)
     ::close(socket);
 }
 
-int connectTo(int port)
-{
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 bool sendAll(int socket, char const* data, size_t size)
 {
     while (size > 0) {
@@ -105,7 +91,7 @@ void ResettingRelay::acceptLoop()
         int client = ::accept(listening_, nullptr, nullptr);
         if (client < 0)
             continue;
-        int server = connectTo(target_);
+        int server = connectToLoopback(target_);
         if (server < 0) {
             ::close(client);
             continue;

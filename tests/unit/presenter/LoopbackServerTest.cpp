@@ -2,6 +2,7 @@
 #include "presenter/LoopbackServer.h"
 
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/RawListener.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,9 @@ TEST(LoopbackServerHead, refusesWhatIsNotARequest)
 // A new connection to the server on `port` that has sent `bytes`; -1 when it could not connect.
 int connectAndSend(int port, std::string const& bytes)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
+    int fd = test::connectToLoopback(port);
+    if (fd < 0)
         return -1;
-    }
     ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     return fd;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/RawListener.h"
 #include "presenter/LocalDateTime.h"
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
@@ -668,22 +669,6 @@ TEST(PresenterHttp, servesThePageAndTheProtocolOnLoopback)
     EXPECT_GT(changes.value("revision", 0L), screen.value("revision", 0L));
 }
 
-namespace {
-
-// A connection to the presenter on `port`.
-int connectToPresenter(int port)
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    return fd;
-}
-
-}
-
 // Half-sent requests hold no thread, and long polls one each: an action is still answered at
 // once, and long polls past a few are turned away rather than queued.
 TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
@@ -703,7 +688,7 @@ TEST(PresenterHttp, idleConnectionsAndLongPollsLeaveActionsAnswered)
     double answeredIn = 0;
     std::thread client([&] {
         for (int index = 0; index < 40; ++index) {
-            int fd = connectToPresenter(port);
+            int fd = test::connectToLoopback(port);
             std::string head = "GET /api/screen HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
             ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
             halfSent.push_back(fd);
@@ -759,7 +744,7 @@ TEST(PresenterHttp, slowAndIdleConnectionsLeaveTheScreenAnswered)
     ASSERT_TRUE(presenter.start());
     int port = presenter.port();
     std::string const host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
-    auto connectTo = [port] { return connectToPresenter(port); };
+    auto connectTo = [port] { return test::connectToLoopback(port); };
 
     std::vector<int> idle;
     std::vector<double> answeredIn;

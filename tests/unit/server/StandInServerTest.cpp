@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/TokenStore.h"
 #include "server/UserStore.h"
+#include "tests/support/RawListener.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -380,12 +381,8 @@ TEST_F(StandInServerTest, aGetWithABodyIsReadAndTheConnectionServesTheNextReques
         return Response::json(200, Dict { { "method", request.method }, { "params", request.params } });
     });
     // Two requests on one connection, the first a GET with a JSON body, as a raw client sends them.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    int fd = test::connectToLoopback(server.port());
+    ASSERT_GE(fd, 0);
     std::string const body = R"({"folio":"12/3"})";
     std::string requests = "GET /api/v1/echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: "
         + std::to_string(body.size()) + "\r\n\r\n" + body + "GET /api/v1/echo?units=5 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
@@ -405,12 +402,8 @@ TEST_F(StandInServerTest, aGetWithABodyIsReadAndTheConnectionServesTheNextReques
 TEST_F(StandInServerTest, aRequestHeadHasOneDeadlineForAllOfIt)
 {
     auto connect = [this] {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(server.port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        int fd = test::connectToLoopback(server.port());
+        EXPECT_GE(fd, 0);
         timeval slice { 0, 100'000 };
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
         return fd;
@@ -458,12 +451,8 @@ TEST(StandInServerKeepAlive, timesTheIdlingAfterAReplyNotBeforeTheFirstRequest)
 {
     server::StandInServer server({ .https = false, .keepAliveTimeout = 200ms });
     server.start();
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    int fd = test::connectToLoopback(server.port());
+    ASSERT_GE(fd, 0);
     timeval wait { 3, 0 };
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     auto ping = [fd] {
