@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cxxabi.h>
+#include <functional>
 #include <map>
 #include <typeinfo>
 
@@ -201,8 +202,10 @@ Dict imageObject(std::shared_ptr<ui::Image> const& image, std::string const& vie
         if (auto color = image->glyphColor())
             object["color"] = cssColor(*color);
     } else if (!image->data().empty() || hasAssetFile(image->name())) {
-        // The address of the image object changes with the image: the page's cache key.
-        auto version = reinterpret_cast<std::uintptr_t>(image.get());
+        // The address is the page's cache key, so it follows what is shown: the bytes, or the
+        // asset's name. An image object's place in memory will not do, as a new picture may take
+        // the place of the one just let go.
+        auto version = image->data().empty() ? std::hash<std::string> {}(image->name()) : image->dataDigest();
         object["src"] = "/api/image?view=" + viewId + "&slot=" + slot + "&v=" + std::to_string(version);
     }
     if (image->tintColor())

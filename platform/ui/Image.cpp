@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -289,6 +291,7 @@ std::shared_ptr<Image> Image::fromData(std::vector<uint8_t> const& bytes)
     auto image = std::make_shared<Image>();
     image->size_ = { static_cast<double>(width), static_cast<double>(height) };
     image->data_ = bytes;
+    image->dataDigest_ = std::hash<std::string_view> {}(std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
     image->format_ = std::move(format);
     return image;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,9 @@ public:
     double scale() const { return 1; }
     /// The bytes the image was made from (empty for assets and drawn images).
     std::vector<uint8_t> const& data() const { return data_; }
+    /// A number that follows the bytes: images made from the same bytes share it, others almost
+    /// never do. 0 for assets and drawn images.
+    std::size_t dataDigest() const { return dataDigest_; }
     /// "jpeg", "png", or empty for assets and drawn images.
     std::string const& format() const { return format_; }
     /// The icon set's glyph an icon is drawn with ("outlined/home"); empty for other images.
@@ -90,6 +94,7 @@ private:
     std::string name_;
     Size size_;
     std::vector<uint8_t> data_;
+    std::size_t dataDigest_ = 0;
     std::string format_;
     std::optional<Color> fill_;
     std::string glyph_;

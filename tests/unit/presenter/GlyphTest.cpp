@@ -1,5 +1,5 @@
 // Named icons reach the page as glyphs of the icon set: the screen names the glyph and its
-// colour, and GET /api/glyphs hands over each drawing once.
+// colour, and GET /api/glyphs hands over each drawing once. Pictures of bytes go by an address.
 #include "presenter/Presenter.h"
 
 #include "platform/json/Dict.h"
@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 using test::findIn;
 
@@ -99,6 +102,39 @@ TEST_F(GlyphTest, anAnimationSendsItsFrames)
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(dict::string(frames[0], "glyph"), "outlined/home");
     EXPECT_EQ(dict::number(view, "animationDuration"), 0.5);
+}
+
+TEST_F(GlyphTest, aPicturesAddressChangesWithThePictureAndOnlyThen)
+{
+    auto& shown = addImageView("picture");
+    auto pictureOf = [](ui::Color color) {
+        auto png = ui::Image::filled({ 4, 3 }, color)->pngData();
+        return ui::Image::fromData(png);
+    };
+    auto show = [&](std::shared_ptr<ui::Image> image) {
+        shown.setImage(std::move(image));
+        clock.runUntilIdle();
+        return dict::string(dict::object(viewNamed("picture"), "image"), "src").value_or("");
+    };
+    auto first = show(pictureOf(ui::Color::white()));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(show(pictureOf(ui::Color::white())), first) << "the same picture loaded again keeps its address";
+
+    // A reused cell lets its picture go before the next one comes, which may take its place in memory.
+    show(nullptr);
+    auto second = show(pictureOf(ui::Color::black()));
+    EXPECT_NE(second, first);
+    auto query = second.substr(second.find('?') + 1);
+    std::map<std::string, std::string> items;
+    for (size_t start = 0; start < query.size();) {
+        auto end = std::min(query.find('&', start), query.size());
+        auto item = query.substr(start, end - start);
+        items[item.substr(0, item.find('='))] = item.substr(item.find('=') + 1);
+        start = end + 1;
+    }
+    auto bytes = presenter.handle("GET", "/api/image", items, "");
+    auto black = pictureOf(ui::Color::black())->data();
+    EXPECT_EQ(bytes.body, std::string(black.begin(), black.end()));
 }
 
 }
