@@ -27,6 +27,7 @@
 #include "platform/ui/WebView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -51,13 +52,17 @@ void layoutLanding(LandingViewController& vc, ui::SceneBuilder& b)
     title->setText("Plenwick Investors");
     title->setTextAlignment(ui::TextAlignment::Center);
 
-    // The pictures take what the Login button and the contact boxes leave.
-    double carousel = phone.height() - 392;
-    vc.collectionView = addCarousel(b, { 0, 100, width, carousel });
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, 100 + carousel / 2 - 18.5, 37, 37 });
-    vc.pageContol = addPageDots(b, 108 + carousel);
+    // The pictures are banners as wide as the phone: their box takes their proportions, within
+    // what the Login button and the contact boxes leave, so no white bands frame a picture; the
+    // pictures, their dots and Login stand in the middle of that room.
+    double room = phone.height() - 392;
+    double carousel = std::min(room, std::round(width * carouselPictureProportion));
+    double top = 100 + std::floor((room - carousel) / 2);
+    vc.collectionView = addCarousel(b, { 0, top, width, carousel });
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, top + carousel / 2 - 18.5, 37, 37 });
+    vc.pageContol = addPageDots(b, top + 8 + carousel);
 
-    auto* login = b.add<BlueButton>("loginButton", { 24, 160 + carousel, width - 48, 48 });
+    auto* login = b.add<BlueButton>("loginButton", { 24, top + 60 + carousel, width - 48, 48 });
     login->setTitle("Login", ui::ControlState::Normal);
     b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
     b.trigger(login, "showLogin");

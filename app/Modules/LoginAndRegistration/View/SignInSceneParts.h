@@ -14,6 +14,8 @@ namespace plenwick {
 
 /// The menu button at the top left; a tap calls `action`.
 ui::Button* addMenuButton(ui::SceneBuilder& b, std::function<void()> action);
+/// The server's carousel pictures are banners of 375 × 210 points: their height to their width.
+inline constexpr double carouselPictureProportion = 210.0 / 375.0;
 /// The picture carousel at `frame`: one picture a page, paging sideways, its cell registered.
 ui::CollectionView* addCarousel(ui::SceneBuilder& b, ui::Rect frame);
 /// The carousel's dots, centred on the line at `y`.

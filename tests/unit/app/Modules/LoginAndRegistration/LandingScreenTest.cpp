@@ -18,10 +18,13 @@
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/WebView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace plenwick;
 
@@ -207,6 +210,36 @@ TEST_F(LandingScreenTest, theMenuButtonOpensTheDrawersMenu)
     ASSERT_TRUE(driver.tap("menuButton"));
     EXPECT_TRUE(drawer->isLeftMenuOpen());
 }
+
+using LandingOnAPhoneTest = test::OnEachPhone<LandingScreenTest>;
+
+TEST_P(LandingOnAPhoneTest, thePicturesBoxFitsThePicture)
+{
+    // The server's banners: 750 × 420 pixels.
+    auto png = ui::Image::filled({ 750, 420 }, ui::Color::white())->pngData();
+    net::FakeReply picture;
+    picture.body.assign(png.begin(), png.end());
+    script("/carousel/slide-1.png", picture);
+    offerPictures(Dict::array({ "https://localhost:8443/carousel/slide-1.png" }));
+    open();
+    ASSERT_NE(cell(0), nullptr);
+    ASSERT_TRUE(shell.runUntil([&] { return cell(0)->mainImageView->image() != nullptr; }));
+
+    auto box = test::frameInWindow(*cell(0)->mainImageView);
+    auto size = cell(0)->mainImageView->image()->size();
+    double scale = std::min(box.width() / size.width, box.height() / size.height);
+    SCOPED_TRACE(::testing::Message() << "box " << box.width() << " x " << box.height());
+    EXPECT_LE(box.width() - size.width * scale, 8) << "no white bands at the sides";
+    EXPECT_LE(box.height() - size.height * scale, 8) << "no white bands above and below";
+    auto phone = GetParam();
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), phone.width);
+    auto login = test::frameInWindow(*driver.find("loginButton"));
+    EXPECT_LE(test::frameInWindow(*screen->pageContol).maxY(), login.minY());
+    EXPECT_LE(login.maxY(), test::frameInWindow(*driver.find("contactLabel")).minY()) << "Login stays above the service desk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LandingOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 class ChatScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
