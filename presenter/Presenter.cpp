@@ -11,6 +11,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/ActionRunner.h"
+#include "presenter/ClickTiming.h"
 #include "presenter/Glyphs.h"
 #include "presenter/LoopbackServer.h"
 #include "presenter/ScreenEncoder.h"
@@ -269,6 +270,9 @@ struct Presenter::Impl {
     std::optional<dispatch::Time> readAt;
     long encodings = 0;
     int serverPort = 0; // of the investor server whose pages web views may show
+    // How long the request being handled waited for the main thread: a click's times count
+    // from when it was sent.
+    std::chrono::steady_clock::duration waitedForMain {};
 
     // Shared with the server's threads.
     mutable std::mutex mutex;
@@ -557,7 +561,13 @@ void Presenter::Impl::route(HttpRequest const& request, HttpResponse& response, 
         std::map<std::string, std::string> query;
         for (auto const& [key, value] : request.params)
             query[key] = value;
-        reply = onMain([&] { return presenter.handle(request.method, request.path, query, request.body); });
+        auto arrived = std::chrono::steady_clock::now();
+        reply = onMain([&] {
+            waitedForMain = std::chrono::steady_clock::now() - arrived;
+            auto answer = presenter.handle(request.method, request.path, query, request.body);
+            waitedForMain = {};
+            return answer;
+        });
         if (reply.contentType == "application/x-presenter-fetch")
             reply = fetchLoopbackPage(reply.body, serverPort, captureScript);
     }
@@ -596,7 +606,19 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         auto action = dict::parse(body);
         if (!action || !action->is_object())
             return errorReply(400, "the body must be a JSON object");
-        auto outcome = impl.runner.run(*action);
+        // A person's click the screen changed under is dropped, as a phone drops touches while a
+        // screen comes or goes; actions without the page's click times (a script's) always run.
+        std::string timingError;
+        auto times = clickTimesOf(*action, timingError);
+        auto change = impl.window.lastScreenChange();
+        auto sent = dispatch::MainQueue::main().now() - std::chrono::duration_cast<dispatch::Duration>(impl.waitedForMain);
+        ActionRunner::Outcome outcome;
+        if (!timingError.empty())
+            outcome = { ActionRunner::Status::Invalid, timingError };
+        else if (times && change && landedWhileTheScreenChanged(*times, sent, *change))
+            outcome = { ActionRunner::Status::Refused, "the screen was still changing" };
+        else
+            outcome = impl.runner.run(*action);
         Dict extra = { { "ok", outcome.status == ActionRunner::Status::Done }, { "status", statusName(outcome.status) } };
         if (!outcome.message.empty())
             extra["message"] = outcome.message;

@@ -269,8 +269,11 @@ void ViewController::present(std::shared_ptr<ViewController> viewControllerToPre
     View* shown = presented->view();
     Window* window = context->windowOfView();
     shown->setFrame(window ? window->bounds() : Window::mainScreenBounds());
-    if (window)
+    if (window) {
         window->addSubview(shown->shared_from_this());
+        if (animated)
+            window->noteScreenChange();
+    }
 
     bool covers = coversPresenter(presented->modalPresentationStyle);
     if (covers)
@@ -320,6 +323,8 @@ void ViewController::dismissPresented(bool animated, Completion completion)
         chain.push_back(link);
     for (auto& each : chain)
         each->isBeingDismissed_ = true;
+    if (Window* window = presented->windowOfView(); window && animated)
+        window->noteScreenChange();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         (*it)->beginAppearanceTransition(false, animated);
     bool covers = coversPresenter(presented->modalPresentationStyle);

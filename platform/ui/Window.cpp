@@ -115,6 +115,16 @@ void Window::makeKeyAndVisible()
     dispatch::MainQueue::main().async([root] { root->endAppearanceTransition(); });
 }
 
+void Window::noteScreenChange(double duration)
+{
+    auto now = dispatch::MainQueue::main().now();
+    auto end = now + dispatch::seconds(std::max(duration, 0.0));
+    // A change begun while another runs ends when the later of the two does.
+    if (lastScreenChange_ && lastScreenChange_->end > end)
+        end = lastScreenChange_->end;
+    lastScreenChange_ = ScreenChange { now, end };
+}
+
 void Window::makeKey() { Application::shared().setKeyWindow(this); }
 
 bool Window::isKeyWindow() const { return Application::shared().keyWindow() == this; }
@@ -122,8 +132,10 @@ bool Window::isKeyWindow() const { return Application::shared().keyWindow() == t
 void Window::transition(View& with, double duration, AnimationOptions options, std::function<void()> animations,
     std::function<void(bool)> completion)
 {
-    if (Window* window = with.window())
+    if (Window* window = with.window()) {
         window->transitions_.push_back({ options, duration });
+        window->noteScreenChange(duration);
+    }
     if (animations)
         animations();
     if (completion)

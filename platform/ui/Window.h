@@ -1,6 +1,7 @@
 // Window.h - the app's window: the root controller's view, presented views and overlays.
 #pragma once
 
+#include "platform/dispatch/Clock.h"
 #include "platform/ui/View.h"
 
 #include <functional>
@@ -26,6 +27,13 @@ enum class AnimationOptions {
 struct ViewTransitionRecord {
     AnimationOptions options = AnimationOptions::TransitionNone;
     double duration = 0;
+};
+
+/// When a screen last began to change and when it is done: on a phone a push, pop, presentation
+/// or dismissal takes a moment, and touches meanwhile are ignored.
+struct ScreenChange {
+    dispatch::Time start;
+    dispatch::Time end;
 };
 
 /// Stands in for the platform window. Its subviews, bottom to top: the root controller's
@@ -62,6 +70,15 @@ public:
     /// The last transition made on this window, if any; every one is kept in transitions().
     std::optional<ViewTransitionRecord> lastTransition() const;
     std::vector<ViewTransitionRecord> const& transitions() const { return transitions_; }
+    /// How long an animated push, pop, presentation or dismissal takes on a phone, in seconds.
+    static constexpr double screenChangeDuration = 0.3;
+    /// Notes that a screen begins to change now, on the main queue's clock, for `duration`.
+    /// Nothing is animated here and touches are not held back: the screen is there at once, as
+    /// tests expect. The record lets a driver of a person's clicks drop those that a phone
+    /// would have ignored (the presenter does).
+    void noteScreenChange(double duration = screenChangeDuration);
+    /// The last change noted, if any.
+    std::optional<ScreenChange> lastScreenChange() const { return lastScreenChange_; }
     /// Every view animation asked for while this window was the key window (View::animate).
     std::vector<ViewAnimationRecord> const& animations() const { return animations_; }
     void recordAnimation(ViewAnimationRecord record) { animations_.push_back(record); }
@@ -79,6 +96,7 @@ private:
     std::shared_ptr<ViewController> root_;
     std::vector<ViewTransitionRecord> transitions_;
     std::vector<ViewAnimationRecord> animations_;
+    std::optional<ScreenChange> lastScreenChange_;
 };
 
 }

@@ -34,13 +34,46 @@ async function fetchScreen() {
   if (pendingActions === 0) draw(body);
 }
 
+// A phone ignores touches while a screen comes or goes, so a double tap on a button that opens a
+// screen acts once. The presenter holds a person's click to that when it is told when the click
+// was made and when the person last saw the answer to all they had clicked: the first click of a
+// double click, or the oldest click still unanswered then (PROTOCOL.md, "Clicks while a screen
+// changes"). `clicking` is the click being handled; an action it makes carries its times.
+let clicking = null;
+let lastClick = null;
+const unansweredClicks = new Set();
+
+function noteClick(clickCount) {
+  const at = performance.now();
+  let aimedAt = clickCount > 1 && lastClick ? lastClick.aimedAt : at;
+  for (const earlier of unansweredClicks) aimedAt = Math.min(aimedAt, earlier.at);
+  lastClick = { at, aimedAt };
+  return lastClick;
+}
+
+// Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it).
+function asClick(clickCount, handler) {
+  clicking = noteClick(clickCount || 1);
+  try {
+    handler();
+  } finally {
+    clicking = null;
+  }
+}
+
 // Actions go one after another, in the order the person made them; the reply carries the
 // screen after the action, so the page never waits for a notification to show its effect.
 // `next` is the action, or a function that makes it when its turn comes.
 function act(next) {
+  const click = clicking;
+  if (click) unansweredClicks.add(click);
   pendingActions++;
   actionChain = actionChain.then(async () => {
-    const action = typeof next === "function" ? next() : next;
+    let action = typeof next === "function" ? next() : next;
+    if (click) {
+      const now = performance.now();
+      action = { ...action, madeAgo: (now - click.at) / 1000, aimedAgo: (now - click.aimedAt) / 1000 };
+    }
     try {
       const response = await fetch("/api/action", {
         method: "POST",
@@ -55,6 +88,7 @@ function act(next) {
       setStatus(`${action.action} failed: ${error}`);
     } finally {
       pendingActions--;
+      if (click) unansweredClicks.delete(click);
     }
   });
   return actionChain;
@@ -535,7 +569,7 @@ function wireTextInput(input) {
   input.addEventListener("pointerdown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
-    if (view && !view.firstResponder) act({ action: "tap", view: input.dataset.field });
+    if (view && !view.firstResponder) asClick(1, () => act({ action: "tap", view: input.dataset.field }));
   });
   input.addEventListener("beforeinput", (event) => {
     event.preventDefault();
@@ -583,7 +617,7 @@ function onOwnClick(part, handler) {
   part.addEventListener("pointerdown", (event) => { event.stopPropagation(); event.preventDefault(); });
   part.addEventListener("click", (event) => {
     event.stopPropagation();
-    handler();
+    asClick(event.detail, handler);
   });
 }
 
@@ -1056,7 +1090,12 @@ function viewElementAt(target) {
 
 document.getElementById("phone").addEventListener("pointerdown", (event) => {
   const element = viewElementAt(event.target);
-  press = element ? { id: element.dataset.id, x: event.clientX, y: event.clientY, element } : null;
+  press = element ? { id: element.dataset.id, x: event.clientX, y: event.clientY, element, clickCount: 1 } : null;
+});
+
+// A mouse's press tells whether it is the second click of a double click (pointer events do not).
+document.getElementById("phone").addEventListener("mousedown", (event) => {
+  if (press) press.clickCount = event.detail || 1;
 });
 
 document.addEventListener("pointerup", (event) => {
@@ -1066,7 +1105,7 @@ document.addEventListener("pointerup", (event) => {
   const dx = event.clientX - start.x;
   const dy = event.clientY - start.y;
   if (Math.hypot(dx, dy) < 8) {
-    act({ action: "tap", view: start.id });
+    asClick(start.clickCount, () => act({ action: "tap", view: start.id }));
   } else if (Math.abs(dx) > Math.abs(dy) && Math.abs(dx) > 40) {
     if (!swipePagingScroll(start.element, dx)) act({ action: "swipePage", view: start.id, direction: dx < 0 ? "forward" : "reverse" });
   } else {

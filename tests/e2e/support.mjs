@@ -188,6 +188,16 @@ export async function waitForEnabled(page, name) {
   }, name);
 }
 
+// A person's double click on `locator`: two clicks `gap` ms apart at its middle, the browser
+// counting the second as a double click's.
+export async function doubleClick(page, locator, gap = 55) {
+  const box = await locator.boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.mouse.click(x, y);
+  await page.waitForTimeout(gap);
+  await page.mouse.click(x, y, { clickCount: 2 });
+}
+
 // The table row on the phone that shows `text`.
 export function tableRow(page, text) {
   return page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
+  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -140,9 +140,14 @@ async function buyByNetBanking(page, url, shoot, size) {
   await waitForView(page, "agreeButton");
   await shoot("terms");
   await onScreen(page, size, "agreeButton", "closeButton");
-  await view(page, "agreeButton").click();
+  // A double click on Agree: the second click comes while the chooser comes in under it, and is
+  // ignored, as a phone ignores touches then.
+  await doubleClick(page, view(page, "agreeButton"));
 
   await row(page, "Netbanking").waitFor();
+  await page.waitForTimeout(500);
+  const shown = await (await fetch(new URL("/api/screen", url))).json();
+  assert.equal(shown.visibleController, "PaymentModeViewController", "the double click on Agree leaves the chooser shown");
   await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
   await shoot("chooser");
   // Each mode's row whole on the phone, its arrow in its slot.

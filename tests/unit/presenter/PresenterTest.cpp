@@ -438,6 +438,9 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         { "a key nothing matches", R"({"action":"tap","key":"nothing here"})", 404, "noSuchView" },
         { "typing into a label", R"({"action":"type","key":"titleLabel","text":"x"})", 400, "invalid" },
         { "a row without its number", R"({"action":"selectRow","key":"fundTable"})", 400, "invalid" },
+        { "a click made in the future", R"({"action":"tap","key":"greetButton","madeAgo":-1,"aimedAgo":0})", 400, "invalid" },
+        { "a click aimed after it was made", R"({"action":"tap","key":"greetButton","madeAgo":0.5,"aimedAgo":0.1})", 400, "invalid" },
+        { "a click's time that is no number", R"({"action":"tap","key":"greetButton","madeAgo":"now"})", 400, "invalid" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -450,6 +453,35 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         }
     }
     EXPECT_EQ(presenter.handle("GET", "/api/nothing", {}, "").status, 404);
+}
+
+TEST_F(PresenterTest, aClickTheScreenChangedUnderIsDroppedAsAPhoneWould)
+{
+    auto greet = idOf("greetButton");
+    auto click = [&](std::string const& view, double madeAgo, double aimedAgo) {
+        return act({ { "action", "tap" }, { "view", view }, { "madeAgo", madeAgo }, { "aimedAgo", aimedAgo } });
+    };
+    auto shown = act({ { "action", "tap" }, { "view", greet } });
+    ASSERT_EQ(shown["ok"], true) << "a script's tap";
+    auto ok = dict::string(shown["screen"]["alert"]["actions"][1], "view").value_or("");
+    ASSERT_FALSE(ok.empty());
+
+    // The alert came 0.05 s ago and takes 0.3 s to come in.
+    clock.advance(0.05);
+    auto reply = click(ok, 0, 0.06);
+    EXPECT_EQ(reply["status"], "refused") << "the second click of a double click begun before the alert came";
+    EXPECT_EQ(reply["message"], "the screen was still changing");
+    EXPECT_EQ(click(ok, 0.1, 0.1)["status"], "refused") << "a click made before the alert came, sent late";
+    EXPECT_TRUE(screen()["alert"].is_object());
+    EXPECT_EQ(click(ok, 0.01, 0.01)["status"], "done") << "a click aimed at the alert, however soon";
+    EXPECT_TRUE(screen()["alert"].is_null());
+
+    // The alert is going; a double click on Greet begun before is dropped until it has gone.
+    clock.advance(0.02);
+    EXPECT_EQ(click(greet, 0, 0.03)["status"], "refused");
+    clock.advance(0.3);
+    EXPECT_EQ(click(greet, 0, 0.35)["status"], "done") << "made once the change was done";
+    EXPECT_TRUE(screen()["alert"].is_object());
 }
 
 class MenuViewController final : public ui::ViewController { };

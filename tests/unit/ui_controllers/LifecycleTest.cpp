@@ -2,12 +2,15 @@
 // timing of completions.
 #include "RecordingScreen.h"
 
+#include "platform/dispatch/MainQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -258,6 +261,41 @@ TEST_F(Lifecycle, showPushesInANavigationControllerAndPresentsElsewhere)
     c->show(d);
     clock.runUntilIdle();
     EXPECT_EQ(c->presentedViewController(), d.get());
+}
+
+TEST_F(Lifecycle, theWindowNotesEachAnimatedScreenChangeWithItsSpan)
+{
+    auto navigation = std::make_shared<ui::NavigationController>(makeScreen("A", log));
+    show(navigation);
+    using Change = std::function<void()>;
+    struct Case {
+        char const* why;
+        Change change;
+        double seconds; // 0: no change noted
+    };
+    Case const cases[] = {
+        { "a push without animation", [&] { navigation->pushViewController(makeScreen("B", log), false); }, 0 },
+        { "an animated push", [&] { navigation->pushViewController(makeScreen("C", log), true); }, 0.3 },
+        { "an animated pop", [&] { navigation->popViewController(true); }, 0.3 },
+        { "an animated presentation", [&] { navigation->present(makeScreen("D", log), true); }, 0.3 },
+        { "an animated dismissal", [&] { navigation->dismiss(true); }, 0.3 },
+        { "a window transition", [&] { ui::Window::transition(window, 0.5, ui::AnimationOptions::TransitionCrossDissolve, {}, {}); }, 0.5 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        clock.advance(1);
+        auto before = window.lastScreenChange();
+        c.change();
+        clock.runUntilIdle();
+        auto after = window.lastScreenChange();
+        if (c.seconds == 0) {
+            EXPECT_EQ(after.has_value(), before.has_value());
+            continue;
+        }
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->start, dispatch::MainQueue::main().now());
+        EXPECT_EQ(after->end, after->start + dispatch::seconds(c.seconds));
+    }
 }
 
 TEST_F(Lifecycle, viewLoadsLazilyOnceWithTheScreenFrame)
