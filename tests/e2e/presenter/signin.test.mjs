@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, startApp, startWalk, stopProcess, view, waitForDrawn, waitForView,
+  pastIntroduction, readFixture, screenshotter, sourceDir, startApp, startWalk, stopProcess, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -136,5 +136,71 @@ for (const screen of ["375x812", "320x568"]) {
     assert.equal(stored.PinState, undefined);
     assert.equal(stored.AppState, "sessionActive");
     assert.equal(stored.token_type, "bearer");
+  });
+}
+
+// How far the picture the carousel shows on screen is from the slide file's: the mean difference of
+// their colours, each drawn 75 × 42 (0: the same picture; different slides lie far apart).
+async function shownSlideDistance(page, slide) {
+  const expected = fs.readFileSync(path.join(sourceDir, "server", "fixtures", "carousel", slide)).toString("base64");
+  return page.evaluate(async (data) => {
+    const carousel = document.querySelector('#phone [data-name="collectionView"]').getBoundingClientRect();
+    const shown = Array.from(document.querySelectorAll('#phone [data-name="collectionView"] [data-name="mainImageView"] img'))
+      .find((img) => Math.abs(img.getBoundingClientRect().x - carousel.x) < 2);
+    if (!shown || !shown.complete || !shown.naturalWidth) return Infinity;
+    const file = new Image();
+    file.src = `data:image/png;base64,${data}`;
+    await file.decode();
+    const pixels = (picture) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = 75;
+      canvas.height = 42;
+      const context = canvas.getContext("2d");
+      context.drawImage(picture, 0, 0, 75, 42);
+      return context.getImageData(0, 0, 75, 42).data;
+    };
+    const [a, b] = [pixels(shown), pixels(file)];
+    let sum = 0;
+    for (let index = 0; index < a.length; index++) sum += Math.abs(a[index] - b[index]);
+    return sum / a.length;
+  }, expected);
+}
+
+// Swiped page by page, the landing carousel shows each slide's own picture, in a box that fits it.
+for (const screen of ["375x812", "320x568"]) {
+  test(`the landing carousel shows every slide on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const shoot = screenshotter(page, `carousel-${screen}`);
+    const app = await startSignedOutApp(`app-carousel-${screen}`, screen);
+    await page.goto(app.url);
+    await waitForDrawn(page, 1);
+    await waitForView(page, "pageContol");
+    const carousel = view(page, "collectionView");
+    for (const [index, slide] of ["slide-1.png", "slide-2.png", "slide-3.png"].entries()) {
+      if (index > 0) {
+        const box = await carousel.boundingBox();
+        const y = box.y + box.height / 2;
+        await page.mouse.move(box.x + box.width * 0.8, y);
+        await page.mouse.down();
+        await page.mouse.move(box.x + box.width * 0.2, y, { steps: 6 });
+        await page.mouse.up();
+        await page.waitForFunction((page) => document.querySelectorAll('#phone [data-name="pageContol"] .dots i')[page]
+          ?.style.background.includes("36, 133, 189"), index);
+      }
+      let distance = Infinity;
+      for (let tries = 0; tries < 50 && distance > 8; tries++) {
+        distance = await shownSlideDistance(page, slide);
+        if (distance > 8) await page.waitForTimeout(100);
+      }
+      assert.ok(distance <= 8, `page ${index + 1} shows ${slide} (distance ${distance})`);
+      await shoot(`page-${index + 1}`);
+    }
+    // The picture fills its box: no white bands around it.
+    const picture = await page.evaluate(() => {
+      const img = document.querySelector('#phone [data-name="collectionView"] [data-name="mainImageView"] img');
+      const box = img.getBoundingClientRect();
+      return { width: box.width, height: box.height, natural: img.naturalWidth / img.naturalHeight };
+    });
+    assert.ok(Math.abs(picture.width / picture.height - picture.natural) < 0.05, `the box fits the picture: ${JSON.stringify(picture)}`);
   });
 }
