@@ -4,7 +4,7 @@
 
 namespace server {
 
-std::optional<std::string> FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
+KeptDraft FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
 {
     std::lock_guard lock(mutex_);
     if (!folio.is_object())
@@ -13,15 +13,20 @@ std::optional<std::string> FolioDraftStore::keep(std::string const& userId, Dict
         auto found = drafts_.find(id);
         return found != drafts_.end() && found->second.userId == userId;
     };
-    auto submitted = [&](std::string const& id) { return submitted_.contains({ userId, id }); };
+    auto submitted = [&](std::string const& id) -> std::optional<KeptDraft> {
+        auto made = submitted_.find({ userId, id });
+        if (made == submitted_.end())
+            return std::nullopt;
+        return KeptDraft { id, made->second };
+    };
     auto id = dict::string(folio, "id").value_or("");
-    if (submitted(id))
-        return std::nullopt;
+    if (auto made = submitted(id))
+        return *made;
     if (!mine(id) && !saveKey.empty()) {
         // A save whose answer was lost and is sent again names no id yet: its key finds the draft.
         auto& keyed = keys_[{ userId, saveKey }];
-        if (submitted(keyed))
-            return std::nullopt;
+        if (auto made = submitted(keyed))
+            return *made;
         if (!mine(keyed))
             keyed = "NF" + std::to_string(nextId_++);
         id = keyed;
@@ -30,11 +35,11 @@ std::optional<std::string> FolioDraftStore::keep(std::string const& userId, Dict
     }
     folio["id"] = id;
     drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
-    return id;
+    return { id, std::nullopt };
 }
 
 std::optional<std::string> FolioDraftStore::submit(std::string const& userId, std::string const& id,
-    std::function<std::string()> const& create)
+    std::function<std::string()> const& create, Dict const& submitted)
 {
     std::lock_guard lock(mutex_);
     if (auto made = submitted_.find({ userId, id }); made != submitted_.end())
@@ -43,9 +48,23 @@ std::optional<std::string> FolioDraftStore::submit(std::string const& userId, st
     if (found == drafts_.end() || found->second.userId != userId)
         return std::nullopt;
     auto folioNumber = create();
+    auto folio = std::move(found->second.folio);
+    if (submitted.is_object())
+        folio.update(submitted);
+    folio["id"] = id;
     drafts_.erase(found);
     submitted_[{ userId, id }] = folioNumber;
+    created_[folioNumber] = { folioNumber, userId, id, std::move(folio) };
     return folioNumber;
+}
+
+std::optional<CreatedFolio> FolioDraftStore::created(std::string const& folioNumber) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = created_.find(folioNumber);
+    if (found == created_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void FolioDraftStore::seed(DraftFolio draft)

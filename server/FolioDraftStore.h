@@ -25,6 +25,23 @@ struct DraftFolio {
     unsigned long long sequence = 0;
 };
 
+/// A folio made from a submitted draft: the draft as last saved, with what the submission carried
+/// over it.
+struct CreatedFolio {
+    std::string folioNumber;
+    std::string userId;
+    /// The draft it was made from.
+    std::string draftId;
+    Dict folio;
+};
+
+/// What a save kept: the draft's id, or, for a draft submitted already (nothing kept), its id
+/// and the number of the folio it became.
+struct KeptDraft {
+    std::string id;
+    std::optional<std::string> folioNumber;
+};
+
 /// Issues folio ids ("NF1", "NF2"…) and keeps each investor's drafted folios, and the folio each
 /// submitted draft became; the fixtures' drafts are records here too, under their own ids. A draft
 /// belongs to the investor who saved it: another investor's id reads as unknown. Safe from any
@@ -33,17 +50,17 @@ class FolioDraftStore {
 public:
     /// A save: a body whose "id" names one of the investor's drafts replaces it, today; any other
     /// body is kept as a new draft under a new id, unless a save under the same `saveKey` (the
-    /// app's key for one folio) kept a draft that is still there: that draft is replaced. Returns
-    /// the id; nothing when the id or the key names a draft submitted already, which a save must
-    /// not copy into a second folio.
-    std::optional<std::string> keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
+    /// app's key for one folio) kept a draft that is still there: that draft is replaced. When the
+    /// id or the key names a draft submitted already, nothing is kept (a save must not copy it
+    /// into a second folio) and the answer carries the folio it became.
+    KeptDraft keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
     /// A submission of the investor's draft `id`: the draft leaves the drafts and becomes the folio
-    /// whose number `create` gives; a draft submitted already gives the number of the folio it
-    /// became, and `create` does not run. The lookup, `create` and the note are one step under the
-    /// store's lock, so submissions of one draft at once make one folio. Nothing for an id that
-    /// names neither.
+    /// whose number `create` gives, kept with `submitted`'s members over the draft's; a draft
+    /// submitted already gives the number of the folio it became, and `create` does not run. The
+    /// lookup, `create` and the note are one step under the store's lock, so submissions of one
+    /// draft at once make one folio. Nothing for an id that names neither.
     std::optional<std::string> submit(std::string const& userId, std::string const& id,
-        std::function<std::string()> const& create);
+        std::function<std::string()> const& create, Dict const& submitted = Dict::object());
     /// Adds a draft of the fixtures under its own id (an id already kept is left as it is).
     void seed(DraftFolio draft);
     std::optional<DraftFolio> find(std::string const& userId, std::string const& id) const;
@@ -51,6 +68,8 @@ public:
     bool remove(std::string const& userId, std::string const& id);
     /// The investor's drafts, newest first.
     std::vector<DraftFolio> drafts(std::string const& userId) const;
+    /// The folio of that number made here, with the investor it belongs to; none for any other.
+    std::optional<CreatedFolio> created(std::string const& folioNumber) const;
 
 private:
     mutable std::mutex mutex_;
@@ -59,6 +78,7 @@ private:
     std::map<std::string, DraftFolio> drafts_;
     std::map<std::pair<std::string, std::string>, std::string> keys_; // (user ID, save key) -> id
     std::map<std::pair<std::string, std::string>, std::string> submitted_; // (user ID, draft id) -> folio number
+    std::map<std::string, CreatedFolio> created_; // by folio number
 };
 
 }

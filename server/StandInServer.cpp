@@ -379,6 +379,11 @@ FolioDraftStore& StandInServer::folioDrafts()
     return impl_->folioDrafts;
 }
 
+FolioDraftStore const& StandInServer::folioDrafts() const
+{
+    return impl_->folioDrafts;
+}
+
 ApiPaths const& StandInServer::paths() const
 {
     return impl_->paths;

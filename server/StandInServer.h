@@ -83,8 +83,9 @@ public:
     TokenStore& tokens();
     /// The investors' transactions: saved, approved, favourites.
     TransactionStore& transactions();
-    /// The investors' drafted folios: saved and not yet submitted.
+    /// The investors' drafted folios: saved and not yet submitted, and the folios made of them.
     FolioDraftStore& folioDrafts();
+    FolioDraftStore const& folioDrafts() const;
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;

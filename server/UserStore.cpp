@@ -37,6 +37,8 @@ void UserStore::seed(Dict const& investor, Dict const& profiles)
         user.folioMap = dict::object(entry, "folioMap");
         user.pan = dict::string(user.profile, "panNumber").value_or("");
         user.password = dict::string(entry, "password").value_or("");
+        user.email = dict::string(entry, "email").value_or("");
+        user.mobile = dict::string(entry, "mobile").value_or("");
         users_.push_back(std::move(user));
     }
     auto demoId = dict::string(investor, "userId").value_or("");

@@ -131,6 +131,12 @@ std::shared_ptr<DataTask> Session::failedTask(Error error, Completion completion
 
 std::shared_ptr<DataTask> Session::upload(MultipartFormData const& form, std::string url, Headers headers, Completion completion)
 {
+    return upload(form, std::move(url), std::move(headers), Validation::None, std::move(completion));
+}
+
+std::shared_ptr<DataTask> Session::upload(MultipartFormData const& form, std::string url, Headers headers, Validation validation,
+    Completion completion)
+{
     Request request;
     request.method = "POST";
     request.url = std::move(url);
@@ -144,7 +150,7 @@ std::shared_ptr<DataTask> Session::upload(MultipartFormData const& form, std::st
             return failedTask({ Error::Kind::Other, "could not write the upload to a temporary file" }, std::move(completion));
         request.bodyFile = std::move(file);
     }
-    return dataTask(std::move(request), Validation::None, std::move(completion));
+    return dataTask(std::move(request), validation, std::move(completion));
 }
 
 void Session::begin(std::shared_ptr<Task> task)
@@ -188,13 +194,26 @@ void Session::send(uint64_t id)
     });
 }
 
+bool Session::isUnacceptable(Task const& task, int status)
+{
+    switch (task.validation) {
+    case Validation::None:
+        return false;
+    case Validation::SuccessfulStatus:
+        return status < 200 || status > 299;
+    case Validation::UnauthorizedOnce:
+        return status == 401 && task.handle->retryCount() == 0;
+    }
+    return false;
+}
+
 void Session::received(uint64_t id, int attempt, Response response)
 {
     auto found = tasks_.find(id);
     if (found == tasks_.end() || found->second->attempt != attempt || found->second->stage != Task::Stage::Sending)
         return;
     auto& task = *found->second;
-    if (!response.error && task.validation == Validation::SuccessfulStatus && (response.status < 200 || response.status > 299))
+    if (!response.error && isUnacceptable(task, response.status))
         response.error = Error { Error::Kind::UnacceptableStatus, "unacceptable status " + std::to_string(response.status) };
     bool retriable = response.error && response.error->kind != Error::Kind::Cancelled
         && response.error->kind != Error::Kind::SessionInvalidated;

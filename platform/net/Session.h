@@ -27,6 +27,10 @@ enum class Validation {
     None,
     /// A status outside 200–299 is a failure (UnacceptableStatus) and goes through the retrier.
     SuccessfulStatus,
+    /// Only a 401 of the first send is a failure (UnacceptableStatus) that goes through the
+    /// retrier, so that a renewed credential can send the request once more; every other status,
+    /// and a 401 of that second send, is handed to the caller as it came.
+    UnauthorizedOnce,
 };
 
 /// An HTTP session over one transport (libcurl unless a test gives a fake). Before each send the
@@ -61,8 +65,10 @@ public:
     std::shared_ptr<DataTask> dataTask(Request request, Completion completion);
     /// POSTs `form` to `url`: encoded in memory up to the configuration's threshold, streamed
     /// from a temporary file above it (removed once the request is done). A form that cannot be
-    /// written completes with an Other error. No validation.
+    /// written completes with an Other error. No validation unless `validation` asks for it.
     std::shared_ptr<DataTask> upload(MultipartFormData const& form, std::string url, Headers headers, Completion completion);
+    std::shared_ptr<DataTask> upload(MultipartFormData const& form, std::string url, Headers headers, Validation validation,
+        Completion completion);
 
     /// Lets running requests finish (retries after this are not sent) and refuses new ones.
     void finishTasksAndInvalidate();
@@ -81,6 +87,7 @@ private:
     void onMain(std::function<void()> work);
     void begin(std::shared_ptr<Task> task);
     void send(uint64_t id);
+    static bool isUnacceptable(Task const& task, int status);
     void received(uint64_t id, int attempt, Response response);
     void askRetrier(Task& task, Response response);
     void decided(uint64_t id, int attempt, bool retry, double delaySeconds, Response response);

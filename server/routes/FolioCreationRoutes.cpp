@@ -11,10 +11,10 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/CreatedFolios.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -75,28 +75,13 @@ struct FolioState {
         }
     }
 
-    // The tax status's description in the fixture's lists, adult and minor; empty when unknown.
-    std::string taxStatusDescription(std::string const& code) const
-    {
-        auto statuses = dict::object(fixture(), "taxStatus");
-        for (auto const* kind : { "ADULT", "MINOR" })
-            for (auto const& status : dict::array(statuses, kind))
-                if (!code.empty() && dict::string(status, "taxStatusCode") == code)
-                    return dict::string(status, "taxStatusDescription").value_or("");
-        return {};
-    }
-
     // A draft's row in the saved items: the applicant is the investor who saved it.
     Dict row(DraftFolio const& draft) const
     {
         auto detail = dict::object(draft.folio, "soleApplicantDetail");
-        auto holding = dict::string(draft.folio, "holdmode").value_or("SINGLE");
-        std::ranges::transform(holding, holding.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (!holding.empty())
-            holding[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(holding[0])));
-        return Dict { { "folioId", draft.id }, { "lastModified", dateText(draft.day) }, { "holdingStatus", holding },
+        return Dict { { "folioId", draft.id }, { "lastModified", dateText(draft.day) }, { "holdingStatus", holdingModeText(draft.folio) },
             { "investorName", investorName(draft.userId) }, { "minor", dict::boolean(detail, "minor").value_or(false) },
-            { "taxStatusDescription", taxStatusDescription(dict::string(detail, "taxStatusCode").value_or("")) } };
+            { "taxStatusDescription", folioTaxStatusDescription(server, dict::string(detail, "taxStatusCode").value_or("")) } };
     }
 
     // First and last name of the profile, as the wizard's header names the applicant.
@@ -146,10 +131,12 @@ void addFolioCreationRoutes(StandInServer& server)
         auto folio = request.params;
         auto key = dict::string(folio, saveKeyMember).value_or("");
         folio.erase(saveKeyMember);
-        auto id = state->server.folioDrafts().keep(userId, std::move(folio), key);
-        if (!id)
-            return failure(state->message("alreadyCreated"));
-        return success(Dict { { "id", *id }, { "currStep", 1 } }, state->message("savedMessage"));
+        auto kept = state->server.folioDrafts().keep(userId, std::move(folio), key);
+        // A draft that is a folio already (its submission's answer was lost, say) is not saved
+        // again: the answer names the folio, so that the app goes on to it.
+        if (kept.folioNumber)
+            return success(Dict { { "id", kept.id }, { "folioNumber", *kept.folioNumber } }, state->message("alreadyCreated"));
+        return success(Dict { { "id", kept.id }, { "currStep", 1 } }, state->message("savedMessage"));
     }));
 
     // The submission names one of the investor's drafts; it becomes a folio mapped to the user
@@ -161,13 +148,15 @@ void addFolioCreationRoutes(StandInServer& server)
         if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
         auto id = dict::string(request.params, "id").value_or("");
+        auto submitted = request.params.is_object() ? request.params : Dict::object();
+        submitted.erase(saveKeyMember);
         // Runs under the draft store's lock, which the user store never waits for in turn.
         auto folioNumber = state->server.folioDrafts().submit(userId, id, [&] {
             auto folioNumber = std::to_string(state->nextFolioNumber++);
             state->server.users().mapFolio(userId, folioNumber);
             state->server.users().update(userId, [](User& investor) { investor.profile["firstTimeLogin"] = false; });
             return folioNumber;
-        });
+        }, submitted);
         if (!folioNumber)
             return failure(state->message("noSavedFolio"));
         return success(Dict { { "id", id }, { "folioNumber", *folioNumber } }, state->message("createdMessage"));

@@ -13,6 +13,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/CreatedFolios.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,7 +99,9 @@ struct State {
         if (found == folios.end()) {
             auto fixtureFolios = dict::object(fixture(), "folios");
             auto const* record = dict::member(fixtureFolios, folioNumber);
-            found = folios.emplace(folioNumber, record && record->is_object() ? *record : Dict::object()).first;
+            // A folio made in the app is served as its submission carried it.
+            auto kept = record && record->is_object() ? *record : createdFolioRecord(server, userId, folioNumber).value_or(Dict::object());
+            found = folios.emplace(folioNumber, std::move(kept)).first;
         }
         return &found->second;
     }

@@ -6,6 +6,7 @@
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
+#include "server/routes/CreatedFolios.h"
 
 #include <algorithm>
 #include <array>
@@ -129,8 +130,11 @@ std::vector<Dict> investorFolios(StandInServer const& server, std::string const&
         auto number = entry.value().is_string() ? entry.value().get<std::string>() : std::string();
         if (number.empty() || listed(number))
             continue;
+        auto banks = Dict::array();
+        for (auto const& bank : createdFolioBanks(server, number))
+            banks.push_back(payoutBankOf(bank));
         folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
-            { "investorName", name }, { "holdings", Dict::array() }, { "banks", Dict::array() } });
+            { "investorName", name }, { "holdings", Dict::array() }, { "banks", banks } });
     }
     return folios;
 }

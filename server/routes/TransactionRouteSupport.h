@@ -61,8 +61,8 @@ bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict con
 
 /// The investor's folios as the folio lookups read them: the demo investor's fixture folios (with
 /// their holdings, banks and previous distributor), then every other folio the user store maps
-/// to the user ID (one created in the app, one checked at registration), active and without
-/// holdings or banks yet. None for an unknown user.
+/// to the user ID (one created in the app, with the bank its submission carried; one checked at
+/// registration), active and without holdings yet. None for an unknown user.
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId);
 
 /// Whether the investor signed in as `userId` holds the folio: one of `investorFolios`.

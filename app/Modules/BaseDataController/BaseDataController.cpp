@@ -273,8 +273,17 @@ void BaseDataController::uploadImageRequest(ui::Image const& image, std::string 
         return fail({ net::Error::Kind::Other, "no session" });
     net::MultipartFormData form;
     form.append(std::string(jpeg.begin(), jpeg.end()), "file", "image.jpeg", "image/jpeg");
-    session->upload(form, url, toHeaders(headerParams()), [responseBlock](net::Response const& response) {
+    std::weak_ptr<net::Session> weakSession = session;
+    // A 401 renews the token once, as for every data request, and the upload goes once more.
+    session->upload(form, url, toHeaders(headerParams()), net::Validation::UnauthorizedOnce,
+        [responseBlock, weakSession](net::Response const& response) {
         noteConnectionOutcome(response);
+        if (response.status == 401) {
+            // A refused refresh signed out and discarded the session: the screen is gone with it.
+            auto live = weakSession.lock();
+            if (!live || live->isInvalidated())
+                return;
+        }
         if (response.error && !response.hasResponse()) {
             responseBlock(false, std::nullopt, response.error);
             return;

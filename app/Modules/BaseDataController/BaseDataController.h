@@ -143,9 +143,11 @@ public:
         std::optional<Dict> const& parameters, RequestEncoding encoding, HTTPHeaders const& headers) const;
 
     /// POSTs the image as JPEG (quality 0.5) in a one-part form ("file", "image.jpeg") with the
-    /// common headers. The callback runs once on the main thread: success for a 2xx status with a
-    /// readable JSON body; the parsed body is passed whenever it is readable, so that callers can
-    /// show the server's message; an error when there is no readable body or the status is not 2xx.
+    /// common headers. A 401 waits for the token refresh, and the upload is sent once more with
+    /// the renewed token; a second 401 is its answer. The callback runs once on the main thread:
+    /// success for a 2xx status with a readable JSON body; the parsed body is passed whenever it
+    /// is readable, so that callers can show the server's message; an error when there is no
+    /// readable body or the status is not 2xx. A refused refresh signs out: then no callback.
     void uploadImageRequest(ui::Image const& image, std::string const& url, UploadResponseBlock responseBlock) const;
 
     /// GETs an image, without token refresh. The callback runs once: (false, none) offline (at

@@ -1,6 +1,7 @@
 // First-time new investors create their first folio: the entry screen, the five wizard pages
 // (each saved before the next), the review, the submission and a first purchase or SIP in the new
-// folio, left for the home tab, where "+" → Purchase offers the new folio and My Folios lists it.
+// folio, left for the home tab, where "+" → Purchase offers the new folio and My Folios lists it,
+// and the profile shows the new folio as it was submitted: its details, payout bank and nominee.
 // "new.investor" starts from nothing on the tall phone; "resume.investor" takes up a folio saved
 // after its first two pages on the small one. The server's request log witnesses the saves.
 import assert from "node:assert/strict";
@@ -100,7 +101,27 @@ function folioRequests(server) {
   });
 }
 
-async function createFolio(page, url, { userId, resumed, residency, size, shoot, first, lostSubmission }) {
+// Fills the add form with one nominee for the whole folio, then Done.
+async function addNominee(page, size, nominee) {
+  await type(page, "nomineeNameField", nominee.name, size);
+  await type(page, "proportionField", "100", size);
+  await view(page, "dobField").locator("input").click();
+  const wheel = page.locator('#phone [data-type="DatePicker"] input').first();
+  await wheel.waitFor({ state: "visible" });
+  await wheel.click();
+  await page.keyboard.type(nominee.dob, { delay: 20 });
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await pick(page, "relationWithApplicantField", nominee.relation);
+  await type(page, "addressLine1Field", nominee.address, size);
+  await pick(page, "countryField", "India");
+  await type(page, "stateField", "Maharashtra", size);
+  await type(page, "cityField", nominee.city, size);
+  await type(page, "postalCodeField", "411001", size);
+  await enabled(page, "doneButton");
+  await view(page, "doneButton").click();
+}
+
+async function createFolio(page, url, { userId, resumed, residency, nominee, size, shoot, first, lostSubmission }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -178,7 +199,15 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   await sheetBarBelowStatusBand(page, "navTitleLabel");
   await sheetBar(page, "navTitleLabel").locator('[data-name="cancelButton"]').click();
   await waitForView(page, "noButton");
-  await view(page, "noButton").click();
+  if (nominee) {
+    await view(page, "addFirstNomineeButton").click();
+    await waitForView(page, "nomineeNameField");
+    await page.waitForTimeout(400); // the presentation
+    await addNominee(page, size, nominee);
+    await assert.doesNotReject(shown(page, nominee.name).waitFor());
+  } else {
+    await view(page, "noButton").click();
+  }
   await shoot("nominee");
   await next(page, "Review");
 
@@ -254,7 +283,38 @@ async function createFolio(page, url, { userId, resumed, residency, size, shoot,
   if (first === "purchase") await leaveFirstPurchaseAtItsReview(page, size, shoot);
   else await leaveFirstSipAtItsFirstPage(page, size, shoot);
   await newFolioInUse(page, size, shoot, folioNumber);
+  if (nominee) await newFolioServedWhole(page, size, shoot, folioNumber, { userId, nominee });
   return folioNumber;
+}
+
+// The profile shows the new folio as it was submitted: the holding, the tax status, the
+// investor's contacts, FATCA and KYC from its pages, the bank as the default payout bank, and the
+// nominee.
+async function newFolioServedWhole(page, size, shoot, folioNumber, { userId, nominee }) {
+  const investor = investors[userId];
+  await view(page, "tabBarItem3").click();
+  await view(page, "folioDetailButton").click();
+  await page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: folioNumber }).first().click();
+  await waitForView(page, "holdingModeLabel");
+  const labels = { holdingModeLabel: "Single", taxStatusLabel: "Individual", emailLabel: investor.email, mobileLabel: investor.mobile,
+    fatcaLabel: "FATCA Compliant", kycStatusLabel: "Complete" };
+  for (const [label, text] of Object.entries(labels))
+    await assert.doesNotReject(view(page, label).getByText(text, { exact: true }).waitFor(), `${label} shows ${text}`);
+  await shoot("newFolioDetails");
+  await inSight(page, size, "holdingModeLabel", "taxStatusLabel", "emailLabel", "mobileLabel", "kycStatusLabel");
+
+  await view(page, "payoutBankButton").click();
+  await assert.doesNotReject(phone(page).getByText("1. Bayside Bank (Default)").waitFor());
+  assert.equal(await phone(page).getByText("No Data Found").count(), 0);
+  await shoot("newFolioPayoutBanks");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingModeLabel");
+  await view(page, "nomineeButton").click();
+  await assert.doesNotReject(phone(page).getByText(`1. ${nominee.name}`).waitFor());
+  assert.equal(await phone(page).getByText("No Nominee Found").count(), 0);
+  await shoot("newFolioNominees");
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingModeLabel");
 }
 
 // From the home tab the new folio is the investor's like any other: "+" → Purchase takes it as
@@ -327,7 +387,8 @@ test("a new investor creates a folio and starts a first SIP in it", async () => 
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   const size = { width: 375, height: 812 };
   const folioNumber = await createFolio(walk.browser.page, app.url,
-    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase" });
+    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase",
+      nominee: { name: "Meera Mehta", dob: "05 03 1990", relation: "Spouse", address: "4 Hill Road", city: "Pune" } });
   assert.equal(folioNumber, firstFolioNumber);
 
   const logged = await folioRequests(walk.stack.server);

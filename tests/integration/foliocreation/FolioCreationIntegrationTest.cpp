@@ -1,13 +1,22 @@
 // Folio creation over pinned HTTPS against the stand-in server: the unfinished folio saved,
 // updated, fetched and submitted, the demo investor's saved folio, the reference lists, and the
-// cheque-leaf upload.
+// cheque-leaf upload, from the bank page too once the access token has expired.
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
+#include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
+#include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Testing.h"
+#include "platform/ui/Window.h"
+#include "server/Control.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/UserStore.h"
@@ -24,7 +33,7 @@ namespace {
 class FolioCreationIntegrationTest : public test::StandInAppTest {
 protected:
     FolioCreationIntegrationTest()
-        : StandInAppTest({ .certificateName = "folio-creation-pinned" })
+        : StandInAppTest({ .certificateName = "folio-creation-pinned", .registerStoryboards = true })
     {
         auto tokens = stand->tokens().issue("demo.investor").toDict();
         ZORVUserDefault::authenticatedTokens(&tokens);
@@ -141,6 +150,41 @@ TEST_F(FolioCreationIntegrationTest, aChequeLeafIsUploadedForTheUnfinishedFolioA
     ASSERT_TRUE(runUntil([&] { return !replies.empty(); }));
     EXPECT_FALSE(replies[0].success);
     EXPECT_EQ(replies[0].message, "No saved folio found.");
+}
+
+// The five pages take longer than an access token lasts: the bank page's upload meets the expiry,
+// renews the token once and goes again, and the cheque leaf is saved.
+TEST_F(FolioCreationIntegrationTest, aChequeLeafPickedAfterTheTokenExpiredIsSaved)
+{
+    auto saved = await(folios.saveFolio(folioRequestDict(CreateFolioModel {}, {})));
+    ASSERT_TRUE(saved.payload && saved.payload->folioId);
+    auto page = instantiate<BankDetailsViewController>(AppStoryboard::folio);
+    ASSERT_TRUE(page);
+    page->taxStatusCode = "01";
+    page->updateModel(std::nullopt, saved.payload->folioId);
+    auto window = std::make_shared<ui::Window>(ui::Window::mainScreenBounds());
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    ui::testing::Driver driver(*window);
+    ASSERT_TRUE(runUntil([&] { driver.settle(); return driver.alert() != nullptr; }));
+    driver.tapAlertAction("OK");
+
+    stand->control().expireAccessTokens();
+    auto grants = stand->tokens().refreshGrantCount();
+    driver.scroll(dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview()), { 0, 600 });
+    ASSERT_TRUE(driver.tap(page->chequeLeafImageView));
+    ASSERT_TRUE(driver.tapAlertAction("Gallery"));
+    ASSERT_TRUE(driver.pickImage(ui::Image::filled({ 40, 20 }, ui::Color::white())));
+    ASSERT_TRUE(runUntil([&] { driver.settle(); return !page->imageUploadStatusLabel->isHidden(); }));
+
+    EXPECT_EQ(page->imageUploadStatusLabel->text(), "Saved");
+    EXPECT_TRUE(page->retryButton->isHidden());
+    EXPECT_EQ(stand->tokens().refreshGrantCount(), grants + 1);
+    auto log = stand->control().requests();
+    auto uploads = std::count_if(log.begin(), log.end(), [](auto const& entry) { return entry.path.ends_with("/chequeLeaf/upload"); });
+    EXPECT_EQ(uploads, 2) << "with the expired token, then the renewed one";
+    ASSERT_TRUE(page->bankDetailsVM && page->bankDetailsVM->bankDetailsModel);
+    EXPECT_TRUE(page->bankDetailsVM->bankDetailsModel->chequeLeaf.value_or("").starts_with(stand->baseUrl()));
 }
 
 }

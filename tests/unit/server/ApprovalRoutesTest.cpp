@@ -351,14 +351,18 @@ TEST_F(ApprovalRoutesTest, aFolioSubmittedAgainGetsTheFolioTheFirstSubmissionMad
     EXPECT_EQ(server.users().find("new.investor")->folioMap.size(), 1u) << "one folio";
     EXPECT_EQ(post("/folio/createNewFolio", draft, bearer("resume.investor"))["status"], false) << "another investor's draft";
 
-    // Saved again, by its id or under its key: refused, and no draft is left to submit as another folio.
-    auto byKey = Dict { { "holdmode", "SINGLE" }, { "idempotencyKey", "F-SUBMIT" } };
+    // Saved again, by its id or under its key: nothing is saved, no draft is left to submit as
+    // another folio, and the answer names the folio it became, so that the app goes on to it.
+    auto byKey = Dict { { "holdmode", "JOINT" }, { "idempotencyKey", "F-SUBMIT" } };
     for (auto const& save : { draft, byKey }) {
         auto answer = post("/folio/saveFolio", save, newInvestor);
-        EXPECT_EQ(answer["status"], false) << answer.dump();
+        EXPECT_EQ(answer["status"], true) << answer.dump();
         EXPECT_EQ(answer["message"], "This folio has already been created.");
+        EXPECT_EQ(dict::object(answer, "data"), (Dict { { "id", id }, { "folioNumber", folio } }));
     }
     EXPECT_TRUE(server.folioDrafts().drafts("new.investor").empty());
+    EXPECT_EQ(server.users().find("new.investor")->folioMap.size(), 1u);
+    EXPECT_EQ(dict::string(server.folioDrafts().created(folio)->folio, "holdmode"), "SINGLE") << "kept as submitted";
 }
 
 // Submissions of one draft at once: the store's lookup, the folio made and the note are one
@@ -372,7 +376,7 @@ TEST_F(ApprovalRoutesTest, submissionsOfOneDraftAtOnceMakeOneFolio)
     std::vector<std::vector<std::string>> folios(rounds, std::vector<std::string>(submitters));
     std::vector<std::string> drafts;
     for (int round = 0; round < rounds; ++round)
-        drafts.push_back(*server.folioDrafts().keep("new.investor", Dict { { "holdmode", "SINGLE" } }));
+        drafts.push_back(server.folioDrafts().keep("new.investor", Dict { { "holdmode", "SINGLE" } }).id);
     atOnce(rounds, submitters, [&](int round, int submitter) {
         auto folio = server.folioDrafts().submit("new.investor", drafts[round], [&] {
             std::this_thread::yield();

@@ -104,4 +104,74 @@ TEST_F(FolioCreationRoutesTest, theInvestorsDraftsAreTheirOwnAndASaveLeadsThemUn
     EXPECT_EQ(RouteTest::get("/folio/getSavedFolio/" + id)["status"], false);
 }
 
+// A folio made in the app is served as its submission carried it (over the draft as last saved),
+// to the profile's folio details and to the flows' bank list alike.
+TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
+{
+    Dict const applicant { { "minor", false }, { "taxStatusCode", "01" }, { "occupation", "2" }, { "grossAnnualIncome", 3 },
+        { "politicalStatus", "NONE" }, { "birthCountry", "IN" }, { "birthCity", "Pune" }, { "fatcaAddressType", "RESIDENTIAL" } };
+    Dict const bank { { "accountNumber", "123456789012" }, { "accountType", "SB" }, { "bankBranch", "Camp Road" }, { "bankCity", "Pune" },
+        { "bankName", "Bayside Bank" }, { "ifsccode", "BAYS0001234" }, { "micrnumber", "411002011" }, { "payoutMechanism", "NEFT" },
+        { "chequeLeaf", "leaf-1.jpeg" } };
+    Dict const nominee { { "nomineeName", "Meera Mehta" }, { "nomineeRelation", "Spouse" }, { "percentage", 100 }, { "minor", false },
+        { "dob", "01-Jan-1990" }, { "nomineeAddress", { { "addressLine1", "4 Hill Road" }, { "city", "Pune" }, { "pinCode", "411001" } } } };
+    struct Case {
+        char const* why;
+        Dict saved;
+        Dict submitted;
+        char const* taxStatus;
+        char const* fatcaStatus;
+        char const* kycFlag;
+        size_t banks;
+        size_t nominees;
+    };
+    Case const cases[] = {
+        { "the five pages filled, the bank on the submission only", { { "holdmode", "SINGLE" }, { "soleApplicantDetail", applicant },
+                                                                        { "nominees", Dict::array({ nominee }) } },
+            { { "bankDetails", bank }, { "newFolioComplete", true } }, "Individual", "FATCA Compliant", "Y", 1, 1 },
+        { "nothing filled", { { "holdmode", "SINGLE" } }, Dict::object(), "", "FATCA Pending", "N", 0, 0 },
+    };
+    auto const user = server.users().find("new.investor");
+    ASSERT_TRUE(user);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto id = dict::string(dict::object(post("new.investor", "/folio/saveFolio", c.saved), "data"), "id").value_or("");
+        auto submission = c.submitted;
+        submission["id"] = id;
+        auto folio = dict::string(dict::object(post("new.investor", "/folio/createNewFolio", submission), "data"), "folioNumber").value_or("");
+        ASSERT_FALSE(folio.empty());
+
+        auto reply = post("new.investor", "/profile/folio/details", { { "folioNumber", folio } });
+        ASSERT_EQ(reply["status"], true) << reply.dump();
+        auto details = dict::object(reply, "data");
+        EXPECT_EQ(details["folioHoldingMode"], "Single");
+        EXPECT_EQ(details["folioTaxStatus"], c.taxStatus);
+        EXPECT_EQ(details["contactDetails"], (Dict { { "emailId", user->email }, { "mobileNumber", user->mobile } }));
+        EXPECT_EQ(dict::array(details, "bankDetails").size(), c.banks);
+        EXPECT_EQ(dict::array(details, "nominees").size(), c.nominees);
+        EXPECT_EQ(dict::string(dict::object(post("new.investor", "/profile/get/fatca/status", { { "folioNo", folio } }), "data"), "fatcaStatus"),
+            c.fatcaStatus);
+        EXPECT_EQ(dict::string(dict::object(post("new.investor", "/profile/get/supplementaryKYC/status", { { "folioNo", folio } }), "data"),
+                      "supplementaryKycFlag"),
+            c.kycFlag);
+        auto banks = dict::array(dict::object(post("new.investor", "/folio/scheme/bankList", { { "folioNumber", folio } }), "data"), "bankList");
+        ASSERT_EQ(banks.size(), c.banks) << "the flows pay the folio's own bank";
+        if (c.banks == 0)
+            continue;
+        EXPECT_EQ(dict::array(details, "bankDetails")[0],
+            (Dict { { "accountNumber", "123456789012" }, { "accountType", "Savings" }, { "bankName", "Bayside Bank" }, { "branchCity", "Pune" },
+                { "branchName", "Camp Road" }, { "defaultBank", true }, { "ifscCode", "BAYS0001234" }, { "micrNumber", "411002011" },
+                { "payoutMethod", "NEFT" } }));
+        EXPECT_EQ(dict::array(details, "nominees")[0], (Dict { { "firstName", "Meera Mehta" }, { "relation", "Spouse" }, { "percentage", 100 },
+                                                            { "address1", "4 Hill Road, Pune" }, { "dob", "01-Jan-1990" }, { "isMinor", false } }));
+        EXPECT_EQ(dict::object(post("new.investor", "/profile/get/fatca/complete/details", { { "folioNo", folio } }), "data"),
+            (Dict { { "politicalStatus", "NONE" }, { "annualIncomeSlab", "3" }, { "netWorth", "" }, { "netWorthDate", "" }, { "occupation", "2" } }));
+        EXPECT_EQ(banks[0]["bankName"], "Bayside Bank");
+        EXPECT_EQ(banks[0]["bankAcNo"], "XXXXXXXX9012");
+        EXPECT_EQ(banks[0]["bankAcType"], "SAVINGS");
+        EXPECT_EQ(banks[0]["primaryFlag"], true);
+        EXPECT_EQ(banks[0]["payoutDescription"], "NEFT");
+    }
+}
+
 }

@@ -6,6 +6,7 @@
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
+#include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
 #include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
 #include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
@@ -74,6 +75,9 @@ void FolioCreationPageViewController::viewDidLoad()
                         .saveTaps = saveTaps_.asObservable() },
         API);
     bindWizard(*viewModel);
+    viewModel->existingFolio()
+        .subscribe([this](std::string const& folio) { showFirstInvestment(*this, folio); })
+        .disposed(disposeBag);
     viewModel->currentIndex.asObservable()
         .subscribe([this](int index) {
             stepsLabel->setAttributedText(viewModel->getAttributtedString(index));

@@ -50,4 +50,14 @@ void MakeFirstInvestmentViewController::homeButtonTapped()
     leaveFlowForHomeTab(*this);
 }
 
+void showFirstInvestment(ui::ViewController& from, std::optional<std::string> folio)
+{
+    auto next = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
+    if (!next)
+        return;
+    next->folio = std::move(folio);
+    if (auto* navigation = from.navigationController())
+        navigation->pushViewController(next, true);
+}
+
 }

@@ -20,7 +20,7 @@ public:
     ~MakeFirstInvestmentViewController() override;
 
     ui::Outlet<DarkContentLabel> folioNumberLabel { this, "folioNumberLabel" };
-    /// Set by the review before the push.
+    /// Set before the push.
     std::optional<std::string> folio;
 
     void viewDidLoad() override;
@@ -28,5 +28,9 @@ public:
     void purchaseButtonTapped();
     void homeButtonTapped();
 };
+
+/// Pushes the first-investment screen for `folio` over `from` on its navigation stack: the end
+/// of folio creation, whether a submission made the folio or a save found it made already.
+void showFirstInvestment(ui::ViewController& from, std::optional<std::string> folio);
 
 }

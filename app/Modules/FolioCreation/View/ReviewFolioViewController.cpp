@@ -92,7 +92,16 @@ void ReviewFolioViewController::dataBinding()
         return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
     };
     viewModel->bind({ taps(submitButton), taps(saveButton) }, API);
-    viewModel->saveObserverable->subscribe([this](StatusReply const& reply) { showToastMessage(reply.message); }).disposed(disposeBag);
+    viewModel->saveObserverable
+        ->subscribe([this](StatusReply const& reply) {
+            // The folio exists already (a submission whose answer was lost made it): on to it.
+            if (reply.success && viewModel->requestModel.folioNumber) {
+                openFirstInvestment();
+                return;
+            }
+            showToastMessage(reply.message);
+        })
+        .disposed(disposeBag);
     viewModel->submitObserverable
         ->subscribe([this](StatusReply const& reply) {
             if (!reply.success) {
@@ -108,12 +117,7 @@ void ReviewFolioViewController::dataBinding()
 
 void ReviewFolioViewController::openFirstInvestment()
 {
-    auto next = instantiate<MakeFirstInvestmentViewController>(AppStoryboard::folio);
-    if (!next)
-        return;
-    next->folio = viewModel->requestModel.folioNumber;
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(next, true);
+    showFirstInvestment(*this, viewModel->requestModel.folioNumber);
 }
 
 void ReviewFolioViewController::showSubmissionFailure(std::string const& message)

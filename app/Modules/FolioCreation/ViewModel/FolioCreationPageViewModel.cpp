@@ -92,6 +92,12 @@ Dict FolioCreationPageViewModel::requestDict() const
 rx::Observable<SaveTransactionReply> FolioCreationPageViewModel::saveFolio(UpdateFolioAPI& API) const
 {
     return API.saveFolio(requestDict())
+        .filter([existing = existingFolio_](SaveFolioReply const& reply) {
+            auto folio = existingFolioNumber(reply);
+            if (folio)
+                existing.onNext(*folio);
+            return !folio;
+        })
         .map([](SaveFolioReply const& reply) {
             SaveTransactionReply saved { reply.success, reply.message, std::nullopt };
             if (reply.payload)
@@ -101,6 +107,13 @@ rx::Observable<SaveTransactionReply> FolioCreationPageViewModel::saveFolio(Updat
         .catchError([](std::exception_ptr error) {
             return rx::just(SaveTransactionReply { false, rx::localizedDescription(error), std::nullopt });
         });
+}
+
+std::optional<std::string> FolioCreationPageViewModel::existingFolioNumber(Reply<SaveFolioResponseModel> const& reply)
+{
+    if (!reply.success || !reply.payload || !reply.payload->folioNumber || reply.payload->folioNumber->empty())
+        return std::nullopt;
+    return reply.payload->folioNumber;
 }
 
 void FolioCreationPageViewModel::takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply)

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subjects.h"
 #include "platform/ui/AttributedString.h"
 
 #include <memory>
@@ -55,6 +56,16 @@ public:
     /// Keeps the id a save or submission reply carries; a reply without one (or an empty one)
     /// leaves the folio's id, so that the next save updates the same folio.
     static void takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply);
+    /// The folio number a successful save reply carries: the draft is a folio already (a
+    /// submission whose answer was lost made it). None for any other reply.
+    static std::optional<std::string> existingFolioNumber(Reply<SaveFolioResponseModel> const& reply);
+
+    /// The folio a save found made already. Such a save neither moves on nor is told as a
+    /// failure: the wizard goes on to the folio, as a submission does.
+    rx::Observable<std::string> existingFolio() const { return existingFolio_.asObservable(); }
+
+private:
+    rx::PublishSubject<std::string> existingFolio_;
 };
 
 }

@@ -72,6 +72,8 @@ void ReviewFolioViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioA
                            })
                            .map([this](SaveFolioReply const& reply) {
                                FolioCreationPageViewModel::takeFolioId(requestModel, reply.payload);
+                               if (auto folio = FolioCreationPageViewModel::existingFolioNumber(reply))
+                                   requestModel.folioNumber = folio;
                                return StatusReply { reply.success, reply.message, std::nullopt };
                            })
                            .share();

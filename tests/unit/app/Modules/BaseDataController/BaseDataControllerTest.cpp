@@ -334,7 +334,6 @@ TEST_F(BaseDataControllerTest, uploadSendsOneJpegPartAndPassesAnyReadableBody)
     Case const cases[] = {
         { "accepted", reply(200, R"({"status":true,"message":"Uploaded"})"), true, true, false },
         { "refused, with the server's message", reply(400, R"({"status":false,"message":"Too large"})"), false, true, true },
-        { "401 is no refresh", reply(401, R"({"error":"unauthorized"})"), false, true, true },
         { "body is no JSON", reply(200, "ok"), false, false, true },
         { "transport error", net::FakeReply::failure(net::Error::Kind::TimedOut), false, false, true },
     };

@@ -9,6 +9,8 @@
 #include "platform/services/SideMenuController.h"
 #include "platform/store/UserDefaults.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -403,6 +405,51 @@ TEST_F(OAuthHandlerTest, aRefreshWhoseReplyWasLostIsRepeatedWhileTheRequestsWait
         driver.advance(3); // the toast goes
         if (c.outcome == Outcome::signedOut)
             shell.delegate->window->setRootViewController(screen);
+    }
+}
+
+// An upload met by an expired token renews it once and goes once more; a server that refuses the
+// renewed token too answers the upload, which starts no second refresh.
+TEST_F(OAuthHandlerTest, anUploadAnswered401IsRefreshedOnceAndSentOnceMore)
+{
+    struct Case {
+        char const* why;
+        bool acceptsNewToken;
+        bool uploaded;
+    };
+    Case const cases[] = {
+        { "the renewed token is accepted", true, true },
+        { "the renewed token is refused too", false, false },
+    };
+    auto image = ui::Image::filled({ 4, 4 }, ui::Color::gray());
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        shell.signIn("OLD", "R1");
+        serve(net::FakeReply::json(R"({"access_token":"NEW","refresh_token":"R2","token_type":"bearer"})"));
+        if (!c.acceptsNewToken) {
+            auto tokens = shell.handler;
+            shell.handler = [tokens](net::FakeTransport::Recorded const& request) {
+                return isTokenRequest(request) ? tokens(request) : net::FakeReply::json(R"({"error":"invalid_token"})", 401);
+            };
+        }
+        auto sentBefore = shell.requests().size();
+        std::vector<bool> calls;
+        pipeline.uploadImageRequest(*image, dataUrl(EndPointUrl::updateProfileImage),
+            [&](bool success, std::optional<Dict> const&, std::optional<net::Error> const&) { calls.push_back(success); });
+        awaitRefresh(1);
+        shell.clock.advance(1);
+        ASSERT_TRUE(shell.runUntil([&] { return !calls.empty(); }));
+        shell.clock.advance(5);
+        shell.clock.runUntilIdle();
+
+        EXPECT_EQ(calls, std::vector<bool> { c.uploaded }) << "one answer";
+        auto sent = shell.requests();
+        std::vector<std::string> since;
+        for (auto index = sentBefore; index < sent.size(); ++index)
+            since.push_back(isTokenRequest(sent[index]) ? "refresh" : sent[index].headers.value("Authorization").value_or(""));
+        EXPECT_EQ(since, (std::vector<std::string> { "bearer OLD", "refresh", "bearer NEW" }));
+        EXPECT_TRUE(sent.back().body.find("filename=\"image.jpeg\"") != std::string::npos) << "the same form again";
+        EXPECT_EQ(ZORVUserDefault::getAppState(), "sessionActive");
     }
 }
 

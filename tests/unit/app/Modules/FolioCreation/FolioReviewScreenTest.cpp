@@ -188,6 +188,22 @@ TEST_F(FolioReviewScreenTest, saveSendsTheCompleteFolioWithoutOverlayAndKeepsIts
     EXPECT_EQ(navigation->topViewController(), review.get());
 }
 
+// A save answered with a folio number: the draft is a folio already, so the review goes on to it.
+TEST_F(FolioReviewScreenTest, aSaveOfADraftThatIsAFolioAlreadyOpensThatFolio)
+{
+    showAtRoot(false);
+    ASSERT_TRUE(app.driver.tap("saveButton"));
+    settle();
+    api->saveReplies.onNext({ true, "This folio has already been created.",
+        SaveFolioResponseModel::fromDict(Dict { { "id", "77" }, { "folioNumber", "91100001" } }) });
+    settle();
+    app.driver.settle();
+    auto* first = dynamic_cast<MakeFirstInvestmentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
+    EXPECT_TRUE(api->submitted.empty());
+}
+
 TEST_F(FolioReviewScreenTest, aSaveHoldsSaveAndSubmitUntilItsReplyHasBeenHandled)
 {
     showAtRoot(false);

@@ -206,6 +206,40 @@ TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheR
     EXPECT_EQ(review->viewModel->requestModel.saveStep, 6);
 }
 
+// After a submission whose answer was lost, the draft is a folio already: a save of it, by Next
+// or by Save, is answered with that folio, and the wizard goes on to it rather than holding the
+// investor on its pages.
+TEST_F(FolioWizardScreenTest, aSaveOfADraftThatIsAFolioAlreadyGoesOnToThatFolio)
+{
+    using Tap = void (FolioCreationPageViewController::*)();
+    struct Case {
+        char const* why;
+        Tap tap;
+    };
+    Case const cases[] = {
+        { "Next on the bank page", &FolioCreationPageViewController::nextAction },
+        { "Save", &FolioCreationPageViewController::saveAction },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& screen = open(InvestorProfileModel {});
+        screen.viewModel->createFolioModel.folioId = "77";
+        screen.viewModel->currentIndex.setValue(4);
+        api->saved.clear();
+        api->saveReplies = { { true, "This folio has already been created.",
+            SaveFolioResponseModel::fromDict(Dict { { "id", "77" }, { "folioNumber", "91100001" } }) } };
+        (screen.*c.tap)();
+        clock.runUntilIdle();
+        shown->driver.settle();
+
+        ASSERT_EQ(api->saved.size(), 1u);
+        auto* first = dynamic_cast<MakeFirstInvestmentViewController*>(screen.navigationController()->topViewController());
+        ASSERT_TRUE(first) << "not the review, and not the bank page again";
+        EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
+        EXPECT_FALSE(toastShown("This folio has already been created."));
+    }
+}
+
 TEST_F(FolioWizardScreenTest, theEntryStaysOnAFailedFetchAndOpensTheWizardInFirstLoginMode)
 {
     auto entry = instantiate<FolioCreationViewController>(AppStoryboard::folio);

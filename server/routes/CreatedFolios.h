@@ -1,0 +1,37 @@
+// CreatedFolios.h - a folio the investor made in the app, as the other routes serve a folio: its
+// details, KYC and FATCA status, nominees and payout bank, all read from what its submission
+// carried (the folio draft store's record of it).
+#pragma once
+
+#include "platform/json/DictFwd.h"
+
+#include <optional>
+#include <string>
+
+namespace server {
+
+class StandInServer;
+
+/// The folio as the profile's folio servicing keeps a folio: "details" (holding mode, tax status,
+/// the investor's e-mail and mobile, its payout banks, the nominees, nothing held, no mandate or
+/// joint holder), "fatcaStatus", "supplementaryKycFlag" and "savedKyc" as the submission carried
+/// them. None for a folio this investor did not create here.
+std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
+
+/// The payout banks of a folio made here, as a JSON array of bank records: the bank the
+/// submission carried, the default, with "bankName", "bankCode", "accountNumber", "accountType"
+/// ("Savings"), "branchName", "branchCity", "ifscCode", "micrNumber", "payoutId", "payoutMethod"
+/// ("NEFT"), "defaultBank" and "bankEligible". Empty for any other folio.
+Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumber);
+
+/// A bank record of `createdFolioBanks` as the flows list a folio's banks ("bankAcNo" masked but
+/// for its last four digits, "payoutDescription", "primaryFlag"...).
+Dict payoutBankOf(Dict const& bank);
+
+/// The description of a tax status code of the folio fixture's lists; empty when unknown.
+std::string folioTaxStatusDescription(StandInServer const& server, std::string const& code);
+
+/// A draft's "holdmode" as a person reads it: "Single", "Joint"; "Single" without one.
+std::string holdingModeText(Dict const& folio);
+
+}
