@@ -2,7 +2,7 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
-#include "app/Helper/Extension/FormRows.h"
+#include "app/CustomViews/FormRows.h"
 #include "platform/ui/TextMetric.h"
 
 #include <algorithm>
@@ -83,12 +83,14 @@ CustomTextField::CustomTextField(ui::Rect frame)
     : ui::TextField(frame)
     , warningLabel(std::make_shared<FieldWarningLabel>())
 {
+    FormRows::followShownAndHiddenRows();
 }
 
 CustomTextField::CustomTextField(ui::Coder const& coder)
     : ui::TextField(coder)
     , warningLabel(std::make_shared<FieldWarningLabel>())
 {
+    FormRows::followShownAndHiddenRows();
 }
 
 CustomTextField::~CustomTextField() = default;

@@ -1,5 +1,6 @@
 #include "app/Helper/ToastMessage.h"
 
+#include "app/Helper/Extension/BlankText.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "platform/services/Toast.h"
 #include "platform/store/LocalizationTable.h"
@@ -8,15 +9,6 @@
 #include <string_view>
 
 namespace plenwick {
-
-namespace {
-
-bool isBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
-}
-
-}
 
 ToastMessage::~ToastMessage() = default;
 

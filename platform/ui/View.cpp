@@ -4,6 +4,7 @@
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/VisibilityObserver.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -19,6 +20,8 @@ struct Registry {
     std::vector<View*> needingDisplay;
     std::vector<View*> firstResponders; // at most one per tree
     std::function<void(View&, bool)> firstResponderObserver;
+    std::vector<View*> shownOrHiddenInside; // superviews, for the visibility observer
+    std::function<void(View&)> visibilityObserver;
     bool hookInstalled = false;
     unsigned long long displayRevision = 0;
 };
@@ -119,6 +122,7 @@ View::~View()
     removeView(list.needingLayout, this);
     removeView(list.needingDisplay, this);
     removeView(list.firstResponders, this);
+    removeView(list.shownOrHiddenInside, this);
     for (auto& subview : subviews_)
         subview->superview_ = nullptr;
 }
@@ -173,9 +177,13 @@ void View::setHidden(bool hidden)
         return;
     isHidden_ = hidden;
     noteDisplayChange();
+    if (!superview_)
+        return;
     // Stack views lay out again when an arranged view shows or hides.
-    if (superview_)
-        superview_->setNeedsLayout();
+    superview_->setNeedsLayout();
+    auto& inside = viewRegistry().shownOrHiddenInside;
+    if (viewRegistry().visibilityObserver && std::find(inside.begin(), inside.end(), superview_) == inside.end())
+        inside.push_back(superview_);
 }
 
 void View::setAlpha(double alpha)
@@ -392,6 +400,13 @@ void View::runLayoutPass()
         view->layoutSubviews();
     }
     done.clear();
+    // A view destroyed meanwhile has left the list; one shown or hidden by the observer waits.
+    while (View* view = takeShallowest(list.shownOrHiddenInside, [&](View* each) { return !done.contains(each); })) {
+        done.insert(view);
+        if (auto observer = list.visibilityObserver)
+            observer(*view);
+    }
+    done.clear();
     while (View* view = takeShallowest(list.needingDisplay, [&](View* each) { return !done.contains(each); })) {
         done.insert(view);
         view->needsDisplay_ = false;
@@ -577,6 +592,14 @@ void tellFirstResponderObserver(std::weak_ptr<View> const& weak, bool isFirst)
 void setFirstResponderObserver(std::function<void(View&, bool)> observer)
 {
     viewRegistry().firstResponderObserver = std::move(observer);
+}
+
+void setVisibilityObserver(std::function<void(View&)> observer)
+{
+    auto& list = viewRegistry();
+    list.visibilityObserver = std::move(observer);
+    if (!list.visibilityObserver)
+        list.shownOrHiddenInside.clear();
 }
 
 bool View::becomeFirstResponder()

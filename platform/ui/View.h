@@ -190,6 +190,9 @@ public:
     bool isWindow() const { return asWindow() != nullptr; }
     /// The topmost ancestor (the view itself when it has no superview).
     View* rootView();
+    /// Whether a controller holds this view as its root view (the one its loadView made or
+    /// that it was given): where one screen's views end.
+    bool isRootOfController() const { return isRootOfController_; }
 
     // Layout and drawing
     /// Asks for layoutSubviews() in the next pass.
@@ -301,6 +304,7 @@ protected:
     void setBoundsOrigin(Point origin);
 
 private:
+    friend class ViewController; // marks its root view
     void detachFromSuperview();
     void resignFirstResponderInside(bool force);
     size_t depth() const;
@@ -308,6 +312,7 @@ private:
     Rect frame_;
     Point boundsOrigin_;
     bool isHidden_ = false;
+    bool isRootOfController_ = false;
     double alpha_ = 1;
     bool isUserInteractionEnabled_ = true;
     std::optional<Color> backgroundColor_;

@@ -70,12 +70,19 @@ void ViewController::loadViewIfNeeded()
     isLoadingView_ = true;
     loadView();
     if (!view_)
-        view_ = std::make_shared<View>(Window::mainScreenBounds());
+        setView(std::make_shared<View>(Window::mainScreenBounds()));
     isLoadingView_ = false;
     viewDidLoad();
 }
 
-void ViewController::setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+void ViewController::setView(std::shared_ptr<View> view)
+{
+    if (view_)
+        view_->isRootOfController_ = false;
+    view_ = std::move(view);
+    if (view_)
+        view_->isRootOfController_ = true;
+}
 
 void ViewController::loadView()
 {

@@ -305,6 +305,14 @@ TEST_F(Lifecycle, viewLoadsLazilyOnceWithTheScreenFrame)
     EXPECT_EQ(a->view()->frame(), ui::Window::mainScreenBounds());
     a->view();
     EXPECT_EQ(take(), (Events { "A.didLoad" }));
+    EXPECT_TRUE(a->view()->isRootOfController()) << "where the screen's views end";
+
+    auto given = std::make_shared<ui::View>();
+    auto* made = a->view();
+    auto keptMade = made->shared_from_this();
+    a->setView(given);
+    EXPECT_TRUE(given->isRootOfController());
+    EXPECT_FALSE(made->isRootOfController());
 }
 
 }

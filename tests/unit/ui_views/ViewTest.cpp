@@ -7,6 +7,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMetric.h"
+#include "platform/ui/VisibilityObserver.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,45 @@ TEST(View, stackViewSkipsHiddenViewsAndSharesSpace)
     clock.runUntilIdle();
     EXPECT_EQ(first->frame(), (Rect { 0, 0, 100, 145 }));
     EXPECT_EQ(third->frame(), (Rect { 0, 155, 100, 145 }));
+}
+
+// What a form's rows follow: each superview once a pass, after the pass laid the views out.
+TEST(View, theVisibilityObserverHearsOfEachSuperviewOnceAPassAfterItsLayout)
+{
+    test::ManualClockScope clock;
+    std::vector<std::string> log;
+    auto parent = std::make_shared<RecordingView>("parent", log);
+    auto child = std::make_shared<RecordingView>("child", log);
+    parent->name = "parent";
+    child->name = "child";
+    auto leaf = named("leaf");
+    auto other = named("other");
+    auto gone = named("gone");
+    parent->addSubview(child);
+    parent->addSubview(named("sibling"));
+    child->addSubview(leaf);
+    child->addSubview(other);
+    auto doomed = named("doomed");
+    doomed->addSubview(gone);
+    ui::setVisibilityObserver([&](View& superview) { log.push_back("shown or hidden in " + superview.name); });
+    clock.runUntilIdle();
+    log.clear();
+
+    leaf->setHidden(true);
+    other->setHidden(true);
+    leaf->setHidden(false);
+    child->setHidden(true);
+    parent->subviews()[1]->setHidden(false); // no change
+    gone->setHidden(true);
+    doomed.reset();
+    clock.runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string> { "layout parent", "layout child", "shown or hidden in parent", "shown or hidden in child" }));
+
+    ui::setVisibilityObserver({});
+    log.clear();
+    leaf->setHidden(true);
+    clock.runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string> { "layout child" }));
 }
 
 TEST(View, constraintChangesScheduleLayoutOfTheirViews)

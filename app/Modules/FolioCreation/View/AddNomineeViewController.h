@@ -1,7 +1,7 @@
 // AddNomineeViewController.h - the modal form of one nominee, with a guardian for a minor.
 #pragma once
 
-#include "app/Helper/Extension/CollapsingRows.h"
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/ViewModel/AddNomineeViewModel.h"

@@ -2,7 +2,7 @@
 // cheque leaf, uploaded at once.
 #pragma once
 
-#include "app/Helper/Extension/CollapsingRows.h"
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/FolioCreation/ViewModel/BankDetailsViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"

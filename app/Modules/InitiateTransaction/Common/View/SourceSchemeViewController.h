@@ -2,8 +2,8 @@
 // scheme money or units are taken from.
 #pragma once
 
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/CustomViews/CustomPickerViewDelegate.h"
-#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"

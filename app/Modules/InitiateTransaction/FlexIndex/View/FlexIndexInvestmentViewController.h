@@ -1,7 +1,7 @@
 // FlexIndexInvestmentViewController.h - the flex-index wizard's investment page.
 #pragma once
 
-#include "app/Helper/Extension/CollapsingRows.h"
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"

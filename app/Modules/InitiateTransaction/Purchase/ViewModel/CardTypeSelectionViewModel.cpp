@@ -1,22 +1,15 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/CardTypeSelectionViewModel.h"
 
+#include "app/Helper/Extension/BlankText.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/InitiateTransaction/Purchase/DataController/MakePurchaseTransactionAPI.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/Rx.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace plenwick {
 
 namespace {
-
-bool isBlank(std::string const& text)
-{
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 template<class Row, class Model>
 Reply<std::vector<Row>> rows(Reply<std::vector<Model>> const& reply)

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpViewDelegate.h"
@@ -66,8 +67,17 @@ void SIPTopUpView::layoutSubviews()
         row->setFrame(frame);
         y = frame.maxY() + rowGap;
     }
+    // The warnings take their room under the rows just placed (their labels first take the
+    // height of their new texts), and the form is as tall as its rows and warnings.
+    layoutIfNeeded();
+    FormRows::update(*this);
     if (rowsHeightChanged)
-        rowsHeightChanged(y);
+        rowsHeightChanged(formHeight());
+}
+
+double SIPTopUpView::formHeight() const
+{
+    return std::max(rowsHeight(), FormRows::footOfRows(*this) + rowGap);
 }
 
 double SIPTopUpView::rowsHeight() const
@@ -139,6 +149,8 @@ void SIPTopUpView::showChecks(SIPTopUpCheckResults const& results)
     }
     sipAmountSpellLabel->setText(results.amountWords);
     sipCapAmountSpellLabel->setText(results.capAmountWords);
+    // The rows make room for the messages, and the form grows or shrinks with them.
+    setNeedsLayout();
 }
 
 void SIPTopUpView::enableAllFields(bool enable)
@@ -166,7 +178,7 @@ double SIPTopUpView::heightAccordingToPercentageView(bool isQuaterly) const
 {
     if (isQuaterly)
         return 0;
-    return rowsHeight();
+    return formHeight();
 }
 
 void SIPTopUpView::sipAmountEditingChanged()

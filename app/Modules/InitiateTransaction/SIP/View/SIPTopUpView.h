@@ -38,8 +38,8 @@ public:
     ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
 
     std::weak_ptr<SIPTopUpViewDelegate> delegate;
-    /// Told the height the shown rows take after each layout pass, for a host that sizes the
-    /// form's place to it.
+    /// Told the height the shown rows take with the warnings under them after each layout pass,
+    /// for a host that sizes the form's place to it.
     std::function<void(double)> rowsHeightChanged;
     std::shared_ptr<SIPTopUpViewModel> viewModel;
 
@@ -57,7 +57,8 @@ public:
     void yearlyEnabled();
     /// The height the shown rows take, one under the other (the percentage row only when shown).
     double rowsHeight() const;
-    /// 0 for a short quarterly SIP (no top-up), else `rowsHeight()`.
+    /// 0 for a short quarterly SIP (no top-up), else the height the shown rows take with the
+    /// warnings under them (at least `rowsHeight()`).
     double heightAccordingToPercentageView(bool isQuaterly) const;
     void sipAmountEditingChanged();
     void sipCapAmountEditingChanged();
@@ -66,6 +67,9 @@ public:
     void halfYearlyButtonClicked();
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;
+
+private:
+    double formHeight() const;
 };
 
 }

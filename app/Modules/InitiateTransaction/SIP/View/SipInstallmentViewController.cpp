@@ -1,14 +1,14 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
-#include "app/Helper/Extension/CollapsingRows.h"
 #include "app/Helper/Extension/DateFormatter.h"
-#include "app/Helper/Extension/FormRows.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
@@ -535,21 +535,38 @@ void SipInstallmentViewController::showSIPTopUp()
             if (auto self = weak.lock())
                 self->viewModel->transferOptionModel.sipTopUpModel = self->sipTopUpView->viewModel->sipTopUpDetail();
         };
+        // The area grows and shrinks with the form's warnings: it clips what lies past its foot.
+        sipTopUpView->rowsHeightChanged = [weak = weakSelfAs<SipInstallmentViewController>()](double) {
+            if (auto self = weak.lock())
+                self->fitTopUp();
+        };
     }
     sipTopUpView->viewModel->setTransferOptionModel(viewModel->transferOptionModel);
     sipTopUpView->yearlyEnabled();
     sipTopUpContainerView->setHidden(false);
-    double height = 0;
-    if (frequencyCode() == "BZ") {
+    if (frequencyCode() == "BZ")
         sipTopUpButtonConatinerView->setHidden(true);
-    } else {
-        bool isQuaterly = frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid;
-        height = sipTopUpView->heightAccordingToPercentageView(isQuaterly);
-    }
-    sipTopUPViewHeightConstatnt->setConstant(height);
+    sipTopUPViewHeightConstatnt->setConstant(topUpHeight());
     layoutSections();
     view()->layoutIfNeeded();
     sipTopUpContainerView->layoutIfNeeded();
+}
+
+double SipInstallmentViewController::topUpHeight() const
+{
+    if (!sipTopUpView || frequencyCode() == "BZ")
+        return 0;
+    bool isQuaterly = frequencyCode() == "Q" && viewModel->diffrenceFromTwoDaysInMonths() <= 11 && isValid;
+    return sipTopUpView->heightAccordingToPercentageView(isQuaterly);
+}
+
+void SipInstallmentViewController::fitTopUp()
+{
+    double height = topUpHeight();
+    if (!sipTopUPViewHeightConstatnt || sipTopUPViewHeightConstatnt->constant() == height)
+        return;
+    sipTopUPViewHeightConstatnt->setConstant(height);
+    layoutSections();
 }
 
 void SipInstallmentViewController::sipTopButtonClicked(ui::Button& sender)

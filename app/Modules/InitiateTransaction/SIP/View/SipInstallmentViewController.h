@@ -151,6 +151,11 @@ private:
     /// Runs the top-up checks, shows them under the form's fields and keeps the outcome.
     bool checkTopUp(bool show);
     void layoutSections();
+    /// The top-up's place: none for a daily SIP or a short quarterly one, else the form's rows
+    /// with their warnings.
+    double topUpHeight() const;
+    /// Gives the top-up its height again (the form's warnings came or went).
+    void fitTopUp();
     std::string frequencyCode() const;
     std::string paymentCode() const;
 

@@ -372,4 +372,24 @@ TEST_F(NomineeSmallPhoneTest, theShareAndRelationshipRulesStandClearOfTheNextFie
     test::expectWarningClearOf(*form->proportionField, *form->dobField);
 }
 
+// The pin-code rule accepts six digits with a blank message: the form ends where it did.
+TEST_F(NomineeSmallPhoneTest, anAcceptedPinCodeLeavesNoRoomAtTheFormsEnd)
+{
+    open({ adultNominee("Ravi", 80) });
+    auto* form = openForm(driver().find("addMoreNomineeButton"));
+    ASSERT_NE(form, nullptr);
+    driver().settle();
+    double end = form->formScrollView->contentSize().height;
+    enter(form->postalCodeField, "4110");
+    driver().dismissKeyboard();
+    driver().settle();
+    ASSERT_EQ(form->postalCodeField->warningLabel->text(), "Pin code should be 6 digits");
+    EXPECT_GT(form->formScrollView->contentSize().height, end) << "the last field's warning makes room";
+
+    enter(form->postalCodeField, "411001");
+    driver().dismissKeyboard();
+    driver().settle();
+    EXPECT_EQ(form->formScrollView->contentSize().height, end);
+}
+
 }

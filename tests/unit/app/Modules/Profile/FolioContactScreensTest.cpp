@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
@@ -159,6 +160,33 @@ TEST_F(FolioContactScreensTest, aConfirmationOnAShortStackReturnsToItsRoot)
     ASSERT_TRUE(app.driver.tapAlertAction("OK"));
     app.driver.advance(1);
     EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
+}
+
+// The mobile rule accepts ten digits with a blank message: the editor's buttons go back under
+// the field, as before the wrong number's warning.
+class FolioContactSmallPhoneTest : private test::PhoneScreen, public FolioContactScreensTest { };
+
+TEST_F(FolioContactSmallPhoneTest, anAcceptedMobileTakesNoRoomUnderItsField)
+{
+    auto edit = openEdit("F1");
+    ASSERT_TRUE(app.driver.tap(edit->mobileEditButton));
+    app.driver.clear(edit->mobileTextField);
+    app.driver.settle();
+    auto* cancel = app.driver.find("mobileCancelButton");
+    ASSERT_NE(cancel, nullptr);
+    double saveAt = test::frameInWindow(*edit->mobileSaveButton).minY();
+    double cancelAt = test::frameInWindow(*cancel).minY();
+
+    app.driver.type(edit->mobileTextField, "98765");
+    app.driver.settle();
+    ASSERT_EQ(edit->mobileTextField->warningLabel->text(), "Please enter valid mobile number(eg XXXXXXXXXX)");
+    EXPECT_GT(test::frameInWindow(*edit->mobileSaveButton).minY(), saveAt) << "the warning pushes the buttons";
+
+    app.driver.type(edit->mobileTextField, "43210");
+    app.driver.settle();
+    ASSERT_TRUE(edit->mobileSaveButton->isEnabled());
+    EXPECT_EQ(test::frameInWindow(*edit->mobileSaveButton).minY(), saveAt);
+    EXPECT_EQ(test::frameInWindow(*cancel).minY(), cancelAt);
 }
 
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Storyboards/SheetBarChecks.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
@@ -321,5 +322,56 @@ TEST_F(SipInstallmentScreenTest, aReopenedDailySipTakesOnlyAnAsAndWhenPresentedM
     EXPECT_EQ(page->selectBankTextField->text(), "Kaveri Bank");
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.payoutId, "P9");
 }
+
+// The top-up's area clips what lies past its foot: it grows with the form's warnings, the
+// mandate and the page's end follow it, and it shrinks back when they clear.
+using SipTopUpOnAPhoneTest = test::OnEachPhone<SipInstallmentScreenTest>;
+
+TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
+{
+    auto page = showPage();
+    page->viewModel->schemeValidationModel = SipSchemeValidationModel::fromDict(
+        Dict::parse(R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":1})"));
+    completeInstalments(*page);
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    auto& form = *page->sipTopUpView;
+    auto* area = page->sipTopUpContainerView.get();
+    auto* scroll = page->scrollView.get();
+    auto expectInSight = [&](char const* state) {
+        SCOPED_TRACE(state);
+        double areaFoot = test::frameInWindow(*area).maxY();
+        for (auto const& row : form.subviews()) {
+            if (!row->isHidden())
+                EXPECT_LE(test::frameInWindow(*row).maxY(), areaFoot) << row->name << " runs under the area's foot";
+        }
+        for (auto* field : { form.sipAmountTextField.get(), form.sipCapAmountTextField.get() }) {
+            if (!field->warningLabel->text().value_or("").empty())
+                EXPECT_LE(test::frameInWindow(*field->warningLabel).maxY(), areaFoot) << field->name;
+        }
+        EXPECT_GE(page->paymentSectionView->frame().minY(), area->frame().maxY()) << "the mandate follows the area";
+        EXPECT_GE(scroll->contentSize().height, page->paymentSectionView->frame().maxY()) << "the page ends under it";
+    };
+    double plain = area->frame().height();
+    expectInSight("no warning");
+
+    replaceText(form.sipAmountTextField, "1");
+    ASSERT_EQ(form.sipAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 100.0");
+    expectInSight("the top-up amount's warning");
+    double oneWarning = area->frame().height();
+    EXPECT_GT(oneWarning, plain);
+
+    replaceText(form.sipCapAmountTextField, "1");
+    ASSERT_FALSE(form.sipCapAmountTextField->warningLabel->text().value_or("").empty());
+    expectInSight("and the cap amount's");
+    EXPECT_GT(area->frame().height(), oneWarning);
+
+    replaceText(form.sipAmountTextField, "");
+    replaceText(form.sipCapAmountTextField, "");
+    expectInSight("both cleared");
+    EXPECT_EQ(area->frame().height(), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SipTopUpOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -18,6 +18,8 @@ class CustomTextField;
 /// the form's scroll view, whose content grows to hold it, or the screen's root view or a cell,
 /// whose rows move but which keep their size; a bar at the foot of a page that does not scroll
 /// stays at the foot. Stack views keep their own arrangement: only what follows them moves.
+/// A hidden row, and a warning that is blank, take no room: the rule runs again whenever a row
+/// of a screen is shown or hidden (once the fields follow them), and a screen needs no call.
 namespace FormRows {
 
 /// The gap kept between a warning's foot and what follows it.
@@ -30,8 +32,16 @@ inline constexpr double captionRise = 12;
 void warningChanged(CustomTextField& field);
 
 /// Re-places the rows of `container` and of the containers above it, up to the form's scroll
-/// view or root: for a screen that moved or hid rows itself.
+/// view or root: for a screen that moved rows itself.
 void update(ui::View& container);
+
+/// From now on, re-places the rows around every view of a screen that is shown or hidden, after
+/// the layout pass that follows. Every field calls it as it is made; the first call counts.
+void followShownAndHiddenRows();
+
+/// Where the shown rows of `container` end, with the warnings under them: the height of a
+/// container that grows with its warnings.
+double footOfRows(ui::View const& container);
 
 }
 

@@ -1,6 +1,7 @@
-#include "app/Helper/Extension/FormRows.h"
+#include "app/CustomViews/FormRows.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/BlankText.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/VisibilityObserver.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -67,10 +69,11 @@ bool isCell(ui::View const& view)
     return dynamic_cast<ui::TableViewCell const*>(&view) || dynamic_cast<ui::CollectionViewCell const*>(&view);
 }
 
-// Views that lay out or clip their own content: what is inside them reaches nothing outside.
+// Views that lay out or clip their own content, and a screen's root, which another screen may
+// hold: what is inside them reaches nothing outside.
 bool keepsItsContent(ui::View const& view)
 {
-    return dynamic_cast<ui::ScrollView const*>(&view) || isCell(view);
+    return dynamic_cast<ui::ScrollView const*>(&view) || isCell(view) || view.isRootOfController();
 }
 
 double reachBelow(ui::View const& view);
@@ -97,7 +100,8 @@ double reachBelow(ui::View const& view)
         return 0;
     if (auto const* field = dynamic_cast<CustomTextField const*>(&view)) {
         auto const& warning = *field->warningLabel;
-        if (warning.superview() != field || warning.isHidden() || warning.text().value_or("").empty())
+        // A blank message (a rule's success is a single space) shows nothing.
+        if (warning.superview() != field || warning.isHidden() || isBlank(warning.text().value_or("")))
             return 0;
         return std::max(0.0, warning.frame().maxY() - field->bounds().height());
     }
@@ -187,8 +191,30 @@ void placeRows(ui::View& container)
 bool endsTheForm(ui::View const& container)
 {
     auto const* up = container.superview();
-    // A controller's root view is named "view" by its scene.
-    return keepsItsContent(container) || !up || up->isWindow() || isCell(*up) || container.name == "view";
+    return keepsItsContent(container) || !up || up->isWindow() || isCell(*up);
+}
+
+// Whether `container` lies within one screen (or in a tree of its own, as a test builds): the
+// window, and what it holds around the screens, have no rows.
+bool insideAScreen(ui::View const& container)
+{
+    for (ui::View const* level = &container; level; level = level->superview()) {
+        if (level->isRootOfController())
+            return true;
+        if (level->isWindow())
+            return false;
+    }
+    return true;
+}
+
+void rowShownOrHidden(ui::View& container)
+{
+    if (!insideAScreen(container))
+        return;
+    if (auto* field = dynamic_cast<CustomTextField*>(&container))
+        warningChanged(*field);
+    else
+        update(container);
 }
 
 }
@@ -206,6 +232,25 @@ void warningChanged(CustomTextField& field)
 {
     if (auto* container = field.superview())
         update(*container);
+}
+
+void followShownAndHiddenRows()
+{
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    ui::setVisibilityObserver(rowShownOrHidden);
+}
+
+double footOfRows(ui::View const& container)
+{
+    double foot = 0;
+    for (auto const& row : container.subviews()) {
+        if (!row->isHidden())
+            foot = std::max(foot, row->frame().maxY() + reachBelow(*row));
+    }
+    return foot;
 }
 
 }

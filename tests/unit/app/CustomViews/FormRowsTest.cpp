@@ -1,14 +1,15 @@
 // A field's warning pushes the rows below it when it needs more room than they leave, and gives
-// the room back when it clears; hidden rows push nothing.
-#include "app/Helper/Extension/FormRows.h"
+// the room back when it clears or its row hides; hidden rows and blank messages push nothing.
+#include "app/CustomViews/FormRows.h"
 
+#include "app/CustomViews/CollapsingRows.h"
 #include "app/CustomViews/CustomTextField.h"
-#include "app/Helper/Extension/CollapsingRows.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextMetric.h"
+#include "platform/ui/ViewController.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ TEST_F(FormRowsTest, aWarningPushesWhatFollowsByTheRoomItNeeds)
         { "one line", oneLine, 40 + 5 + 30 + FormRows::gap + 12 - 80 },
         { "two lines", twoLines, 40 + 5 + 30 + FormRows::gap + 12 - 80 },
         { "three lines", threeLines, 40 + 5 + 3 * 13.2 + FormRows::gap + 12 - 80 },
+        // A rule's success may be a single space: it says nothing.
+        { "a blank", " ", 0 },
+        { "blank lines", " \n \t", 0 },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,7 +83,7 @@ TEST_F(FormRowsTest, aWarningPushesWhatFollowsByTheRoomItNeeds)
         EXPECT_NEAR(second->frame().minY(), 100 + c.push, 0.01);
         EXPECT_NEAR(submit->frame().minY(), 180 + c.push, 0.01);
         EXPECT_NEAR(form->contentSize().height, 260 + c.push, 0.01);
-        if (!c.warning.empty()) {
+        if (c.push > 0) {
             EXPECT_NEAR(warningFoot(*first) + FormRows::gap, captionTop(*second), 0.01) << "clear of the next caption, no further";
         }
         EXPECT_GE(first->warningLabel->frame().height(), warningHeight);
@@ -136,10 +140,51 @@ TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereI
     EXPECT_EQ(submit->frame().minY(), 100) << "the first warning leaves room enough above a button";
 }
 
-// A card or a stack of fields side by side: its warnings push what follows the card.
+// No screen calls the rule: a row shown or hidden, by itself or in a card, is enough.
+TEST_F(FormRowsTest, aRowShownOrHiddenGivesBackOrTakesItsWarningsRoom)
+{
+    auto* card = add<ui::View>("card", { 0, 260, 320, 60 });
+    auto inCard = std::make_shared<CustomTextField>(ui::Rect { 24, 12, 272, 40 });
+    card->addSubview(inCard);
+    auto* after = add<ui::Label>("after", { 24, 340, 272, 20 });
+    pass();
+    struct Case {
+        char const* what;
+        CustomTextField* warned;
+        ui::View* hidden;
+        ui::View* moved; // the first row below
+        double at;
+    };
+    Case const cases[] = {
+        { "the field", first, first, second, 100 },
+        { "the card that holds it", inCard.get(), card, after, 340 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.warned->showWarningLabelWithString(oneLine);
+        pass();
+        ASSERT_GT(c.moved->frame().minY(), c.at);
+        double pushedContent = form->contentSize().height;
+
+        c.hidden->setHidden(true);
+        pass();
+        EXPECT_EQ(c.moved->frame().minY(), c.at) << "the hidden warning gives its room back";
+        EXPECT_EQ(form->contentSize().height, 260);
+
+        c.hidden->setHidden(false);
+        pass();
+        EXPECT_GT(c.moved->frame().minY(), c.at) << "and takes it again when its row shows";
+        EXPECT_EQ(form->contentSize().height, pushedContent);
+        c.warned->showWarningLabelWithString("");
+        pass();
+    }
+}
+
+// A card or a stack of fields side by side: its warnings push what follows the card. The card
+// has the name a scene gives a screen's root: only a screen's root ends its form.
 TEST_F(FormRowsTest, aWarningInsideARowPushesWhatFollowsTheRow)
 {
-    auto* card = add<ui::View>("card", { 0, 260, 320, 40 });
+    auto* card = add<ui::View>("view", { 0, 260, 320, 40 });
     auto* after = add<ui::Label>("after", { 24, 320, 272, 20 });
     auto pair = std::make_shared<ui::StackView>(ui::Rect { 24, 0, 272, 40 });
     card->addSubview(pair);
@@ -158,6 +203,26 @@ TEST_F(FormRowsTest, aWarningInsideARowPushesWhatFollowsTheRow)
     EXPECT_EQ(card->frame().minY(), 260);
     EXPECT_EQ(left->frame().minY(), 0) << "the stack keeps its arrangement";
     EXPECT_EQ(left->frame().width(), 130);
+}
+
+// A page that another screen holds, as a wizard holds its pages: what lies around the page is
+// not its form's, whatever its warnings need.
+TEST_F(FormRowsTest, aScreensRootEndsItsForm)
+{
+    auto page = std::make_shared<ui::ViewController>();
+    auto* holder = add<ui::View>("holder", { 0, 260, 320, 100 });
+    auto* root = page->view();
+    holder->addSubview(root->shared_from_this());
+    root->setFrame({ 0, 0, 320, 60 });
+    auto field = std::make_shared<CustomTextField>(ui::Rect { 24, 12, 272, 40 });
+    root->addSubview(field);
+    auto bar = std::make_shared<ui::Button>(ui::Rect { 24, 64, 272, 30 });
+    holder->addSubview(bar);
+    pass();
+    field->showWarningLabelWithString(oneLine);
+    pass();
+    EXPECT_EQ(bar->frame().minY(), 64);
+    EXPECT_EQ(form->contentSize().height, 260);
 }
 
 }

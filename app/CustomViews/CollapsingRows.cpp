@@ -1,6 +1,6 @@
-#include "app/Helper/Extension/CollapsingRows.h"
+#include "app/CustomViews/CollapsingRows.h"
 
-#include "app/Helper/Extension/FormRows.h"
+#include "app/CustomViews/FormRows.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>

@@ -1,0 +1,70 @@
+// The transfer page's rows on each phone: a warning pushes what follows it, and the row that
+// hides with it gives the room back.
+#include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
+#include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
+#include "platform/ui/Label.h"
+#include "tests/support/PhoneScreen.h"
+#include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
+
+#include <gtest/gtest.h>
+
+using namespace plenwick;
+
+namespace {
+
+class STPTransferRoomTest : public ::testing::Test, protected test::SignInScreenFixture {
+protected:
+    std::shared_ptr<STPTransferOptionViewController> showPage()
+    {
+        auto page = instantiate<STPTransferOptionViewController>(AppStoryboard::stpStory);
+        page->initViewModel(std::nullopt, TransactType::stp);
+        page->transferOptionViewModel->schemeValidationModel = STPSchemeValidationModel::fromDict(Dict { { "dailyMinAmt", 100 },
+            { "dailyAmtMultiples", 1 }, { "dailyMinInstallmentNumber", 7 }, { "dailyMaxInstallmentNumber", 400 }, { "monMinAmt", 1000 },
+            { "monAmtMultiples", 1 }, { "monMinInstallmentNumber", 6 } });
+        showRoot(page);
+        settle();
+        return page;
+    }
+
+    // Daily, Weekly, Monthly, Quarterly for a fixed amount.
+    void pickFrequency(STPTransferOptionViewController& page, int row)
+    {
+        ASSERT_TRUE(driver.tap(page.selectFrequencyTextField));
+        driver.selectPickerRow(test::pickerOf(page.selectFrequencyTextField), row);
+        page.pickerViewDone(page.selectFrequencyTextField);
+        settle();
+    }
+};
+
+using STPTransferOnAPhoneTest = test::OnEachPhone<STPTransferRoomTest>;
+
+TEST_P(STPTransferOnAPhoneTest, theCountsWarningGoesWithItsRow)
+{
+    auto page = showPage();
+    std::vector<ui::View*> const below { page->investmentLabelOption, page->stpAmountTextField, page->amountSpellLabel };
+    auto tops = [&] {
+        std::vector<double> at;
+        for (auto* row : below)
+            at.push_back(test::frameInWindow(*row).minY());
+        return at;
+    };
+    auto const laidOut = tops();
+
+    pickFrequency(*page, 0);
+    ASSERT_FALSE(page->numberOfInstallmentView->isHidden());
+    replaceText(page->installmentTextField, "1");
+    ASSERT_EQ(page->installmentTextField->warningLabel->text(), "Minimum Installment should be 7");
+    for (size_t index = 0; index < below.size(); ++index)
+        EXPECT_GT(tops()[index], laidOut[index]) << below[index]->name << " makes room for the warning";
+
+    pickFrequency(*page, 2);
+    ASSERT_TRUE(page->numberOfInstallmentView->isHidden());
+    ASSERT_FALSE(page->selectDayView->isHidden());
+    EXPECT_EQ(tops(), laidOut) << "the hidden count's warning takes no room";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, STPTransferOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
+
+}
