@@ -95,6 +95,19 @@ CustomTextField::CustomTextField(ui::Coder const& coder)
 
 CustomTextField::~CustomTextField() = default;
 
+void CustomTextField::setEnabled(bool enabled)
+{
+    ui::TextField::setEnabled(enabled);
+    if (!enabled && !isFadedForDisabled_ && alpha() == 1.0) {
+        isFadedForDisabled_ = true;
+        setAlpha(disabledAlpha);
+    } else if (enabled && isFadedForDisabled_) {
+        isFadedForDisabled_ = false;
+        if (alpha() == disabledAlpha)
+            setAlpha(1.0);
+    }
+}
+
 ui::Rect CustomTextField::editingRect(ui::Rect bounds) const { return bounds.insetBy(insetX, insetY); }
 
 void CustomTextField::draw(ui::Rect rect)

@@ -43,6 +43,10 @@ public:
     /// The field's own editing-changed action: follows the text and the field's width.
     void textViewDidChange();
 
+    /// A disabled field is drawn faded, as a disabled button is (alpha 0.5); enabled again,
+    /// it takes back full alpha unless the screen has set another meanwhile.
+    void setEnabled(bool enabled) override;
+
     ui::Rect editingRect(ui::Rect bounds) const override;
     void draw(ui::Rect rect) override;
     void layoutSubviews() override;
@@ -50,12 +54,14 @@ public:
     static constexpr ui::Color fieldTextColor = ui::Color::rgb255(57, 57, 57);
     static constexpr ui::Color emptyLineColor = ui::Color::rgb255(215, 219, 220);
     static constexpr ui::Color filledLineColor = ui::Color::rgb255(36, 133, 189);
+    static constexpr double disabledAlpha = 0.5;
 
 private:
     void applyFloatingPlaceholder();
     void placeWarningLabel();
 
     bool isObservingEdits_ = false;
+    bool isFadedForDisabled_ = false;
 };
 
 }

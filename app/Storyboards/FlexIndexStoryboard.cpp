@@ -18,6 +18,7 @@
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/SceneParts.h"
 #include "app/Storyboards/WizardScene.h"
+#include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/Button.h"
@@ -93,8 +94,7 @@ void layoutFlexReview(FlexIndexReviewViewController& vc, ui::SceneBuilder& b)
     backCancelHeader(b, "Review", [&vc] { vc.backAction(); }, [&vc] { vc.cancelTaped(); });
     double width = scenes::widthOf(b);
     auto* bar = bottomBar(b);
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, bar->frame().minY() - 88 });
-    vc.tableView->allowsSelection = false;
+    vc.tableView = scenes::reviewTable(b, { 0, 88, width, bar->frame().minY() - 88 });
     vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);
     vc.submitButton = b.add<BluishTextButton>("submitButton", { 0, 41, width, 48 }, bar);

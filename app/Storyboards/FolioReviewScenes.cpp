@@ -14,6 +14,7 @@
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/ReviewCellParts.h"
 #include "app/Storyboards/WizardScene.h"
+#include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
@@ -132,8 +133,7 @@ void layoutReviewFolio(ReviewFolioViewController& vc, ui::SceneBuilder& b)
     double barHeight = 89;
     auto* bar = b.add<BottomView>("bottomView", { 0, scenes::heightOf(b) - barHeight, width, barHeight });
     bar->setBackgroundColor(ui::Color::white());
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, bar->frame().minY() - 88 });
-    vc.tableView->allowsSelection = false;
+    vc.tableView = scenes::reviewTable(b, { 0, 88, width, bar->frame().minY() - 88 });
     vc.saveView = b.add<ui::View>("saveView", { 0, 0, width, 40 }, bar);
     vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, vc.saveView);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);

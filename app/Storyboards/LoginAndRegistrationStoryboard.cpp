@@ -98,59 +98,68 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     vc.homeButton->setTitle("Home", ui::ControlState::Normal);
     vc.homeButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
     vc.homeButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeTapped(); });
-    // Under the Home button the form scrolls, so a short phone reaches its last links.
+    // Under the Home button the form scrolls, for the keyboard's sake.
     auto phone = b.root().bounds();
     double width = phone.width();
     double column = width - 48;
-    // At the foot of a tall phone; below the other links where the form scrolls.
-    double foot = std::max(612.0, phone.height() - 92);
+    // The rows' tops. A tall phone spreads them and keeps the last links at its foot; a short
+    // one packs them so that every link, Register too, is in sight without a scroll, and the
+    // spinner turns inside the Login button. Each field's warning takes the 30 points under
+    // its line, and the caption over the next field stays clear of it.
+    struct Rows {
+        double title, user, password, forgot, login, option, links, folio, foot;
+    };
+    bool compact = phone.height() < 640;
+    Rows const rows = compact ? Rows { 92, 148, 228, 304, 338, 394, 450, 482, 514 }
+                              : Rows { 100, 170, 256, 334, 372, 468, 528, 564, std::max(612.0, phone.height() - 92) };
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 88, width, phone.height() - 88 });
-    form->setContentSize({ width, foot - 88 + 48 });
+    form->setContentSize({ width, rows.foot - 88 + 48 });
     form->alwaysBounceVertical = false;
     form->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
     auto at = [](double x, double y, double w, double h) { return ui::Rect { x, y - 88, w, h }; };
-    auto* title = b.add<PageHeadingLabel>("titleLabel", at(24, 100, column, 40), form);
+    auto* title = b.add<PageHeadingLabel>("titleLabel", at(24, rows.title, column, 40), form);
     title->setText("Login");
 
-    vc.userNameTextField = b.add<CustomTextField>("userNameTextField", at(24, 170, column, 40), form);
+    vc.userNameTextField = b.add<CustomTextField>("userNameTextField", at(24, rows.user, column, 40), form);
     vc.userNameTextField->setPlaceholder("User ID");
     vc.userNameTextField->autocapitalizationType = ui::AutocapitalizationType::None;
     vc.userNameTextField->autocorrectionType = ui::AutocorrectionType::No;
     vc.userNameTextField->returnKeyType = ui::ReturnKeyType::Next;
 
     // Password mode is the first look: the mode table applies only on a switch.
-    // Each field's warning takes the 30 points under its line: the next control starts below.
-    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", at(24, 256, column - 48, 40), form);
+    vc.passwordTextField = b.add<CustomTextField>("passwordTextField", at(24, rows.password, column - 48, 40), form);
     vc.passwordTextField->setPlaceholder("Password");
     vc.passwordTextField->isSecureTextEntry = true;
     vc.passwordTextField->returnKeyType = ui::ReturnKeyType::Done;
-    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", at(width - 68, 256, 44, 40), form);
+    auto* visibility = b.add<ui::Button>("passwordVisibilityButton", at(width - 68, rows.password, 44, 40), form);
     visibility->setTitle("Show", ui::ControlState::Normal);
     visibility->setTitle("Hide", ui::ControlState::Selected);
     visibility->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     visibility->addTarget(ui::ControlEvent::TouchUpInside, [&vc, visibility] { vc.togglePasswordVisiblityTapped(*visibility); });
 
-    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", at(24, 334, 150, 28), form);
-    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", at(width - 144, 334, 120, 28), form);
+    vc.forgotPasswordButton = textLink(b, "forgotPasswordButton", "Forgot Password?", at(24, rows.forgot, 150, 28), form);
+    vc.sendOtpButton = b.add<ui::Button>("sendOtpButton", at(width - 144, rows.forgot, 120, 28), form);
     vc.sendOtpButton->setTitle("Send OTP", ui::ControlState::Normal);
     vc.sendOtpButton->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     vc.sendOtpButton->layer().cornerRadius = 4;
     vc.sendOtpButton->setHidden(true);
 
-    vc.loginButton = b.add<BlueButton>("loginButton", at(24, 372, column, 48), form);
+    vc.loginButton = b.add<BlueButton>("loginButton", at(24, rows.login, column, 48), form);
     vc.loginButton->setTitle("Login", ui::ControlState::Normal);
-    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", at(width / 2 - 18.5, 424, 37, 37), form);
-    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", at(24, 468, column, 48), form);
+    double spinnerX = compact ? 24 + column - 43 : width / 2 - 18.5;
+    double spinnerY = compact ? rows.login + 5.5 : rows.login + 52;
+    vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", at(spinnerX, spinnerY, 37, 37), form);
+    vc.loginOptionButton = b.add<BlueButton>("loginOptionButton", at(24, rows.option, column, 48), form);
     vc.loginOptionButton->setTitle("Login With OTP", ui::ControlState::Normal);
 
     // Two links a row: on a narrow phone they share the column so their tap areas do not overlap.
     double link = std::min(150.0, (column - 8) / 2);
     double right = width - 24 - link;
-    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", at(24, 528, link, 32), form);
-    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", at(right, 528, link, 32), form);
-    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", at(24, 564, link, 32), form);
-    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", at(24, foot, link, 32), form);
-    vc.registerButton = textLink(b, "registerButton", "Register", at(right, foot, link, 32), form);
+    vc.forgotIDButton = textLink(b, "forgotIDButton", "Forgot User ID?", at(24, rows.links, link, 32), form);
+    vc.unlockIdButton = textLink(b, "unlockIdButton", "Unlock User ID", at(right, rows.links, link, 32), form);
+    vc.forgotFolioButton = textLink(b, "forgotFolioButton", "Forgot Folio?", at(24, rows.folio, link, 32), form);
+    vc.createUserIdButton = textLink(b, "createUserIdButton", "Create User ID", at(24, rows.foot, link, 32), form);
+    vc.registerButton = textLink(b, "registerButton", "Register", at(right, rows.foot, link, 32), form);
 
     // The recovery flows run in stacks of their own, presented over this screen; registration
     // is pushed on the signed-out stack.

@@ -10,6 +10,7 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TableView.h"
@@ -75,8 +76,7 @@ NavTitleLabel* layoutPlanReview(Review& vc, ui::SceneBuilder& b, std::string con
     // The phone's size: the bar stays at the bottom of a short screen too.
     double width = b.root().bounds().width();
     double height = b.root().bounds().height();
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 177 });
-    vc.tableView->allowsSelection = false;
+    vc.tableView = reviewTable(b, { 0, 88, width, height - 177 });
     auto* bar = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
     vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);

@@ -24,7 +24,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextMetric.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,18 +60,29 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     vc.homeButton = headerButton(b, "homeButton", "Home", 16, [&vc] { vc.homeAction(); });
     headerTitle(b, "Register");
 
-    double third = (width - 2 * 16) / 3;
+    // One line each: a step is as wide as its longest text (a done step leads with its 16-point
+    // mark), and the room left is shared out evenly. A narrow phone draws them a size smaller,
+    // nearer its sides, since the face draws a little wider than the toolkit measures.
+    bool narrow = width < 375;
+    double side = narrow ? 8 : 16;
+    auto font = AppFonts::medium(narrow ? 12 : 13);
+    double const markRoom = 20;
+    double const needs[] = { ui::textSize(" KYC Status", font).width + markRoom,
+        ui::textSize(" Create Account", font).width + markRoom, ui::textSize("Confirmation", font).width };
+    double spare = std::max(0.0, (width - 2 * side - needs[0] - needs[1] - needs[2]) / 3);
+    double x = side;
     auto step = [&](std::string name, std::string text, int index, std::string marker) {
-        // A step too wide for its third (a 320-point phone's done " Create Account") takes two lines.
-        auto* label = b.add<ui::Label>(std::move(name), { 16 + index * third, 89, third, 31 });
-        label->setNumberOfLines(2);
+        double stepWidth = needs[index] + spare;
+        auto* label = b.add<ui::Label>(std::move(name), { x, 89, stepWidth, 31 });
+        label->setNumberOfLines(1);
         label->setText(text);
-        label->setFont(AppFonts::medium(13));
+        label->setFont(font);
         label->setTextAlignment(ui::TextAlignment::Center);
         label->setTextColor(ui::Color::white(115.0 / 255, 1));
-        auto* image = b.add<ui::ImageView>(std::move(marker), { 16 + index * third + 8, 120, third - 16, 3 });
+        auto* image = b.add<ui::ImageView>(std::move(marker), { x + 8, 120, stepWidth - 16, 3 });
         image->setBackgroundColor(AppColors::darkBlue);
         image->setHidden(true);
+        x += stepWidth;
         return std::make_pair(label, image);
     };
     std::tie(vc.kycStatusLabel, vc.kycStatusStepImage) = step("kycStatusLabel", "KYC Status", 0, "kycStatusStepImage");

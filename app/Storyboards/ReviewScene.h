@@ -5,6 +5,7 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
+#include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TableView.h"
@@ -33,8 +34,7 @@ void layoutReviewScene(Review& vc, ui::SceneBuilder& b)
     auto* heading = b.add<NavTitleLabel>("titleLabel", { 88, 44, width - 176, 44 }, header);
     heading->setText("Review");
     heading->setTextAlignment(ui::TextAlignment::Center);
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 88 - 89 });
-    vc.tableView->allowsSelection = false;
+    vc.tableView = scenes::reviewTable(b, { 0, 88, width, height - 88 - 89 });
     auto* bar = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
     vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bar);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);

@@ -15,6 +15,7 @@
 #include "app/Modules/InitiateTransaction/SIP/View/InstructionsViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTransactionDetailViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipReviewViewController.h"
+#include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/ScrollView.h"
@@ -47,8 +48,7 @@ void layoutSipReview(SipReviewViewController& vc, ui::SceneBuilder& b)
     double height = scenes::heightOf(b);
     scenes::barButton(b, bar, "backButton", "Back", { 8, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.backAction(); });
     scenes::barButton(b, bar, "cancelButton", "Cancel", { width - 80, 44, 72, 44 })->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelTaped(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 88, width, height - 88 - 89 });
-    vc.tableView->allowsSelection = false;
+    vc.tableView = scenes::reviewTable(b, { 0, 88, width, height - 88 - 89 });
     auto* bottom = b.add<ui::View>("bottomView", { 0, height - 89, width, 89 });
     vc.saveButton = b.add<TurquoiseBlueTextButton>("saveButton", { 0, 0, width, 40 }, bottom);
     vc.saveButton->setTitle("Save", ui::ControlState::Normal);

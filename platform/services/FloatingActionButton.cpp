@@ -7,6 +7,21 @@
 
 namespace services {
 
+namespace {
+
+// Just above the screens shown so far, under the overlays already up (a progress overlay, a
+// toast, an open drawer): made while one of them is up, the button still lies beneath it.
+size_t floatingIndex(ui::Window const& window)
+{
+    auto const& layers = window.subviews();
+    size_t index = layers.size();
+    while (index > 0 && !window.isControllerView(layers[index - 1].get()))
+        --index;
+    return index == 0 ? layers.size() : index;
+}
+
+}
+
 FloatingActionButtonDelegate::~FloatingActionButtonDelegate() = default;
 
 FloatingActionButton::FloatingActionButton(FloatingActionButtonConfiguration configuration)
@@ -49,7 +64,7 @@ std::shared_ptr<FloatingActionButton> FloatingActionButton::make(ui::ViewControl
     if (!window && !application.windows().empty())
         window = application.windows().front();
     if (window)
-        window->addSubview(button);
+        window->insertSubview(button, floatingIndex(*window));
     return button;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
+#include <functional>
+
 namespace services {
 
 double SideMenuOptions::contentViewScale = 0.96;
@@ -27,11 +29,41 @@ SideMenuController::SideMenuController(std::shared_ptr<ui::ViewController> mainV
         attachChild(left_, 1);
 }
 
-SideMenuController::~SideMenuController() = default;
+SideMenuController::~SideMenuController()
+{
+    // An open menu drawn over the window leaves with the drawer.
+    if (dimming_)
+        dimming_->removeFromSuperview();
+    if (ui::View* menu = isLeftMenuOpen_ && left_ ? left_->viewIfLoaded() : nullptr)
+        menu->removeFromSuperview();
+}
+
+namespace {
+
+// The drawer's own view tells it when it enters or leaves a window, so that an open menu's
+// layer goes with it.
+class DrawerView : public ui::View {
+public:
+    DrawerView(ui::Rect frame, std::function<void()> moved)
+        : ui::View(frame)
+        , moved_(std::move(moved))
+    {
+    }
+    void didMoveToSuperview() override { moved_(); }
+
+private:
+    std::function<void()> moved_;
+};
+
+}
 
 void SideMenuController::loadView()
 {
-    auto root = std::make_shared<ui::View>(ui::Window::mainScreenBounds());
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto root = std::make_shared<DrawerView>(ui::Window::mainScreenBounds(), [weak] {
+        if (auto drawer = std::static_pointer_cast<SideMenuController>(weak.lock()))
+            drawer->placeOpenMenu();
+    });
     setView(root);
     auto bounds = root->bounds();
     if (main_) {
@@ -42,10 +74,23 @@ void SideMenuController::loadView()
     auto dimming = std::make_shared<ui::Button>(bounds);
     dimming->accessibilityIdentifier = "sideMenuDimming";
     dimming->setBackgroundColor(ui::Color::black().withAlphaComponent(0.5));
-    dimming->setHidden(true);
     dimming->addTarget(ui::ControlEvent::TouchUpInside, [this] { closeLeftMenu(); });
-    dimmingButton_ = dimming.get();
-    root->addSubview(std::move(dimming));
+    dimming_ = std::move(dimming);
+}
+
+void SideMenuController::placeOpenMenu()
+{
+    ui::View* menu = left_ ? left_->viewIfLoaded() : nullptr;
+    if (!isLeftMenuOpen_ || !menu || !dimming_)
+        return;
+    // Over everything the window shows, the floating buttons included; a window-less drawer
+    // keeps them in its own view.
+    ui::View* root = view();
+    ui::View* host = root->window() ? static_cast<ui::View*>(root->window()) : root;
+    if (dimming_->superview() == host && menu->superview() == host)
+        return;
+    host->addSubview(dimming_);
+    host->addSubview(menu->shared_from_this());
 }
 
 std::vector<ui::ViewController*> SideMenuController::childrenForAppearance() const
@@ -71,9 +116,8 @@ void SideMenuController::openLeftMenu()
     auto bounds = root->bounds();
     ui::View* menu = left_->view();
     menu->setFrame({ 0, 0, SideMenuOptions::leftViewWidth, bounds.height() });
-    dimmingButton_->setHidden(false);
-    root->addSubview(menu->shared_from_this());
     isLeftMenuOpen_ = true;
+    placeOpenMenu();
     mainViewScale_ = SideMenuOptions::contentViewScale;
     bool visible = isOnScreen();
     if (visible)
@@ -96,10 +140,10 @@ void SideMenuController::closeLeftMenu()
     bool visible = isOnScreen();
     if (visible)
         left_->beginAppearanceTransition(false, true);
+    isLeftMenuOpen_ = false;
     if (ui::View* menu = left_->viewIfLoaded())
         menu->removeFromSuperview();
-    dimmingButton_->setHidden(true);
-    isLeftMenuOpen_ = false;
+    dimming_->removeFromSuperview();
     mainViewScale_ = 1;
     dispatch::MainQueue::main().async([keep, visible] {
         if (visible)

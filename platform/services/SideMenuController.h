@@ -32,7 +32,9 @@ public:
 
 /// Stands in for the side-menu drawer container: the main controller fills the view; the left
 /// menu slides over its left edge when opened, with a dimmed strip over the rest of the main
-/// view that closes the menu when tapped. Both controllers are its children. The left menu
+/// view that closes the menu when tapped. The open menu and its dimming lie over everything the
+/// window showed when it opened (floating buttons too); what comes up later (a progress
+/// overlay, a toast, a presented screen) lies over them. Both controllers are its children. The left menu
 /// appears and disappears (lifecycle callbacks) as it opens and closes; the did-callbacks
 /// follow on the next turn of the main queue, as for every transition of the toolkit.
 class SideMenuController : public ui::ViewController {
@@ -60,7 +62,11 @@ public:
 private:
     std::shared_ptr<ui::ViewController> main_;
     std::shared_ptr<ui::ViewController> left_;
-    ui::Button* dimmingButton_ = nullptr; // in our view
+    /// Puts the open menu and its dimming over the window that shows the drawer (or over the
+    /// drawer's own view, out of a window); takes them away with the drawer's view.
+    void placeOpenMenu();
+
+    std::shared_ptr<ui::Button> dimming_; // shown only while the menu is open
     bool isLeftMenuOpen_ = false;
     double mainViewScale_ = 1;
 };

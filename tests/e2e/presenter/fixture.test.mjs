@@ -85,6 +85,11 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   // The plan field shows its picker where the keyboard would be.
   await view(page, "planField").locator("input").click();
   await assert.doesNotReject(page.locator("#keyboard .picker .row", { hasText: "Dividend" }).waitFor());
+  // Its rows stand in from the screen's sides, clear of the phone's rounded corners.
+  for (const row of await page.locator("#keyboard .picker .row").all()) {
+    const box = await boxOnScreen(page, row);
+    assert.ok(box.x >= 16 && box.x + box.width <= 375 - 16, `a picker row inset from the sides: ${JSON.stringify(box)}`);
+  }
   await shoot("picker");
   await page.locator("#keyboard .picker .row", { hasText: "Dividend" }).click();
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="planField"] input').value === "Dividend"));

@@ -59,17 +59,24 @@ async function assertLaidOut(page, names, screen = { width: 375, height: 812 }) 
   }
 }
 
-// Taps a view through the presenter's protocol, as the page does: on the small phone the landing
-// and login screens, laid out for the larger one, put their buttons below its bottom edge.
-async function tapThroughProtocol(page, name) {
-  const id = await view(page, name).getAttribute("data-id");
-  const reply = await page.evaluate(async (viewId) => {
-    const response = await fetch("/api/action", {
-      method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ action: "tap", view: viewId }),
-    });
-    return response.json();
-  }, id);
-  assert.equal(reply.status, "done", `${name} was tapped`);
+// The login screen as it opens: every link lies on the screen, no scroll needed, so a new
+// investor sees the way to register.
+async function assertLinksInSight(page, screen) {
+  await view(page, "registerButton").waitFor({ state: "attached" });
+  for (const name of ["forgotIDButton", "unlockIdButton", "forgotFolioButton", "createUserIdButton", "registerButton"]) {
+    const box = await boxOnScreen(page, view(page, name));
+    assert.ok(box && box.x >= 0 && box.x + box.width <= screen.width + 0.5 && box.y + box.height <= screen.height + 0.5,
+      `${name} lies on the screen: ${JSON.stringify(box)}`);
+  }
+}
+
+// Each step of the registration's stepper takes one line of text.
+async function assertStepsOnOneLine(page) {
+  for (const name of ["kycStatusLabel", "createAccountLabel", "confirmationLabel"]) {
+    const span = view(page, name).locator(".text > span");
+    const lines = await span.evaluate((node) => node.getBoundingClientRect().height / parseFloat(getComputedStyle(node).lineHeight));
+    assert.ok(lines < 1.5, `${name} takes one line, not ${lines.toFixed(2)}`);
+  }
 }
 
 // The box of the view drawing `text` (inside the view named `within`, if given).
@@ -100,14 +107,12 @@ async function passwordTooShort(page, shoot) {
 
 // From the landing screen through the three steps to the success page; returns the user ID.
 async function register(page, shoot, screen) {
-  const small = screen.height < 812;
   await waitForDrawn(page, 1);
   await view(page, "loginButton").waitFor({ state: "attached" });
-  if (small) await tapThroughProtocol(page, "loginButton");
-  else await view(page, "loginButton").click();
-  await view(page, "registerButton").waitFor({ state: "attached" });
-  if (small) await tapThroughProtocol(page, "registerButton");
-  else await view(page, "registerButton").click();
+  await view(page, "loginButton").click();
+  await assertLinksInSight(page, screen);
+  await shoot("login");
+  await view(page, "registerButton").click();
 
   // Step 1: the PAN is checked while it is typed; the date comes from the picker.
   await waitForView(page, "panTextField");
@@ -162,6 +167,8 @@ async function register(page, shoot, screen) {
   await typeInto(page, "optTextField", investor.otp);
   await tapBeside(page, "otpInfoLabel");
   await assertLaidOut(page, ["homeButton", "otpInfoLabel", "optTextField", "resendButton", "submitButton"], screen);
+  await assertLaidOut(page, ["kycStatusLabel", "createAccountLabel", "confirmationLabel"], screen);
+  await assertStepsOnOneLine(page);
   await shoot("otp");
   await view(page, "submitButton").click();
   await waitForView(page, "proceedToLoginButton");
@@ -212,9 +219,9 @@ test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
   await page.goto(app.url);
   await waitForDrawn(page, 1);
   await view(page, "loginButton").waitFor({ state: "attached" });
-  await tapThroughProtocol(page, "loginButton");
-  await view(page, "createUserIdButton").waitFor({ state: "attached" });
-  await tapThroughProtocol(page, "createUserIdButton");
+  await view(page, "loginButton").click();
+  await assertLinksInSight(page, screen);
+  await view(page, "createUserIdButton").click();
 
   await waitForView(page, "folioNoTextField");
   await typeInto(page, "folioNoTextField", folioHolder.folioNo);

@@ -51,6 +51,11 @@ test("the demo investor lands on home and opens the chooser", async () => {
   await assert.doesNotReject(page.locator("#phone").getByText("Logout", { exact: true }).first().waitFor());
   await assert.doesNotReject(page.locator("#phone").getByText("RUD Details", { exact: true }).first().waitFor());
   await page.waitForTimeout(400); // the menu's slide-in
+  // The "+" lies under the menu's dimming: a click where it is lands on the dimming.
+  const plus = await floatingButton(page).boundingBox();
+  const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest(".view")?.dataset.identifier,
+    [plus.x + plus.width / 2, plus.y + plus.height / 2]);
+  assert.equal(under, "sideMenuDimming");
   await shoot("menu");
 });
 

@@ -1,6 +1,7 @@
 // The progress overlay and the toast view over the key window.
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/services/SideMenuController.h"
 #include "platform/services/Toast.h"
 
 #include "platform/ui/Button.h"
@@ -12,9 +13,14 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowLayers.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -233,6 +239,92 @@ TEST_F(OverlaysTest, aToastAtTheBottomStandsClearOfAFloatingButtonShownAcrossIts
         clock.advance(2.5);
         fab->removeFromSuperview();
     }
+}
+
+}
+
+namespace {
+
+// The window's layers, bottom to top, by what each one is.
+std::vector<std::string> layerOrder(ui::Window const& window, std::vector<std::pair<ui::View const*, std::string>> const& named)
+{
+    std::vector<std::string> order;
+    ui::WindowLayers walk(window);
+    for (auto const& layer : walk.layers()) {
+        for (auto const& [view, name] : named) {
+            for (ui::View const* up = view; up; up = up->superview()) {
+                if (up == layer.view) {
+                    order.push_back(name);
+                    break;
+                }
+            }
+        }
+    }
+    return order;
+}
+
+// The "+" floats over the screens, never over a shade: the open drawer's dimming and a progress
+// overlay lie above it, whichever came first, and take its touches.
+TEST_F(OverlaysTest, theFloatingButtonLiesUnderTheOpenDrawerAndTheProgressOverlay)
+{
+    auto main = std::make_shared<ui::ViewController>();
+    auto menu = std::make_shared<ui::ViewController>();
+    auto drawer = std::make_shared<services::SideMenuController>(main, menu);
+    window.setRootViewController(drawer);
+    clock.runUntilIdle();
+
+    // Made while the progress overlay is up, as a first sign-in does.
+    services::ProgressHUD::show();
+    auto fab = services::FloatingActionButton::make(*main);
+    fab->setAlpha(1);
+    ui::View const* progress = services::ProgressHUD::view();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(layerOrder(window, { { drawer->view(), "drawer" }, { fab.get(), "+" }, { progress, "progress" } }),
+        (std::vector<std::string> { "drawer", "+", "progress" }));
+    EXPECT_TRUE(driver.isShown(fab.get()));
+    EXPECT_FALSE(driver.isReachable(fab.get()));
+    services::ProgressHUD::hide();
+    ASSERT_TRUE(driver.isReachable(fab.get()));
+
+    drawer->openLeftMenu();
+    clock.runUntilIdle();
+    auto* dimming = driver.find("sideMenuDimming");
+    ASSERT_NE(dimming, nullptr);
+    EXPECT_EQ(layerOrder(window, { { drawer->view(), "drawer" }, { fab.get(), "+" }, { dimming, "dimming" }, { menu->view(), "menu" } }),
+        (std::vector<std::string> { "drawer", "+", "dimming", "menu" }));
+    EXPECT_TRUE(driver.isShown(fab.get())) << "dimmed, still seen";
+    EXPECT_FALSE(driver.isReachable(fab.get()));
+    EXPECT_TRUE(driver.isShown(menu->view()));
+
+    // A progress overlay put up over the open menu lies above it all.
+    services::ProgressHUD::show();
+    EXPECT_EQ(layerOrder(window, { { menu->view(), "menu" }, { services::ProgressHUD::view(), "progress" } }),
+        (std::vector<std::string> { "menu", "progress" }));
+    services::ProgressHUD::hide();
+
+    drawer->closeLeftMenu();
+    clock.runUntilIdle();
+    EXPECT_EQ(driver.find("sideMenuDimming"), nullptr);
+    EXPECT_TRUE(driver.isReachable(fab.get()));
+    fab->removeFromSuperview();
+}
+
+// The open menu goes with the drawer: a new root leaves no dimming over the window.
+TEST_F(OverlaysTest, anOpenDrawerReplacedAsRootTakesItsMenuAlong)
+{
+    auto menu = std::make_shared<ui::ViewController>();
+    auto drawer = std::make_shared<services::SideMenuController>(std::make_shared<ui::ViewController>(), menu);
+    window.setRootViewController(drawer);
+    clock.runUntilIdle();
+    drawer->openLeftMenu();
+    clock.runUntilIdle();
+    ASSERT_TRUE(driver.isShown(menu->view()));
+
+    window.setRootViewController(screen);
+    clock.runUntilIdle();
+    EXPECT_EQ(driver.find("sideMenuDimming"), nullptr);
+    EXPECT_FALSE(driver.isShown(menu->view()));
+    EXPECT_TRUE(driver.isReachable(button.get()));
 }
 
 }

@@ -142,3 +142,37 @@ TEST_F(CustomTextFieldTest, editingRectIsInsetOnEachSide)
 }
 
 }
+
+namespace {
+
+// A disabled field is drawn faded, whatever screen disables it; enabled again it is whole,
+// and an alpha a screen chose for its own ends is left as the screen set it.
+TEST_F(CustomTextFieldTest, aDisabledFieldIsDrawnFaded)
+{
+    struct Case {
+        char const* why;
+        double alphaBefore;
+        bool enabled;
+        double alphaAfter;
+    };
+    Case const cases[] = {
+        { "disabled", 1.0, false, CustomTextField::disabledAlpha },
+        { "disabled twice stays at one fade", CustomTextField::disabledAlpha, false, CustomTextField::disabledAlpha },
+        { "enabled again", CustomTextField::disabledAlpha, true, 1.0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(field->alpha(), c.alphaBefore);
+        field->setEnabled(c.enabled);
+        pass();
+        EXPECT_EQ(field->alpha(), c.alphaAfter);
+    }
+
+    auto hidden = makeField();
+    hidden->setAlpha(0);
+    hidden->setEnabled(false);
+    hidden->setEnabled(true);
+    EXPECT_EQ(hidden->alpha(), 0) << "a screen's own alpha is kept";
+}
+
+}

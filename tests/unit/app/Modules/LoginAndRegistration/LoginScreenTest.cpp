@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,7 @@ TEST_F(LoginScreenTest, fieldWarningsSitClearOfTheControlsBelowThem)
     auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
     for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        test::PhoneScreen phone(size);
         window->setFrame({ 0, 0, size.width, size.height });
         screen = show<LoginViewController>(AppStoryboard::loginAndRegistration);
         typeInto(screen->userNameTextField, " demo");
@@ -104,6 +106,31 @@ TEST_F(LoginScreenTest, fieldWarningsSitClearOfTheControlsBelowThem)
         EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->sendOtpButton)));
         EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->loginButton)));
         EXPECT_FALSE(onScreen(userWarning).intersects(onScreen(*screen->passwordTextField)));
+    }
+}
+
+// A new investor must see the way to register: every link lies on the screen as it opens,
+// with no scroll, on the small phone as on the tall one, and no two overlap.
+TEST_F(LoginScreenTest, everyLinkIsInSightWithoutAScroll)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        test::PhoneScreen phone(size);
+        window->setFrame({ 0, 0, size.width, size.height });
+        screen = show<LoginViewController>(AppStoryboard::loginAndRegistration);
+        driver.settle();
+        std::vector<ui::Button*> const controls { screen->loginButton, screen->loginOptionButton, screen->forgotPasswordButton,
+            screen->forgotIDButton, screen->unlockIdButton, screen->forgotFolioButton, screen->createUserIdButton,
+            screen->registerButton };
+        for (size_t i = 0; i < controls.size(); ++i) {
+            auto box = test::frameInWindow(*controls[i]);
+            EXPECT_GE(box.minX(), 0) << controls[i]->name;
+            EXPECT_LE(box.maxX(), size.width) << controls[i]->name;
+            EXPECT_LE(box.maxY(), size.height) << controls[i]->name;
+            EXPECT_TRUE(driver.isReachable(controls[i])) << controls[i]->name;
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(box.intersects(test::frameInWindow(*controls[j]))) << controls[i]->name << " / " << controls[j]->name;
+        }
     }
 }
 

@@ -262,6 +262,8 @@ TEST_F(RecoveryScreensTest, unlockByMobileSendsOnlyWhatTheScreenShowsAndClosesWi
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->emailButton->isSelected());
     EXPECT_FALSE(screen->mobileNumTextField->isEnabled());
+    EXPECT_LT(screen->mobileNumTextField->alpha(), 1.0) << "the disabled field looks disabled";
+    EXPECT_EQ(screen->emailTextField->alpha(), 1.0);
     replaceText(screen->userIdTextField, "inv01");
     replaceText(screen->emailTextField, "not-an-address");
     EXPECT_NE(screen->emailTextField->warningLabel->text(), "");
@@ -270,6 +272,8 @@ TEST_F(RecoveryScreensTest, unlockByMobileSendsOnlyWhatTheScreenShowsAndClosesWi
     settle();
     EXPECT_EQ(screen->emailTextField->text(), "");
     EXPECT_FALSE(screen->emailTextField->isEnabled());
+    EXPECT_LT(screen->emailTextField->alpha(), 1.0);
+    EXPECT_EQ(screen->mobileNumTextField->alpha(), 1.0);
     EXPECT_EQ(screen->emailTextField->warningLabel->text(), "") << "the cleared field's message goes with its text";
     EXPECT_FALSE(screen->submitButton->isEnabled());
     replaceText(screen->mobileNumTextField, "9876543210");

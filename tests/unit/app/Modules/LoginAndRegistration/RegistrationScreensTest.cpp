@@ -17,9 +17,13 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace plenwick;
 
@@ -262,6 +266,40 @@ TEST_F(RegistrationScreensTest, aNewInvestorRegistersInThreeSteps)
     ASSERT_TRUE(driver.tap("proceedToLoginButton"));
     EXPECT_EQ(stack->topViewController(), root.get());
     EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+// On the last step two steps lead with their done mark: each still takes one line, in line with
+// the third, side by side on the screen.
+TEST_F(RegistrationScreensTest, theStepsStayOnOneLineOnEachPhone)
+{
+    auto drawnWidth = [](ui::Label const& label) {
+        std::string text = label.text().value_or("");
+        double mark = 0;
+        if (auto at = text.find(ui::AttributedString::attachmentCharacter); at != std::string::npos) {
+            text.erase(at, std::strlen(ui::AttributedString::attachmentCharacter));
+            mark = 20; // the 16-point mark and the gap after it
+        }
+        return ui::textSize(text, label.font()).width + mark;
+    };
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        test::PhoneScreen phone(size);
+        window->setFrame({ 0, 0, size.width, size.height });
+        open();
+        container->updateRegistrationView(RegistrationStepState::confirmationStep, "ABCDE1234F", "REG-1");
+        settle();
+        ASSERT_NE(container->createAccountLabel->attributedText(), std::nullopt) << "marked done";
+        double lastEnd = 0;
+        for (ui::Label* label : { container->kycStatusLabel.get(), container->createAccountLabel.get(), container->confirmationLabel.get() }) {
+            auto box = test::frameInWindow(*label);
+            EXPECT_EQ(label->numberOfLines(), 1) << label->name;
+            EXPECT_LE(drawnWidth(*label), box.width()) << label->name;
+            EXPECT_EQ(box.minY(), test::frameInWindow(*container->kycStatusLabel).minY()) << label->name;
+            EXPECT_GE(box.minX(), lastEnd) << label->name;
+            lastEnd = box.maxX();
+        }
+        EXPECT_LE(lastEnd, size.width);
+    }
 }
 
 TEST_F(RegistrationScreensTest, theContainerStaysOnItsStepWhenAValueIsMissing)
