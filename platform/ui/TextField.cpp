@@ -5,6 +5,7 @@
 
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/TextMetric.h"
+#include "platform/ui/TextObservation.h"
 
 #include <algorithm>
 
@@ -51,7 +52,10 @@ TextField::TextField(Coder const& coder)
 {
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    detail::textFieldWillGo(*this);
+}
 
 void TextField::setText(std::string text)
 {
@@ -61,6 +65,7 @@ void TextField::setText(std::string text)
     text_ = std::move(text);
     setNeedsLayout();
     setNeedsDisplay();
+    detail::textDidChange(*this);
 }
 
 std::optional<std::string> TextField::placeholder() const

@@ -118,6 +118,8 @@ void RUDViewController::schemeSelected(SchemeNamesViewModel const& row)
 {
     auto const& scheme = row.foliosSchemesModel;
     schemeNameTextField->setText(scheme.schemeName.value_or(""));
+    // Submit may have warned while the wheel was open: a chosen scheme answers it.
+    schemeNameTextField->showWarningLabelWithString("");
     viewModel.schemeName = scheme.schemeName.value_or("");
     viewModel.schemeCode = scheme.schemeCode.value_or("");
 }

@@ -5,6 +5,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/EnabledLook.h"
 #include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -79,7 +80,7 @@ void RolloverValueViewController::subscribe()
         .map([](ValidationResult const& result) { return result.isValid(); })
         .bind(enabledLook(*submitButton))
         .disposed(disposeBag);
-    follow(viewModel->spelledOut, amoutSpellLabel);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
 }
 
 void RolloverValueViewController::folioSelected()

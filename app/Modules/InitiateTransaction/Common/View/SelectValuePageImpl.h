@@ -6,6 +6,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "platform/ui/Button.h"
@@ -44,11 +45,7 @@ void SelectValuePage<ViewModel>::dataBinding()
             validity_.setValue(isValid);
         })
         .disposed(disposeBag);
-    viewModel->spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            amoutSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
 }
 
 template<class ViewModel>

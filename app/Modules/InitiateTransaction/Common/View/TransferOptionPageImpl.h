@@ -6,6 +6,7 @@
 
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -95,11 +96,7 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
     auto const& vm = transferOptionViewModel;
     if (!vm)
         return;
-    vm->spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            amountSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(vm->spelledOut.asObservable(), *stpAmountTextField, *amountSpellLabel).disposed(disposeBag);
     vm->fixedAmountObservable
         ->subscribe([this](bool) {
             if (!fixedAmountButton->isSelected())

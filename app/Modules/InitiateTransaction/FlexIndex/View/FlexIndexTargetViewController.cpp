@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/TargetSchemeOutlets.h"
@@ -74,11 +75,7 @@ void FlexIndexTargetViewController::dataBinding()
         .schemeName = rx::Variable<std::string>(schemeTextField ? schemeTextField->text() : std::string()),
     });
     vm.validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
-    vm.spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            spellAmountLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *spellAmountLabel).disposed(disposeBag);
     vm.schemeName.asObservable()
         .subscribe([this](std::string const& name) {
             if (schemeTextField)
@@ -101,7 +98,6 @@ void FlexIndexTargetViewController::didSelectScheme(SchemeModel const& scheme)
     viewModel->updateSchemeData(scheme);
     schemeValidations();
     amountTextField->setText("");
-    spellAmountLabel->setText("");
 }
 
 void FlexIndexTargetViewController::schemeValidations()

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Helper/ToastMessage.h"
@@ -76,11 +77,7 @@ void InstantRedeemAmountViewController::dataBinding()
             isValid = enabled;
         })
         .disposed(disposeBag);
-    viewModel->spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            amoutSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
 }
 
 void InstantRedeemAmountViewController::viewWillAppear(bool animated)

@@ -1,6 +1,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PurchaseSchemeViewController.h"
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
@@ -81,11 +82,7 @@ void PurchaseSchemeViewController::dataBinding()
 void PurchaseSchemeViewController::subscribeProperties()
 {
     auto& vm = *viewModel;
-    vm.spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            amountsLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *amountsLabel).disposed(disposeBag);
     bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
     // The amount moves up into the options' place, so a growth scheme leaves no blank band.
     vm.dividendViewShowObservable.asObservable()
@@ -113,7 +110,6 @@ void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
     viewModel->updateSchemeData(scheme);
     amountTextField->setText("");
-    amountsLabel->setText("");
     viewModel->amount.setValue("");
     schemeValidations();
 }

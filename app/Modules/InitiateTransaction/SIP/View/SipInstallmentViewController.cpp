@@ -8,6 +8,7 @@
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -207,11 +208,7 @@ void SipInstallmentViewController::subscribeProperties()
             report();
         })
         .disposed(disposeBag);
-    vm.spelledOut.asObservable()
-        .subscribe([this](std::string const& words) {
-            amountSpellLabel->setText(words);
-        })
-        .disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *investmentAmountTextField, *amountSpellLabel).disposed(disposeBag);
     vm.dailyObservable
         ->subscribe([this](bool selected) { dailyTapped(selected, dailyButton && dailyButton->isSelected()); })
         .disposed(disposeBag);

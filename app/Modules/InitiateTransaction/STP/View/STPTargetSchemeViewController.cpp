@@ -114,7 +114,7 @@ void STPTargetSchemeViewController::listTargetScheme()
             return STPTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },
         [this](SchemeModel const& scheme) {
-            isTargetSchemeChanged = true;
+            // The reopened plan's own target: the transfer page keeps what was saved with it.
             viewModel->updateSchemeData(scheme);
             schemeValidations();
         },

@@ -27,7 +27,8 @@ public:
     std::shared_ptr<STPTargetSchemeViewModel> viewModel;
     /// The source folio; the limits are not asked without it.
     std::optional<std::string> folioNumber;
-    /// Set whenever a scheme is taken; cleared when the next page is told (`takeSchemeChange`).
+    /// Set whenever the investor takes a scheme (a reopened plan's own target is no change);
+    /// cleared when the next page is told (`takeSchemeChange`).
     bool isTargetSchemeChanged = false;
     /// Where the limits go.
     std::shared_ptr<MakeSTPTransactionAPI> API;

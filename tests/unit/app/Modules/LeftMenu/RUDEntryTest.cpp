@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toolbar.h"
 #include "tests/support/FolioLookupReplies.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
@@ -120,3 +121,42 @@ TEST_F(RUDEntryTest, anEmptyFolioListOpensNothingAndTheFolioFieldAsksAgain)
     EXPECT_TRUE(isToastShown("No Folios found"));
     EXPECT_FALSE(form->folioNumberTextField->isFirstResponder());
 }
+
+namespace {
+
+using RUDEntryOnAPhoneTest = test::OnEachPhone<RUDEntryTest>;
+
+}
+
+// Submit tapped while the scheme wheel opened by itself warns; the scheme then chosen answers
+// the warning, and it stays answered on the way back from the detail.
+TEST_P(RUDEntryOnAPhoneTest, aSchemeChosenAfterTheWarningClearsIt)
+{
+    script("/folio/active-list", test::folioListReply({ "F1" }, false));
+    script("/folio/schemes", test::schemeListReply({ { "Scheme One", "S1" } }));
+    script("/folio/unclaimed/info", test::envelope(true, "OK", Dict { { "unClaimedDividends", { { { "amount", "1000" } } } } }));
+    auto* form = open();
+    pick(*form, 0, std::nullopt);
+    ASSERT_TRUE(form->schemeNameTextField->isFirstResponder()) << "the scheme wheel opens by itself";
+    auto const& warning = *form->schemeNameTextField->warningLabel;
+
+    ASSERT_TRUE(driver.tap("submitButton"));
+    settle();
+    EXPECT_EQ(warning.text(), "Source Scheme is required");
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(form->schemeNameTextField), 0));
+    done(form->schemeNameTextField);
+    EXPECT_EQ(form->schemeNameTextField->text(), "All Schemes");
+    EXPECT_EQ(warning.text(), "");
+
+    ASSERT_TRUE(driver.tap("submitButton"));
+    settle();
+    auto* detail = driver.visible<RUDDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(driver.tap("backButton"));
+    settle();
+    ASSERT_EQ(driver.visible<RUDDetailViewController>(), nullptr);
+    EXPECT_EQ(form->schemeNameTextField->text(), "All Schemes");
+    EXPECT_EQ(warning.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RUDEntryOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

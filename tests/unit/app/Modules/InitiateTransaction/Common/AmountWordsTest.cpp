@@ -1,5 +1,7 @@
 // Every amount page spells out only an amount it takes: a refused amount shows no words, so no
-// page reads back "Fifty Rupees Only" under "Minimum amount should be ₹ 100.0".
+// page reads back "Fifty Rupees Only" under "Minimum amount should be ₹ 100.0"; and no words stay
+// under an amount field its page has emptied.
+#include "app/Helper/Extension/AmountWords.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SystematicPlanRules.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
@@ -10,6 +12,8 @@
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +113,38 @@ TEST(AmountWords, everyAmountPageSpellsOnlyAnAmountItTakes)
         }
     }
     sipResults.dispose();
+}
+
+TEST(AmountWords, theWordsShowOnlyUnderAFieldThatHoldsAnAmount)
+{
+    test::ManualClockScope clock;
+    auto field = std::make_shared<ui::TextField>();
+    auto label = std::make_shared<ui::Label>();
+    rx::Variable<std::string> words { "" };
+    auto shown = showAmountWords(words.asObservable(), *field, *label);
+    struct Step {
+        char const* why;
+        std::function<void()> act;
+        char const* expected;
+    };
+    std::vector<Step> const steps = {
+        { "words with no amount", [&] { words.setValue("Five Hundred Rupees Only"); }, "" },
+        { "the amount arrives", [&] { field->setText("500"); }, "Five Hundred Rupees Only" },
+        { "another amount's words", [&] { field->setText("5000"); words.setValue("Five Thousand Rupees Only"); }, "Five Thousand Rupees Only" },
+        { "the amount emptied by its page", [&] { field->setText(""); }, "" },
+        { "a saved amount checked before it is shown", [&] { words.setValue("Seven Hundred Rupees Only"); }, "" },
+        { "then shown", [&] { field->setText("700"); }, "Seven Hundred Rupees Only" },
+        { "a refused amount has no words", [&] { field->setText("7"); words.setValue(""); }, "" },
+    };
+    for (auto const& step : steps) {
+        SCOPED_TRACE(step.why);
+        step.act();
+        EXPECT_EQ(label->text().value_or(""), step.expected);
+    }
+    shown.dispose();
+    field->setText("800");
+    words.setValue("Eight Hundred Rupees Only");
+    EXPECT_EQ(label->text().value_or(""), "") << "nothing after the subscription ends";
 }
 
 }

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace plenwick;
 
 namespace {
@@ -375,3 +377,34 @@ TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
 INSTANTIATE_TEST_SUITE_P(Phones, SipTopUpOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
+
+namespace {
+
+using SipInstallmentOnAPhoneTest = test::OnEachPhone<SipInstallmentScreenTest>;
+
+}
+
+// Another frequency empties the amount, and its words go with it.
+TEST_P(SipInstallmentOnAPhoneTest, anotherFrequencyTakesTheAmountsWordsWithIt)
+{
+    struct Case {
+        char const* why;
+        std::function<ui::Button*(SipInstallmentViewController&)> frequency;
+    };
+    Case const cases[] = {
+        { "quarterly", [](SipInstallmentViewController& page) { return page.quaterButton.get(); } },
+        { "daily", [](SipInstallmentViewController& page) { return page.dailyButton.get(); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto page = showPage();
+        replaceText(page->investmentAmountTextField, "5000");
+        ASSERT_EQ(page->amountSpellLabel->text(), "Five Thousand Rupees Only");
+        ASSERT_TRUE(driver.tap(c.frequency(*page)));
+        settle();
+        EXPECT_EQ(page->investmentAmountTextField->text(), "");
+        EXPECT_EQ(page->amountSpellLabel->text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
