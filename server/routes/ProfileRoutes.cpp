@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/ServerRoutes.h"
 
 namespace server {
 
@@ -37,6 +38,12 @@ void addProfileRoutes(StandInServer& server)
                 return failure(profileMessage(server, "notFound"));
             return success(Dict { { "folioMap", user->folioMap } }, profileMessage(server, "foliosMessage"));
         }));
+    // For tests and the demo: the user's next sign-in is the first again (or not).
+    server.controlRouter().add("POST", std::string(controlPrefix) + "firstSignIn", [&server](Request const& request) {
+        bool found = server.users().setFirstSignIn(request.param("userId").value_or(""),
+            dict::boolean(request.params, "first").value_or(true));
+        return Response::json(found ? 200 : 404, Dict { { "status", found }, { "message", found ? "set" : "no such user" } });
+    });
 }
 
 }
