@@ -2,6 +2,7 @@
 
 #include "platform/json/Dict.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
@@ -130,9 +131,26 @@ std::vector<Dict> investorFolios(StandInServer const& server, std::string const&
         if (number.empty() || listed(number))
             continue;
         folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
-            { "investorName", name }, { "holdings", Dict::array() }, { "banks", Dict::array() } });
+            { "investorName", name }, { "holdings", Dict::array() } });
     }
     return folios;
+}
+
+std::vector<Dict> folioBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    if (!ownsFolio(server, userId, folioNumber))
+        return {};
+    return server.folioBanks().banks(folioNumber);
+}
+
+bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant)
+{
+    auto payoutId = dict::string(body, "payoutId");
+    if (!payoutId || payoutId->empty())
+        return false;
+    return std::ranges::any_of(folioBanks(server, userId, dict::string(body, "folioNumber").value_or("")), [&](Dict const& bank) {
+        return dict::string(bank, "payoutId") == payoutId && !(instant && dict::string(bank, "bankEligible") == "N");
+    });
 }
 
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
