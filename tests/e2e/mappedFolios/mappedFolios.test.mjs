@@ -40,7 +40,7 @@ for (const [screen, size] of [["320x568", { width: 320, height: 568 }], ["375x81
   });
 }
 
-test("a sign-in after one that reached the home tab goes straight there", async () => {
+test("a sign-in after one that showed the mapped folios goes straight to the home tab", async () => {
   const { page } = walk.browser;
   const app = await walk.stack.startApp({ name: "app-again", settings: pastIntroduction, screen: "375x812" });
   await signIn(page, app.url, { userId: holder.profile.userName, password: holder.password, otp: demoInvestor.otp });
