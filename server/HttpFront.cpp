@@ -5,6 +5,8 @@
 
 #include <openssl/err.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,11 +19,38 @@ namespace server {
 
 namespace {
 
-void setReceiveTimeout(int fd, std::chrono::microseconds timeout)
+std::chrono::milliseconds leftUntil(httpstream::Clock::time_point deadline)
 {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
-    timeval value { static_cast<time_t>(seconds.count()), static_cast<suseconds_t>((timeout - seconds).count()) };
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
+    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(deadline - httpstream::Clock::now()));
+}
+
+/// Runs one TLS call on a non-blocking socket until it is done, waiting for the socket between
+/// tries, by `deadline`: a peer that trickles its bytes, a record or a hello a byte at a time,
+/// gets no more time than one that sends nothing. The call's result, or -1 when it failed or the
+/// deadline passed.
+template<class Call>
+int tlsCall(SSL* ssl, httpstream::Clock::time_point deadline, Call call)
+{
+    for (;;) {
+        ERR_clear_error();
+        int result = call();
+        if (result > 0)
+            return result;
+        short events = 0;
+        switch (SSL_get_error(ssl, result)) {
+        case SSL_ERROR_WANT_READ:
+            events = POLLIN;
+            break;
+        case SSL_ERROR_WANT_WRITE:
+            events = POLLOUT;
+            break;
+        default:
+            ERR_clear_error();
+            return -1;
+        }
+        if (!httpstream::waitFor(SSL_get_fd(ssl), events, leftUntil(deadline)))
+            return -1;
+    }
 }
 
 std::string lowercase(std::string text)
@@ -59,17 +88,25 @@ std::string rewriteHead(std::string head)
 
 /// httplib reads a request head one byte at a time and then exactly its body, so each
 /// request starts where the last one's bytes ended: there the next head is read whole,
-/// rewritten if need be, and served from our buffer. Over TLS when `ssl` is set.
+/// rewritten if need be, and served from our buffer. Over TLS when `ssl` is set (its socket
+/// non-blocking). A request, head and body, has one deadline, the read time-out from its first
+/// byte: a client that sends a byte every few seconds must not hold a worker for a time-out per
+/// piece.
 class ConnectionStream final : public httpstream::SocketStream {
 public:
     ConnectionStream(int fd, SSL* ssl, std::chrono::microseconds readTimeout, std::chrono::microseconds writeTimeout)
         : SocketStream(fd, std::chrono::duration_cast<std::chrono::milliseconds>(writeTimeout))
         , ssl_(ssl)
         , readTimeout_(readTimeout)
+        , writeTimeout_(std::chrono::duration_cast<std::chrono::milliseconds>(writeTimeout))
     {
     }
 
-    void startRequest() { atRequestStart_ = true; }
+    void startRequest()
+    {
+        atRequestStart_ = true;
+        requestDeadline_ = httpstream::Clock::now() + readTimeout_;
+    }
 
     ssize_t read(char* ptr, size_t size) override
     {
@@ -82,45 +119,32 @@ public:
     }
 
 private:
-    httpstream::Clock::time_point readDeadline() const override
-    {
-        return httpstream::Clock::now() + readTimeout_;
-    }
+    httpstream::Clock::time_point readDeadline() const override { return requestDeadline_; }
 
     bool hasPendingBytes() const override { return ssl_ && SSL_pending(ssl_) > 0; }
-
-    void beforeHeadRead(std::chrono::microseconds left) override
-    {
-        // A TLS record that trickles in would otherwise block SSL_read for a whole time-out.
-        setReceiveTimeout(fd(), std::max(left, std::chrono::microseconds(1000)));
-    }
 
     ssize_t receive(char* ptr, size_t size) override
     {
         if (!ssl_)
             return SocketStream::receive(ptr, size);
-        int n = SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-        return n > 0 ? n : -1;
+        return tlsCall(ssl_, requestDeadline_, [&] { return SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30))); });
     }
 
     ssize_t send(char const* ptr, size_t size) override
     {
         if (!ssl_)
             return SocketStream::send(ptr, size);
-        int n = SSL_write(ssl_, ptr, static_cast<int>(size));
-        return n > 0 ? n : -1;
+        return tlsCall(ssl_, httpstream::Clock::now() + writeTimeout_, [&] { return SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30))); });
     }
 
-    /// Reads up to the end of a head into the buffer and rewrites it. The whole head has one
-    /// deadline, the read time-out: a head sent a byte at a time, or garbage that never ends
-    /// one, must not hold a worker for a time-out per piece. False when it is not all here by
-    /// then, or the client closed: the connection ends.
+    /// Reads up to the end of a head into the buffer and rewrites it; the body then reads to the
+    /// same deadline. False when the head is not all here by then, or the client closed: the
+    /// connection ends.
     bool readHead()
     {
         // A head larger than httplib accepts is left to httplib to refuse.
         constexpr size_t limit = 64 * 1024;
-        auto head = SocketStream::readHead(httpstream::Clock::now() + readTimeout_, limit);
-        setReceiveTimeout(fd(), readTimeout_);
+        auto head = SocketStream::readHead(requestDeadline_, limit);
         if (head == Head::missing)
             return false;
         if (head == Head::complete) {
@@ -133,6 +157,8 @@ private:
 
     SSL* ssl_;
     std::chrono::microseconds readTimeout_;
+    std::chrono::milliseconds writeTimeout_;
+    httpstream::Clock::time_point requestDeadline_ = httpstream::Clock::now();
     bool atRequestStart_ = false;
 };
 
@@ -170,21 +196,23 @@ HttpFront::~HttpFront()
 
 bool HttpFront::process_and_close_socket(socket_t sock)
 {
-    // A client that connects and says nothing must not hold a worker (or `stop`) for long.
-    setReceiveTimeout(sock, std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_));
+    auto const readTimeout = std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_);
     httpstream::sendWithoutDelay(sock);
 
     SSL* ssl = nullptr;
     bool ok = true;
     if (wantsTls_) {
+        // The whole handshake has the read time-out: a client hello sent a byte at a time, or
+        // never, must not hold a worker (or `stop`) for longer.
+        auto deadline = httpstream::Clock::now() + readTimeout;
         ssl = tls_ ? SSL_new(tls_) : nullptr;
-        ok = ssl && SSL_set_fd(ssl, sock) == 1 && SSL_accept(ssl) == 1;
-        if (!ok)
-            ERR_clear_error();
+        int flags = ::fcntl(sock, F_GETFL);
+        ok = ssl && flags >= 0 && ::fcntl(sock, F_SETFL, flags | O_NONBLOCK) == 0 && SSL_set_fd(ssl, sock) == 1
+            && tlsCall(ssl, deadline, [ssl] { return SSL_accept(ssl); }) == 1;
+        ERR_clear_error();
     }
     if (ok) {
-        ConnectionStream stream(sock, ssl, std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_),
-            std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
+        ConnectionStream stream(sock, ssl, readTimeout, std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
         auto remaining = keep_alive_max_count_;
         auto isServing = [this] { return svr_sock_ != INVALID_SOCKET; };
         // The keep-alive times the idling between requests; a new connection's first request has

@@ -12,6 +12,7 @@
 #include "server/Router.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
+#include "server/FolioBankStore.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
@@ -22,6 +23,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,7 @@ struct StandInServer::Impl {
     TokenStore tokens;
     TransactionStore transactions;
     FolioDraftStore folioDrafts;
+    FolioBankStore folioBanks;
     UserStore users;
     Control control { realtime, tokens };
     TokenGrants grants;
@@ -88,6 +91,7 @@ struct StandInServer::Impl {
     mutable std::map<std::string, Dict> fixtures;
     mutable std::mutex missingMutex;
     mutable std::vector<std::string> missingMessages;
+    std::atomic<int> openStreams = 0;
 
     bool ownsDataDir = false;
     std::unique_ptr<HttpFront> http;
@@ -112,6 +116,7 @@ struct StandInServer::Impl {
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
         users.seed(investor, loadFixture("profiles.json"));
+        folioBanks.seed(loadFixture("folioBanks.json"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -146,7 +151,11 @@ struct StandInServer::Impl {
             return;
         }
         if (request.path == realtimePath && request.method == "GET") {
-            streamRealtimeRoot(to);
+            if (!streamRealtimeRoot(to)) {
+                to.status = 503;
+                to.set_header("Retry-After", "5");
+                to.set_content("Too many event streams are open.", "text/plain");
+            }
             return;
         }
         control.record(request);
@@ -179,14 +188,29 @@ struct StandInServer::Impl {
         toHttp(router.dispatch(std::move(request)).value_or(Response::notFound()), to);
     }
 
-    void streamRealtimeRoot(httplib::Response& to)
+    /// False when as many streams as allowed are open already.
+    bool streamRealtimeRoot(httplib::Response& to)
     {
-        to.set_header("Cache-Control", "no-cache");
         struct State {
+            explicit State(std::atomic<int>& open)
+                : open(open)
+            {
+            }
+            ~State() { --open; }
+            State(State const&) = delete;
+            State& operator=(State const&) = delete;
+
+            // The stream's place among the open ones, given back when httplib drops the provider.
+            std::atomic<int>& open;
             std::uint64_t seen = 0;
             std::chrono::steady_clock::time_point lastWrite = std::chrono::steady_clock::now();
         };
-        auto state = std::make_shared<State>();
+        if (++openStreams > options.maxEventStreams) {
+            --openStreams;
+            return false;
+        }
+        to.set_header("Cache-Control", "no-cache");
+        auto state = std::make_shared<State>(openStreams);
         to.set_chunked_content_provider("text/event-stream", [this, state](size_t, httplib::DataSink& sink) {
             auto send = [&](std::string const& text) {
                 state->lastWrite = std::chrono::steady_clock::now();
@@ -210,6 +234,7 @@ struct StandInServer::Impl {
                 return send(": keep-alive\n\n");
             return true;
         });
+        return true;
     }
 
     void start()
@@ -226,6 +251,7 @@ struct StandInServer::Impl {
         // Replies go out in two writes; without this each waits for the client's delayed ACK.
         http->set_tcp_nodelay(true);
         http->setIdleTimeout(options.keepAliveTimeout);
+        http->set_read_timeout(options.readTimeout);
         http->set_keep_alive_max_count(1000);
         // No request of the API comes near this; a picture is refused above 5 MB by its route.
         http->set_payload_max_length(8 * 1024 * 1024);
@@ -372,6 +398,16 @@ TokenStore& StandInServer::tokens()
 TransactionStore& StandInServer::transactions()
 {
     return impl_->transactions;
+}
+
+FolioBankStore& StandInServer::folioBanks()
+{
+    return impl_->folioBanks;
+}
+
+FolioBankStore const& StandInServer::folioBanks() const
+{
+    return impl_->folioBanks;
 }
 
 FolioDraftStore& StandInServer::folioDrafts()

@@ -17,6 +17,7 @@ namespace server {
 inline constexpr char const* missingMessageText = "Something went wrong. Please try again.";
 
 class Control;
+class FolioBankStore;
 class FolioDraftStore;
 class Router;
 class TokenStore;
@@ -50,6 +51,12 @@ public:
         bool printRequests = false;
         /// How long a kept connection may stay idle between requests before the server closes it.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
+        /// The time a client has for a TLS handshake, and for each request (head and body) from
+        /// its first byte, however its bytes trickle in.
+        std::chrono::milliseconds readTimeout { 5000 };
+        /// Realtime event streams open at once; each holds one of the 64 workers for as long as
+        /// it lasts, so more are refused (503) and the other requests keep workers to run on.
+        int maxEventStreams = 16;
     };
 
     explicit StandInServer(Options options);
@@ -86,6 +93,9 @@ public:
     /// The investors' drafted folios: saved and not yet submitted, and the folios made of them.
     FolioDraftStore& folioDrafts();
     FolioDraftStore const& folioDrafts() const;
+    /// Every folio's payout banks: the one list the routes that name a folio's banks read.
+    FolioBankStore& folioBanks();
+    FolioBankStore const& folioBanks() const;
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;

@@ -131,6 +131,16 @@ bool TransactionStore::markFavourite(std::string const& userId, std::string cons
     return transaction != nullptr;
 }
 
+bool TransactionStore::unmarkFavourite(std::string const& userId, std::string const& id)
+{
+    std::lock_guard lock(mutex_);
+    auto* transaction = mine(userId, id);
+    if (!transaction || !transaction->favourite)
+        return false;
+    transaction->favourite = false;
+    return true;
+}
+
 bool TransactionStore::removeSaved(std::string const& userId, std::string const& id)
 {
     std::lock_guard lock(mutex_);

@@ -57,6 +57,9 @@ public:
     /// did not complete and that is paid another way. False for an unknown id.
     bool reapprove(std::string const& userId, std::string const& id, Dict body);
     bool markFavourite(std::string const& userId, std::string const& id);
+    /// Takes the mark off one of the investor's favourites (the transaction stays); false for an
+    /// id that is not one.
+    bool unmarkFavourite(std::string const& userId, std::string const& id);
     /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
     bool removeSaved(std::string const& userId, std::string const& id);
     /// Adds a record of the fixtures under its own id (an id already kept is left as it is).

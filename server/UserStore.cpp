@@ -112,4 +112,16 @@ bool UserStore::update(std::string const& userId, std::function<void(User&)> con
     return true;
 }
 
+bool UserStore::setFirstSignIn(std::string const& userId, bool first)
+{
+    bool changed = false;
+    update(userId, [&](User& user) {
+        if (!user.profile.is_object() || user.profile.empty())
+            return;
+        user.profile["firstTimeLogin"] = first;
+        changed = true;
+    });
+    return changed;
+}
+
 }

@@ -44,6 +44,10 @@ public:
     bool mapFolio(std::string const& userId, std::string const& folioNumber);
     /// Runs `change` on the user under the store's lock; false for an unknown user.
     bool update(std::string const& userId, std::function<void(User&)> const& change);
+    /// Whether the profile calls the next sign-in the first one (the app then shows the mapped
+    /// folios or folio creation before the tabbed area); false for an unknown user or one
+    /// without a profile.
+    bool setFirstSignIn(std::string const& userId, bool first);
 
 private:
     mutable std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "server/routes/CreatedFolios.h"
 
 #include "platform/json/Dict.h"
+#include "server/FolioBankStore.h"
 #include "server/FolioDraftStore.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
@@ -86,16 +87,6 @@ Dict bankRecord(Dict const& fixture, Dict const& bank, std::string const& taxSta
     };
 }
 
-// A bank record as the profile's folio details show it.
-Dict profileBankOf(Dict const& bank)
-{
-    auto text = [&bank](char const* key) { return dict::string(bank, key).value_or(""); };
-    return Dict { { "accountNumber", text("accountNumber") }, { "accountType", text("accountType") }, { "bankName", text("bankName") },
-        { "branchCity", text("branchCity") }, { "branchName", text("branchName") },
-        { "defaultBank", dict::boolean(bank, "defaultBank").value_or(false) }, { "ifscCode", text("ifscCode") },
-        { "micrNumber", text("micrNumber") }, { "payoutMethod", text("payoutMethod") } };
-}
-
 Dict nomineeDetail(Dict const& nominee)
 {
     bool minor = dict::boolean(nominee, "minor").value_or(false);
@@ -153,8 +144,8 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
     auto taxStatus = textOf(applicant, "taxStatusCode");
 
     auto banks = Dict::array();
-    for (auto const& bank : createdFolioBanks(server, folioNumber))
-        banks.push_back(profileBankOf(bank));
+    for (auto const& bank : server.folioBanks().banks(folioNumber))
+        banks.push_back(profileBank(bank));
     auto nominees = Dict::array();
     for (auto const& nominee : dict::array(folio, "nominees"))
         nominees.push_back(nomineeDetail(nominee));
@@ -204,20 +195,6 @@ Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumb
     auto taxStatus = textOf(dict::object(created->folio, "soleApplicantDetail"), "taxStatusCode");
     banks.push_back(bankRecord(server.fixture("folio.json"), bank, taxStatus, folioNumber + "-B1"));
     return banks;
-}
-
-Dict payoutBankOf(Dict const& bank)
-{
-    auto text = [&bank](char const* key) { return dict::string(bank, key).value_or(""); };
-    auto account = text("accountNumber");
-    constexpr size_t shown = 4;
-    if (account.size() > shown)
-        account = std::string(account.size() - shown, 'X') + account.substr(account.size() - shown);
-    return Dict { { "bankName", text("bankName") }, { "bankAcNo", account }, { "bankAcType", upperCased(text("accountType")) },
-        { "bankBranch", text("branchName") }, { "bankCity", text("branchCity") }, { "ifscCode", text("ifscCode") },
-        { "payoutId", text("payoutId") }, { "payoutDescription", text("payoutMethod") },
-        { "bankEligible", dict::string(bank, "bankEligible").value_or("Y") }, { "bankInfo", text("bankInfo") },
-        { "primaryFlag", dict::boolean(bank, "defaultBank").value_or(false) } };
 }
 
 }

@@ -24,10 +24,6 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
 /// ("NEFT"), "defaultBank" and "bankEligible". Empty for any other folio.
 Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumber);
 
-/// A bank record of `createdFolioBanks` as the flows list a folio's banks ("bankAcNo" masked but
-/// for its last four digits, "payoutDescription", "primaryFlag"...).
-Dict payoutBankOf(Dict const& bank);
-
 /// The description of a tax status code of the folio fixture's lists; empty when unknown.
 std::string folioTaxStatusDescription(StandInServer const& server, std::string const& code);
 

@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/FolioDraftStore.h"
 #include "server/Pictures.h"
 #include "server/Router.h"
@@ -107,6 +108,8 @@ void addFolioCreationRoutes(StandInServer& server)
     auto& router = server.router();
     auto state = std::make_shared<FolioState>(server);
     state->nextFolioNumber = dict::integer(state->fixture(), "firstFolioNumber").value_or(91100001);
+    // A folio made here lists the bank its submission carried, in the one list of folio banks.
+    server.folioBanks().setCreatedFolioBanks([&server](std::string const& folio) { return createdFolioBanks(server, folio); });
 
     // The investor's newest draft: the folio a first sign-in takes up.
     router.add("GET", paths.data("/folio/newInvestorFolio"), server.requireBearer([state](Request const&, std::string const& userId) {

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
@@ -52,12 +53,9 @@ std::optional<std::string> instantRedemptionRefusal(StandInServer const& server,
         return server.message("instantRedemption.json", "maximum");
     if (amount > freeHoldingValue(server, userId, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or("")))
         return server.message("instantRedemption.json", "holding");
-    auto payoutId = dict::string(body, "payoutId");
-    for (auto const& bank : dict::array(folio, "bankList")) {
-        if (payoutId && dict::string(bank, "payoutId") == payoutId && dict::string(bank, "bankEligible") != "N")
-            return std::nullopt;
-    }
-    return server.message("instantRedemption.json", "noBank");
+    if (!paysToFolioBank(server, userId, body, true))
+        return server.message("instantRedemption.json", "noBank");
+    return std::nullopt;
 }
 
 /// A folio's schemes and banks, each scheme's maximum no more than the investor's holding of it
@@ -76,6 +74,10 @@ Dict schemesAndBanks(StandInServer const& server, std::string const& userId, std
         schemes.push_back(std::move(scheme));
     }
     lists["schemeList"] = std::move(schemes);
+    auto banks = Dict::array();
+    for (auto const& bank : folioBanks(server, userId, folioNumber))
+        banks.push_back(payoutBank(bank));
+    lists["bankList"] = std::move(banks);
     return lists;
 }
 

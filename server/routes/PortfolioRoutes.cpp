@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
+#include "server/UserStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -158,14 +159,18 @@ void addPortfolioRoutes(StandInServer& server)
         return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
     }));
 
-    // The dashboard's snapshots: of the portfolio's holdings, and of the history.
+    // The dashboard's snapshots: of the portfolio's holdings, and of the history. The dashboard
+    // is the tabbed area's first tab: a sign-in that asks for it is past its first one, so the
+    // next profile sends the investor straight there.
     auto dashboardMessage = [&server] { return dict::string(server.fixture("dashboard.json"), "message").value_or("Success"); };
     server.router().add("POST", paths.data("/dashboard/widgets/investment"),
-        server.requireBearer([holdings, dashboardMessage](Request const&, std::string const& userId) {
+        server.requireBearer([&server, holdings, dashboardMessage](Request const&, std::string const& userId) {
+            server.users().setFirstSignIn(userId, false);
             return success(investmentSnapshot(holdings->of(userId)), dashboardMessage());
         }));
     server.router().add("GET", paths.data("/transaction/recentSnapshot"),
         server.requireBearer([&server, dashboardMessage](Request const&, std::string const& userId) {
+            server.users().setFirstSignIn(userId, false);
             return success(transactionSnapshot(server, userId), dashboardMessage());
         }));
 

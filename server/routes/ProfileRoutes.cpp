@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/ServerRoutes.h"
 
 namespace server {
 
@@ -30,13 +31,23 @@ void addProfileRoutes(StandInServer& server)
                 return failure(profileMessage(server, "notFound"));
             return success(user->profile, profileMessage(server, "message"));
         }));
+    // The mapped folios' list is what a first sign-in shows before the tabbed area (its Next
+    // opens the tabs without a request), and the profile's folio list within it: once it is
+    // served, the next sign-in is not the first.
     server.router().add("GET", paths.data("/folio/getInvestorFolioMap"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
             auto user = server.users().find(userId);
             if (!user)
                 return failure(profileMessage(server, "notFound"));
+            server.users().setFirstSignIn(userId, false);
             return success(Dict { { "folioMap", user->folioMap } }, profileMessage(server, "foliosMessage"));
         }));
+    // For tests and the demo: the user's next sign-in is the first again (or not).
+    server.controlRouter().add("POST", std::string(controlPrefix) + "firstSignIn", [&server](Request const& request) {
+        bool found = server.users().setFirstSignIn(request.param("userId").value_or(""),
+            dict::boolean(request.params, "first").value_or(true));
+        return Response::json(found ? 200 : 404, Dict { { "status", found }, { "message", found ? "set" : "no such user" } });
+    });
 }
 
 }

@@ -9,6 +9,7 @@
 #include "server/ApiPaths.h"
 #include "server/Control.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,6 +145,27 @@ std::string displayName(Dict const& profile)
         name += (name.empty() ? "" : " ") + part;
     }
     return name;
+}
+
+/// The folio's one-time mandates as the details list them: the same mandates the purchase and
+/// SIP offer, each on one of the folio's banks.
+Dict folioMandates(StandInServer const& server, std::string const& folioNumber)
+{
+    auto banks = server.folioBanks().banks(folioNumber);
+    auto list = Dict::array();
+    for (auto const& mandate : dict::array(dict::object(server.fixture("purchase.json"), "mandates"), folioNumber)) {
+        auto account = dict::string(mandate, "accountNumber").value_or("");
+        auto bank = std::ranges::find_if(banks, [&](Dict const& each) { return dict::string(each, "accountNumber") == account; });
+        std::string limit;
+        std::ranges::copy_if(dict::string(mandate, "maxAmount").value_or(""), std::back_inserter(limit), [](char c) { return c >= '0' && c <= '9'; });
+        list.push_back(Dict { { "bankName", dict::string(mandate, "bankName").value_or("") }, { "accountNumber", account },
+            { "accountType", bank == banks.end() ? "" : dict::string(*bank, "accountType").value_or("") },
+            { "registrationDate", dict::string(mandate, "omStartDate").value_or("") },
+            { "startDate", dict::string(mandate, "omStartDate").value_or("") },
+            { "expiredDate", dict::string(mandate, "omExpiryDate").value_or("") },
+            { "maxAmount", limit.empty() || limit.size() > 15 ? 0LL : std::stoll(limit) }, { "umrNumber", dict::string(mandate, "omUmrn").value_or("") } });
+    }
+    return list;
 }
 
 void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& state)
@@ -281,8 +304,16 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         }));
     };
 
-    folioRoute("/profile/folio/details", "folioNumber", [state](Request const&, Dict& folio, std::string const&) {
-        return success(dict::object(folio, "details"), state->message("folioDetails"));
+    // A folio's banks are the one list the transaction flows read too.
+    auto folioNumberOf = [](std::string const& key) { return key.substr(key.find('\n') + 1); };
+    folioRoute("/profile/folio/details", "folioNumber", [state, folioNumberOf](Request const&, Dict& folio, std::string const& key) {
+        auto details = dict::object(folio, "details");
+        auto banks = Dict::array();
+        for (auto const& bank : state->server.folioBanks().banks(folioNumberOf(key)))
+            banks.push_back(profileBank(bank));
+        details["bankDetails"] = std::move(banks);
+        details["otm"] = folioMandates(state->server, folioNumberOf(key));
+        return success(details, state->message("folioDetails"));
     });
     folioRoute("/profile/get/supplementaryKYC/status", "folioNo", [state](Request const&, Dict& folio, std::string const&) {
         auto const* flag = dict::member(folio, "supplementaryKycFlag");
@@ -307,35 +338,33 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         return success(Dict::object(), state->message("kycUpdated"));
     });
 
-    // The payout bank of a folio by its account number; nullptr when the folio has none such.
-    auto bankOf = [](Dict& folio, std::string const& accountNumber) -> Dict* {
-        auto& details = folio["details"];
-        if (!details.is_object() || !details.contains("bankDetails") || !details["bankDetails"].is_array())
-            return nullptr;
-        for (auto& bank : details["bankDetails"])
-            if (dict::string(bank, "accountNumber") == accountNumber)
-                return &bank;
-        return nullptr;
+    // A change to one of the folio's banks, by its account number.
+    auto changeBank = [state, folioNumberOf](Request const& request, std::string const& key, std::function<void(Dict&)> const& change) {
+        return state->server.folioBanks().update(folioNumberOf(key), text(request, "bankAccountNumber"), change);
     };
-    folioRoute("/folio/bank/update/ifsc", "folioNumber", [state, bankOf](Request const& request, Dict& folio, std::string const&) {
-        auto* bank = bankOf(folio, text(request, "bankAccountNumber"));
+    folioRoute("/folio/bank/update/ifsc", "folioNumber", [state, changeBank](Request const& request, Dict&, std::string const& key) {
         auto ifsc = text(request, "ifscCode");
-        if (!bank || ifsc.size() != 11)
-            return failure(state->message(bank ? "invalidValue" : "bankNotFound"));
-        (*bank)["ifscCode"] = ifsc;
+        bool changed = changeBank(request, key, [&](Dict& bank) {
+            if (ifsc.size() == 11)
+                bank["ifscCode"] = ifsc;
+        });
+        if (!changed || ifsc.size() != 11)
+            return failure(state->message(changed ? "invalidValue" : "bankNotFound"));
         return success(Dict::object(), state->message("ifscUpdated"));
     });
-    folioRoute("/folio/bank/update/pay-mech", "folioNumber", [state, bankOf](Request const& request, Dict& folio, std::string const&) {
-        auto* bank = bankOf(folio, text(request, "bankAccountNumber"));
-        if (!bank)
-            return failure(state->message("bankNotFound"));
+    folioRoute("/folio/bank/update/pay-mech", "folioNumber", [state, changeBank](Request const& request, Dict&, std::string const& key) {
         auto code = text(request, "payMech");
         auto mechanisms = dict::array(state->fixture(), "payoutMechanisms");
         auto found = std::find_if(mechanisms.begin(), mechanisms.end(),
             [&](Dict const& mechanism) { return dict::string(mechanism, "payoutCode") == code; });
+        bool changed = changeBank(request, key, [&](Dict& bank) {
+            if (found != mechanisms.end())
+                bank["payoutMethod"] = dict::string(*found, "payoutDescription").value_or(code);
+        });
+        if (!changed)
+            return failure(state->message("bankNotFound"));
         if (found == mechanisms.end())
             return failure(state->message("invalidValue"));
-        (*bank)["payoutMethod"] = dict::string(*found, "payoutDescription").value_or(code);
         return success(Dict::object(), state->message("payoutUpdated"));
     });
     router.add("GET", paths.data("/folio/payout-mechanism/cobm"), server.requireBearer([state](Request const&, std::string const&) {

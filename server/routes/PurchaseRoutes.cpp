@@ -11,6 +11,7 @@
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -62,6 +63,16 @@ std::string amountText(Dict const& body)
     return text;
 }
 
+/// Whether a third-party-verified payment comes from one of the folio's own accounts at its bank.
+bool isFolioAccount(StandInServer const& server, std::string const& userId, Dict const& body)
+{
+    auto account = dict::string(body, "accountNumber").value_or("");
+    auto code = dict::string(dict::object(body, "paymentInfo"), "bankCode");
+    return !account.empty() && std::ranges::any_of(folioBanks(server, userId, dict::string(body, "folioNumber").value_or("")), [&](Dict const& bank) {
+        return dict::string(bank, "bankCode") == code && dict::string(bank, "accountNumber") == account;
+    });
+}
+
 Response approvePurchase(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
@@ -75,7 +86,7 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
         return failure(server.message("purchase.json", "noPaymentMode"));
     if (mode == "WEB" && dict::string(payment, "bankCode").value_or("").empty())
         return failure(server.message("purchase.json", "noBank"));
-    if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && dict::string(body, "accountNumber").value_or("").empty())
+    if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && !isFolioAccount(server, userId, body))
         return failure(server.message("purchase.json", "noAccount"));
     if (mode == "OTM") {
         auto payoutId = dict::string(payment, "payoutId").value_or("");
@@ -200,14 +211,19 @@ void addPurchaseRoutes(StandInServer& server)
         auto const* banks = dict::member(debit, card);
         return bankList(banks ? *banks : Dict::array());
     }));
+    // The folio's own accounts at that bank: a TPV payment comes from one of them.
     router.add("POST", paths.data("/bank/account"), server.requireBearer([&server](Request const& request, std::string const& userId) {
-        if (!ownsFolio(server, userId, request.param("folioNumber").value_or("")))
+        auto folio = request.param("folioNumber").value_or("");
+        if (!ownsFolio(server, userId, folio))
             return failure(server.message("purchase.json", "unknownFolio"));
-        auto accounts = dict::object(purchase(server), "tpvAccounts");
-        auto const* list = dict::member(accounts, request.param("bankCode").value_or(""));
-        if (!list)
+        auto code = request.param("bankCode").value_or("");
+        auto accounts = Dict::array();
+        for (auto const& bank : folioBanks(server, userId, folio))
+            if (!code.empty() && dict::string(bank, "bankCode") == code)
+                accounts.push_back(dict::string(bank, "accountNumber").value_or(""));
+        if (accounts.empty())
             return failure(server.message("purchase.json", "noAccounts"));
-        return success(Dict { { "accountNumbers", *list } });
+        return success(Dict { { "accountNumbers", accounts } });
     }));
     router.add("POST", paths.data("/folio/otm"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto folio = request.param("folioNo").value_or("");

@@ -45,11 +45,7 @@ std::optional<std::string> redemptionRefusal(StandInServer const& server, std::s
         return server.message("redemption.json", "notHeld");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
         return server.message("redemption.json", "noValue");
-    auto payoutId = dict::string(body, "payoutId");
-    bool knownBank = false;
-    for (auto const& bank : dict::array(held, "banks"))
-        knownBank = knownBank || (payoutId && dict::string(bank, "payoutId") == payoutId);
-    if (!knownBank)
+    if (!paysToFolioBank(server, userId, body))
         return server.message("redemption.json", "noBank");
     return std::nullopt;
 }

@@ -41,6 +41,9 @@ void addSWPRoutes(StandInServer& server)
     // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/swp/approve", [&server](Request const& request, std::string const& userId) {
+            // A withdrawal pays one of the folio's own banks.
+            if (ownsFolio(server, userId, request.param("folioNumber").value_or("")) && !paysToFolioBank(server, userId, request.params))
+                return failure(server.message("swp.json", "noBank"));
             return approvePlan(server, request, userId, swpMessages, "schemeCode", "schemeCode");
         })));
 }

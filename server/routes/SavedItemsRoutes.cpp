@@ -175,7 +175,9 @@ void addSavedItemsRoutes(StandInServer& server)
         return success(Dict { { "result", rows } }, state->message("message"));
     }));
     router.add("GET", paths.data("/deleteFavouriteTransaction/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
-        if (!state->remove(userId, "favourites", "transactionId", request.pathRemainder))
+        // The favourites are the fixture's and those marked in the app: either kind may go.
+        auto const& id = request.pathRemainder;
+        if (!state->remove(userId, "favourites", "transactionId", id) && !state->server.transactions().unmarkFavourite(userId, id))
             return failure(state->message("unknownTransaction"));
         return success(nullptr, state->message("favouriteDeletedMessage"));
     }));

@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -110,7 +111,7 @@ void addTransactionLookupRoutes(StandInServer& server)
     router.add("GET", paths.data("/folio/active-list"), server.requireBearer([lookups](Request const&, std::string const& userId) {
         auto list = Dict::array();
         for (auto folio : lookups->folios(userId)) {
-            for (char const* key : { "holdings", "banks", "previousDistributor" })
+            for (char const* key : { "holdings", "previousDistributor" })
                 folio.erase(key);
             list.push_back(folio);
         }
@@ -132,11 +133,15 @@ void addTransactionLookupRoutes(StandInServer& server)
         return success(Dict { { "schemeList", list } }, lookups->message("success"));
     }));
     // "/scheme/<folio>/instantRedemption": the folio's schemes open for instant redemption.
-    router.add("GET", paths.data("/scheme/*"), server.requireBearer([lookups](Request const& request, std::string const& userId) {
+    router.add("GET", paths.data("/scheme/*"), server.requireBearer([&server, lookups](Request const& request, std::string const& userId) {
         auto parts = split(request.pathRemainder);
         if (parts.size() != 2 || parts[1] != "instantRedemption")
             return Response::notFound();
-        return success(Dict { { "schemeList", lookups->heldSchemes(userId, parts[0], "instantRedemption") } }, lookups->message("success"));
+        auto banks = Dict::array();
+        for (auto const& bank : folioBanks(server, userId, parts[0]))
+            banks.push_back(payoutBank(bank));
+        return success(Dict { { "schemeList", lookups->heldSchemes(userId, parts[0], "instantRedemption") }, { "bankList", banks } },
+            lookups->message("success"));
     }));
     // "/scheme/ALL/<piece>/<isMinor>/<isThroughDistributor>": every scheme enabled for the kind.
     router.add("GET", paths.data("/scheme/ALL/*"), server.requireBearer([lookups](Request const& request, std::string const&) {
@@ -170,11 +175,10 @@ void addTransactionLookupRoutes(StandInServer& server)
         return success(Dict { { "schemeType", types ? *types : Dict::array() } }, lookups->message("success"));
     }));
 
-    router.add("POST", paths.data("/folio/scheme/bankList"), server.requireBearer([lookups](Request const& request, std::string const& userId) {
-        auto folio = lookups->folio(userId, request.param("folioNumber").value_or(""));
+    router.add("POST", paths.data("/folio/scheme/bankList"), server.requireBearer([&server, lookups](Request const& request, std::string const& userId) {
         auto banks = Dict::array();
-        for (auto const& bank : dict::array(folio, "banks"))
-            banks.push_back(bank);
+        for (auto const& bank : folioBanks(server, userId, request.param("folioNumber").value_or("")))
+            banks.push_back(payoutBank(bank));
         return success(Dict { { "bankList", banks } }, lookups->message("success"));
     }));
 

@@ -2,11 +2,11 @@
 
 #include "platform/json/Dict.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
-#include "server/routes/CreatedFolios.h"
 
 #include <algorithm>
 #include <array>
@@ -130,13 +130,27 @@ std::vector<Dict> investorFolios(StandInServer const& server, std::string const&
         auto number = entry.value().is_string() ? entry.value().get<std::string>() : std::string();
         if (number.empty() || listed(number))
             continue;
-        auto banks = Dict::array();
-        for (auto const& bank : createdFolioBanks(server, number))
-            banks.push_back(payoutBankOf(bank));
         folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
-            { "investorName", name }, { "holdings", Dict::array() }, { "banks", banks } });
+            { "investorName", name }, { "holdings", Dict::array() } });
     }
     return folios;
+}
+
+std::vector<Dict> folioBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    if (!ownsFolio(server, userId, folioNumber))
+        return {};
+    return server.folioBanks().banks(folioNumber);
+}
+
+bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant)
+{
+    auto payoutId = dict::string(body, "payoutId");
+    if (!payoutId || payoutId->empty())
+        return false;
+    return std::ranges::any_of(folioBanks(server, userId, dict::string(body, "folioNumber").value_or("")), [&](Dict const& bank) {
+        return dict::string(bank, "payoutId") == payoutId && !(instant && dict::string(bank, "bankEligible") == "N");
+    });
 }
 
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber)

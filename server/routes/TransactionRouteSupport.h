@@ -60,13 +60,21 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body);
 
 /// The investor's folios as the folio lookups read them: the demo investor's fixture folios (with
-/// their holdings, banks and previous distributor), then every other folio the user store maps
-/// to the user ID (one created in the app, with the bank its submission carried; one checked at
-/// registration), active and without holdings yet. None for an unknown user.
+/// their holdings and previous distributor), then every other folio the user store maps to the
+/// user ID (one created in the app, one checked at registration), active and without holdings
+/// yet. None for an unknown user. Their banks are `folioBanks`.
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId);
 
 /// Whether the investor signed in as `userId` holds the folio: one of `investorFolios`.
 bool ownsFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
+
+/// The payout banks of the investor's folio, the default first (`FolioBankStore`, in its records'
+/// words); none for a folio that is not theirs.
+std::vector<Dict> folioBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
+
+/// Whether the body's "payoutId" names a bank of the investor's folio "folioNumber" (one open to
+/// instant redemption when `instant`).
+bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant = false);
 
 /// The free value the investor holds in the scheme of the folio; 0 for a folio or scheme not
 /// held.

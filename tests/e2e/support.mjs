@@ -368,6 +368,13 @@ export function readFixture(name) {
   return JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", `${name}.json`), "utf8"));
 }
 
+// A folio's payout banks as the flows list them, the default first: the account number masked
+// but for its last four digits ("bankAcNo").
+export function payoutBanks(folioNumber) {
+  return (readFixture("folioBanks").folios[folioNumber] || [])
+    .map((bank) => ({ ...bank, bankAcNo: bank.accountNumber.replace(/.(?=.{4})/g, "X") }));
+}
+
 // A device that has seen the introduction: it opens signed out, on the landing screen.
 export const pastIntroduction = { OnBoarding: "OnBoardingCompleted" };
 

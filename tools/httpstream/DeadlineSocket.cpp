@@ -87,7 +87,6 @@ DeadlineSocket::Head DeadlineSocket::readHead(Clock::time_point deadline, size_t
             return Head::tooLarge;
         if (!readableBy(deadline))
             return Head::missing;
-        beforeHeadRead(std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()));
         auto n = receive(chunk, sizeof chunk);
         if (n <= 0)
             return Head::missing;

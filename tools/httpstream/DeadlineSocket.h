@@ -57,8 +57,6 @@ protected:
     virtual Clock::time_point readDeadline() const = 0;
     /// Bytes read from the socket but not yet handed out (a TLS record's rest).
     virtual bool hasPendingBytes() const { return false; }
-    /// Called before each read of the head with the time left for it.
-    virtual void beforeHeadRead(std::chrono::microseconds /*left*/) { }
     /// One read or write on the connection: the count, or -1 when it failed or closed.
     virtual ssize_t receive(char* ptr, size_t size);
     virtual ssize_t send(char const* ptr, size_t size);

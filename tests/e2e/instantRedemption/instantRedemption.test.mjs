@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
@@ -26,7 +26,8 @@ for (const screen of ["375x812", "320x568"]) {
     const size = { width, height };
     const folio = investor.folios[0].folioNumber;
     const [scheme] = instant.folios[folio].schemeList;
-    const [eligible, notEligible] = instant.folios[folio].bankList;
+    const banks = payoutBanks(folio);
+    const [eligible, notEligible] = banks;
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
@@ -67,7 +68,7 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "bankTextField").locator("input").click();
     const bankRows = page.locator('#phone [data-type="PickerView"] .row');
     await bankRows.first().waitFor();
-    assert.deepEqual(await bankRows.allTextContents(), instant.folios[folio].bankList.map((bank) => bank.bankName), "one row per bank, each named");
+    assert.deepEqual(await bankRows.allTextContents(), banks.map((bank) => bank.bankName), "one row per bank, each named");
     assert.notEqual(eligible.bankName, notEligible.bankName);
     await bankRows.nth(1).click();
     await phone(page).getByText("Done", { exact: true }).first().click();
@@ -76,7 +77,7 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "bankTextField").locator("input").click();
     await page.locator('#phone [data-type="PickerView"] .row').first().click();
     await phone(page).getByText("Done", { exact: true }).first().click();
-    await assert.doesNotReject(shown(page, eligible.accountNo).waitFor());
+    await assert.doesNotReject(shown(page, eligible.bankAcNo).waitFor());
     await waitForEnabled(page, "nextButton");
     await shoot("bank");
     await view(page, "nextButton").click();

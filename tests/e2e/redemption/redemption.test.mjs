@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  clearOfFloatingButton, controlServer, homeTabShown, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  clearOfFloatingButton, controlServer, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -18,7 +18,7 @@ const phone = (page) => page.locator("#phone");
 
 const folio = investor.folios[0].folioNumber;
 const scheme = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
-const bank = investor.folios[0].banks[1];
+const bank = payoutBanks(folio)[1];
 
 // From the sign-in to the review of a redemption from the holding to its second bank: 1050 is
 // refused, then `amount` takes the place of its last three digits (₹ 1100 unless given).

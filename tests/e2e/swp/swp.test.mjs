@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -23,7 +23,7 @@ async function registerMonthlySWP(name, screen) {
   const size = { width, height };
   const held = investor.folios[0];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
-  const bank = held.banks[0];
+  const bank = payoutBanks(held.folioNumber)[0];
   await signIn(page, app.url, investor);
   await waitForView(page, "nameLabel", 20000);
 

@@ -72,7 +72,7 @@ TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
     auto liquid = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", true } });
     EXPECT_EQ(liquid["data"]["bankList"].size(), 2u);
     auto accounts = post("/bank/account", { { "folioNumber", "1029384756" }, { "bankCode", "HDF" } });
-    EXPECT_EQ(accounts["data"]["accountNumbers"].size(), 2u);
+    EXPECT_EQ(accounts["data"]["accountNumbers"], Dict::array({ "50100012345678" })) << "the folio's one account at the bank";
     auto mandates = post("/folio/otm", { { "transactionType", "purchase" }, { "folioNo", "1029384756" } });
     EXPECT_EQ(mandates["data"]["bankList"][0]["payoutId"], "P7");
     // Each mandate names the account it debits: the SIP pages and its confirmation show it.

@@ -67,6 +67,27 @@ TEST_F(SavedItemsRoutesTest, favouritesNewestFirst)
     EXPECT_EQ(listed(), (std::vector<std::string> { first, second, "FV5", "FV4", "FV3", "FV2", "FV1" }));
 }
 
+// A favourite marked in the app leaves the list when deleted, as the fixture's do; its
+// transaction stays. Only a favourite of the investor's own can go, and only once.
+TEST_F(SavedItemsRoutesTest, aFavouriteMarkedInTheAppCanBeDeleted)
+{
+    auto made = server.transactions().save(demoInvestor, Dict { { "formType", "PURCHASE" }, { "folioNumber", "1029384756" } });
+    auto others = server.transactions().save("existing.investor", Dict { { "formType", "PURCHASE" } });
+    ASSERT_EQ(dict::boolean(get("/makeFavouriteTransaction/" + made), "status"), true);
+    ASSERT_TRUE(server.transactions().markFavourite("existing.investor", others));
+    auto listed = [this] {
+        return ids(post("/transaction/favourite/get/all", Dict { { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } }),
+            "result", "transactionId");
+    };
+    ASSERT_EQ(listed().front(), made);
+
+    EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/" + others), "status"), false) << "another investor's";
+    EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/" + made), "status"), true);
+    EXPECT_EQ(listed(), (std::vector<std::string> { "FV5", "FV4", "FV3", "FV2", "FV1" }));
+    EXPECT_EQ(dict::boolean(get("/deleteFavouriteTransaction/" + made), "status"), false) << "a favourite no more";
+    EXPECT_TRUE(server.transactions().find(demoInvestor, made)) << "the transaction stays";
+}
+
 TEST_F(SavedItemsRoutesTest, unclaimedPayoutsOfAFolioByScheme)
 {
     auto all = dict::object(post("/folio/unclaimed/info", Dict { { "folioNumber", "1029384756" }, { "schemeCode", "ALL" } }), "data");
