@@ -1,0 +1,531 @@
+// SceneFitChecks.h - what the every-scene fit test sees of a screen and judges: the parts a person
+// sees, and the checks on them.
+#pragma once
+
+#include "app/CustomViews/CustomTextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextMetric.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/View.h"
+#include "tests/support/PhoneScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace everySceneFit {
+
+using plenwick::CustomTextField;
+
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard };
+
+inline char const* describe(Check check)
+{
+    switch (check) {
+    case Check::Sides:
+        return "past the screen's side";
+    case Check::BelowFoot:
+        return "below the foot, out of reach";
+    case Check::BlankBand:
+        return "blank band at the page's end";
+    case Check::TextOverText:
+        return "text over text";
+    case Check::Warning:
+        return "a field's warning touching what follows";
+    case Check::LongRow:
+        return "a row with long values";
+    case Check::Clipped:
+        return "cut by the view that clips it";
+    case Check::Settled:
+        return "room kept from an earlier state";
+    case Check::UnderButton:
+        return "under the floating button";
+    case Check::Keyboard:
+        return "the edited field under the keyboard";
+    }
+    return "";
+}
+
+struct Fault {
+    Check check;
+    std::string what;
+};
+
+/// The screen a scene is judged on.
+struct Screen {
+    ui::Size size;
+    double foot; // the top of the tab bar where it shows, else the screen's height
+};
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
+inline ui::Rect intersection(ui::Rect a, ui::Rect b)
+{
+    double left = std::max(a.minX(), b.minX());
+    double top = std::max(a.minY(), b.minY());
+    double right = std::min(a.maxX(), b.maxX());
+    double bottom = std::min(a.maxY(), b.maxY());
+    if (right <= left || bottom <= top)
+        return { left, top, 0, 0 };
+    return { left, top, right - left, bottom - top };
+}
+
+inline ui::Rect const everywhere { -1e6, -1e6, 2e6, 2e6 };
+
+inline std::string rounded(double value)
+{
+    return std::to_string(std::lround(value));
+}
+
+inline std::string tenths(double value)
+{
+    auto scaled = std::lround(value * 10);
+    return std::to_string(scaled / 10) + "." + std::to_string(scaled % 10);
+}
+
+/// `pattern` with each "{}" replaced by the next of `values`, in order.
+inline std::string say(std::string pattern, std::vector<std::string> const& values)
+{
+    std::string said;
+    size_t next = 0;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern.compare(at, 2, "{}") == 0 && next < values.size()) {
+            said += values[next++];
+            ++at;
+        } else {
+            said += pattern[at];
+        }
+    }
+    return said;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a person sees of a scene
+
+/// A list a person scrolls down: scrolling on, and not wider than its frame.
+inline bool scrollsDown(ui::View const& view)
+{
+    auto const* scroll = dynamic_cast<ui::ScrollView const*>(&view);
+    return scroll && scroll->isScrollEnabled && !dynamic_cast<ui::TextView const*>(&view)
+        && scroll->contentSize().width <= scroll->bounds().width() + 1;
+}
+
+/// One shown part of the scene: a control, a text, or a view that paints its own ground.
+struct Part {
+    ui::View* view = nullptr;
+    std::string name;
+    ui::Rect box;               // in the window; a text's where its words are drawn
+    ui::Rect clip = everywhere; // what the clipping views around it leave (lists excepted)
+    ui::ScrollView* list = nullptr;
+    ui::Rect listAcross = everywhere; // the lists' sides
+    size_t order = 0;           // drawing order
+    bool isText = false;
+    bool isControl = false;
+    bool paints = false;        // an opaque ground of its own
+    bool draws = false;         // anything seen: text, control, picture, ground, border
+    bool holdsPlace = false;    // draws, or a label keeping room for the value a reply brings
+    ui::Rect hold = everywhere; // what the clipping views that scroll nothing leave of it
+    bool floats = false;        // the floating button over the window
+};
+
+inline std::string quoted(std::string text)
+{
+    if (text.size() > 32)
+        text = text.substr(0, 30) + "…";
+    return '"' + text + '"';
+}
+
+inline std::string nameOf(ui::View const& view)
+{
+    if (auto const* field = dynamic_cast<CustomTextField const*>(view.superview())) {
+        if (&view == field->placeholderLabel.get())
+            return field->name + "'s caption";
+        if (&view == field->warningLabel.get())
+            return field->name + "'s warning";
+    }
+    for (auto const* each = &view; each; each = each->superview()) {
+        if (!each->name.empty())
+            return each == &view ? each->name : each->name + "'s " + (view.name.empty() ? "part" : view.name);
+    }
+    return "a view";
+}
+
+inline bool seen(ui::View const& view)
+{
+    return !view.isHidden() && view.alpha() > 0.01;
+}
+
+/// A toast comes and goes with a reply; the screens are judged without one.
+inline bool isToast(ui::View const& view)
+{
+    return view.accessibilityIdentifier == "toast";
+}
+
+/// The text a part shows and where it is drawn, if any.
+inline std::optional<std::pair<std::string, ui::Rect>> shownText(ui::View const& view)
+{
+    if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
+        if (label->text().value_or("").empty())
+            return std::nullopt;
+        return std::pair { *label->text(), test::textOnScreen(*label) };
+    }
+    if (auto const* field = dynamic_cast<ui::TextField const*>(&view)) {
+        // A filled custom field floats its placeholder as a label of its own.
+        bool floats = dynamic_cast<CustomTextField const*>(field) && !field->text().empty();
+        std::string words = !field->text().empty() ? field->text() : (floats ? "" : field->placeholder().value_or(""));
+        if (field->isSecureTextEntry && !field->text().empty())
+            words = std::string(field->text().size(), '*');
+        if (words.empty())
+            return std::nullopt;
+        auto inner = field->textRect(field->bounds());
+        auto size = ui::textSize(words, field->font(), -1, 1);
+        auto origin = field->convert(inner.origin, nullptr);
+        double width = std::min(size.width, inner.width());
+        double x = field->textAlignment == ui::TextAlignment::Center ? origin.x + (inner.width() - width) / 2 : origin.x;
+        return std::pair { words, ui::Rect { x, origin.y + (inner.height() - size.height) / 2, width, size.height } };
+    }
+    return std::nullopt;
+}
+
+/// Every shown part under `root`, in drawing order.
+inline std::vector<Part> partsOf(ui::View& root)
+{
+    std::vector<Part> parts;
+    std::function<void(ui::View&, ui::Rect, ui::ScrollView*, ui::Rect)> walk = [&](ui::View& view, ui::Rect clip, ui::ScrollView* list,
+                                                                                   ui::Rect across) {
+        if (!seen(view) || isToast(view))
+            return;
+        Part part { &view, nameOf(view), test::frameInWindow(view), clip, list, across, parts.size() };
+        if (auto text = shownText(view)) {
+            part.isText = true;
+            part.name += " " + quoted(text->first);
+            part.box = text->second;
+        }
+        part.isControl = dynamic_cast<ui::Control*>(&view) && !dynamic_cast<ui::TableViewCell*>(&view);
+        auto ground = view.backgroundColor();
+        part.paints = ground && ground->alpha > 0.99 && view.alpha() > 0.99;
+        part.draws = part.isText || part.isControl || part.paints || view.layer().borderWidth > 0
+            || (dynamic_cast<ui::ImageView*>(&view) && static_cast<ui::ImageView&>(view).image())
+            || dynamic_cast<ui::TableViewCell*>(&view);
+        part.holdsPlace = part.draws || dynamic_cast<ui::Label*>(&view);
+        if (auto const* button = dynamic_cast<ui::Button*>(&view); button && button->titleLabel()) {
+            if (auto words = button->currentTitle(); words && !words->empty())
+                part.name += " " + quoted(*words);
+        }
+        if (!intersection(part.box, clip).isEmpty() || view.subviews().size())
+            parts.push_back(part);
+        auto frame = test::frameInWindow(view);
+        if (scrollsDown(view)) {
+            list = static_cast<ui::ScrollView*>(&view);
+            across = intersection(across, { frame.minX(), everywhere.minY(), frame.width(), everywhere.height() });
+        } else if (view.clipsToBounds() || dynamic_cast<ui::ScrollView*>(&view)) {
+            clip = intersection(clip, frame);
+        }
+        for (auto const& child : view.subviews()) {
+            size_t first = parts.size();
+            walk(*child, clip, list, across);
+            if (view.clipsToBounds() && !dynamic_cast<ui::ScrollView*>(&view)) {
+                for (size_t each = first; each < parts.size(); ++each)
+                    parts[each].hold = intersection(parts[each].hold, frame);
+            }
+        }
+    };
+    walk(root, everywhere, nullptr, everywhere);
+    return parts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks
+
+/// (a) Nothing a person sees runs past the screen's sides; a list scrolling down shows its rows
+/// across wherever they lie.
+inline void checkSides(std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults)
+{
+    for (auto const& part : parts) {
+        if (!part.isText && !part.isControl)
+            continue;
+        auto box = intersection(intersection(part.box, part.clip), part.listAcross);
+        if (box.isEmpty())
+            continue;
+        if (box.minX() < -0.5 || box.maxX() > screen.size.width + 0.5)
+            faults.push_back({ Check::Sides, say("{} runs past the screen's side ({}…{} of {})", { part.name, rounded(box.minX()),
+                                                 rounded(box.maxX()), rounded(screen.size.width) }) });
+    }
+}
+
+/// Where a list's sight ends: its own foot or the screen's, or the top of a bar drawn over its
+/// lower half. The page's sight (`wholePage`) ends at the screen's foot or such a bar.
+inline double sightBottom(Part const& list, std::vector<Part> const& parts, Screen screen, bool wholePage = false)
+{
+    auto frame = intersection(list.box, list.clip);
+    double bottom = wholePage ? screen.foot : std::min(frame.maxY(), screen.foot);
+    for (auto const& over : parts) {
+        if (over.order <= list.order || !over.paints || over.view->isDescendant(*list.view))
+            continue;
+        auto box = intersection(over.box, over.clip);
+        auto across = intersection(box, { frame.minX(), everywhere.minY(), frame.width(), everywhere.height() });
+        if (across.width() >= frame.width() / 2 && box.minY() > frame.midY() && box.maxY() >= bottom - 1)
+            bottom = std::min(bottom, box.minY());
+    }
+    return bottom;
+}
+
+/// The offset a list stops at, scrolled to its end.
+inline double endOffset(ui::ScrollView const& list)
+{
+    auto inset = list.contentInset();
+    return std::max(-inset.top, list.contentSize().height + inset.bottom - list.bounds().height());
+}
+
+inline Part const* partOf(ui::View const* view, std::vector<Part> const& parts)
+{
+    auto found = std::ranges::find_if(parts, [view](Part const& part) { return part.view == view; });
+    return found == parts.end() ? nullptr : &*found;
+}
+
+/// (b) A control or a text below the foot, or under a bar at it, can be scrolled into sight.
+inline void checkBelowFoot(std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults)
+{
+    for (auto const& part : parts) {
+        if (!part.isText && !part.isControl)
+            continue;
+        auto box = intersection(part.box, part.clip);
+        if (box.isEmpty())
+            continue;
+        if (!part.list) {
+            if (box.maxY() > screen.foot + 0.5)
+                faults.push_back({ Check::BelowFoot, say("{} lies at {}…{}, below the foot at {}, in no list that scrolls", { part.name, rounded(box.minY()), rounded(box.maxY()), rounded(screen.foot) }) });
+            continue;
+        }
+        auto const* list = partOf(part.list, parts);
+        if (!list)
+            continue;
+        // In the list's content: where the part ends, and how far down the list lets a person see.
+        double end = part.box.maxY() - list->box.minY() + part.list->contentOffset().y;
+        double reach = endOffset(*part.list) + sightBottom(*list, parts, screen) - list->box.minY();
+        if (end > reach + 0.5)
+            faults.push_back({ Check::BelowFoot, say("{} stays {} points below the sight of {} scrolled to its end", { part.name,
+                                                     rounded(end - reach), list->name }) });
+    }
+}
+
+/// (c) A page scrolled to its end reaches the foot, or the bar at it, within 40 points.
+inline void checkBlankBand(ui::View& root, Screen screen, std::vector<Fault>& faults, ui::View const* button = nullptr)
+{
+    std::vector<ui::ScrollView*> pages;
+    for (auto const& part : partsOf(root)) {
+        auto frame = intersection(part.box, part.clip);
+        auto* scroll = dynamic_cast<ui::ScrollView*>(part.view);
+        if (!scrollsDown(*part.view) || frame.width() < screen.size.width / 2)
+            continue;
+        // A list that does not scroll has no end to judge.
+        if (scroll->contentSize().height + scroll->contentInset().top + scroll->contentInset().bottom > frame.height() + 1)
+            pages.push_back(scroll);
+    }
+    for (auto* scroll : pages) {
+        auto before = scroll->contentOffset();
+        scroll->setContentOffset({ before.x, endOffset(*scroll) });
+        root.layoutIfNeeded();
+        auto parts = partsOf(root);
+        if (auto const* list = partOf(scroll, parts)) {
+            auto frame = intersection(list->box, list->clip);
+            double lowest = frame.minY();
+            for (auto const& part : parts) {
+                if (part.holdsPlace && part.view != scroll && part.view->isDescendant(*scroll))
+                    lowest = std::max(lowest, std::min(intersection(part.box, part.clip).maxY(), frame.maxY()));
+            }
+            // What is drawn below the list's content, outside it, ends the band too, and so
+            // does the floating button's top over it: the last row stays clear of the button.
+            double bottom = sightBottom(*list, parts, screen, /*wholePage=*/true);
+            if (button && seen(*button)) {
+                auto over = test::frameInWindow(*button);
+                if (over.minX() < frame.maxX() && over.maxX() > frame.minX())
+                    bottom = std::min(bottom, over.minY());
+            }
+            for (auto const& part : parts) {
+                if (!part.draws || part.view->isDescendant(*scroll) || scroll->isDescendant(*part.view))
+                    continue;
+                auto box = intersection(part.box, part.clip);
+                if (!box.isEmpty() && box.minY() >= lowest - 0.5 && box.minX() < frame.maxX() && box.maxX() > frame.minX())
+                    bottom = std::min(bottom, box.minY());
+            }
+            if (bottom - lowest > 40)
+                faults.push_back({ Check::BlankBand, say("{} scrolled to its end leaves {} blank points above {}", { list->name,
+                                                         rounded(bottom - lowest), bottom < screen.foot - 0.5 ? "what is below it" : "the foot" }) });
+        }
+        scroll->setContentOffset(before);
+        root.layoutIfNeeded();
+    }
+}
+
+/// Whether a view with its own ground, drawn between the two texts, hides the lower one there.
+inline bool hiddenBetween(Part const& lower, Part const& upper, ui::Point at, std::vector<Part> const& parts)
+{
+    return std::ranges::any_of(parts, [&](Part const& part) {
+        return part.paints && part.order > lower.order && part.order <= upper.order && !part.view->isDescendant(*lower.view)
+            && intersection(part.box, part.clip).contains(at);
+    });
+}
+
+inline ui::Rect inSight(Part const& part)
+{
+    auto box = intersection(part.box, part.clip);
+    if (part.list) {
+        auto list = intersection(test::frameInWindow(*part.list), part.listAcross);
+        box = intersection(box, list);
+    }
+    return box;
+}
+
+/// (d) Two texts are never drawn over each other where both are seen; with `onlyWith`, only the
+/// pairs where one of them is that text.
+inline void checkTextOverText(std::vector<Part> const& parts, Check check, std::vector<Fault>& faults,
+    std::function<bool(Part const&)> const& onlyWith = {})
+{
+    std::vector<Part const*> texts;
+    for (auto const& part : parts) {
+        if (part.isText && !inSight(part).isEmpty())
+            texts.push_back(&part);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            auto const& lower = *texts[i];
+            auto const& upper = *texts[j];
+            if (onlyWith && !onlyWith(lower) && !onlyWith(upper))
+                continue;
+            if (upper.view->isDescendant(*lower.view) || lower.view->isDescendant(*upper.view))
+                continue;
+            auto cross = intersection(inSight(lower), inSight(upper));
+            // Touching is enough for a warning: it then reads as the next field's.
+            double least = check == Check::Warning ? 0.1 : 0.5;
+            if (cross.width() < least || cross.height() < least)
+                continue;
+            if (hiddenBetween(lower, upper, { cross.midX(), cross.midY() }, parts))
+                continue;
+            faults.push_back({ check, say("{} is drawn over {} at ({}, {}), {} by {} points", { upper.name, lower.name,
+                                          rounded(cross.midX()), rounded(cross.midY()), rounded(cross.width()), tenths(cross.height()) }) });
+        }
+    }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// What the earlier checks did not see
+
+/// (g) A view that clips what it holds and scrolls nothing (a box of rows) holds each text and
+/// control it shows whole: rows pushed past its foot by a warning are cut off, out of any reach.
+inline void checkClipped(std::vector<Part> const& parts, std::vector<Fault>& faults)
+{
+    for (auto const& part : parts) {
+        if ((!part.isText && !part.isControl) || part.hold.minX() == everywhere.minX())
+            continue;
+        auto shown = intersection(part.box, part.hold);
+        if (shown.isEmpty() && !intersection(test::frameInWindow(*part.view), part.hold).isEmpty())
+            continue; // a text drawn past a frame it was given, judged as text over text
+        double cut = part.box.height() - shown.height();
+        if (!shown.isEmpty() && (cut > 1 || part.box.width() - shown.width() > 1))
+            faults.push_back({ Check::Clipped, say("{} shows {} of its {} points down ({}…{}, its box ends at {})", { part.name,
+                                                   rounded(shown.height()), rounded(part.box.height()), rounded(part.box.minY()),
+                                                   rounded(part.box.maxY()), rounded(part.hold.maxY()) }) });
+        else if (shown.isEmpty() && !part.box.isEmpty())
+            faults.push_back({ Check::Clipped, say("{} at {}…{} lies wholly past the box that holds it ({}…{})", { part.name,
+                                                   rounded(part.box.minY()), rounded(part.box.maxY()), rounded(part.hold.minY()),
+                                                   rounded(part.hold.maxY()) }) });
+    }
+}
+
+/// The floating button where it shows over the window, as one more part drawn over the scene.
+inline void addFloatingButton(std::vector<Part>& parts, ui::View* button)
+{
+    if (!button || !seen(*button))
+        return;
+    Part part { button, "the floating \"+\"", test::frameInWindow(*button), everywhere, nullptr, everywhere, parts.size() };
+    part.isControl = part.paints = part.draws = part.holdsPlace = part.floats = true;
+    parts.push_back(part);
+}
+
+/// (h) Nothing a person reads or taps stays under the floating button: what lies under it in a
+/// list comes out from under it with the list scrolled to its end; nothing else lies under it.
+inline void checkUnderButton(std::vector<Part> const& parts, std::vector<Fault>& faults)
+{
+    auto button = std::ranges::find_if(parts, [](Part const& part) { return part.floats; });
+    if (button == parts.end())
+        return;
+    auto over = button->box;
+    for (auto const& part : parts) {
+        if (part.floats || (!part.isText && !part.isControl))
+            continue;
+        auto box = intersection(part.box, part.clip);
+        if (box.isEmpty() || box.maxX() <= over.minX() || box.minX() >= over.maxX())
+            continue;
+        if (!part.list) {
+            if (!intersection(box, over).isEmpty())
+                faults.push_back({ Check::UnderButton, say("{} at {}…{} lies under the button ({}…{})", { part.name, rounded(box.minY()),
+                                                           rounded(box.maxY()), rounded(over.minY()), rounded(over.maxY()) }) });
+            continue;
+        }
+        auto const* list = partOf(part.list, parts);
+        if (!list)
+            continue;
+        double end = part.box.maxY() - list->box.minY() + part.list->contentOffset().y;
+        double reach = endOffset(*part.list) + std::min(over.minY(), intersection(list->box, list->clip).maxY()) - list->box.minY();
+        if (end > reach + 0.5)
+            faults.push_back({ Check::UnderButton, say("{} stays {} points under the button with {} scrolled to its end", { part.name,
+                                                       rounded(end - reach), list->name }) });
+    }
+}
+
+/// Where each part lies in its page: in the content of the outermost scroll view around it,
+/// else in the window, so that a scroll moves nothing here.
+inline std::map<ui::View const*, ui::Rect> placesOf(std::vector<Part> const& parts, ui::View& root)
+{
+    std::map<ui::View const*, ui::Rect> places;
+    for (auto const& part : parts) {
+        if (!part.isText && !part.isControl)
+            continue;
+        ui::View const* page = nullptr;
+        for (auto const* each = part.view->superview(); each && each != root.superview(); each = each->superview()) {
+            if (dynamic_cast<ui::ScrollView const*>(each))
+                page = each;
+        }
+        auto box = part.box;
+        if (page) {
+            auto origin = test::frameInWindow(*page);
+            auto offset = static_cast<ui::ScrollView const*>(page)->contentOffset();
+            box = { box.minX() - origin.minX() + offset.x, box.minY() - origin.minY() + offset.y, box.width(), box.height() };
+        }
+        places[part.view] = box;
+    }
+    return places;
+}
+
+/// (i) The rows stand where the state shown puts them, whatever came before: what moved when
+/// the same warnings were shown afresh (a blank one cleared) kept room of an earlier state.
+inline void checkSettled(std::map<ui::View const*, ui::Rect> const& before, std::map<ui::View const*, ui::Rect> const& after,
+    std::vector<Part> const& parts, std::string const& when, std::vector<Fault>& faults)
+{
+    size_t told = 0;
+    for (auto const& part : parts) {
+        auto was = before.find(part.view);
+        auto is = after.find(part.view);
+        if (was == before.end() || is == after.end())
+            continue;
+        double moved = was->second.minY() - is->second.minY();
+        if (std::abs(moved) > 0.5 && told++ < 1)
+            faults.push_back({ Check::Settled, say("{}, {}, stood {} points {} than the same warnings shown afresh put it", { part.name,
+                                                   when, rounded(std::abs(moved)), moved > 0 ? "lower" : "higher" }) });
+    }
+}
+
+}
