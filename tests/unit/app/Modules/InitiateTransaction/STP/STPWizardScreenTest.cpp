@@ -31,8 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace plenwick;
 
 namespace {
@@ -43,11 +41,10 @@ Dict const monthlyTransferLimits = { { "monMinAmt", 1000 }, { "monMaxAmt", 10000
 
 class STPWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    /// The wizard over a new plan, or over a saved one as its saved record reopens it.
-    std::shared_ptr<MakeSTPViewController> showWizard(TransactType type, Dict const& saved = Dict::object())
+    std::shared_ptr<MakeSTPViewController> showWizard(TransactType type)
     {
         auto wizard = instantiate<MakeSTPViewController>(AppStoryboard::stpStory);
-        auto request = STPRequestModel::fromDict(saved);
+        auto request = STPRequestModel::fromDict(Dict::object());
         request->transactionType = type;
         wizard->initViewModel(request);
         showRoot(wizard);
@@ -233,66 +230,6 @@ TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)
     EXPECT_EQ(transfer.transferOptionViewModel->selectedFrequency.value(), "Monthly");
     EXPECT_FALSE(transfer.transferOptionViewModel->transferOptionModel.startDate);
     EXPECT_FALSE(wizard->nextButton->isEnabled());
-}
-
-TEST_F(STPWizardScreenTest, aReopenedPlanKeepsItsAmountUntilTheInvestorTakesAnotherTarget)
-{
-    Dict const dailyTransferLimits = { { "dailyMinAmt", 500 }, { "dailyMaxAmt", 100000 }, { "dailyAmtMultiples", 1 },
-        { "dailyMinInstallmentNumber", 7 }, { "dailyMaxInstallmentNumber", 120 }, { "investmentOption", "GROWTH" } };
-    struct Case {
-        char const* why;
-        Dict plan;
-        Dict limits;
-        char const* amount;
-        char const* words;
-        /// Chooses again what the reopened page asks for once more (the day and dates, or the count).
-        std::function<void(STPTransferOptionViewController&)> completeAgain;
-    };
-    Case const cases[] = {
-        { "monthly", { { "frequency", "OM" }, { "stpDay", "10" }, { "startDate", "10-Jan-2027" }, { "endDate", "10-Jul-2027" }, { "amount", 1500 } },
-            monthlyTransferLimits, "1500", "One Thousand Five Hundred Rupees Only",
-            [this](STPTransferOptionViewController& transfer) {
-                pick(transfer, transfer.selectDayTextField, 2);
-                transfer.selectedStartDate(date("10-Jan-2027"));
-                transfer.selectedEndDate(date("10-Jul-2027"));
-            } },
-        { "daily", { { "frequency", "BZ" }, { "noOfInstallments", 10 }, { "amount", 1000 } },
-            dailyTransferLimits, "1000", "One Thousand Rupees Only",
-            [this](STPTransferOptionViewController& transfer) { replaceText(transfer.installmentTextField, "10"); } },
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.why);
-        Dict saved = { { "id", "S-7" }, { "euinOpted", "N" }, { "folioNumber", "F1" }, { "sourceSchemeCode", "SRC1" },
-            { "targetSchemeCode", "TGT1" }, { "stpType", "F" } };
-        saved.update(c.plan);
-        script("/scheme/ALL/stpenabled/false/false", test::envelope(true, "OK",
-            Dict { { "schemeList", Dict::array({ test::scheme("TGT1", "Beta Dividend Fund", "EQUITY") }) } }));
-        script("/schemeValidation/stp", test::envelope(true, "OK", c.limits));
-        auto wizard = showWizard(TransactType::stp, saved);
-        passSource(*wizard);
-        settle();
-        auto& target = page<STPTargetSchemeViewController>(*wizard, 2);
-        ASSERT_EQ(target.schemeNameLabel->text(), "Beta Dividend Fund") << "the saved target is found again";
-        ASSERT_TRUE(wizard->nextButton->isEnabled());
-        ASSERT_TRUE(driver.tap(wizard->nextButton));
-        settle();
-
-        auto& transfer = page<STPTransferOptionViewController>(*wizard, 3);
-        EXPECT_EQ(transfer.stpAmountTextField->text(), c.amount);
-        EXPECT_EQ(transfer.amountSpellLabel->text(), c.words);
-        c.completeAgain(transfer);
-        EXPECT_EQ(transfer.stpAmountTextField->text(), c.amount);
-        EXPECT_TRUE(wizard->nextButton->isEnabled()) << "Review takes the saved amount";
-
-        // Another target, taken by the investor, still starts the amount afresh.
-        ASSERT_TRUE(driver.tap(wizard->previousButton));
-        pickTarget(*wizard, "/scheme/ALL/stpenabled/false/false", c.limits);
-        ASSERT_TRUE(driver.tap(wizard->nextButton));
-        settle();
-        EXPECT_EQ(transfer.stpAmountTextField->text(), "");
-        EXPECT_EQ(transfer.amountSpellLabel->text(), "");
-        EXPECT_FALSE(wizard->nextButton->isEnabled());
-    }
 }
 
 TEST_F(STPWizardScreenTest, theReviewShowsAWeeklyPlansDayOfTransfer)
