@@ -344,12 +344,14 @@ TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
         SCOPED_TRACE(state);
         double areaFoot = test::frameInWindow(*area).maxY();
         for (auto const& row : form.subviews()) {
-            if (!row->isHidden())
+            if (!row->isHidden()) {
                 EXPECT_LE(test::frameInWindow(*row).maxY(), areaFoot) << row->name << " runs under the area's foot";
+            }
         }
         for (auto* field : { form.sipAmountTextField.get(), form.sipCapAmountTextField.get() }) {
-            if (!field->warningLabel->text().value_or("").empty())
+            if (!field->warningLabel->text().value_or("").empty()) {
                 EXPECT_LE(test::frameInWindow(*field->warningLabel).maxY(), areaFoot) << field->name;
+            }
         }
         EXPECT_GE(page->paymentSectionView->frame().minY(), area->frame().maxY()) << "the mandate follows the area";
         EXPECT_GE(scroll->contentSize().height, page->paymentSectionView->frame().maxY()) << "the page ends under it";
