@@ -207,9 +207,27 @@ bool insideAScreen(ui::View const& container)
     return true;
 }
 
+bool holdsAField(ui::View const& view)
+{
+    if (dynamic_cast<CustomTextField const*>(&view))
+        return true;
+    return std::ranges::any_of(view.subviews(), [](auto const& sub) { return holdsAField(*sub); });
+}
+
+// A cell without fields lays out its own rows, hidden ones included (a review's rows close up):
+// the rule has no room of its own to give back there.
+bool inACellWithoutFields(ui::View const& container)
+{
+    for (ui::View const* level = &container; level && !level->isRootOfController(); level = level->superview()) {
+        if (isCell(*level))
+            return !holdsAField(*level);
+    }
+    return false;
+}
+
 void rowShownOrHidden(ui::View& container)
 {
-    if (!insideAScreen(container))
+    if (!insideAScreen(container) || inACellWithoutFields(container))
         return;
     if (auto* field = dynamic_cast<CustomTextField*>(&container))
         warningChanged(*field);

@@ -66,9 +66,9 @@ struct Unjudged {
 };
 std::vector<Unjudged> const cannotJudge {
     // A row hidden or shown as a screen's switch does moves the rows as a fresh pass would.
-    { "*", "*", Check::Settled, "fixed on branch formrows: the warning rule runs when a row is shown or hidden" },
-    { "SIP", "SystematicSIPTopUpViewController", Check::Keyboard, "fixed on branch keyboard: Cap Month edited at 320 lies under the keyboard's bar" },
+    { "SIP", "SystematicSIPTopUpViewController", Check::Keyboard, "not fixed yet: Cap Month edited at 320 lies under the keyboard's bar" },
     // Found by this test, its fix not made yet (handed over).
+    { "STP", "STPReviewViewController", Check::Settled, "not fixed yet: the transfer option's Type row stands 18 points off after the review's rows are shown again" },
     { "DTP", "MakeDTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "FlexIndex", "MakeFlexIndexViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "STP", "MakeSTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/Extension/BlankText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -176,7 +177,8 @@ inline bool isToast(ui::View const& view)
 inline std::optional<std::pair<std::string, ui::Rect>> shownText(ui::View const& view)
 {
     if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
-        if (label->text().value_or("").empty())
+        // Blank text draws nothing, and takes no room.
+        if (isBlank(label->text().value_or("")))
             return std::nullopt;
         return std::pair { *label->text(), test::textOnScreen(*label) };
     }
