@@ -28,8 +28,8 @@ std::string textOf(Dict const& object, std::string_view key)
         return std::to_string(value->get<long long>());
     if (value->is_number()) {
         auto number = value->get<double>();
-        return std::floor(number) == number && std::abs(number) < 1e15 ? std::to_string(static_cast<long long>(number))
-                                                                       : std::to_string(number);
+        // The JSON text of a fraction, not printf's six places.
+        return std::floor(number) == number && std::abs(number) < 1e15 ? std::to_string(static_cast<long long>(number)) : value->dump();
     }
     return {};
 }
