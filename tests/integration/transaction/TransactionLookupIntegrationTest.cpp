@@ -68,7 +68,9 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
     EXPECT_EQ(types.payload, (std::vector<std::string> { "ALL", "EQUITY", "DEBT", "LIQUID", "ELSS" }));
     auto banks = await(lookups->bankList("1029384756", "EQ01G"));
     ASSERT_TRUE(banks.payload);
-    EXPECT_EQ(banks.payload->size(), 2u);
+    ASSERT_EQ(banks.payload->size(), 3u);
+    EXPECT_EQ(banks.payload->front().bankName, "Harbour Bank") << "the default first";
+    EXPECT_EQ(banks.payload->front().primaryFlag, true);
 }
 
 TEST_F(TransactionLookupIntegrationTest, distributorsAndThePreviousOne)
