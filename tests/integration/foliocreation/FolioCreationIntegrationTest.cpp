@@ -169,11 +169,16 @@ TEST_F(FolioCreationIntegrationTest, aChequeLeafPickedAfterTheTokenExpiredIsSave
     ASSERT_TRUE(runUntil([&] { driver.settle(); return driver.alert() != nullptr; }));
     driver.tapAlertAction("OK");
 
+    // The page's own requests (the bank list) hold it under the loading overlay for a moment.
+    ASSERT_TRUE(runUntil([&] {
+        driver.settle();
+        driver.scroll(dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview()), { 0, 600 });
+        return driver.tap(page->chequeLeafImageView);
+    }));
+    ASSERT_TRUE(driver.tapAlertAction("Gallery"));
+    // The upload is the first request after the tokens expire.
     stand->control().expireAccessTokens();
     auto grants = stand->tokens().refreshGrantCount();
-    driver.scroll(dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview()), { 0, 600 });
-    ASSERT_TRUE(driver.tap(page->chequeLeafImageView));
-    ASSERT_TRUE(driver.tapAlertAction("Gallery"));
     ASSERT_TRUE(driver.pickImage(ui::Image::filled({ 40, 20 }, ui::Color::white())));
     ASSERT_TRUE(runUntil([&] { driver.settle(); return !page->imageUploadStatusLabel->isHidden(); }));
 
