@@ -292,6 +292,9 @@ async function createFolio(page, url, { userId, resumed, residency, nominee, siz
 // nominee.
 async function newFolioServedWhole(page, size, shoot, folioNumber, { userId, nominee }) {
   const investor = investors[userId];
+  // From My Folios back to the tabs.
+  await view(page, "backButton").click();
+  await homeTabShown(page);
   await view(page, "tabBarItem3").click();
   await view(page, "folioDetailButton").click();
   await page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: folioNumber }).first().click();
