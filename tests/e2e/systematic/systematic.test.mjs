@@ -52,8 +52,9 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await typeInto(page, "sipAmountTextField", "500");
   await assert.doesNotReject(shown(page, "Five Hundred Rupees Only").waitFor());
   await typeInto(page, "sipCapAmountTextField", "20000");
-  // The keyboard leaves the field it types into in sight.
-  await inSight(page, size, "sipCapAmountTextField");
+  // The keyboard leaves the field it types into in sight, and Submit rides above its bar.
+  await inSight(page, size, "sipCapAmountTextField", "submitButton");
+  await shoot("topup-typing");
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
