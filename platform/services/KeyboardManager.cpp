@@ -431,6 +431,18 @@ void KeyboardManager::liftControls(ui::View& field, double screenBottom)
         frame.origin.y -= lift;
         control->setFrame(frame);
         lifted_.emplace_back(control, lift);
+        // The scroll views it stands over end at its top meanwhile, as a wizard's pages do under its
+        // bar: nothing of a form shows under the control riding over the keyboard.
+        for (auto const& sibling : holder->subviews()) {
+            auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(sibling);
+            ui::Rect box = scroll ? scroll->frame() : ui::Rect {};
+            if (!scroll || box.maxY() <= frame.minY() || box.minY() >= frame.minY())
+                continue;
+            double cut = box.maxY() - frame.minY();
+            box.size.height -= cut;
+            scroll->setFrame(box);
+            cut_.emplace_back(scroll, cut);
+        }
     }
 }
 
@@ -444,6 +456,14 @@ void KeyboardManager::lowerControls()
         }
     }
     lifted_.clear();
+    for (auto const& [weak, cut] : cut_) {
+        if (auto scroll = weak.lock()) {
+            ui::Rect box = scroll->frame();
+            box.size.height += cut;
+            scroll->setFrame(box);
+        }
+    }
+    cut_.clear();
 }
 
 bool KeyboardManager::readTexts(ui::ScrollView& scroll, bool raise)

@@ -69,8 +69,9 @@ public:
     void bringIntoSight(ui::View& part);
 
     /// `control`, at the foot of its screen outside the scroll view of its form (a Submit bar),
-    /// stands above the keyboard's parts while a field of that screen edits, and goes back to
-    /// its place when the editing ends. Held weakly: a control that goes is forgotten.
+    /// stands above the keyboard's parts while a field of that screen edits, the scroll views
+    /// beside it cut at its top, and goes back to its place when the editing ends. Held weakly:
+    /// a control that goes is forgotten.
     void keepAboveKeyboard(ui::View& control);
 
     /// Back to the defaults (a test's fresh start).
@@ -104,6 +105,7 @@ private:
 
     std::vector<std::weak_ptr<ui::View>> keptAbove_;
     std::vector<std::pair<std::weak_ptr<ui::View>, double>> lifted_;
+    std::vector<std::pair<std::weak_ptr<ui::ScrollView>, double>> cut_;
 };
 
 }

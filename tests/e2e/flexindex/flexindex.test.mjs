@@ -111,7 +111,10 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await retype("fourthValueTextField", levels[3]);
   await inSight(page, size, "fourthValueTextField", sumRule);
   await shoot("sum-rule-typing");
-  await done(page).click();
+  // The fit check steps through the page, and a drag puts the keyboard away.
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) await keyboardDone.first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   await inSight(page, size, sumRule);
   await shoot("sum-rule");
   await retype("fourthPercentTextField", shares[3]);

@@ -244,11 +244,13 @@ TEST_F(KeyboardManagerTest, aControlKeptAboveTheKeyboardRidesOverItsPartsAndGoes
         ASSERT_TRUE(driver.tap(each.field));
         driver.settle();
         EXPECT_EQ(bottomOnScreen(*bar), height - each.covered);
+        EXPECT_EQ(scroll->frame().maxY(), bar->frame().minY()) << "the form cut at its top";
         EXPECT_LE(bottomOnScreen(*each.field), topOnScreen(*bar)) << "the field above the control";
     }
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
     EXPECT_EQ(bar->frame().maxY(), height) << "back at the foot";
+    EXPECT_EQ(scroll->frame().maxY(), height);
 }
 
 TEST_F(KeyboardManagerTest, aRowShownAfterAReplyIsBroughtIntoSight)

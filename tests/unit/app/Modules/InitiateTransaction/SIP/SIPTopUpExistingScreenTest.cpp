@@ -200,6 +200,8 @@ TEST_P(SIPTopUpOnAPhoneTest, submitRidesAboveTheKeyboardOfEveryField)
         settle();
         double covered = services::KeyboardManager::shared().coveredHeight(*field);
         EXPECT_EQ(test::frameInWindow(*screen->submitButton).maxY(), foot - covered);
+        EXPECT_EQ(test::frameInWindow(*screen->scrollView).maxY(), test::frameInWindow(*screen->submitButton).minY())
+            << "nothing of the form under Submit";
         EXPECT_LE(test::frameInWindow(*field).maxY(), test::frameInWindow(*screen->submitButton).minY());
         EXPECT_GE(test::frameInWindow(*field).minY(), 88);
     }
