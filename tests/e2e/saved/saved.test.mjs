@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  floatingButton, floatingButtonShown, largePhoto, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
+  boxOnScreen, floatingButton, floatingButtonShown, largePhoto, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
   scrolledRow, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -283,9 +283,13 @@ for (const screen of ["375x812", "320x568"]) {
       await typeInto(page, field, text);
       await done();
     }
-    // Over the last field typed: the form keeps it in sight, the first ones scrolled away.
-    await scrollOver(page, "branchLocationField", 800);
-    await page.waitForTimeout(300);
+    // The last field typed brought the form's end, the cheque leaf, up above the keyboard's bar;
+    // where it did not fit, the wheel over the form brings it up.
+    const leaf = await boxOnScreen(page, view(page, "chequeLeafImageView"));
+    if (!leaf || leaf.y + leaf.height > size.height - 44) {
+      await scrollOver(page, "branchLocationField", 800);
+      await page.waitForTimeout(300);
+    }
     await view(page, "chequeLeafImageView").click();
     await alertAction("Gallery").click();
     // A camera's photo, larger than the presenter takes: the page sends it drawn smaller.
