@@ -13,8 +13,7 @@ class Toolbar;
 
 namespace plenwick {
 
-/// A toolbar with one titled item per action, in order, for a field's `inputAccessoryView`: the
-/// last one (Done) at the bar's right end, after a flexible space, the others at its left.
+/// A toolbar with one titled item per action, in order, for a field's `inputAccessoryView`.
 std::shared_ptr<ui::Toolbar> inputToolbar(std::vector<std::pair<std::string, std::function<void()>>> items);
 
 }

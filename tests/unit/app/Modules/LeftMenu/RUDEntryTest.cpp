@@ -33,7 +33,8 @@ protected:
     {
         auto* bar = dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get());
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(driver.tapBarButton(bar->itemWithTitle("Done")));
+        ASSERT_EQ(bar->items().size(), 1u);
+        ASSERT_TRUE(driver.tapBarButton(bar->items().front().get()));
         settle();
     }
     /// Done on the folio at `row` of the open folio picker, then on the scheme at `schemeRow`.
