@@ -91,7 +91,7 @@ std::string rewriteHead(std::string head)
 /// rewritten if need be, and served from our buffer. Over TLS when `ssl` is set (its socket
 /// non-blocking). A request, head and body, has one deadline, the read time-out from its first
 /// byte: a client that sends a byte every few seconds must not hold a worker for a time-out per
-/// piece.
+/// byte.
 class ConnectionStream final : public httpstream::SocketStream {
 public:
     ConnectionStream(int fd, SSL* ssl, std::chrono::microseconds readTimeout, std::chrono::microseconds writeTimeout)
