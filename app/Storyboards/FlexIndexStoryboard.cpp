@@ -2,6 +2,7 @@
 #include "app/Storyboards/Storyboards.h"
 
 #include "app/CustomViews/AppColors.h"
+#include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
@@ -85,6 +86,8 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
     }
     vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, inner, 40 }, page);
     vc.warningLabel->setNumberOfLines(2);
+    // Drawn as the fields' own warnings beside it.
+    vc.warningLabel->setFont(AppFonts::regular(11));
     vc.warningLabel->setTextColor(ValidationColors::errorColor);
     scenes::endContentAtLowestRow(*page);
 }

@@ -1,15 +1,18 @@
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/WindowLayers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <typeinfo>
 
@@ -17,9 +20,18 @@ namespace services {
 
 namespace {
 
-bool isTextInput(ui::View& view)
+bool isTextInput(ui::View const& view)
 {
-    return dynamic_cast<ui::TextField*>(&view) || dynamic_cast<ui::TextView*>(&view);
+    return dynamic_cast<ui::TextField const*>(&view) || dynamic_cast<ui::TextView const*>(&view);
+}
+
+std::string typedText(ui::View const& input)
+{
+    if (auto const* field = dynamic_cast<ui::TextField const*>(&input))
+        return field->text();
+    if (auto const* textView = dynamic_cast<ui::TextView const*>(&input))
+        return textView->text();
+    return {};
 }
 
 ui::Rect onScreen(ui::View const& view)
@@ -28,9 +40,9 @@ ui::Rect onScreen(ui::View const& view)
     return { origin, view.frame().size };
 }
 
-bool seen(ui::View const& view)
+bool seen(ui::View const& view, ui::View const* upTo = nullptr)
 {
-    for (ui::View const* up = &view; up; up = up->superview()) {
+    for (ui::View const* up = &view; up && up != upTo; up = up->superview()) {
         if (ui::WindowLayers::isUnseen(*up))
             return false;
     }
@@ -76,37 +88,122 @@ std::pair<double, double> uncoveredSpan(ui::ScrollView& scroll, double top, doub
     return { top, bottom };
 }
 
+// Where `scroll` can be seen on a screen whose keyboard's parts cover `covered` points of its foot.
+std::pair<double, double> roomOf(ui::ScrollView& scroll, double covered)
+{
+    ui::View* root = scroll.rootView();
+    ui::Rect frame = onScreen(scroll);
+    double screenBottom = (root ? root->bounds().height() : frame.maxY()) - covered;
+    return uncoveredSpan(scroll, std::max(frame.minY(), 0.0), std::min(frame.maxY(), screenBottom));
+}
+
 // The room kept between the edited field and what covers the screen below it.
 constexpr double keyboardDistance = 10;
 
-// The screen y of the foot of the lowest part `view` shows (down to `limit`, where a view
-// around it clips): containers count by what they show, an empty label by nothing; -inf when
-// nothing shows.
-double lowestShownFoot(ui::View const& view, double limit)
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A span down the screen; empty when nothing shows in it.
+struct Extent {
+    double top = infinity;
+    double bottom = -infinity;
+
+    bool empty() const { return top > bottom; }
+    double height() const { return empty() ? 0 : bottom - top; }
+    Extent joined(Extent const& other) const { return { std::min(top, other.top), std::max(bottom, other.bottom) }; }
+};
+
+// What `view` shows on the screen (within `clip`, where a view around it clips): containers count
+// by what they show, a control (a button) by its whole box, an empty label by nothing.
+Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity })
 {
-    double lowest = -std::numeric_limits<double>::infinity();
-    if (view.isHidden() || view.alpha() <= 0)
-        return lowest;
+    if (ui::WindowLayers::isUnseen(view))
+        return {};
     ui::Rect box = onScreen(view);
-    if (box.height() <= 0 || box.minY() >= limit)
-        return lowest;
+    if (box.height() <= 0 || box.minY() >= clip.bottom || box.maxY() <= clip.top)
+        return {};
     if (view.clipsToBounds())
-        limit = std::min(limit, box.maxY());
-    bool showsParts = false;
-    for (auto const& part : view.subviews()) {
-        double foot = lowestShownFoot(*part, limit);
-        if (foot > lowest)
-            lowest = foot;
-        showsParts = showsParts || foot > -std::numeric_limits<double>::infinity();
-    }
-    if (showsParts)
-        return lowest;
+        clip = { std::max(clip.top, box.minY()), std::min(clip.bottom, box.maxY()) };
+    Extent own = { std::max(box.minY(), clip.top), std::min(box.maxY(), clip.bottom) };
+    Extent parts = dynamic_cast<ui::Control const*>(&view) ? own : Extent {};
+    for (auto const& part : view.subviews())
+        parts = parts.joined(shownExtent(*part, clip));
+    if (!parts.empty())
+        return parts;
     if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
         bool empty = (!label->text() || label->text()->empty()) && (!label->attributedText() || label->attributedText()->string().empty());
         if (empty)
-            return lowest;
+            return {};
     }
-    return std::min(box.maxY(), limit);
+    return own;
+}
+
+// How far down a scroll view moves to show `want` between `top` and `bottom` (on the screen), a
+// little clear of both: what is taller than that room shows its top; what lies above it comes down.
+double scrollToShow(Extent const& want, double top, double bottom)
+{
+    double delta = 0;
+    if (want.bottom + keyboardDistance > bottom)
+        delta = want.bottom + keyboardDistance - bottom;
+    if (want.top - delta - keyboardDistance < top)
+        delta = want.top - keyboardDistance - top;
+    return delta;
+}
+
+// A field and what it shows around itself: its floating caption over it, its warning under it.
+Extent fieldExtent(ui::View const& field)
+{
+    ui::Rect box = onScreen(field);
+    return Extent { box.minY(), box.maxY() }.joined(shownExtent(field));
+}
+
+// The foot of what a plain form (a scroll view of laid-out parts, not a list) shows; -inf for
+// lists and empty forms.
+double formFoot(ui::ScrollView const& scroll)
+{
+    if (typeid(scroll) != typeid(ui::ScrollView))
+        return -infinity;
+    Extent parts;
+    for (auto const& part : scroll.subviews())
+        parts = parts.joined(shownExtent(*part));
+    return parts.bottom;
+}
+
+// Whether no other field of the form that a person can edit stands below `field`.
+bool isLastField(ui::View const& field, ui::ScrollView const& scroll)
+{
+    double foot = onScreen(field).maxY();
+    bool last = true;
+    std::function<void(ui::View const&)> look = [&](ui::View const& view) {
+        if (!last || ui::WindowLayers::isUnseen(view))
+            return;
+        if (&view != &field && isTextInput(view)) {
+            auto const* control = dynamic_cast<ui::Control const*>(&view);
+            if ((!control || control->isEnabled()) && view.isUserInteractionEnabled() && onScreen(view).minY() >= foot)
+                last = false;
+            return;
+        }
+        for (auto const& part : view.subviews())
+            look(*part);
+    };
+    look(scroll);
+    return last;
+}
+
+std::string shownText(ui::Label const& label, ui::View const& scroll)
+{
+    if (!seen(label, &scroll))
+        return {};
+    if (label.attributedText() && !label.attributedText()->string().empty())
+        return label.attributedText()->string();
+    return label.text().value_or("");
+}
+
+void eachLabel(ui::View& view, std::function<void(ui::Label&)> const& visit)
+{
+    if (auto* label = dynamic_cast<ui::Label*>(&view))
+        visit(*label);
+    for (auto const& part : view.subviews())
+        eachLabel(*part, visit);
 }
 
 }
@@ -130,6 +227,8 @@ KeyboardManager& KeyboardManager::shared()
                     keyboard.scrollIntoSight(*field);
             });
         });
+        // After each layout pass: what an edit changed is laid out by then.
+        dispatch::MainQueue::main().addBatchHook([] { KeyboardManager::shared().noticeChanges(); });
         return true;
     }();
     (void)watching;
@@ -138,7 +237,13 @@ KeyboardManager& KeyboardManager::shared()
 
 void KeyboardManager::reset()
 {
+    lowerControls();
     giveBackInset();
+    edited_.reset();
+    watched_.reset();
+    texts_.clear();
+    raised_.clear();
+    keptAbove_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -177,62 +282,258 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (!enable || !isTextInput(responder))
         return;
     ui::View* root = responder.rootView();
-    auto* scroll = verticalScroller(responder);
-    if (!scroll || !root)
+    if (!root)
         return;
+    double covered = coveredHeight(responder);
+    liftControls(responder, root->bounds().height() - covered);
+    auto* scroll = verticalScroller(responder);
+    if (!scroll)
+        return;
+    if (edited_.lock().get() != &responder || watched_.lock().get() != scroll) {
+        // A new field: what it raises is counted from now.
+        edited_ = responder.weak_from_this();
+        watched_ = std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
+        texts_.clear();
+        raised_.clear();
+        readTexts(*scroll, false);
+        typed_ = typedText(responder);
+        shape_ = shapeOf(responder, *scroll);
+    }
     if (lentTo_.lock().get() != scroll)
         giveBackInset();
-    double screenBottom = root->bounds().height() - coveredHeight(responder);
-    ui::Rect frame = onScreen(*scroll);
-    auto [top, bottom] = uncoveredSpan(*scroll, std::max(frame.minY(), 0.0), std::min(frame.maxY(), screenBottom));
+    keepInSight(responder, *scroll, covered, true);
+}
+
+void KeyboardManager::keepInSight(ui::View& field, ui::ScrollView& scroll, double covered, bool lend)
+{
+    auto [top, bottom] = roomOf(scroll, covered);
     if (bottom <= top)
         return;
 
-    ui::Rect field = onScreen(responder);
-    double delta = 0;
-    if (field.maxY() + keyboardDistance > bottom)
-        delta = field.maxY() + keyboardDistance - bottom;
-    // A field taller than the room shows its top; one above the room comes down.
-    if (field.minY() - delta - keyboardDistance < top)
-        delta = field.minY() - keyboardDistance - top;
-
-    // Lend the scroll view the room under its end that the field needs to come up and, a plain
-    // form (all its parts laid out), that its last shown part needs to come up above what covers
-    // its foot; no more: the blank room a form keeps under that part (for rows it shows later)
-    // stays out of sight, under what covers it. A form that a drag closes the keyboard of shows
-    // its end once the keyboard is gone: room for its end would only start a drag that closes it.
-    ui::Point offset = scroll->contentOffset();
-    double unlent = scroll->contentSize().height + scroll->contentInset().bottom - lentInset_ - scroll->bounds().height();
-    double ownEnd = std::max(scroll->minimumContentOffset().y, unlent);
-    double end = std::max(ownEnd, offset.y + delta);
-    if (typeid(*scroll) == typeid(ui::ScrollView) && scroll->keyboardDismissMode == ui::KeyboardDismissMode::None) {
-        double lastFoot = -std::numeric_limits<double>::infinity();
-        for (auto const& part : scroll->subviews())
-            lastFoot = std::max(lastFoot, lowestShownFoot(*part, std::numeric_limits<double>::infinity()));
-        if (std::isfinite(lastFoot))
-            end = std::max(end, offset.y + lastFoot + keyboardDistance - bottom);
+    // The field first; then, as far as they fit with it, the texts its editing raised, nearest
+    // first, and the form's end under its last field.
+    Extent want = fieldExtent(field);
+    std::vector<Extent> extras;
+    for (auto const& weak : raised_) {
+        auto label = weak.lock();
+        if (label && label->isDescendant(scroll) && !label->isDescendant(field))
+            extras.push_back(shownExtent(*label));
     }
-    double lend = end > ownEnd ? end - unlent : 0;
-    ui::EdgeInsets inset = scroll->contentInset();
-    inset.bottom += lend - lentInset_;
-    lentInset_ = lend;
-    lentTo_ = std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
-    scroll->setContentInset(inset);
+    auto distance = [&want](Extent const& extent) {
+        return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
+    };
+    std::ranges::stable_sort(extras, {}, distance);
+    double foot = formFoot(scroll);
+    if (std::isfinite(foot) && isLastField(field, scroll))
+        extras.push_back({ foot, foot });
+    double room = bottom - top - 2 * keyboardDistance;
+    for (auto const& extra : extras) {
+        if (!extra.empty() && want.joined(extra).height() <= room)
+            want = want.joined(extra);
+    }
+
+    double delta = scrollToShow(want, top, bottom);
+
+    ui::Point offset = scroll.contentOffset();
+    if (lend) {
+        // Lend the scroll view the room under its end that what is kept in sight needs to come up
+        // and, a plain form (all its parts laid out), that its last shown part needs to come up
+        // above what covers its foot; no more: the blank room a form keeps under that part (for
+        // rows it shows later) stays out of sight, under what covers it. A form that a drag
+        // closes the keyboard of shows its end once the keyboard is gone: room for its end would
+        // only start a drag that closes it.
+        double unlent = scroll.contentSize().height + scroll.contentInset().bottom - lentInset_ - scroll.bounds().height();
+        double ownEnd = std::max(scroll.minimumContentOffset().y, unlent);
+        double end = std::max(ownEnd, offset.y + delta);
+        if (std::isfinite(foot) && scroll.keyboardDismissMode == ui::KeyboardDismissMode::None)
+            end = std::max(end, offset.y + foot + keyboardDistance - bottom);
+        double lent = end > ownEnd ? end - unlent : 0;
+        ui::EdgeInsets inset = scroll.contentInset();
+        inset.bottom += lent - lentInset_;
+        lentInset_ = lent;
+        lentTo_ = std::static_pointer_cast<ui::ScrollView>(scroll.shared_from_this());
+        scroll.setContentInset(inset);
+    }
     if (delta == 0)
         return;
-    offset.y = std::clamp(offset.y + delta, scroll->minimumContentOffset().y, scroll->maximumContentOffset().y);
-    scroll->setContentOffset(offset);
+    offset.y = std::clamp(offset.y + delta, scroll.minimumContentOffset().y, scroll.maximumContentOffset().y);
+    if (offset.y != scroll.contentOffset().y)
+        scroll.setContentOffset(offset);
 }
 
 void KeyboardManager::editingEnded()
 {
-    auto scroll = lentTo_.lock();
-    if (!scroll)
+    // Another field took over: it keeps the inset and the controls where they stand, and its
+    // own turn places them.
+    auto lent = lentTo_.lock();
+    auto watched = watched_.lock();
+    ui::View* now = nullptr;
+    for (auto const& scroll : { lent, watched }) {
+        if (scroll && !now)
+            now = scroll->currentFirstResponder();
+    }
+    if (now && isTextInput(*now))
         return;
-    // Another field of the same scroll view took over: it keeps the inset.
-    if (ui::View* now = scroll->currentFirstResponder(); now && isTextInput(*now) && now->isDescendant(*scroll))
-        return;
+    lowerControls();
     giveBackInset();
+    auto field = edited_.lock();
+    edited_.reset();
+    watched_.reset();
+    // What the editing raised, its end included, stays in sight without the keyboard; a form the
+    // investor scrolled while editing, with nothing raised, stays where they left it.
+    if (enable && field && watched && field->window() && field->isDescendant(*watched)) {
+        readTexts(*watched, true);
+        if (!raised_.empty())
+            keepInSight(*field, *watched, 0, false);
+    }
+    texts_.clear();
+    raised_.clear();
+    typed_.clear();
+    shape_.clear();
+}
+
+void KeyboardManager::bringIntoSight(ui::View& part)
+{
+    auto* scroll = verticalScroller(part);
+    if (!scroll || !part.window())
+        return;
+    ui::View* editing = scroll->window()->currentFirstResponder();
+    auto [top, bottom] = roomOf(*scroll, editing ? coveredHeight(*editing) : 0);
+    Extent want = shownExtent(part);
+    if (bottom <= top || want.empty())
+        return;
+    double delta = scrollToShow(want, top, bottom);
+    if (delta == 0)
+        return;
+    ui::Point offset = scroll->contentOffset();
+    offset.y = std::clamp(offset.y + delta, scroll->minimumContentOffset().y, scroll->maximumContentOffset().y);
+    scroll->setContentOffset(offset);
+}
+
+void KeyboardManager::keepAboveKeyboard(ui::View& control)
+{
+    std::erase_if(keptAbove_, [](auto const& weak) { return weak.expired(); });
+    keptAbove_.push_back(control.weak_from_this());
+}
+
+void KeyboardManager::liftControls(ui::View& field, double screenBottom)
+{
+    lowerControls();
+    for (auto const& weak : keptAbove_) {
+        auto control = weak.lock();
+        ui::View* holder = control ? control->superview() : nullptr;
+        if (!holder || !field.isDescendant(*holder) || ui::WindowLayers::isUnseen(*control))
+            continue;
+        double lift = onScreen(*control).maxY() - screenBottom;
+        if (lift <= 0)
+            continue;
+        ui::Rect frame = control->frame();
+        frame.origin.y -= lift;
+        control->setFrame(frame);
+        lifted_.emplace_back(control, lift);
+        // The scroll views it stands over end at its top meanwhile, as a wizard's pages do under its
+        // bar: nothing of a form shows under the control riding over the keyboard.
+        for (auto const& sibling : holder->subviews()) {
+            auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(sibling);
+            ui::Rect box = scroll ? scroll->frame() : ui::Rect {};
+            if (!scroll || box.maxY() <= frame.minY() || box.minY() >= frame.minY())
+                continue;
+            double cut = box.maxY() - frame.minY();
+            box.size.height -= cut;
+            scroll->setFrame(box);
+            cut_.emplace_back(scroll, cut);
+        }
+    }
+}
+
+void KeyboardManager::lowerControls()
+{
+    for (auto const& [weak, lift] : lifted_) {
+        if (auto control = weak.lock()) {
+            ui::Rect frame = control->frame();
+            frame.origin.y += lift;
+            control->setFrame(frame);
+        }
+    }
+    lifted_.clear();
+    for (auto const& [weak, cut] : cut_) {
+        if (auto scroll = weak.lock()) {
+            ui::Rect box = scroll->frame();
+            box.size.height += cut;
+            scroll->setFrame(box);
+        }
+    }
+    cut_.clear();
+}
+
+bool KeyboardManager::readTexts(ui::ScrollView& scroll, bool raise)
+{
+    std::unordered_map<ui::Label const*, std::string> now;
+    bool changed = false;
+    eachLabel(scroll, [&](ui::Label& label) {
+        std::string text = shownText(label, scroll);
+        auto before = texts_.find(&label);
+        if (before == texts_.end() ? !text.empty() : before->second != text) {
+            changed = true;
+            bool known = std::ranges::any_of(raised_, [&label](auto const& weak) { return weak.lock().get() == &label; });
+            if (raise && !text.empty() && !known)
+                raised_.push_back(label.selfAs<ui::Label>());
+        }
+        now.emplace(&label, std::move(text));
+    });
+    for (auto const& [label, text] : texts_)
+        changed = changed || (!text.empty() && !now.contains(label));
+    texts_ = std::move(now);
+    std::erase_if(raised_, [this](auto const& weak) {
+        auto label = weak.lock();
+        auto shown = label ? texts_.find(label.get()) : texts_.end();
+        return shown == texts_.end() || shown->second.empty();
+    });
+    return changed;
+}
+
+std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::ScrollView& scroll) const
+{
+    // In the form's own coordinates, so that a scroll changes nothing.
+    double shift = scroll.contentOffset().y - onScreen(scroll).minY();
+    Extent extent = fieldExtent(field);
+    std::vector<double> shape { extent.top + shift, extent.bottom + shift, formFoot(scroll) + shift, scroll.contentSize().height };
+    for (auto const& weak : raised_) {
+        if (auto label = weak.lock()) {
+            Extent shown = shownExtent(*label);
+            shape.insert(shape.end(), { shown.top + shift, shown.bottom + shift });
+        }
+    }
+    return shape;
+}
+
+void KeyboardManager::noticeChanges()
+{
+    auto field = edited_.lock();
+    auto scroll = watched_.lock();
+    if (!enable || !field || !scroll || !field->isFirstResponder() || recheckQueued_)
+        return;
+    // Only what changes with the typed text was raised by it (not a countdown beside the field);
+    // what is kept in sight may also move in the form after the text changed (rows making room
+    // for a warning), which a scroll of the investor's does not do.
+    std::string typed = typedText(*field);
+    bool typing = typed != typed_;
+    typed_ = std::move(typed);
+    bool raised = readTexts(*scroll, typing) && typing;
+    auto shape = shapeOf(*field, *scroll);
+    bool moved = shape != shape_;
+    shape_ = std::move(shape);
+    if (!raised && !moved)
+        return;
+    // Moved on a turn of its own, so that its layout and drawing follow in the same pass.
+    recheckQueued_ = true;
+    dispatch::MainQueue::main().async([weak = edited_] {
+        auto& keyboard = KeyboardManager::shared();
+        keyboard.recheckQueued_ = false;
+        auto field = weak.lock();
+        if (field && field->isFirstResponder() && keyboard.edited_.lock() == field)
+            keyboard.scrollIntoSight(*field);
+    });
 }
 
 void KeyboardManager::giveBackInset()

@@ -14,6 +14,8 @@ AppShellEnvironment::AppShellEnvironment()
     previousReachability = net::Reachability::install(reachability);
     services::RealtimeDatabase::setDatabase(database);
     ui::Application::shared().reset();
+    // Watching from the first test on, as the app's launch has it, whatever runs before.
+    services::KeyboardManager::shared().reset();
     plenwick::registerAllStoryboards();
     delegate->transportFactory = [this](net::Configuration const&) {
         auto transport = std::make_shared<net::FakeTransport>();

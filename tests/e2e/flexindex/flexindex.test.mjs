@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, view,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
@@ -97,6 +97,28 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
       await typeInto(page, "firstValueTextField", levels[0].slice(2));
     }
   }
+  // With the last share short of 100 the sum's rule shows: it stands above the bar while the
+  // last level is typed again and after the keyboard goes; then the share is put right.
+  const retype = async (name, text) => {
+    await view(page, name).locator("input").click();
+    await page.keyboard.press("Control+A");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(text, { delay: 30 });
+  };
+  const sumRule = phone(page).getByText("Sum of all installments should be 100", { exact: true }).first();
+  await retype("fourthPercentTextField", "5");
+  await sumRule.waitFor();
+  await retype("fourthValueTextField", levels[3]);
+  await inSight(page, size, "fourthValueTextField", sumRule);
+  await shoot("sum-rule-typing");
+  // The fit check steps through the page, and a drag puts the keyboard away.
+  const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await keyboardDone.count()) await keyboardDone.first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  await inSight(page, size, sumRule);
+  await shoot("sum-rule");
+  await retype("fourthPercentTextField", shares[3]);
+  await sumRule.waitFor({ state: "detached" });
   await done(page).click();
   await shoot("investment");
   await view(page, "nextButton").click();

@@ -231,10 +231,14 @@ async function createFolio(page, url, { userId, resumed, residency, nominee, siz
   await shoot("bank-rule");
   await type(page, "ifscCodeField", "001234", size);
   await type(page, "branchLocationField", "Mumbai", size);
-  // The wheel over the form brings the cheque leaf up (over the last field typed, in sight; the
-  // previous pages' forms stay drawn aside).
-  await scrollOver(page, "branchLocationField", 800);
-  await page.waitForTimeout(300);
+  // The last field typed brought the form's end, the cheque leaf, up above the keyboard's bar;
+  // where it did not fit, the wheel over the form brings it up (the previous pages' forms stay
+  // drawn aside).
+  const leaf = await boxOnScreen(page, view(page, "chequeLeafImageView"));
+  if (!leaf || leaf.y + leaf.height > size.height - 44) {
+    await scrollOver(page, "branchLocationField", 800);
+    await page.waitForTimeout(300);
+  }
   await view(page, "chequeLeafImageView").click();
   await alertAction(page, "Gallery").waitFor();
   await shoot("cheque-sheet");

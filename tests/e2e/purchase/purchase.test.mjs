@@ -32,12 +32,14 @@ async function onScreen(page, size, ...names) {
   }
 }
 
-// A transfer's page keeps no room for the keyboard under its content: its last field, typed into,
-// comes up clear of the keyboard all the same; with the keyboard put away, the page scrolled to
-// its end stops just under Proceed, with no blank band below it.
+// A transfer's page keeps no room for the keyboard under its content: scrolled to its end, its
+// last field, typed into, comes up clear of the keyboard's bar all the same, with Proceed under it;
+// with the keyboard put away, the page scrolled to its end stops just under Proceed, with no blank
+// band below it.
 async function transferEnds(page, size, shoot, [lastField, text], step) {
+  await scrollToEnd(page, "scrollView");
   await typeInto(page, lastField, text);
-  await inSight(page, size, lastField);
+  await inSight(page, size, lastField, "proceedButton");
   await shoot(`${step}-last-field`);
   // The fit check steps through the page, and a drag puts the keyboard away.
   const done = page.locator("#keyboard").getByText("Done", { exact: true });
@@ -168,7 +170,11 @@ async function buyByNetBanking(page, url, shoot, size) {
   await waitForView(page, "accountNumberField");
   await typeInto(page, "accountNumberField", "123456789");
   await typeInto(page, "verifyAccNoField", "123456780");
-  await typeInto(page, "ifscCodeField", "HARB");
+  // The IFSC rule's two lines come up with their field, above the keyboard's bar.
+  await typeInto(page, "ifscCodeField", "hdfc12");
+  const ifscRule = phone(page).getByText("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", { exact: true });
+  await inSight(page, size, "ifscCodeField", ifscRule.first());
+  await shoot("neft-ifsc");
   await typeInto(page, "utrNoField", "12");
   const apart = async (warning, field, caption) => {
     const text = await boxOnScreen(page, phone(page).getByText(warning, { exact: true }).first());
@@ -191,6 +197,11 @@ async function buyByNetBanking(page, url, shoot, size) {
   await view(page, "bankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
   await shoot("bank-picker");
+  // The picker's bar: Cancel at its left end, Done at its right.
+  const barButton = (title) => page.locator("#phone .toolbar > button").filter({ hasText: new RegExp(`^${title}$`) }).first();
+  const [cancelBox, doneBox] = [await boxOnScreen(page, barButton("Cancel")), await boxOnScreen(page, barButton("Done"))];
+  assert.ok(cancelBox && cancelBox.x < 40, `Cancel at the left: ${JSON.stringify(cancelBox)}`);
+  assert.ok(doneBox && doneBox.x + doneBox.width > size.width - 40, `Done at the right: ${JSON.stringify(doneBox)}`);
   await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
   await page.locator("#phone").getByText("Done", { exact: true }).first().click();
   await view(page, "checkButton").click();

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, shown, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import { enabled } from "../planSteps.mjs";
 
@@ -52,12 +52,15 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await typeInto(page, "sipAmountTextField", "500");
   await assert.doesNotReject(shown(page, "Five Hundred Rupees Only").waitFor());
   await typeInto(page, "sipCapAmountTextField", "20000");
-  // The keyboard leaves the field it types into in sight.
-  await inSight(page, size, "sipCapAmountTextField");
+  // The keyboard leaves the field it types into in sight, and Submit rides above its bar.
+  await inSight(page, size, "sipCapAmountTextField", "submitButton");
+  await shoot("topup-typing");
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
-  // The form starts under the header, Submit stands at the foot, and the mandate scrolls up above it.
+  // The form starts under the header (on a small phone the page came up for the cap amount),
+  // Submit stands at the foot, and the mandate scrolls up above it.
+  if (size.height < 700) await scrollOver(page, "sipAmountTextField", -400);
   await shoot("topup");
   await inSight(page, size, "topUpFrequencyView", "submitButton");
   await scrollToEnd(page, "scrollView");

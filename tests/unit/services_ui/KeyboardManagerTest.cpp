@@ -1,5 +1,6 @@
-// The keyboard manager keeps the edited field in sight above the keyboard's bar and the bars
-// drawn over its scroll view, and gives back what it lent the scroll view once editing ends.
+// The keyboard manager keeps the edited field, what its typing raises and the form's end under
+// its last field in sight above the keyboard's bar and the bars drawn over its scroll view, lifts
+// the controls it is given over the keyboard, and gives back what it lent once editing ends.
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/ui/Label.h"
@@ -44,6 +45,15 @@ protected:
     ~KeyboardManagerTest() override { services::KeyboardManager::shared().reset(); }
 
     double bottomOnScreen(ui::View const& view) const { return view.convert({ 0, view.frame().height() }, nullptr).y; }
+    double keyboardTop() const { return height - 44; }
+
+    /// An empty label in the scroll view at `frame`, or under `field` as its own warning.
+    std::shared_ptr<ui::Label> warning(ui::Rect frame, ui::View* field = nullptr)
+    {
+        auto label = std::make_shared<ui::Label>(frame);
+        (field ? static_cast<ui::View*>(field) : scroll.get())->addSubview(label);
+        return label;
+    }
     double topOnScreen(ui::View const& view) const { return view.convert({ 0, 0 }, nullptr).y; }
 
     test::ManualClockScope clock;
@@ -128,6 +138,131 @@ TEST_F(KeyboardManagerTest, aFieldInSightStaysWhereItIsAndTheSwitchTurnsItOff)
     ASSERT_TRUE(driver.tap(fields.back().get()));
     driver.settle();
     EXPECT_EQ(scroll->contentOffset().y, 200) << "nothing moves with the manager off";
+}
+
+TEST_F(KeyboardManagerTest, aWarningTheTypingRaisesComesUpWithItsField)
+{
+    // The field stands just above the bar: in sight as it starts editing, its warning under the bar.
+    auto& field = *fields[9];
+    scroll->setContentOffset({ 0, 88 + 16 + 70 * 9 + 44 + 10 - topOnScreen(*bar) });
+    struct Case {
+        char const* why;
+        std::shared_ptr<ui::Label> label;
+    } const cases[] = {
+        { "a warning of its own, under it", warning({ 0, 46, 300, 30 }, &field) },
+        { "a warning the page shows under it", warning({ 24, 16 + 70 * 9 + 46, 300, 30 }) },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        double start = scroll->contentOffset().y;
+        ASSERT_TRUE(driver.tap(&field));
+        driver.settle();
+        ASSERT_EQ(scroll->contentOffset().y, start) << "the field is in sight";
+        int token = field.addTarget(ui::ControlEvent::EditingChanged, [label = each.label.get(), &field] {
+            label->setText(field.text().empty() ? "" : "Please enter a valid value");
+        });
+        ASSERT_TRUE(driver.type(&field, "7"));
+        driver.settle();
+        EXPECT_LE(bottomOnScreen(*each.label), topOnScreen(*bar));
+        EXPECT_GE(topOnScreen(field), 88);
+
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        EXPECT_LE(bottomOnScreen(*each.label), topOnScreen(*bar)) << "and stays in sight with the keyboard gone";
+        field.setText("");
+        each.label->setText("");
+        field.removeTarget(token);
+        scroll->setContentOffset({ 0, start });
+    }
+}
+
+TEST_F(KeyboardManagerTest, aWarningTheEndOfEditingRaisesComesIntoSightWhenTheKeyboardGoes)
+{
+    auto& field = *fields[8];
+    auto label = warning({ 24, 16 + 70 * 8 + 46, 300, 30 });
+    field.addTarget(ui::ControlEvent::EditingDidEnd, [label] { label->setText("Account number mismatch"); });
+    ASSERT_TRUE(driver.tap(&field));
+    driver.settle();
+    ASSERT_GT(bottomOnScreen(*label), topOnScreen(*bar)) << "under the bar while the field edits";
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_LE(bottomOnScreen(*label), topOnScreen(*bar));
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
+
+    // A text that changes by itself (not with the typing) moves nothing.
+    label->setText("");
+    ASSERT_TRUE(driver.tap(fields[3].get()));
+    driver.settle();
+    double offset = scroll->contentOffset().y;
+    label->setText("01:59");
+    driver.settle();
+    EXPECT_EQ(scroll->contentOffset().y, offset);
+}
+
+TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsEndIntoSightAndAnEarlierOneLeavesItBelow)
+{
+    // The page's own action ends the form, under its last field.
+    auto proceed = std::make_shared<ui::View>(ui::Rect(24, 16 + 70 * 12, 300, 48));
+    proceed->setBackgroundColor(ui::Color::white());
+    scroll->addSubview(proceed);
+    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 56 });
+
+    ASSERT_TRUE(driver.tap(fields[5].get()));
+    driver.settle();
+    EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
+
+    for (bool scrolledToEnd : { false, true }) {
+        SCOPED_TRACE(scrolledToEnd ? "the page at its end" : "the page at its top");
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        scroll->setContentOffset(scrolledToEnd ? scroll->maximumContentOffset() : ui::Point { 0, 0 });
+        ASSERT_TRUE(driver.tap(fields.back().get()));
+        ASSERT_TRUE(driver.type(fields.back().get(), "12"));
+        driver.settle();
+        EXPECT_LE(bottomOnScreen(*proceed), topOnScreen(*bar));
+        EXPECT_GE(topOnScreen(*fields.back()), 88);
+    }
+}
+
+TEST_F(KeyboardManagerTest, aControlKeptAboveTheKeyboardRidesOverItsPartsAndGoesBack)
+{
+    auto& keyboard = services::KeyboardManager::shared();
+    keyboard.keepAboveKeyboard(*bar);
+    auto picker = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
+    fields[2]->inputView = picker;
+    struct Case {
+        char const* why;
+        ui::TextField* field;
+        double covered;
+    } const cases[] = {
+        { "the keyboard's bar", fields[6].get(), 44 },
+        { "a picker and the bar", fields[2].get(), 260 },
+        { "the keyboard's bar again", fields[9].get(), 44 },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        ASSERT_TRUE(driver.tap(each.field));
+        driver.settle();
+        EXPECT_EQ(bottomOnScreen(*bar), height - each.covered);
+        EXPECT_EQ(scroll->frame().maxY(), bar->frame().minY()) << "the form cut at its top";
+        EXPECT_LE(bottomOnScreen(*each.field), topOnScreen(*bar)) << "the field above the control";
+    }
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(bar->frame().maxY(), height) << "back at the foot";
+    EXPECT_EQ(scroll->frame().maxY(), height);
+}
+
+TEST_F(KeyboardManagerTest, aRowShownAfterAReplyIsBroughtIntoSight)
+{
+    auto row = warning({ 24, 16 + 70 * 9 + 46, 300, 30 });
+    row->setText("Failed");
+    auto& keyboard = services::KeyboardManager::shared();
+    keyboard.bringIntoSight(*fields[1]);
+    EXPECT_EQ(scroll->contentOffset().y, 0) << "in sight already";
+    keyboard.bringIntoSight(*row);
+    EXPECT_LE(bottomOnScreen(*row), topOnScreen(*bar));
+    EXPECT_GE(bottomOnScreen(*row), topOnScreen(*bar) - 10.5) << "no farther than it needs";
 }
 
 }

@@ -12,6 +12,7 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/json/Dict.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -330,6 +331,9 @@ void BankDetailsViewController::showUploadLabel(bool isUploaded, std::optional<s
     retryButton->setHidden(isUploaded);
     if (statusRow_)
         statusRow_->update();
+    // The row gave up its place while the upload ran: the investor sees how it ended.
+    for (ui::View* part : { static_cast<ui::View*>(imageUploadStatusLabel.get()), static_cast<ui::View*>(retryButton.get()) })
+        services::KeyboardManager::shared().bringIntoSight(*part);
     if (withFileUrl && bankDetailsVM && bankDetailsVM->chequeLeaf)
         bankDetailsVM->chequeLeaf->setValue(*withFileUrl);
 }

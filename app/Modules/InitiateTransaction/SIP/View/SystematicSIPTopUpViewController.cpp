@@ -24,6 +24,7 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toolbar.h"
@@ -73,6 +74,8 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
     otmView->setHidden(true);
+    // Submit stands at the screen's foot: it rides over the keyboard, as a wizard's bar does.
+    services::KeyboardManager::shared().keepAboveKeyboard(*submitButton);
     // The layout has no account-number fields: their place stays empty.
     accNumberView->setHidden(true);
     layoutSections();

@@ -291,6 +291,32 @@ TEST_P(BankDetailsRoomTest, eachRuleStandsClearOfTheNextField)
     EXPECT_LE(test::frameInWindow(*screen.branchNameField).maxY(), test::frameInWindow(*screen.branchLocationField).minY() - 12);
 }
 
+// The upload's row gives up its place while the upload runs: when the reply comes, Failed and
+// Retry show in sight again, not under the foot of the page the investor scrolled to its end.
+TEST_P(BankDetailsRoomTest, retryShowsItsOutcomeInSight)
+{
+    auto& screen = open();
+    driver().tapAlertAction("OK");
+    api->onUpload = [this](std::string const&) {
+        // The reply comes later: the page lays out without the row meanwhile.
+        driver().settle();
+        return ChequeLeafUploadReply { false, "Server busy", std::nullopt };
+    };
+    choose("Gallery");
+    driver().pickImage(photo());
+    ASSERT_FALSE(screen.retryButton->isHidden());
+    double foot = test::scrolledToEnd(*screen.formScrollView);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        driver().advance(3);
+        ASSERT_TRUE(driver().tap(screen.retryButton));
+        driver().settle();
+        ASSERT_FALSE(screen.retryButton->isHidden());
+        EXPECT_LE(test::frameInWindow(*screen.retryButton).maxY(), foot);
+        EXPECT_LE(test::frameInWindow(*screen.imageUploadStatusLabel).maxY(), foot);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BankDetailsRoomTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -33,8 +33,7 @@ protected:
     {
         auto* bar = dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get());
         ASSERT_NE(bar, nullptr);
-        ASSERT_EQ(bar->items().size(), 1u);
-        ASSERT_TRUE(driver.tapBarButton(bar->items().front().get()));
+        ASSERT_TRUE(driver.tapBarButton(bar->itemWithTitle("Done")));
         settle();
     }
     /// Done on the folio at `row` of the open folio picker, then on the scheme at `schemeRow`.

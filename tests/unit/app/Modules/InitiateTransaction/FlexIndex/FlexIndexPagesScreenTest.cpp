@@ -1,17 +1,21 @@
 // The flex-index target and investment pages driven as a person would, against a scripted server.
 #include "app/CustomViews/BlueContentLabel.h"
+#include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexInvestmentViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/MakeFlexIndexViewModel.h"
+#include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/WarningRoom.h"
@@ -257,5 +261,55 @@ TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSum
     for (auto* level : levels)
         EXPECT_LE(test::frameInWindow(*level).maxY(), test::frameInWindow(*page->warningLabel).minY());
 }
+
+}
+
+namespace {
+
+// In the wizard on each phone, with a level left wrong and the shares adding to 95: the sum's rule,
+// drawn as the fields' own warnings, stands above the bar riding over the keyboard while the last
+// level is typed, and above the bar at rest once the keyboard goes.
+using FlexIndexSumOnAPhoneTest = test::OnEachPhone<FlexIndexPagesScreenTest>;
+
+TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTypedAndAfter)
+{
+    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+    showRoot(wizard);
+    settle();
+    wizard->viewModel->currentIndex.setValue(2);
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(driver.tap(page->flexibleButton));
+    settle();
+    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
+        page->thirdPercentTextField, page->fourthPercentTextField };
+    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
+        page->thirdValueTextField, page->fourthValueTextField };
+    typeFour(shares, { "40", "30", "20", "5" });
+    replaceText(levels[0], "30050");
+    replaceText(levels[1], "31000");
+    replaceText(levels[2], "32000");
+    ASSERT_EQ(levels[0]->warningLabel->text().value_or(""), "Stage amount should be multiples of hundred");
+    ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
+    EXPECT_EQ(page->warningLabel->font(), levels[0]->warningLabel->font()) << "drawn as the fields' warnings";
+    EXPECT_EQ(page->warningLabel->textColor(), levels[0]->warningLabel->textColor());
+
+    auto barTop = [&wizard] { return test::frameInWindow(*wizard->bottomView).minY(); };
+    auto pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
+    replaceText(levels[3], "33000");
+    EXPECT_LT(test::frameInWindow(*wizard->bottomView).maxY(), GetParam().height) << "the bar rides over the keyboard";
+    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule above it";
+    EXPECT_GE(test::frameInWindow(*levels[3]).minY(), pagesTop) << "with the level typed";
+
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_EQ(test::frameInWindow(*wizard->bottomView).maxY(), GetParam().height);
+    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule above the bar at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FlexIndexSumOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
 
@@ -185,5 +187,48 @@ TEST_F(TransferPaymentScreenTest, fundTransferSendsItsFiveDetailsWithZorv)
     EXPECT_NE(dynamic_cast<TransactionSuccessViewController*>(stack->viewControllers().back().get()), nullptr)
         << "no transaction id still ends on the success screen";
 }
+
+}
+
+namespace {
+
+// On each phone, what is typed stays in sight above the keyboard's bar: the form's last field with
+// Proceed under it, the page scrolled to its end; the IFSC field with its rule's two lines.
+using TransferOnAPhoneTest = test::OnEachPhone<TransferPaymentScreenTest>;
+
+TEST_P(TransferOnAPhoneTest, theLastFieldKeepsProceedAndAFieldItsRuleAboveTheKeyboard)
+{
+    double keyboardTop = GetParam().height - 44;
+    auto inSight = [keyboardTop](ui::View const& view) {
+        auto box = test::frameInWindow(view);
+        EXPECT_GE(box.minY(), 88) << view.name;
+        EXPECT_LE(box.maxY(), keyboardTop) << view.name;
+    };
+    auto typeLast = [&](TransferPaymentViewController& screen, CustomTextField* last, std::string const& text) {
+        auto* page = dynamic_cast<ui::ScrollView*>(last->superview());
+        ASSERT_NE(page, nullptr);
+        test::scrolledToEnd(*page);
+        enter(last, text);
+        inSight(*last);
+        inSight(*screen.proceedButton);
+    };
+    auto neft = showScreen<NEFTPaymentViewController>(test::purchaseOf(5000, "EQUITY"));
+    {
+        SCOPED_TRACE("NEFT/RTGS");
+        typeLast(*neft, neft->verifyUTRNoField, "UTR42");
+    }
+    driver.dismissKeyboard();
+    dynamic_cast<ui::ScrollView*>(neft->ifscCodeField->superview())->setContentOffset({ 0, 0 });
+    enter(neft->ifscCodeField, "hdfc12");
+    ASSERT_EQ(warning(neft->ifscCodeField), "Please enter 11 alphanumeric characters, Fifth character must be 0(zero).");
+    inSight(*neft->ifscCodeField);
+    inSight(*neft->ifscCodeField->warningLabel);
+
+    auto transfer = showScreen<ZORVFundsPaymentViewController>(test::purchaseOf(1234.5, "DEBT"));
+    SCOPED_TRACE("fund transfer");
+    typeLast(*transfer, transfer->bankBranchNameField, "Fort");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TransferOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -14,9 +14,11 @@
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SystematicCornerSIPViewModel.h"
 #include "app/Modules/SystematicCorner/View/SIPTopUpScreen.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -177,5 +179,37 @@ TEST_F(SIPTopUpExistingScreenTest, aHalfYearlyCapMonthIsOfferedFromSixMonthsInTo
     EXPECT_EQ(day.stringFrom(*calendar->maximumDate), "05-Jan-2030");
     EXPECT_EQ(calendar->selectedDay, "05");
 }
+
+}
+
+namespace {
+
+// On each phone, Submit at the screen's foot rides above the keyboard's parts of every field the
+// investor edits, with the field above it, and goes back to the foot when the keyboard goes.
+using SIPTopUpOnAPhoneTest = test::OnEachPhone<SIPTopUpExistingScreenTest>;
+
+TEST_P(SIPTopUpOnAPhoneTest, submitRidesAboveTheKeyboardOfEveryField)
+{
+    auto screen = open("Monthly", test::envelope(true, "ok", topUpRules));
+    double foot = GetParam().height;
+    auto& form = *screen->sipTopUpView;
+    for (ui::TextField* field : { static_cast<ui::TextField*>(form.sipAmountTextField.get()),
+             static_cast<ui::TextField*>(form.sipPercentageTextField.get()), static_cast<ui::TextField*>(screen->selectBankTextField.get()) }) {
+        SCOPED_TRACE(field->name);
+        ASSERT_TRUE(driver.tap(field));
+        settle();
+        double covered = services::KeyboardManager::shared().coveredHeight(*field);
+        EXPECT_EQ(test::frameInWindow(*screen->submitButton).maxY(), foot - covered);
+        EXPECT_EQ(test::frameInWindow(*screen->scrollView).maxY(), test::frameInWindow(*screen->submitButton).minY())
+            << "nothing of the form under Submit";
+        EXPECT_LE(test::frameInWindow(*field).maxY(), test::frameInWindow(*screen->submitButton).minY());
+        EXPECT_GE(test::frameInWindow(*field).minY(), 88);
+    }
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_EQ(test::frameInWindow(*screen->submitButton).maxY(), foot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SIPTopUpOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
