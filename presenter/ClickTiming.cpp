@@ -3,6 +3,8 @@
 #include "platform/json/Dict.h"
 #include "platform/ui/Window.h"
 
+#include <cmath>
+
 namespace presenter {
 
 namespace {
@@ -13,27 +15,26 @@ constexpr double longestClickAge = 3600;
 
 }
 
-std::optional<ClickTimes> clickTimesOf(Dict const& action, std::string& error)
+std::optional<ClickTimes> clickTimesOf(Dict const& action, long revision, std::string& error)
 {
-    auto const* made = dict::member(action, "madeAgo");
-    auto const* aimed = dict::member(action, "aimedAgo");
-    if (!made && !aimed)
+    if (!dict::member(action, "madeAgo") && !dict::member(action, "aimedRevision"))
         return std::nullopt;
     auto madeAgo = dict::number(action, "madeAgo");
-    auto aimedAgo = aimed ? dict::number(action, "aimedAgo") : madeAgo;
-    auto inRange = [](std::optional<double> age) { return age && *age >= 0 && *age <= longestClickAge; };
-    if (!inRange(madeAgo) || !inRange(aimedAgo) || *aimedAgo < *madeAgo) {
-        error = "\"madeAgo\" and \"aimedAgo\" are seconds from 0 to 3600, the aim no later than the click";
+    auto aimed = dict::number(action, "aimedRevision");
+    bool madeInRange = madeAgo && *madeAgo >= 0 && *madeAgo <= longestClickAge;
+    // The page names -1 before it has drawn a screen.
+    bool aimedInRange = aimed && *aimed == std::floor(*aimed) && *aimed >= -1 && *aimed <= static_cast<double>(revision);
+    if (!madeInRange || !aimedInRange) {
+        error = "\"madeAgo\" is seconds from 0 to 3600 and \"aimedRevision\" a revision given out";
         return std::nullopt;
     }
-    return ClickTimes { *madeAgo, *aimedAgo };
+    return ClickTimes { *madeAgo, static_cast<long>(*aimed) };
 }
 
-bool landedWhileTheScreenChanged(ClickTimes const& times, dispatch::Time sent, ui::ScreenChange const& change)
+bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesSeen, dispatch::Time sent, ui::ScreenChange const& change)
 {
     auto made = sent - dispatch::seconds(times.madeAgo);
-    auto aimed = sent - dispatch::seconds(times.aimedAgo);
-    return aimed < change.start && made < change.end;
+    return changesSeen < change.serial && made < change.end;
 }
 
 }

@@ -20,6 +20,7 @@
 #include "tools/httpstream/HttpClient.h"
 
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -273,6 +274,9 @@ struct Presenter::Impl {
     // How long the request being handled waited for the main thread: a click's times count
     // from when it was sent.
     std::chrono::steady_clock::duration waitedForMain {};
+    // The screen changes each recent revision had seen when it was read, oldest first: tells
+    // whether the screen a click was aimed at came before a change.
+    std::deque<std::pair<long, unsigned long>> changesSeenAt;
 
     // Shared with the server's threads.
     mutable std::mutex mutex;
@@ -294,6 +298,7 @@ struct Presenter::Impl {
     std::optional<Reply> staticFile(std::string const& path) const;
     std::optional<Reply> refusal(HttpRequest const& request) const;
     bool readScreen(bool force);
+    unsigned long changesSeenBy(long aimedRevision) const;
 };
 
 Presenter::Presenter(ui::Window& window, Options options)
@@ -350,12 +355,25 @@ bool Presenter::Impl::readScreen(bool force)
         return false;
     lastDump = std::move(dump);
     screen = std::move(encoded);
+    long newRevision = 0;
     {
         std::lock_guard lock(mutex);
-        ++revision;
+        newRevision = ++revision;
     }
+    auto change = window.lastScreenChange();
+    changesSeenAt.emplace_back(newRevision, change ? change->serial : 0);
+    // Enough for any click still in flight; an older aim counts as seen before every change.
+    constexpr std::size_t revisionsKept = 256;
+    if (changesSeenAt.size() > revisionsKept)
+        changesSeenAt.pop_front();
     changed.notify_all();
     return true;
+}
+
+unsigned long Presenter::Impl::changesSeenBy(long aimedRevision) const
+{
+    auto seen = std::ranges::find(changesSeenAt, aimedRevision, &std::pair<long, unsigned long>::first);
+    return seen == changesSeenAt.end() ? 0 : seen->second;
 }
 
 bool Presenter::start(std::string* error)
@@ -609,13 +627,13 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         // A person's click the screen changed under is dropped, as a phone drops touches while a
         // screen comes or goes; actions without the page's click times (a script's) always run.
         std::string timingError;
-        auto times = clickTimesOf(*action, timingError);
+        auto times = clickTimesOf(*action, revision(), timingError);
         auto change = impl.window.lastScreenChange();
         auto sent = dispatch::MainQueue::main().now() - std::chrono::duration_cast<dispatch::Duration>(impl.waitedForMain);
         ActionRunner::Outcome outcome;
         if (!timingError.empty())
             outcome = { ActionRunner::Status::Invalid, timingError };
-        else if (times && change && landedWhileTheScreenChanged(*times, sent, *change))
+        else if (times && change && landedWhileTheScreenChanged(*times, impl.changesSeenBy(times->aimedRevision), sent, *change))
             outcome = { ActionRunner::Status::Refused, "the screen was still changing" };
         else
             outcome = impl.runner.run(*action);

@@ -122,7 +122,8 @@ void Window::noteScreenChange(double duration)
     // A change begun while another runs ends when the later of the two does.
     if (lastScreenChange_ && lastScreenChange_->end > end)
         end = lastScreenChange_->end;
-    lastScreenChange_ = ScreenChange { now, end };
+    unsigned long serial = lastScreenChange_ ? lastScreenChange_->serial + 1 : 1;
+    lastScreenChange_ = ScreenChange { now, end, serial };
 }
 
 void Window::makeKey() { Application::shared().setKeyWindow(this); }

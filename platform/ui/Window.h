@@ -34,6 +34,9 @@ struct ViewTransitionRecord {
 struct ScreenChange {
     dispatch::Time start;
     dispatch::Time end;
+    /// Counts the changes noted on the window, from 1: tells whether a screen read earlier was
+    /// read before this change began, with no clock to compare.
+    unsigned long serial = 0;
 };
 
 /// Stands in for the platform window. Its subviews, bottom to top: the root controller's

@@ -36,18 +36,17 @@ async function fetchScreen() {
 
 // A phone ignores touches while a screen comes or goes, so a double tap on a button that opens a
 // screen acts once. The presenter holds a person's click to that when it is told when the click
-// was made and when the person last saw the answer to all they had clicked: the first click of a
-// double click, or the oldest click still unanswered then (PROTOCOL.md, "Clicks while a screen
+// was made and which screen the person was answering: the one drawn at the first click of a
+// double click, or at the oldest click still unanswered then (PROTOCOL.md, "Clicks while a screen
 // changes"). `clicking` is the click being handled; an action it makes carries its times.
 let clicking = null;
 let lastClick = null;
 const unansweredClicks = new Set();
 
 function noteClick(clickCount) {
-  const at = performance.now();
-  let aimedAt = clickCount > 1 && lastClick ? lastClick.aimedAt : at;
-  for (const earlier of unansweredClicks) aimedAt = Math.min(aimedAt, earlier.at);
-  lastClick = { at, aimedAt };
+  let aimedRevision = clickCount > 1 && lastClick ? lastClick.aimedRevision : revision;
+  for (const earlier of unansweredClicks) aimedRevision = Math.min(aimedRevision, earlier.aimedRevision);
+  lastClick = { at: performance.now(), aimedRevision };
   return lastClick;
 }
 
@@ -72,7 +71,7 @@ function act(next) {
     let action = typeof next === "function" ? next() : next;
     if (click) {
       const now = performance.now();
-      action = { ...action, madeAgo: (now - click.at) / 1000, aimedAgo: (now - click.aimedAt) / 1000 };
+      action = { ...action, madeAgo: (now - click.at) / 1000, aimedRevision: click.aimedRevision };
     }
     try {
       const response = await fetch("/api/action", {

@@ -192,10 +192,14 @@ export async function waitForEnabled(page, name) {
 // counting the second as a double click's.
 export async function doubleClick(page, locator, gap = 55) {
   const box = await locator.boundingBox();
-  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
-  await page.mouse.click(x, y);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  // A mouse's double click: the second press counts 2. (mouse.click with clickCount 2 presses
+  // twice more, the first of them counting 1: three clicks, not two.)
+  await page.mouse.down({ clickCount: 1 });
+  await page.mouse.up({ clickCount: 1 });
   await page.waitForTimeout(gap);
-  await page.mouse.click(x, y, { clickCount: 2 });
+  await page.mouse.down({ clickCount: 2 });
+  await page.mouse.up({ clickCount: 2 });
 }
 
 // The table row on the phone that shows `text`.

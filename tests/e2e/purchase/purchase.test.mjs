@@ -144,17 +144,11 @@ async function buyByNetBanking(page, url, shoot, size) {
   await onScreen(page, size, "agreeButton", "closeButton");
   // A double click on Agree: the second click comes while the chooser comes in under it, and is
   // ignored, as a phone ignores touches then.
-  // FIXME: on the small phone the second click still opens the row under it now and then.
-  if (size.width >= 375) {
-    await doubleClick(page, view(page, "agreeButton"));
-    await row(page, "Netbanking").waitFor();
-    await page.waitForTimeout(500);
-    const shown = await (await fetch(new URL("/api/screen", url))).json();
-    assert.equal(shown.visibleController, "PaymentModeViewController", "the double click on Agree leaves the chooser shown");
-  } else {
-    await view(page, "agreeButton").click();
-    await row(page, "Netbanking").waitFor();
-  }
+  await doubleClick(page, view(page, "agreeButton"));
+  await row(page, "Netbanking").waitFor();
+  await page.waitForTimeout(500);
+  const shown = await (await fetch(new URL("/api/screen", url))).json();
+  assert.equal(shown.visibleController, "PaymentModeViewController", "the double click on Agree leaves the chooser shown");
   await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
   await shoot("chooser");
   // Each mode's row whole on the phone, its arrow in its slot.

@@ -438,8 +438,9 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         { "a key nothing matches", R"({"action":"tap","key":"nothing here"})", 404, "noSuchView" },
         { "typing into a label", R"({"action":"type","key":"titleLabel","text":"x"})", 400, "invalid" },
         { "a row without its number", R"({"action":"selectRow","key":"fundTable"})", 400, "invalid" },
-        { "a click made in the future", R"({"action":"tap","key":"greetButton","madeAgo":-1,"aimedAgo":0})", 400, "invalid" },
-        { "a click aimed after it was made", R"({"action":"tap","key":"greetButton","madeAgo":0.5,"aimedAgo":0.1})", 400, "invalid" },
+        { "a click made in the future", R"({"action":"tap","key":"greetButton","madeAgo":-1,"aimedRevision":0})", 400, "invalid" },
+        { "a click aimed at a screen not yet given", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":99999})", 400, "invalid" },
+        { "a revision that is no whole number", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0.5})", 400, "invalid" },
         { "a click's time that is no number", R"({"action":"tap","key":"greetButton","madeAgo":"now"})", 400, "invalid" },
     };
     for (auto const& c : cases) {
@@ -458,29 +459,33 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
 TEST_F(PresenterTest, aClickTheScreenChangedUnderIsDroppedAsAPhoneWould)
 {
     auto greet = idOf("greetButton");
-    auto click = [&](std::string const& view, double madeAgo, double aimedAgo) {
-        return act({ { "action", "tap" }, { "view", view }, { "madeAgo", madeAgo }, { "aimedAgo", aimedAgo } });
+    auto click = [&](std::string const& view, double madeAgo, long aimedRevision) {
+        return act({ { "action", "tap" }, { "view", view }, { "madeAgo", madeAgo }, { "aimedRevision", aimedRevision } });
     };
+    long beforeAlert = presenter.revision();
     auto shown = act({ { "action", "tap" }, { "view", greet } });
     ASSERT_EQ(shown["ok"], true) << "a script's tap";
+    long withAlert = dict::integer(shown, "revision").value_or(-1);
+    ASSERT_GT(withAlert, beforeAlert);
     auto ok = dict::string(shown["screen"]["alert"]["actions"][1], "view").value_or("");
     ASSERT_FALSE(ok.empty());
 
     // The alert came 0.05 s ago and takes 0.3 s to come in.
     clock.advance(0.05);
-    auto reply = click(ok, 0, 0.06);
+    auto reply = click(ok, 0, beforeAlert);
     EXPECT_EQ(reply["status"], "refused") << "the second click of a double click begun before the alert came";
     EXPECT_EQ(reply["message"], "the screen was still changing");
-    EXPECT_EQ(click(ok, 0.1, 0.1)["status"], "refused") << "a click made before the alert came, sent late";
+    EXPECT_EQ(click(ok, 0.1, beforeAlert)["status"], "refused") << "a click made before the alert came, sent late";
+    EXPECT_EQ(click(ok, 0, -1)["status"], "refused") << "a click from a page that had drawn nothing";
     EXPECT_TRUE(screen()["alert"].is_object());
-    EXPECT_EQ(click(ok, 0.01, 0.01)["status"], "done") << "a click aimed at the alert, however soon";
+    EXPECT_EQ(click(ok, 0.01, withAlert)["status"], "done") << "a click aimed at the alert, however soon";
     EXPECT_TRUE(screen()["alert"].is_null());
 
-    // The alert is going; a double click on Greet begun before is dropped until it has gone.
+    // The alert is going; a double click on OK's spot, begun while it was shown, is dropped until it has gone.
     clock.advance(0.02);
-    EXPECT_EQ(click(greet, 0, 0.03)["status"], "refused");
+    EXPECT_EQ(click(greet, 0, withAlert)["status"], "refused");
     clock.advance(0.3);
-    EXPECT_EQ(click(greet, 0, 0.35)["status"], "done") << "made once the change was done";
+    EXPECT_EQ(click(greet, 0, withAlert)["status"], "done") << "made once the change was done";
     EXPECT_TRUE(screen()["alert"].is_object());
 }
 
