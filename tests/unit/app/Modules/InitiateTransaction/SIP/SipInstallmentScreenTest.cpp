@@ -302,10 +302,28 @@ TEST_F(SipInstallmentScreenTest, aSwitchedOnTopUpHoldsNextUntilItIsComplete)
     EXPECT_TRUE(validity.lastReport());
     EXPECT_EQ(page->viewModel->transferOptionModel.sipTopUpModel->capAmount, 20000);
 
+    EXPECT_EQ(form.sipCapAmountSpellLabel->text(), "Twenty Thousand Rupees Only");
+
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
     EXPECT_TRUE(validity.lastReport()) << "switched off, nothing of the top-up counts";
     EXPECT_FALSE(page->viewModel->transferOptionModel.sipTopUpModel);
+}
+
+// A cap month chosen after a cap amount empties the amount, and its words go with it.
+TEST_F(SipInstallmentScreenTest, aCapMonthTakesTheCapAmountsWordsWithIt)
+{
+    auto page = showPage();
+    completeInstalments(*page);
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    auto& form = *page->sipTopUpView;
+    replaceText(form.sipCapAmountTextField, "20000");
+    ASSERT_EQ(form.sipCapAmountSpellLabel->text(), "Twenty Thousand Rupees Only");
+    form.viewModel->setCapMonthYear("05-Jul-2026");
+    settle();
+    ASSERT_EQ(form.sipCapAmountTextField->text(), "");
+    EXPECT_EQ(form.sipCapAmountSpellLabel->text().value_or(""), "");
 }
 
 TEST_F(SipInstallmentScreenTest, aReopenedDailySipTakesOnlyAnAsAndWhenPresentedMandate)
