@@ -85,8 +85,6 @@ std::vector<Unjudged> const cannotJudge {
     { "SystematicCorner", "SCListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "TabBar", "TransactionsViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "TabBar", "DashboardViewController", Check::UnderButton, "not fixed yet: the failed reply's error text lies under the \"+\" at 320" },
-    { "Code", "the share sheet", Check::Sides, "not fixed yet: the platform's sheet is laid out 375 wide at 320" },
-    { "Code", "the mail composer", Check::Sides, "not fixed yet: the platform's composer is laid out 375 wide at 320" },
 };
 
 bool matches(char const* pattern, std::string const& name)
