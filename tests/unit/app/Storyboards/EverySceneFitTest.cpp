@@ -78,7 +78,6 @@ std::vector<Unjudged> const cannotJudge {
     { "Switch", "MakeSwitchViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "DistributorOptionViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with Yes chosen" },
     { "FlexIndex", "FlexIndexReviewViewController", Check::BelowFoot, "not fixed yet: the third and fourth levels' fields lie below the table's reach at 320 with warnings" },
-    { "Rollover", "RolloverValueViewController", Check::BelowFoot, "not fixed yet: Submit below the foot at 320 with warnings shown" },
     { "MyFolio", "MyFolioDetailViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "Portfolio", "PortfoliosListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "SystematicCorner", "SCListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
