@@ -77,7 +77,6 @@ std::vector<Unjudged> const cannotJudge {
     { "STP", "MakeSTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "MakeSwitchViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "DistributorOptionViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with Yes chosen" },
-    { "FlexIndex", "FlexIndexReviewViewController", Check::BelowFoot, "not fixed yet: the third and fourth levels' fields lie below the table's reach at 320 with warnings" },
     { "MyFolio", "MyFolioDetailViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "Portfolio", "PortfoliosListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "SystematicCorner", "SCListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
@@ -546,6 +545,9 @@ struct Judge {
     {
         std::set<ui::View const*> warnings;
         for (auto* field : fieldsOf(root())) {
+            // A field shown only to be read (a review's) has no rule, so never warns.
+            if (!field->isUserInteractionEnabled())
+                continue;
             field->showWarningLabelWithString(twoLineWarning(*field));
             warnings.insert(field->warningLabel.get());
         }
