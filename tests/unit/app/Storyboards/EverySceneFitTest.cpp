@@ -77,10 +77,6 @@ std::vector<Unjudged> const cannotJudge {
     { "STP", "MakeSTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "MakeSwitchViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "DistributorOptionViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with Yes chosen" },
-    { "MyFolio", "MyFolioDetailViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "Portfolio", "PortfoliosListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "SystematicCorner", "SCListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "TabBar", "TransactionsViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "TabBar", "DashboardViewController", Check::UnderButton, "not fixed yet: the failed reply's error text lies under the \"+\" at 320" },
 };
 
