@@ -60,23 +60,24 @@ void layoutHoldingCell(HoldingTableCell& cell, ui::SceneBuilder& b, double width
     cell.schemeNameLabel->setNumberOfLines(2);
     double top = 44;
     double half = (inner - 7) / 2;
-    cell.costValueHeadingLabel = scenes::textLabel(b, "costValueHeadingLabel", "Cost Value", { 8, top + 1 * gap, half, 16 }, card);
-    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, top + 16 + 1 * gap, half, 16 }, card);
-    cell.marketValueHeadingLabel = scenes::textLabel(b, "marketValueHeadingLabel", "Market Value", { 15 + half, top + 1 * gap, half, 16 }, card);
-    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 15 + half, top + 16 + 1 * gap, half, 16 }, card);
+    // Each caption and value as high as its line, so that a value never touches its caption.
+    cell.costValueHeadingLabel = scenes::textLabel(b, "costValueHeadingLabel", "Cost Value", { 8, top + 1 * gap, half, 17 }, card);
+    cell.costValueLabel = b.add<GridHeadingLabel>("costValueLabel", { 8, top + 17 + 1 * gap, half, 17 }, card);
+    cell.marketValueHeadingLabel = scenes::textLabel(b, "marketValueHeadingLabel", "Market Value", { 15 + half, top + 1 * gap, half, 17 }, card);
+    cell.marketValueLabel = b.add<GridHeadingLabel>("marketValueLabel", { 15 + half, top + 17 + 1 * gap, half, 17 }, card);
     double third = (inner - 17) / 3;
     double second = 8 + third + 7;
     double last = second + third + 10;
-    cell.closingUnitsHeadingLabel = scenes::textLabel(b, "closingUnitsHeadingLabel", "Units", { 8, top + 34 + 2 * gap, third, 14 }, card);
-    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, top + 48 + 2 * gap, third, 16 }, card);
-    cell.navLabelHeadingLabel = scenes::textLabel(b, "navLabelHeadingLabel", "NAV", { second, top + 34 + 2 * gap, third, 14 }, card);
-    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { second, top + 48 + 2 * gap, third, 16 }, card);
-    cell.avgNavHeadingLabel = scenes::textLabel(b, "avgNavHeadingLabel", "Avg NAV", { last, top + 34 + 2 * gap, third, 14 }, card);
-    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { last, top + 48 + 2 * gap, third, 16 }, card);
-    cell.xirrHeadingLabel = scenes::textLabel(b, "xirrHeadingLabel", "XIRR", { 8, top + 68 + 3 * gap, 40, 16 }, card);
-    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, top + 68 + 3 * gap, third - 40, 16 }, card);
-    cell.asOnDateHeadingLabel = scenes::textLabel(b, "asOnDateHeadingLabel", "As on", { second, top + 68 + 3 * gap, 44, 16 }, card);
-    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { second + 44, top + 68 + 3 * gap, 90, 16 }, card);
+    cell.closingUnitsHeadingLabel = scenes::textLabel(b, "closingUnitsHeadingLabel", "Units", { 8, top + 34 + 2 * gap, third, 15 }, card);
+    cell.closingUnitsLabel = b.add<GridHeadingLabel>("closingUnitsLabel", { 8, top + 49 + 2 * gap, third, 17 }, card);
+    cell.navLabelHeadingLabel = scenes::textLabel(b, "navLabelHeadingLabel", "NAV", { second, top + 34 + 2 * gap, third, 15 }, card);
+    cell.navLabel = b.add<GridHeadingLabel>("navLabel", { second, top + 49 + 2 * gap, third, 17 }, card);
+    cell.avgNavHeadingLabel = scenes::textLabel(b, "avgNavHeadingLabel", "Avg NAV", { last, top + 34 + 2 * gap, third, 15 }, card);
+    cell.avgNavLabel = b.add<GridHeadingLabel>("avgNavLabel", { last, top + 49 + 2 * gap, third, 17 }, card);
+    cell.xirrHeadingLabel = scenes::textLabel(b, "xirrHeadingLabel", "XIRR", { 8, top + 68 + 3 * gap, 40, 17 }, card);
+    cell.xirrLabel = b.add<GridHeadingLabel>("xirrLabel", { 48, top + 68 + 3 * gap, third - 40, 17 }, card);
+    cell.asOnDateHeadingLabel = scenes::textLabel(b, "asOnDateHeadingLabel", "As on", { second, top + 68 + 3 * gap, 44, 17 }, card);
+    cell.asOnDateLabel = b.add<GridHeadingLabel>("asOnDateLabel", { second + 44, top + 68 + 3 * gap, 90, 17 }, card);
 }
 
 }

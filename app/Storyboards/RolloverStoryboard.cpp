@@ -16,9 +16,12 @@
 #include "app/Modules/Rollover/View/Cell/RolloverSchemeTableViewCell.h"
 #include "app/Modules/Rollover/View/RolloverValueViewController.h"
 #include "app/Modules/Rollover/View/RolloverViewController.h"
+#include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/PlanSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
@@ -118,10 +121,11 @@ void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
 }
 
 /// One of three radios across the page, `index` from the left.
-ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index)
+ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index,
+    ui::View* page)
 {
-    double const third = (b.root().bounds().width() - 40) / 3;
-    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 332, third, 36 });
+    double const third = (page->bounds().width() - 40) / 3;
+    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 244, third, 36 }, page);
     button->setTitle("○ " + title, ui::ControlState::Normal);
     button->setTitle("● " + title, ui::ControlState::Selected);
     button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
@@ -132,37 +136,40 @@ ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std
 void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
 {
     rolloverHeader(b, "Roll Over", [&vc] { vc.backTapped(); });
-    double const width = b.root().bounds().width();
+    // Scrolling: a warning under the value moves Submit below the foot of a short phone.
+    auto* page = pageScrollView(b, 88);
+    double const width = page->bounds().width();
     double const inner = width - 48;
     // The figures: a caption column, then amount and units in two equal columns.
     double const column = (inner - 84) / 2;
     double const amountX = 24 + 84;
     double const unitsX = amountX + column;
-    vc.schemeNameLabel = b.add<PageHeadingLabel>("schemeNameLabel", { 24, 96, inner, 48 });
+    vc.schemeNameLabel = b.add<PageHeadingLabel>("schemeNameLabel", { 24, 8, inner, 48 }, page);
     vc.schemeNameLabel->setNumberOfLines(2);
     // The folio's caption floats 12 points over the field: a clear gap under the scheme's name.
-    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 168, inner, 44 });
-    b.add<GridHeadingLabel>("amountHeading", { amountX, 222, column, 22 })->setText("Amount");
-    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 222, column, 22 })->setText("Units");
-    b.add<DarkContentLabel>("totalCaption", { 24, 246, 84, 26 })->setText("Total");
-    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, 246, column, 26 });
-    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, 246, column, 26 });
-    b.add<DarkContentLabel>("availableCaption", { 24, 274, 84, 26 })->setText("Available");
-    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 274, column, 26 });
-    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 274, column, 26 });
-    b.add<DarkContentLabel>("modeCaption", { 24, 306, inner, 24 })->setText("Roll Over by");
-    vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0);
+    vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 80, inner, 44 }, page);
+    b.add<GridHeadingLabel>("amountHeading", { amountX, 134, column, 22 }, page)->setText("Amount");
+    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 134, column, 22 }, page)->setText("Units");
+    b.add<DarkContentLabel>("totalCaption", { 24, 158, 84, 26 }, page)->setText("Total");
+    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, 158, column, 26 }, page);
+    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, 158, column, 26 }, page);
+    b.add<DarkContentLabel>("availableCaption", { 24, 186, 84, 26 }, page)->setText("Available");
+    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 186, column, 26 }, page);
+    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 186, column, 26 }, page);
+    b.add<DarkContentLabel>("modeCaption", { 24, 218, inner, 24 }, page)->setText("Roll Over by");
+    vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0, page);
     vc.amountButton->setSelected(true);
-    vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1);
-    vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2);
-    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 388, inner, 44 });
+    vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1, page);
+    vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2, page);
+    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 300, inner, 44 }, page);
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // Below the field's warning line (5 points under it, 30 high).
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 470, inner, 36 });
+    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 382, inner, 36 }, page);
     vc.amoutSpellLabel->setNumberOfLines(2);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 514, inner, 48 });
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 426, inner, 48 }, page);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
+    scenes::endContentAtLowestRow(*page);
 }
 
 }

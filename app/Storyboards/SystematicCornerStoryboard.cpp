@@ -65,18 +65,19 @@ std::shared_ptr<ui::TableViewCell> makePlanCell()
     auto* card = b.add<CardView>("cardView", { 6, 3, width - 12, 114 }, cell->contentView());
     cell->schemeNameLabel = b.add<CardHeadingLabel>("schemeNameLabel", { 8, 4, width - 28, 20 }, card);
     double columns[] = { 8, 8 + column, 8 + 2 * column };
-    cell->folioHeadingLabel = scenes::textLabel(b, "folioHeadingLabel", "Folio No.", { columns[0], 25, column, 16 }, card);
-    cell->folioValueLabel = b.add<GridHeadingLabel>("folioValueLabel", { columns[0], 41, column, 16 }, card);
-    cell->amountsHeadingLabel = scenes::textLabel(b, "amountsHeadingLabel", "Amount", { columns[1], 25, column, 16 }, card);
-    cell->amountsValueLabel = b.add<GridHeadingLabel>("amountsValueLabel", { columns[1], 41, column, 16 }, card);
-    cell->statusHeadingLabel = scenes::textLabel(b, "statusHeadingLabel", "Status", { columns[2], 25, column, 16 }, card);
-    cell->statusValueLabel = b.add<GridHeadingLabel>("statusValueLabel", { columns[2], 41, column, 16 }, card);
-    cell->startDateHeadingLabel = scenes::textLabel(b, "startDateHeadingLabel", "Start Date", { columns[0], 59, column, 14 }, card);
-    cell->startDateLabel = b.add<DarkContentLabel>("startDateLabel", { columns[0], 73, column, 16 }, card);
-    cell->endDateHeadingLabel = scenes::textLabel(b, "endDateHeadingLabel", "End Date", { columns[1], 59, column, 14 }, card);
-    cell->endDateLabel = b.add<DarkContentLabel>("endDateLabel", { columns[1], 73, column, 16 }, card);
-    cell->frequencyHeadingLabel = scenes::textLabel(b, "frequencyHeadingLabel", "Frequency", { columns[2], 59, column, 14 }, card);
-    cell->frequencyLabel = b.add<DarkContentLabel>("frequencyLabel", { columns[2], 73, column, 16 }, card);
+    // Each caption and value as high as its line, so that a value never touches its caption.
+    cell->folioHeadingLabel = scenes::textLabel(b, "folioHeadingLabel", "Folio No.", { columns[0], 24, column, 17 }, card);
+    cell->folioValueLabel = b.add<GridHeadingLabel>("folioValueLabel", { columns[0], 41, column, 17 }, card);
+    cell->amountsHeadingLabel = scenes::textLabel(b, "amountsHeadingLabel", "Amount", { columns[1], 24, column, 17 }, card);
+    cell->amountsValueLabel = b.add<GridHeadingLabel>("amountsValueLabel", { columns[1], 41, column, 17 }, card);
+    cell->statusHeadingLabel = scenes::textLabel(b, "statusHeadingLabel", "Status", { columns[2], 24, column, 17 }, card);
+    cell->statusValueLabel = b.add<GridHeadingLabel>("statusValueLabel", { columns[2], 41, column, 17 }, card);
+    cell->startDateHeadingLabel = scenes::textLabel(b, "startDateHeadingLabel", "Start Date", { columns[0], 58, column, 15 }, card);
+    cell->startDateLabel = b.add<DarkContentLabel>("startDateLabel", { columns[0], 73, column, 17 }, card);
+    cell->endDateHeadingLabel = scenes::textLabel(b, "endDateHeadingLabel", "End Date", { columns[1], 58, column, 15 }, card);
+    cell->endDateLabel = b.add<DarkContentLabel>("endDateLabel", { columns[1], 73, column, 17 }, card);
+    cell->frequencyHeadingLabel = scenes::textLabel(b, "frequencyHeadingLabel", "Frequency", { columns[2], 58, column, 15 }, card);
+    cell->frequencyLabel = b.add<DarkContentLabel>("frequencyLabel", { columns[2], 73, column, 17 }, card);
 
     auto* strip = b.add<ui::View>("actionStrip", { 0, 90, width - 12, 24 }, card);
     auto height = std::make_shared<ui::LayoutConstraint>(strip, ui::LayoutAttribute::Height, ui::LayoutRelation::Equal, nullptr,

@@ -128,9 +128,10 @@ void registerTransactionsStoryboard()
         cell.amountLabel = b.add<PageHeadingLabel>("amountLabel", { 8, 26, column * 2, 24 }, card);
         cell.transactionStatusLabel = b.add<GridHeadingLabel>("transactionStatusLabel", { 8 + column * 2, 26, column, 24 }, card);
         double x[] = { 8, 8 + column, 8 + 2 * column };
-        scenes::textLabel<LightContentLabel>(b, "folioCaption", "Folio No.", { x[0], 54, column, 14 }, card);
-        scenes::textLabel<LightContentLabel>(b, "dateCaption", "Date", { x[1], 54, column, 14 }, card);
-        scenes::textLabel<LightContentLabel>(b, "typeCaption", "Type", { x[2], 54, column, 14 }, card);
+        // Each caption as high as its line, so that the value under it never touches it.
+        scenes::textLabel<LightContentLabel>(b, "folioCaption", "Folio No.", { x[0], 51, column, 17 }, card);
+        scenes::textLabel<LightContentLabel>(b, "dateCaption", "Date", { x[1], 51, column, 17 }, card);
+        scenes::textLabel<LightContentLabel>(b, "typeCaption", "Type", { x[2], 51, column, 17 }, card);
         cell.folioLabel = b.add<DarkContentLabel>("folioLabel", { x[0], 68, column, 18 }, card);
         cell.dateLabel = b.add<DarkContentLabel>("dateLabel", { x[1], 68, column, 18 }, card);
         cell.transactionTypeLabel = b.add<DarkContentLabel>("transactionTypeLabel", { x[2], 68, column, 18 }, card);

@@ -3,6 +3,7 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SheetRows.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -41,21 +42,17 @@ void ActivityViewController::loadView()
     auto root = std::make_shared<View>(Window::mainScreenBounds());
     root->name = "shareSheet";
     root->setBackgroundColor(Color::white());
-    double y = 60;
     for (auto const& item : activityItems_) {
-        auto label = std::make_shared<Label>(Rect { 16, y, 343, 40 });
+        auto label = std::make_shared<Label>();
         label->name = "shareItem";
         label->setNumberOfLines(0);
         label->setText(item.kind == ActivityItem::Kind::Image ? std::string("[image]") : item.value);
-        y += 48;
         root->addSubview(std::move(label));
     }
     auto addButton = [&](std::string title, std::optional<ActivityType> type, bool completed) {
         auto button = std::make_shared<Button>(ButtonType::System);
         button->name = "shareAction";
         button->setTitle(title, ControlState::Normal);
-        button->setFrame({ 16, y, 343, 44 });
-        y += 52;
         // The button lives in our view, so it may point at us.
         button->addTarget(ControlEvent::TouchUpInside, [this, type, completed] { finish(type, completed); });
         root->addSubview(std::move(button));
@@ -63,6 +60,11 @@ void ActivityViewController::loadView()
     addButton("Copy", ActivityType::CopyToPasteboard, true);
     addButton("Cancel", std::nullopt, false);
     setView(root);
+}
+
+void ActivityViewController::viewDidLayoutSubviews()
+{
+    layOutSheetRows(*view(), 60, 40);
 }
 
 }

@@ -55,6 +55,7 @@ public:
     bool finish(std::optional<ActivityType> activityType, bool completed);
 
     void loadView() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     std::vector<ActivityItem> activityItems_;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SheetRows.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -62,13 +63,11 @@ void MailComposeViewController::loadView()
     auto root = std::make_shared<View>(Window::mainScreenBounds());
     root->name = "mailComposer";
     root->setBackgroundColor(Color::white());
-    double y = 60;
     auto addLabel = [&](std::string name, std::string text) {
-        auto label = std::make_shared<Label>(Rect { 16, y, 343, 30 });
+        auto label = std::make_shared<Label>();
         label->name = std::move(name);
         label->setNumberOfLines(0);
         label->setText(std::move(text));
-        y += 38;
         root->addSubview(std::move(label));
     };
     addLabel("mailTo", "To: " + joined(mail_.toRecipients));
@@ -78,8 +77,6 @@ void MailComposeViewController::loadView()
         auto button = std::make_shared<Button>(ButtonType::System);
         button->name = "mailAction";
         button->setTitle(title, ControlState::Normal);
-        button->setFrame({ 16, y, 343, 44 });
-        y += 52;
         // The button lives in our view, so it may point at us.
         button->addTarget(ControlEvent::TouchUpInside, [this, result] { finish(result); });
         root->addSubview(std::move(button));
@@ -87,6 +84,11 @@ void MailComposeViewController::loadView()
     addButton("Send", MailComposeResult::Sent);
     addButton("Cancel", MailComposeResult::Cancelled);
     setView(root);
+}
+
+void MailComposeViewController::viewDidLayoutSubviews()
+{
+    layOutSheetRows(*view(), 60, 30);
 }
 
 }

@@ -68,6 +68,7 @@ public:
     bool finish(MailComposeResult result, std::optional<std::string> error = std::nullopt);
 
     void loadView() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     ComposedMail mail_;

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, typeInto, view, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, scrolledRow, shown, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const fixture = readFixture("dividendRollover");
@@ -140,6 +140,14 @@ test("both screens and the value page fit a 320 × 568 phone", async () => {
   await assertOnScreen(page, ["schemeNameLabel", "folioTextField", "availableUnitsLabel", "amountButton", "allUnits", "unitButton",
     "valueTextField", "submitButton"]);
   await shoot("rollover-value");
+  // An amount past what the folio holds: its warning takes room, and Submit is still in reach.
+  await view(page, "amountButton").click();
+  await typeInto(page, "valueTextField", "99999999");
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await assert.doesNotReject(view(page, "valueTextField").getByText(/should|exceed|greater|less/i).first().waitFor());
+  await scrollToEnd(page, "scrollView");
+  await inSight(page, { width: 320, height: 568 }, "submitButton");
+  await shoot("rollover-value-warning");
   await view(page, "backButton").click();
   await view(page, "historyButton").click();
   await pickerRows(page).first().waitFor();

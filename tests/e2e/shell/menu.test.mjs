@@ -1,7 +1,8 @@
-// The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support
-// and the FAQs, each photographed (and so checked to fit) as the demo investor opens it.
+// The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
+// the FAQs and the share sheet, each photographed (and so checked to fit) as the demo investor
+// opens it; before signing in, the landing screen's mail composer the same.
 import { test } from "node:test";
-import { pastIntroduction, screenshotter, signIn, startWalk, view, waitForView } from "../support.mjs";
+import { inSight, pastIntroduction, screenshotter, signIn, startWalk, view, waitForDrawn, waitForView } from "../support.mjs";
 
 const walk = startWalk("pw-e2e-menu");
 
@@ -24,6 +25,21 @@ for (const screen of ["375x812", "320x568"]) {
     const { page } = walk.browser;
     const app = await walk.stack.startApp({ name: `menu-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `menu-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    // A platform sheet lays its rows out across the phone it is shown on.
+    const sheetFits = async (sheet, part) => {
+      await waitForView(page, sheet);
+      for (const title of [part === "mailAction" ? "Send" : "Copy", "Cancel"])
+        await inSight(page, { width, height }, page.locator(`#phone [data-name="${part}"]`).filter({ hasText: title }).first());
+    };
+
+    await page.goto(app.url);
+    await waitForDrawn(page, 1);
+    await view(page, "emailViewOutlet").click();
+    await sheetFits("mailComposer", "mailAction");
+    await shoot("mail-composer");
+    await page.locator('#phone [data-name="mailAction"]').filter({ hasText: "Cancel" }).first().click();
+
     await signIn(page, app.url);
     await waitForView(page, "holdingsTile", 20000);
 
@@ -38,5 +54,9 @@ for (const screen of ["375x812", "320x568"]) {
       await shoot(step);
       await back(page);
     }
+    await openFromMenu(page, "Share App");
+    await sheetFits("shareSheet", "shareAction");
+    await shoot("share-sheet");
+    await page.locator('#phone [data-name="shareAction"]').filter({ hasText: "Cancel" }).first().click();
   });
 }

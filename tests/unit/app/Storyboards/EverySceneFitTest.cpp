@@ -5,6 +5,9 @@
 // box that holds it or left under the floating button, and room under each field for its warning.
 // What a failed or an empty reply brings, and the screens built in code, the same.
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/FolioCreation/View/AddNominee.h"
+#include "app/Modules/FolioCreation/View/AddTaxResidency.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
@@ -74,19 +77,7 @@ std::vector<Unjudged> const cannotJudge {
     { "STP", "MakeSTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "MakeSwitchViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
     { "Switch", "DistributorOptionViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with Yes chosen" },
-    { "FlexIndex", "FlexIndexReviewViewController", Check::BelowFoot, "not fixed yet: the third and fourth levels' fields lie below the table's reach at 320 with warnings" },
-    { "Rollover", "RolloverValueViewController", Check::BelowFoot, "not fixed yet: Submit below the foot at 320 with warnings shown" },
-    { "Folio", "NomineeViewController", Check::BlankBand, "not fixed yet: rows drawn over the empty list's text and its add button" },
-    { "Folio", "NomineeViewController", Check::TextOverText, "not fixed yet: rows drawn over the empty list's text and its add button" },
-    { "Folio", "TaxResidencyViewController", Check::BlankBand, "not fixed yet: rows drawn over the empty list's text and its add button" },
-    { "Folio", "TaxResidencyViewController", Check::TextOverText, "not fixed yet: rows drawn over the empty list's text and its add button" },
-    { "MyFolio", "MyFolioDetailViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "Portfolio", "PortfoliosListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "SystematicCorner", "SCListViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
-    { "TabBar", "TransactionsViewController", Check::TextOverText, "not fixed yet: a row's values touch their captions at 320" },
     { "TabBar", "DashboardViewController", Check::UnderButton, "not fixed yet: the failed reply's error text lies under the \"+\" at 320" },
-    { "Code", "the share sheet", Check::Sides, "not fixed yet: the platform's sheet is laid out 375 wide at 320" },
-    { "Code", "the mail composer", Check::Sides, "not fixed yet: the platform's composer is laid out 375 wide at 320" },
 };
 
 bool matches(char const* pattern, std::string const& name)
@@ -197,6 +188,21 @@ void prepareAsItsFlow(ui::ViewController& scene)
 {
     if (auto* page = dynamic_cast<WizardPage<STPRequestModel>*>(&scene))
         page->prepare(STPRequestModel {});
+    if (auto* folioPage = dynamic_cast<WizardPage<CreateFolioModel>*>(&scene))
+        folioPage->prepare(CreateFolioModel {});
+}
+
+/// The lists an investor fills on the folio pages get their rows as the add screens hand them
+/// back: the page then shows its list in place of the empty list's text.
+void addAsTheInvestorWould(ui::ViewController& scene)
+{
+    if (auto* nominees = dynamic_cast<AddNominee*>(&scene)) {
+        for (auto const* name : { "Asha Verma", "Rohan Verma" })
+            nominees->nomineeAdded({ .dob = "12-Mar-1985", .minor = false, .nomineeName = name, .nomineeRelation = "Spouse", .percentage = 50 }, 50);
+    }
+    if (auto* residencies = dynamic_cast<AddTaxResidency*>(&scene))
+        residencies->taxResidencyAdded({ .taxIdType = "Tax Identification Number", .countryName = "United Kingdom",
+            .countryNameCode = "GB", .taxIdTypeCode = "TIN", .taxIdNumber = "AB123456C" });
 }
 
 std::optional<ShownScene> show(SignedInApp& app, std::string const& board, std::string const& identifier)
@@ -535,6 +541,9 @@ struct Judge {
     {
         std::set<ui::View const*> warnings;
         for (auto* field : fieldsOf(root())) {
+            // A field shown only to be read (a review's) has no rule, so never warns.
+            if (!field->isUserInteractionEnabled())
+                continue;
             field->showWarningLabelWithString(twoLineWarning(*field));
             warnings.insert(field->warningLabel.get());
         }
@@ -637,6 +646,7 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
 {
     Judge judge { shown, {} };
     auto& root = judge.root();
+    addAsTheInvestorWould(*shown.scene);
     giveRows(root);
     fill(root);
     judge.settle();
