@@ -136,7 +136,9 @@ void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 
 void ContributorChangeViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    // Within the page, between the header and the dots: the floating "+" stands over the screen's
+    // middle band at its right.
+    auto errorView = std::make_shared<ErrorView>(view()->bounds());
     errorView->onRetry = weakCall(&ContributorChangeViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);

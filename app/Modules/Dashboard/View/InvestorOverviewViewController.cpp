@@ -63,7 +63,9 @@ void InvestorOverviewViewController::snapshotData()
 
 void InvestorOverviewViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    // Within the page, between the header and the dots: the floating "+" stands over the screen's
+    // middle band at its right.
+    auto errorView = std::make_shared<ErrorView>(view()->bounds());
     errorView->onRetry = weakCall(&InvestorOverviewViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);

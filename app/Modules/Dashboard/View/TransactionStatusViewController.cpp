@@ -73,7 +73,9 @@ void TransactionStatusViewController::setupView()
 
 void TransactionStatusViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
+    // Within the page, between the header and the dots: the floating "+" stands over the screen's
+    // middle band at its right.
+    auto errorView = std::make_shared<ErrorView>(view()->bounds());
     errorView->onRetry = weakCall(&TransactionStatusViewController::retryActionTapped);
     errorView->descriptionLbl->setText(message);
     view()->addSubview(errorView);

@@ -8,7 +8,15 @@
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/AddNominee.h"
 #include "app/Modules/FolioCreation/View/AddTaxResidency.h"
+#include "app/Modules/InitiateTransaction/DTP/Model/DTPRequestModel.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
+#include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
+#include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
+#include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
@@ -30,6 +38,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
+#include "platform/net/Session.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/ActivityViewController.h"
@@ -68,16 +77,13 @@ struct Unjudged {
     char const* reason;
 };
 std::vector<Unjudged> const cannotJudge {
-    // A row hidden or shown as a screen's switch does moves the rows as a fresh pass would.
-    { "SIP", "SystematicSIPTopUpViewController", Check::Keyboard, "not fixed yet: Cap Month edited at 320 lies under the keyboard's bar" },
     // Found by this test, its fix not made yet (handed over).
-    { "STP", "STPReviewViewController", Check::Settled, "not fixed yet: the transfer option's Type row stands 18 points off after the review's rows are shown again" },
-    { "DTP", "MakeDTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
-    { "FlexIndex", "MakeFlexIndexViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
-    { "STP", "MakeSTPViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
-    { "Switch", "MakeSwitchViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with the distributor's Yes chosen" },
-    { "Switch", "DistributorOptionViewController", Check::BlankBand, "not fixed yet: 80 blank points at the end at 320 with Yes chosen" },
-    { "TabBar", "DashboardViewController", Check::UnderButton, "not fixed yet: the failed reply's error text lies under the \"+\" at 320" },
+    { "SIP", "SystematicSIPTopUpViewController", Check::Keyboard, "not fixed yet: Cap Month edited at 320 lies 3 points under the keyboard's bar" },
+    { "STP", "STPReviewViewController", Check::Settled, "not fixed yet: the transfer option's Type row stands 18 points off after the review's rows are laid out again" },
+    { "SIP", "SipInstallmentViewController", Check::Clipped, "not fixed yet: with every warning shown, Cap Month lies 23 points past the top-up area's foot" },
+    { "SIP", "SipInstallmentViewController", Check::BlankBand, "not fixed yet: 60 blank points at the end after Quarterly, then Monthly, with warnings shown" },
+    { "SIP", "SipInstallmentViewController", Check::Settled, "not fixed yet: after Quarterly the content ends 20 points off what its warnings shown afresh give" },
+    { "SIP", "SipInstallmentViewController", Check::Keyboard, "not fixed yet: Cap Month (320) and the bank wheel's field stay under the keyboard" },
 };
 
 bool matches(char const* pattern, std::string const& name)
@@ -182,14 +188,26 @@ struct ShownScene {
     }
 };
 
-/// A wizard's page gets its flow's request before it shows, and with it the rows its request
-/// leaves hidden (the transfer's dates and installments wait for a frequency).
+/// The page given the first of the flows' requests it takes (a distributor's page serves them all).
+template<class... Request>
+void prepareAsFirstOf(ui::ViewController& scene)
+{
+    auto prepared = [&scene]<class Each>(Each request) {
+        auto* page = dynamic_cast<WizardPage<Each>*>(&scene);
+        if (page)
+            page->prepare(request);
+        return page != nullptr;
+    };
+    (prepared(Request {}) || ...);
+}
+
+/// A wizard's page gets its flow's request before it shows, as the wizard gives it, and with it
+/// the rows its request leaves hidden (the transfer's dates and installments wait for a
+/// frequency) and its view model (the instalment page has none before).
 void prepareAsItsFlow(ui::ViewController& scene)
 {
-    if (auto* page = dynamic_cast<WizardPage<STPRequestModel>*>(&scene))
-        page->prepare(STPRequestModel {});
-    if (auto* folioPage = dynamic_cast<WizardPage<CreateFolioModel>*>(&scene))
-        folioPage->prepare(CreateFolioModel {});
+    prepareAsFirstOf<STPRequestModel, SipRequestModel, PurchaseRequestModel, SwitchModel, DTPRequestModel, FlexIndexRequestModel,
+        SWPRequestModel, RedeemModel, InstantRedeemModel, CreateFolioModel>(scene);
 }
 
 /// The lists an investor fills on the folio pages get their rows as the add screens hand them
@@ -654,7 +672,7 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     judge.settled("as filled in");
     judge.withWarnings("");
     std::set<ui::View const*> flipped;
-    for (int each = 0; each < 4; ++each) {
+    for (int each = 0; each < 8; ++each) {
         auto switches = switchesOf(root);
         auto next = std::ranges::find_if(switches, [&](ui::Control* control) { return !flipped.contains(control); });
         if (next == switches.end())
@@ -692,6 +710,19 @@ void report(std::string const& board, std::string const& scene, std::string cons
 net::FakeReply unanswered(net::FakeTransport::Recorded const&)
 {
     return net::FakeReply::hang();
+}
+
+/// Every request answered and its reply shown: a failed one passes the session's retry hook,
+/// off the main thread.
+void awaitReplies(SignedInApp& app)
+{
+    auto const& manager = app.env().delegate->sessionManager;
+    bool answered = test::runMainQueueUntil([&] {
+        app.env().clock.runUntilIdle();
+        return !manager || manager->session()->runningCount() == 0;
+    }, 5);
+    EXPECT_TRUE(answered) << "a reply never came";
+    app.env().clock.runUntilIdle();
 }
 
 TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
@@ -734,6 +765,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 if (!shown)
                     continue;
                 app.env().clock.advance(1);
+                awaitReplies(app);
                 Judge judge { *shown, {} };
                 judge.all(Check::TextOverText);
                 report(board, identifier, say("{}/{} at {}, its reply {}: ", { board, identifier, phoneNameOf(size), reply.name }), judge.faults);

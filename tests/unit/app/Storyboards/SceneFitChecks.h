@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetric.h"
@@ -432,17 +433,19 @@ inline void checkClipped(std::vector<Part> const& parts, std::vector<Fault>& fau
     for (auto const& part : parts) {
         if ((!part.isText && !part.isControl) || part.hold.minX() == everywhere.minX())
             continue;
-        auto shown = intersection(part.box, part.hold);
-        if (shown.isEmpty() && !intersection(test::frameInWindow(*part.view), part.hold).isEmpty())
+        // A control is judged whole (a field cut under its text is cut too); a label by its words.
+        auto box = part.isControl ? test::frameInWindow(*part.view) : part.box;
+        auto shown = intersection(box, part.hold);
+        if (!part.isControl && shown.isEmpty() && !intersection(test::frameInWindow(*part.view), part.hold).isEmpty())
             continue; // a text drawn past a frame it was given, judged as text over text
-        double cut = part.box.height() - shown.height();
-        if (!shown.isEmpty() && (cut > 1 || part.box.width() - shown.width() > 1))
+        double cut = box.height() - shown.height();
+        if (!shown.isEmpty() && (cut > 1 || box.width() - shown.width() > 1))
             faults.push_back({ Check::Clipped, say("{} shows {} of its {} points down ({}…{}, its box ends at {})", { part.name,
-                                                   rounded(shown.height()), rounded(part.box.height()), rounded(part.box.minY()),
-                                                   rounded(part.box.maxY()), rounded(part.hold.maxY()) }) });
-        else if (shown.isEmpty() && !part.box.isEmpty())
+                                                   rounded(shown.height()), rounded(box.height()), rounded(box.minY()),
+                                                   rounded(box.maxY()), rounded(part.hold.maxY()) }) });
+        else if (shown.isEmpty() && !box.isEmpty())
             faults.push_back({ Check::Clipped, say("{} at {}…{} lies wholly past the box that holds it ({}…{})", { part.name,
-                                                   rounded(part.box.minY()), rounded(part.box.maxY()), rounded(part.hold.minY()),
+                                                   rounded(box.minY()), rounded(box.maxY()), rounded(part.hold.minY()),
                                                    rounded(part.hold.maxY()) }) });
     }
 }
@@ -509,6 +512,12 @@ inline std::map<ui::View const*, ui::Rect> placesOf(std::vector<Part> const& par
         }
         places[part.view] = box;
     }
+    // Where each page ends: room a blank warning kept at the end moves no row.
+    for (auto const& part : parts) {
+        auto const* page = dynamic_cast<ui::ScrollView const*>(part.view);
+        if (page && scrollsDown(*page) && !dynamic_cast<ui::TableView const*>(page))
+            places[page] = { 0, page->contentSize().height, 0, 0 };
+    }
     return places;
 }
 
@@ -524,7 +533,12 @@ inline void checkSettled(std::map<ui::View const*, ui::Rect> const& before, std:
         if (was == before.end() || is == after.end())
             continue;
         double moved = was->second.minY() - is->second.minY();
-        if (std::abs(moved) > 0.5 && told++ < 1)
+        if (std::abs(moved) <= 0.5 || told++ >= 1)
+            continue;
+        if (dynamic_cast<ui::ScrollView const*>(part.view) && !part.isText)
+            faults.push_back({ Check::Settled, say("{}, {}, ended {} points {} than the same warnings shown afresh end it", { part.name,
+                                                   when, rounded(std::abs(moved)), moved > 0 ? "lower" : "higher" }) });
+        else
             faults.push_back({ Check::Settled, say("{}, {}, stood {} points {} than the same warnings shown afresh put it", { part.name,
                                                    when, rounded(std::abs(moved)), moved > 0 ? "lower" : "higher" }) });
     }

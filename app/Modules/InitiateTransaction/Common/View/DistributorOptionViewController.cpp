@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -58,8 +59,10 @@ void DistributorOptionViewController::setUpView()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    if (euinOptionView)
-        showEuinOptions(!euinOptionView->isHidden());
+    // Where the part's last rows end as the scene placed them, before any warning moved them.
+    euinFieldFoot_ = euinNumberTextField->frame().maxY();
+    declarationFoot_ = selfDeclerationView->frame().maxY();
+    showEuinOptions(!euinOptionView->isHidden());
     euinNumberTextField->inputView = pickerView;
     euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
         { "Done", [this] { euinSelected(); } } });
@@ -350,15 +353,23 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
 void DistributorOptionViewController::showEuinOptions(bool shown)
 {
     euinOptionView->setHidden(!shown);
+    fitEuinOptions();
+}
+
+void DistributorOptionViewController::fitEuinOptions()
+{
     if (!scrollView)
         return;
-    // The scene is as long as the page with the part open; closed, the part leaves nothing below
-    // the choices to scroll to.
+    // The part ends under its lowest row shown (the EUIN field or the self-declaration), and the
+    // page under the part; closed, it leaves nothing below the choices to scroll to. The rows'
+    // warnings then add their room.
+    auto part = euinOptionView->frame();
+    part.size.height = selfDeclerationView->isHidden() ? euinFieldFoot_ : declarationFoot_;
+    euinOptionView->setFrame(part);
     auto size = scrollView->contentSize();
-    if (openContentHeight_ <= 0)
-        openContentHeight_ = size.height;
-    size.height = openContentHeight_ - (shown ? 0 : euinOptionView->frame().height());
+    size.height = (euinOptionView->isHidden() ? part.minY() : part.maxY()) + contentBelowRows;
     scrollView->setContentSize(size);
+    FormRows::update(*euinOptionView);
 }
 
 void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
@@ -372,6 +383,7 @@ void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
     selfDeclerationView->setHidden(euinChosen);
     downArrow->setHidden(!euinChosen);
     euinNumberTextField->setHidden(!euinChosen);
+    fitEuinOptions();
     if (!euinChosen) {
         viewModel->setEuinCode("");
         viewModel->setEuinName("");
