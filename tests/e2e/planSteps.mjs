@@ -7,13 +7,18 @@ export const row = (page, text) => page.locator('#phone [data-type="TableViewCel
 export const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
 export const done = (page) => phone(page).getByText("Done", { exact: true }).first();
 
-// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
-export async function next(page) {
+// Closes an open keyboard with its bar's Done, so that it covers the bar no more.
+export async function closeKeyboard(page) {
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) {
     await keyboardDone.first().click();
     await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   }
+}
+
+// Next, once no keyboard covers the bar.
+export async function next(page) {
+  await closeKeyboard(page);
   await enabled(page, "nextButton");
   await view(page, "nextButton").click();
 }
