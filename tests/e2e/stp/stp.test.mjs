@@ -8,24 +8,16 @@ import {
   inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, closeKeyboard, enabled, floatingButton, next, phone, pickFirstOfferedMonth, pickRow, row,
+  buttonTitled, closeKeyboard, dayAndMonths, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
 
 const walk = startWalk("pw-e2e-stp");
 
-// The source page's folio and scheme, then the target page's scheme, each page shot and passed.
+// The source page, then the target page's scheme; each page shot and passed.
 async function sourceAndTarget(page, shoot, folioNumber, source, target) {
-  await waitForView(page, "folioTextField");
-  await pickRow(page, "folioTextField", folioNumber);
-  await view(page, "listButton").click();
-  await row(page, source.schemeName).click();
-  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
-  await enabled(page, "nextButton");
-  await shoot("source");
-  await next(page);
-
+  await sourcePage(page, shoot, folioNumber, source);
   await buttonTitled(page, "nextButton", "Next");
   // The target page's list button ("▾"), not the source page's still sliding away.
   await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
@@ -35,16 +27,6 @@ async function sourceAndTarget(page, shoot, folioNumber, source, target) {
   await enabled(page, "nextButton");
   await shoot("target");
   await next(page);
-}
-
-// A monthly plan's day, the 10th, and its first offered start and end months.
-async function dayAndMonths(page) {
-  await pickRow(page, "selectDayTextField", "10");
-  for (const field of ["startDateTextField", "endDateTextField"]) {
-    await view(page, field).locator("input").click();
-    await pickFirstOfferedMonth(page);
-    await page.waitForFunction((name) => /^10-/.test(document.querySelector(`#phone [data-name="${name}"] input`)?.value ?? ""), field);
-  }
 }
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
