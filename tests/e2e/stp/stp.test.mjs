@@ -149,6 +149,8 @@ async function reopenSavedSTP(name, screen) {
   assert.equal(sent.length, before + 1);
   assert.equal(JSON.parse(sent.at(-1).body).amount, 1500);
   await shoot("saved");
+  // The toast goes before the saved items open: it would lie over their rows.
+  await phone(page).getByText("Transaction saved successfully.").first().waitFor({ state: "hidden" });
 
   // Saved Items → Edit: on through the source and target pages as saved.
   await view(page, "homeButton").click();
