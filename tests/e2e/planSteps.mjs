@@ -1,19 +1,25 @@
 // planSteps.mjs - the steps the systematic-plan walks (STP, SWP) share: the floating button, the
-// pickers and their Done, Next once no keyboard covers the bar, and the month picker.
-import { view } from "./support.mjs";
+// pickers and their Done, Next once no keyboard covers the bar, the source page, and the day and
+// months of a monthly plan.
+import { view, waitForView } from "./support.mjs";
 export const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 export const phone = (page) => page.locator("#phone");
 export const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 export const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
 export const done = (page) => phone(page).getByText("Done", { exact: true }).first();
 
-// Next, once no keyboard covers the bar: an open one is closed with its bar's Done.
-export async function next(page) {
+// Closes an open keyboard with its bar's Done, so that it covers the bar no more.
+export async function closeKeyboard(page) {
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) {
     await keyboardDone.first().click();
     await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   }
+}
+
+// Next, once no keyboard covers the bar.
+export async function next(page) {
+  await closeKeyboard(page);
   await enabled(page, "nextButton");
   await view(page, "nextButton").click();
 }
@@ -59,4 +65,26 @@ export async function pickFirstOfferedMonth(page) {
     await page.waitForFunction((year) => document.querySelector('#phone [data-name="yearLabel"]')?.textContent !== year, shownYear);
   }
   throw new Error("no month offered");
+}
+
+// The source page: the folio, then the scheme from its list; shot as "source" and passed.
+export async function sourcePage(page, shoot, folioNumber, source) {
+  await waitForView(page, "folioTextField");
+  await pickRow(page, "folioTextField", folioNumber);
+  await view(page, "listButton").click();
+  await row(page, source.schemeName).click();
+  await phone(page).getByText(source.schemeName).first().waitFor();
+  await enabled(page, "nextButton");
+  await shoot("source");
+  await next(page);
+}
+
+// A monthly plan's day, the 10th, and its first offered start and end months.
+export async function dayAndMonths(page) {
+  await pickRow(page, "selectDayTextField", "10");
+  for (const field of ["startDateTextField", "endDateTextField"]) {
+    await view(page, field).locator("input").click();
+    await pickFirstOfferedMonth(page);
+    await page.waitForFunction((name) => /^10-/.test(document.querySelector(`#phone [data-name="${name}"] input`)?.value ?? ""), field);
+  }
 }

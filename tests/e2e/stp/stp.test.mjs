@@ -1,18 +1,33 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
-// to the success screen.
+// to the success screen. A monthly STP saved from its transfer page reopens from the saved items
+// with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
+  buttonTitled, closeKeyboard, dayAndMonths, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
 
 const walk = startWalk("pw-e2e-stp");
+
+// The source page, then the target page's scheme; each page shot and passed.
+async function sourceAndTarget(page, shoot, folioNumber, source, target) {
+  await sourcePage(page, shoot, folioNumber, source);
+  await buttonTitled(page, "nextButton", "Next");
+  // The target page's list button ("▾"), not the source page's still sliding away.
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
+  // A target down the list (the liquid funds come last) is scrolled to, as a person would.
+  await (await scrolledRow(page, target.schemeName)).click();
+  await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
+  await enabled(page, "nextButton");
+  await shoot("target");
+  await next(page);
+}
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
 async function registerMonthlySTP(name, screen) {
@@ -47,34 +62,12 @@ async function registerMonthlySTP(name, screen) {
   await shoot("distributor");
   await next(page);
 
-  await waitForView(page, "folioTextField");
-  await pickRow(page, "folioTextField", held.folioNumber);
-  await view(page, "listButton").click();
-  await row(page, source.schemeName).click();
-  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
-  await enabled(page, "nextButton");
-  await shoot("source");
-  await next(page);
-
-  await buttonTitled(page, "nextButton", "Next");
-  // The target page's list button ("▾"), not the source page's still sliding away.
-  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
-  await row(page, target.schemeName).click();
-  await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
-  await enabled(page, "nextButton");
-  await shoot("target");
-  await next(page);
+  await sourceAndTarget(page, shoot, held.folioNumber, source, target);
 
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
-  await pickRow(page, "selectDayTextField", "10");
-  await view(page, "startDateTextField").locator("input").click();
-  await pickFirstOfferedMonth(page);
-  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="startDateTextField"] input')?.value ?? ""));
-  await view(page, "endDateTextField").locator("input").click();
-  await pickFirstOfferedMonth(page);
-  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
+  await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   // The amount's floating caption keeps clear of the heading above the field.
@@ -102,3 +95,94 @@ test("a monthly STP is registered from the floating button", async () => {
 test("the STP pages fit a 320 × 568 phone", async () => {
   await registerMonthlySTP("stp-320x568", "320x568");
 });
+
+// The topmost shown row holding every one of `texts` (rows are placed by position, not in the
+// page's order).
+async function topmostRow(page, ...texts) {
+  let cells = page.locator('#phone [data-type="TableViewCell"]');
+  for (const text of texts) cells = cells.filter({ hasText: text });
+  await cells.first().waitFor();
+  let top;
+  for (const cell of await cells.all()) {
+    const box = await cell.boundingBox();
+    if (box && (!top || box.y < top.y)) top = { cell, y: box.y };
+  }
+  return top.cell;
+}
+
+// A Large Cap to Liquid monthly STP of 1500 is saved from its transfer page, and reopened from
+// the saved items' Edit: its transfer page holds the amount and its words, and Review takes it
+// once the day and months are chosen again.
+async function reopenSavedSTP(name, screen) {
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
+  const shoot = screenshotter(page, name);
+  const [width, height] = screen.split("x").map(Number);
+  const size = { width, height };
+  const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
+  const liquid = investor.schemes.find((scheme) => scheme.schemeCode === "LQ01G");
+  const words = "One Thousand Five Hundred Rupees Only";
+  const amountShown = (field) => page.waitForFunction(
+    (name) => Number(document.querySelector(`#phone [data-name="${name}"] input`)?.value) === 1500, field);
+  await signIn(page, app.url, investor);
+  await waitForView(page, "savedItemsTile", 20000);
+
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Systematic Transfer Plan").click();
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await next(page);
+  await sourceAndTarget(page, (step) => shoot(`new-${step}`), investor.folios[0].folioNumber, source, liquid);
+  await buttonTitled(page, "nextButton", "Review");
+  await waitForView(page, "selectFrequencyTextField");
+  await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await dayAndMonths(page);
+  await typeInto(page, "stpAmountTextField", "1500");
+  await assert.doesNotReject(phone(page).getByText(words).first().waitFor());
+  await closeKeyboard(page);
+  const saves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/stp/save"));
+  const before = (await saves()).length;
+  await view(page, "saveButton").click();
+  await assert.doesNotReject(phone(page).getByText("Transaction saved successfully.").first().waitFor());
+  const sent = await saves();
+  assert.equal(sent.length, before + 1);
+  assert.equal(JSON.parse(sent.at(-1).body).amount, 1500);
+  await shoot("saved");
+  // The toast goes before the saved items open: it would lie over their rows.
+  await phone(page).getByText("Transaction saved successfully.").first().waitFor({ state: "hidden" });
+
+  // Saved Items → Edit: on through the source and target pages as saved.
+  await view(page, "homeButton").click();
+  await waitForView(page, "savedItemsTile");
+  await view(page, "savedItemsTile").click();
+  // Below the drafted folios on a small phone: the list is scrolled to the unfinished ones.
+  await scrolledRow(page, "STP");
+  await shoot("saved-items");
+  await (await topmostRow(page, "STP", source.schemeName)).locator('[data-name="editButton"]').click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await next(page);
+  await buttonTitled(page, "nextButton", "Next");
+  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText(liquid.schemeName).first().waitFor());
+  await next(page);
+
+  await buttonTitled(page, "nextButton", "Review");
+  await amountShown("stpAmountTextField");
+  await assert.doesNotReject(phone(page).getByText(words).first().waitFor());
+  await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "nextButton");
+  await shoot("reopened-transfer");
+  await dayAndMonths(page);
+  await amountShown("stpAmountTextField");
+  await next(page);
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(phone(page).getByText("₹  1500.0").first().waitFor());
+  await shoot("reopened-review");
+}
+
+for (const screen of ["375x812", "320x568"]) {
+  test(`a saved STP reopens from the saved items with its amount, on a ${screen} phone`, async () => {
+    await reopenSavedSTP(`stp-reopened-${screen}`, screen);
+  });
+}

@@ -7,7 +7,7 @@ import {
   homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, done, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
+  buttonTitled, dayAndMonths, done, floatingButton, next, phone, pickerRows, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -33,25 +33,12 @@ async function registerMonthlySWP(name, screen) {
 
   await buttonTitled(page, "nextButton", "Proceed");
   await assert.doesNotReject(phone(page).getByText("Make SWP").first().waitFor());
-  await waitForView(page, "folioTextField");
-  await pickRow(page, "folioTextField", held.folioNumber);
-  await view(page, "listButton").click();
-  await row(page, source.schemeName).click();
-  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
-  await enabled(page, "nextButton");
-  await shoot("source");
-  await next(page);
+  await sourcePage(page, shoot, held.folioNumber, source);
 
   await buttonTitled(page, "nextButton", "Next");
   await waitForView(page, "selectFrequencyTextField");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
-  await pickRow(page, "selectDayTextField", "10");
-  await view(page, "startDateTextField").locator("input").click();
-  await pickFirstOfferedMonth(page);
-  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="startDateTextField"] input')?.value ?? ""));
-  await view(page, "endDateTextField").locator("input").click();
-  await pickFirstOfferedMonth(page);
-  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
+  await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "1050");
   await assert.doesNotReject(phone(page).getByText("Amount should be multiple of 100.0").first().waitFor());
   for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");

@@ -1,5 +1,6 @@
 // The STP wizard driven as a person would: its four pages, the target's limits and dividend
-// choice, the transfer option, the saved id, the review, the terms and the approval.
+// choice, the transfer option, the saved id, a saved plan reopened with its amount, the review,
+// the terms and the approval.
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
@@ -31,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace plenwick;
 
 namespace {
@@ -41,10 +45,11 @@ Dict const monthlyTransferLimits = { { "monMinAmt", 1000 }, { "monMaxAmt", 10000
 
 class STPWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<MakeSTPViewController> showWizard(TransactType type)
+    /// The wizard over a new plan, or over a saved one as its saved record reopens it.
+    std::shared_ptr<MakeSTPViewController> showWizard(TransactType type, Dict const& saved = Dict::object())
     {
         auto wizard = instantiate<MakeSTPViewController>(AppStoryboard::stpStory);
-        auto request = STPRequestModel::fromDict(Dict::object());
+        auto request = STPRequestModel::fromDict(saved);
         request->transactionType = type;
         wizard->initViewModel(request);
         showRoot(wizard);
@@ -72,6 +77,24 @@ protected:
         source.viewModel->setSourceSchemeModel(model);
         wizard.nextButtonEnable(true);
         ASSERT_TRUE(driver.tap(wizard.nextButton));
+    }
+
+    /// A saved plan's source page passed as it opens again: the folio's schemes hold the saved
+    /// one, whose holding is asked as the page opens and again once the list has found it. Every
+    /// request is answered: a refused one reaches the page only after the session's retry check,
+    /// on its own thread, which settle() does not wait for, so its overlay could still cover Next.
+    void passSavedSource(MakeSTPViewController& wizard)
+    {
+        script("/folio/schemes", test::envelope(true, "OK",
+            Dict { { "schemes", Dict::array({ test::scheme("SRC1", "Alpha Equity Fund", "EQUITY") }) } }));
+        for (int asked = 0; asked < 2; ++asked)
+            script("/transaction/folio/scheme-value", test::envelope(true, "OK", Dict { { "freeValueAmount", 150000 } }));
+        ASSERT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        ASSERT_EQ(page<SourceSchemeViewController>(wizard, 1).schemeNameLabel->text(), "Alpha Equity Fund");
+        ASSERT_TRUE(wizard.nextButton->isEnabled()) << "the saved source holds enough";
+        ASSERT_TRUE(driver.tap(wizard.nextButton));
+        settle();
     }
 
     void pickTarget(MakeSTPViewController& wizard, std::string const& listPath, Dict const& limits)
@@ -230,6 +253,67 @@ TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)
     EXPECT_EQ(transfer.transferOptionViewModel->selectedFrequency.value(), "Monthly");
     EXPECT_FALSE(transfer.transferOptionViewModel->transferOptionModel.startDate);
     EXPECT_FALSE(wizard->nextButton->isEnabled());
+}
+
+TEST_F(STPWizardScreenTest, aReopenedPlanKeepsItsAmountUntilTheInvestorTakesAnotherTarget)
+{
+    Dict const dailyTransferLimits = { { "dailyMinAmt", 500 }, { "dailyMaxAmt", 100000 }, { "dailyAmtMultiples", 1 },
+        { "dailyMinInstallmentNumber", 7 }, { "dailyMaxInstallmentNumber", 120 }, { "investmentOption", "GROWTH" } };
+    struct Case {
+        char const* why;
+        Dict plan;
+        Dict limits;
+        std::string amount;
+        std::string words;
+        /// Chooses again what the reopened page asks for once more (the day and dates, or the count).
+        std::function<void(STPTransferOptionViewController&)> completeAgain;
+    };
+    Case const cases[] = {
+        { "monthly", { { "frequency", "OM" }, { "stpDay", "10" }, { "startDate", "10-Jan-2027" }, { "endDate", "10-Jul-2027" }, { "amount", 1500 } },
+            monthlyTransferLimits, "1500.0", "One Thousand Five Hundred Rupees Only",
+            [this](STPTransferOptionViewController& transfer) {
+                pick(transfer, transfer.selectDayTextField, 2);
+                transfer.selectedStartDate(date("10-Jan-2027"));
+                transfer.selectedEndDate(date("10-Jul-2027"));
+            } },
+        { "daily", { { "frequency", "BZ" }, { "noOfInstallments", 10 }, { "amount", 1000 } },
+            dailyTransferLimits, "1000.0", "One Thousand Rupees Only",
+            [this](STPTransferOptionViewController& transfer) { replaceText(transfer.installmentTextField, "10"); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Dict saved = { { "id", "S-7" }, { "euinOpted", "N" }, { "folioNumber", "F1" }, { "sourceSchemeCode", "SRC1" },
+            { "targetSchemeCode", "TGT1" }, { "stpType", "F" } };
+        saved.update(c.plan);
+        script("/scheme/ALL/stpenabled/false/false", test::envelope(true, "OK",
+            Dict { { "schemeList", Dict::array({ test::scheme("TGT1", "Beta Dividend Fund", "EQUITY") }) } }));
+        script("/schemeValidation/stp", test::envelope(true, "OK", c.limits));
+        auto wizard = showWizard(TransactType::stp, saved);
+        ASSERT_NO_FATAL_FAILURE(passSavedSource(*wizard));
+        auto& target = page<STPTargetSchemeViewController>(*wizard, 2);
+        ASSERT_EQ(target.schemeNameLabel->text(), "Beta Dividend Fund") << "the saved target is found again";
+        ASSERT_TRUE(wizard->nextButton->isEnabled());
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+
+        auto& transfer = page<STPTransferOptionViewController>(*wizard, 3);
+        EXPECT_EQ(transfer.stpAmountTextField->text(), c.amount);
+        EXPECT_EQ(transfer.amountSpellLabel->text(), c.words);
+        EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the day and dates, or the count, are asked again";
+        c.completeAgain(transfer);
+        EXPECT_EQ(transfer.amountSpellLabel->text(), c.words);
+        EXPECT_EQ(transfer.stpAmountTextField->text(), c.amount);
+        EXPECT_TRUE(wizard->nextButton->isEnabled()) << "Review takes the saved amount";
+
+        // Another target, taken by the investor, still starts the amount afresh.
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        pickTarget(*wizard, "/scheme/ALL/stpenabled/false/false", c.limits);
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        EXPECT_EQ(transfer.stpAmountTextField->text(), "");
+        EXPECT_EQ(transfer.amountSpellLabel->text(), "");
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+    }
 }
 
 TEST_F(STPWizardScreenTest, theReviewShowsAWeeklyPlansDayOfTransfer)
