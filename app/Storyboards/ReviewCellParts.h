@@ -37,10 +37,18 @@ inline ui::StackView* column(ui::TableViewCell& cell, ui::SceneBuilder& b, int r
     return stack;
 }
 
+/// The column's foot: it takes the room the rows leave but asks for none, so that the column (and
+/// the card measured from it) is as tall as its shown rows, whatever room the foot last took.
+class ColumnFoot final : public ui::View {
+public:
+    using ui::View::View;
+    ui::Size intrinsicContentSize() const override { return { noIntrinsicMetric, 0 }; }
+};
+
 /// Ends a column: the space hidden rows leave goes below the rows, not into the last one.
 inline void endColumn(ui::SceneBuilder& b, ui::StackView* column)
 {
-    auto* spacer = b.add<ui::View>("spacer", { 0, 0, rowWidth(), 0 }, column);
+    auto* spacer = b.add<ColumnFoot>("spacer", { 0, 0, rowWidth(), 0 }, column);
     column->addArrangedSubview(spacer->shared_from_this());
 }
 

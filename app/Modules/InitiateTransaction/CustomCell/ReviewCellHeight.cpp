@@ -12,6 +12,8 @@ namespace plenwick {
 double reviewCellHeight(ui::TableViewCell& cell)
 {
     constexpr double bottomMargin = 8;
+    // A cell not laid out yet has its labels in the toolkit's font, which is larger than their own.
+    cell.layoutIfNeeded();
     for (auto const& subview : cell.contentView()->subviews()) {
         if (auto const* column = dynamic_cast<ui::StackView const*>(subview.get()))
             return column->frame().origin.y + column->intrinsicContentSize().height + bottomMargin;

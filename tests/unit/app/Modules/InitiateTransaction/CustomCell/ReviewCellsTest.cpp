@@ -3,6 +3,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewBankTableViewCell.h"
+#include "app/Modules/InitiateTransaction/CustomCell/ReviewCellHeight.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewDistributorTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewFolioTableViewCell.h"
 #include "app/Modules/InitiateTransaction/CustomCell/ReviewPaymentInfoTableViewCell.h"
@@ -208,6 +209,30 @@ TEST_F(ReviewCellsTest, stpTransferOptionRow)
             EXPECT_EQ(row->dayOfTransferLabel->text(), c.day);
         }
     }
+}
+
+// The review sizes a card as it first shows, before its labels take their font, and again after
+// every layout pass, which stretches the column's foot to the card's height: all the same.
+TEST_F(ReviewCellsTest, aCardIsAsTallAsTheRowsItShowsWhateverItWasLaidOutAt)
+{
+    auto row = cell<ReviewTransferOptionTableViewCell>();
+    auto configure = [&row](char const* json) {
+        row->configureCellFor(STPTransferOptionCellViewModel { STPTransferOptionModel::fromDict(*dict::parse(json)) });
+    };
+    configure(R"({"frequency":"OM","stpDay":"5","stpType":"F"})");
+    double fresh = reviewCellHeight(*row);
+    double width = row->frame().width();
+    for (double height : { fresh + 60, fresh - 40, fresh }) {
+        row->setFrame({ 0, 0, width, height });
+        row->layoutIfNeeded();
+        EXPECT_NEAR(reviewCellHeight(*row), fresh, 0.01) << "laid out " << height << " high";
+    }
+    double pitch = row->amountView->frame().height() + 4;
+    configure(R"({"frequency":"OM","stpDay":"5","stpType":"V"})");
+    ASSERT_TRUE(row->amountView->isHidden());
+    EXPECT_NEAR(reviewCellHeight(*row), fresh - pitch, 0.01) << "the hidden amount gives its room back";
+    configure(R"({"frequency":"OM","stpDay":"5","stpType":"F"})");
+    EXPECT_NEAR(reviewCellHeight(*row), fresh, 0.01) << "and takes it again";
 }
 
 TEST_F(ReviewCellsTest, sipAndSwpTransferOptionRows)
