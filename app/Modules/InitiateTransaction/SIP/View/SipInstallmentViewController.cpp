@@ -1,6 +1,5 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 
-#include "app/CustomViews/CollapsingRows.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
