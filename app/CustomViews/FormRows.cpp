@@ -225,6 +225,13 @@ bool inACellWithoutFields(ui::View const& container)
     return false;
 }
 
+// The containers told when their rows were re-placed.
+std::unordered_map<ui::View const*, std::function<void()>>& rowWatchers()
+{
+    static std::unordered_map<ui::View const*, std::function<void()>> table;
+    return table;
+}
+
 void rowShownOrHidden(ui::View& container)
 {
     if (!insideAScreen(container) || inACellWithoutFields(container))
@@ -239,10 +246,24 @@ void rowShownOrHidden(ui::View& container)
 
 void update(ui::View& container)
 {
+    std::vector<ui::View const*> placed;
     for (ui::View* level = &container; level; level = level->superview()) {
         placeRows(*level);
+        placed.push_back(level);
         if (endsTheForm(*level))
             break;
+    }
+    // Told once every level stands: a container that resizes itself then finds its rows placed.
+    // What it does may re-place them again, which tells no one twice at once.
+    static std::vector<ui::View const*> telling;
+    for (auto const* level : placed) {
+        auto watcher = rowWatchers().find(level);
+        if (watcher == rowWatchers().end() || std::ranges::find(telling, level) != telling.end())
+            continue;
+        auto placedNow = watcher->second;
+        telling.push_back(level);
+        placedNow();
+        telling.erase(std::ranges::find(telling, level));
     }
 }
 
@@ -259,6 +280,20 @@ void followShownAndHiddenRows()
         return;
     following = true;
     ui::setVisibilityObserver(rowShownOrHidden);
+}
+
+void whenRowsPlaced(ui::View& container, std::function<void()> placed)
+{
+    auto [entry, added] = rowWatchers().insert_or_assign(&container, std::move(placed));
+    if (added) {
+        ui::View const* key = &container;
+        container.addDeinitHandler([key] { rowWatchers().erase(key); });
+    }
+}
+
+double movedBy(ui::View const& view)
+{
+    return shiftOf(view, view.frame().minY());
 }
 
 double footOfRows(ui::View const& container)

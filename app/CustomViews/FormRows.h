@@ -3,6 +3,8 @@
 
 #include "platform/ui/Forward.h"
 
+#include <functional>
+
 namespace plenwick {
 
 class CustomTextField;
@@ -38,6 +40,15 @@ void update(ui::View& container);
 /// From now on, re-places the rows around every view of a screen that is shown or hidden, after
 /// the layout pass that follows. Every field calls it as it is made; the first call counts.
 void followShownAndHiddenRows();
+
+/// From now on, calls `placed` whenever the rule has re-placed the rows of `container` (a warning
+/// under them came, went or changed, whoever set it): for a container that takes the height of its
+/// rows and their warnings, which no other pass would tell.
+void whenRowsPlaced(ui::View& container, std::function<void()> placed);
+
+/// How far the rule has moved `view` down for the warnings above it (none once someone else has
+/// placed it since): where it stands without them is that much higher.
+double movedBy(ui::View const& view);
 
 /// Where the shown rows of `container` end, with the warnings under them: the height of a
 /// container that grows with its warnings.

@@ -76,14 +76,8 @@ struct Unjudged {
     std::optional<Check> check;
     char const* reason;
 };
-std::vector<Unjudged> const cannotJudge {
-    // Found by this test, its fix not made yet (handed over).
-    { "SIP", "SystematicSIPTopUpViewController", Check::Keyboard, "not fixed yet: Cap Month edited at 320 lies 3 points under the keyboard's bar" },
-    { "SIP", "SipInstallmentViewController", Check::Clipped, "not fixed yet: with every warning shown, Cap Month lies 23 points past the top-up area's foot" },
-    { "SIP", "SipInstallmentViewController", Check::BlankBand, "not fixed yet: 60 blank points at the end after Quarterly, then Monthly, with warnings shown" },
-    { "SIP", "SipInstallmentViewController", Check::Settled, "not fixed yet: after Quarterly the content ends 20 points off what its warnings shown afresh give" },
-    { "SIP", "SipInstallmentViewController", Check::Keyboard, "not fixed yet: Cap Month (320) and the bank wheel's field stay under the keyboard" },
-};
+// Empty: every scene is shown and judged with every check.
+std::vector<Unjudged> const cannotJudge {};
 
 bool matches(char const* pattern, std::string const& name)
 {

@@ -68,11 +68,9 @@ void SIPTopUpView::layoutSubviews()
         y = frame.maxY() + rowGap;
     }
     // The warnings take their room under the rows just placed (their labels first take the
-    // height of their new texts), and the form is as tall as its rows and warnings.
+    // height of their new texts); the rule then tells the host the form's height.
     layoutIfNeeded();
     FormRows::update(*this);
-    if (rowsHeightChanged)
-        rowsHeightChanged(formHeight());
 }
 
 double SIPTopUpView::formHeight() const
@@ -93,6 +91,12 @@ double SIPTopUpView::rowsHeight() const
 void SIPTopUpView::initialiseView()
 {
     auto self = selfAs<SIPTopUpView>();
+    // Every warning that comes, goes or changes under a row moves the rows below it, and the
+    // form is as tall as its rows and warnings then, whoever set the warning.
+    FormRows::whenRowsPlaced(*this, [this] {
+        if (rowsHeightChanged)
+            rowsHeightChanged(formHeight());
+    });
     for (auto* field : { endDateTextField.get(), sipAmountTextField.get(), sipCapAmountTextField.get(), sipPercentageTextField.get() }) {
         if (field)
             field->delegate = self;
@@ -206,13 +210,15 @@ void SIPTopUpView::halfYearlyButtonClicked()
     viewModel->setFrequencyType(FrequencyType::halfYearly);
 }
 
-void SIPTopUpView::textFieldDidBeginEditing(ui::TextField& textField)
+bool SIPTopUpView::textFieldShouldBeginEditing(ui::TextField& textField)
 {
     if (&textField != endDateTextField)
-        return;
+        return true;
+    // The cap month is chosen on the host's month picker: the field never edits, so no
+    // keyboard comes up for it.
     if (auto host = delegate.lock())
         host->textFieldBeginEditing();
-    textField.resignFirstResponder();
+    return false;
 }
 
 }

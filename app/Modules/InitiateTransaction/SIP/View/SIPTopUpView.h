@@ -21,7 +21,7 @@ struct SIPTopUpCheckResults;
 
 /// A nib view: load it with getView<SIPTopUpView>(). It shows its view model and forwards
 /// every keystroke and tap to it; the host runs the checks and opens the month picker. The
-/// cap-month field never takes typing.
+/// cap-month field never edits: a tap on it opens that picker.
 class SIPTopUpView : public ui::View, public ui::TextFieldDelegate {
 public:
     explicit SIPTopUpView(ui::Coder const& coder);
@@ -38,8 +38,8 @@ public:
     ui::Outlet<CustomTextField> endDateTextField { this, "endDateTextField" };
 
     std::weak_ptr<SIPTopUpViewDelegate> delegate;
-    /// Told the height the shown rows take with the warnings under them after each layout pass,
-    /// for a host that sizes the form's place to it.
+    /// Told the height the shown rows take with the warnings under them whenever the rows are
+    /// placed again (a layout pass, a warning changed), for a host that sizes the form's place to it.
     std::function<void(double)> rowsHeightChanged;
     std::shared_ptr<SIPTopUpViewModel> viewModel;
 
@@ -66,7 +66,7 @@ public:
     void yearlyButtonClicked();
     void halfYearlyButtonClicked();
 
-    void textFieldDidBeginEditing(ui::TextField& textField) override;
+    bool textFieldShouldBeginEditing(ui::TextField& textField) override;
 
 private:
     double formHeight() const;

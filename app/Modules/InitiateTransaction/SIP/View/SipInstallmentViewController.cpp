@@ -1,6 +1,5 @@
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 
-#include "app/CustomViews/CollapsingRows.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
@@ -58,6 +57,9 @@ void setEnabledLook(ui::Button* button, bool enabled)
 
 constexpr char const* otmCode = "OTM";
 
+// The room kept under the mandate's last row, within the page's 24 points under it.
+constexpr double paymentMargin = 8;
+
 }
 
 SipInstallmentViewController::SipInstallmentViewController()
@@ -81,6 +83,10 @@ std::string SipInstallmentViewController::paymentCode() const
 void SipInstallmentViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
+    // Where the scene puts the sections, before any warning moved them.
+    switchRowTop_ = sipTopUpButtonConatinerView->frame().minY();
+    topUpTop_ = sipTopUpContainerView->frame().minY();
+    paymentGap_ = paymentSectionView->frame().minY() - sipTopUpContainerView->frame().maxY();
     // The wizard hands both view models in before the page loads; without them it shows nothing.
     if (!viewModel || !paymentViewModel)
         return;
@@ -140,22 +146,30 @@ void SipInstallmentViewController::viewWillLayoutSubviews()
 
 void SipInstallmentViewController::layoutSections()
 {
-    // Nothing solves constraints: the top-up's place follows its switch's row (none while that
-    // row is hidden), takes its height constant, and the mandate section follows it; the page
-    // ends under the lowest row shown.
-    auto switchRow = sipTopUpButtonConatinerView->frame();
+    // Nothing solves constraints: the top-up's place follows its switch's row (takes that row's
+    // place while it is hidden), takes its height constant, and the mandate section follows it;
+    // the page ends under the mandate. They are placed where the scene would put them without
+    // warnings, as the rows above them are: the warning-room rule then moves all of them alike,
+    // and a warning's room is never counted twice.
     double height = sipTopUPViewHeightConstatnt ? sipTopUPViewHeightConstatnt->constant() : 0;
     auto frame = sipTopUpContainerView->frame();
-    frame.origin.y = sipTopUpButtonConatinerView->isHidden() ? switchRow.minY() : switchRow.maxY() + 4;
+    frame.origin.y = sipTopUpButtonConatinerView->isHidden() ? switchRowTop_ : topUpTop_;
     frame.size.height = height;
     sipTopUpContainerView->setFrame(frame);
     if (sipTopUpView)
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
+    // The mandate's rows as they stand without warnings, and a margin under the last: a row at
+    // the section's very foot would be taken for a bar that stays there.
+    double rowsFoot = 0;
+    for (auto const& row : paymentSectionView->subviews()) {
+        if (!row->isHidden())
+            rowsFoot = std::max(rowsFoot, row->frame().maxY() - FormRows::movedBy(*row));
+    }
     auto payment = paymentSectionView->frame();
-    payment.origin.y = frame.maxY() + 8;
-    payment.size.height = lowestShownRow(*paymentSectionView);
+    payment.origin.y = frame.maxY() + paymentGap_;
+    payment.size.height = rowsFoot + paymentMargin;
     paymentSectionView->setFrame(payment);
-    scrollView->setContentSize({ scrollView->bounds().width(), lowestShownRow(*scrollView) + 24 });
+    scrollView->setContentSize({ scrollView->bounds().width(), payment.maxY() + 24 - paymentMargin });
     // The warnings shown keep their room in the rows' new places.
     FormRows::update(sipTopUpView && height > 0 ? static_cast<ui::View&>(*sipTopUpView) : *scrollView);
 }
@@ -409,14 +423,20 @@ void SipInstallmentViewController::textFieldDidBeginEditing(ui::TextField& textF
             if (auto self = weak.lock())
                 self->openEndDateCalendar();
         });
-    } else if (&textField == selectBankTextField) {
-        auto [message, status] = paymentViewModel->bankListStatus(eMandateBankList.value_or(std::vector<BankNameViewModel> {}),
-            otmBankList.value_or(std::vector<BankNameViewModel> {}));
-        if (!status) {
-            showToastMessage(message);
-            textField.resignFirstResponder();
-        }
     }
+}
+
+bool SipInstallmentViewController::textFieldShouldBeginEditing(ui::TextField& textField)
+{
+    if (&textField != selectBankTextField)
+        return true;
+    // Without a bank to offer the wheel does not open: the toast says why, and no keyboard
+    // comes up under the page only to go.
+    auto [message, status] = paymentViewModel->bankListStatus(eMandateBankList.value_or(std::vector<BankNameViewModel> {}),
+        otmBankList.value_or(std::vector<BankNameViewModel> {}));
+    if (!status)
+        showToastMessage(message);
+    return status;
 }
 
 void SipInstallmentViewController::openEndDateCalendar()

@@ -113,6 +113,7 @@ public:
     void textFieldBeginEditing() override;
     void sipTopUpUIUpdate() override;
 
+    bool textFieldShouldBeginEditing(ui::TextField& textField) override;
     void textFieldDidBeginEditing(ui::TextField& textField) override;
     void selectedStartDate(std::optional<dispatch::Time> date) override;
     void selectedEndDate(std::optional<dispatch::Time> date) override;
@@ -160,6 +161,10 @@ private:
     std::string paymentCode() const;
 
     bool isLoaded_ = false;
+    /// The scene's places of the top-up's switch row and area, and the gap above the mandate.
+    double switchRowTop_ = 0;
+    double topUpTop_ = 0;
+    double paymentGap_ = 0;
     /// Each validity reported, for `validity()`.
     rx::Variable<bool> validity_ { false };
 };

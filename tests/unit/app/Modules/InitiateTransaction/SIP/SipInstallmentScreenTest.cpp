@@ -3,12 +3,14 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/LightContentLabel.h"
+#include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SIPTopUpViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DateRangePickerViewController.h"
@@ -56,11 +58,12 @@ Dict harbourEMandateBank()
 
 class SipInstallmentScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<SipInstallmentViewController> showPage(SipTransferOptionModel instalments = {}, Dict otm = mandatesByFrequency())
+    std::shared_ptr<SipInstallmentViewController> showPage(SipTransferOptionModel instalments = {}, Dict otm = mandatesByFrequency(),
+        Dict eMandate = harbourEMandateBank())
     {
         script("/nonBusinessDate?schemeCode=S1", test::envelope(true, "OK", juneDates()));
         script("/folio/otm", test::envelope(true, "OK", otm));
-        script("/bank/list/sip", test::envelope(true, "OK", harbourEMandateBank()));
+        script("/bank/list/sip", test::envelope(true, "OK", eMandate));
         auto page = instantiate<SipInstallmentViewController>(AppStoryboard::sipStory);
         page->viewModel = std::make_shared<SipInstallmentViewModel>(instalments);
         page->viewModel->schemeCode = "S1";
@@ -392,6 +395,38 @@ TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
     replaceText(form.sipCapAmountTextField, "");
     expectInSight("both cleared");
     EXPECT_EQ(area->frame().height(), plain);
+}
+
+// A field that opens a chooser of the page's own brings up no keyboard: the cap month's
+// calendar opens in its place, and the bank wheel stays shut while there is no bank to offer.
+// The wheel that opens stands under its field.
+TEST_P(SipTopUpOnAPhoneTest, aFieldEditsOnlyWhereItsKeyboardOpensUnderIt)
+{
+    for (bool banks : { false, true }) {
+        SCOPED_TRACE(banks ? "banks to offer" : "no bank");
+        auto page = showPage({}, mandatesByFrequency(), banks ? harbourEMandateBank() : Dict::parse(R"({"bankList":[]})"));
+        completeInstalments(*page);
+        ASSERT_TRUE(driver.tap(page->sipTopUp));
+        settle();
+        auto* capMonth = page->sipTopUpView->endDateTextField.get();
+        EXPECT_FALSE(capMonth->becomeFirstResponder());
+        settle();
+        EXPECT_NE(dynamic_cast<CustomCalendarViewController*>(page->presentedViewController()), nullptr) << "the month picker opens";
+        page->dismiss(false);
+        settle();
+
+        auto* bank = page->selectBankTextField.get();
+        ASSERT_EQ(bank->becomeFirstResponder(), banks);
+        settle();
+        if (!banks) {
+            EXPECT_TRUE(isToastShown("No Bank List Found"));
+            continue;
+        }
+        double keyboardTop = bank->window()->bounds().height() - services::KeyboardManager::shared().coveredHeight(*bank);
+        EXPECT_LE(test::frameInWindow(*bank).maxY(), keyboardTop) << "the field stands above its wheel and its bar";
+        bank->resignFirstResponder();
+        settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipTopUpOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
