@@ -94,6 +94,29 @@ async function registerMonthlySIP(name, screen) {
   const save = await boxOnScreen(page, view(page, "saveButton"));
   assert.ok(expiry.y + expiry.height <= save.y + 0.5, `the expiry row ${JSON.stringify(expiry)} is above Save ${JSON.stringify(save)}`);
   await shoot("instalments");
+
+  // The top-up's area grows with the warnings its amounts raise: Cap Month stays whole inside it.
+  await view(page, "sipTopUp").click();
+  await waitForView(page, "sipAmountTextField");
+  await typeInto(page, "sipAmountTextField", "1");
+  await assert.doesNotReject(phone(page).getByText("Minimum amount should be ₹ 100.0").first().waitFor());
+  await typeInto(page, "sipCapAmountTextField", "1");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  const [area, capMonth] = [await view(page, "sipTopUpContainerView").boundingBox(), await view(page, "capMonthTextField").boundingBox()];
+  assert.ok(capMonth.y >= area.y && capMonth.y + capMonth.height <= area.y + area.height + 0.5,
+    `Cap Month ${JSON.stringify(capMonth)} lies whole in the top-up area ${JSON.stringify(area)}`);
+  await scrollToEnd(page, "sipCapAmountTextField");
+  await shoot("top-up-warnings");
+  await inSight(page, size, "capMonthTextField");
+  // Switched off again: nothing of the top-up counts.
+  const middle = await phone(page).boundingBox();
+  for (let turn = 0; turn < 8 && (await boxOnScreen(page, view(page, "sipTopUp"))).y < 88; turn += 1) {
+    await page.mouse.move(middle.x + middle.width / 2, middle.y + middle.height / 2);
+    await page.mouse.wheel(0, -300);
+    await page.waitForTimeout(200);
+  }
+  await view(page, "sipTopUp").click();
+  await buttonTitled(page, "nextButton", "Review");
   await view(page, "nextButton").click();
 
   await waitForView(page, "submitButton");
