@@ -135,12 +135,8 @@ rx::Observable<bool> SipInstallmentViewController::validity()
 void SipInstallmentViewController::viewWillLayoutSubviews()
 {
     ui::ViewController::viewWillLayoutSubviews();
-    if (sipTopUpView) {
+    if (sipTopUpView)
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
-        // A warning shown since the form last laid out has its room in the area too.
-        if (sipTopUPViewHeightConstatnt && sipTopUPViewHeightConstatnt->constant() > 0)
-            sipTopUPViewHeightConstatnt->setConstant(topUpHeight());
-    }
     layoutSections();
 }
 
