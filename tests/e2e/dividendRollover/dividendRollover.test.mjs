@@ -74,7 +74,7 @@ test("a dividend option changed from a holding, and a rollover requested and lis
   await view(page, "folioTextField").locator("input").click();
   await pickerRows(page).first().waitFor();
   await phone(page).getByText("Done", { exact: true }).first().click();
-  await fieldValue(page, "folioTextField", rollover.folioDetails[0].folioNumber);
+  await fieldValue(page, "folioTextField", "1029384756");
   await assert.doesNotReject(shown(page, "₹ 100000.0").waitFor());
   await typeInto(page, "valueTextField", "2500");
   await assert.doesNotReject(phone(page).getByText("Two Thousand Five Hundred Rupees Only").first().waitFor());
