@@ -31,14 +31,15 @@ void addProfileRoutes(StandInServer& server)
                 return failure(profileMessage(server, "notFound"));
             return success(user->profile, profileMessage(server, "message"));
         }));
-    // The mapped folios' list is what a first sign-in shows before the tabbed area, and the
-    // profile's folio list within it. Serving it ends no first sign-in: a Logout from the list
-    // leaves the next sign-in the first, and the tabbed area's dashboard ends it.
+    // The mapped folios' list is what a first sign-in shows before the tabbed area (its Next
+    // opens the tabs without a request), and the profile's folio list within it: once it is
+    // served, the next sign-in is not the first.
     server.router().add("GET", paths.data("/folio/getInvestorFolioMap"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
             auto user = server.users().find(userId);
             if (!user)
                 return failure(profileMessage(server, "notFound"));
+            server.users().setFirstSignIn(userId, false);
             return success(Dict { { "folioMap", user->folioMap } }, profileMessage(server, "foliosMessage"));
         }));
     // For tests and the demo: the user's next sign-in is the first again (or not).

@@ -1,7 +1,7 @@
 // An existing investor signs in for the first time: password and OTP, Skip the PIN, then the
 // folios mapped to the user ID with Next and Logout at the screen's foot; Next opens the home tab
-// with its tab bar. On the small phone and the tall one. Logout there leaves the next sign-in the
-// first; one that reached the home tab sends the next straight there.
+// with its tab bar. On the small phone and the tall one. A later sign-in goes straight to the
+// home tab.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -39,20 +39,6 @@ for (const [screen, size] of [["320x568", { width: 320, height: 568 }], ["375x81
     await shoot("home");
   });
 }
-
-test("Logout on the mapped folios leaves the next sign-in the first: they show again", async () => {
-  const { page } = walk.browser;
-  await controlServer(walk.stack.server, "/__control/firstSignIn", { userId: holder.profile.userName });
-  for (const name of ["app-logout", "app-after-logout"]) {
-    const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen: "375x812" });
-    await signIn(page, app.url, { userId: holder.profile.userName, password: holder.password, otp: demoInvestor.otp });
-    await waitForView(page, "investorNameLabel", 20000);
-    for (const folio of folios) await view(page, "tableView").getByText(folio, { exact: true }).waitFor();
-    await waitForEnabled(page, name === "app-logout" ? "logoutButton" : "nextButton");
-    await view(page, name === "app-logout" ? "logoutButton" : "nextButton").click();
-  }
-  await homeTabShown(page);
-});
 
 test("a sign-in after one that showed the mapped folios goes straight to the home tab", async () => {
   const { page } = walk.browser;

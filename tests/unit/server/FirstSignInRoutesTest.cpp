@@ -1,5 +1,5 @@
-// The profile calls a sign-in the first one until a sign-in has reached the tabbed area: the mapped
-// folios come once, not at every sign-in, yet again after a Logout from them.
+// The profile calls a sign-in the first one until a sign-in has shown the mapped folios or reached
+// the tabbed area: the mapped folios come once, not at every sign-in.
 #include "tests/unit/server/RouteTest.h"
 
 namespace {
@@ -12,7 +12,7 @@ protected:
     }
 };
 
-TEST_F(FirstSignInRoutesTest, theFirstSignInEndsOnceTheTabbedAreaIsShown)
+TEST_F(FirstSignInRoutesTest, theFirstSignInEndsOnceItsFoliosOrTheTabbedAreaAreShown)
 {
     struct Case {
         char const* why;
@@ -22,7 +22,7 @@ TEST_F(FirstSignInRoutesTest, theFirstSignInEndsOnceTheTabbedAreaIsShown)
     };
     std::vector<Case> const cases {
         { "a sign-in that fetched the profile only", "POST", "/profile", true },
-        { "the mapped folios shown, then Logout", "GET", "/folio/getInvestorFolioMap", true },
+        { "the mapped folios shown (their Next opens the tabs)", "GET", "/folio/getInvestorFolioMap", false },
         { "the dashboard of the tabbed area", "POST", "/dashboard/widgets/investment", false },
     };
     for (auto const& [why, method, path, firstAfter] : cases) {
