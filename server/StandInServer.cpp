@@ -13,6 +13,7 @@
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
@@ -81,6 +82,7 @@ struct StandInServer::Impl {
     TransactionStore transactions;
     FolioDraftStore folioDrafts;
     FolioBankStore folioBanks;
+    HoldingStore holdings;
     UserStore users;
     Control control { realtime, tokens };
     TokenGrants grants;
@@ -116,6 +118,7 @@ struct StandInServer::Impl {
         auto investor = loadFixture("investor.json");
         users.seed(investor, loadFixture("profiles.json"));
         folioBanks.seed(loadFixture("folioBanks.json"));
+        holdings.seed(loadFixture("holdings.json"), dict::array(investor, "schemes"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -396,6 +399,11 @@ FolioBankStore& StandInServer::folioBanks()
 FolioBankStore const& StandInServer::folioBanks() const
 {
     return impl_->folioBanks;
+}
+
+HoldingStore const& StandInServer::holdings() const
+{
+    return impl_->holdings;
 }
 
 FolioDraftStore& StandInServer::folioDrafts()

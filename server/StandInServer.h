@@ -20,6 +20,7 @@ inline constexpr char const* missingMessageText = "Something went wrong. Please 
 class Control;
 class FolioBankStore;
 class FolioDraftStore;
+class HoldingStore;
 class Router;
 class TokenStore;
 class TransactionStore;
@@ -100,6 +101,9 @@ public:
     /// Every folio's payout banks: the one list the routes that name a folio's banks read.
     FolioBankStore& folioBanks();
     FolioBankStore const& folioBanks() const;
+    /// Every folio's holdings: the one record the holdings lists, the dashboard, the flows and the
+    /// folio details read.
+    HoldingStore const& holdings() const;
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;
