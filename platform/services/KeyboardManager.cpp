@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <typeinfo>
 
 namespace services {
@@ -128,9 +129,9 @@ struct Extent {
 
 // What `view` shows on the screen (within `clip`, where a view around it clips): containers count
 // by what they show, a control (a button) by its whole box, an empty label by nothing.
-Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity })
+Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity }, std::span<ui::View const* const> skip = {})
 {
-    if (ui::WindowLayers::isUnseen(view))
+    if (ui::WindowLayers::isUnseen(view) || std::ranges::find(skip, &view) != skip.end())
         return {};
     ui::Rect box = onScreen(view);
     if (box.height() <= 0 || box.minY() >= clip.bottom || box.maxY() <= clip.top)
@@ -140,7 +141,7 @@ Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity })
     Extent own = { std::max(box.minY(), clip.top), std::min(box.maxY(), clip.bottom) };
     Extent parts = dynamic_cast<ui::Control const*>(&view) ? own : Extent {};
     for (auto const& part : view.subviews())
-        parts = parts.joined(shownExtent(*part, clip));
+        parts = parts.joined(shownExtent(*part, clip, skip));
     if (!parts.empty())
         return parts;
     if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
@@ -171,24 +172,26 @@ Extent fieldExtent(ui::View const& field)
 }
 
 // The foot of what a plain form (a scroll view of laid-out parts, or a page no scroll view
-// holds; not a list) shows; -inf for lists and empty forms.
-double formFoot(ui::View const& form)
+// holds; not a list) shows, but for the bars in `skip` (riding on the keyboard); -inf for lists
+// and empty forms.
+double formFoot(ui::View const& form, std::span<ui::View const* const> skip = {})
 {
     if (dynamic_cast<ui::ScrollView const*>(&form) && typeid(form) != typeid(ui::ScrollView))
         return -infinity;
     Extent parts;
     for (auto const& part : form.subviews())
-        parts = parts.joined(shownExtent(*part));
+        parts = parts.joined(shownExtent(*part, { -infinity, infinity }, skip));
     return parts.bottom;
 }
 
-// Whether `view` holds a control a person can tap now (a button, not a field).
+// Whether `view` shows a button (enabled or not yet: the action a page offers once its form is
+// filled).
 bool holdsAction(ui::View const& view)
 {
-    if (ui::WindowLayers::isUnseen(view) || !view.isUserInteractionEnabled())
+    if (ui::WindowLayers::isUnseen(view))
         return false;
-    if (auto const* control = dynamic_cast<ui::Control const*>(&view); control && !isTextInput(view))
-        return control->isEnabled();
+    if (dynamic_cast<ui::Control const*>(&view) && !isTextInput(view))
+        return true;
     return std::ranges::any_of(view.subviews(), [](auto const& part) { return holdsAction(*part); });
 }
 
@@ -202,8 +205,9 @@ bool holdsScroller(ui::View const& view)
 constexpr double footMargin = 24;
 
 // A bar of the page's own action at the foot of `holder`, outside the form (a wizard's bar, a
-// sheet's Done, a Submit under a form): a part no taller than half its holder, standing on the
-// holder's foot or within a margin of it, that holds an action and no form. The tab bar and the
+// sheet's Done, a Submit under a form): a part at least half as wide as its holder and no taller
+// than half of it, standing on the holder's foot or within a margin of it, that holds an action
+// and no form. The tab bar and the
 // floating button are the app's, not a page's.
 bool isFootBar(ui::View const& part, ui::View const& holder)
 {
@@ -211,9 +215,9 @@ bool isFootBar(ui::View const& part, ui::View const& holder)
         || dynamic_cast<FloatingActionButton const*>(&part))
         return false;
     ui::Rect box = part.frame();
-    double height = holder.bounds().height();
-    return box.maxY() >= height - footMargin && box.maxY() <= height + 1 && box.height() > 0 && box.height() <= height / 2
-        && holdsAction(part) && !holdsScroller(part);
+    ui::Rect room = holder.bounds();
+    return box.maxY() >= room.height() - footMargin && box.maxY() <= room.height() + 1 && box.height() > 0
+        && box.height() <= room.height() / 2 && box.width() >= room.width() / 2 && holdsAction(part) && !holdsScroller(part);
 }
 
 // What moves a page no scroll view holds: the page a clipping container shows (a wizard's page),
@@ -229,6 +233,17 @@ ui::View* moverOf(ui::View& field)
             break;
     }
     return mover;
+}
+
+// The bars of `lifted` still shown.
+std::vector<ui::View const*> barsOf(std::vector<std::pair<std::weak_ptr<ui::View>, double>> const& lifted)
+{
+    std::vector<ui::View const*> bars;
+    for (auto const& [weak, lift] : lifted) {
+        if (auto bar = weak.lock())
+            bars.push_back(bar.get());
+    }
+    return bars;
 }
 
 // Whether no other field of the form that a person can edit stands below `field`.
@@ -348,6 +363,9 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (!root)
         return;
     double covered = coveredHeight(responder);
+    // A field of another page than the one moved up: that page goes back before bars are lifted.
+    if (auto shifted = shifted_.lock(); shifted && (verticalScroller(responder) || !responder.isDescendant(*shifted)))
+        lowerScreen();
     liftControls(responder, root->bounds().height() - covered);
     ui::View* form = verticalScroller(responder);
     bool scrolls = form != nullptr;
@@ -355,7 +373,7 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
         form = moverOf(responder);
     if (!form)
         return;
-    if (shifted_.lock().get() != (scrolls ? nullptr : form))
+    if (!scrolls && shifted_.lock().get() != form)
         lowerScreen();
     if (edited_.lock().get() != &responder || watched_.lock().get() != form) {
         // A new field: what it raises is counted from now.
@@ -377,6 +395,11 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
     auto* scroll = verticalScroller(field) == &form ? static_cast<ui::ScrollView*>(&form) : nullptr;
     double shift = !scroll && shifted_.lock().get() == &form ? shift_ : 0;
     auto [top, bottom] = roomOf(form, covered, shift);
+    // A page that moves ends, for what it shows, at the bars riding inside it.
+    for (auto const& [weak, lift] : lifted_) {
+        if (auto bar = weak.lock(); bar && !scroll && bar->isDescendant(form))
+            bottom = std::min(bottom, onScreen(*bar).minY());
+    }
     if (bottom <= top)
         return;
 
@@ -393,7 +416,7 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
     };
     std::ranges::stable_sort(extras, {}, distance);
-    double foot = formFoot(form);
+    double foot = formFoot(form, barsOf(lifted_));
     if (std::isfinite(foot) && isLastField(field, form))
         extras.push_back({ foot, foot });
     double room = bottom - top - 2 * keyboardDistance;
@@ -495,10 +518,12 @@ void KeyboardManager::bringIntoSight(ui::View& part)
 void KeyboardManager::liftControls(ui::View& field, double screenBottom)
 {
     lowerControls();
-    // The foot bars of every view around the field, up to its screen: the page's own action
-    // rides over the keyboard.
-    ui::View* child = &field;
-    for (ui::View* holder = field.superview(); holder && !holder->isWindow(); child = holder, holder = holder->superview()) {
+    // The foot bars of every view around the field's form, up to its screen: the page's own
+    // action rides over the keyboard. Inside a scroll view nothing is a bar: it scrolls.
+    ui::View* child = verticalScroller(field);
+    if (!child)
+        child = &field;
+    for (ui::View* holder = child->superview(); holder && !holder->isWindow(); child = holder, holder = holder->superview()) {
         for (auto const& part : std::vector(holder->subviews())) {
             if (part.get() != child && isFootBar(*part, *holder))
                 lift(*part, *holder, field, screenBottom);
@@ -555,15 +580,27 @@ void KeyboardManager::lowerControls()
 
 void KeyboardManager::shiftScreen(ui::View& mover, double delta)
 {
-    double shift = std::max(0.0, (shifted_.lock().get() == &mover ? shift_ : 0) + delta);
-    lowerScreen();
-    if (shift <= 0)
+    if (shifted_.lock().get() != &mover)
+        lowerScreen();
+    double shift = std::max(0.0, shift_ + delta);
+    double change = shift - shift_;
+    if (change == 0)
         return;
     ui::Rect frame = mover.frame();
-    frame.origin.y -= shift;
+    frame.origin.y -= change;
     mover.setFrame(frame);
     shifted_ = mover.weak_from_this();
     shift_ = shift;
+    // A bar riding on the keyboard inside what moved stays on it.
+    for (auto& [weak, lift] : lifted_) {
+        auto bar = weak.lock();
+        if (!bar || !bar->isDescendant(mover))
+            continue;
+        ui::Rect box = bar->frame();
+        box.origin.y += change;
+        bar->setFrame(box);
+        lift -= change;
+    }
 }
 
 void KeyboardManager::lowerScreen()
@@ -611,7 +648,7 @@ std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::View& form) co
     auto* scroll = dynamic_cast<ui::ScrollView*>(&form);
     double shift = (scroll ? scroll->contentOffset().y : 0) - onScreen(form).minY();
     Extent extent = fieldExtent(field);
-    std::vector<double> shape { extent.top + shift, extent.bottom + shift, formFoot(form) + shift,
+    std::vector<double> shape { extent.top + shift, extent.bottom + shift, formFoot(form, barsOf(lifted_)) + shift,
         scroll ? scroll->contentSize().height : form.bounds().height() };
     for (auto const& weak : raised_) {
         if (auto label = weak.lock()) {

@@ -8,7 +8,7 @@ import {
   inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, closeKeyboard, dayAndMonths, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
+  buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -67,9 +67,13 @@ async function registerMonthlySTP(name, screen) {
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await dayWheelInSight(page, size, shoot);
   await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  // With the keyboard up, the amount, its words and the bar stand above it.
+  await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "saveButton", "nextButton");
+  await shoot("transfer-typed");
   // The amount's floating caption keeps clear of the heading above the field.
   await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
   await shoot("transfer");

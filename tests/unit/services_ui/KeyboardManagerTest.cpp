@@ -273,7 +273,13 @@ TEST_F(KeyboardManagerTest, theActionBarAtTheScreensFootRidesOverTheKeyboardsPar
     submit->setEnabled(false);
     ASSERT_TRUE(driver.tap(fields[6].get()));
     driver.settle();
-    EXPECT_EQ(bar->frame().maxY(), height) << "a bar with no action to take stays";
+    EXPECT_EQ(bottomOnScreen(*bar), height - 44) << "an action not yet enabled rides up too";
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    submit->removeFromSuperview();
+    ASSERT_TRUE(driver.tap(fields[6].get()));
+    driver.settle();
+    EXPECT_EQ(bar->frame().maxY(), height) << "a bar that offers no action stays";
 }
 
 // A page no scroll view holds: fields, then its action and a link under the last one.
@@ -335,6 +341,19 @@ TEST_F(UnscrolledPageTest, theScreenMovesUpForItsLastFieldAndItsActionAndNotForA
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
     EXPECT_EQ(root->frame().minY(), 0) << "back in its place";
+
+    // With a Submit bar at its foot, the bar rides on the picker and the field comes up above it.
+    auto submit = std::make_shared<ui::Button>(ui::Rect(0, height - 50, 375, 50));
+    root->addSubview(submit);
+    ASSERT_TRUE(driver.tap(fields[2].get()));
+    driver.settle();
+    EXPECT_EQ(bottomOnScreen(*submit), sheetTop);
+    EXPECT_LE(bottomOnScreen(*fields[2]), topOnScreen(*submit));
+    EXPECT_GE(topOnScreen(*fields[2]), 0);
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(root->frame().minY(), 0);
+    EXPECT_EQ(submit->frame().maxY(), height);
 }
 
 TEST_F(UnscrolledPageTest, aWizardsPageMovesInsideItsContainerUnderTheHeaderWhileTheBarRidesUp)

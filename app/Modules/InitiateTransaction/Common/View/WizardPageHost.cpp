@@ -175,9 +175,10 @@ void WizardPageHost::growToPage(ui::ViewController& page)
 double WizardPageHost::restingPagesHeight() const
 {
     // From the header to the bar at rest, even while the bar rides over the keyboard.
-    if (!pageViewController || !view())
+    auto* root = bottomView ? bottomView->superview() : nullptr;
+    if (!pageViewController || !root)
         return 0;
-    return view()->bounds().height() - pageViewController->view()->frame().minY() - bottomView->frame().height();
+    return root->bounds().height() - pageViewController->view()->frame().minY() - bottomView->frame().height();
 }
 
 void WizardPageHost::standPage(ui::ViewController& page)
