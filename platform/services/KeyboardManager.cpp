@@ -220,19 +220,16 @@ bool isFootBar(ui::View const& part, ui::View const& holder)
         && box.height() <= room.height() / 2 && box.width() >= room.width() / 2 && holdsAction(part) && !holdsScroller(part);
 }
 
-// What moves a page no scroll view holds: the page a clipping container shows (a wizard's page),
-// else the whole screen (the outermost controller's root view).
+// What moves a page no scroll view holds: the page a clipping container shows (a wizard's page
+// under its header, cut at its bar). A whole screen does not move: its top would run into the
+// status bar's band.
 ui::View* moverOf(ui::View& field)
 {
-    ui::View* mover = nullptr;
     for (ui::View* up = field.superview(); up && !up->isWindow(); up = up->superview()) {
-        if (!up->isRootOfController())
-            continue;
-        mover = up;
-        if (up->superview() && up->superview()->clipsToBounds())
-            break;
+        if (up->isRootOfController() && up->superview() && up->superview()->clipsToBounds())
+            return up;
     }
-    return mover;
+    return nullptr;
 }
 
 // The bars of `lifted` still shown.

@@ -39,8 +39,8 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 ///   and of the bars drawn over that scroll view (a bottom bar, the tab bar). What does not fit
 ///   gives way to the field, nearest first. The scroll view's bottom inset is lengthened while
 ///   the editing lasts by what the form's end needs to come up, no more;
-/// - a page no scroll view holds moves up as far as the same rule needs (a wizard's page inside
-///   its cut container, else the whole screen), never below its own place.
+/// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
+///   rule needs, never below its own place.
 /// The rule runs when a field starts editing, again whenever its editing changes a text, and
 /// once more when the keyboard goes, so that what the editing raised is in sight without the
 /// keyboard too; then everything lifted, cut, lent or moved goes back. Nothing moves that is in

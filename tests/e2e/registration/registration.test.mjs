@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, inSight, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
+  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -129,8 +129,6 @@ async function register(page, shoot, screen) {
   await picker.click();
   await page.keyboard.type("01 01 1990", { delay: 20 });
   await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
-  // The date, and Verify and Cancel under it, stand above the picker: the page moves up for them.
-  await inSight(page, screen, "dobTextField", "verifyKYCButton", "cancelButton");
   await shoot("date-picker");
   await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
   await view(page, "dobDatePicker").waitFor({ state: "detached" });

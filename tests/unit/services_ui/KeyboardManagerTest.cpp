@@ -320,42 +320,6 @@ protected:
     ui::testing::Driver driver { window };
 };
 
-TEST_F(UnscrolledPageTest, theScreenMovesUpForItsLastFieldAndItsActionAndNotForAFieldInSight)
-{
-    auto* root = screen->view();
-    ASSERT_TRUE(driver.tap(fields[0].get()));
-    driver.settle();
-    EXPECT_EQ(root->frame().minY(), 0) << "a field in sight, and not the last one: nothing moves";
-
-    // The last field's date picker: the field, Verify and Cancel come up above it.
-    fields[2]->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
-    fields[2]->inputAccessoryView = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 44));
-    ASSERT_TRUE(driver.tap(fields[2].get()));
-    driver.settle();
-    double sheetTop = height - 260;
-    EXPECT_LT(root->frame().minY(), 0);
-    EXPECT_LE(bottomOnScreen(*cancel), sheetTop);
-    EXPECT_GE(bottomOnScreen(*cancel), sheetTop - 10.5) << "no farther than it needs";
-    EXPECT_GE(topOnScreen(*fields[2]), 0);
-
-    ASSERT_TRUE(driver.dismissKeyboard());
-    driver.settle();
-    EXPECT_EQ(root->frame().minY(), 0) << "back in its place";
-
-    // With a Submit bar at its foot, the bar rides on the picker and the field comes up above it.
-    auto submit = std::make_shared<ui::Button>(ui::Rect(0, height - 50, 375, 50));
-    root->addSubview(submit);
-    ASSERT_TRUE(driver.tap(fields[2].get()));
-    driver.settle();
-    EXPECT_EQ(bottomOnScreen(*submit), sheetTop);
-    EXPECT_LE(bottomOnScreen(*fields[2]), topOnScreen(*submit));
-    EXPECT_GE(topOnScreen(*fields[2]), 0);
-    ASSERT_TRUE(driver.dismissKeyboard());
-    driver.settle();
-    EXPECT_EQ(root->frame().minY(), 0);
-    EXPECT_EQ(submit->frame().maxY(), height);
-}
-
 TEST_F(UnscrolledPageTest, aWizardsPageMovesInsideItsContainerUnderTheHeaderWhileTheBarRidesUp)
 {
     // The page between a header and a bar of Previous and Next; no scroll view.
