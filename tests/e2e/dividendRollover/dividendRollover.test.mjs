@@ -36,7 +36,7 @@ test("a dividend option changed from a holding, and a rollover requested and lis
   await row(page, "LIQUID").click();
   await view(page, "applyButton").click();
   await view(page, "applyButton").waitFor({ state: "detached" });
-  await row(page, "ZORV Liquid Fund - Dividend").locator('[data-name="transactButton"]').click();
+  await (await scrolledRow(page, "ZORV Liquid Fund - Dividend")).locator('[data-name="transactButton"]').click();
   await waitForView(page, "dismissButton");
   await row(page, "Change Dividend Option").click();
 

@@ -10,7 +10,8 @@ import {
 
 const investor = readFixture("investor");
 const folio = investor.folios[0];
-const source = investor.schemes.find((scheme) => scheme.schemeCode === folio.holdings[0].schemeCode);
+const holding = readFixture("holdings").folios[folio.folioNumber].find((held) => held.schemeCode === "EQ01G");
+const source = investor.schemes.find((scheme) => scheme.schemeCode === holding.schemeCode);
 const target = investor.schemes.find((scheme) => scheme.schemeType === "DEBT" && scheme.enabled.includes("flexIndex"));
 
 const walk = startWalk("pw-e2e-flexindex");
