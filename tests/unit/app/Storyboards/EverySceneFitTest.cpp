@@ -174,7 +174,13 @@ struct HostBoard {
         });
     }
     ~HostBoard() { ui::Storyboard::remove(hostBoard); }
-    std::vector<std::pair<std::string, std::string>> const scenes = ui::allScenes();
+    /// The app's scenes (its storyboards are registered with the first signed-in app).
+    static std::vector<std::pair<std::string, std::string>> scenes()
+    {
+        auto all = ui::allScenes();
+        std::erase_if(all, [](auto const& scene) { return scene.first == hostBoard; });
+        return all;
+    }
 };
 
 /// Lists that keep the tab bar and the "+" keep them only above screens that keep them too: each
@@ -1064,7 +1070,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(unanswered);
-        for (auto const& [board, identifier] : hosts.scenes) {
+        for (auto const& [board, identifier] : hosts.scenes()) {
             if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
                 continue;
             auto shown = show(app, board, identifier);
@@ -1093,7 +1099,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
         test::PhoneScreen phone(size);
         for (auto const& reply : replies) {
             SignedInApp app(reply.answer);
-            for (auto const& [board, identifier] : hosts.scenes) {
+            for (auto const& [board, identifier] : hosts.scenes()) {
                 if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
                     continue;
                 size_t sent = app.env().requests().size();
