@@ -577,7 +577,7 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
             if (part.list && (!over.list || !over.view->isDescendant(*part.list)))
                 continue;
             bool paintsOver = over.paints && over.order > part.order;
-            bool labelOverButton = drawsAsButton(*part.view) && over.isText && dynamic_cast<ui::Label*>(over.view);
+            bool labelOverButton = drawsAsButton(*part.view) && over.isText && dynamic_cast<ui::Label*>(over.view) && over.order > part.order;
             // Two controls share no room, but for one standing inside the other (a field's "Show").
             bool controls = part.isControl && over.isControl && over.order > part.order
                 && (drawsAsButton(*part.view) || dynamic_cast<ui::TextField*>(part.view))
