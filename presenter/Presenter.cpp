@@ -687,13 +687,13 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         }
         if (!web->loads().empty() && web->loads().back().htmlString) {
             auto const& load = web->loads().back();
-            return { 200, "text/html; charset=utf-8", framedPage(*load.htmlString, load.baseURL, impl.captureScript) };
+            return { 200, "text/html; charset=utf-8", framedPage(appPage(*load.htmlString), load.baseURL, impl.captureScript) };
         }
         // A bundled page (a file URL): a page at that very path among the app's resources.
         if (web->request()->isFileURL()) {
             if (auto bundled = bundledPagePath(web->request()->url)) {
                 if (auto contents = readFile(*bundled))
-                    return { 200, "text/html; charset=utf-8", framedPage(std::move(*contents), web->request()->url, impl.captureScript) };
+                    return { 200, "text/html; charset=utf-8", framedPage(appPage(std::move(*contents)), web->request()->url, impl.captureScript) };
             }
             return errorReply(404, "no page of the app's own at that address");
         }

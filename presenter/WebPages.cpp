@@ -110,6 +110,16 @@ std::string escapedAttribute(std::string const& text)
     return escaped;
 }
 
+std::string appPage(std::string html)
+{
+    // As the bundled pages that style themselves: without it a page gets the browser's serif face
+    // and 8-pt margins.
+    constexpr char const* appStyle
+        = "<style>body { font-family: Roboto, sans-serif; font-size: 14px; color: #333; margin: 16px; line-height: 1.5; }</style>";
+    html.insert(headStart(html), appStyle);
+    return html;
+}
+
 std::string framedPage(std::string html, std::string const& baseURL, std::string const& captureScript)
 {
     std::string head;

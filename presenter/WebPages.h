@@ -16,6 +16,10 @@ std::optional<std::string> bundledPagePath(std::string const& fileURL);
 /// page of the links and forms a person follows in it.
 std::string framedPage(std::string html, std::string const& baseURL, std::string const& captureScript);
 
+/// A page of the app's own (an HTML string it loaded, a bundled page) drawn in the app's face and
+/// margins: a style sheet at the start of its head that the page's own styles override.
+std::string appPage(std::string html);
+
 /// `text` safe inside a double- or single-quoted HTML attribute.
 std::string escapedAttribute(std::string const& text);
 

@@ -5,16 +5,33 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace server {
 
-/// Runs httplib's request handling over connections it sets up itself, for two things
-/// httplib 0.11 lacks: TLS with our own context, and GET requests that carry a body. httplib
-/// reads no body for a GET, which would lose the parameters and leave the body's bytes to be
-/// read as the next request; so such a request reaches httplib as a POST with the header
-/// "X-Original-Method: GET", and the server's request conversion turns it back.
+/// How long each phase of a connection may take. A phase of bounded size (the TLS handshake,
+/// counted from the accept; a connection's request heads, all of them together) has `phase`. A
+/// body or a reply has `phase` for as long as each phase-long stretch moves `minimumRate` bytes a
+/// second: a transfer at a fair rate ends when it is done, a stalled one or one slower than the
+/// rate is cut.
+struct Deadlines {
+    std::chrono::milliseconds phase { 5000 };
+    std::size_t minimumRate = 1024;
+    /// How long a kept connection may wait for its next request (a new one: `phase`).
+    std::chrono::milliseconds idle { 2000 };
+};
+
+/// Runs httplib's request handling over connections it sets up itself, for what httplib 0.11
+/// lacks: TLS with our own context; GET requests that carry a body (httplib reads no body for a
+/// GET, which would lose the parameters and leave the body's bytes to be read as the next
+/// request, so such a request reaches httplib as a POST with the header "X-Original-Method:
+/// GET", and the server's request conversion turns it back); and deadlines that follow progress.
+/// A connection waits for its handshake and each request head on one poll loop, and takes a
+/// worker only once a whole head is here; event streams run on threads of their own.
 class HttpFront final : public httplib::Server {
 public:
     /// Plain HTTP.
@@ -24,17 +41,39 @@ public:
     ~HttpFront() override;
 
     bool isValid() const { return !wantsTls_ || tls_ != nullptr; }
-    /// How long a kept connection may wait for its next request before it is closed.
-    void setIdleTimeout(std::chrono::milliseconds idle) { idleTimeout_ = idle; }
+    void setDeadlines(Deadlines deadlines) { deadlines_ = deadlines; }
+    /// Threads that read bodies, run handlers and write replies.
+    void setWorkers(std::size_t count) { workerCount_ = count; }
+    /// GET requests for `path` last (event streams): each has a thread of its own, at most
+    /// `maximum` at once; one more closes the oldest, so a new client is never shut out.
+    void setStreamPath(std::string path, std::size_t maximum);
+
+    /// Whether the request the calling thread serves lost its body to a deadline (its reply is
+    /// then a 408).
+    static bool requestTimedOut();
 
     static constexpr char const* originalMethodHeader = "X-Original-Method";
 
-private:
-    bool process_and_close_socket(socket_t sock) override;
+    struct Connection;
 
-    std::chrono::milliseconds idleTimeout_ { 2000 };
+private:
+    class Loop;
+    class Streams;
+
+    bool process_and_close_socket(socket_t sock) override;
+    void serve(std::unique_ptr<Connection> connection, std::atomic<bool> const* cut);
+    void dispatch(std::unique_ptr<Connection> connection);
+    void closeAll();
+
+    Deadlines deadlines_;
+    std::size_t workerCount_ = 64;
+    std::string streamPath_;
+    std::size_t maxStreams_ = 64;
     bool wantsTls_ = false;
     SSL_CTX* tls_ = nullptr;
+    std::unique_ptr<Loop> loop_;
+    std::unique_ptr<Streams> streams_;
+    std::unique_ptr<httplib::ThreadPool> workers_;
 };
 
 }

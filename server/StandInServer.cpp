@@ -13,6 +13,7 @@
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
@@ -23,7 +24,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +67,7 @@ void widenListenBacklog(int port)
             ::listen(descriptor, SOMAXCONN);
     }
 }
-// Event streams and held (slow) replies keep a worker each; leave room for several apps and
+// Bodies under way and held (slow) replies keep a worker each; leave room for several apps and
 // tests, and for 40 concurrent requests of one app.
 constexpr size_t workerThreads = 64;
 
@@ -81,6 +82,7 @@ struct StandInServer::Impl {
     TransactionStore transactions;
     FolioDraftStore folioDrafts;
     FolioBankStore folioBanks;
+    HoldingStore holdings;
     UserStore users;
     Control control { realtime, tokens };
     TokenGrants grants;
@@ -91,7 +93,6 @@ struct StandInServer::Impl {
     mutable std::map<std::string, Dict> fixtures;
     mutable std::mutex missingMutex;
     mutable std::vector<std::string> missingMessages;
-    std::atomic<int> openStreams = 0;
 
     bool ownsDataDir = false;
     std::unique_ptr<HttpFront> http;
@@ -117,6 +118,7 @@ struct StandInServer::Impl {
         auto investor = loadFixture("investor.json");
         users.seed(investor, loadFixture("profiles.json"));
         folioBanks.seed(loadFixture("folioBanks.json"));
+        holdings.seed(loadFixture("holdings.json"), dict::array(investor, "schemes"));
         if (auto otp = dict::string(investor, "otp"))
             control.setDemoOtp(*otp);
         if (options.https)
@@ -151,11 +153,7 @@ struct StandInServer::Impl {
             return;
         }
         if (request.path == realtimePath && request.method == "GET") {
-            if (!streamRealtimeRoot(to)) {
-                to.status = 503;
-                to.set_header("Retry-After", "5");
-                to.set_content("Too many event streams are open.", "text/plain");
-            }
+            streamRealtimeRoot(to);
             return;
         }
         control.record(request);
@@ -188,29 +186,14 @@ struct StandInServer::Impl {
         toHttp(router.dispatch(std::move(request)).value_or(Response::notFound()), to);
     }
 
-    /// False when as many streams as allowed are open already.
-    bool streamRealtimeRoot(httplib::Response& to)
+    void streamRealtimeRoot(httplib::Response& to)
     {
         struct State {
-            explicit State(std::atomic<int>& open)
-                : open(open)
-            {
-            }
-            ~State() { --open; }
-            State(State const&) = delete;
-            State& operator=(State const&) = delete;
-
-            // The stream's place among the open ones, given back when httplib drops the provider.
-            std::atomic<int>& open;
             std::uint64_t seen = 0;
             std::chrono::steady_clock::time_point lastWrite = std::chrono::steady_clock::now();
         };
-        if (++openStreams > options.maxEventStreams) {
-            --openStreams;
-            return false;
-        }
         to.set_header("Cache-Control", "no-cache");
-        auto state = std::make_shared<State>(openStreams);
+        auto state = std::make_shared<State>();
         to.set_chunked_content_provider("text/event-stream", [this, state](size_t, httplib::DataSink& sink) {
             auto send = [&](std::string const& text) {
                 state->lastWrite = std::chrono::steady_clock::now();
@@ -234,7 +217,6 @@ struct StandInServer::Impl {
                 return send(": keep-alive\n\n");
             return true;
         });
-        return true;
     }
 
     void start()
@@ -247,19 +229,28 @@ struct StandInServer::Impl {
             http = std::make_unique<HttpFront>();
         if (!http->isValid())
             throw std::runtime_error("the stand-in server cannot load its certificate");
-        http->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+        http->setWorkers(workerThreads);
+        http->setStreamPath(realtimePath, static_cast<size_t>(std::max(options.maxEventStreams, 1)));
         // Replies go out in two writes; without this each waits for the client's delayed ACK.
         http->set_tcp_nodelay(true);
-        http->setIdleTimeout(options.keepAliveTimeout);
-        http->set_read_timeout(options.readTimeout);
+        http->setDeadlines({ .phase = options.phaseTimeout, .minimumRate = options.minimumRate, .idle = options.keepAliveTimeout });
         http->set_keep_alive_max_count(1000);
         // No request of the API comes near this; a picture is refused above 5 MB by its route.
         http->set_payload_max_length(8 * 1024 * 1024);
         http->set_error_handler(httplib::Server::HandlerWithResponse([](httplib::Request const&, httplib::Response& response) {
-            if (response.status != 413 || !response.body.empty())
+            if (!response.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
-            response.set_content(R"({"status":false,"message":"The request is larger than 8 MB."})", "application/json");
-            return httplib::Server::HandlerResponse::Handled;
+            if (response.status == 413) {
+                response.set_content(R"({"status":false,"message":"The request is larger than 8 MB."})", "application/json");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (HttpFront::requestTimedOut()) {
+                // Stalled, or slower than the least rate: said so, and the connection closes.
+                response.status = 408;
+                response.set_content(R"({"status":false,"message":"The request's body stopped coming."})", "application/json");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
         }));
         auto handler = [this](httplib::Request const& from, httplib::Response& to) { handle(from, to); };
         http->Get(".*", handler);
@@ -408,6 +399,11 @@ FolioBankStore& StandInServer::folioBanks()
 FolioBankStore const& StandInServer::folioBanks() const
 {
     return impl_->folioBanks;
+}
+
+HoldingStore const& StandInServer::holdings() const
+{
+    return impl_->holdings;
 }
 
 FolioDraftStore& StandInServer::folioDrafts()

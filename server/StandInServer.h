@@ -4,6 +4,7 @@
 #include "platform/json/DictFwd.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ inline constexpr char const* missingMessageText = "Something went wrong. Please 
 class Control;
 class FolioBankStore;
 class FolioDraftStore;
+class HoldingStore;
 class Router;
 class TokenStore;
 class TransactionStore;
@@ -51,12 +53,15 @@ public:
         bool printRequests = false;
         /// How long a kept connection may stay idle between requests before the server closes it.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
-        /// The time a client has for a TLS handshake, and for each request (head and body) from
-        /// its first byte, however its bytes trickle in.
-        std::chrono::milliseconds readTimeout { 5000 };
-        /// Realtime event streams open at once; each holds one of the 64 workers for as long as
-        /// it lasts, so more are refused (503) and the other requests keep workers to run on.
-        int maxEventStreams = 16;
+        /// The time each phase of a connection has: the TLS handshake from the accept, a
+        /// connection's request heads all together, and a body or a reply, which go on while each
+        /// such stretch moves `minimumRate` bytes a second.
+        std::chrono::milliseconds phaseTimeout { 5000 };
+        /// Bytes a second: a body or reply that slows below this is cut, however far it got.
+        std::size_t minimumRate = 1024;
+        /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
+        /// more closes the oldest, so that no new client is shut out.
+        int maxEventStreams = 64;
     };
 
     explicit StandInServer(Options options);
@@ -96,6 +101,9 @@ public:
     /// Every folio's payout banks: the one list the routes that name a folio's banks read.
     FolioBankStore& folioBanks();
     FolioBankStore const& folioBanks() const;
+    /// Every folio's holdings: the one record the holdings lists, the dashboard, the flows and the
+    /// folio details read.
+    HoldingStore const& holdings() const;
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;

@@ -14,7 +14,7 @@ std::string upperCased(std::string text)
 std::string profileName(Dict const& profile)
 {
     std::string name;
-    for (auto const* key : { "firstName", "lastName" }) {
+    for (auto const* key : { "firstName", "middleName", "lastName" }) {
         auto part = dict::string(profile, key).value_or("");
         auto first = part.find_first_not_of(' ');
         if (first == std::string::npos)

@@ -12,7 +12,9 @@
 namespace server {
 
 /// One investor with a user ID. `profile` is what "/profile" serves; `folioMap` the folios
-/// mapped to the user ID. A user without a password cannot sign in with one.
+/// mapped to the user ID; `basicInfo` what registration carried for the profile's Basic Info
+/// ("dob", "permanentAddress", "kycStatus", "kycVerified"). A user without a password cannot
+/// sign in with one.
 struct User {
     std::string userId;
     std::string password;
@@ -22,6 +24,7 @@ struct User {
     bool locked = false;
     Dict profile = Dict::object();
     Dict folioMap = Dict::object();
+    Dict basicInfo = Dict::object();
 };
 
 /// Seeded from the fixtures (investor.json's investor, profiles.json's investors, some of them
@@ -54,7 +57,8 @@ private:
     std::vector<User> users_;
 };
 
-/// The profile's first and last name, trimmed, as headers and folio lists name the investor.
+/// The profile's first, middle and last name, each trimmed, one space apart, as headers, folio
+/// lists and the Basic Info name the investor.
 std::string profileName(Dict const& profile);
 
 /// The text in upper case (PANs compare so).

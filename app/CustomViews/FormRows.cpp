@@ -144,11 +144,14 @@ void placeRows(ui::View& container)
     std::stable_sort(rows.begin(), rows.end(), [](Row const& a, Row const& b) { return a.base.minY() < b.base.minY(); });
 
     // A row moves at least as far as every row above it, and far enough to clear the warnings
-    // above it with its caption. A bar at the foot of a page that does not scroll stays there.
+    // above it with its caption. A bar at the foot of a page that does not scroll (a screen's
+    // root, a cell) stays there; a row at the foot of a section is the section's last row and
+    // moves with the rows above it.
     auto* scroll = dynamic_cast<ui::ScrollView*>(&container);
+    bool keepsItsFoot = !scroll && (container.isRootOfController() || isCell(container));
     for (size_t index = 0; index < rows.size(); ++index) {
         auto& row = rows[index];
-        if (!scroll && index > 0 && row.base.maxY() >= container.bounds().height() - 0.5)
+        if (keepsItsFoot && index > 0 && row.base.maxY() >= container.bounds().height() - 0.5)
             continue;
         for (size_t above = 0; above < index; ++above) {
             auto const& upper = rows[above];

@@ -19,7 +19,8 @@ class CustomTextField;
 /// room a container's rows take beyond its foot pushes what follows the container in turn, up to
 /// the form's scroll view, whose content grows to hold it, or the screen's root view or a cell,
 /// whose rows move but which keep their size; a bar at the foot of a page that does not scroll
-/// stays at the foot. Stack views keep their own arrangement: only what follows them moves.
+/// (a screen's root or a cell) stays at the foot, while a row at the foot of any other container
+/// moves with the rows above it. Stack views keep their own arrangement: only what follows them moves.
 /// A hidden row, and a warning that is blank, take no room: the rule runs again whenever a row
 /// of a screen is shown or hidden (once the fields follow them), and a screen needs no call.
 namespace FormRows {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/rx/Observable.h"
+#include "platform/ui/Geometry.h"
 
 #include <functional>
 #include <string>
 
 namespace ui {
+class View;
 class ViewController;
 }
 
@@ -18,7 +20,11 @@ class NoRecordViewProtocol;
 /// shows (overlayWhileBusy); it goes when loading ends. The screen keeps the subscription.
 rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoRecordViewProtocol& screen);
 
-/// Adds an ErrorView in `emptyViewFrame()` on top of the screen's view, `message` as its
+/// `emptyViewFrame()` in `page`, moved up (never grown) so that it ends above the page's foot
+/// and above the floating button, and starts no higher than the page's top.
+ui::Rect errorViewFrame(ui::View const& page);
+
+/// Adds an ErrorView in `errorViewFrame()` on top of the screen's view, `message` as its
 /// description, its Retry running `onRetry`. Shows no toast.
 void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry);
 /// Removes every ErrorView among the direct subviews of the screen's view.

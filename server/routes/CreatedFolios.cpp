@@ -183,6 +183,25 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
     };
 }
 
+Dict createdFolioBasicInfo(StandInServer const& server, std::string const& userId)
+{
+    auto user = server.users().find(userId);
+    std::optional<CreatedFolio> newest;
+    if (user && user->folioMap.is_object()) {
+        for (auto const& number : user->folioMap) {
+            auto created = number.is_string() ? server.folioDrafts().created(number.get<std::string>()) : std::nullopt;
+            if (created && created->userId == userId)
+                newest = std::move(created);
+        }
+    }
+    if (!newest)
+        return Dict::object();
+    auto applicant = dict::object(newest->folio, "soleApplicantDetail");
+    auto addressTypes = dict::array(server.fixture("folio.json"), "addressTypeResponses");
+    return Dict { { "taxStatus", folioTaxStatusDescription(server, textOf(applicant, "taxStatusCode")) },
+        { "addressType", lookedUp(addressTypes, "value", "addressDescription", textOf(applicant, "fatcaAddressType")).value_or("") } };
+}
+
 Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumber)
 {
     auto banks = Dict::array();

@@ -24,6 +24,10 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
 /// ("NEFT"), "defaultBank" and "bankEligible". Empty for any other folio.
 Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumber);
 
+/// What the investor's newest folio made here says of them, for the profile's Basic Info: its
+/// "taxStatus" and "addressType" as a person reads them; an empty object without such a folio.
+Dict createdFolioBasicInfo(StandInServer const& server, std::string const& userId);
+
 /// The description of a tax status code of the folio fixture's lists; empty when unknown.
 std::string folioTaxStatusDescription(StandInServer const& server, std::string const& code);
 

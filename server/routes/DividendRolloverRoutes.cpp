@@ -5,6 +5,7 @@
 #include "platform/net/URLEncoding.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -35,21 +36,36 @@ public:
 
     bool owns(std::string const& userId, std::string const& folio) const { return ownsFolio(server_, userId, folio); }
 
-    /// The dividend schemes of one of the investor's folios with their names and current options
-    /// (none in a folio the fixture lists no such scheme of, a new one), or nothing for a folio
+    /// The dividend plans of one of the investor's folios that take a change of option (the
+    /// holdings that carry one), with their names and current options, or nothing for a folio
     /// that is not the investor's.
     std::optional<Dict> schemesOf(std::string const& userId, std::string const& folio) const
     {
         if (!owns(userId, folio))
             return std::nullopt;
         auto schemes = Dict::array();
-        for (auto const& entry : dict::array(dict::object(fixture(), "reinvestSchemes"), folio)) {
-            auto code = dict::string(entry, "schemeCode").value_or("");
+        for (auto const& holding : dict::array(investorFolio(server_, userId, folio), "holdings")) {
+            auto option = dict::string(holding, "reinvest");
+            if (!option)
+                continue;
+            auto code = dict::string(holding, "schemeCode").value_or("");
             auto changed = options_.find(folio + "|" + code);
-            schemes.push_back(Dict { { "schemeName", schemeName(code) }, { "schemeCode", code },
-                { "reinvest", changed != options_.end() ? changed->second : dict::string(entry, "reinvest").value_or("N") } });
+            schemes.push_back(Dict { { "schemeName", dict::string(holding, "schemeName").value_or(code) }, { "schemeCode", code },
+                { "reinvest", changed != options_.end() ? changed->second : *option } });
         }
         return schemes;
+    }
+
+    /// The investor's folios that hold the plan, each with the value of its holding.
+    Dict holdersOf(std::string const& userId, std::string const& code) const
+    {
+        auto held = Dict::array();
+        for (auto const& folio : investorFolios(server_, userId)) {
+            auto number = dict::string(folio, "folioNumber").value_or("");
+            if (auto holding = server_.holdings().holding(number, code); !holding.empty())
+                held.push_back(Dict { { "folioNumber", number }, { "currentValue", holdingValue(holding) } });
+        }
+        return held;
     }
 
     void setOption(std::string const& folio, std::string const& code, std::string const& option)
@@ -79,15 +95,6 @@ public:
     }
 
 private:
-    std::string schemeName(std::string const& code) const
-    {
-        for (auto const& scheme : dict::array(server_.fixture("investor.json"), "schemes")) {
-            if (dict::string(scheme, "schemeCode") == code)
-                return dict::string(scheme, "schemeName").value_or(code);
-        }
-        return code;
-    }
-
     StandInServer& server_;
     std::map<std::string, std::string> options_;
     std::map<std::string, std::vector<Dict>> created_;
@@ -102,7 +109,7 @@ std::string valueText(double value)
     return text;
 }
 
-Response createRollover(DividendRolloverState& state, Dict const& body)
+Response createRollover(DividendRolloverState& state, std::string const& userId, Dict const& body)
 {
     auto code = dict::string(body, "schemeCode").value_or("");
     auto folio = dict::string(body, "folioNumber").value_or("");
@@ -115,7 +122,7 @@ Response createRollover(DividendRolloverState& state, Dict const& body)
     if (scheme.is_null())
         return failure(state.message("rolloverUnknownScheme"));
     Dict holding;
-    for (auto const& entry : dict::array(scheme, "folioDetails")) {
+    for (auto const& entry : state.holdersOf(userId, code)) {
         if (dict::string(entry, "folioNumber") == folio)
             holding = dict::object(entry, "currentValue");
     }
@@ -208,10 +215,7 @@ void addDividendRolloverRoutes(StandInServer& server)
             // Each plan with the investor's folios that hold it; a plan none of them holds is left out.
             auto schemes = Dict::array();
             for (auto scheme : dict::array(state->fixture(), "rolloverSchemes")) {
-                auto held = Dict::array();
-                for (auto const& folio : dict::array(scheme, "folioDetails"))
-                    if (state->owns(userId, dict::string(folio, "folioNumber").value_or("")))
-                        held.push_back(folio);
+                auto held = state->holdersOf(userId, dict::string(scheme, "schemeCode").value_or(""));
                 if (held.empty())
                     continue;
                 scheme["folioDetails"] = std::move(held);
@@ -232,7 +236,7 @@ void addDividendRolloverRoutes(StandInServer& server)
         server.requireBearer(approvedOnce(server, "/rollover/create", [state](Request const& request, std::string const& userId) {
             if (!state->owns(userId, dict::string(request.params, "folioNumber").value_or("")))
                 return failure(state->message("rolloverUnknownFolio"));
-            return createRollover(*state, request.params.is_object() ? request.params : Dict::object());
+            return createRollover(*state, userId, request.params.is_object() ? request.params : Dict::object());
         })));
 }
 

@@ -31,16 +31,37 @@ bool isInvestor(StandInServer const& server, std::string const& userId)
     return dict::string(server.fixture("investor.json"), "userId") == userId;
 }
 
+/// The schemes of the folio open for instant redemption: its holdings whose scheme is, each with
+/// its maximum, the instant limit or the free value if less, in cents rounded down (past the
+/// binary error of a value such as 15076.88).
+Dict instantSchemes(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
+    double limit = std::strtod(dict::string(instant(server), "instantLimit").value_or("0").c_str(), nullptr);
+    auto schemes = Dict::array();
+    for (auto const& holding : dict::array(investorFolio(server, userId, folioNumber), "holdings")) {
+        auto code = dict::string(holding, "schemeCode").value_or("");
+        auto enabled = dict::array(investorScheme(server, code), "enabled");
+        if (std::ranges::find(enabled, Dict("instantRedemption")) == enabled.end())
+            continue;
+        double maximum = std::floor(std::min(limit, dict::number(holding, "freeValueAmount").value_or(0)) * 100 + 1e-6) / 100;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", std::max(maximum, 0.0));
+        schemes.push_back(Dict { { "schemeCode", code }, { "schemeName", dict::string(holding, "schemeName").value_or(code) },
+            { "schemeType", dict::string(holding, "schemeType").value_or("") }, { "maxAmount", text } });
+    }
+    return schemes;
+}
+
 /// What the approval refuses: a folio or scheme not open for instant redemption, an amount
 /// outside 5000 and the scheme's maximum or above the holding's free value, or a payout id that
 /// is not an eligible bank of the folio.
 std::optional<std::string> instantRedemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
-    auto folio = dict::object(dict::object(instant(server), "folios"), dict::string(body, "folioNumber").value_or(""));
-    if (folio.empty())
+    auto folioNumber = dict::string(body, "folioNumber").value_or("");
+    if (!ownsFolio(server, userId, folioNumber))
         return server.message("instantRedemption.json", "unknownFolio");
     Dict scheme = Dict::object();
-    for (auto const& entry : dict::array(folio, "schemeList")) {
+    for (auto const& entry : instantSchemes(server, userId, folioNumber)) {
         if (dict::string(entry, "schemeCode") == dict::string(body, "schemeCode"))
             scheme = entry;
     }
@@ -58,27 +79,13 @@ std::optional<std::string> instantRedemptionRefusal(StandInServer const& server,
     return std::nullopt;
 }
 
-/// A folio's schemes and banks, each scheme's maximum no more than the investor's holding of it
-/// has free (the fixture's is the scheme's own limit), in cents rounded down (past the binary
-/// error of a value such as 15076.88).
-Dict schemesAndBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber, Dict lists)
+/// A folio's schemes open for instant redemption and its payout banks.
+Dict schemesAndBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
-    auto schemes = Dict::array();
-    for (auto scheme : dict::array(lists, "schemeList")) {
-        auto code = dict::string(scheme, "schemeCode").value_or("");
-        double limit = std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr);
-        double maximum = std::floor(std::min(limit, freeHoldingValue(server, userId, folioNumber, code)) * 100 + 1e-6) / 100;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", std::max(maximum, 0.0));
-        scheme["maxAmount"] = text;
-        schemes.push_back(std::move(scheme));
-    }
-    lists["schemeList"] = std::move(schemes);
     auto banks = Dict::array();
     for (auto const& bank : folioBanks(server, userId, folioNumber))
         banks.push_back(payoutBank(bank));
-    lists["bankList"] = std::move(banks);
-    return lists;
+    return Dict { { "schemeList", instantSchemes(server, userId, folioNumber) }, { "bankList", banks } };
 }
 
 }
@@ -96,13 +103,13 @@ void addInstantRedemptionRoutes(StandInServer& server)
             return success(Dict { { "folioList", list } }, server.message("instantRedemption.json", "success"));
         }));
     // Exact paths, so they win over the lookups' "/scheme/*" for these folios.
-    auto const folios = dict::object(instant(server), "folios");
-    for (auto const& [folioNumber, lists] : folios.items()) {
+    for (auto const& folio : dict::array(instant(server), "folioList")) {
+        auto folioNumber = dict::string(folio, "folioNumber").value_or("");
         router.add("GET", paths.data("/scheme/" + folioNumber + "/instantRedemption"),
-            server.requireBearer([&server, folioNumber, lists](Request const&, std::string const& userId) {
+            server.requireBearer([&server, folioNumber](Request const&, std::string const& userId) {
                 if (!isInvestor(server, userId))
                     return failure(server.message("instantRedemption.json", "unknownFolio"));
-                return success(schemesAndBanks(server, userId, folioNumber, lists), server.message("instantRedemption.json", "success"));
+                return success(schemesAndBanks(server, userId, folioNumber), server.message("instantRedemption.json", "success"));
             }));
     }
     router.add("POST", paths.data("/transaction/instant/redemption/approve"),

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
@@ -32,9 +33,8 @@ std::string navText(double nav)
     return text;
 }
 
-/// The holdings of the investor fixture's user as the portfolio reply sends them: the
-/// portfolio fixture's records, with units and value from the investor's own holdings where
-/// the folio has one, and the scheme's name and type from the scheme list.
+/// The investor's holdings as the portfolio reply sends them, folio by folio, from the holding
+/// store.
 class Holdings {
 public:
     explicit Holdings(StandInServer& server)
@@ -44,34 +44,28 @@ public:
 
     std::vector<Dict> of(std::string const& userId) const
     {
-        auto investor = server_.fixture("investor.json");
-        if (dict::string(investor, "userId") != userId)
-            return {};
-        auto portfolio = server_.fixture("portfolio.json");
         std::vector<Dict> records;
-        for (auto const& entry : dict::array(portfolio, "holdings")) {
-            auto folioNumber = dict::string(entry, "folioNumber").value_or("");
-            auto code = dict::string(entry, "schemeCode").value_or("");
-            auto scheme = find(dict::array(investor, "schemes"), "schemeCode", code);
-            auto own = find(dict::array(find(dict::array(investor, "folios"), "folioNumber", folioNumber), "holdings"), "schemeCode", code);
-            double units = dict::number(own, "totalCurrentValueUnits").value_or(dict::number(entry, "totalUnit").value_or(0));
-            double nav = dict::number(own, "currentNavValue").value_or(dict::number(entry, "nav").value_or(0));
-            double averageNav = dict::number(entry, "navAverage").value_or(nav);
-            Dict record {
-                { "scheme", dict::string(scheme, "schemeName").value_or(code) },
-                { "schemeCode", code },
-                { "schemeType", dict::string(scheme, "schemeType").value_or("") },
-                { "folioNumber", folioNumber },
-                { "purchaseValue", cents(units * averageNav) },
-                { "currentValue", dict::number(own, "totalCurrentValueAmount").value_or(cents(units * nav)) },
-                { "totalUnit", units },
-                { "nav", navText(nav) },
-                { "navAverage", navText(averageNav) },
-                { "irr", dict::number(entry, "irr").value_or(0) },
-                { "navDate", dict::string(portfolio, "navDate").value_or("") },
-                { "action", entry.contains("action") ? entry["action"] : Dict::array() },
-            };
-            records.push_back(std::move(record));
+        for (auto const& folio : investorFolios(server_, userId)) {
+            auto folioNumber = dict::string(folio, "folioNumber").value_or("");
+            for (auto const& held : dict::array(folio, "holdings")) {
+                double units = dict::number(held, "totalCurrentValueUnits").value_or(0);
+                double nav = dict::number(held, "currentNavValue").value_or(0);
+                double averageNav = dict::number(held, "navAverage").value_or(nav);
+                records.push_back(Dict {
+                    { "scheme", dict::string(held, "schemeName").value_or("") },
+                    { "schemeCode", dict::string(held, "schemeCode").value_or("") },
+                    { "schemeType", dict::string(held, "schemeType").value_or("") },
+                    { "folioNumber", folioNumber },
+                    { "purchaseValue", cents(units * averageNav) },
+                    { "currentValue", dict::number(held, "totalCurrentValueAmount").value_or(0) },
+                    { "totalUnit", units },
+                    { "nav", navText(nav) },
+                    { "navAverage", navText(averageNav) },
+                    { "irr", dict::number(held, "irr").value_or(0) },
+                    { "navDate", server_.holdings().navDate() },
+                    { "action", held.contains("action") ? held["action"] : Dict::array() },
+                });
+            }
         }
         return records;
     }
@@ -79,15 +73,6 @@ public:
     std::string message(char const* key) const { return server_.message("portfolio.json", key); }
 
 private:
-    static Dict find(std::vector<Dict> const& records, char const* key, std::string const& value)
-    {
-        for (auto const& record : records) {
-            if (dict::string(record, key) == value)
-                return record;
-        }
-        return Dict::object();
-    }
-
     StandInServer& server_;
 };
 

@@ -10,6 +10,7 @@
 #include "server/Control.h"
 #include "server/Envelope.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/Pictures.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
@@ -135,16 +136,15 @@ std::optional<PendingChange> contactChange(Request const& request, std::string f
     return PendingChange { std::move(field), std::move(value) };
 }
 
-std::string displayName(Dict const& profile)
+/// The folio's schemes as the details list them (each opens its unclaimed amounts): its holdings.
+Dict folioInvestments(StandInServer const& server, std::string const& folioNumber)
 {
-    std::string name;
-    for (auto const* key : { "firstName", "middleName", "lastName" }) {
-        auto part = dict::string(profile, key).value_or("");
-        if (part.empty())
-            continue;
-        name += (name.empty() ? "" : " ") + part;
+    auto list = Dict::array();
+    for (auto const& holding : server.holdings().holdings(folioNumber)) {
+        list.push_back(Dict { { "schemeCode", dict::string(holding, "schemeCode").value_or("") },
+            { "schemeName", dict::string(holding, "schemeName").value_or("") }, { "schemeType", dict::string(holding, "schemeType").value_or("") } });
     }
-    return name;
+    return list;
 }
 
 /// The folio's one-time mandates as the details list them: the same mandates the purchase and
@@ -178,8 +178,14 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
         if (!user)
             return failure(state->message("notFound"));
         auto stored = dict::object(dict::object(state->fixture(), "basicProfile"), userId);
-        auto basicInfo = dict::object(stored, "basicInfo");
-        basicInfo["name"] = displayName(user->profile);
+        auto basicInfo = stored.contains("basicInfo") ? dict::object(stored, "basicInfo") : user->basicInfo;
+        // What the investor's own folio carried fills what registration could not say.
+        auto fromFolio = createdFolioBasicInfo(state->server, userId);
+        for (auto const& [key, value] : fromFolio.items()) {
+            if (dict::string(basicInfo, key).value_or("").empty())
+                basicInfo[key] = value;
+        }
+        basicInfo["name"] = profileName(user->profile);
         basicInfo["panNumber"] = user->pan;
         basicInfo["mobileNo"] = user->mobile;
         auto logo = state->logoByUser.find(userId);
@@ -260,7 +266,7 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
     // The app sends its token with images of its own host; a picture goes only to its owner.
     router.add("GET", paths.data(std::string(logoFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         if (request.pathRemainder == "default.png") {
-            auto bytes = state->server.fixtureBytes("carousel/slide-1.png");
+            auto bytes = state->server.fixtureBytes("defaultProfilePicture.png");
             return bytes ? pictureReply(*bytes, "image/png") : Response::notFound();
         }
         auto found = state->logos.find(request.pathRemainder);
@@ -313,6 +319,7 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
             banks.push_back(profileBank(bank));
         details["bankDetails"] = std::move(banks);
         details["otm"] = folioMandates(state->server, folioNumberOf(key));
+        details["investments"] = folioInvestments(state->server, folioNumberOf(key));
         return success(details, state->message("folioDetails"));
     });
     folioRoute("/profile/get/supplementaryKYC/status", "folioNo", [state](Request const&, Dict& folio, std::string const&) {

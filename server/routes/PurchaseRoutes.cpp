@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
@@ -24,19 +25,6 @@ Dict purchase(StandInServer const& server)
     return server.fixture("purchase.json");
 }
 
-bool holds(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
-{
-    for (auto const& folio : dict::array(server.fixture("investor.json"), "folios")) {
-        if (dict::string(folio, "folioNumber") != folioNumber)
-            continue;
-        for (auto const& holding : dict::array(folio, "holdings")) {
-            if (dict::string(holding, "schemeCode") == schemeCode)
-                return true;
-        }
-    }
-    return false;
-}
-
 Response schemeRules(StandInServer const& server, Request const& request, std::string const& userId)
 {
     auto code = request.param("schemeCode").value_or("");
@@ -48,7 +36,7 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
         return failure(server.message("purchase.json", "unknownFolio"));
     Dict rules = dict::object(purchase(server), "purchaseRules");
     bool growth = !code.empty() && code.back() == 'G';
-    rules["addlPurchase"] = holds(server, folio, code);
+    rules["addlPurchase"] = !server.holdings().holding(folio, code).empty();
     rules["isGrowth"] = growth;
     rules["schemeType"] = dict::string(found, "schemeType").value_or("");
     rules["dividendReinvestmentApplicable"] = !growth;

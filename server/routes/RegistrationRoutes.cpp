@@ -74,6 +74,9 @@ struct Registration {
     std::string emailId;
     std::string contactNumber;
     std::string folioNo;
+    // The date of birth given and the address the KYC registry or the folio keeps.
+    std::string dob;
+    std::string permanentAddress;
     // Set when the OTP was sent: what the new user will sign in with.
     std::string userId;
     std::string password;
@@ -289,7 +292,9 @@ void addNewInvestorRoutes(StandInServer& server, std::shared_ptr<Registrations> 
             Registration registration { .pan = pan,
                 .panHolderName = dict::string(entry, "panHolderName").value_or(""),
                 .emailId = dict::string(entry, "emailId").value_or(""),
-                .contactNumber = dict::string(entry, "contactNumber").value_or("") };
+                .contactNumber = dict::string(entry, "contactNumber").value_or(""),
+                .dob = request.param("dob").value_or(""),
+                .permanentAddress = dict::string(entry, "permanentAddress").value_or("") };
             data["panHolderName"] = registration.panHolderName;
             data["emailId"] = registration.emailId;
             data["contactNumber"] = registration.contactNumber;
@@ -313,7 +318,9 @@ void addNewInvestorRoutes(StandInServer& server, std::shared_ptr<Registrations> 
             .panHolderName = dict::string(*entry, "panHolderName").value_or(""),
             .emailId = dict::string(*entry, "emailId").value_or(""),
             .contactNumber = dict::string(*entry, "contactNumber").value_or(""),
-            .folioNo = folio };
+            .folioNo = folio,
+            .dob = dict::string(*entry, "dob").value_or(""),
+            .permanentAddress = dict::string(*entry, "permanentAddress").value_or("") };
         Dict data = { { "contactNumber", registration.contactNumber }, { "dob", dict::string(*entry, "dob").value_or("") },
             { "emailId", registration.emailId }, { "verified", true }, { "panHolderName", registration.panHolderName },
             { "pan", pan } };
@@ -378,7 +385,9 @@ void addNewInvestorRoutes(StandInServer& server, std::shared_ptr<Registrations> 
             .pan = upperCased(registration->pan),
             .email = registration->emailId,
             .mobile = registration->contactNumber,
-            .profile = firstTimeProfile(*registration, id) };
+            .profile = firstTimeProfile(*registration, id),
+            .basicInfo = Dict { { "dob", registration->dob }, { "permanentAddress", registration->permanentAddress },
+                { "kycStatus", "KYC Verified" }, { "kycVerified", true } } };
         if (registration->existingInvestor)
             user.folioMap = Dict { { "folio1", registration->folioNo } };
         if (!server.users().add(std::move(user)))

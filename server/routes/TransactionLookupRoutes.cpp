@@ -7,6 +7,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -160,11 +161,9 @@ void addTransactionLookupRoutes(StandInServer& server)
         server.requireBearer([lookups](Request const& request, std::string const& userId) {
             auto folio = lookups->folio(userId, request.param("folioNo").value_or(""));
             auto code = request.param("schemeCode");
-            for (auto holding : dict::array(folio, "holdings")) {
-                if (dict::string(holding, "schemeCode") == code) {
-                    holding.erase("schemeCode");
-                    return success(holding, lookups->message("success"));
-                }
+            for (auto const& holding : dict::array(folio, "holdings")) {
+                if (dict::string(holding, "schemeCode") == code)
+                    return success(holdingValue(holding), lookups->message("success"));
             }
             return failure(lookups->message("noHoldings"));
         }));

@@ -3,6 +3,7 @@
 #include "platform/json/Dict.h"
 #include "server/Envelope.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
@@ -104,11 +105,9 @@ std::chrono::sys_days today()
 double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
     std::string const& schemeCode)
 {
-    for (auto const& holding : dict::array(investorFolio(server, userId, folioNumber), "holdings")) {
-        if (dict::string(holding, "schemeCode") == schemeCode)
-            return dict::number(holding, "freeValueAmount").value_or(0);
-    }
-    return 0;
+    if (!ownsFolio(server, userId, folioNumber))
+        return 0;
+    return dict::number(server.holdings().holding(folioNumber, schemeCode), "freeValueAmount").value_or(0);
 }
 
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId)
@@ -123,15 +122,19 @@ std::vector<Dict> investorFolios(StandInServer const& server, std::string const&
     auto listed = [&folios](std::string const& number) {
         return std::ranges::any_of(folios, [&number](Dict const& folio) { return dict::string(folio, "folioNumber") == number; });
     };
-    if (!user->folioMap.is_object())
-        return folios;
-    auto name = profileName(user->profile);
-    for (auto const& entry : user->folioMap.items()) {
-        auto number = entry.value().is_string() ? entry.value().get<std::string>() : std::string();
-        if (number.empty() || listed(number))
-            continue;
-        folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
-            { "investorName", name }, { "holdings", Dict::array() } });
+    if (user->folioMap.is_object()) {
+        auto name = profileName(user->profile);
+        for (auto const& entry : user->folioMap.items()) {
+            auto number = entry.value().is_string() ? entry.value().get<std::string>() : std::string();
+            if (number.empty() || listed(number))
+                continue;
+            folios.push_back(Dict { { "folioId", number }, { "folioNumber", number }, { "activeFlag", true }, { "minorFlag", false },
+                { "investorName", name } });
+        }
+    }
+    for (auto& folio : folios) {
+        auto held = server.holdings().holdings(dict::string(folio, "folioNumber").value_or(""));
+        folio["holdings"] = Dict(std::move(held));
     }
     return folios;
 }

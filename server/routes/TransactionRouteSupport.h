@@ -60,9 +60,9 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body);
 
 /// The investor's folios as the folio lookups read them: the demo investor's fixture folios (with
-/// their holdings and previous distributor), then every other folio the user store maps to the
-/// user ID (one created in the app, one checked at registration), active and without holdings
-/// yet. None for an unknown user. Their banks are `folioBanks`.
+/// their previous distributor), then every other folio the user store maps to the user ID (one
+/// created in the app, one checked at registration), active; each with its "holdings" from the
+/// holding store. None for an unknown user. Their banks are `folioBanks`.
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId);
 
 /// Whether the investor signed in as `userId` holds the folio: one of `investorFolios`.

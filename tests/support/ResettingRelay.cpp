@@ -123,6 +123,7 @@ void ResettingRelay::pump(int client, int server)
     bool serverSpokeLast = false;
     int clientTurns = 0;
     auto lastBytes = std::chrono::steady_clock::now();
+    auto nextUpload = lastBytes; // when the client's next bytes may go on, under a rate
     char buffer[65536];
     while (!stopping_) {
         if (resetGeneration_ != generation)
@@ -164,9 +165,16 @@ void ResettingRelay::pump(int client, int server)
             if (serverSpokeLast || clientTurns == 0)
                 ++clientTurns;
             serverSpokeLast = false;
-            ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
+            auto rate = uploadRate_.load();
+            size_t most = rate > 0 ? std::clamp<size_t>(rate / 50, 1, sizeof buffer) : sizeof buffer;
+            ssize_t count = ::recv(client, buffer, most, 0);
             if (count <= 0 || !sendAll(server, buffer, size_t(count)))
                 break;
+            if (rate > 0) {
+                nextUpload = std::max(nextUpload, std::chrono::steady_clock::now())
+                    + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(double(count) / double(rate)));
+                std::this_thread::sleep_until(nextUpload);
+            }
         }
     }
     ::close(client);

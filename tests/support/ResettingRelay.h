@@ -45,6 +45,9 @@ public:
     /// the server's bytes after a request for its reply: a server that writes unasked after the
     /// handshake (session tickets) would have busy connections closed.
     void closeIdleConnections(std::chrono::milliseconds idle, std::chrono::milliseconds closing);
+    /// From now on the client's bytes reach the server at `bytesPerSecond` at most, in steps of
+    /// 20 ms, as over a slow link (0: at once).
+    void limitUploadRate(std::size_t bytesPerSecond) { uploadRate_ = bytesPerSecond; }
     /// Connections closed for idling.
     int idleCloses() const { return idleCloses_; }
     /// Connections the relay has accepted.
@@ -73,6 +76,7 @@ private:
     std::atomic<std::chrono::milliseconds> idleLimit_ { std::chrono::milliseconds::zero() };
     std::atomic<std::chrono::milliseconds> idleClosing_ { std::chrono::milliseconds::zero() };
     std::atomic<int> idleCloses_ { 0 };
+    std::atomic<std::size_t> uploadRate_ { 0 };
     std::mutex mutex_;
     std::function<bool()> replyCut_;
     ReplyCut cut_ { Cut::reset, 0 };

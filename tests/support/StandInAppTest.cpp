@@ -39,6 +39,7 @@ StandInAppTest::StandInAppTest(Setup setup)
     options.configPath = folder / "bundle.json";
     options.dataDir = folder / "server";
     options.keepAliveTimeout = setup.keepAliveTimeout;
+    options.phaseTimeout = setup.phaseTimeout;
     stand = std::make_unique<server::StandInServer>(options);
     stand->start();
 

@@ -47,6 +47,9 @@ protected:
         bool registerStoryboards = false;
         /// How long the server keeps an idle connection open.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
+        /// The server's time for each phase of a connection (a body or reply goes on past it at a
+        /// fair rate).
+        std::chrono::milliseconds phaseTimeout { 5000 };
     };
 
     explicit StandInAppTest(Setup setup);

@@ -30,7 +30,7 @@ test("a dividend option changed from a holding, and a rollover requested and lis
   // A liquid dividend holding of the first folio: its Transact button offers the change.
   await view(page, "myFoliosTile").click();
   await row(page, "1029384756").click();
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="totalTransactionsLabel"]')?.textContent.trim() === "30",
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="totalTransactionsLabel"]')?.textContent.trim() === "32",
     null, { timeout: 15000 });
   await view(page, "filterButton").click();
   await row(page, "LIQUID").click();
@@ -74,7 +74,7 @@ test("a dividend option changed from a holding, and a rollover requested and lis
   await view(page, "folioTextField").locator("input").click();
   await pickerRows(page).first().waitFor();
   await phone(page).getByText("Done", { exact: true }).first().click();
-  await fieldValue(page, "folioTextField", rollover.folioDetails[0].folioNumber);
+  await fieldValue(page, "folioTextField", "1029384756");
   await assert.doesNotReject(shown(page, "₹ 100000.0").waitFor());
   await typeInto(page, "valueTextField", "2500");
   await assert.doesNotReject(phone(page).getByText("Two Thousand Five Hundred Rupees Only").first().waitFor());

@@ -2,8 +2,10 @@
 // (each saved before the next), the review, the submission and a first purchase or SIP in the new
 // folio, left for the home tab, where "+" → Purchase offers the new folio and My Folios lists it,
 // and the profile shows the new folio as it was submitted: its details, payout bank and nominee.
-// "new.investor" starts from nothing on the tall phone; "resume.investor" takes up a folio saved
-// after its first two pages on the small one. The server's request log witnesses the saves.
+// "new.investor" starts from nothing on the tall phone, and after a lost submission's answer its
+// Cancel goes on to the folio; "resume.investor" takes up a folio saved after its first two pages
+// on the small one, declares a foreign tax residency that outlasts Previous, and submits again
+// after a lost answer. The server's request log witnesses the saves.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import https from "node:https";
@@ -121,7 +123,17 @@ async function addNominee(page, size, nominee) {
   await view(page, "doneButton").click();
 }
 
-async function createFolio(page, url, { userId, resumed, residency, nominee, size, shoot, first, lostSubmission }) {
+// Whether the button is drawn as the chosen one of a Yes/No pair.
+async function chosen(page, name) {
+  await page.waitForFunction((button) => {
+    const element = document.querySelector(`#phone [data-name="${button}"]`);
+    return element && getComputedStyle(element).backgroundColor === "rgb(36, 133, 189)";
+  }, name);
+}
+
+// `lostSubmission`: "again" submits once more after the unconfirmed alert, "cancel" goes Back to
+// the bank page and taps Cancel there. `backAndForth`: Next, Previous, Next on the tax page.
+async function createFolio(page, url, { userId, resumed, residency, backAndForth, nominee, size, shoot, first, lostSubmission }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -187,9 +199,22 @@ async function createFolio(page, url, { userId, resumed, residency, nominee, siz
     await view(page, "noButton").click();
   }
   await shoot("taxResidency");
+  if (backAndForth) {
+    // Back from the nominee page the tax status would preset No again: the listed entry keeps
+    // its Yes instead, so the next save does not drop it.
+    await next(page);
+    await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
+    await alertAction(page, "OK").click(); // the nominee page's notice, shown once
+    await view(page, "previousButton").click();
+    await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+    await assert.doesNotReject(shown(page, residency.country).waitFor());
+    await chosen(page, "yesButton");
+    await shoot("taxResidencyAgain");
+    await inSight(page, size, "yesButton", "noButton", shown(page, residency.country), "previousButton", "nextButton");
+  }
   await next(page);
   await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
-  await alertAction(page, "OK").click(); // the nominee page's notice
+  if (!backAndForth) await alertAction(page, "OK").click(); // the nominee page's notice
   // The add form opens as a sheet and closes with nothing added; then no nominee.
   await view(page, "yesButton").click();
   await view(page, "addFirstNomineeButton").click();
@@ -276,9 +301,19 @@ async function createFolio(page, url, { userId, resumed, residency, nominee, siz
     await alertAction(page, "OK").click();
     await inSight(page, size, "submitButton", "logoutButton");
   }
-  await view(page, "submitButton").click();
+  if (lostSubmission === "cancel") {
+    // The server made the folio: Cancel on the bank page goes on to it rather than offering to
+    // cancel its creation.
+    await view(page, "backButton").click();
+    await waitForView(page, "chequeLeafImageView");
+    await shoot("bankAfterLostSubmission");
+    await view(page, "cancelButton").click();
+  } else {
+    await view(page, "submitButton").click();
+  }
 
   await waitForView(page, "sipButton");
+  assert.equal(await alertAction(page, "YES").count(), 0, "no offer to cancel the folio");
   await shoot("firstInvestment");
   await onScreen(page, size, "folioNumberLabel", "sipButton", "purchaseButton", "homeButton");
   const folioNumber = (await view(page, "folioNumberLabel").textContent()).replace("Folio Number", "").trim();
@@ -390,26 +425,26 @@ async function leaveFirstSipAtItsFirstPage(page, size, shoot) {
   await homeTabAfterFirstInvestment(page, size, shoot, "homeAfterSipCancel");
 }
 
-test("a new investor creates a folio and starts a first SIP in it", async () => {
+test("a new investor creates a folio, loses its submission's answer, and Cancel goes on to the folio", async () => {
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   const size = { width: 375, height: 812 };
   const folioNumber = await createFolio(walk.browser.page, app.url,
-    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase",
+    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase", lostSubmission: "cancel",
       nominee: { name: "Meera Mehta", dob: "05 03 1990", relation: "Spouse", address: "4 Hill Road", city: "Pune" } });
   assert.equal(folioNumber, firstFolioNumber);
 
   const logged = await folioRequests(walk.stack.server);
   const saves = logged.filter((entry) => entry.path === "saveFolio");
-  assert.equal(saves.length, 5, "one save per page");
+  assert.equal(saves.length, 6, "one save per page, then Cancel's look at the draft");
   assert.equal("id" in saves[0].body, false, "the first save starts a folio");
   const id = saves[1].body.id;
   assert.ok(id, "later saves carry the id the first one got");
   for (const save of saves.slice(1)) assert.equal(save.body.id, id);
-  assert.deepEqual(saves.map((save) => save.body.newFolioComplete), [false, false, false, false, true]);
+  assert.deepEqual(saves.map((save) => save.body.newFolioComplete), [false, false, false, false, true, true]);
   const submitted = logged.filter((entry) => entry.path === "createNewFolio");
-  assert.equal(submitted.length, 1);
+  assert.equal(submitted.length, 1, "Cancel sends no second submission");
   assert.equal(submitted[0].body.id, id);
-  assert.equal(logged.at(-1).path, "createNewFolio", "the submission comes last");
+  assert.deepEqual(logged.slice(-2).map((entry) => entry.path), ["createNewFolio", "saveFolio"], "Cancel asks after the submission");
 });
 
 test("a new investor resumes a saved folio on a small phone and submits it again after its reply is lost", async () => {
@@ -418,12 +453,18 @@ test("a new investor resumes a saved folio on a small phone and submits it again
   const before = (await folioRequests(walk.stack.server)).length;
   const residency = { country: "United Kingdom", type: "Tax Identification Number", number: "GB123456789" };
   // The submission's reply is lost: Submit again reaches the folio the first one made.
-  await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, residency, size,
-    shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip", lostSubmission: true });
+  await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, residency, backAndForth: true, size,
+    shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip", lostSubmission: "again" });
   const logged = (await folioRequests(walk.stack.server)).slice(before);
   const saves = logged.filter((entry) => entry.path === "saveFolio");
-  assert.ok(saves.length > 0);
+  assert.equal(saves.length, 6, "income, FATCA, tax residency twice, nominee, bank");
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");
   const submitted = logged.filter((entry) => entry.path === "createNewFolio");
   assert.deepEqual(submitted.map((entry) => entry.body.id), ["NF-SAVED-2", "NF-SAVED-2"], "the same draft submitted twice");
+  // From the tax page on, Previous included, every save and both submissions declare the residency.
+  const declared = { countryName: "GB", taxIdType: "TIN", taxIdNumber: residency.number };
+  for (const { body } of [...saves.slice(2), ...submitted]) {
+    assert.deepEqual(body.soleApplicantDetail.payOutsideIndiaAddresses, [declared]);
+    assert.equal(body.soleApplicantDetail.payTaxInIndia, false);
+  }
 });

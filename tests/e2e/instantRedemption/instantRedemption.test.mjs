@@ -11,7 +11,6 @@ import {
 } from "../support.mjs";
 
 const investor = readFixture("investor");
-const instant = readFixture("instantRedemption");
 
 const walk = startWalk("pw-e2e-instant-redemption");
 
@@ -25,7 +24,7 @@ for (const screen of ["375x812", "320x568"]) {
     const [width, height] = screen.split("x").map(Number);
     const size = { width, height };
     const folio = investor.folios[0].folioNumber;
-    const [scheme] = instant.folios[folio].schemeList;
+    const scheme = investor.schemes.find((each) => each.schemeCode === "LQ01G");
     const banks = payoutBanks(folio);
     const [eligible, notEligible] = banks;
     await signIn(page, app.url, investor);

@@ -59,7 +59,7 @@ test("the demo investor walks from the folio list to a holding's transactions", 
 
   await row(page, "1029384756").click();
   await assert.doesNotReject(phoneText(page, "Folio No. 1029384756").waitFor());
-  await waitForText(page, "totalTransactionsLabel", "30");
+  await waitForText(page, "totalTransactionsLabel", "32");
   await assert.doesNotReject(row(page, "ZORV Large Cap Fund - Growth").waitFor());
   await shoot("holdings");
 
@@ -70,7 +70,7 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await view(page, "applyButton").waitFor({ state: "detached" });
   await page.waitForFunction(() => {
     const text = document.querySelector('#phone [data-name="totalTransactionsLabel"]')?.textContent.trim();
-    return text && text !== "30";
+    return text && text !== "32";
   }, null, { timeout: 15000 });
   await assert.doesNotReject(row(page, "ZORV Liquid Fund - Growth").waitFor());
   await shoot("liquid");
@@ -92,7 +92,7 @@ test("the demo investor walks from the folio list to a holding's transactions", 
   await waitForView(page, "holdingsTile");
   await view(page, "holdingsTile").click();
   await assert.doesNotReject(phoneText(page, "Portfolio").waitFor());
-  await waitForText(page, "totalTransactionsLabel", "45");
+  await waitForText(page, "totalTransactionsLabel", "49");
   const holdingsValue = amountOf(await view(page, "totalMarketValueRupeesLabel").textContent());
   assert.ok(holdingsValue > 0, "the holdings show their market value");
   await shoot("all-holdings");

@@ -16,7 +16,6 @@ const saved = readFixture("savedItems");
 const drafts = readFixture("savedFolio").savedFolios.filter((entry) => entry.userId === investor.userId)
   .sort((a, b) => b.daysAgo - a.daysAgo);
 const investorName = "Asha Verma";
-const servicing = readFixture("profileServicing");
 const phone = (page) => page.locator("#phone");
 const pickerRows = (page) => page.locator('#phone [data-type="PickerView"] .row');
 // What an unclaimed amount reads: grouped, at most two decimals, no trailing zeros.
@@ -382,7 +381,7 @@ for (const screen of ["375x812", "320x568"]) {
     const folio = "1029384756";
     const payouts = saved.unclaimed[folio];
     const scheme = payouts.unClaimedRedemptions[0].schemeCode;
-    const schemeRow = servicing.folios[folio].details.investments.find((entry) => entry.schemeCode === scheme);
+    const schemeRow = investor.schemes.find((entry) => entry.schemeCode === scheme);
     await signIn(page, app.url, investor);
     await waitForView(page, "menuButton", 20000);
 

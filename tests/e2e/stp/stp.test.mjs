@@ -1,11 +1,12 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
-// to the success screen. A monthly STP saved from its transfer page reopens from the saved items
+// to the success screen; a refused amount the page empties takes its warning. A monthly STP saved from its transfer page reopens from the saved items
 // with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, signIn, startWalk, typeInto, view, waitForView,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn, startWalk, typeInto, view,
+  waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, closeKeyboard, dayAndMonths, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
@@ -27,6 +28,22 @@ async function sourceAndTarget(page, shoot, folioNumber, source, target) {
   await enabled(page, "nextButton");
   await shoot("target");
   await next(page);
+}
+
+// A refused amount, then Capital Appreciation and Fixed again: the page empties the amount, and
+// its warning goes with it.
+async function amountEmptiedWithItsWarning(page, size, shoot) {
+  const refused = "Minimum amount should be ₹ 1000.0";
+  await typeInto(page, "stpAmountTextField", "500");
+  await assert.doesNotReject(phone(page).getByText(refused).first().waitFor());
+  await closeKeyboard(page);
+  await inSight(page, size, "stpAmountTextField", shown(page, refused));
+  await shoot("transfer-refused");
+  await view(page, "capitalAppreciationButton").click();
+  await view(page, "fixedAmountButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="stpAmountTextField"] input')?.value === "");
+  await assert.doesNotReject(phone(page).getByText(refused).first().waitFor({ state: "detached" }));
+  await shoot("transfer-emptied");
 }
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
@@ -66,6 +83,8 @@ async function registerMonthlySTP(name, screen) {
 
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
+  await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await amountEmptiedWithItsWarning(page, size, shoot);
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "5000");

@@ -129,6 +129,11 @@ TEST_F(RegistrationIntegrationTest, aNewInvestorRegistersAndSignsInForTheFirstTi
     EXPECT_EQ(profile.payload->firstTimeLogin, true);
     EXPECT_EQ(profile.payload->investorType, "NEW");
     EXPECT_EQ(profile.payload->panNumber, "BNZPM2501F");
+    auto registered = stand->users().find(userId);
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(dict::string(registered->basicInfo, "dob"), "01-Jan-1990") << "the Basic Info has the date of birth given";
+    EXPECT_EQ(dict::string(registered->basicInfo, "permanentAddress"), "3, Palm Grove, Indiranagar, Bengaluru 560038")
+        << "and the KYC registry's address";
 
     auto log = stand->control().requests();
     for (auto const& entry : log) {

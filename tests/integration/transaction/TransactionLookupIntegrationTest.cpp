@@ -1,12 +1,15 @@
 // The transaction lookups over pinned HTTPS against the stand-in server and its demo investor.
 #include "app/Helper/ZORVUserDefault.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "platform/json/Dict.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "tests/support/StandInAppTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace plenwick;
 
@@ -35,7 +38,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto held = await(lookups->folioSchemes("1029384756", TransactType::stp));
     ASSERT_TRUE(held.payload);
-    EXPECT_EQ(held.payload->size(), 5u);
+    EXPECT_EQ(held.payload->size(), 32u);
 
     struct Case {
         char const* why;
@@ -49,7 +52,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
         ASSERT_TRUE(value.payload);
         EXPECT_EQ(value.payload->freeValueAmount.value_or(0) > 12000, c.aboveSTPMinimum);
     }
-    auto none = await(lookups->folioSchemeValue("1029384756", "LQ02G", "redemption"));
+    auto none = await(lookups->folioSchemeValue("1029384756", "EQ09G", "redemption"));
     EXPECT_FALSE(none.success);
 
     auto targets = await(lookups->switchEnabledSchemes(false, true, TransactType::switchTrans));
@@ -60,7 +63,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto instant = await(lookups->sourceSchemes("1029384756", TransactType::instantRedeem));
     ASSERT_TRUE(instant.payload);
-    ASSERT_EQ(instant.payload->size(), 1u) << "the instant-redemption list of this folio: its one liquid holding";
+    ASSERT_EQ(instant.payload->size(), 5u) << "the instant-redemption list of this folio: its liquid holdings";
     for (auto const& scheme : *instant.payload)
         EXPECT_EQ(scheme.schemeType, "LIQUID");
 
@@ -71,6 +74,35 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
     ASSERT_EQ(banks.payload->size(), 3u);
     EXPECT_EQ(banks.payload->front().bankName, "Harbour Bank") << "the default first";
     EXPECT_EQ(banks.payload->front().primaryFlag, true);
+}
+
+// A holding's Transact → Redemption opens with the folio and the scheme: the wizard finds the
+// holding among the folio's schemes and reads its free units, for every holding the folio lists.
+TEST_F(TransactionLookupIntegrationTest, everyListedHoldingOpensItsRedemptionWithItsSchemeAndFreeUnits)
+{
+    auto myFolios = std::make_shared<MyFolioDataController>();
+    for (std::string folio : { "1029384756", "5647382910" }) {
+        auto page = await(myFolios->portfoliosListAPI(Dict { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } }));
+        ASSERT_TRUE(page.payload && page.payload->portfolioModels) << folio;
+        auto const& holdings = *page.payload->portfolioModels;
+        EXPECT_GE(holdings.size(), 15u) << folio;
+        auto offered = await(lookups->folioSchemes(folio, TransactType::redeem));
+        ASSERT_TRUE(offered.payload) << folio;
+        for (auto const& holding : holdings) {
+            auto code = holding.schemeCode.value_or("");
+            SCOPED_TRACE(folio + " " + code);
+            auto actions = holding.actionsArray.value_or(std::vector<std::string> {});
+            EXPECT_NE(std::ranges::find(actions, "Redeem"), actions.end());
+            EXPECT_TRUE(std::ranges::any_of(*offered.payload, [&](SchemeModel const& scheme) { return scheme.schemeCode == code; }))
+                << "the wizard's scheme list has the holding";
+            auto value = await(lookups->folioSchemeValue(folio, code, "redemption"));
+            ASSERT_TRUE(value.success && value.payload) << value.message;
+            EXPECT_EQ(value.payload->totalCurrentValueUnits, holding.closingUnits);
+            EXPECT_EQ(value.payload->totalCurrentValueAmount, holding.marketValue);
+            EXPECT_GE(value.payload->freeValueUnits.value_or(-1), 0);
+            EXPECT_LE(value.payload->freeValueUnits.value_or(0), holding.closingUnits.value_or(0));
+        }
+    }
 }
 
 TEST_F(TransactionLookupIntegrationTest, distributorsAndThePreviousOne)

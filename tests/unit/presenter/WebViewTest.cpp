@@ -268,7 +268,7 @@ TEST(PresenterWebView, framesAPageWithAnEscapedBaseAndTheCaptureScript)
 }
 
 // An HTML string comes through the presenter like any page: sandboxed, with the capture script
-// and its base.
+// and its base, and in the app's face and margins unless it styles itself.
 TEST(PresenterWebView, servesHtmlStringsWithTheCaptureScript)
 {
     test::ManualClockScope clock;
@@ -282,4 +282,7 @@ TEST(PresenterWebView, servesHtmlStringsWithTheCaptureScript)
     EXPECT_EQ(page.body.find("<base href=\"https://pay.example/\"><script>"), 0u) << page.body;
     EXPECT_NE(page.body.find("webViewNavigation"), std::string::npos);
     EXPECT_NE(page.body.find("<a href='/done'>Pay</a>"), std::string::npos);
+    auto style = page.body.find("<style>body { font-family: Roboto, sans-serif;");
+    EXPECT_NE(style, std::string::npos) << page.body;
+    EXPECT_LT(style, page.body.find("<a href")) << "before the page's own, which override it";
 }

@@ -3,9 +3,11 @@
 // can tell apart, and a switch into the scheme it leaves.
 #include "tests/unit/server/RouteTest.h"
 
+#include "server/HoldingStore.h"
 #include "server/TransactionStore.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -15,11 +17,7 @@ protected:
     // The demo investor's free amount of a scheme in a folio, from the holdings the portfolio lists.
     double freeAmount(std::string const& folioNumber, std::string const& schemeCode)
     {
-        for (auto const& folio : dict::array(server.fixture("investor.json"), "folios"))
-            for (auto const& holding : dict::array(folio, "holdings"))
-                if (dict::string(folio, "folioNumber") == folioNumber && dict::string(holding, "schemeCode") == schemeCode)
-                    return dict::number(holding, "freeValueAmount").value_or(0);
-        return 0;
+        return dict::number(server.holdings().holding(folioNumber, schemeCode), "freeValueAmount").value_or(0);
     }
 };
 
@@ -61,9 +59,12 @@ TEST_F(ConsistentAnswersRoutesTest, anInstantMaximumIsNoMoreThanTheHoldingHasFre
             names.insert(dict::string(bank, "bankName").value_or(""));
         EXPECT_EQ(names.size(), banks.size()) << number;
     }
-    auto liquid = dict::array(dict::object(get("/scheme/1029384756/instantRedemption"), "data"), "schemeList");
-    ASSERT_EQ(liquid.size(), 1u);
-    EXPECT_EQ(dict::string(liquid[0], "maxAmount"), "25010.00") << "the holding's free amount, below the scheme's limit";
+    std::map<std::string, std::string> maxima;
+    for (auto const& scheme : dict::array(dict::object(get("/scheme/1029384756/instantRedemption"), "data"), "schemeList"))
+        maxima[dict::string(scheme, "schemeCode").value_or("")] = dict::string(scheme, "maxAmount").value_or("");
+    EXPECT_EQ(maxima["LQ01G"], "25010.00") << "the holding's free amount, below the scheme's limit";
+    EXPECT_EQ(maxima["LQ02G"], "50000.00") << "the instant limit, below the holding's free amount";
+    EXPECT_EQ(maxima.size(), 5u) << "every liquid holding of the folio";
 }
 
 TEST_F(ConsistentAnswersRoutesTest, aSwitchIntoTheSchemeItLeavesIsRefusedWithAMessage)

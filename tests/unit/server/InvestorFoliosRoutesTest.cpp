@@ -94,6 +94,30 @@ TEST_F(InvestorFoliosRoutesTest, aCreatedFolioIsListedHoldsNothingAndEveryLookup
 
 // Before a folio is made, each route answers an empty list the app shows as such, or a message
 // in words; none answers a bare key, and none hands out the demo investor's folios.
+// A new investor's Basic Info is what registration carried, with their folio's tax status and
+// address type once they have one, and their name as a person writes it.
+TEST_F(InvestorFoliosRoutesTest, aNewInvestorsBasicInfoIsWhatRegistrationAndTheirFolioCarried)
+{
+    auto basicInfo = [&] { return dict::object(dict::object(get(newInvestor, "/basicProfile"), "data"), "basicInfo"); };
+    auto before = basicInfo();
+    EXPECT_EQ(dict::string(before, "name"), "rohan MEHTA");
+    EXPECT_EQ(dict::string(before, "dob"), "22-Jul-1992");
+    EXPECT_EQ(dict::string(before, "permanentAddress"), "B-402, Sunrise Residency, Kothrud, Pune 411038");
+    EXPECT_EQ(dict::string(before, "taxStatus").value_or(""), "") << "nothing has said it yet";
+
+    auto id = dict::string(dict::object(post(newInvestor, "/folio/saveFolio",
+                                             { { "holdmode", "SINGLE" },
+                                                 { "soleApplicantDetail", { { "taxStatusCode", "01" }, { "fatcaAddressType", "RESIDENTIAL" } } } }),
+                               "data"),
+        "id")
+                  .value_or("");
+    ASSERT_FALSE(dict::string(dict::object(post(newInvestor, "/folio/createNewFolio", { { "id", id } }), "data"), "folioNumber").value_or("").empty());
+    auto after = basicInfo();
+    EXPECT_EQ(dict::string(after, "taxStatus"), "Individual");
+    EXPECT_EQ(dict::string(after, "addressType"), "Residential");
+    EXPECT_EQ(dict::string(after, "dob"), "22-Jul-1992");
+}
+
 TEST_F(InvestorFoliosRoutesTest, anInvestorWithoutAFolioGetsEmptyListsOrWords)
 {
     EXPECT_EQ(dict::object(get(newInvestor, "/folio/active-list"), "data"), (Dict { { "folioList", Dict::array() } }));

@@ -7,6 +7,7 @@
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -137,6 +138,40 @@ TEST_F(OneStoreRoutesTest, eachTileCountsTheListItOpens)
     EXPECT_EQ(check(), pending + 1);
 }
 
+// Every route that reads a folio's holdings reads the ones its holdings list shows: the flows'
+// scheme list, the folio details, the change of dividend option and the redemption's approval.
+TEST_F(OneStoreRoutesTest, everyReaderOfAFoliosHoldingsSeesTheOnesItLists)
+{
+    auto codes = [](std::vector<Dict> const& list) {
+        std::set<std::string> found;
+        for (auto const& each : list)
+            found.insert(dict::string(each, "schemeCode").value_or(""));
+        return found;
+    };
+    for (std::string folio : { "1029384756", "5647382910" }) {
+        SCOPED_TRACE(folio);
+        auto listed = dict::array(
+            data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })),
+            "portfolioDTOs");
+        ASSERT_GE(listed.size(), 15u);
+        EXPECT_EQ(codes(dict::array(data(post("/folio/schemes", { { "folioNumber", folio } })), "schemes")), codes(listed));
+        EXPECT_EQ(codes(dict::array(data(post("/profile/folio/details", { { "folioNumber", folio } })), "investments")), codes(listed));
+        std::set<std::string> dividend;
+        for (auto const& holding : listed) {
+            auto actions = dict::array(holding, "action");
+            if (std::ranges::find(actions, Dict("Change Dividend Option")) != actions.end())
+                dividend.insert(dict::string(holding, "schemeCode").value_or(""));
+        }
+        EXPECT_EQ(codes(dict::array(data(get("/" + folio + "/scheme/reinvest")), "reinvestSchemeDTOs")), dividend);
+        for (auto const& code : codes(listed)) {
+            // Refused for its bank, which the approval checks after the holding.
+            auto refused = post("/transaction/redemption/approve",
+                { { "formType", "REDEMPTION" }, { "folioNumber", folio }, { "schemeCode", code }, { "units", 1 }, { "payoutId", "none" } });
+            EXPECT_EQ(dict::string(refused, "message"), server.message("redemption.json", "noBank")) << code;
+        }
+    }
+}
+
 // The dashboard's totals are the portfolio's, its classes add up to them, and every scheme it
 // (or the rollover) names is one the catalogue serves.
 TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
@@ -147,7 +182,7 @@ TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
     auto totals = dict::object(snapshot, "constantDataDTO");
     EXPECT_EQ(dict::number(totals, "totalCurrentValue"), dict::number(portfolio, "totalCurrentValue"));
     EXPECT_EQ(dict::number(totals, "totalPurchaseValue"), dict::number(portfolio, "totalPurchaseValue"));
-    EXPECT_EQ(dict::integer(snapshot, "schemeCount"), 45);
+    EXPECT_EQ(dict::integer(snapshot, "schemeCount"), 49);
 
     std::set<std::string> catalogue;
     for (auto const& scheme : dict::array(data(get("/scheme")), "schemeList"))

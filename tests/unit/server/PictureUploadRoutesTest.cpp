@@ -112,6 +112,13 @@ TEST_F(PictureUploadRoutesTest, anythingButAPictureOfAtMostFiveMegabytesIsRefuse
     EXPECT_EQ(dict::string(dict::object(profile, "data"), "profileImageUrl"),
         "http://localhost:" + std::to_string(server.port()) + server.paths().data("/profile/logo/files/default.png"))
         << "nothing refused was kept";
+    // The picture of an investor who chose none is a neutral one, not a picture of the landing.
+    auto neutral = client->Get(server.paths().data("/profile/logo/files/default.png"), bearer("demo.investor"));
+    ASSERT_TRUE(neutral);
+    EXPECT_EQ(neutral->status, 200);
+    EXPECT_EQ(neutral->get_header_value("Content-Type"), "image/png");
+    for (auto const* slide : { "carousel/slide-1.png", "carousel/slide-2.png", "carousel/slide-3.png" })
+        EXPECT_NE(neutral->body, server.fixtureBytes(slide).value_or("")) << slide;
 }
 
 }

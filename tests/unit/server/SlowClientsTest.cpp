@@ -1,5 +1,8 @@
-// Slow clients over real sockets: 64 clients that trickle a TLS hello or a request body a byte at a
-// time, or hold event streams open, leave the stand-in server answering a 65th.
+// Slow clients over real sockets. Those that stall or trickle (a TLS hello, a head on a kept
+// connection, a body, hundreds of hellos at once) are cut, and with them and a crowd of event
+// streams open a further request is answered at once; a body or reply that moves at a fair rate
+// completes however long it takes.
+#include "server/Router.h"
 #include "server/StandInServer.h"
 
 #include "tests/support/RawListener.h"
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,71 +24,247 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A short phase keeps the tests quick; the server's is 5 s.
+constexpr auto phase = 1s;
+
+server::StandInServer::Options quick(bool https)
+{
+    return { .https = https, .phaseTimeout = phase };
+}
+
+template<class Client>
+Client& configured(Client& client)
+{
+    client.set_connection_timeout(6s);
+    client.set_read_timeout(6s);
+    client.set_write_timeout(6s);
+    return client;
+}
+
+/// Everything the server sends on `fd` until it closes (true), or until `until` passes (false).
+bool readUntilClosed(int fd, Clock::time_point until, std::string* received = nullptr)
+{
+    char buffer[4096];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd entry { fd, POLLIN, 0 };
+        if (left <= 0 || ::poll(&entry, 1, static_cast<int>(left)) <= 0)
+            return false;
+        auto n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return true;
+        if (received)
+            received->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+/// Whether an event stream opened on `port` sends its first event within `within`.
+bool streamOpens(int port, std::chrono::milliseconds within)
+{
+    int fd = test::connectToLoopback(port);
+    std::string request = "GET /realtime/root HTTP/1.1\r\nHost: x\r\n\r\n";
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string received;
+    auto until = Clock::now() + within;
+    char buffer[4096];
+    while (received.find("event: put") == std::string::npos) {
+        pollfd entry { fd, POLLIN, 0 };
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0 || ::poll(&entry, 1, static_cast<int>(left)) <= 0)
+            break;
+        auto n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        received.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return received.find("event: put") != std::string::npos;
+}
+
 struct SlowClient {
     char const* kind;
     bool https;
+    int count;
     /// Sent at once after connecting.
     std::string opening;
     /// Sent one byte every 300 ms after it, for as long as the test lasts.
     bool trickles;
+    /// The server closes each of them within a few phases.
+    bool cut;
 };
 
-TEST(SlowClients, leaveWorkersForOtherRequests)
+TEST(SlowClients, areCutAndLeaveTheServerAnswering)
 {
     SlowClient const kinds[] = {
         // A TLS handshake record of 512 bytes whose bytes trickle in.
-        { "a slow TLS handshake", true, std::string("\x16\x03\x01\x02\x00", 5), true },
-        { "a slow request body", false, "POST /api/v1/profile HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n", true },
-        { "an open event stream", false, "GET /realtime/root HTTP/1.1\r\nHost: x\r\n\r\n", false },
+        { "slow TLS handshakes", true, 64, std::string("\x16\x03\x01\x02\x00", 5), true, true },
+        // More than the workers: they wait their turn at the handshake, not a worker's.
+        { "a crowd of slow TLS handshakes", true, 400, std::string("\x16\x03\x01\x02\x00", 5), true, true },
+        { "slow request bodies", false, 64,
+            "POST /api/v1/profile HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n", true, true },
+        // A first request answered, then the next head a byte at a time.
+        { "kept connections trickling heads", false, 64, "GET /__control/otp HTTP/1.1\r\nHost: x\r\n\r\n", true, true },
+        // More than may be open at once: the oldest give way.
+        { "open event streams", false, 80, "GET /realtime/root HTTP/1.1\r\nHost: x\r\n\r\n", false, false },
     };
-    for (auto const& [kind, https, opening, trickles] : kinds) {
+    for (auto const& [kind, https, count, opening, trickles, cut] : kinds) {
         SCOPED_TRACE(kind);
-        // A short read time-out keeps the test quick; the server's is 5 s.
-        server::StandInServer server({ .https = https, .readTimeout = 1s });
+        server::StandInServer server(quick(https));
         server.start();
 
         std::vector<int> clients;
-        for (int index = 0; index < 64; ++index) {
+        for (int index = 0; index < count; ++index) {
             int fd = test::connectToLoopback(server.port());
             ASSERT_GE(fd, 0);
             ::send(fd, opening.data(), opening.size(), MSG_NOSIGNAL);
             clients.push_back(fd);
         }
+        auto start = Clock::now();
         std::atomic<bool> done = false;
         std::thread trickle([&] {
-            for (auto until = std::chrono::steady_clock::now() + 10s; trickles && !done && std::chrono::steady_clock::now() < until;) {
+            for (auto until = Clock::now() + 10s; trickles && !done && Clock::now() < until;) {
                 for (int fd : clients)
                     ::send(fd, "x", 1, MSG_NOSIGNAL);
                 std::this_thread::sleep_for(300ms);
             }
         });
-        std::this_thread::sleep_for(300ms); // every slow client has a worker by now
+        std::this_thread::sleep_for(300ms); // every slow client is in by now
 
-        auto start = std::chrono::steady_clock::now();
-        auto ask = [](auto& client) {
-            client.set_connection_timeout(6s);
-            client.set_read_timeout(6s);
-            return client.Get("/__control/otp");
-        };
+        auto asked = Clock::now();
         auto answer = [&] {
             if (!https) {
                 httplib::Client client("127.0.0.1", server.port());
-                return ask(client);
+                return configured(client).Get("/__control/otp");
             }
             httplib::SSLClient client("127.0.0.1", server.port());
             client.enable_server_certificate_verification(false);
-            return ask(client);
+            return configured(client).Get("/__control/otp");
         }();
-        auto took = std::chrono::steady_clock::now() - start;
+        auto took = Clock::now() - asked;
+        EXPECT_TRUE(answer) << httplib::to_string(answer.error());
+        EXPECT_EQ(answer ? answer->status : 0, 200);
+        // Slow bodies hold their workers until cut; nothing else holds one.
+        EXPECT_LT(took, kind == std::string("slow request bodies") ? 2 * phase : 500ms) << "not when the slow clients give up";
+        if (!https) {
+            EXPECT_TRUE(streamOpens(server.port(), 2s)) << "a new event stream is never shut out";
+        }
+
+        if (cut) {
+            int open = 0;
+            for (int fd : clients)
+                open += readUntilClosed(fd, start + 4 * phase) ? 0 : 1;
+            EXPECT_EQ(open, 0) << "each is cut within its deadline";
+        }
         done = true;
         trickle.join();
         for (int fd : clients)
             ::close(fd);
-
-        EXPECT_TRUE(answer) << httplib::to_string(answer.error());
-        EXPECT_EQ(answer ? answer->status : 0, 200);
-        EXPECT_LT(took, 3s) << "within the slow clients' deadline, not when they give up";
     }
+}
+
+/// A body that stops, or comes slower than the least rate, is answered 408 with a message, not
+/// an empty 400, within a few phases.
+TEST(SlowClients, aStalledOrTooSlowBodyIsAnswered408)
+{
+    struct Case {
+        char const* kind;
+        int bytesPerSecond; // after the first half, sent at once
+    };
+    for (auto const& [kind, bytesPerSecond] : { Case { "stalled", 0 }, Case { "at 200 bytes a second", 200 } }) {
+        SCOPED_TRACE(kind);
+        server::StandInServer server(quick(false));
+        server.start();
+        int fd = test::connectToLoopback(server.port());
+        std::string head = "POST /api/v1/profile HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n";
+        std::string half(50000, ' ');
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        ::send(fd, half.data(), half.size(), MSG_NOSIGNAL);
+        auto start = Clock::now();
+        std::atomic<bool> done = false;
+        std::thread trickle([&, rate = bytesPerSecond] {
+            while (rate > 0 && !done && Clock::now() < start + 6s) {
+                ::send(fd, " ", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / rate));
+            }
+        });
+        std::string reply;
+        EXPECT_TRUE(readUntilClosed(fd, start + 5 * phase, &reply));
+        done = true;
+        trickle.join();
+        ::close(fd);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 408")) << reply;
+        EXPECT_NE(reply.find("\"status\":false"), std::string::npos) << reply;
+    }
+}
+
+/// Paces `bytes` out at `rate` bytes a second, in 20 ms steps.
+class Pacer {
+public:
+    explicit Pacer(size_t rate)
+        : step_(rate / 50)
+    {
+    }
+    /// How many bytes may go now, after waiting for the next step.
+    size_t next()
+    {
+        std::this_thread::sleep_until(start_ + 20ms * steps_++);
+        return step_;
+    }
+
+private:
+    size_t step_;
+    Clock::time_point start_ = Clock::now();
+    int steps_ = 0;
+};
+
+TEST(SlowClients, aBodyOrReplyAtAFairRateCompletesPastThePhase)
+{
+    server::StandInServer server(quick(true));
+    server.router().add("POST", "/echo-size", [](server::Request const& request) {
+        return server::Response::text(200, std::to_string(request.body.size()), "text/plain");
+    });
+    std::string const large(6 * 1024 * 1024, 'x');
+    server.router().add("GET", "/large", [&](server::Request const&) { return server::Response::text(200, large, "text/plain"); });
+    server.start();
+
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    configured(client);
+    // Small socket buffers, so that the pace is the link's and not the kernel's.
+    client.set_socket_options([](int fd) {
+        int size = 64 * 1024;
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    });
+
+    // 600 KB at 200 KB/s: three phases long.
+    size_t const bodySize = 600 * 1024;
+    Pacer sending(200 * 1024);
+    auto stored = client.Post("/echo-size", bodySize,
+        [&](size_t, size_t length, httplib::DataSink& sink) {
+            std::string part(std::min(length, sending.next()), 'y');
+            return sink.write(part.data(), part.size());
+        },
+        "application/octet-stream");
+    ASSERT_TRUE(stored) << httplib::to_string(stored.error());
+    EXPECT_EQ(stored->status, 200);
+    EXPECT_EQ(stored->body, std::to_string(bodySize));
+
+    // 6 MB read at 2 MB/s, past what the socket buffers hold.
+    Pacer reading(2 * 1024 * 1024);
+    size_t allowed = 0;
+    size_t received = 0;
+    auto served = client.Get("/large", [&](char const*, size_t length) {
+        while (received + length > allowed)
+            allowed += reading.next();
+        received += length;
+        return true;
+    });
+    ASSERT_TRUE(served) << httplib::to_string(served.error());
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(received, large.size());
 }
 
 }

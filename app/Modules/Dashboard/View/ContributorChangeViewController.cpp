@@ -1,8 +1,7 @@
 #include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
 
 #include "app/CustomViews/AppColors.h"
-#include "app/CustomViews/ErrorView.h"
-#include "app/Helper/Constants.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/ViewModel/AumCellViewModel.h"
@@ -92,6 +91,8 @@ void ContributorChangeViewController::contributorChangeData()
                     showFailure(reply.message);
                     return;
                 }
+                // What the read brings is seen: the error of an earlier one goes.
+                removeErrorViews(*this);
                 if (viewModel.contributorsVMs().empty()) {
                     // An empty list leaves no tile to tap and no graph of an old scheme.
                     tiles_.setValue({});
@@ -136,21 +137,13 @@ void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 
 void ContributorChangeViewController::showFailure(std::string const& message)
 {
-    // Within the page, between the header and the dots: the floating "+" stands over the screen's
-    // middle band at its right.
-    auto errorView = std::make_shared<ErrorView>(view()->bounds());
-    errorView->onRetry = weakCall(&ContributorChangeViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&ContributorChangeViewController::retryActionTapped));
     showToastMessage(message);
 }
 
 void ContributorChangeViewController::retryActionTapped()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
     contributorChangeData();
 }
 

@@ -1,8 +1,7 @@
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 
 #include "app/CustomViews/AppFonts.h"
-#include "app/CustomViews/ErrorView.h"
-#include "app/Helper/Constants.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
 #include "app/Modules/Dashboard/View/InvestmentOverviewCollectionViewCell.h"
@@ -49,9 +48,11 @@ void InvestorOverviewViewController::snapshotData()
                 auto self = weak.lock();
                 if (!self)
                     return;
-                if (reply.success)
+                if (reply.success) {
+                    // What the read brings is seen: the error of an earlier one goes.
+                    removeErrorViews(*self);
                     self->setupView();
-                else
+                } else
                     self->showFailure(reply.message);
             },
             [weak = weakSelfAs<InvestorOverviewViewController>()](std::exception_ptr error) {
@@ -63,21 +64,13 @@ void InvestorOverviewViewController::snapshotData()
 
 void InvestorOverviewViewController::showFailure(std::string const& message)
 {
-    // Within the page, between the header and the dots: the floating "+" stands over the screen's
-    // middle band at its right.
-    auto errorView = std::make_shared<ErrorView>(view()->bounds());
-    errorView->onRetry = weakCall(&InvestorOverviewViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&InvestorOverviewViewController::retryActionTapped));
     showToastMessage(message);
 }
 
 void InvestorOverviewViewController::retryActionTapped()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
     snapshotData();
 }
 

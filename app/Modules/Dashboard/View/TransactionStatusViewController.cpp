@@ -1,7 +1,6 @@
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
 
-#include "app/CustomViews/ErrorView.h"
-#include "app/Helper/Constants.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
@@ -49,9 +48,11 @@ void TransactionStatusViewController::snapshotData()
     viewModel.transactionSnapshot(API)
         .subscribe(
             [this](TransactionSnapshotReply const& reply) {
-                if (reply.success)
+                if (reply.success) {
+                    // What the read brings is seen: the error of an earlier one goes.
+                    removeErrorViews(*this);
                     setupView();
-                else
+                } else
                     showFailure(reply.message);
             },
             [this](std::exception_ptr error) { showFailure(rx::localizedDescription(error)); })
@@ -73,21 +74,13 @@ void TransactionStatusViewController::setupView()
 
 void TransactionStatusViewController::showFailure(std::string const& message)
 {
-    // Within the page, between the header and the dots: the floating "+" stands over the screen's
-    // middle band at its right.
-    auto errorView = std::make_shared<ErrorView>(view()->bounds());
-    errorView->onRetry = weakCall(&TransactionStatusViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&TransactionStatusViewController::retryActionTapped));
     showToastMessage(message);
 }
 
 void TransactionStatusViewController::retryActionTapped()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
     snapshotData();
 }
 

@@ -5,6 +5,7 @@
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
+#include "app/Modules/FolioCreation/View/FolioCancel.h"
 #include "app/Modules/FolioCreation/View/IncomeDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/FolioCreation/View/NomineeViewController.h"
@@ -111,7 +112,11 @@ void FolioCreationPageViewController::previousAction()
 
 void FolioCreationPageViewController::cancelAction()
 {
-    cancelTapped(cancelFolioMessage);
+    if (!viewModel)
+        return;
+    cancelFolioCreation(*this, *viewModel->submission, [this] { return API->saveFolio(viewModel->requestDict()); },
+        [this] { cancelTapped(cancelFolioMessage); })
+        .disposed(disposeBag);
 }
 
 void FolioCreationPageViewController::logoutAction()
@@ -130,9 +135,11 @@ void FolioCreationPageViewController::summaryView()
     if (!review || !viewModel)
         return;
     review->isFirstTimeLogin = isFirstTimeLogin;
+    review->API = API;
     review->viewModel = std::make_shared<ReviewFolioViewModel>(viewModel->createFolioModel);
     review->viewModel->isMinor = viewModel->isMinor;
     review->viewModel->panNumber = viewModel->panNumber();
+    review->viewModel->submission = viewModel->submission;
     if (auto* navigation = navigationController())
         navigation->pushViewController(review, true);
 }

@@ -58,7 +58,9 @@ public:
     void nextAction();
     void saveAction();
     void previousAction();
-    /// Asks first; YES leaves the wizard (installs the tabbed area in first-login mode).
+    /// Asks first; YES leaves the wizard (installs the tabbed area in first-login mode). After a
+    /// submission whose answer was lost, a folio the draft has become goes on to its first
+    /// investment instead (`cancelFolioCreation`).
     void cancelAction() override;
     void logoutAction();
 
@@ -67,7 +69,8 @@ protected:
     void popUpConditon() override;
 
 private:
-    /// Pushes the review over a copy of the folio; the wizard stays below on its last page.
+    /// Pushes the review over a copy of the folio, with the wizard's data controller and submission
+    /// record; the wizard stays below on its last page.
     void summaryView();
 
     rx::PublishSubject<rx::Unit> nextTaps_;

@@ -11,6 +11,7 @@
 #include "app/Modules/FolioCreation/View/Cell/ReviewNomineeDetailTableViewCell.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewPEPandFATCATableViewCell.h"
 #include "app/Modules/FolioCreation/View/Cell/ReviewTaxReidencyTableViewCell.h"
+#include "app/Modules/FolioCreation/View/FolioCancel.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
@@ -205,6 +206,21 @@ void ReviewFolioViewController::previousTapped()
 }
 
 void ReviewFolioViewController::cancelTaped()
+{
+    if (!viewModel) {
+        askToCancel();
+        return;
+    }
+    auto weak = weakSelfAs<ReviewFolioViewController>();
+    cancelFolioCreation(*this, *viewModel->submission, [this] { return API->saveFolio(viewModel->saveDict()); },
+        [weak] {
+            if (auto self = weak.lock())
+                self->askToCancel();
+        })
+        .disposed(disposeBag);
+}
+
+void ReviewFolioViewController::askToCancel()
 {
     auto alert = std::make_shared<ui::AlertController>("", store::localizedString(cancelFolioMessage), ui::AlertControllerStyle::Alert);
     auto weak = weakSelfAs<ReviewFolioViewController>();

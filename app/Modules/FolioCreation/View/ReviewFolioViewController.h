@@ -58,6 +58,8 @@ public:
 
     void logoutAction();
     void previousTapped();
+    /// Asks before leaving; a folio a lost submission may have made is looked for first
+    /// (`cancelFolioCreation`).
     void cancelTaped();
 
 protected:
@@ -66,6 +68,7 @@ protected:
 private:
     void dataBinding();
     void placeLogoutBesideSubmit();
+    void askToCancel();
     void cancel();
     void openFirstInvestment();
     void showSubmissionFailure(std::string const& message);

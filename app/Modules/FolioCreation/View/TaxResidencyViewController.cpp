@@ -59,10 +59,16 @@ void TaxResidencyViewController::viewDidLoad()
 void TaxResidencyViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
-    if (!isAddTaxResidencyView)
-        updateOptionUI(!(taxStatusCode == "01" || !taxStatusCode));
+    bool hasEntries = taxResidencyViewModel && !taxResidencyViewModel->addTaxResidencyModels().empty();
+    if (!isAddTaxResidencyView) {
+        // The tax status presets the answer of a page with nothing listed. Listed entries keep the
+        // answer they stand under (Yes, unless the investor chose No since): presetting No again on
+        // Previous would drop a declared residency from the next save without a word.
+        bool payingAbroad = hasEntries ? !noButton->isSelected() : !(taxStatusCode == "01" || !taxStatusCode);
+        updateOptionUI(payingAbroad);
+    }
     isAddTaxResidencyView = false;
-    updateViews(taxResidencyViewModel && !taxResidencyViewModel->addTaxResidencyModels().empty());
+    updateViews(hasEntries);
 }
 
 void TaxResidencyViewController::updateOptionUI(bool isAddEnable)

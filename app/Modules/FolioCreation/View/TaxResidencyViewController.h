@@ -22,8 +22,9 @@ class CreateFolioAPI;
 class GreyButton;
 
 /// The container sets `taxStatusCode` and (once) `taxResidencyViewModel` before the page
-/// shows. Yes/No is preset from the tax status at every showing but the return from the
-/// add/edit screen; Next is enabled while an entry exists or No is chosen. While No is chosen the
+/// shows. While nothing is listed, Yes/No is preset from the tax status at every showing but the
+/// return from the add/edit screen; listed entries keep the answer they stand under (Yes, or the
+/// investor's own No). Next is enabled while an entry exists or No is chosen. While No is chosen the
 /// listed entries stay on screen but are not part of the folio (`savedTaxResidencyModels`).
 class TaxResidencyViewController : public ui::ViewController,
                                    public ui::TableViewDataSource,

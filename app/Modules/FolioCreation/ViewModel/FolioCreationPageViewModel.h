@@ -4,6 +4,7 @@
 
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/Model/SaveFolioResponseModel.h"
+#include "app/Modules/FolioCreation/ViewModel/FolioSubmission.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardFlow.h"
 #include "app/Modules/LoginAndRegistration/Model/InvestorProfileModel.h"
 #include "platform/rx/Observable.h"
@@ -30,6 +31,8 @@ public:
     CreateFolioModel& createFolioModel = request;
     std::optional<InvestorProfileModel> investorProfileModel;
     bool isMinor = false;
+    /// Shared with every review the wizard opens.
+    std::shared_ptr<FolioSubmission> submission = std::make_shared<FolioSubmission>();
 
     std::string firstName() const;
     std::string lastName() const;

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 
 #include "app/Helper/RandomIdentifier.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
@@ -85,6 +86,8 @@ void ReviewFolioViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioA
                                  FolioCreationPageViewModel::takeFolioId(requestModel, reply.payload);
                                  if (reply.payload)
                                      requestModel.folioNumber = reply.payload->folioNumber;
+                                 if (!reply.success && isApprovalOutcomeUnknown(reply.message))
+                                     submission->outcomeUnknown = true;
                                  return StatusReply { reply.success, reply.message, std::nullopt };
                              })
                              .share();

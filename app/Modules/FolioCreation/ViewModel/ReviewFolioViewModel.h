@@ -3,6 +3,7 @@
 
 #include "app/Helper/Reply.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
+#include "app/Modules/FolioCreation/ViewModel/FolioSubmission.h"
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioCellViewModels.h"
 #include "platform/json/DictFwd.h"
 #include "platform/rx/Observable.h"
@@ -38,6 +39,8 @@ public:
     std::optional<bool> isMinor;
     std::optional<std::string> panNumber;
     CreateFolioModel requestModel;
+    /// The wizard's, when it opened the review; a submission whose answer was lost marks it.
+    std::shared_ptr<FolioSubmission> submission = std::make_shared<FolioSubmission>();
 
     /// The summaries of the parts the folio has; the two lists read as empty when absent.
     std::optional<IncomeDetailCellViewModel> incomeDetailCellViewModel() const;

@@ -80,7 +80,7 @@ void RolloverValueViewController::subscribe()
         .map([](ValidationResult const& result) { return result.isValid(); })
         .bind(enabledLook(*submitButton))
         .disposed(disposeBag);
-    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel, *valueTextField->warningLabel).disposed(disposeBag);
 }
 
 void RolloverValueViewController::folioSelected()

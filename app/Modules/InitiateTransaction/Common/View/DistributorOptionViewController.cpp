@@ -59,9 +59,8 @@ void DistributorOptionViewController::setUpView()
     pickerView->customPickerViewDelegate = self;
     pickerView->dataSource = pickerView;
     pickerView->delegate = pickerView;
-    // Where the part's last rows end as the scene placed them, before any warning moved them.
-    euinFieldFoot_ = euinNumberTextField->frame().maxY();
-    declarationFoot_ = selfDeclerationView->frame().maxY();
+    // The names and warnings above the EUIN rows move them; the part and the page follow.
+    FormRows::whenRowsPlaced(*euinOptionView, weakCall(&DistributorOptionViewController::fitEuinOptions));
     showEuinOptions(!euinOptionView->isHidden());
     euinNumberTextField->inputView = pickerView;
     euinNumberTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { cancelEuinPicker(); } },
@@ -353,23 +352,22 @@ void DistributorOptionViewController::distributorSelectionTapped(ui::Button* sen
 void DistributorOptionViewController::showEuinOptions(bool shown)
 {
     euinOptionView->setHidden(!shown);
-    fitEuinOptions();
+    FormRows::update(*euinOptionView);
 }
 
 void DistributorOptionViewController::fitEuinOptions()
 {
     if (!scrollView)
         return;
-    // The part ends under its lowest row shown (the EUIN field or the self-declaration), and the
-    // page under the part; closed, it leaves nothing below the choices to scroll to. The rows'
-    // warnings then add their room.
+    // The part ends under its lowest row shown (the EUIN field or the self-declaration) where the
+    // warnings above put it, and the page under the part; closed, it leaves nothing below the
+    // choices to scroll to.
     auto part = euinOptionView->frame();
-    part.size.height = selfDeclerationView->isHidden() ? euinFieldFoot_ : declarationFoot_;
+    part.size.height = FormRows::footOfRows(*euinOptionView);
     euinOptionView->setFrame(part);
     auto size = scrollView->contentSize();
     size.height = (euinOptionView->isHidden() ? part.minY() : part.maxY()) + contentBelowRows;
     scrollView->setContentSize(size);
-    FormRows::update(*euinOptionView);
 }
 
 void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
@@ -383,7 +381,7 @@ void DistributorOptionViewController::euinOptionTapped(ui::Button* sender)
     selfDeclerationView->setHidden(euinChosen);
     downArrow->setHidden(!euinChosen);
     euinNumberTextField->setHidden(!euinChosen);
-    fitEuinOptions();
+    FormRows::update(*euinOptionView);
     if (!euinChosen) {
         viewModel->setEuinCode("");
         viewModel->setEuinName("");

@@ -143,14 +143,12 @@ private:
     services::ProgressHold& lookupProgress(bool isSubBroker);
     /// Shows or hides the EUIN part, the page's scrolling ending where what is shown ends.
     void showEuinOptions(bool shown);
-    /// Sizes the EUIN part to the rows it shows, and the page to the part.
+    /// Sizes the EUIN part to the rows it shows as placed, and the page to the part.
     void fitEuinOptions();
 
     std::vector<EuinViewModel> euinViewModels_;
     /// Room the page keeps under its lowest row, as its scene ends it.
     static constexpr double contentBelowRows = 24;
-    double euinFieldFoot_ = 0;
-    double declarationFoot_ = 0;
     rx::Variable<bool> validity_ { false };
     // A newer lookup of a field replaces the older one, whose reply is then dropped.
     rx::SerialDisposable arnLookup_;

@@ -45,7 +45,7 @@ void SelectValuePage<ViewModel>::dataBinding()
             validity_.setValue(isValid);
         })
         .disposed(disposeBag);
-    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel, *valueTextField->warningLabel).disposed(disposeBag);
 }
 
 template<class ViewModel>

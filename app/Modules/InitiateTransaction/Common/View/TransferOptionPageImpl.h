@@ -96,7 +96,7 @@ void TransferOptionPage<ViewModel>::subscribeProperties()
     auto const& vm = transferOptionViewModel;
     if (!vm)
         return;
-    showAmountWords(vm->spelledOut.asObservable(), *stpAmountTextField, *amountSpellLabel).disposed(disposeBag);
+    showAmountWords(vm->spelledOut.asObservable(), *stpAmountTextField, *amountSpellLabel, *stpAmountTextField->warningLabel).disposed(disposeBag);
     vm->fixedAmountObservable
         ->subscribe([this](bool) {
             if (!fixedAmountButton->isSelected())

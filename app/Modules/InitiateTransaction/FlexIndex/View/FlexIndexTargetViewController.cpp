@@ -75,7 +75,7 @@ void FlexIndexTargetViewController::dataBinding()
         .schemeName = rx::Variable<std::string>(schemeTextField ? schemeTextField->text() : std::string()),
     });
     vm.validatedAmountObservable->bind(validationResult(amountTextField->warningLabel)).disposed(disposeBag);
-    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *spellAmountLabel).disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *spellAmountLabel, *amountTextField->warningLabel).disposed(disposeBag);
     vm.schemeName.asObservable()
         .subscribe([this](std::string const& name) {
             if (schemeTextField)

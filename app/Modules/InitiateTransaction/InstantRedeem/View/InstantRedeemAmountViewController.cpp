@@ -77,7 +77,7 @@ void InstantRedeemAmountViewController::dataBinding()
             isValid = enabled;
         })
         .disposed(disposeBag);
-    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel).disposed(disposeBag);
+    showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel, *valueTextField->warningLabel).disposed(disposeBag);
 }
 
 void InstantRedeemAmountViewController::viewWillAppear(bool animated)

@@ -82,7 +82,7 @@ void PurchaseSchemeViewController::dataBinding()
 void PurchaseSchemeViewController::subscribeProperties()
 {
     auto& vm = *viewModel;
-    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *amountsLabel).disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *amountTextField, *amountsLabel, *amountTextField->warningLabel).disposed(disposeBag);
     bindSchemeOptions(vm, { dividendView, payoutButton, reinveestButton, schemeTextField, schemeNameLabel }, disposeBag);
     // The amount moves up into the options' place, so a growth scheme leaves no blank band.
     vm.dividendViewShowObservable.asObservable()

@@ -222,7 +222,7 @@ void SipInstallmentViewController::subscribeProperties()
             report();
         })
         .disposed(disposeBag);
-    showAmountWords(vm.spelledOut.asObservable(), *investmentAmountTextField, *amountSpellLabel).disposed(disposeBag);
+    showAmountWords(vm.spelledOut.asObservable(), *investmentAmountTextField, *amountSpellLabel, *investmentAmountTextField->warningLabel).disposed(disposeBag);
     vm.dailyObservable
         ->subscribe([this](bool selected) { dailyTapped(selected, dailyButton && dailyButton->isSelected()); })
         .disposed(disposeBag);

@@ -1,5 +1,7 @@
 // The dashboard: the snapshot models, the pie's entries and colours, the tiles and details, the
 // status page's history filter, the pager and the requests.
+#include "app/CustomViews/ErrorView.h"
+#include "app/Helper/Constants.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
 #include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
@@ -9,6 +11,7 @@
 #include "app/Modules/Dashboard/ViewModel/AumDetailsViewModel.h"
 #include "app/Modules/Transactions/View/TransactionsViewController.h"
 #include "platform/json/Dict.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/Button.h"
@@ -16,9 +19,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/PageViewController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/NotExpected.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignedInShell.h"
 
@@ -171,6 +177,129 @@ TEST(InvestorOverviewScreen, showsTheTotalsAndATileOpensItsClassDetails)
     EXPECT_EQ(api->snapshotsAsked, 2) << "each appearance reads again";
     EXPECT_EQ(overview->totalMarketValueLabel->text(), "₹ 1234567.89");
     EXPECT_TRUE(driver.isTextShown("No internet connection!!!"));
+}
+
+// Every read fails until `failing` clears; then each brings data.
+class FlakyDashboard final : public DashboardAPI {
+public:
+    rx::Observable<InvestmentSnapshotReply> investmentSnapshot() override
+    {
+        return rx::just(failing ? InvestmentSnapshotReply { false, failure, std::nullopt } : InvestmentSnapshotReply { true, "OK", demoSnapshot() });
+    }
+    rx::Observable<TransactionSnapshotReply> transactionSnapshot() override
+    {
+        return rx::just(failing ? TransactionSnapshotReply { false, failure, std::nullopt }
+                                : TransactionSnapshotReply { true, "OK", TransactionSnapshotModel { .pendingCount = 3 } });
+    }
+    rx::Observable<ContributorChangeReply> contributorChange(std::string const&, int) override
+    {
+        auto scheme = ContributorModel::fromDict(Dict { { "schemeName", "A" }, { "navDateList", { "01-Mar-2020" } }, { "navDataList", { 1 } } });
+        return rx::just(failing ? ContributorChangeReply { false, failure, std::nullopt }
+                                : ContributorChangeReply { true, "OK", ContributorChangeModel { std::vector<ContributorModel> { scheme } } });
+    }
+
+    bool failing = true;
+    std::string failure = "Some error occurred, Please try again.";
+};
+
+std::vector<ErrorView*> errorViewsOf(ui::ViewController& page)
+{
+    std::vector<ErrorView*> found;
+    for (auto const& subview : page.view()->subviews())
+        if (auto* error = dynamic_cast<ErrorView*>(subview.get()))
+            found.push_back(error);
+    return found;
+}
+
+// A failed read lays its error view in the 210-point band within the page, above the page's foot
+// and the floating button; what lies outside the band takes taps, and a later read is seen.
+TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneScreen phone(size);
+        test::SignedInShell app;
+        auto api = std::make_shared<FlakyDashboard>();
+        auto dashboard = instantiate<DashboardViewController>(AppStoryboard::tabBar);
+        ASSERT_NE(dashboard, nullptr);
+        app.window->setRootViewController(std::make_shared<ui::NavigationController>(dashboard));
+        ASSERT_TRUE(dashboard->orderedViewControllers);
+        auto& pages = *dashboard->orderedViewControllers;
+        ASSERT_EQ(pages.size(), 3u);
+        auto overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
+        auto status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
+        auto contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+        ASSERT_TRUE(overview && status && contributors);
+        overview->API = api;
+        status->API = api;
+        contributors->API = api;
+        app.shell.clock.advance(0.01);
+        ui::PageViewController* pager = nullptr;
+        for (auto const& child : dashboard->children())
+            pager = pager ? pager : dynamic_cast<ui::PageViewController*>(child.get());
+        ASSERT_NE(pager, nullptr);
+        services::FloatingActionButtonConfiguration button;
+        double buttonTop = size.height - ui::TabBar::height - button.margin - button.size;
+
+        ui::ViewController* shown[] = { overview.get(), status.get(), contributors.get() };
+        for (size_t index = 0; index < std::size(shown); ++index) {
+            auto* page = shown[index];
+            SCOPED_TRACE("page " + std::to_string(index));
+            if (index > 0) {
+                ASSERT_TRUE(app.driver.swipePage(pager, ui::PageViewControllerNavigationDirection::Forward));
+            }
+            // The outside of the band on each page: what must stay in sight and take a tap there
+            // (nothing on the overview takes a tap before a read brings tiles).
+            std::vector<ui::View*> controls;
+            if (page == status.get())
+                controls = { status->processedView.get(), status->pendingView.get(), status->reversedView.get(), status->rejectedView.get() };
+            for (auto const& subview : page->view()->subviews()) {
+                if (subview->name == "filterButton")
+                    controls.push_back(subview.get());
+            }
+            EXPECT_EQ(controls.size(), page == overview.get() ? 0u : page == status.get() ? 4u : 1u);
+            app.shell.clock.runUntilIdle();
+            auto errors = errorViewsOf(*page);
+            ASSERT_FALSE(errors.empty());
+            auto band = errors.back()->frame();
+            auto onScreen = test::frameInWindow(*errors.back());
+            EXPECT_EQ(band.size, (ui::Size { size.width, 210 }));
+            EXPECT_GE(band.minY(), 0);
+            EXPECT_LE(band.maxY(), page->view()->bounds().height()) << "within the page";
+            EXPECT_LE(onScreen.maxY(), buttonTop) << "clear of the floating button";
+            if (size.height > 700) {
+                EXPECT_EQ(band, emptyViewFrame()) << "where the page leaves room, the band stays put";
+            }
+            // A tap lands at a control's centre: those outside the band are the page's own.
+            int clear = 0;
+            for (auto* control : controls) {
+                ASSERT_NE(control, nullptr);
+                EXPECT_TRUE(app.driver.isReachable(control)) << control->name;
+                auto centre = test::frameInWindow(*control);
+                clear += onScreen.minY() < centre.midY() && centre.midY() < onScreen.maxY() ? 0 : 1;
+            }
+            EXPECT_EQ(clear, size.height > 700 || page != status.get() ? static_cast<int>(controls.size()) : 2)
+                << "on a short phone the band takes the status page's lower tiles only";
+
+            // Shown again, the read succeeds: its data is seen, the stale error gone.
+            api->failing = false;
+            page->viewWillAppear(false);
+            app.shell.clock.runUntilIdle();
+            EXPECT_TRUE(errorViewsOf(*page).empty());
+            for (auto* control : controls)
+                EXPECT_TRUE(app.driver.isReachable(control)) << control->name;
+            if (page == overview.get()) {
+                ASSERT_EQ(overview->collectionView->numberOfItems(0), 1);
+                EXPECT_TRUE(app.driver.isReachable(overview->collectionView->cellForItem({ 0, 0 })));
+            }
+            api->failing = true;
+        }
+        EXPECT_EQ(overview->totalCostValueLabel->text(), "₹ 1000.00");
+        EXPECT_EQ(status->pendingCountLabel->text(), "3");
+        ASSERT_EQ(contributors->collectionView->numberOfItems(0), 1);
+        EXPECT_TRUE(app.driver.isReachable(contributors->collectionView->cellForItem({ 0, 0 })));
+        EXPECT_FALSE(contributors->lineChartView->isHidden());
+    }
 }
 
 TEST(TransactionStatusScreen, aTileFiltersTheHistoryToItsStatusAndTheLastFifteenDays)

@@ -1,5 +1,6 @@
 // The folio wizard driven through its screen: the header, the bar's titles, and save-then-advance
-// with the folio id every later save carries; the entry's fetch.
+// with the folio id every later save carries; a residency kept through Previous; Cancel after a
+// lost submission; the entry's fetch.
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
 #include "app/Modules/FolioCreation/View/FatcaDetailViewController.h"
@@ -11,6 +12,14 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/View/MakeFirstInvestmentViewController.h"
 #include "app/Modules/FolioCreation/View/ReviewFolioViewController.h"
+#include "app/Modules/FolioCreation/View/AddTaxResidencyViewController.h"
+#include "app/Modules/FolioCreation/View/TaxResidencyViewController.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
+#include "app/CustomViews/BlueButton.h"
+#include "app/CustomViews/GreyButton.h"
+#include "app/CustomViews/CustomTextField.h"
+#include "platform/services/ProgressHUD.h"
+#include "platform/store/LocalizationTable.h"
 #include "app/Modules/FolioCreation/ViewModel/ReviewFolioViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
@@ -45,7 +54,14 @@ public:
         saved.push_back(parameters);
         return rx::just(saveReplies.at(saved.size() - 1));
     }
-    rx::Observable<SaveFolioReply> approveFolio(Dict const&) override { return rx::just(SaveFolioReply {}); }
+    rx::Observable<SaveFolioReply> approveFolio(Dict const& parameters) override
+    {
+        submitted.push_back(parameters);
+        return rx::just(submitReply);
+    }
+
+    std::vector<Dict> submitted;
+    SaveFolioReply submitReply;
 };
 
 std::shared_ptr<FakeCreateFolioAPI> emptyLists()
@@ -68,10 +84,10 @@ class FolioWizardScreenTest : public ::testing::Test {
 protected:
     FolioWizardScreenTest() { registerAllStoryboards(); }
 
-    FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile)
+    FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile, std::optional<CreateFolioModel> folio = std::nullopt)
     {
         wizard = instantiate<FolioCreationPageViewController>(AppStoryboard::folio);
-        wizard->updateData(std::nullopt, std::move(profile), false);
+        wizard->updateData(std::move(folio), std::move(profile), false);
         wizard->API = api;
         wizard->viewControllers();
         auto const& pages = *wizard->viewModel->orderedViewControllers;
@@ -94,6 +110,20 @@ protected:
         wizard->nextAction();
         clock.runUntilIdle();
         shown->driver.settle();
+    }
+    void tap(std::string const& name)
+    {
+        ASSERT_TRUE(shown->driver.tap(name)) << name;
+        clock.runUntilIdle();
+        shown->driver.settle();
+    }
+    ui::ViewController* top() const { return wizard->navigationController()->topViewController(); }
+    /// The bank page's Next: the review of what the wizard saved.
+    ReviewFolioViewController* review()
+    {
+        wizard->viewModel->currentIndex.setValue(4);
+        next();
+        return dynamic_cast<ReviewFolioViewController*>(top());
     }
 
     test::ManualClockScope clock;
@@ -237,6 +267,131 @@ TEST_F(FolioWizardScreenTest, aSaveOfADraftThatIsAFolioAlreadyGoesOnToThatFolio)
         ASSERT_TRUE(first) << "not the review, and not the bank page again";
         EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
         EXPECT_FALSE(toastShown("This folio has already been created."));
+    }
+}
+
+// Yes, a residency, Next, Previous, Next: the page comes back with Yes over its entry (the tax
+// status presets No only for a page with none), so the save, the review and the submission carry
+// the declaration; the investor's own No still leaves it out.
+TEST_F(FolioWizardScreenTest, aDeclaredResidencySurvivesPreviousAndNext)
+{
+    auto payingAbroad = [](Dict const& body) { return body["soleApplicantDetail"].value("payTaxInIndia", true) == false; };
+    auto declared = [](Dict const& body) {
+        auto const& list = body["soleApplicantDetail"]["payOutsideIndiaAddresses"];
+        return list.is_array() && list.size() == 1 && list[0].value("countryName", "") == "GB" && list[0].value("taxIdNumber", "") == "UTR1234567";
+    };
+    for (bool investorSaysNo : { false, true }) {
+        SCOPED_TRACE(investorSaysNo ? "No chosen after the entry" : "Yes with an entry");
+        CreateFolioModel folio;
+        folio.incomeDetailsModel = IncomeDetailsModel { .taxStatusCode = "01" };
+        auto& screen = open(InvestorProfileModel {}, folio);
+        api->saved.clear();
+        api->submitted.clear();
+        api->saveReplies.assign(7, savedWith(Dict { { "id", "77" } }));
+        next();
+        next();
+        auto* tax = dynamic_cast<TaxResidencyViewController*>(screen.viewModel->currentVC().get());
+        ASSERT_TRUE(tax);
+        EXPECT_TRUE(tax->noButton->isSelected()) << "tax status 01 presets No";
+
+        lists->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "OK", std::vector<CountryModel> { { "GB", "United Kingdom" } } });
+        lists->onTaxIdType = FakeCreateFolioAPI::reply(TaxIdTypeListReply { true, "OK", std::vector<TaxIdTypeModel> { { "Unique Taxpayer Reference", "UTR" } } });
+        tax->API = lists;
+        auto& driver = shown->driver;
+        ASSERT_TRUE(driver.tap(tax->yesButton));
+        driver.settle();
+        auto* form = driver.visible<AddTaxResidencyViewController>();
+        ASSERT_TRUE(form);
+        driver.tap(form->countryTextField);
+        driver.tap(form->taxIdTypeTextField);
+        driver.tap(form->taxIdNumberTextField);
+        driver.type(form->taxIdNumberTextField, "UTR1234567");
+        driver.dismissKeyboard();
+        ASSERT_TRUE(driver.tap(form->doneButton));
+        driver.settle();
+        ASSERT_EQ(tax->taxResidencyViewModel->addTaxResidencyModels().size(), 1u);
+        if (investorSaysNo) {
+            ASSERT_TRUE(driver.tap(tax->noButton));
+        }
+
+        next();
+        driver.tapAlertAction("OK"); // the nominee page's notice
+        screen.previousAction();
+        clock.runUntilIdle();
+        driver.settle();
+        ASSERT_EQ(screen.viewModel->currentVC().get(), tax);
+        EXPECT_EQ(tax->noButton->isSelected(), investorSaysNo) << "the entry keeps the answer it stood under";
+        next();
+        ASSERT_EQ(api->saved.size(), 4u);
+        EXPECT_EQ(payingAbroad(api->saved[3]), !investorSaysNo);
+        EXPECT_EQ(declared(api->saved[3]), !investorSaysNo);
+
+        auto* shownReview = review();
+        ASSERT_TRUE(shownReview);
+        EXPECT_EQ(shownReview->viewModel->taxResidencyDetailCellViewModel().addTaxResidencyModelArray.size(), investorSaysNo ? 0u : 1u);
+        tap("submitButton");
+        ASSERT_EQ(api->submitted.size(), 1u);
+        EXPECT_EQ(payingAbroad(api->submitted[0]), !investorSaysNo);
+        EXPECT_EQ(declared(api->submitted[0]), !investorSaysNo);
+    }
+}
+
+// Cancel never offers to cancel a folio that exists: after a submission whose answer was lost,
+// the review's Cancel and the wizard's (Back first) ask the server with a save, and a draft that
+// is a folio goes on to that folio's first investment. A draft that is no folio, and every
+// Cancel before a lost submission, asks as ever.
+TEST_F(FolioWizardScreenTest, afterALostSubmissionCancelGoesOnToTheFolioTheDraftBecame)
+{
+    SaveFolioReply const isAFolio { true, "This folio has already been created.",
+        SaveFolioResponseModel::fromDict(Dict { { "id", "77" }, { "folioNumber", "91100001" } }) };
+    SaveFolioReply const noFolio = savedWith(Dict { { "id", "77" } });
+    struct Case {
+        char const* why;
+        bool lost;
+        bool fromWizard;
+        SaveFolioReply check;
+        bool asked;
+    };
+    Case const cases[] = {
+        { "the review, before any submission", false, false, noFolio, true },
+        { "the wizard, before any submission", false, true, noFolio, true },
+        { "the review, after a lost submission", true, false, isAFolio, false },
+        { "the wizard, Back after a lost submission", true, true, isAFolio, false },
+        { "the wizard, the draft no folio", true, true, noFolio, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open(InvestorProfileModel {});
+        api->saved.clear();
+        api->saveReplies = { savedWith(Dict { { "id", "77" } }), c.check };
+        api->submitReply = { false, store::localizedString(approvalOutcomeUnknownMessage), std::nullopt };
+        ASSERT_TRUE(review());
+        if (c.lost) {
+            tap("submitButton");
+            ASSERT_NE(shown->driver.alert(), nullptr);
+            EXPECT_EQ(shown->driver.alertMessage(), folioSubmissionUnconfirmedMessage);
+            ASSERT_TRUE(shown->driver.tapAlertAction("OK"));
+            clock.runUntilIdle();
+        }
+        if (c.fromWizard) {
+            tap("backButton");
+            ASSERT_EQ(top(), wizard.get());
+        }
+        tap("cancelButton");
+
+        EXPECT_EQ(api->saved.size(), c.lost ? 2u : 1u) << "the server is asked only after a lost submission";
+        auto* first = dynamic_cast<MakeFirstInvestmentViewController*>(top());
+        if (c.asked) {
+            EXPECT_FALSE(first);
+            ASSERT_NE(shown->driver.alert(), nullptr);
+            EXPECT_EQ(shown->driver.alertMessage(), cancelFolioMessage);
+            shown->driver.tapAlertAction("NO");
+        } else {
+            EXPECT_EQ(shown->driver.alert(), nullptr) << "no offer to cancel a folio that exists";
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
+        }
+        EXPECT_FALSE(services::ProgressHUD::isVisible());
     }
 }
 

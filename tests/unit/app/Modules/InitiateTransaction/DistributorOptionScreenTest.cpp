@@ -1,9 +1,13 @@
 // The distributor page driven as a person would, with a log of its validity.
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -180,5 +184,69 @@ TEST_F(DistributorOptionScreenTest, aFolioStartsFromItsPreviousDistributor)
     EXPECT_EQ(page->euinNumberTextField->text(), "Dee - E4");
     EXPECT_TRUE(validity.lastReport());
 }
+
+// Where a row's floating caption starts, and where it ends with its warning, in the part.
+double captionTop(ui::View const& row)
+{
+    return row.frame().minY() - (dynamic_cast<CustomTextField const*>(&row) ? FormRows::captionRise : 0);
+}
+
+double footWithWarning(ui::View const& row)
+{
+    auto const* field = dynamic_cast<CustomTextField const*>(&row);
+    if (!field || field->warningLabel->text().value_or("").empty())
+        return row.frame().maxY();
+    return row.frame().maxY() + field->warningLabel->frame().maxY() - field->bounds().height();
+}
+
+using DistributorOnAPhoneTest = test::OnEachPhone<DistributorOptionScreenTest>;
+
+// The distributor's and the sub-broker's names push the EUIN rows down; the part and the page
+// grow with them, whichever of the EUIN field and the self-declaration shows.
+TEST_P(DistributorOnAPhoneTest, theEuinRowsFollowTheNamesAboveThem)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->distributorYesButton));
+    script("/getEuin/ARN-12345", euins("Twelve Distributors", Dict::array({ Dict { { "euinName", "Ann" }, { "euinCode", "E1" } },
+        Dict { { "euinName", "Bo" }, { "euinCode", "E2" } } })));
+    enterArn(page->arnTextField, "12345");
+    script("/getEuin/ARN-67890", euins("Sixty Seven Brokers", Dict::array()));
+    enterArn(page->subBrokerArnTxtField, "67890");
+    ASSERT_EQ(page->subBrokerArnTxtField->warningLabel->text(), "Sub Broker Name: Sixty Seven Brokers");
+    ASSERT_TRUE(driver.tap(page->euinNumberTextField));
+    ASSERT_TRUE(driver.selectPickerRow(page->pickerView.get(), 1));
+    page->euinSelected();
+    settle();
+    ASSERT_EQ(page->euinNumberTextField->text(), "Bo - E2");
+
+    auto expectRowsApartAndInside = [&](std::vector<ui::View*> const& rows) {
+        for (size_t index = 1; index < rows.size(); ++index)
+            EXPECT_LE(footWithWarning(*rows[index - 1]), captionTop(*rows[index])) << rows[index - 1]->name << " over " << rows[index]->name;
+        auto part = page->euinOptionView->frame();
+        EXPECT_NEAR(part.height(), footWithWarning(*rows.back()), 0.01) << "the part ends under its last row";
+        EXPECT_GE(page->scrollView->contentSize().height, part.maxY()) << "the page ends under the part";
+        EXPECT_LE(page->scrollView->contentSize().height, part.maxY() + 24.01);
+    };
+    {
+        SCOPED_TRACE("the EUIN field");
+        expectRowsApartAndInside({ page->arnTextField.get(), page->subBrokerArnTxtField.get(), page->subBrokerCodeTxtField.get(),
+            page->euinButton.get(), page->euinNumberTextField.get() });
+        EXPECT_NEAR(page->downArrow->frame().minY() - page->euinNumberTextField->frame().minY(), 12, 0.01) << "the arrow stays on its field";
+    }
+    {
+        SCOPED_TRACE("the self-declaration");
+        ASSERT_TRUE(driver.tap(page->selfDeclerationButton));
+        expectRowsApartAndInside({ page->arnTextField.get(), page->subBrokerArnTxtField.get(), page->subBrokerCodeTxtField.get(),
+            page->selfDeclerationButton.get(), page->selfDeclerationView.get() });
+    }
+    {
+        SCOPED_TRACE("the names gone");
+        ASSERT_TRUE(driver.tap(page->distributorNoButton));
+        ASSERT_TRUE(driver.tap(page->distributorYesButton));
+        EXPECT_NEAR(page->selfDeclerationView->frame().minY(), 320, 0.01) << "the rows go back up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, DistributorOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -1,7 +1,8 @@
 // Every amount page spells out only an amount it takes: a refused amount shows no words, so no
-// page reads back "Fifty Rupees Only" under "Minimum amount should be ₹ 100.0"; and no words stay
-// under an amount field its page has emptied.
+// page reads back "Fifty Rupees Only" under "Minimum amount should be ₹ 100.0"; and no words or
+// warning stay under an amount field its page has emptied.
 #include "app/Helper/Extension/AmountWords.h"
+#include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SystematicPlanRules.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexTargetViewModel.h"
@@ -115,36 +116,48 @@ TEST(AmountWords, everyAmountPageSpellsOnlyAnAmountItTakes)
     sipResults.dispose();
 }
 
-TEST(AmountWords, theWordsShowOnlyUnderAFieldThatHoldsAnAmount)
+TEST(AmountWords, theWordsAndTheWarningShowOnlyUnderAFieldThatHoldsAnAmount)
 {
     test::ManualClockScope clock;
     auto field = std::make_shared<ui::TextField>();
     auto label = std::make_shared<ui::Label>();
+    auto warning = std::make_shared<ui::Label>();
     rx::Variable<std::string> words { "" };
-    auto shown = showAmountWords(words.asObservable(), *field, *label);
+    auto refuse = [&](char const* message) { showValidationResult(*warning, ValidationResult::failed(message)); };
+    auto shown = showAmountWords(words.asObservable(), *field, *label, *warning);
     struct Step {
         char const* why;
         std::function<void()> act;
-        char const* expected;
+        char const* words;
+        char const* warning;
     };
     std::vector<Step> const steps = {
-        { "words with no amount", [&] { words.setValue("Five Hundred Rupees Only"); }, "" },
-        { "the amount arrives", [&] { field->setText("500"); }, "Five Hundred Rupees Only" },
-        { "another amount's words", [&] { field->setText("5000"); words.setValue("Five Thousand Rupees Only"); }, "Five Thousand Rupees Only" },
-        { "the amount emptied by its page", [&] { field->setText(""); }, "" },
-        { "a saved amount checked before it is shown", [&] { words.setValue("Seven Hundred Rupees Only"); }, "" },
-        { "then shown", [&] { field->setText("700"); }, "Seven Hundred Rupees Only" },
-        { "a refused amount has no words", [&] { field->setText("7"); words.setValue(""); }, "" },
+        { "words with no amount", [&] { words.setValue("Five Hundred Rupees Only"); }, "", "" },
+        { "the amount arrives", [&] { field->setText("500"); }, "Five Hundred Rupees Only", "" },
+        { "another amount's words", [&] { field->setText("5000"); words.setValue("Five Thousand Rupees Only"); }, "Five Thousand Rupees Only", "" },
+        { "the amount emptied by its page", [&] { field->setText(""); }, "", "" },
+        { "a saved amount checked before it is shown", [&] { words.setValue("Seven Hundred Rupees Only"); }, "", "" },
+        { "then shown", [&] { field->setText("700"); }, "Seven Hundred Rupees Only", "" },
+        { "a refused amount has no words, and its warning",
+            [&] { field->setText("7"); words.setValue(""); refuse("Minimum amount should be ₹ 100.0"); }, "", "Minimum amount should be ₹ 100.0" },
+        { "the warning stays while the amount does", [&] { field->setText("70"); refuse("Minimum amount should be ₹ 100.0"); }, "",
+            "Minimum amount should be ₹ 100.0" },
+        { "the refused amount emptied by its page takes its warning", [&] { field->setText(""); }, "", "" },
+        { "the next amount's check speaks again", [&] { field->setText("9"); refuse("Minimum amount should be ₹ 100.0"); }, "",
+            "Minimum amount should be ₹ 100.0" },
     };
     for (auto const& step : steps) {
         SCOPED_TRACE(step.why);
         step.act();
-        EXPECT_EQ(label->text().value_or(""), step.expected);
+        EXPECT_EQ(label->text().value_or(""), step.words);
+        EXPECT_EQ(warning->text().value_or(""), step.warning);
     }
     shown.dispose();
     field->setText("800");
     words.setValue("Eight Hundred Rupees Only");
     EXPECT_EQ(label->text().value_or(""), "") << "nothing after the subscription ends";
+    field->setText("");
+    EXPECT_EQ(warning->text().value_or(""), "Minimum amount should be ₹ 100.0");
 }
 
 }

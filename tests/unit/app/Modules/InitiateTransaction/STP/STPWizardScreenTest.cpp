@@ -255,6 +255,58 @@ TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)
     EXPECT_FALSE(wizard->nextButton->isEnabled());
 }
 
+// However the page empties a refused amount, its words and its warning go with it; the next
+// amount typed is checked again.
+TEST_F(STPWizardScreenTest, anAmountThePageEmptiesTakesItsWarningWithIt)
+{
+    using Emptying = std::function<void(MakeSTPViewController&, STPTransferOptionViewController&)>;
+    struct Case {
+        char const* why;
+        Emptying empty;
+    };
+    Case const cases[] = {
+        { "Capital Appreciation, then Fixed",
+            [this](MakeSTPViewController&, STPTransferOptionViewController& transfer) {
+                ASSERT_TRUE(driver.tap(transfer.capitalAppreciationButton));
+                ASSERT_TRUE(driver.tap(transfer.fixedAmountButton));
+                settle();
+            } },
+        { "the frequency chosen again", [this](MakeSTPViewController&, STPTransferOptionViewController& transfer) {
+             pick(transfer, transfer.selectFrequencyTextField, 2);
+         } },
+        { "another target", [this](MakeSTPViewController& wizard, STPTransferOptionViewController&) {
+             ASSERT_TRUE(driver.tap(wizard.previousButton));
+             pickTarget(wizard, "/scheme/ALL/stpenabled/false/false", monthlyTransferLimits);
+             ASSERT_TRUE(driver.tap(wizard.nextButton));
+             settle();
+         } },
+    };
+    std::string const refused = "Minimum amount should be ₹ 1000.0";
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto wizard = showWizard(TransactType::stp);
+        passSource(*wizard);
+        pickTarget(*wizard, "/scheme/ALL/stpenabled/false/false", monthlyTransferLimits);
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        auto& transfer = page<STPTransferOptionViewController>(*wizard, 3);
+        pick(transfer, transfer.selectFrequencyTextField, 2);
+        replaceText(transfer.stpAmountTextField, "500");
+        settle();
+        ASSERT_EQ(transfer.stpAmountTextField->warningLabel->text(), refused);
+
+        c.empty(*wizard, transfer);
+        EXPECT_EQ(transfer.stpAmountTextField->text(), "");
+        EXPECT_EQ(transfer.amountSpellLabel->text().value_or(""), "");
+        EXPECT_EQ(transfer.stpAmountTextField->warningLabel->text().value_or(""), "") << "no warning under an empty amount";
+
+        if (transfer.selectFrequencyTextField->text().empty())
+            pick(transfer, transfer.selectFrequencyTextField, 2);
+        replaceText(transfer.stpAmountTextField, "600");
+        settle();
+        EXPECT_EQ(transfer.stpAmountTextField->warningLabel->text(), refused) << "the next amount is checked";
+    }
+}
+
 TEST_F(STPWizardScreenTest, aReopenedPlanKeepsItsAmountUntilTheInvestorTakesAnotherTarget)
 {
     Dict const dailyTransferLimits = { { "dailyMinAmt", 500 }, { "dailyMaxAmt", 100000 }, { "dailyAmtMultiples", 1 },
