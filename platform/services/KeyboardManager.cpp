@@ -1,10 +1,13 @@
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/services/FloatingActionButton.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <typeinfo>
 
 namespace services {
@@ -66,15 +70,15 @@ ui::ScrollView* verticalScroller(ui::View& view)
 // (later siblings of it or of an ancestor) that span most of its width and at most half its
 // height; one in its lower half ends the part, one in its upper half starts it. Sheets and
 // pop-ups that cover more are not bars.
-std::pair<double, double> uncoveredSpan(ui::ScrollView& scroll, double top, double bottom)
+std::pair<double, double> uncoveredSpan(ui::View const& scroll, ui::Rect frame, double top, double bottom)
 {
-    ui::Rect frame = onScreen(scroll);
     for (ui::View const* child = &scroll; child->superview(); child = child->superview()) {
         auto const& siblings = child->superview()->subviews();
         auto at = std::find_if(siblings.begin(), siblings.end(), [child](auto const& each) { return each.get() == child; });
         for (auto each = at == siblings.end() ? at : at + 1; each != siblings.end(); ++each) {
             ui::View const& over = **each;
-            if (!seen(over))
+            // A toast passes in a moment: the form does not move for it.
+            if (!seen(over) || dynamic_cast<Toast const*>(&over))
                 continue;
             ui::Rect bar = onScreen(over);
             if (!bar.intersects(frame) || bar.width() < frame.width() / 2 || bar.height() > (bottom - top) / 2)
@@ -88,13 +92,24 @@ std::pair<double, double> uncoveredSpan(ui::ScrollView& scroll, double top, doub
     return { top, bottom };
 }
 
-// Where `scroll` can be seen on a screen whose keyboard's parts cover `covered` points of its foot.
-std::pair<double, double> roomOf(ui::ScrollView& scroll, double covered)
+// Where `form` can be seen on a screen whose keyboard's parts cover `covered` points of its foot,
+// inside the views around it that clip it; `shift` is how far it stands above its own place.
+std::pair<double, double> roomOf(ui::View& form, double covered, double shift = 0)
 {
-    ui::View* root = scroll.rootView();
-    ui::Rect frame = onScreen(scroll);
+    ui::View* root = form.rootView();
+    ui::Rect frame = onScreen(form);
+    frame.origin.y += shift;
     double screenBottom = (root ? root->bounds().height() : frame.maxY()) - covered;
-    return uncoveredSpan(scroll, std::max(frame.minY(), 0.0), std::min(frame.maxY(), screenBottom));
+    double top = std::max(frame.minY(), 0.0);
+    double bottom = std::min(frame.maxY(), screenBottom);
+    for (ui::View const* up = form.superview(); up; up = up->superview()) {
+        if (!up->clipsToBounds())
+            continue;
+        ui::Rect box = onScreen(*up);
+        top = std::max(top, box.minY());
+        bottom = std::min(bottom, box.maxY());
+    }
+    return uncoveredSpan(form, frame, top, bottom);
 }
 
 // The room kept between the edited field and what covers the screen below it.
@@ -114,9 +129,9 @@ struct Extent {
 
 // What `view` shows on the screen (within `clip`, where a view around it clips): containers count
 // by what they show, a control (a button) by its whole box, an empty label by nothing.
-Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity })
+Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity }, std::span<ui::View const* const> skip = {})
 {
-    if (ui::WindowLayers::isUnseen(view))
+    if (ui::WindowLayers::isUnseen(view) || std::ranges::find(skip, &view) != skip.end())
         return {};
     ui::Rect box = onScreen(view);
     if (box.height() <= 0 || box.minY() >= clip.bottom || box.maxY() <= clip.top)
@@ -126,7 +141,7 @@ Extent shownExtent(ui::View const& view, Extent clip = { -infinity, infinity })
     Extent own = { std::max(box.minY(), clip.top), std::min(box.maxY(), clip.bottom) };
     Extent parts = dynamic_cast<ui::Control const*>(&view) ? own : Extent {};
     for (auto const& part : view.subviews())
-        parts = parts.joined(shownExtent(*part, clip));
+        parts = parts.joined(shownExtent(*part, clip, skip));
     if (!parts.empty())
         return parts;
     if (auto const* label = dynamic_cast<ui::Label const*>(&view)) {
@@ -156,20 +171,80 @@ Extent fieldExtent(ui::View const& field)
     return Extent { box.minY(), box.maxY() }.joined(shownExtent(field));
 }
 
-// The foot of what a plain form (a scroll view of laid-out parts, not a list) shows; -inf for
-// lists and empty forms.
-double formFoot(ui::ScrollView const& scroll)
+// The foot of what a plain form (a scroll view of laid-out parts, or a page no scroll view
+// holds; not a list) shows, but for the bars in `skip` (riding on the keyboard); -inf for lists
+// and empty forms.
+double formFoot(ui::View const& form, std::span<ui::View const* const> skip = {})
 {
-    if (typeid(scroll) != typeid(ui::ScrollView))
+    if (dynamic_cast<ui::ScrollView const*>(&form) && typeid(form) != typeid(ui::ScrollView))
         return -infinity;
     Extent parts;
-    for (auto const& part : scroll.subviews())
-        parts = parts.joined(shownExtent(*part));
+    for (auto const& part : form.subviews())
+        parts = parts.joined(shownExtent(*part, { -infinity, infinity }, skip));
     return parts.bottom;
 }
 
+// Whether `view` shows a button (enabled or not yet: the action a page offers once its form is
+// filled).
+bool holdsAction(ui::View const& view)
+{
+    if (ui::WindowLayers::isUnseen(view))
+        return false;
+    if (dynamic_cast<ui::Control const*>(&view) && !isTextInput(view))
+        return true;
+    return std::ranges::any_of(view.subviews(), [](auto const& part) { return holdsAction(*part); });
+}
+
+bool holdsScroller(ui::View const& view)
+{
+    return dynamic_cast<ui::ScrollView const*>(&view)
+        || std::ranges::any_of(view.subviews(), [](auto const& part) { return holdsScroller(*part); });
+}
+
+// The most a foot bar's margin under it may be (a sheet's Done stands 12 points up).
+constexpr double footMargin = 24;
+
+// A bar of the page's own action at the foot of `holder`, outside the form (a wizard's bar, a
+// sheet's Done, a Submit under a form): a part at least half as wide as its holder and no taller
+// than half of it, standing on the holder's foot or within a margin of it, that holds an action
+// and no form. The tab bar and the
+// floating button are the app's, not a page's.
+bool isFootBar(ui::View const& part, ui::View const& holder)
+{
+    if (dynamic_cast<ui::ScrollView const*>(&holder) || dynamic_cast<ui::TabBar const*>(&part)
+        || dynamic_cast<FloatingActionButton const*>(&part))
+        return false;
+    ui::Rect box = part.frame();
+    ui::Rect room = holder.bounds();
+    return box.maxY() >= room.height() - footMargin && box.maxY() <= room.height() + 1 && box.height() > 0
+        && box.height() <= room.height() / 2 && box.width() >= room.width() / 2 && holdsAction(part) && !holdsScroller(part);
+}
+
+// What moves a page no scroll view holds: the page a clipping container shows (a wizard's page
+// under its header, cut at its bar). A whole screen does not move: its top would run into the
+// status bar's band.
+ui::View* moverOf(ui::View& field)
+{
+    for (ui::View* up = field.superview(); up && !up->isWindow(); up = up->superview()) {
+        if (up->isRootOfController() && up->superview() && up->superview()->clipsToBounds())
+            return up;
+    }
+    return nullptr;
+}
+
+// The bars of `lifted` still shown.
+std::vector<ui::View const*> barsOf(std::vector<std::pair<std::weak_ptr<ui::View>, double>> const& lifted)
+{
+    std::vector<ui::View const*> bars;
+    for (auto const& [weak, lift] : lifted) {
+        if (auto bar = weak.lock())
+            bars.push_back(bar.get());
+    }
+    return bars;
+}
+
 // Whether no other field of the form that a person can edit stands below `field`.
-bool isLastField(ui::View const& field, ui::ScrollView const& scroll)
+bool isLastField(ui::View const& field, ui::View const& scroll)
 {
     double foot = onScreen(field).maxY();
     bool last = true;
@@ -239,11 +314,11 @@ void KeyboardManager::reset()
 {
     lowerControls();
     giveBackInset();
+    lowerScreen();
     edited_.reset();
     watched_.reset();
     texts_.clear();
     raised_.clear();
-    keptAbove_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -285,28 +360,43 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (!root)
         return;
     double covered = coveredHeight(responder);
+    // A field of another page than the one moved up: that page goes back before bars are lifted.
+    if (auto shifted = shifted_.lock(); shifted && (verticalScroller(responder) || !responder.isDescendant(*shifted)))
+        lowerScreen();
     liftControls(responder, root->bounds().height() - covered);
-    auto* scroll = verticalScroller(responder);
-    if (!scroll)
+    ui::View* form = verticalScroller(responder);
+    bool scrolls = form != nullptr;
+    if (!form)
+        form = moverOf(responder);
+    if (!form)
         return;
-    if (edited_.lock().get() != &responder || watched_.lock().get() != scroll) {
+    if (!scrolls && shifted_.lock().get() != form)
+        lowerScreen();
+    if (edited_.lock().get() != &responder || watched_.lock().get() != form) {
         // A new field: what it raises is counted from now.
         edited_ = responder.weak_from_this();
-        watched_ = std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
+        watched_ = form->weak_from_this();
         texts_.clear();
         raised_.clear();
-        readTexts(*scroll, false);
+        readTexts(*form, false);
         typed_ = typedText(responder);
-        shape_ = shapeOf(responder, *scroll);
+        shape_ = shapeOf(responder, *form);
     }
-    if (lentTo_.lock().get() != scroll)
+    if (lentTo_.lock().get() != form)
         giveBackInset();
-    keepInSight(responder, *scroll, covered, true);
+    keepInSight(responder, *form, covered, true);
 }
 
-void KeyboardManager::keepInSight(ui::View& field, ui::ScrollView& scroll, double covered, bool lend)
+void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covered, bool lend)
 {
-    auto [top, bottom] = roomOf(scroll, covered);
+    auto* scroll = verticalScroller(field) == &form ? static_cast<ui::ScrollView*>(&form) : nullptr;
+    double shift = !scroll && shifted_.lock().get() == &form ? shift_ : 0;
+    auto [top, bottom] = roomOf(form, covered, shift);
+    // A page that moves ends, for what it shows, at the bars riding inside it.
+    for (auto const& [weak, lift] : lifted_) {
+        if (auto bar = weak.lock(); bar && !scroll && bar->isDescendant(form))
+            bottom = std::min(bottom, onScreen(*bar).minY());
+    }
     if (bottom <= top)
         return;
 
@@ -316,15 +406,15 @@ void KeyboardManager::keepInSight(ui::View& field, ui::ScrollView& scroll, doubl
     std::vector<Extent> extras;
     for (auto const& weak : raised_) {
         auto label = weak.lock();
-        if (label && label->isDescendant(scroll) && !label->isDescendant(field))
+        if (label && label->isDescendant(form) && !label->isDescendant(field))
             extras.push_back(shownExtent(*label));
     }
     auto distance = [&want](Extent const& extent) {
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
     };
     std::ranges::stable_sort(extras, {}, distance);
-    double foot = formFoot(scroll);
-    if (std::isfinite(foot) && isLastField(field, scroll))
+    double foot = formFoot(form, barsOf(lifted_));
+    if (std::isfinite(foot) && isLastField(field, form))
         extras.push_back({ foot, foot });
     double room = bottom - top - 2 * keyboardDistance;
     for (auto const& extra : extras) {
@@ -333,7 +423,18 @@ void KeyboardManager::keepInSight(ui::View& field, ui::ScrollView& scroll, doubl
     }
 
     double delta = scrollToShow(want, top, bottom);
+    if (!scroll) {
+        // A page no scroll view holds moves up itself while the keyboard is up, never below its
+        // own place.
+        if (lend)
+            shiftScreen(form, delta);
+        return;
+    }
+    keepInScroll(*scroll, delta, foot, bottom, lend);
+}
 
+void KeyboardManager::keepInScroll(ui::ScrollView& scroll, double delta, double foot, double bottom, bool lend)
+{
     ui::Point offset = scroll.contentOffset();
     if (lend) {
         // Lend the scroll view the room under its end that what is kept in sight needs to come up
@@ -365,17 +466,18 @@ void KeyboardManager::editingEnded()
 {
     // Another field took over: it keeps the inset and the controls where they stand, and its
     // own turn places them.
-    auto lent = lentTo_.lock();
+    std::shared_ptr<ui::View> lent = lentTo_.lock();
     auto watched = watched_.lock();
     ui::View* now = nullptr;
-    for (auto const& scroll : { lent, watched }) {
-        if (scroll && !now)
-            now = scroll->currentFirstResponder();
+    for (auto const& form : { lent, watched }) {
+        if (form && !now)
+            now = form->currentFirstResponder();
     }
     if (now && isTextInput(*now))
         return;
     lowerControls();
     giveBackInset();
+    lowerScreen();
     auto field = edited_.lock();
     edited_.reset();
     watched_.reset();
@@ -410,39 +512,45 @@ void KeyboardManager::bringIntoSight(ui::View& part)
     scroll->setContentOffset(offset);
 }
 
-void KeyboardManager::keepAboveKeyboard(ui::View& control)
-{
-    std::erase_if(keptAbove_, [](auto const& weak) { return weak.expired(); });
-    keptAbove_.push_back(control.weak_from_this());
-}
-
 void KeyboardManager::liftControls(ui::View& field, double screenBottom)
 {
     lowerControls();
-    for (auto const& weak : keptAbove_) {
-        auto control = weak.lock();
-        ui::View* holder = control ? control->superview() : nullptr;
-        if (!holder || !field.isDescendant(*holder) || ui::WindowLayers::isUnseen(*control))
-            continue;
-        double lift = onScreen(*control).maxY() - screenBottom;
-        if (lift <= 0)
-            continue;
-        ui::Rect frame = control->frame();
-        frame.origin.y -= lift;
-        control->setFrame(frame);
-        lifted_.emplace_back(control, lift);
-        // The scroll views it stands over end at its top meanwhile, as a wizard's pages do under its
-        // bar: nothing of a form shows under the control riding over the keyboard.
-        for (auto const& sibling : holder->subviews()) {
-            auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(sibling);
-            ui::Rect box = scroll ? scroll->frame() : ui::Rect {};
-            if (!scroll || box.maxY() <= frame.minY() || box.minY() >= frame.minY())
-                continue;
-            double cut = box.maxY() - frame.minY();
-            box.size.height -= cut;
-            scroll->setFrame(box);
-            cut_.emplace_back(scroll, cut);
+    // The foot bars of every view around the field's form, up to its screen: the page's own
+    // action rides over the keyboard. Inside a scroll view nothing is a bar: it scrolls.
+    ui::View* child = verticalScroller(field);
+    if (!child)
+        child = &field;
+    for (ui::View* holder = child->superview(); holder && !holder->isWindow(); child = holder, holder = holder->superview()) {
+        for (auto const& part : std::vector(holder->subviews())) {
+            if (part.get() != child && isFootBar(*part, *holder))
+                lift(*part, *holder, field, screenBottom);
         }
+    }
+}
+
+void KeyboardManager::lift(ui::View& bar, ui::View& holder, ui::View& field, double screenBottom)
+{
+    double lift = onScreen(bar).maxY() - screenBottom;
+    if (lift <= 0)
+        return;
+    ui::Rect frame = bar.frame();
+    frame.origin.y -= lift;
+    bar.setFrame(frame);
+    lifted_.emplace_back(bar.weak_from_this(), lift);
+    // The form beside it ends at its top meanwhile, as it ends there with the bar at rest:
+    // nothing of a form shows under the bar riding over the keyboard.
+    for (auto const& sibling : holder.subviews()) {
+        bool scroll = dynamic_cast<ui::ScrollView*>(sibling.get());
+        if (sibling.get() == &bar || (!scroll && !field.isDescendant(*sibling)))
+            continue;
+        ui::Rect box = sibling->frame();
+        if (box.maxY() <= frame.minY() || box.minY() >= frame.minY())
+            continue;
+        double cut = box.maxY() - frame.minY();
+        box.size.height -= cut;
+        sibling->setFrame(box);
+        cut_.push_back({ sibling, cut, sibling->clipsToBounds() });
+        sibling->setClipsToBounds(true);
     }
 }
 
@@ -456,17 +564,56 @@ void KeyboardManager::lowerControls()
         }
     }
     lifted_.clear();
-    for (auto const& [weak, cut] : cut_) {
-        if (auto scroll = weak.lock()) {
-            ui::Rect box = scroll->frame();
+    for (auto const& [weak, cut, clipped] : cut_) {
+        if (auto part = weak.lock()) {
+            ui::Rect box = part->frame();
             box.size.height += cut;
-            scroll->setFrame(box);
+            part->setFrame(box);
+            part->setClipsToBounds(clipped);
         }
     }
     cut_.clear();
 }
 
-bool KeyboardManager::readTexts(ui::ScrollView& scroll, bool raise)
+void KeyboardManager::shiftScreen(ui::View& mover, double delta)
+{
+    if (shifted_.lock().get() != &mover)
+        lowerScreen();
+    double shift = std::max(0.0, shift_ + delta);
+    double change = shift - shift_;
+    if (change == 0)
+        return;
+    ui::Rect frame = mover.frame();
+    frame.origin.y -= change;
+    mover.setFrame(frame);
+    shifted_ = mover.weak_from_this();
+    shift_ = shift;
+    // A bar riding on the keyboard inside what moved stays on it.
+    for (auto& [weak, lift] : lifted_) {
+        auto bar = weak.lock();
+        if (!bar || !bar->isDescendant(mover))
+            continue;
+        ui::Rect box = bar->frame();
+        box.origin.y += change;
+        bar->setFrame(box);
+        lift -= change;
+    }
+}
+
+void KeyboardManager::lowerScreen()
+{
+    auto mover = shifted_.lock();
+    shifted_.reset();
+    double shift = shift_;
+    shift_ = 0;
+    if (!mover)
+        return;
+    ui::Rect frame = mover->frame();
+    frame.origin.y += shift;
+    mover->setFrame(frame);
+}
+
+bool KeyboardManager::readTexts(ui::View& scroll, bool raise)
 {
     std::unordered_map<ui::Label const*, std::string> now;
     bool changed = false;
@@ -492,12 +639,14 @@ bool KeyboardManager::readTexts(ui::ScrollView& scroll, bool raise)
     return changed;
 }
 
-std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::ScrollView& scroll) const
+std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::View& form) const
 {
-    // In the form's own coordinates, so that a scroll changes nothing.
-    double shift = scroll.contentOffset().y - onScreen(scroll).minY();
+    // In the form's own coordinates, so that a scroll or a shift changes nothing.
+    auto* scroll = dynamic_cast<ui::ScrollView*>(&form);
+    double shift = (scroll ? scroll->contentOffset().y : 0) - onScreen(form).minY();
     Extent extent = fieldExtent(field);
-    std::vector<double> shape { extent.top + shift, extent.bottom + shift, formFoot(scroll) + shift, scroll.contentSize().height };
+    std::vector<double> shape { extent.top + shift, extent.bottom + shift, formFoot(form, barsOf(lifted_)) + shift,
+        scroll ? scroll->contentSize().height : form.bounds().height() };
     for (auto const& weak : raised_) {
         if (auto label = weak.lock()) {
             Extent shown = shownExtent(*label);

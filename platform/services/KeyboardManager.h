@@ -27,16 +27,24 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 
 /// Stands in for the keyboard manager component. The keyboard is not drawn here; the manager
 /// keeps the settings the app gives it, for the presenter and for tests, and keeps what is typed
-/// in sight: while a field or text view edits, the nearest scroll view around it scrolls so that
-/// the field with what it shows around itself (its caption, its warning), the texts its editing
-/// changed in that scroll view (a warning under the form, the amount in words) and, while the
-/// form's last field edits, the form's end (its own action, such as Proceed) stand clear of the
-/// keyboard's parts and of the bars drawn over that scroll view (a bottom bar, the tab bar). What
-/// does not fit gives way to the field, nearest first. The scroll view's bottom inset is
-/// lengthened while the editing lasts by what the form's end needs to come up, no more. The rule
-/// runs when a field starts editing, again whenever its editing changes a text, and once more
-/// when the keyboard goes, so that what the editing raised is in sight without the keyboard too.
-/// Defaults are the component's own. Main thread only.
+/// and the page's own next action in sight, on every screen without page code: while a field or
+/// text view edits,
+/// - each bar of the page's action standing at the foot of a view around the field, outside its
+///   form (a wizard's bar, a sheet's Done, a Submit under a form), rides above the keyboard's
+///   parts, the form beside it cut at its top;
+/// - the nearest scroll view around the field scrolls so that the field with what it shows
+///   around itself (its caption, its warning), the texts its editing changed in that scroll view
+///   (a warning under the form, the amount in words) and, while the form's last field edits, the
+///   form's end (its own action, such as Proceed or Verify) stand clear of the keyboard's parts
+///   and of the bars drawn over that scroll view (a bottom bar, the tab bar). What does not fit
+///   gives way to the field, nearest first. The scroll view's bottom inset is lengthened while
+///   the editing lasts by what the form's end needs to come up, no more;
+/// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
+///   rule needs, never below its own place.
+/// The rule runs when a field starts editing, again whenever its editing changes a text, and
+/// once more when the keyboard goes, so that what the editing raised is in sight without the
+/// keyboard too; then everything lifted, cut, lent or moved goes back. Nothing moves that is in
+/// sight already. Defaults are the component's own. Main thread only.
 class KeyboardManager {
 public:
     static KeyboardManager& shared();
@@ -68,44 +76,51 @@ public:
     /// Moves nothing when it is in sight already or shows in no scroll view.
     void bringIntoSight(ui::View& part);
 
-    /// `control`, at the foot of its screen outside the scroll view of its form (a Submit bar),
-    /// stands above the keyboard's parts while a field of that screen edits, the scroll views
-    /// beside it cut at its top, and goes back to its place when the editing ends. Held weakly:
-    /// a control that goes is forgotten.
-    void keepAboveKeyboard(ui::View& control);
-
     /// Back to the defaults (a test's fresh start).
     void reset();
 
 private:
     KeyboardManager() = default;
-    void keepInSight(ui::View& field, ui::ScrollView& scroll, double covered, bool lend);
+    void keepInSight(ui::View& field, ui::View& form, double covered, bool lend);
+    void keepInScroll(ui::ScrollView& scroll, double delta, double foot, double bottom, bool lend);
     void giveBackInset();
     void liftControls(ui::View& field, double screenBottom);
+    void lift(ui::View& bar, ui::View& holder, ui::View& field, double screenBottom);
     void lowerControls();
+    void shiftScreen(ui::View& mover, double delta);
+    void lowerScreen();
     /// Reads the texts of `scroll`'s labels; with `raise`, the ones that changed since the last
     /// reading and show a text join what the editing raised. Returns whether any changed.
-    bool readTexts(ui::ScrollView& scroll, bool raise);
+    bool readTexts(ui::View& scroll, bool raise);
     /// Where the field, the form's end and what the editing raised stand in the form.
-    std::vector<double> shapeOf(ui::View& field, ui::ScrollView& scroll) const;
+    std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
     void noticeChanges();
 
     std::weak_ptr<ui::ScrollView> lentTo_;
     double lentInset_ = 0;
 
-    // The field being edited (until the keyboard has gone), its scroll view, the texts of that
-    // scroll view's labels as last read, and the labels its editing raised.
+    // The field being edited (until the keyboard has gone), its form (its scroll view, or the
+    // page that moves), the texts of that form's labels as last read, and the labels its editing
+    // raised.
     std::weak_ptr<ui::View> edited_;
-    std::weak_ptr<ui::ScrollView> watched_;
+    std::weak_ptr<ui::View> watched_;
     std::unordered_map<ui::Label const*, std::string> texts_;
     std::vector<std::weak_ptr<ui::Label>> raised_;
     std::string typed_;
     std::vector<double> shape_;
     bool recheckQueued_ = false;
 
-    std::vector<std::weak_ptr<ui::View>> keptAbove_;
+    // The bars lifted and by how much; the parts cut under them, by how much, and whether they
+    // clipped before; the page moved up and by how much.
     std::vector<std::pair<std::weak_ptr<ui::View>, double>> lifted_;
-    std::vector<std::pair<std::weak_ptr<ui::ScrollView>, double>> cut_;
+    struct Cut {
+        std::weak_ptr<ui::View> part;
+        double cut = 0;
+        bool clipped = false;
+    };
+    std::vector<Cut> cut_;
+    std::weak_ptr<ui::View> shifted_;
+    double shift_ = 0;
 };
 
 }

@@ -1,7 +1,7 @@
 // planSteps.mjs - the steps the systematic-plan walks (STP, SWP) share: the floating button, the
 // pickers and their Done, Next once no keyboard covers the bar, the source page, and the day and
 // months of a monthly plan.
-import { view, waitForView } from "./support.mjs";
+import { inSight, view, waitForView } from "./support.mjs";
 export const floatingButton = (page) => page.locator('#phone [data-identifier="floatingActionButton"]').first();
 export const phone = (page) => page.locator("#phone");
 export const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
@@ -87,4 +87,15 @@ export async function dayAndMonths(page) {
     await pickFirstOfferedMonth(page);
     await page.waitForFunction((name) => /^10-/.test(document.querySelector(`#phone [data-name="${name}"] input`)?.value ?? ""), field);
   }
+}
+
+// The day's wheel up: the day field and the bar (Save, Previous, Next) stand above it; shot as
+// "day-wheel" and closed with its Done.
+export async function dayWheelInSight(page, size, shoot) {
+  await view(page, "selectDayTextField").locator("input").click();
+  await pickerRows(page).first().waitFor();
+  await inSight(page, size, "selectDayTextField", "saveButton", "nextButton");
+  await shoot("day-wheel");
+  await done(page).click();
+  await pickerRows(page).first().waitFor({ state: "detached" });
 }

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
+  controlServer, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
   waitForFloatingButton, waitForView,
 } from "../support.mjs";
 
@@ -50,6 +50,16 @@ test("the demo investor filters the history and starts a purchase again", async 
   await view(page, "filterButton").click();
   await waitForView(page, "doneButton");
   await shoot("filter");
+  // A date's picker keeps the date and the sheet's Done in sight; Reset gives the date back.
+  const from = rows(page).filter({ hasText: "Start Date" }).locator('[data-name="textField"] input');
+  await from.click();
+  await view(page, "filterDatePicker").waitFor();
+  await inSight(page, { width: 375, height: 812 }, from, "doneButton");
+  await shoot("filter-date");
+  await page.locator("#keyboard .autotoolbar button").click();
+  await view(page, "filterDatePicker").waitFor({ state: "detached" });
+  await view(page, "resetButton").click();
+  await page.waitForFunction(() => !document.querySelector('#phone [data-name="textField"] input')?.value);
   await view(page, "fileterTableView").hover();
   await page.mouse.wheel(0, 400);
   await option(page, "Purchase").click();
@@ -134,6 +144,8 @@ test("the history and a statement form on a small phone", async () => {
   await page.keyboard.type("01 01 2000", { delay: 20 });
   await page.waitForFunction(() => Array.from(document.querySelectorAll('#phone [data-name="textField"] input'))
     .some((input) => input.value === "01-Jan-2000"));
+  // The date being set and the sheet's Done stand above the picker and its bar.
+  await inSight(page, { width: 320, height: 568 }, from, "doneButton");
   await shoot("filter-date");
   await page.locator("#keyboard .autotoolbar button").click();
   await wheel.waitFor({ state: "detached" });

@@ -6,7 +6,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, sourceDir, startApp, startWalk, stopProcess, view, waitForDrawn, waitForView,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, sourceDir, startApp, startWalk, stopProcess, view, waitForDrawn,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -107,6 +108,8 @@ for (const screen of ["375x812", "320x568"]) {
   test(`login OTP and PAN, then Skip, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
     const shoot = screenshotter(page, `signin-otp-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    const size = { width, height };
     const app = await startSignedOutApp(`app-otp-${screen}`, screen);
     await openLogin(page, app);
 
@@ -121,6 +124,14 @@ for (const screen of ["375x812", "320x568"]) {
     await page.waitForFunction((value) => document.querySelector('[data-name="passwordTextField"] input')?.value.length === value.length,
       investor.otp);
     await shoot("login-otp");
+    // Resend OTP, with the field still typed: a form in sight stays where it is under its toast.
+    const before = await boxOnScreen(page, view(page, "userNameTextField"));
+    await view(page, "sendOtpButton").click();
+    await page.locator('#phone [data-identifier="toast"]').first().waitFor();
+    await page.waitForTimeout(500);
+    assert.deepEqual(await boxOnScreen(page, view(page, "userNameTextField")), before);
+    await inSight(page, size, "userNameTextField", "passwordTextField", "loginButton");
+    await shoot("login-otp-resent");
     await view(page, "loginButton").click();
     await waitForView(page, "investerPanTxtField");
 

@@ -99,8 +99,14 @@ async function registerMonthlySIP(name, screen) {
   await view(page, "sipTopUp").click();
   await waitForView(page, "sipAmountTextField");
   await typeInto(page, "sipAmountTextField", "1");
-  await assert.doesNotReject(phone(page).getByText("Minimum amount should be ₹ 100.0").first().waitFor());
+  const minimum = phone(page).getByText("Minimum amount should be ₹ 100.0").first();
+  await assert.doesNotReject(minimum.waitFor());
+  // Each amount, its warning and the bar stand above the keyboard.
+  await inSight(page, size, "sipAmountTextField", minimum, "previousButton", "nextButton");
+  await shoot("top-up-amount-typed");
   await typeInto(page, "sipCapAmountTextField", "1");
+  await inSight(page, size, "sipCapAmountTextField", "previousButton", "nextButton");
+  await shoot("cap-amount-typed");
   await phone(page).getByText("Done", { exact: true }).first().click();
   const [area, capMonth] = [await view(page, "sipTopUpContainerView").boundingBox(), await view(page, "capMonthTextField").boundingBox()];
   assert.ok(capMonth.y >= area.y && capMonth.y + capMonth.height <= area.y + area.height + 0.5,

@@ -9,7 +9,7 @@ import {
   waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, closeKeyboard, dayAndMonths, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
+  buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -86,9 +86,13 @@ async function registerMonthlySTP(name, screen) {
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await amountEmptiedWithItsWarning(page, size, shoot);
   await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await dayWheelInSight(page, size, shoot);
   await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  // With the keyboard up, the amount, its words and the bar stand above it.
+  await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "saveButton", "nextButton");
+  await shoot("transfer-typed");
   // The amount's floating caption keeps clear of the heading above the field.
   await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
   await shoot("transfer");

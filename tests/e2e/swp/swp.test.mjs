@@ -7,7 +7,7 @@ import {
   homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, dayAndMonths, done, floatingButton, next, phone, pickerRows, pickRow, row, sourcePage,
+  buttonTitled, dayAndMonths, dayWheelInSight, done, floatingButton, next, phone, pickerRows, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -38,12 +38,14 @@ async function registerMonthlySWP(name, screen) {
   await buttonTitled(page, "nextButton", "Next");
   await waitForView(page, "selectFrequencyTextField");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
+  await dayWheelInSight(page, size, shoot);
   await dayAndMonths(page);
   await typeInto(page, "stpAmountTextField", "1050");
   await assert.doesNotReject(phone(page).getByText("Amount should be multiple of 100.0").first().waitFor());
   for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");
   await page.keyboard.type("1100", { delay: 30 });
   await assert.doesNotReject(phone(page).getByText("One Thousand One Hundred Rupees Only").first().waitFor());
+  await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "saveButton", "nextButton"); // above the keyboard
   // The amount's floating caption keeps clear of the heading above the field.
   await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
   await shoot("transfer");

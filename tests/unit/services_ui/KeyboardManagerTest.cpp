@@ -1,8 +1,11 @@
 // The keyboard manager keeps the edited field, what its typing raises and the form's end under
 // its last field in sight above the keyboard's bar and the bars drawn over its scroll view, lifts
-// the controls it is given over the keyboard, and gives back what it lent once editing ends.
+// the bar of the page's action over the keyboard, moves a page no scroll view holds, and gives
+// back what it lent once editing ends.
 #include "platform/services/KeyboardManager.h"
 
+#include "platform/services/Toast.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Testing.h"
@@ -131,6 +134,19 @@ TEST_F(KeyboardManagerTest, aFieldInSightStaysWhereItIsAndTheSwitchTurnsItOff)
     driver.settle();
     EXPECT_EQ(scroll->contentOffset().y, 0);
 
+    // A wide toast just above the bar (an OTP sent again) passes: a field in sight above the bar
+    // but under the toast's top stays where it is.
+    auto toast = services::Toast::toastViewForMessage(std::string(60, 'x'));
+    services::Toast::showToast(*fields[1], toast, 3, services::ToastPosition::Bottom);
+    driver.settle();
+    double under = (topOnScreen(*toast) + topOnScreen(*bar) - 10) / 2;
+    ASSERT_GT(under + 10, topOnScreen(*toast));
+    ASSERT_TRUE(driver.dismissKeyboard());
+    scroll->setContentOffset({ 0, bottomOnScreen(*fields[9]) - under });
+    ASSERT_TRUE(driver.tap(fields[9].get()));
+    driver.settle();
+    EXPECT_EQ(bottomOnScreen(*fields[9]), under);
+
     ASSERT_TRUE(driver.dismissKeyboard());
     services::KeyboardManager::shared().enable = false;
     scroll->setContentOffset({ 0, 200 });
@@ -224,10 +240,11 @@ TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsEndIntoSightAndAnEarlierOn
     }
 }
 
-TEST_F(KeyboardManagerTest, aControlKeptAboveTheKeyboardRidesOverItsPartsAndGoesBack)
+TEST_F(KeyboardManagerTest, theActionBarAtTheScreensFootRidesOverTheKeyboardsPartsAndGoesBack)
 {
-    auto& keyboard = services::KeyboardManager::shared();
-    keyboard.keepAboveKeyboard(*bar);
+    // A bar that holds the page's action; one that holds none (a note at the foot) stays.
+    auto submit = std::make_shared<ui::Button>(ui::Rect(24, 20, 300, 48));
+    bar->addSubview(submit);
     auto picker = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
     fields[2]->inputView = picker;
     struct Case {
@@ -245,12 +262,117 @@ TEST_F(KeyboardManagerTest, aControlKeptAboveTheKeyboardRidesOverItsPartsAndGoes
         driver.settle();
         EXPECT_EQ(bottomOnScreen(*bar), height - each.covered);
         EXPECT_EQ(scroll->frame().maxY(), bar->frame().minY()) << "the form cut at its top";
-        EXPECT_LE(bottomOnScreen(*each.field), topOnScreen(*bar)) << "the field above the control";
+        EXPECT_LE(bottomOnScreen(*each.field), topOnScreen(*bar)) << "the field above the bar";
+        EXPECT_GE(topOnScreen(*each.field), 88);
     }
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
     EXPECT_EQ(bar->frame().maxY(), height) << "back at the foot";
     EXPECT_EQ(scroll->frame().maxY(), height);
+
+    submit->setEnabled(false);
+    ASSERT_TRUE(driver.tap(fields[6].get()));
+    driver.settle();
+    EXPECT_EQ(bottomOnScreen(*bar), height - 44) << "an action not yet enabled rides up too";
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    submit->removeFromSuperview();
+    ASSERT_TRUE(driver.tap(fields[6].get()));
+    driver.settle();
+    EXPECT_EQ(bar->frame().maxY(), height) << "a bar that offers no action stays";
+}
+
+// A page no scroll view holds: fields, then its action and a link under the last one.
+class UnscrolledPageTest : public ::testing::Test {
+protected:
+    UnscrolledPageTest()
+    {
+        services::KeyboardManager::shared().reset();
+        ui::Rect bounds = ui::Window::mainScreenBounds();
+        height = bounds.height();
+        screen->view()->setFrame(bounds);
+        auto* root = screen->view();
+        root->setBackgroundColor(ui::Color::white());
+        for (double y : { 132.0, 220.0, height - 240 }) {
+            fields.push_back(std::make_shared<ui::TextField>(ui::Rect(24, y, 300, 40)));
+            root->addSubview(fields.back());
+        }
+        verify = std::make_shared<ui::Button>(ui::Rect(24, height - 180, 300, 48));
+        cancel = std::make_shared<ui::Button>(ui::Rect(24, height - 110, 300, 32));
+        root->addSubview(verify);
+        root->addSubview(cancel);
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        clock.runUntilIdle();
+    }
+    ~UnscrolledPageTest() override { services::KeyboardManager::shared().reset(); }
+
+    double topOnScreen(ui::View const& view) const { return view.convert({ 0, 0 }, nullptr).y; }
+    double bottomOnScreen(ui::View const& view) const { return view.convert({ 0, view.frame().height() }, nullptr).y; }
+
+    test::ManualClockScope clock;
+    ui::Window window;
+    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::vector<std::shared_ptr<ui::TextField>> fields;
+    std::shared_ptr<ui::Button> verify;
+    std::shared_ptr<ui::Button> cancel;
+    double height = 0;
+    ui::testing::Driver driver { window };
+};
+
+TEST_F(UnscrolledPageTest, aWizardsPageMovesInsideItsContainerUnderTheHeaderWhileTheBarRidesUp)
+{
+    // The page between a header and a bar of Previous and Next; no scroll view.
+    auto* root = screen->view();
+    for (auto const& each : std::vector(root->subviews()))
+        each->removeFromSuperview();
+    auto pages = std::make_shared<ui::ViewController>();
+    pages->view()->setFrame({ 0, 88, 375, height - 88 - 90 });
+    screen->addChild(pages);
+    root->addSubview(pages->view()->shared_from_this());
+    auto page = std::make_shared<ui::ViewController>();
+    page->view()->setFrame(pages->view()->bounds());
+    pages->addChild(page);
+    pages->view()->addSubview(page->view()->shared_from_this());
+    auto day = std::make_shared<ui::TextField>(ui::Rect(24, 112, 300, 40));
+    auto amount = std::make_shared<ui::TextField>(ui::Rect(24, 258, 300, 40));
+    auto words = std::make_shared<ui::Label>(ui::Rect(24, 318, 300, 40));
+    words->setText("Two Thousand Rupees Only");
+    for (auto const& part : std::initializer_list<std::shared_ptr<ui::View>> { day, amount, words })
+        page->view()->addSubview(part);
+    auto header = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 88));
+    auto bar = std::make_shared<ui::View>(ui::Rect(0, height - 90, 375, 90));
+    bar->addSubview(std::make_shared<ui::Button>(ui::Rect(0, 45, 375, 45)));
+    for (auto const& part : { header, bar }) {
+        part->setBackgroundColor(ui::Color::white());
+        root->addSubview(part);
+    }
+    day->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
+
+    struct Case {
+        char const* why;
+        ui::TextField* field;
+        ui::View* last;
+        double covered;
+    } const cases[] = {
+        { "the day's wheel", day.get(), day.get(), 260 },
+        { "the amount and its words", amount.get(), words.get(), 44 },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        ASSERT_TRUE(driver.tap(each.field));
+        driver.settle();
+        EXPECT_EQ(bottomOnScreen(*bar), height - each.covered);
+        EXPECT_LE(bottomOnScreen(*each.last), topOnScreen(*bar));
+        EXPECT_GE(topOnScreen(*each.field), 88);
+        EXPECT_TRUE(pages->view()->clipsToBounds()) << "nothing of the page shows under the bar";
+    }
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(page->view()->frame().minY(), 0);
+    EXPECT_EQ(bar->frame().maxY(), height);
+    EXPECT_EQ(pages->view()->frame().maxY(), height - 90);
+    EXPECT_FALSE(pages->view()->clipsToBounds());
 }
 
 TEST_F(KeyboardManagerTest, aRowShownAfterAReplyIsBroughtIntoSight)

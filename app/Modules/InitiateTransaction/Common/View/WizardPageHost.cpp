@@ -11,13 +11,10 @@
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TransactionWizardViewModel.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
-#include "platform/services/KeyboardManager.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Reactive.h"
-#include "platform/ui/TextField.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace plenwick {
@@ -51,7 +48,6 @@ void WizardPageHost::initializePageViewController(std::shared_ptr<ui::ViewContro
     double bottom = bottomView ? bottomView->frame().height() : 0;
     pageViewController->view()->setFrame({ 0, top, bounds.width(), bounds.height() - top - bottom });
     if (firstPage) {
-        keepBarOverKeyboard(*firstPage);
         pageViewController->setViewControllers({ firstPage }, ui::PageViewControllerNavigationDirection::Forward, true);
     }
     addChild(pageViewController);
@@ -130,42 +126,10 @@ void WizardPageHost::bindWizard(TransactionWizardViewModel& wizard, bool showsSa
 void WizardPageHost::showPage(std::shared_ptr<ui::ViewController> const& page, ui::PageViewControllerNavigationDirection direction)
 {
     if (pageViewController && page) {
-        // Watched before it shows: a page may start editing its first field as it appears.
-        keepBarOverKeyboard(*page);
         growToPage(*page);
         pageViewController->setViewControllers({ page }, direction, false);
         standPage(*page);
     }
-}
-
-void WizardPageHost::keepBarOverKeyboard(ui::ViewController& page)
-{
-    auto follow = [weak = weakSelfAs<WizardPageHost>()] {
-        if (auto host = weak.lock())
-            host->followKeyboard();
-    };
-    std::function<void(ui::View&)> watch = [&](ui::View& view) {
-        auto* field = dynamic_cast<ui::TextField*>(&view);
-        if (field && watchedFields_.insert(field).second) {
-            field->addTarget(ui::ControlEvent::EditingDidBegin, follow);
-            field->addTarget(ui::ControlEvent::EditingDidEnd, follow);
-        }
-        for (auto const& child : view.subviews())
-            watch(*child);
-    };
-    if (auto* root = page.view())
-        watch(*root);
-}
-
-void WizardPageHost::followKeyboard()
-{
-    // What edits now, not the field whose event this is: a field that opens a list gives the
-    // keyboard up in its own begin-editing handler, so its end comes before this one hears the
-    // begin.
-    auto* root = view();
-    auto* editing = root ? root->currentFirstResponder() : nullptr;
-    bool here = editing && editing->isDescendant(*root);
-    placeBar(here ? services::KeyboardManager::shared().coveredHeight(*editing) : 0);
 }
 
 void WizardPageHost::closeSaveRow()
@@ -210,7 +174,11 @@ void WizardPageHost::growToPage(ui::ViewController& page)
 
 double WizardPageHost::restingPagesHeight() const
 {
-    return pageViewController ? pageViewController->view()->bounds().height() + barLift_ : 0;
+    // From the header to the bar at rest, even while the bar rides over the keyboard.
+    auto* root = bottomView ? bottomView->superview() : nullptr;
+    if (!pageViewController || !root)
+        return 0;
+    return root->bounds().height() - pageViewController->view()->frame().minY() - bottomView->frame().height();
 }
 
 void WizardPageHost::standPage(ui::ViewController& page)
@@ -219,31 +187,6 @@ void WizardPageHost::standPage(ui::ViewController& page)
     // its place, and its form (the keyboard manager lending it room) scrolls up out of the cut.
     if (pageViewController && page.viewIfLoaded())
         page.view()->setFrame({ 0, 0, pageViewController->view()->bounds().width(), restingPagesHeight() });
-}
-
-void WizardPageHost::placeBar(double keyboardHeight)
-{
-    if (!view())
-        return;
-    auto frame = bottomView->frame();
-    frame.origin.y = view()->bounds().height() - frame.height() - keyboardHeight;
-    bottomView->setFrame(frame);
-    if (!pageViewController)
-        return;
-    // The pages are cut where the bar stands, as they end there with the bar at rest: nothing of
-    // a form shows under the bar riding over the keyboard.
-    auto* pages = pageViewController->view();
-    double resting = restingPagesHeight();
-    double lift = std::clamp(keyboardHeight, 0.0, resting);
-    if (lift > 0 && barLift_ == 0)
-        pagesClipped_ = pages->clipsToBounds();
-    auto box = pages->frame();
-    box.size.height = resting - lift;
-    barLift_ = lift;
-    pages->setFrame(box);
-    pages->setClipsToBounds(lift > 0 || pagesClipped_);
-    for (auto const& page : pageViewController->children())
-        standPage(*page);
 }
 
 void WizardPageHost::applyPreviousEnabled(bool enabled)

@@ -104,28 +104,14 @@ protected:
     void closeSaveRow();
 
 private:
-    /// Lifts the bottom bar over the keyboard while a field of `page` is edited, so that Save,
-    /// Previous and Next stay in reach.
-    void keepBarOverKeyboard(ui::ViewController& page);
-    /// Stands the bar over the keyboard of the field of this screen that edits now, else at the
-    /// screen's foot.
-    void followKeyboard();
-    /// Stands the bar `keyboardHeight` above the screen's foot, the pages cut at its top.
-    void placeBar(double keyboardHeight);
-
     void growToPage(ui::ViewController& page);
     /// The container's height with the bar at rest, and a page's root at that height.
     double restingPagesHeight() const;
     void standPage(ui::ViewController& page);
 
-    std::set<ui::View const*> watchedFields_;
     /// What the pages gained when the Save row closed, and the pages grown by it.
     double pageGrowth_ = 0;
     std::set<ui::ViewController const*> grownPages_;
-    /// What the container is cut short by while the bar rides over the keyboard, and whether it
-    /// clipped before.
-    double barLift_ = 0;
-    bool pagesClipped_ = false;
 };
 
 }

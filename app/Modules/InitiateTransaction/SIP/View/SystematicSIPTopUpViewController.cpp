@@ -24,7 +24,6 @@
 #include "app/Modules/Validation/Validation.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/rx/Error.h"
-#include "platform/services/KeyboardManager.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toolbar.h"
@@ -74,8 +73,6 @@ void SystematicSIPTopUpViewController::viewDidLoad()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { cancelSelected(); } }, { "Done", [this] { bankSelected(); } } });
     otmView->setHidden(true);
-    // Submit stands at the screen's foot: it rides over the keyboard, as a wizard's bar does.
-    services::KeyboardManager::shared().keepAboveKeyboard(*submitButton);
     // The layout has no account-number fields: their place stays empty.
     accNumberView->setHidden(true);
     layoutSections();

@@ -1,10 +1,11 @@
 // The wizards' bottom bar once a scheme is chosen from the list its field opens, as the demo's
 // investor does: Save, Previous and Next at the screen's foot with no keyboard or wheel shown,
-// on that page and the next, and over the keyboard or the wheel of a field that edits; on a
-// phone of each size.
+// on that page and the next, and over the keyboard or the wheel of a field that edits, with the
+// field and what its typing shows between the header and the bar; on a phone of each size.
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/NavHeaderView.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SourceSchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemePickPage.h"
@@ -15,6 +16,8 @@
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
+#include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
+#include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -33,14 +36,19 @@ using namespace plenwick;
 
 namespace {
 
+class WizardBarScreenTest;
+
 /// A field typed into after the choice, and how high what it brings up stands: the keyboard's
-/// bar alone (the keyboard itself is not drawn) or a wheel under that bar.
+/// bar alone (the keyboard itself is not drawn) or a wheel under that bar; what shows the field
+/// first, what is typed, and what its typing shows (a warning, the words) that stands above the
+/// bar with it.
 struct BarEditing {
     char const* field;
     double covered;
+    std::function<void(WizardBarScreenTest&)> before = {};
+    char const* typed = "";
+    std::vector<char const*> raised = {};
 };
-
-class WizardBarScreenTest;
 
 struct SchemeChoiceWalk {
     char const* name;
@@ -116,11 +124,22 @@ public:
         return wizard.pageViewController->viewControllers().front().get();
     }
 
+    /// Monthly chosen on the shown transfer page, as its frequency wheel chooses it.
+    void chooseMonthly()
+    {
+        auto* page = dynamic_cast<STPTransferOptionViewController*>(shownPage(*wizardShown));
+        ASSERT_TRUE(page && page->transferOptionViewModel);
+        page->selectFrequencyTextField->setText("Monthly");
+        page->transferOptionViewModel->selectedFrequency.setValue("Monthly");
+    }
+
     /// Where the bar's foot stands over the screen's.
     static double barLift(WizardPageHost& wizard)
     {
         return wizard.view()->bounds().height() - wizard.bottomView->frame().maxY();
     }
+
+    WizardPageHost* wizardShown = nullptr;
 };
 
 TEST_P(WizardBarScreenTest, theBarStandsAtTheFootUnlessAKeyboardOrWheelShows)
@@ -128,6 +147,7 @@ TEST_P(WizardBarScreenTest, theBarStandsAtTheFootUnlessAKeyboardOrWheelShows)
     auto const& [screen, flow] = GetParam();
     auto wizard = flow.open(*this);
     ASSERT_TRUE(wizard);
+    wizardShown = wizard.get();
     EXPECT_EQ(wizard->view()->bounds().height(), screen.height);
     auto* page = dynamic_cast<SchemePickPage*>(shownPage(*wizard));
     ASSERT_NE(page, nullptr) << "the page that picks the scheme";
@@ -150,13 +170,30 @@ TEST_P(WizardBarScreenTest, theBarStandsAtTheFootUnlessAKeyboardOrWheelShows)
         EXPECT_NE(shownPage(*wizard), page);
         EXPECT_EQ(barLift(*wizard), 0) << "nor on the next page";
     }
-    for (auto const& [name, covered] : flow.edits) {
-        SCOPED_TRACE(name);
-        auto* field = driver.find<CustomTextField>(name);
+    auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
+    for (auto const& edit : flow.edits) {
+        SCOPED_TRACE(edit.field);
+        if (edit.before)
+            edit.before(*this);
+        settle();
+        auto* field = driver.find<CustomTextField>(edit.field);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(driver.tap(field));
-        EXPECT_EQ(barLift(*wizard), covered) << "the bar over what the field brings up";
+        if (*edit.typed) {
+            ASSERT_TRUE(driver.type(field, edit.typed));
+        }
+        settle();
+        EXPECT_EQ(barLift(*wizard), edit.covered) << "the bar over what the field brings up";
+        double barTop = onScreen(*wizard->bottomView).minY();
+        EXPECT_GE(onScreen(*field).minY(), wizard->navHeaderView->frame().maxY()) << "the field under the header";
+        EXPECT_LE(onScreen(*field).maxY(), barTop) << "and above the bar";
+        for (auto const* name : edit.raised) {
+            auto* shown = driver.find<ui::View>(name);
+            ASSERT_TRUE(shown && driver.isShown(shown)) << name;
+            EXPECT_LE(onScreen(*shown).maxY(), barTop) << name << " above the bar";
+        }
         wizard->view()->endEditing(true);
+        settle();
         EXPECT_EQ(barLift(*wizard), 0) << "back at the foot once it goes";
     }
 }
@@ -175,7 +212,9 @@ std::vector<SchemeChoiceWalk> const schemeChoiceWalks = {
         { { "valueTextField", 44 } } },
     { "STP", [](WizardBarScreenTest& fixture) { return fixture.openPastSource<MakeSTPViewController>(AppStoryboard::stpStory); },
         "/scheme/ALL/stpenabled/false/false", "/schemeValidation/stp", stpMonthlyLimits, [](WizardBarScreenTest&) {},
-        { { "selectFrequencyTextField", 216 + 44 } } },
+        { { "selectFrequencyTextField", 216 + 44 },
+            { "selectDayTextField", 216 + 44, [](WizardBarScreenTest& fixture) { fixture.chooseMonthly(); } },
+            { "stpAmountTextField", 44, nullptr, "2000", { "amountSpellLabel" } } } },
     { "FlexIndex",
         [](WizardBarScreenTest& fixture) { return fixture.openPastSource<MakeFlexIndexViewController>(AppStoryboard::flexIndex); },
         "/scheme/ALL/flex-index-enabled/false/false", "/validation/flexIndex", Dict { { "minAmount", "1000" } }, nullptr,
@@ -194,7 +233,9 @@ std::vector<SchemeChoiceWalk> const schemeChoiceWalks = {
             fixture.script("/folio/otm", test::envelope(false, "No mandates"));
             fixture.script("/bank/list/sip", test::envelope(false, "No banks"));
         },
-        { { "investmentAmountTextField", 44 } } },
+        { { "investmentAmountTextField", 44 },
+            { "sipAmountTextField", 44, [](WizardBarScreenTest& fixture) { fixture.driver.tap("sipTopUp"); }, "1" },
+            { "sipCapAmountTextField", 44, nullptr, "1" } } },
 };
 
 std::string schemeChoiceWalkName(::testing::TestParamInfo<BarCase> const& info)

@@ -354,8 +354,10 @@ TEST_F(PurchaseWizardScreenTest, theAmountTakesTheHiddenDividendRowsPlaceAndTheB
     double foot = wizard->view()->bounds().height();
     EXPECT_EQ(wizard->bottomView->frame().maxY(), foot);
     driver.tap(page.amountTextField);
+    settle();
     EXPECT_EQ(wizard->bottomView->frame().maxY(), foot - 44) << "Next clear of the keyboard's bar";
     EXPECT_TRUE(driver.tap(wizard->previousButton)) << "the bar takes taps while the keyboard is up";
+    settle();
     EXPECT_EQ(wizard->bottomView->frame().maxY(), foot) << "the page's field gave up the keyboard";
 }
 
