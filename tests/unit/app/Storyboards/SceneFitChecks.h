@@ -598,8 +598,17 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
     }
 }
 
-/// (l) A row its screen hides gives up its place: no band of it stays blank between the rows
-/// shown above and below it.
+/// Whether `view` is, or holds, a field or a text view: a row of a form.
+inline bool holdsInput(ui::View const& view)
+{
+    if (dynamic_cast<ui::TextField const*>(&view) || dynamic_cast<ui::TextView const*>(&view))
+        return true;
+    return std::ranges::any_of(view.subviews(), [](auto const& child) { return holdsInput(*child); });
+}
+
+/// (l) A form's row its screen hides gives up its place: no band of it stays blank between the
+/// rows shown above and below it. Only rows holding a field count: a hidden spinner keeps its
+/// place, and a chart or a figure waiting for its reply leaves the room the reply fills.
 inline void checkHiddenBand(ui::View& root, std::vector<Fault>& faults)
 {
     constexpr double least = 20;
@@ -608,7 +617,7 @@ inline void checkHiddenBand(ui::View& root, std::vector<Fault>& faults)
             return;
         auto const& rows = parent.subviews();
         for (auto const& row : rows) {
-            if (!row->isHidden() || row->frame().height() < least)
+            if (!row->isHidden() || row->frame().height() < least || !holdsInput(*row))
                 continue;
             double top = row->frame().minY();
             double bottom = row->frame().maxY();
