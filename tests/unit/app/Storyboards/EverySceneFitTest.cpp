@@ -417,6 +417,15 @@ std::string twoLineWarning(CustomTextField const& field)
     return twoLineWarning(field.bounds().width(), field.warningLabel->font());
 }
 
+/// A value shown under a caption of its own (a status a reply brings in red), not a warning.
+bool isCaptioned(ui::Label const& label)
+{
+    auto const* parent = label.superview();
+    return parent && !label.name.empty() && std::ranges::any_of(parent->subviews(), [&](auto const& each) {
+        return each->name == label.name + "Caption";
+    });
+}
+
 /// The warnings a page shows in labels of their own (a rule over several fields, a limit), as
 /// their red words tell them: empty until the page's rule speaks.
 std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
@@ -428,7 +437,7 @@ std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
         auto* label = dynamic_cast<ui::Label*>(&view);
         if (label) {
             auto color = label->textColor();
-            if (color.red > 0.7 && color.green < 0.3 && color.blue < 0.3 && isBlank(label->text().value_or("")))
+            if (color.red > 0.7 && color.green < 0.3 && color.blue < 0.3 && isBlank(label->text().value_or("")) && !isCaptioned(*label))
                 labels.push_back(label);
             return;
         }
@@ -574,6 +583,18 @@ void giveRows(ui::View& root)
     }
 }
 
+/// Whether `view` is a choice (a check box or radio button looking other when selected).
+bool isChoice(ui::View& view)
+{
+    auto* button = dynamic_cast<ui::Button*>(&view);
+    if (!button)
+        return false;
+    auto normal = button->image(ui::ControlState::Normal);
+    auto selected = button->image(ui::ControlState::Selected);
+    return button->title(ui::ControlState::Selected) != button->title(ui::ControlState::Normal)
+        || (selected && normal && selected->name() != normal->name());
+}
+
 /// Switches a person flips on the scene that show or hide rows: check boxes and radio buttons
 /// (a button that looks other when selected) and switches.
 std::vector<ui::Control*> switchesOf(ui::View& root)
@@ -582,13 +603,8 @@ std::vector<ui::Control*> switchesOf(ui::View& root)
     std::function<void(ui::View&)> walk = [&](ui::View& view) {
         if (!seen(view))
             return;
-        if (auto* button = dynamic_cast<ui::Button*>(&view); button && button->isEnabled() && !button->isSelected()) {
-            auto normal = button->image(ui::ControlState::Normal);
-            auto selected = button->image(ui::ControlState::Selected);
-            if (button->title(ui::ControlState::Selected) != button->title(ui::ControlState::Normal)
-                || (selected && normal && selected->name() != normal->name()))
-                found.push_back(button);
-        }
+        if (auto* button = dynamic_cast<ui::Button*>(&view); button && button->isEnabled() && !button->isSelected() && isChoice(view))
+            found.push_back(button);
         if (auto* toggle = dynamic_cast<ui::Switch*>(&view); toggle && toggle->isEnabled())
             found.push_back(toggle);
         for (auto const& child : view.subviews())
@@ -698,12 +714,24 @@ bool isLastInput(ui::View& input, ui::ScrollView& page)
     return std::ranges::none_of(inputsOf(page), [&](ui::View* other) { return other != &input && test::frameInWindow(*other).minY() >= foot; });
 }
 
-/// The buttons at a form's end, under its last input.
+/// The buttons at a form's end, under its last input: its actions, not the choices it offers.
 std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& last)
 {
     double foot = test::frameInWindow(last).maxY();
     return buttonsOf(page, [](ui::View& view) { return dynamic_cast<ui::TableView*>(&view) != nullptr; },
-        [&](ui::View& view) { return static_cast<ui::Control&>(view).isEnabled() && test::frameInWindow(view).minY() >= foot; });
+        [&](ui::View& view) {
+            return static_cast<ui::Control&>(view).isEnabled() && !isChoice(view) && test::frameInWindow(view).minY() >= foot;
+        });
+}
+
+/// Whether `view` stands in a list's row below `holder`.
+bool inList(ui::View const& view, ui::View const& holder)
+{
+    for (auto* up = view.superview(); up && up != &holder; up = up->superview()) {
+        if (dynamic_cast<ui::TableViewCell*>(up) || dynamic_cast<ui::CollectionViewCell*>(up))
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -869,7 +897,9 @@ struct Judge {
         auto room = kept.front().box;
         for (auto const& [label, text] : labelTexts(root())) {
             auto was = texts.find(label);
-            if ((was != texts.end() && was->second == text) || label->isDescendant(input) || !page || !label->isDescendant(*page))
+            // A list's rows its typing filters are the list's, not the field's words.
+            if ((was != texts.end() && was->second == text) || label->isDescendant(input) || !page || !label->isDescendant(*page)
+                || inList(*label, *page))
                 continue;
             auto box = test::textOnScreen(*label);
             auto joined = ui::Rect { 0, std::min(room.minY(), box.minY()), 1, std::max(room.maxY(), box.maxY()) - std::min(room.minY(), box.minY()) };

@@ -577,7 +577,10 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
             if (part.list && (!over.list || !over.view->isDescendant(*part.list)))
                 continue;
             bool paintsOver = over.paints && over.order > part.order;
-            bool labelOverButton = drawsAsButton(*part.view) && over.isText && dynamic_cast<ui::Label*>(over.view) && over.order > part.order;
+            // A button's own title is judged with its button, as a control.
+            bool title = over.view->superview() && dynamic_cast<ui::Button*>(over.view->superview());
+            bool labelOverButton = drawsAsButton(*part.view) && over.isText && dynamic_cast<ui::Label*>(over.view) && !title
+                && over.order > part.order;
             // Two controls share no room, but for one standing inside the other (a field's "Show").
             bool controls = part.isControl && over.isControl && over.order > part.order
                 && (drawsAsButton(*part.view) || dynamic_cast<ui::TextField*>(part.view))
@@ -586,6 +589,9 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
                 continue;
             auto cross = intersection(box, intersection(over.box, over.clip));
             if (cross.width() < 0.5 || cross.height() < 0.5)
+                continue;
+            // A line of two points (a chosen tab's underline) along its edge hides nothing.
+            if (paintsOver && !labelOverButton && !controls && std::min(cross.width(), cross.height()) <= 2.5)
                 continue;
             auto overBox = intersection(over.box, over.clip);
             bool inside = std::abs(cross.width() - overBox.width()) < 0.5 && std::abs(cross.height() - overBox.height()) < 0.5;
