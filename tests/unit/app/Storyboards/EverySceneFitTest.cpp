@@ -489,8 +489,10 @@ public:
         : sizing_(table.delegate)
     {
         for (auto const& kind : table.registeredCellIdentifiers()) {
-            if (table.dequeueReusableCell(kind))
+            if (auto cell = table.dequeueReusableCell(kind)) {
                 kinds_.push_back(kind);
+                ownHeights_.push_back(cell->frame().height());
+            }
         }
         double height = table.rowHeight > 0 ? table.rowHeight : std::max(table.estimatedRowHeight, 44.0);
         if (!kinds_.empty())
@@ -506,13 +508,19 @@ public:
     }
     double heightForRowAt(ui::TableView& table, ui::IndexPath indexPath) override
     {
+        // Rows of several kinds mixed are sized as each kind's own, which the app's heights (for
+        // the one kind its state shows) do not know.
         auto sizing = sizing_.lock();
+        double own = ownHeights_[static_cast<size_t>(indexPath.row) % kinds_.size()];
+        if (kinds_.size() > 1 && own > 0)
+            return own;
         return sizing ? sizing->heightForRowAt(table, indexPath) : ui::TableViewDelegate::heightForRowAt(table, indexPath);
     }
 
 private:
     std::weak_ptr<ui::TableViewDelegate> sizing_;
     std::vector<std::string> kinds_;
+    std::vector<double> ownHeights_;
     int rows_ = 0;
 };
 

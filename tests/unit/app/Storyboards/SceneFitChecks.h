@@ -587,13 +587,15 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
                 && (drawsAsButton(*over.view) || dynamic_cast<ui::TextField*>(over.view));
             if (!paintsOver && !labelOverButton && !controls)
                 continue;
-            auto cross = intersection(box, intersection(over.box, over.clip));
+            // A list shows its rows inside its own frame only.
+            auto overClip = over.list && !part.list ? intersection(over.clip, test::frameInWindow(*over.list)) : over.clip;
+            auto cross = intersection(box, intersection(over.box, overClip));
             if (cross.width() < 0.5 || cross.height() < 0.5)
                 continue;
             // A line of two points (a chosen tab's underline) along its edge hides nothing.
             if (paintsOver && !labelOverButton && !controls && std::min(cross.width(), cross.height()) <= 2.5)
                 continue;
-            auto overBox = intersection(over.box, over.clip);
+            auto overBox = intersection(over.box, overClip);
             bool inside = std::abs(cross.width() - overBox.width()) < 0.5 && std::abs(cross.height() - overBox.height()) < 0.5;
             if (controls && !paintsOver && !labelOverButton && inside)
                 continue;
