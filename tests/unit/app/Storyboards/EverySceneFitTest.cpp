@@ -708,11 +708,15 @@ std::vector<ui::View*> buttonsOf(ui::View& root, std::function<bool(ui::View&)> 
 }
 
 /// The buttons of a bar at the page's foot, outside its scroll views: the page's own next
-/// action (a wizard's Previous and Next, a sheet's Done, a form's Submit under it).
+/// action (a wizard's Previous and Next, a sheet's Done, a form's Submit under it); Cancel leads
+/// out of the form, not on.
 std::vector<ui::View*> barActionsOf(ui::View& root, double screenHeight)
 {
     return buttonsOf(root, [](ui::View& view) { return dynamic_cast<ui::ScrollView*>(&view) != nullptr; },
-        [&](ui::View& view) { return test::frameInWindow(view).minY() >= screenHeight * 0.75; });
+        [&](ui::View& view) {
+            auto title = static_cast<ui::Button&>(view).currentTitle().value_or("");
+            return test::frameInWindow(view).minY() >= screenHeight * 0.75 && title != "Cancel";
+        });
 }
 
 /// Whether no other input of the form stands below `input`.
@@ -897,9 +901,21 @@ struct Judge {
             bool inPage;
         };
         std::vector<Kept> kept { { name + " edited", test::frameInWindow(input), &input, true } };
+        // Its warning too, where the field and it fit between the page's top and the first bar
+        // over the page below the field (a wizard's bar riding on the keyboard).
         auto* custom = dynamic_cast<CustomTextField*>(&input);
-        if (custom && seen(*custom->warningLabel) && !isBlank(custom->warningLabel->text().value_or("")))
-            kept.push_back({ name + "'s warning", test::textOnScreen(*custom->warningLabel), custom->warningLabel.get(), true });
+        if (custom && seen(*custom->warningLabel) && !isBlank(custom->warningLabel->text().value_or(""))) {
+            auto field = kept.front().box;
+            auto warning = test::textOnScreen(*custom->warningLabel);
+            double ceiling = keyboardTop;
+            for (auto const& over : found) {
+                if (over.paints && !over.floats && !(page && over.view->isDescendant(*page)) && over.box.minY() >= field.maxY() - 0.5
+                    && over.box.minX() < field.maxX() && over.box.maxX() > field.minX())
+                    ceiling = std::min(ceiling, over.box.minY());
+            }
+            if (warning.maxY() - field.minY() <= ceiling - sightTop - 20)
+                kept.push_back({ name + "'s warning", warning, custom->warningLabel.get(), true });
+        }
         // The texts its typing brought (the amount in words, a rule's message), as far as they
         // fit with the field between the page's top and the keyboard.
         auto room = kept.front().box;
@@ -920,12 +936,16 @@ struct Judge {
             if (seen(*action))
                 kept.push_back({ nameOf(*action) + " (the page's action)", test::frameInWindow(*action), action, false });
         }
-        if (page && isLastInput(input, *page)) {
+        // The form's end: judged under its last field; under any field the page may move for it.
+        std::vector<Kept> formEnd;
+        if (page) {
             for (auto* action : formEndActionsOf(*page, input)) {
                 auto box = test::frameInWindow(*action);
                 if (box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
-                    kept.push_back({ nameOf(*action) + " (the form's end)", box, action, true });
+                    formEnd.push_back({ nameOf(*action) + " (the form's end)", box, action, true });
             }
+            if (isLastInput(input, *page))
+                std::ranges::copy(formEnd, std::back_inserter(kept));
         }
         for (auto const& each : kept) {
             auto const& box = each.box;
@@ -949,11 +969,17 @@ struct Judge {
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
-            bool inSightAtRest = std::ranges::all_of(kept, [&](Kept const& each) {
+            auto stood = [&](Kept const& each) {
                 double top = each.box.minY() + (each.inPage ? moved : 0);
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
                 return top >= sightTop + 10 && bottom <= keyboardTop - 10;
-            });
+            };
+            // The field is kept with the room its warning takes, shown or not yet.
+            auto withRoom = kept.front();
+            if (custom)
+                withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
+                    std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
+            bool inSightAtRest = std::ranges::all_of(kept, stood) && std::ranges::all_of(formEnd, stood) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Keyboard, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
