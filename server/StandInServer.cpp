@@ -429,12 +429,29 @@ void StandInServer::addTokenGrant(std::string grantType, std::function<Response(
 std::function<Response(Request const&)> StandInServer::requireBearer(
     std::function<Response(Request const&, std::string const& userId)> handler)
 {
-    return [tokens = &impl_->tokens, handler = std::move(handler)](Request const& request) {
-        auto user = tokens->bearerUser(request);
+    return [this, handler = std::move(handler)](Request const& request) {
+        auto user = impl_->tokens.bearerUser(request);
         if (!user)
             return Response::unauthorized();
+        endFirstSignInPastTheMappedFolios(request, *user);
         return handler(request, *user);
     };
+}
+
+void StandInServer::endFirstSignInPastTheMappedFolios(Request const& request, std::string const& userId)
+{
+    // The sign-in's own requests (the profile, the mapped folios again) come before the tabbed
+    // area; any other is made from it.
+    auto const& paths = impl_->paths;
+    if (request.path == paths.data("/profile") || request.path == paths.data("/folio/getInvestorFolioMap"))
+        return;
+    impl_->users.update(userId, [](User& investor) {
+        if (!investor.mappedFoliosShown)
+            return;
+        investor.mappedFoliosShown = false;
+        if (investor.profile.is_object() && !investor.profile.empty())
+            investor.profile["firstTimeLogin"] = false;
+    });
 }
 
 Dict StandInServer::fixture(std::string const& fileName) const

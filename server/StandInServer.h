@@ -130,6 +130,8 @@ public:
     std::vector<std::string> missingMessages() const;
 
 private:
+    void endFirstSignInPastTheMappedFolios(Request const& request, std::string const& userId);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

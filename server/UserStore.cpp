@@ -119,6 +119,7 @@ bool UserStore::setFirstSignIn(std::string const& userId, bool first)
         if (!user.profile.is_object() || user.profile.empty())
             return;
         user.profile["firstTimeLogin"] = first;
+        user.mappedFoliosShown = false;
         changed = true;
     });
     return changed;

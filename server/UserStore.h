@@ -25,6 +25,9 @@ struct User {
     Dict profile = Dict::object();
     Dict folioMap = Dict::object();
     Dict basicInfo = Dict::object();
+    /// A first sign-in has shown the mapped folios; it ends with the first request from the
+    /// tabbed area (their Next opens it without one), not before: a Logout there leaves it first.
+    bool mappedFoliosShown = false;
 };
 
 /// Seeded from the fixtures (investor.json's investor, profiles.json's investors, some of them

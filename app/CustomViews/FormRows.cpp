@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -77,6 +79,7 @@ bool keepsItsContent(ui::View const& view)
 }
 
 double reachBelow(ui::View const& view);
+bool holdsAField(ui::View const& view);
 
 // How far a container's warnings, and the rows they pushed, reach below its foot.
 double overhang(ui::View const& container)
@@ -131,7 +134,55 @@ struct Row {
     double below;
     double above;
     double shift = 0;
+    double up = 0; // the bands of hidden rows above it, closed
 };
+
+// A hidden field, or a hidden line of text, is a row of the form; a hidden spinner or button
+// keeps its place for when it shows.
+bool givesUpItsBand(ui::View const& view)
+{
+    return view.isHidden() && (holdsAField(view) || dynamic_cast<ui::Label const*>(&view));
+}
+
+// A hidden row's band runs from its top to the next row's; rows below close it up, unless a row
+// that shows lies across it. Rows that `stay` keep their place.
+void closeHiddenBands(std::vector<Row>& rows, std::function<bool(size_t)> const& stay)
+{
+    std::vector<std::pair<double, double>> bands;
+    for (auto const& row : rows) {
+        if (!givesUpItsBand(*row.view))
+            continue;
+        double top = row.base.minY();
+        double next = std::numeric_limits<double>::infinity();
+        for (auto const& other : rows) {
+            if (&other != &row && other.base.minY() >= row.base.maxY() - 0.01)
+                next = std::min(next, other.base.minY());
+        }
+        bool shared = std::ranges::any_of(rows, [&](Row const& other) {
+            return !other.view->isHidden() && other.base.minY() < next - 0.01 && other.base.maxY() > top + 0.01;
+        });
+        if (std::isfinite(next) && !shared)
+            bands.emplace_back(top, next);
+    }
+    std::ranges::sort(bands);
+    std::vector<std::pair<double, double>> merged;
+    for (auto const& band : bands) {
+        if (!merged.empty() && band.first <= merged.back().second + 0.01)
+            merged.back().second = std::max(merged.back().second, band.second);
+        else
+            merged.push_back(band);
+    }
+    for (size_t index = 0; index < rows.size(); ++index) {
+        auto& row = rows[index];
+        if (stay(index))
+            continue;
+        for (auto const& [top, next] : merged) {
+            if (next <= row.base.minY() + 0.01)
+                row.up += next - top;
+        }
+        row.base.origin.y -= row.up;
+    }
+}
 
 void placeRows(ui::View& container)
 {
@@ -149,9 +200,18 @@ void placeRows(ui::View& container)
     // moves with the rows above it.
     auto* scroll = dynamic_cast<ui::ScrollView*>(&container);
     bool keepsItsFoot = !scroll && (container.isRootOfController() || isCell(container));
+    auto atFoot = [&](size_t index) {
+        return keepsItsFoot && index > 0 && rows[index].base.maxY() >= container.bounds().height() - 0.5;
+    };
+    // A stack view places its own rows.
+    bool movable = !dynamic_cast<ui::StackView const*>(&container);
+    // A list's rows are its cells, which it places itself.
+    bool list = dynamic_cast<ui::TableView const*>(&container) || dynamic_cast<ui::CollectionView const*>(&container);
+    if (movable && !list)
+        closeHiddenBands(rows, atFoot);
     for (size_t index = 0; index < rows.size(); ++index) {
         auto& row = rows[index];
-        if (keepsItsFoot && index > 0 && row.base.maxY() >= container.bounds().height() - 0.5)
+        if (atFoot(index))
             continue;
         for (size_t above = 0; above < index; ++above) {
             auto const& upper = rows[above];
@@ -162,20 +222,27 @@ void placeRows(ui::View& container)
                 row.shift = std::max(row.shift, upper.shift + upper.base.maxY() + upper.below + gap + row.above - row.base.minY());
         }
     }
+    // Rows on one line move as one: a field's button beside it goes where the field's caption takes it.
+    for (size_t index = 0; index < rows.size(); ++index) {
+        for (size_t other = 0; other < rows.size(); ++other) {
+            if (!atFoot(index) && !atFoot(other) && same(rows[index].base.minY(), rows[other].base.minY()))
+                rows[index].shift = std::max(rows[index].shift, rows[other].shift);
+        }
+    }
 
-    // A stack view places its own rows.
-    bool movable = !dynamic_cast<ui::StackView const*>(&container);
     double lowestBase = 0;
     double lowestNow = 0;
+    double closed = 0;
     for (auto const& row : rows) {
-        lowestBase = std::max(lowestBase, row.base.maxY());
+        lowestBase = std::max(lowestBase, row.base.maxY() + row.up);
         lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.below));
+        closed = std::max(closed, row.up);
         if (!movable || same(row.view->frame().minY(), row.base.minY() + row.shift))
             continue;
         auto frame = row.base;
         frame.origin.y += row.shift;
         row.view->setFrame(frame);
-        remember(placements(), *row.view, { frame.minY(), row.shift });
+        remember(placements(), *row.view, { frame.minY(), row.shift - row.up });
     }
 
     if (!scroll || dynamic_cast<ui::TableView*>(scroll) || dynamic_cast<ui::CollectionView*>(scroll) || dynamic_cast<ui::TextView*>(scroll))
@@ -183,7 +250,7 @@ void placeRows(ui::View& container)
     // The content keeps the room it left below its lowest row.
     auto size = scroll->contentSize();
     double base = size.height - shiftOf(*scroll, size.height, contents());
-    double height = base + std::max(0.0, lowestNow - lowestBase);
+    double height = base + std::max(0.0, lowestNow + closed - lowestBase) - closed;
     if (same(height, size.height))
         return;
     scroll->setContentSize({ size.width, height });

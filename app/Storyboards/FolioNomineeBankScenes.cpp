@@ -74,7 +74,7 @@ void layoutNomineePage(NomineeViewController& vc, ui::SceneBuilder& b)
     empty->setTextColor(AppColors::grey);
     auto* addFirst = scenes::textButton(b, "addFirstNomineeButton", "+ Add Nominee", { 0, 64, inner, 44 }, vc.addNomineeContainerView);
     addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addNomineeAction(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, width, folioPageHeight(b) - 140 });
+    vc.tableView = folioEntryList(b);
     vc.tableView->registerCell("NomineeCell", makeNomineeCell);
     // The footer belongs to the table, not the scene: built apart and held by the page.
     vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, width, 85 });
@@ -170,6 +170,13 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
 double folioPageHeight(ui::SceneBuilder& b)
 {
     return wizardPageHeight(b) - folioTitleHeight;
+}
+
+ui::TableView* folioEntryList(ui::SceneBuilder& b)
+{
+    auto* list = b.add<ui::TableView>("tableView", { 0, 140, scenes::widthOf(b), folioPageHeight(b) - 140 });
+    list->separatorInset = { 0, 24, 0, 24 };
+    return list;
 }
 
 CustomTextField* folioFormField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)

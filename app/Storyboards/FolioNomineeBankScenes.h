@@ -6,6 +6,7 @@
 namespace ui {
 class SceneBuilder;
 class Storyboard;
+class TableView;
 class View;
 }
 
@@ -22,6 +23,10 @@ double folioPageHeight(ui::SceneBuilder& b);
 /// A text field across a folio form (or across `parent`) inside the side margins.
 CustomTextField* folioFormField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y,
     ui::View* parent = nullptr);
+
+/// The list of a page's entries (nominees, tax residencies) under its Yes and No, to the bar;
+/// the lines between entries stand inside the side margins, as the entries' text does.
+ui::TableView* folioEntryList(ui::SceneBuilder& b);
 
 void addFolioNomineeBankScenes(ui::Storyboard& board);
 

@@ -220,7 +220,7 @@ void layoutTaxResidencyPage(TaxResidencyViewController& vc, ui::SceneBuilder& b)
     addFirst->setTitle("+ Add Tax Residency", ui::ControlState::Normal);
     addFirst->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     addFirst->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.addTaxResidencyAction(); });
-    vc.tableView = b.add<ui::TableView>("tableView", { 0, 140, width, folioPageHeight(b) - 140 });
+    vc.tableView = folioEntryList(b);
     vc.tableView->registerCell("TaxResidencyCell", makeTaxResidencyCell);
     // The footer belongs to the table, not the scene: built apart and held by the page.
     vc.footerView = std::make_shared<ui::View>(ui::Rect { 0, 0, width, 85 });

@@ -53,16 +53,21 @@ void layoutLanding(LandingViewController& vc, ui::SceneBuilder& b)
     title->setTextAlignment(ui::TextAlignment::Center);
 
     // The pictures are banners as wide as the phone: their box takes their proportions, within
-    // what the Login button and the contact boxes leave, so no white bands frame a picture; the
-    // pictures, their dots and Login stand in the middle of that room.
+    // what the Login button and the contact boxes leave, so no white bands frame a picture. The
+    // white a tall phone leaves between the header and the contact boxes is shared alike by the
+    // three gaps (under the header, between the dots and Login, under Login); a short phone packs
+    // them.
     double room = phone.height() - 392;
     double carousel = std::min(room, std::round(width * carouselPictureProportion));
-    double top = 100 + std::floor((room - carousel) / 2);
+    double even = std::floor((phone.height() - 240 - carousel - 80) / 3);
+    bool spread = even >= 32;
+    double top = spread ? 88 + even : 100 + std::floor((room - carousel) / 2);
     vc.collectionView = addCarousel(b, { 0, top, width, carousel });
     vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 18.5, top + carousel / 2 - 18.5, 37, 37 });
-    vc.pageContol = addPageDots(b, top + 8 + carousel);
+    double dots = top + 8 + carousel;
+    vc.pageContol = addPageDots(b, dots);
 
-    auto* login = b.add<BlueButton>("loginButton", { 24, top + 60 + carousel, width - 48, 48 });
+    auto* login = b.add<BlueButton>("loginButton", { 24, dots + 24 + (spread ? even : 28), width - 48, 48 });
     login->setTitle("Login", ui::ControlState::Normal);
     b.segue("showLogin", "LoginViewController", ui::SegueKind::Show);
     b.trigger(login, "showLogin");

@@ -40,8 +40,10 @@ std::shared_ptr<ui::TableViewCell> makeMyFolioHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
     ui::SceneBuilder b(*cell, nullptr);
-    layoutHoldingCell(*cell, b, width, 140);
-    auto* transact = b.add<ui::Button>("transactButton", { width - 103, 106, 84, 26 }, cell->schemeNameLabel->superview());
+    layoutHoldingCell(*cell, b, width, MyFolioDetailViewController::rowHeight);
+    // Under the Avg NAV figure, whose column it shares, and inside the card.
+    double transactTop = cell->avgNavLabel->frame().maxY() + 4;
+    auto* transact = b.add<ui::Button>("transactButton", { width - 103, transactTop, 84, 26 }, cell->schemeNameLabel->superview());
     transact->setTitle("Transact", ui::ControlState::Normal);
     transact->setTitleColor(ui::Color::white(), ui::ControlState::Normal);
     transact->setBackgroundColor(AppColors::blue);

@@ -75,17 +75,20 @@ void layoutUnlockUserId(UnlockUserIDViewController& vc, ui::SceneBuilder& b)
     vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", 110);
     vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;
 
-    // Two radio buttons choose the channel; the e-mail one starts selected.
+    // Two radio buttons choose the channel; the e-mail one starts selected. They share the
+    // column between the margins, whatever the phone's width.
+    double half = (width - 2 * margin - 8) / 2;
     auto radio = [&](std::string name, std::string title, double x) {
-        auto* button = b.add<ui::Button>(std::move(name), { x, 180, 150, 32 });
+        auto* button = b.add<ui::Button>(std::move(name), { x, 180, half, 32 });
         button->setTitle("\u25CB " + title, ui::ControlState::Normal);
         button->setTitle("\u25C9 " + title, ui::ControlState::Selected);
         button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
+        button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::Left;
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.radioButtonTapped(*button); });
         return button;
     };
     vc.emailButton = radio("emailButton", "Email ID", margin);
-    vc.mobileNumButton = radio("mobileNumButton", "Mobile No.", width / 2);
+    vc.mobileNumButton = radio("mobileNumButton", "Mobile No.", width - margin - half);
     vc.emailSelectButton = vc.emailButton;
     vc.mobileSelectButton = vc.mobileNumButton;
     vc.emailButton->setSelected(true);

@@ -38,7 +38,8 @@ std::shared_ptr<ui::View> makeOverlay(ui::Window& window)
     auto indicator = std::make_shared<ui::ActivityIndicatorView>(ui::Rect(
         bounds.midX() - indicatorSide / 2, bounds.midY() - indicatorSide / 2, indicatorSide, indicatorSide));
     indicator->layer().cornerRadius = 10;
-    indicator->setBackgroundColor(ui::Color::white().withAlphaComponent(0.9));
+    // An opaque card: nothing under it shows through around the spinner.
+    indicator->setBackgroundColor(ui::Color::white());
     indicator->startAnimating();
     overlay->addSubview(std::move(indicator));
     return overlay;

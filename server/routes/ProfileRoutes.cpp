@@ -32,14 +32,16 @@ void addProfileRoutes(StandInServer& server)
             return success(user->profile, profileMessage(server, "message"));
         }));
     // The mapped folios' list is what a first sign-in shows before the tabbed area (its Next
-    // opens the tabs without a request), and the profile's folio list within it: once it is
-    // served, the next sign-in is not the first.
+    // opens the tabs without a request), and the profile's folio list within it: the first
+    // sign-in ends with the next request the investor makes from the tabbed area.
     server.router().add("GET", paths.data("/folio/getInvestorFolioMap"),
         server.requireBearer([&server](Request const&, std::string const& userId) {
             auto user = server.users().find(userId);
             if (!user)
                 return failure(profileMessage(server, "notFound"));
-            server.users().setFirstSignIn(userId, false);
+            server.users().update(userId, [](User& investor) {
+                investor.mappedFoliosShown = dict::boolean(investor.profile, "firstTimeLogin").value_or(true);
+            });
             return success(Dict { { "folioMap", user->folioMap } }, profileMessage(server, "foliosMessage"));
         }));
     // For tests and the demo: the user's next sign-in is the first again (or not).

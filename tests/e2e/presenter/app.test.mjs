@@ -62,3 +62,24 @@ test("a text wider than its field scrolls while edited and ends in … once left
   await page.waitForFunction((text) => document.querySelector('[data-name="userNameTextField"] input').value === text, `${userId}x`);
   assert.deepEqual(await shown(), { value: `${userId}x`, overflow: "clip", atStart: false, atEnd: true });
 });
+
+// A double click acts as a double tap: it selects no text on the phone, neither on the screen it
+// opens nor on a label; a field's own text can still be selected.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a double click selects no text on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const shoot = screenshotter(page, `app-double-click-${screen}`);
+    const app = await walk.stack.startApp({ name: `double-click-${screen}`, settings: pastIntroduction, screen });
+    await page.goto(app.url);
+    await waitForDrawn(page, 1);
+    await view(page, "loginButton").dblclick();
+    await view(page, "userNameTextField").waitFor();
+    await view(page, "titleLabel").dblclick();
+    assert.equal(await page.evaluate(() => window.getSelection().toString()), "");
+    await shoot("login");
+    await typeInto(page, "userNameTextField", "demo user");
+    const input = view(page, "userNameTextField").locator("input");
+    await input.dblclick();
+    assert.ok(await input.evaluate((node) => node.selectionEnd > node.selectionStart), "a field's word is selected");
+  });
+}

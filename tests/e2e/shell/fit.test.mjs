@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
   boxOnScreen, clearOfFloatingButton, floatingButtonShown, openBrowser, openLogin, pastIntroduction, screenFits, screenshotter, scrollToEnd,
-  signIn, startStack, swipeForward, view, waitForView,
+  signIn, startStack, swipeForward, typeInto, view, waitForView,
 } from "../support.mjs";
 
 let stack;
@@ -57,14 +57,50 @@ for (const screen of ["375x812", "320x568"]) {
     const app = await stack.startApp({ name: `fit-${screen}`, settings: pastIntroduction, screen });
     const shoot = screenshotter(page, `fit-${screen}`);
 
+    // The landing: the white between the header, the pictures, Login and the service desk is
+    // shared out, no one wide band.
+    await page.goto(app.url);
+    await waitForView(page, "loginButton");
+    await page.locator('#phone [data-name="mainImageView"] img').first().waitFor({ timeout: 15000 });
+    const menu = await boxOnScreen(page, view(page, "menuButton"));
+    const pictures = await boxOnScreen(page, view(page, "collectionView"));
+    const dots = await boxOnScreen(page, view(page, "pageContol"));
+    const login = await boxOnScreen(page, view(page, "loginButton"));
+    const help = await boxOnScreen(page, view(page, "contactLabel"));
+    for (const [band, gap] of [["above the pictures", pictures.y - (menu.y + menu.height)], ["above Login", login.y - (dots.y + dots.height)],
+      ["under Login", help.y - (login.y + login.height)]])
+      assert.ok(gap >= 8 && gap <= 100, `the band ${band} is ${gap} high`);
+    await screenFits(page, size);
+    await shoot("landing");
+
     // The two links of a row take apart taps.
     await openLogin(page, app.url);
+    // A user ID warning takes the password field down, and Show with it.
+    await typeInto(page, "userNameTextField", " demo");
+    await view(page, "passwordTextField").locator("input").click();
+    await view(page, "userNameTextField").getByText("Spaces are not allowed").waitFor();
+    const password = await boxOnScreen(page, view(page, "passwordTextField"));
+    const toggle = await boxOnScreen(page, view(page, "passwordVisibilityButton"));
+    assert.equal(toggle.y, password.y, "Show stays on the password's line");
+    await shoot("login-warning");
+    // Unlock User ID: the two channels side by side inside the margins.
+    await view(page, "unlockIdButton").click();
+    await waitForView(page, "mobileNumButton");
+    const email = await boxOnScreen(page, view(page, "emailButton"));
+    const mobile = await boxOnScreen(page, view(page, "mobileNumButton"));
+    assert.ok(email.x + email.width <= mobile.x && mobile.x + mobile.width <= width - 16, `the channels: ${JSON.stringify({ email, mobile })}`);
+    await screenFits(page, size, "emailButton", "mobileNumButton");
+    await shoot("unlock-user-id");
+    await view(page, "cancelButton").click();
+    await view(page, "mobileNumButton").waitFor({ state: "detached" });
     await scrollToEnd(page, "formScrollView");
     const forgot = await boxOnScreen(page, view(page, "forgotIDButton"));
     const unlock = await boxOnScreen(page, view(page, "unlockIdButton"));
     assert.ok(forgot.x + forgot.width <= unlock.x, `Forgot User ID ends before Unlock User ID: ${JSON.stringify({ forgot, unlock })}`);
     await screenFits(page, size, "forgotIDButton", "unlockIdButton");
     await shoot("login-links");
+    await view(page, "homeButton").click();
+    await waitForView(page, "contactLabel");
 
     await signIn(page, app.url);
     await waitForView(page, "holdingsTile", 20000);
@@ -91,6 +127,8 @@ for (const screen of ["375x812", "320x568"]) {
     const transact = await boxOnScreen(page, await lowest(page, "transactButton"));
     const asOn = await boxOnScreen(page, await lowest(page, "asOnDateLabel"));
     assert.ok(asOn.x + asOn.width <= transact.x, `the as-on date ends before Transact: ${JSON.stringify({ asOn, transact })}`);
+    const avgNav = await boxOnScreen(page, await lowest(page, "avgNavLabel"));
+    assert.ok(avgNav.y + avgNav.height <= transact.y, `the Avg NAV figure ends above Transact: ${JSON.stringify({ avgNav, transact })}`);
     await screenFits(page, size);
     await shoot("folio-holdings-end");
     await back(page, "folioListTableView");

@@ -64,6 +64,19 @@ TEST_F(OverlaysTest, progressOverlayTakesEveryTouchUntilFlashedAway)
     EXPECT_TRUE(driver.isReachable(button.get()));
 }
 
+// The card round the spinner hides what lies under it: the text of the page does not show through.
+TEST_F(OverlaysTest, theProgressCardIsOpaque)
+{
+    services::ProgressHUD::show();
+    ASSERT_EQ(window.overlays().size(), 1u);
+    auto const& overlay = *window.overlays().front();
+    ASSERT_EQ(overlay.subviews().size(), 1u);
+    auto const& card = *overlay.subviews().front();
+    ASSERT_TRUE(card.backgroundColor());
+    EXPECT_EQ(card.backgroundColor()->alpha, 1.0);
+    EXPECT_EQ(card.alpha(), 1.0);
+}
+
 TEST_F(OverlaysTest, aShowAfterAFlashKeepsTheOverlay)
 {
     services::ProgressHUD::flash(0);

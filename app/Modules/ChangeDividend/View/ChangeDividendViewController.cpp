@@ -71,6 +71,8 @@ void ChangeDividendViewController::dataBinding()
         .subscribe([this](std::string const& name) {
             schemeTextField->setText(name);
             schemeNameLabel->setText(name);
+            // Until a scheme is chosen its lines take no room: the options follow the field.
+            schemeNameLabel->setHidden(name.empty());
         })
         .disposed(disposeBag);
     viewModel->folioNumber.asObservable()
@@ -78,7 +80,7 @@ void ChangeDividendViewController::dataBinding()
             schemeTextField->setEnabled(!folio.empty());
             folioTextField->setText(folio);
             viewModel->clearAllSchemeData();
-            currentDividendInfoLabel->setAttributedText(std::nullopt);
+            showCurrentDividend(std::nullopt);
         })
         .disposed(disposeBag);
     viewModel->allFieldValid->bind(enabledLook(*submitButton)).disposed(disposeBag);
@@ -181,7 +183,13 @@ void ChangeDividendViewController::schemeSelected()
 void ChangeDividendViewController::schemeChosen(FoliosSchemesModel const& scheme)
 {
     viewModel->schemeSelected(scheme);
-    currentDividendInfoLabel->setAttributedText(viewModel->attributedStringForCurrentDividend());
+    showCurrentDividend(viewModel->attributedStringForCurrentDividend());
+}
+
+void ChangeDividendViewController::showCurrentDividend(std::optional<ui::AttributedString> text)
+{
+    currentDividendInfoLabel->setHidden(!text || text->string().empty());
+    currentDividendInfoLabel->setAttributedText(std::move(text));
 }
 
 void ChangeDividendViewController::resignKeyBoard()

@@ -79,6 +79,8 @@ private:
     void schemeValues();
     void submitToServer();
     void setRadioButtons();
+    // The current option's line, hidden while it has none.
+    void showCurrentDividend(std::optional<ui::AttributedString> text);
 
 public:
     rx::DisposeBag disposeBag;

@@ -17,6 +17,9 @@ public:
     /// The opener sets `viewModel.selectedFolioNumber` before the view loads.
     MyFolioDetailViewModel viewModel;
 
+    /// A holding's card: its figures, and Transact on a line of its own under the Avg NAV figure.
+    static constexpr double rowHeight = 156;
+
     void transactButtonTapped(int index) override;
     /// Nothing on this screen.
     void topUpButtonClicked(int index) override;
@@ -24,7 +27,7 @@ public:
 protected:
     HoldingsViewModel& holdingsViewModel() override { return viewModel; }
     std::string title() const override;
-    double estimatedRowHeight() const override { return 140; }
+    double estimatedRowHeight() const override { return rowHeight; }
     void bindRows() override;
 };
 

@@ -1,5 +1,6 @@
 // A field's warning pushes the rows below it when it needs more room than they leave, and gives
-// the room back when it clears or its row hides; hidden rows and blank messages push nothing.
+// the room back when it clears or its row hides; hidden rows give up their band, and they and
+// blank messages push nothing.
 #include "app/CustomViews/FormRows.h"
 
 #include "app/CustomViews/CollapsingRows.h"
@@ -140,8 +141,54 @@ TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereI
     EXPECT_EQ(submit->frame().minY(), 100) << "the first warning leaves room enough above a button";
 }
 
+// A hidden field or line of text gives up its band (its top to the next row's), without a call,
+// unless a row that shows lies across it; a hidden spinner or button keeps its place for when it
+// shows.
+TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandUnlessSomethingShownLiesAcrossIt)
+{
+    second->setHidden(true);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 100);
+    EXPECT_EQ(form->contentSize().height, 180);
+    first->showWarningLabelWithString(threeLines);
+    pass();
+    EXPECT_NEAR(submit->frame().minY(), warningFoot(*first) + FormRows::gap, 0.01) << "a warning pushes from the closed-up place";
+    first->showWarningLabelWithString("");
+    second->setHidden(false);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 180);
+    EXPECT_EQ(form->contentSize().height, 260);
+
+    // A label beside the hidden field, across its band.
+    auto* beside = add<ui::Label>("beside", { 0, 90, 20, 60 });
+    second->setHidden(true);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 180) << "a row shown lies across the band";
+
+    // A button hidden in the field's place.
+    beside->removeFromSuperview();
+    auto keep = second->shared_from_this();
+    second->removeFromSuperview();
+    add<ui::Button>("waiting", { 24, 100, 272, 40 })->setHidden(true);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 180) << "a hidden button keeps its place";
+}
+
+// Show beside a password: the caption over the field takes both down alike.
+TEST_F(FormRowsTest, aButtonOnAFieldsLineMovesWithTheField)
+{
+    auto* show = add<ui::Button>("show", { 250, 100, 46, 40 });
+    first->showWarningLabelWithString(oneLine);
+    pass();
+    ASSERT_GT(second->frame().minY(), 100);
+    EXPECT_EQ(show->frame().minY(), second->frame().minY());
+    first->showWarningLabelWithString("");
+    pass();
+    EXPECT_EQ(show->frame().minY(), 100);
+}
+
 // No screen calls the rule: a row shown or hidden, by itself or in a card, is enough.
-TEST_F(FormRowsTest, aRowShownOrHiddenGivesBackOrTakesItsWarningsRoom)
+TEST_F(FormRowsTest, aRowShownOrHiddenGivesBackOrTakesItsRoomAndItsWarningsRoom)
 {
     auto* card = add<ui::View>("card", { 0, 260, 320, 60 });
     auto inCard = std::make_shared<CustomTextField>(ui::Rect { 24, 12, 272, 40 });
@@ -154,10 +201,11 @@ TEST_F(FormRowsTest, aRowShownOrHiddenGivesBackOrTakesItsWarningsRoom)
         ui::View* hidden;
         ui::View* moved; // the first row below
         double at;
+        double closedUp; // where it stands while the row hides: the row's own top
     };
     Case const cases[] = {
-        { "the field", first, first, second, 100 },
-        { "the card that holds it", inCard.get(), card, after, 340 },
+        { "the field", first, first, second, 100, 20 },
+        { "the card that holds it", inCard.get(), card, after, 340, 260 },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,8 +216,8 @@ TEST_F(FormRowsTest, aRowShownOrHiddenGivesBackOrTakesItsWarningsRoom)
 
         c.hidden->setHidden(true);
         pass();
-        EXPECT_EQ(c.moved->frame().minY(), c.at) << "the hidden warning gives its room back";
-        EXPECT_EQ(form->contentSize().height, 260);
+        EXPECT_EQ(c.moved->frame().minY(), c.closedUp) << "the hidden row gives its room back, its warning's too";
+        EXPECT_EQ(form->contentSize().height, 260 - 80);
 
         c.hidden->setHidden(false);
         pass();

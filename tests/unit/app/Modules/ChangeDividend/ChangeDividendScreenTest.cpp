@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
@@ -204,6 +205,49 @@ TEST_F(ChangeDividendScreenTest, failedAndEmptyListsKeepTheScreenAndSayWhy)
     EXPECT_FALSE(screen->schemeTextField->isFirstResponder());
     EXPECT_TRUE(isToastShown("No Data Found"));
 }
+
+using ChangeDividendOnAPhoneTest = test::OnEachPhone<ChangeDividendScreenTest>;
+
+// Until a scheme is chosen its name and option lines take no room; once chosen they stand
+// between the field and the options, and a folio chosen again closes them up once more.
+TEST_P(ChangeDividendOnAPhoneTest, theSchemesLinesTakeRoomOnlyOnceChosen)
+{
+    scriptFolios({ "F0", "F1" });
+    script("/F0/scheme/reinvest", schemes({ scheme("Aditya Equity Savings Fund - Regular Plan Growth", "S1", "N") }));
+    script("/F1/scheme/reinvest", schemes({ scheme("C", "S3", "Y") }));
+    auto screen = open(std::nullopt);
+    settle();
+    auto top = [](ui::View const& view) { return test::frameInWindow(view).minY(); };
+    auto caption = driver.find("optionCaption");
+    ASSERT_NE(caption, nullptr);
+    double fieldFoot = test::frameInWindow(*screen->schemeTextField).maxY();
+    auto expectClosedUp = [&] {
+        EXPECT_TRUE(screen->schemeNameLabel->isHidden());
+        EXPECT_TRUE(screen->currentDividendInfoLabel->isHidden());
+        EXPECT_LE(top(*caption) - fieldFoot, 32) << "no band where the lines hide";
+    };
+    expectClosedUp();
+
+    ASSERT_TRUE(driver.tap(screen->schemeTextField));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->schemeTextField), 0));
+    screen->schemeSelected();
+    settle();
+    ui::View const* const rows[] = { screen->schemeTextField, screen->schemeNameLabel, screen->currentDividendInfoLabel, caption,
+        screen->reinvestButton, screen->submitButton };
+    for (size_t index = 0; index + 1 < std::size(rows); ++index) {
+        EXPECT_FALSE(rows[index]->isHidden()) << rows[index]->name;
+        EXPECT_LE(test::frameInWindow(*rows[index]).maxY(), top(*rows[index + 1])) << rows[index]->name << " over " << rows[index + 1]->name;
+    }
+    EXPECT_LE(test::frameInWindow(*screen->submitButton).maxY(), GetParam().height);
+
+    ASSERT_TRUE(driver.tap(screen->folioTextField));
+    ASSERT_TRUE(driver.selectPickerRow(test::pickerOf(screen->folioTextField), 1));
+    screen->folioSelected();
+    settle();
+    expectClosedUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ChangeDividendOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST(ChangeDividendViewModelTest, thePrefillCountsOnlyAsTextAndIsSpentByTheFirstChoice)
 {

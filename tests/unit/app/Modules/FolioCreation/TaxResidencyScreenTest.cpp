@@ -222,3 +222,20 @@ TEST_F(TaxResidencyScreenTest, theFormIsLaidOutAsASheetOnEachPhone)
             bar->frame().maxY(), gap);
     }
 }
+
+// The lines between entries stand inside the side margins, as the entries' text does.
+TEST_F(TaxResidencyScreenTest, theListsLinesStandInsideTheMargins)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneScreen phone(size);
+        open("11", { residency("United States", "US"), residency("Canada", "CA") });
+        auto& list = *page->tableView;
+        auto box = test::frameInWindow(list);
+        auto* title = inRow("titleLabel", 0);
+        ASSERT_NE(title, nullptr);
+        double margin = test::frameInWindow(*title).minX();
+        EXPECT_EQ(box.minX() + list.separatorInset.left, margin);
+        EXPECT_EQ(box.maxX() - list.separatorInset.right, size.width - margin);
+    }
+}

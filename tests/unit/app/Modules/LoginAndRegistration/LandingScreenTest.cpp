@@ -237,6 +237,13 @@ TEST_P(LandingOnAPhoneTest, thePicturesBoxFitsThePicture)
     auto login = test::frameInWindow(*driver.find("loginButton"));
     EXPECT_LE(test::frameInWindow(*screen->pageContol).maxY(), login.minY());
     EXPECT_LE(login.maxY(), test::frameInWindow(*driver.find("contactLabel")).minY()) << "Login stays above the service desk";
+    // The white between the header, the pictures, Login and the service desk: no one wide band.
+    double const bands[] = { box.minY() - test::frameInWindow(*driver.find("menuButton")).maxY(),
+        login.minY() - test::frameInWindow(*screen->pageContol).maxY(), test::frameInWindow(*driver.find("contactLabel")).minY() - login.maxY() };
+    for (double band : bands) {
+        EXPECT_GE(band, 8);
+        EXPECT_LE(band, 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LandingOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

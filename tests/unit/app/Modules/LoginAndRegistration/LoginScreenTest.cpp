@@ -106,6 +106,8 @@ TEST_F(LoginScreenTest, fieldWarningsSitClearOfTheControlsBelowThem)
         EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->sendOtpButton)));
         EXPECT_FALSE(onScreen(passwordWarning).intersects(onScreen(*screen->loginButton)));
         EXPECT_FALSE(onScreen(userWarning).intersects(onScreen(*screen->passwordTextField)));
+        EXPECT_EQ(onScreen(*driver.find("passwordVisibilityButton")).minY(), onScreen(*screen->passwordTextField).minY())
+            << "Show goes where the password field goes";
     }
 }
 

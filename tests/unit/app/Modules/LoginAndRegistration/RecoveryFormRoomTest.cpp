@@ -6,8 +6,10 @@
 #include "app/Modules/LoginAndRegistration/View/ForgotUserIdViewController.h"
 #include "app/Modules/LoginAndRegistration/View/LoginViewController.h"
 #include "app/Modules/LoginAndRegistration/View/ResetPasswordViewController.h"
+#include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextMetric.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/support/WarningRoom.h"
@@ -67,6 +69,25 @@ TEST_F(RecoveryFormRoomTest, resetPassword)
     settle();
     leaveWrong(reset->passwordTextField, "abcd", reset->confirmPasswordTextField, "abcde");
     test::expectWarningClearOf(*reset->confirmPasswordTextField, *reset->resetPasswordButton);
+}
+
+// The two channels share the column: neither runs into the other or past the margin, whichever
+// is chosen.
+TEST_F(RecoveryFormRoomTest, unlockUserIdsChoicesStandSideBySide)
+{
+    auto* screen = open<UnlockUserIDViewController>(login->unlockIdButton);
+    ASSERT_NE(screen, nullptr);
+    for (auto* chosen : { screen->emailButton.get(), screen->mobileNumButton.get() }) {
+        ASSERT_TRUE(driver.tap(chosen));
+        settle();
+        auto email = test::frameInWindow(*screen->emailButton);
+        auto mobile = test::frameInWindow(*screen->mobileNumButton);
+        EXPECT_LE(email.maxX(), mobile.minX());
+        EXPECT_GE(email.minX(), 24);
+        EXPECT_LE(mobile.maxX(), 320 - 24);
+        for (auto* choice : { screen->emailButton.get(), screen->mobileNumButton.get() })
+            EXPECT_LE(ui::textSize(choice->currentTitle().value_or(""), choice->titleLabel()->font()).width, choice->bounds().width()) << choice->name;
+    }
 }
 
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/NotExpected.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,36 @@ TEST_F(HoldingsScreenTest, transactOpensTheChooserWithTheHoldingsActionsThisFoli
     screen->transactButtonTapped(3); // a tag beyond the rows
     settle();
 }
+
+using HoldingsOnAPhoneTest = test::OnEachPhone<HoldingsScreenTest>;
+
+// Transact has a line of its own in the card: no figure or caption runs under it.
+TEST_P(HoldingsOnAPhoneTest, transactCoversNoFigure)
+{
+    auto* screen = showFolio("F1");
+    auto page = holdingsPage(0, 1, 1);
+    auto& model = page.payload->portfolioModels->front();
+    model.nav = "1234.5678";
+    model.avgNav = "98765.4321";
+    model.asOn = "15-Dec-2026";
+    api->answer(0, page);
+    settle();
+    auto* cell = dynamic_cast<MyFolioDetailTableCell*>(screen->tableView->cellForRow({ 0, 0 }));
+    ASSERT_NE(cell, nullptr);
+    auto transact = test::frameInWindow(*cell->transactButton);
+    auto* card = cell->transactButton->superview();
+    auto box = test::frameInWindow(*card);
+    EXPECT_TRUE(box.minY() <= transact.minY() && transact.maxY() <= box.maxY() && transact.maxX() <= box.maxX()) << "inside its card";
+    EXPECT_LE(box.maxY(), test::frameInWindow(*cell).maxY());
+    for (auto const& part : card->subviews()) {
+        if (auto* label = dynamic_cast<ui::Label*>(part.get())) {
+            EXPECT_FALSE(test::frameInWindow(*label).intersects(transact)) << label->name;
+            EXPECT_FALSE(test::textOnScreen(*label).intersects(transact)) << label->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HoldingsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST_F(HoldingsScreenTest, theAllHoldingsScreenAsksWithoutAFolio)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
+#include "tests/unit/app/Storyboards/SheetBarChecks.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,41 @@ TEST_P(STPTransferOnAPhoneTest, theCountsWarningGoesWithItsRow)
             at.push_back(test::frameInWindow(*row).minY());
         return at;
     };
-    auto const laidOut = tops();
-
+    pickFrequency(*page, 2);
+    auto const monthly = tops();
     pickFrequency(*page, 0);
+    auto const daily = tops();
     ASSERT_FALSE(page->numberOfInstallmentView->isHidden());
     replaceText(page->installmentTextField, "1");
     ASSERT_EQ(page->installmentTextField->warningLabel->text(), "Minimum Installment should be 7");
     for (size_t index = 0; index < below.size(); ++index)
-        EXPECT_GT(tops()[index], laidOut[index]) << below[index]->name << " makes room for the warning";
+        EXPECT_GT(tops()[index], daily[index]) << below[index]->name << " makes room for the warning";
 
     pickFrequency(*page, 2);
     ASSERT_TRUE(page->numberOfInstallmentView->isHidden());
     ASSERT_FALSE(page->selectDayView->isHidden());
-    EXPECT_EQ(tops(), laidOut) << "the hidden count's warning takes no room";
+    EXPECT_EQ(tops(), monthly) << "the hidden count's warning takes no room";
+}
+
+// Whatever the frequency shows (nothing yet, the count, the day and the dates), the rows that
+// show follow one another at the page's pace: a hidden row leaves no band.
+TEST_P(STPTransferOnAPhoneTest, theRowsThatShowCloseUpOverTheHiddenOnes)
+{
+    auto page = showPage();
+    auto expectNoBand = [&] {
+        test::expectNoBlankBand({ page->selectFrequencyTextField, page->selectDayView, page->startDayView, page->numberOfInstallmentView,
+                                    page->investmentLabelOption, page->stpAmountTextField },
+            page->transferView->frame().maxY(), 24);
+    };
+    {
+        SCOPED_TRACE("no frequency yet");
+        expectNoBand();
+    }
+    for (int frequency : { 0, 1, 2, 0 }) {
+        pickFrequency(*page, frequency);
+        SCOPED_TRACE(page->selectFrequencyTextField->text());
+        expectNoBand();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, STPTransferOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
