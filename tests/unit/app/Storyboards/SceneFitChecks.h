@@ -29,7 +29,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved };
 
 inline char const* describe(Check check)
 {
@@ -60,6 +60,8 @@ inline char const* describe(Check check)
         return "a hidden row keeps its band";
     case Check::FailedReply:
         return "a failed reply";
+    case Check::Moved:
+        return "typed with the keyboard up, a page moved for nothing";
     }
     return "";
 }
