@@ -85,8 +85,8 @@ struct Unjudged {
 };
 std::vector<Unjudged> const cannotJudge {
     { "Dashboard", "TransactionStatusViewController", Check::Covered,
-        "on the small phone a failed read lays its 210-point error band over the Reversed and Rejected tiles and View All: the tiles, "
-        "View All and the band do not fit the page together; left to the dashboard pages' owner" },
+        "after a failed read an opaque part of the page is drawn over its error band and View All on both phones (and over the "
+        "Reversed and Rejected tiles on the small one); left to the dashboard pages' owner" },
     { "Dashboard", "InvestorOverviewViewController", Check::BlankBand,
         "on the small phone the tiles' list scrolled to its end leaves the room the chart, hidden until its reply, keeps below it" },
     { "Dashboard", "ContributorChangeViewController", Check::BlankBand,
@@ -102,10 +102,6 @@ std::vector<Unjudged> const cannotJudge {
         "the same note ends 20 points under the page's scrolled end on the small phone" },
     { "Switch", "SelectAmountViewController", Check::FailedReply,
         "its failed read (the holding's figures) leaves the amount page as it was, with no message" },
-    { "Statements", "AccountStatementViewController", Check::HiddenBand,
-        "the custom period's From and To row keeps its 64 points while a fixed period is chosen" },
-    { "Purchase", "CardTypeSelctionViewController", Check::HiddenBand,
-        "the account number row keeps its 72 points until a payment that needs it is chosen" },
     { "Profile", "FolioEditContactViewController", Check::HiddenBand,
         "the email editor keeps its 76 points under the email row until Edit opens it there" },
     { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
