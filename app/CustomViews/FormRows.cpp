@@ -135,6 +135,7 @@ struct Row {
     double above;
     double shift = 0;
     double up = 0; // the bands of hidden rows above it, closed
+    bool closed = false; // a hidden row whose band the rows below closed up
 };
 
 // A hidden field, or a hidden line of text, is a row of the form; a hidden spinner or button
@@ -149,7 +150,7 @@ bool givesUpItsBand(ui::View const& view)
 void closeHiddenBands(std::vector<Row>& rows, std::function<bool(size_t)> const& stay)
 {
     std::vector<std::pair<double, double>> bands;
-    for (auto const& row : rows) {
+    for (auto& row : rows) {
         if (!givesUpItsBand(*row.view))
             continue;
         double top = row.base.minY();
@@ -161,8 +162,10 @@ void closeHiddenBands(std::vector<Row>& rows, std::function<bool(size_t)> const&
         bool shared = std::ranges::any_of(rows, [&](Row const& other) {
             return !other.view->isHidden() && other.base.minY() < next - 0.01 && other.base.maxY() > top + 0.01;
         });
-        if (std::isfinite(next) && !shared)
+        if (std::isfinite(next) && !shared) {
             bands.emplace_back(top, next);
+            row.closed = true;
+        }
     }
     std::ranges::sort(bands);
     std::vector<std::pair<double, double>> merged;
@@ -235,7 +238,9 @@ void placeRows(ui::View& container)
     double closed = 0;
     for (auto const& row : rows) {
         lowestBase = std::max(lowestBase, row.base.maxY() + row.up);
-        lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.below));
+        // A row that gave up its band ends nothing.
+        if (!row.closed)
+            lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.below));
         closed = std::max(closed, row.up);
         if (!movable || same(row.view->frame().minY(), row.base.minY() + row.shift))
             continue;
