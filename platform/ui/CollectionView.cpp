@@ -39,6 +39,14 @@ void CollectionView::retainDataSource(std::shared_ptr<CollectionViewDataSource> 
     retainedDataSource_ = std::move(source);
 }
 
+std::vector<std::string> CollectionView::registeredCellIdentifiers() const
+{
+    std::vector<std::string> identifiers;
+    for (auto const& [identifier, factory] : factories_)
+        identifiers.push_back(identifier);
+    return identifiers;
+}
+
 void CollectionView::registerCell(std::string const& reuseIdentifier, CellFactory factory)
 {
     factories_[reuseIdentifier] = std::move(factory);

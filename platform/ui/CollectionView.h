@@ -68,6 +68,8 @@ public:
     {
         registerCell(reuseIdentifier, [] { return std::make_shared<Cell>(); });
     }
+    /// The identifiers cells are registered under, in order.
+    std::vector<std::string> registeredCellIdentifiers() const;
     /// A recycled or new cell; an unregistered identifier asserts (a plain cell in release).
     std::shared_ptr<CollectionViewCell> dequeueReusableCell(std::string const& withReuseIdentifier, IndexPath indexPath);
     template<class Cell>

@@ -29,7 +29,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved };
 
 inline char const* describe(Check check)
 {
@@ -53,7 +53,15 @@ inline char const* describe(Check check)
     case Check::UnderButton:
         return "under the floating button";
     case Check::Keyboard:
-        return "the edited field under the keyboard";
+        return "typed with the keyboard up, out of sight";
+    case Check::Covered:
+        return "drawn over a control or a text";
+    case Check::HiddenBand:
+        return "a hidden row keeps its band";
+    case Check::FailedReply:
+        return "a failed reply";
+    case Check::Moved:
+        return "typed with the keyboard up, a page moved for nothing";
     }
     return "";
 }
@@ -542,6 +550,115 @@ inline void checkSettled(std::map<ui::View const*, ui::Rect> const& before, std:
             faults.push_back({ Check::Settled, say("{}, {}, stood {} points {} than the same warnings shown afresh put it", { part.name,
                                                    when, rounded(std::abs(moved)), moved > 0 ? "lower" : "higher" }) });
     }
+}
+
+
+/// A button a person sees as one: a title or a picture of its own (a bare button laid over a
+/// card to take its taps draws nothing).
+inline bool drawsAsButton(ui::View const& view)
+{
+    auto const* button = dynamic_cast<ui::Button const*>(&view);
+    return button && ((button->currentTitle() && !button->currentTitle()->empty()) || button->currentImage());
+}
+
+/// (k) Nothing is drawn over a control or a text where a person looks for it: no view with a
+/// ground of its own laid over it (an error view over a page's controls, a bar over a form that
+/// does not scroll), and no label over a button. Over a list's rows only what the list holds
+/// counts: a bar over a list is judged by how far the list scrolls.
+inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& faults)
+{
+    for (auto const& part : parts) {
+        if (part.floats || (!part.isText && !part.isControl))
+            continue;
+        auto box = intersection(part.isControl ? test::frameInWindow(*part.view) : part.box, part.clip);
+        if (box.isEmpty())
+            continue;
+        for (auto const& over : parts) {
+            if (&over == &part || over.floats || part.view->isDescendant(*over.view) || over.view->isDescendant(*part.view))
+                continue;
+            if (part.list && (!over.list || !over.view->isDescendant(*part.list)))
+                continue;
+            bool paintsOver = over.paints && over.order > part.order;
+            // A button's own title is judged with its button, as a control.
+            bool title = over.view->superview() && dynamic_cast<ui::Button*>(over.view->superview());
+            bool labelOverButton = drawsAsButton(*part.view) && over.isText && dynamic_cast<ui::Label*>(over.view) && !title
+                && over.order > part.order;
+            // Two controls share no room, but for one standing inside the other (a field's "Show").
+            bool controls = part.isControl && over.isControl && over.order > part.order
+                && (drawsAsButton(*part.view) || dynamic_cast<ui::TextField*>(part.view))
+                && (drawsAsButton(*over.view) || dynamic_cast<ui::TextField*>(over.view));
+            if (!paintsOver && !labelOverButton && !controls)
+                continue;
+            // A list shows its rows inside its own frame only.
+            auto overClip = over.list && !part.list ? intersection(over.clip, test::frameInWindow(*over.list)) : over.clip;
+            auto cross = intersection(box, intersection(over.box, overClip));
+            if (cross.width() < 0.5 || cross.height() < 0.5)
+                continue;
+            // A line of two points (a chosen tab's underline) along its edge hides nothing.
+            if (paintsOver && !labelOverButton && !controls && std::min(cross.width(), cross.height()) <= 2.5)
+                continue;
+            auto overBox = intersection(over.box, overClip);
+            bool inside = std::abs(cross.width() - overBox.width()) < 0.5 && std::abs(cross.height() - overBox.height()) < 0.5;
+            if (controls && !paintsOver && !labelOverButton && inside)
+                continue;
+            faults.push_back({ Check::Covered, say("{} lies over {} at ({}, {}), {} by {} points", { over.name, part.name,
+                                                   rounded(cross.midX()), rounded(cross.midY()), rounded(cross.width()), tenths(cross.height()) }) });
+            break;
+        }
+    }
+}
+
+/// Whether `view` is, or holds, a field or a text view: a row of a form.
+inline bool holdsInput(ui::View const& view)
+{
+    if (dynamic_cast<ui::TextField const*>(&view) || dynamic_cast<ui::TextView const*>(&view))
+        return true;
+    return std::ranges::any_of(view.subviews(), [](auto const& child) { return holdsInput(*child); });
+}
+
+/// (l) A form's row its screen hides gives up its place: no band of it stays blank between the
+/// rows shown above and below it. Only rows holding a field count: a hidden spinner keeps its
+/// place, and a chart or a figure waiting for its reply leaves the room the reply fills.
+inline void checkHiddenBand(ui::View& root, std::vector<Fault>& faults)
+{
+    constexpr double least = 20;
+    std::function<void(ui::View&)> walk = [&](ui::View& parent) {
+        if (!seen(parent))
+            return;
+        auto const& rows = parent.subviews();
+        for (auto const& row : rows) {
+            if (!row->isHidden() || row->frame().height() < least || !holdsInput(*row))
+                continue;
+            double top = row->frame().minY();
+            double bottom = row->frame().maxY();
+            // The band the rows shown beside it leave free, and whether a shown row follows it.
+            std::vector<std::pair<double, double>> taken;
+            bool below = false;
+            for (auto const& other : rows) {
+                if (other == row || !seen(*other) || other->frame().height() <= 0)
+                    continue;
+                auto frame = other->frame();
+                if (frame.maxY() > top && frame.minY() < bottom)
+                    taken.emplace_back(frame.minY(), frame.maxY());
+                below = below || frame.minY() >= bottom - 0.5;
+            }
+            if (!below)
+                continue;
+            std::ranges::sort(taken);
+            double free = 0;
+            double at = top;
+            for (auto [from, to] : taken) {
+                free = std::max(free, from - at);
+                at = std::max(at, to);
+            }
+            free = std::max(free, bottom - at);
+            if (free >= least)
+                faults.push_back({ Check::HiddenBand, say("{} hidden leaves {} blank points in {}", { nameOf(*row), rounded(free), nameOf(parent) }) });
+        }
+        for (auto const& child : rows)
+            walk(*child);
+    };
+    walk(root);
 }
 
 }
