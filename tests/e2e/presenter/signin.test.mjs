@@ -123,9 +123,11 @@ for (const screen of ["375x812", "320x568"]) {
     await page.keyboard.type(investor.otp, { delay: 30 });
     await page.waitForFunction((value) => document.querySelector('[data-name="passwordTextField"] input')?.value.length === value.length,
       investor.otp);
-    await shoot("login-otp");
     // Resend OTP, with the field still typed: a form in sight stays where it is under its toast.
+    // (Measured before the screenshot, whose fit check steps the form through its places.)
+    await page.waitForTimeout(500);
     const before = await boxOnScreen(page, view(page, "userNameTextField"));
+    await shoot("login-otp");
     await view(page, "sendOtpButton").click();
     await page.locator('#phone [data-identifier="toast"]').first().waitFor();
     await page.waitForTimeout(500);

@@ -192,7 +192,7 @@ async function buyByNetBanking(page, url, shoot, size) {
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
   await shoot("bank-picker");
   // The picker's bar: Cancel at its left end, Done at its right.
-  const barButton = (title) => page.locator("#phone .toolbar > button").filter({ hasText: new RegExp(`^${title}$`) }).first();
+  const barButton = (title) => page.locator("#phone .toolbar > button, #keyboard button").filter({ hasText: new RegExp(`^${title}$`) }).first();
   const [cancelBox, doneBox] = [await boxOnScreen(page, barButton("Cancel")), await boxOnScreen(page, barButton("Done"))];
   assert.ok(cancelBox && cancelBox.x < 40, `Cancel at the left: ${JSON.stringify(cancelBox)}`);
   assert.ok(doneBox && doneBox.x + doneBox.width > size.width - 40, `Done at the right: ${JSON.stringify(doneBox)}`);
