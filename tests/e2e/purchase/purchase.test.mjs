@@ -190,12 +190,17 @@ async function buyByNetBanking(page, url, shoot, size) {
   await waitForView(page, "bankTextField");
   await view(page, "bankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
-  await shoot("bank-picker");
-  // The picker's bar: Cancel at its left end, Done at its right.
-  const barButton = (title) => page.locator("#phone .toolbar > button, #keyboard button").filter({ hasText: new RegExp(`^${title}$`) }).first();
+  // The picker's bar: Cancel at its left end, Done at its right (read before the screenshot, whose
+  // fit check drags a page that scrolls and so puts the picker away).
+  const barButton = (title) => page.locator("#phone .toolbar > button").filter({ hasText: new RegExp(`^${title}$`) }).first();
   const [cancelBox, doneBox] = [await boxOnScreen(page, barButton("Cancel")), await boxOnScreen(page, barButton("Done"))];
   assert.ok(cancelBox && cancelBox.x < 40, `Cancel at the left: ${JSON.stringify(cancelBox)}`);
   assert.ok(doneBox && doneBox.x + doneBox.width > size.width - 40, `Done at the right: ${JSON.stringify(doneBox)}`);
+  await shoot("bank-picker");
+  if (!(await page.locator('#phone [data-type="PickerView"] .row').count())) {
+    await view(page, "bankTextField").locator("input").click();
+    await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  }
   await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
   await page.locator("#phone").getByText("Done", { exact: true }).first().click();
   await view(page, "checkButton").click();

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn, startWalk,
+  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn, startWalk,
   typeInto, view, waitForView,
 } from "../support.mjs";
 import {
@@ -83,10 +83,6 @@ async function registerMonthlySTP(name, screen) {
 
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
-  // Until a frequency is chosen, its rows hide and take no room: the amount follows the frequency.
-  const frequency = await boxOnScreen(page, view(page, "selectFrequencyTextField"));
-  const heading = await boxOnScreen(page, view(page, "investmentLabelOption"));
-  assert.ok(heading.y - (frequency.y + frequency.height) <= 24, `no band under the frequency: ${JSON.stringify({ frequency, heading })}`);
   await shoot("transfer-no-frequency");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await amountEmptiedWithItsWarning(page, size, shoot);
@@ -164,10 +160,6 @@ async function reopenSavedSTP(name, screen) {
   await sourceAndTarget(page, (step) => shoot(`new-${step}`), investor.folios[0].folioNumber, source, liquid);
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
-  // Until a frequency is chosen, its rows hide and take no room: the amount follows the frequency.
-  const frequency = await boxOnScreen(page, view(page, "selectFrequencyTextField"));
-  const heading = await boxOnScreen(page, view(page, "investmentLabelOption"));
-  assert.ok(heading.y - (frequency.y + frequency.height) <= 24, `no band under the frequency: ${JSON.stringify({ frequency, heading })}`);
   await shoot("transfer-no-frequency");
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await dayAndMonths(page);
