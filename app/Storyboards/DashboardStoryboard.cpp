@@ -9,6 +9,7 @@
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/PageHeadingLabel.h"
+#include "app/Helper/Constants.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
 #include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 #include "app/Modules/Dashboard/View/ContributorChangeViewController.h"
@@ -17,6 +18,7 @@
 #include "app/Modules/Dashboard/View/TransactionStatusViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
 #include "app/Storyboards/SceneParts.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/ui/Button.h"
@@ -131,8 +133,29 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
     auto page = pageSize(b);
     b.root().setFrame({ 0, 0, page.width, page.height });
     b.root().setBackgroundColor(ui::Color::white());
-    scenes::textLabel(b, "statusTitle", "Last 15 days", { 16, 8, page.width - 32, 24 })->setFont(AppFonts::medium(16));
-    double tileWidth = (page.width - 48) / 2;
+    // A failed read's band goes under the tiles and View All, above the floating "+": where two
+    // rows of tiles leave it no room (a short phone), the four stand in one row and View All
+    // beside the title, so the page keeps every tile and View All clear of the band.
+    services::FloatingActionButtonConfiguration button;
+    double plusTop = page.height + pageDotsHeight - button.margin - button.size - 8; // the tab bar's top less the "+"
+    constexpr double twoRowsEnd = 312;
+    bool twoRows = twoRowsEnd + 4 + emptyViewFrame().height() <= plusTop;
+    auto* title = scenes::textLabel(b, "statusTitle", "Last 15 days", { 16, 8, page.width - 32, 24 });
+    title->setFont(AppFonts::medium(16));
+    auto* viewAll = b.add<ui::Button>("viewAllButton", { 16, 268, page.width - 32, 44 });
+    viewAll->setTitle("View All Transactions", ui::ControlState::Normal);
+    viewAll->setTitleColor(AppColors::blue, ui::ControlState::Normal);
+    viewAll->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.viewAllTransactionsTapped(); });
+    if (!twoRows) {
+        viewAll->titleLabel()->setFont(AppFonts::regular(15));
+        viewAll->setFrame({ page.width - 176, 4, 164, 32 });
+        title->setFrame({ 12, 8, page.width - 196, 24 });
+    }
+    double margin = twoRows ? 16 : 12;
+    double gap = twoRows ? 16 : 6;
+    int perRow = twoRows ? 2 : 4;
+    double tileWidth = (page.width - 2 * margin - (perRow - 1) * gap) / perRow;
+    double tileHeight = twoRows ? 100 : 60;
     struct Tile {
         char const* name;
         char const* title;
@@ -148,24 +171,25 @@ void layoutStatus(TransactionStatusViewController& vc, ui::SceneBuilder& b)
     };
     for (int index = 0; index < 4; ++index) {
         auto const& tile = tiles[index];
-        double x = index % 2 == 0 ? 16 : 32 + tileWidth;
-        double y = 44 + (index / 2) * 132;
-        auto* card = b.add<CardView>(tile.name, { x, y, tileWidth, 116 });
+        double x = margin + (index % perRow) * (tileWidth + gap);
+        double y = (twoRows ? 44 : 40) + (index / perRow) * (tileHeight + 12);
+        auto* card = b.add<CardView>(tile.name, { x, y, tileWidth, tileHeight });
         *tile.view = card;
-        auto* count = b.add<ui::Label>(std::string(tile.name) + "Count", { 12, 16, tileWidth - 24, 44 }, card);
-        count->setFont(AppFonts::medium(32));
+        double inset = twoRows ? 12 : 6;
+        auto* count = b.add<ui::Label>(std::string(tile.name) + "Count", { inset, twoRows ? 12.0 : 4.0, tileWidth - 2 * inset, twoRows ? 40.0 : 30.0 }, card);
+        count->setFont(AppFonts::medium(twoRows ? 32 : 24));
         count->setTextColor(tile.color);
         *tile.count = count;
-        scenes::textLabel(b, std::string(tile.name) + "Title", tile.title, { 12, 68, tileWidth - 24, 24 }, card)->setTextColor(AppColors::darkBlue);
+        auto* caption = scenes::textLabel(b, std::string(tile.name) + "Title", tile.title,
+            { inset, twoRows ? 60.0 : 36.0, tileWidth - 2 * inset, twoRows ? 24.0 : 18.0 }, card);
+        caption->setTextColor(AppColors::darkBlue);
+        if (!twoRows)
+            caption->setFont(AppFonts::regular(12));
     }
     vc.processedCountLabel->name = "processedCountLabel";
     vc.pendingCountLabel->name = "pendingCountLabel";
     vc.reversedCountLabel->name = "reversedCountLabel";
     vc.rejectedCountLabel->name = "rejectedCountLabel";
-    auto* viewAll = b.add<ui::Button>("viewAllButton", { 16, 320, page.width - 32, 44 });
-    viewAll->setTitle("View All Transactions", ui::ControlState::Normal);
-    viewAll->setTitleColor(AppColors::blue, ui::ControlState::Normal);
-    viewAll->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.viewAllTransactionsTapped(); });
 }
 
 std::shared_ptr<ui::CollectionViewCell> makeContributorTile(double width)

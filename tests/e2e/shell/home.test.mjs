@@ -3,7 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, openLogin, pastIntroduction, readFixture, screenshotter, signIn, startWalk, view, waitForView,
+  boxOnScreen, controlServer, openLogin, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view,
+  waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -104,4 +105,76 @@ test("home and the dashboard fit a 320 × 568 phone", async () => {
     assert.ok(box.x + box.width <= 320.5, `an asset tile fits across: ${JSON.stringify(box)}`);
   }
   await shoot("dashboard");
+
+  // The status page keeps its four counts in one row and View All beside its title.
+  await swipeForward(page);
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="processedCountLabel"]')?.textContent.trim() !== "");
+  for (const name of ["viewAllButton", "processedView", "rejectedView"]) await fits(name);
+  await shoot("status");
+});
+
+// A failed read on each dashboard page and on the holdings lays its band where it covers none of
+// the page's own controls, on both phones; the controls beside it still take a click, and a read
+// that works again brings its data into sight.
+test("a failed read's band leaves each page's controls in sight on both phones", async () => {
+  const { page } = walk.browser;
+  const control = (pathName, body) => controlServer(walk.stack.server, pathName, body);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const band = async () => {
+    const title = shown(page, "Something went wrong!");
+    await title.waitFor({ timeout: 15000 });
+    return boxOnScreen(page, title.locator("xpath=.."));
+  };
+  const clearOfBand = async (box, ...names) => {
+    for (const name of names) {
+      const other = await boxOnScreen(page, view(page, name));
+      assert.ok(other && !overlaps(box, other), `${name} ${JSON.stringify(other)} clear of the band ${JSON.stringify(box)}`);
+    }
+  };
+  // Each failed read says so in a toast too: the page is looked at once they have passed.
+  const toastsGone = () => page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
+  const failing = ["/api/v1/dashboard/", "/api/v1/transaction/recentSnapshot", "/api/v1/folio/portfolio"];
+  for (const screen of ["375x812", "320x568"]) {
+    const app = await walk.stack.startApp({ name: `failed-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `failed-read-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "holdingsTile", 20000);
+    for (const path of failing) await control("/__control/fail", { fault: "malformed", path, count: 20 });
+
+    await view(page, "holdingsTile").click();
+    let box = await band();
+    await clearOfBand(box, "totalTransactionsCaption", "filterButton", "backButton");
+    await toastsGone();
+    await shoot("holdings");
+    await view(page, "backButton").click();
+    await waitForView(page, "holdingsTile");
+
+    await view(page, "tabBarItem1").click();
+    box = await band();
+    await clearOfBand(box, "totalMarketValueLabel");
+    await toastsGone();
+    await shoot("overview");
+    await swipeForward(page);
+    await waitForView(page, "viewAllButton");
+    await page.waitForTimeout(500); // the page's own read fails in turn
+    box = await band();
+    await clearOfBand(box, "viewAllButton", "processedView", "pendingView", "reversedView", "rejectedView");
+    await toastsGone();
+    await shoot("status");
+    await swipeForward(page);
+    await waitForView(page, "filterButton");
+    await page.waitForTimeout(500);
+    await clearOfBand(await band(), "filterButton");
+    await toastsGone();
+    await shoot("contributors");
+
+    // The server answers again: the filter's Done reads once more and its data is seen.
+    await control("/__control/faults/clear", {});
+    await view(page, "filterButton").click();
+    await view(page, "doneButton").click();
+    await view(page, "doneButton").waitFor({ state: "detached" });
+    await assert.doesNotReject(page.locator('#phone [data-name="lineChartView"] svg polyline').first().waitFor());
+    await shown(page, "Something went wrong!").waitFor({ state: "detached" });
+    await shoot("contributors-read-again");
+  }
 });

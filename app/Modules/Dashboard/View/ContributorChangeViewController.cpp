@@ -40,6 +40,8 @@ void ContributorChangeViewController::viewDidLoad()
     setUpLineChartView();
     collectionView->collectionViewLayout().itemSize = { view()->bounds().width() - 10, 52 };
     tilesArea_ = collectionView->frame();
+    graphFoot_ = lineChartView->frame().maxY();
+    fitGraphUnderTiles(0);
     using Tile = std::pair<ContributorCellViewModel, bool>;
     collectionView->rx()
         .items<ContributorCollectionViewCell>(tiles_.asObservable(), "ContributorCollectionViewCell",
@@ -93,14 +95,15 @@ void ContributorChangeViewController::contributorChangeData()
                 }
                 // What the read brings is seen: the error of an earlier one goes.
                 removeErrorViews(*this);
+                lineChartView->setHidden(false);
                 if (viewModel.contributorsVMs().empty()) {
                     // An empty list leaves no tile to tap and no graph of an old scheme.
                     tiles_.setValue({});
                     lineChartView->setData(std::nullopt);
+                    fitGraphUnderTiles(0);
                 } else {
                     showChartView(0);
                 }
-                lineChartView->setHidden(false);
             },
             [this](std::exception_ptr error) { showFailure(rx::localizedDescription(error)); })
         .disposed(disposeBag);
@@ -122,12 +125,17 @@ void ContributorChangeViewController::showChartView(int schemeIndex)
 
 void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 {
-    if (tilesArea_.isEmpty() || count == 0)
+    if (tilesArea_.isEmpty())
         return;
+    if (lineChartView->isHidden()) {
+        collectionView->setFrame({ tilesArea_.origin, { tilesArea_.width(), graphFoot_ - tilesArea_.minY() } });
+        return;
+    }
     auto const& layout = collectionView->collectionViewLayout();
     double rows = static_cast<double>(count);
-    double tiles = rows * layout.itemSize.height + (rows - 1) * layout.minimumLineSpacing + layout.sectionInset.top
-        + layout.sectionInset.bottom;
+    double tiles = count == 0 ? tilesArea_.height()
+                              : rows * layout.itemSize.height + (rows - 1) * layout.minimumLineSpacing + layout.sectionInset.top
+            + layout.sectionInset.bottom;
     double listHeight = std::min(tilesArea_.height(), tiles);
     collectionView->setFrame({ tilesArea_.origin, { tilesArea_.width(), listHeight } });
     auto graph = lineChartView->frame();

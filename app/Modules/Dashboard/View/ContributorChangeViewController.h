@@ -62,11 +62,14 @@ private:
     void contributorChangeData();
     void showFailure(std::string const& message);
     /// Shortens the list to its `count` tiles (no longer than the scene made it) and lets the
-    /// graph take the room freed above it, so no blank band parts the two.
+    /// graph take the room freed above it, so no blank band parts the two. While the graph is
+    /// hidden (until its reply), the list takes its room down to the graph's foot.
     void fitGraphUnderTiles(size_t count);
 
-    /// The list's frame as the scene made it: the most room the tiles take.
+    /// The list's frame as the scene made it: the most room the tiles take beside the graph.
     ui::Rect tilesArea_;
+    /// Where the graph's foot lies.
+    double graphFoot_ = 0;
     rx::Variable<std::vector<std::pair<ContributorCellViewModel, bool>>> tiles_ { {} };
 
 public:

@@ -26,6 +26,7 @@ void InvestorOverviewViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     setupPieChart();
+    placeTilesUnderChart();
     collectionView->collectionViewLayout().itemSize = { (view()->bounds().width() - 30) * 0.5, 52 };
     collectionView->rx()
         .items<InvestmentOverviewCollectionViewCell>(tiles_.asObservable(), "InvestmentOverviewCollectionViewCell",
@@ -112,10 +113,20 @@ void InvestorOverviewViewController::setupView()
             setData(std::move(entries), snapshot->chartColor());
     }
     chartView->setHidden(false);
+    placeTilesUnderChart();
     auto const* model = snapshot ? &snapshot->investmentSnapshotModel : nullptr;
     totalCostValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalPurchaseValue)) : std::nullopt);
     totalMarketValueLabel->setText(model ? std::optional(rupeesFixedTwo(model->totalCurrentValue)) : std::nullopt);
     tiles_.setValue(snapshot ? snapshot->aumVMs() : std::vector<AumCellViewModel> {});
+}
+
+void InvestorOverviewViewController::placeTilesUnderChart()
+{
+    constexpr double gap = 16;
+    auto chart = chartView->frame();
+    auto tiles = collectionView->frame();
+    double top = chartView->isHidden() ? chart.minY() : chart.maxY() + gap;
+    collectionView->setFrame({ tiles.minX(), top, tiles.width(), tiles.maxY() - top });
 }
 
 void InvestorOverviewViewController::tileTapped(AumCellViewModel const& tile)

@@ -42,6 +42,9 @@ private:
     void snapshotData();
     void showFailure(std::string const& message);
     void tileTapped(AumCellViewModel const& tile);
+    /// The tiles start under the chart where it shows; a hidden chart (until its reply) gives
+    /// them its room, so the list leaves no blank band where the chart waits.
+    void placeTilesUnderChart();
 
     rx::Variable<std::vector<AumCellViewModel>> tiles_ { {} };
 

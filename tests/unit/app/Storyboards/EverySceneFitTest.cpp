@@ -84,18 +84,6 @@ struct Unjudged {
     char const* reason;
 };
 std::vector<Unjudged> const cannotJudge {
-    { "Dashboard", "TransactionStatusViewController", Check::Covered,
-        "after a failed read an opaque part of the page is drawn over its error band and View All on both phones (and over the "
-        "Reversed and Rejected tiles on the small one); left to the dashboard pages' owner" },
-    { "Dashboard", "InvestorOverviewViewController", Check::BlankBand,
-        "on the small phone the tiles' list scrolled to its end leaves the room the chart, hidden until its reply, keeps below it" },
-    { "Dashboard", "ContributorChangeViewController", Check::BlankBand,
-        "on the small phone the contributors' list scrolled to its end leaves the room the page keeps for its error band" },
-    { "MyFolio", "MyFolioDetailViewController", Check::Covered,
-        "a failed read's error view starts 7 points over the header's Schemes caption on the small phone; the holding card's rows "
-        "(Avg NAV under Transact) stay judged as a row with long values" },
-    { "Portfolio", "PortfoliosListViewController", Check::Covered,
-        "a failed read's error view starts 7 points over the header's Schemes caption on the small phone" },
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::Clipped,
         "the investor-status note runs to 269 points on the small phone, past the 163 its box gives it" },
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::BelowFoot,

@@ -211,8 +211,9 @@ std::vector<ErrorView*> errorViewsOf(ui::ViewController& page)
     return found;
 }
 
-// A failed read lays its error view in the 210-point band within the page, above the page's foot
-// and the floating button; what lies outside the band takes taps, and a later read is seen.
+// A failed read lays one error view in the 210-point band within the page, above the page's foot
+// and the floating button, and clear of the page's own controls, which take taps; a later read
+// is seen.
 TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
 {
     for (auto size : test::phoneSizes) {
@@ -248,38 +249,35 @@ TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
             if (index > 0) {
                 ASSERT_TRUE(app.driver.swipePage(pager, ui::PageViewControllerNavigationDirection::Forward));
             }
-            // The outside of the band on each page: what must stay in sight and take a tap there
-            // (nothing on the overview takes a tap before a read brings tiles).
+            // What must stay in sight and take a tap beside the band (nothing on the overview
+            // takes a tap before a read brings tiles).
             std::vector<ui::View*> controls;
             if (page == status.get())
                 controls = { status->processedView.get(), status->pendingView.get(), status->reversedView.get(), status->rejectedView.get() };
             for (auto const& subview : page->view()->subviews()) {
-                if (subview->name == "filterButton")
+                if (subview->name == "filterButton" || subview->name == "viewAllButton")
                     controls.push_back(subview.get());
             }
-            EXPECT_EQ(controls.size(), page == overview.get() ? 0u : page == status.get() ? 4u : 1u);
+            EXPECT_EQ(controls.size(), page == overview.get() ? 0u : page == status.get() ? 5u : 1u);
             app.shell.clock.runUntilIdle();
+            // The page reads as it loads and again as it shows: the second failure replaces the band.
             auto errors = errorViewsOf(*page);
-            ASSERT_FALSE(errors.empty());
+            ASSERT_EQ(errors.size(), 1u);
             auto band = errors.back()->frame();
             auto onScreen = test::frameInWindow(*errors.back());
             EXPECT_EQ(band.size, (ui::Size { size.width, 210 }));
             EXPECT_GE(band.minY(), 0);
             EXPECT_LE(band.maxY(), page->view()->bounds().height()) << "within the page";
             EXPECT_LE(onScreen.maxY(), buttonTop) << "clear of the floating button";
-            if (size.height > 700) {
-                EXPECT_EQ(band, emptyViewFrame()) << "where the page leaves room, the band stays put";
+            if (size.height > 700 && page != status.get()) {
+                EXPECT_EQ(band, emptyViewFrame()) << "where nothing of the page lies there, the band stays put";
             }
-            // A tap lands at a control's centre: those outside the band are the page's own.
-            int clear = 0;
             for (auto* control : controls) {
                 ASSERT_NE(control, nullptr);
                 EXPECT_TRUE(app.driver.isReachable(control)) << control->name;
-                auto centre = test::frameInWindow(*control);
-                clear += onScreen.minY() < centre.midY() && centre.midY() < onScreen.maxY() ? 0 : 1;
+                auto frame = test::frameInWindow(*control);
+                EXPECT_TRUE(frame.maxY() <= onScreen.minY() || frame.minY() >= onScreen.maxY()) << control->name << " clear of the band";
             }
-            EXPECT_EQ(clear, size.height > 700 || page != status.get() ? static_cast<int>(controls.size()) : 2)
-                << "on a short phone the band takes the status page's lower tiles only";
 
             // Shown again, the read succeeds: its data is seen, the stale error gone.
             api->failing = false;

@@ -295,6 +295,27 @@ TEST_P(HoldingsOnAPhoneTest, transactCoversNoFigure)
     }
 }
 
+// A failed first page lays its band under the header, the totals and the "Schemes:" caption,
+// over the list's room and above the floating button.
+TEST_P(HoldingsOnAPhoneTest, aFailedReadsBandLiesBelowTheHeader)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, { false, "Some error occurred", std::nullopt });
+    settle();
+    ErrorView* band = nullptr;
+    for (auto const& view : screen->view()->subviews())
+        band = band ? band : dynamic_cast<ErrorView*>(view.get());
+    ASSERT_NE(band, nullptr);
+    auto frame = test::frameInWindow(*band);
+    EXPECT_EQ(frame.height(), 210);
+    for (auto const& view : screen->view()->subviews()) {
+        if (view.get() != band && view.get() != screen->tableView.get() && !view->isHidden()) {
+            EXPECT_LE(test::frameInWindow(*view).maxY(), frame.minY()) << view->name;
+        }
+    }
+    EXPECT_TRUE(driver.isReachable(band->retryBtn.get()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HoldingsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST_F(HoldingsScreenTest, theAllHoldingsScreenAsksWithoutAFolio)
