@@ -172,6 +172,15 @@ void Toast::showToast(ui::View& view, std::shared_ptr<Toast> toast, double durat
     toast->duration_ = duration;
     toast->position_ = position;
     toast->fit(host.bounds().width());
+    // The same words again (each of several failed reads) replace the ones still up, not stack.
+    std::vector<std::shared_ptr<ui::View>> repeated;
+    for (auto const& sibling : host.subviews()) {
+        auto* other = dynamic_cast<Toast*>(sibling.get());
+        if (other && other->position_ == position && other->message_ == toast->message_ && other->title_ == toast->title_)
+            repeated.push_back(sibling);
+    }
+    for (auto const& older : repeated)
+        older->removeFromSuperview();
     host.addSubview(toast);
     toast->place();
 

@@ -19,7 +19,8 @@ enum class ToastPosition { Top, Center, Bottom };
 ///
 /// A toast at the bottom stands clear of the screen's foot, of a tab bar shown there, of a
 /// floating button shown across its width and of the keyboard's parts. Toasts shown while others are still up appear at once: a newer toast at the same position
-/// stands above (or, at the top, below) the older ones instead of covering them.
+/// stands above (or, at the top, below) the older ones instead of covering them; one with the same
+/// words at the same position replaces the one still up.
 class Toast final : public ui::View {
 public:
     /// toastViewForMessage: nullptr when there is neither message nor title nor image.

@@ -82,6 +82,16 @@ TEST_F(ToastMessageTest, twoToastsInQuickSuccessionAreBothShownWithoutCovering)
     driver.advance(1.5);
     ASSERT_EQ(toasts().size(), 1u);
     EXPECT_EQ(toasts().front()->message(), "Second");
+
+    // The same words again replace the toast still up, for its full time.
+    screen->showToastMessage("Second");
+    driver.advance(0.5);
+    screen->showToastMessage("Second");
+    ASSERT_EQ(toasts().size(), 1u);
+    driver.advance(2.4);
+    EXPECT_EQ(toasts().size(), 1u);
+    driver.advance(0.1);
+    EXPECT_TRUE(toasts().empty());
 }
 
 }
