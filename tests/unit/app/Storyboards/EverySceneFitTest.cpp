@@ -102,8 +102,6 @@ std::vector<Unjudged> const cannotJudge {
         "the same note ends 20 points under the page's scrolled end on the small phone" },
     { "Switch", "SelectAmountViewController", Check::FailedReply,
         "its failed read (the holding's figures) leaves the amount page as it was, with no message" },
-    { "Profile", "FolioEditContactViewController", Check::HiddenBand,
-        "the email editor keeps its 76 points under the email row until Edit opens it there" },
     { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
         "with the date-of-birth wheel up on the small phone, the field's warning (two lines) lies 12 points under the wheel's bar" },
     { "Rollover", "RolloverValueViewController", Check::Moved, "the value page moves 78 points on the small phone for what stood in sight" },
