@@ -100,8 +100,6 @@ std::vector<Unjudged> const cannotJudge {
         "the investor-status note runs to 269 points on the small phone, past the 163 its box gives it" },
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::BelowFoot,
         "the same note ends 20 points under the page's scrolled end on the small phone" },
-    { "Switch", "SelectAmountViewController", Check::FailedReply,
-        "its failed read (the holding's figures) leaves the amount page as it was, with no message" },
     { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
         "with the date-of-birth wheel up on the small phone, the field's warning (two lines) lies 12 points under the wheel's bar" },
     { "Rollover", "RolloverValueViewController", Check::Moved, "the value page moves 78 points on the small phone for what stood in sight" },
