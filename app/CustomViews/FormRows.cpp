@@ -145,24 +145,28 @@ bool givesUpItsBand(ui::View const& view)
     return view.isHidden() && (holdsAField(view) || dynamic_cast<ui::Label const*>(&view));
 }
 
-// A hidden row's band runs from its top to the next row's; rows below close it up, unless a row
-// that shows lies across it. Rows that `stay` keep their place.
+// A hidden row's band runs from its top to the next row's; rows below close it up. Rows that
+// show across it (a value an editor opens in place of) keep it down to their foot and the gap the
+// hidden row left under itself. Rows that `stay` keep their place.
 void closeHiddenBands(std::vector<Row>& rows, std::function<bool(size_t)> const& stay)
 {
     std::vector<std::pair<double, double>> bands;
     for (auto& row : rows) {
         if (!givesUpItsBand(*row.view))
             continue;
-        double top = row.base.minY();
         double next = std::numeric_limits<double>::infinity();
         for (auto const& other : rows) {
             if (&other != &row && other.base.minY() >= row.base.maxY() - 0.01)
                 next = std::min(next, other.base.minY());
         }
-        bool shared = std::ranges::any_of(rows, [&](Row const& other) {
-            return !other.view->isHidden() && other.base.minY() < next - 0.01 && other.base.maxY() > top + 0.01;
-        });
-        if (std::isfinite(next) && !shared) {
+        if (!std::isfinite(next))
+            continue;
+        double top = row.base.minY();
+        for (auto const& other : rows) {
+            if (!other.view->isHidden() && other.base.minY() < next - 0.01 && other.base.maxY() > row.base.minY() + 0.01)
+                top = std::max(top, other.base.maxY() + next - row.base.maxY());
+        }
+        if (top < next - 0.01) {
             bands.emplace_back(top, next);
             row.closed = true;
         }

@@ -22,7 +22,8 @@ class CustomTextField;
 /// (a screen's root or a cell) stays at the foot, while a row at the foot of any other container
 /// moves with the rows above it. Stack views keep their own arrangement: only what follows them moves.
 /// A hidden row, and a warning that is blank, take no room: a hidden field or line of text gives
-/// up its band (from its top to the next row's) unless a row that shows lies across it, and the
+/// up its band (from its top to the next row's; from the foot of the rows that show across it,
+/// such as a value an editor opens in place of, with the gap it left under itself), and the
 /// rows below close up; a hidden spinner or button keeps its place. Rows on one line move as one.
 /// The rule runs again whenever a row of a screen is shown or hidden (once the fields follow
 /// them), and a screen needs no call.

@@ -6,6 +6,7 @@
 #include "app/CustomViews/CardHeadingLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -117,7 +118,8 @@ struct ContactEditor {
 };
 
 /// A caption, the current value with its Edit button, and in the same place the editor with
-/// its field, Save and Cancel.
+/// its field, Save and Cancel; the field's floating caption clears the caption above. Hidden, the
+/// editor gives up its band below the value (`FormRows`), so what follows closes up to the value.
 ContactEditor contactEditor(ui::SceneBuilder& b, std::string const& kind, std::string const& caption, double y)
 {
     double width = widthOf(b);
@@ -128,11 +130,11 @@ ContactEditor contactEditor(ui::SceneBuilder& b, std::string const& kind, std::s
     parts.value = b.add<DarkContentLabel>(kind + "Label", { 0, 0, width - 2 * margin - 72, 32 }, parts.detail);
     parts.detail->addArrangedSubview(parts.value->shared_from_this());
     parts.edit = link(b, kind + "EditButton", "Edit", { width - margin - 64, y + 28, 64, 32 });
-    parts.editor = b.add<ui::View>(kind + "EditView", { 0, y + 24, width, 112 });
-    parts.field = b.add<CustomTextField>(kind + "TextField", { margin, 0, width - 2 * margin, 40 }, parts.editor);
+    parts.editor = b.add<ui::View>(kind + "EditView", { 0, y + 24, width, 124 });
+    parts.field = b.add<CustomTextField>(kind + "TextField", { margin, FormRows::captionRise, width - 2 * margin, 40 }, parts.editor);
     parts.field->autocorrectionType = ui::AutocorrectionType::No;
-    parts.cancel = link(b, kind + "CancelButton", "Cancel", { width - margin - 184, 64, 88, 36 }, parts.editor);
-    parts.save = link(b, kind + "SaveButton", "Save", { width - margin - 88, 64, 88, 36 }, parts.editor);
+    parts.cancel = link(b, kind + "CancelButton", "Cancel", { width - margin - 184, 76, 88, 36 }, parts.editor);
+    parts.save = link(b, kind + "SaveButton", "Save", { width - margin - 88, 76, 88, 36 }, parts.editor);
     return parts;
 }
 
@@ -156,7 +158,7 @@ void layoutFolioEditContact(FolioEditContactViewController& vc, ui::SceneBuilder
     email.edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editEmailTapped(); });
     email.cancel->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelEmailTapped(); });
 
-    auto mobile = contactEditor(b, "mobile", "Mobile Number", 256);
+    auto mobile = contactEditor(b, "mobile", "Mobile Number", 268);
     vc.mobileDetailView = mobile.detail;
     vc.mobileLabel = mobile.value;
     vc.mobileEditButton = mobile.edit;

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  boxOnScreen, homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForTitle,
   waitForView,
 } from "../support.mjs";
@@ -54,10 +54,15 @@ for (const screen of ["375x812", "320x568"]) {
     // While the amount is typed, the keyboard's bar leaves Previous and Next whole above it.
     await inSight(page, size, "valueTextField", "previousButton", "nextButton");
     await shoot("amount");
-    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
-    // Scrolled to its end, the page stops under the last condition, whole above the bar.
+    // On the small phone the conditions run on below the bar: scrolled to its end with the keyboard
+    // still up, the drag puts the keyboard away and the page stops under the last condition, whole
+    // above the bar at the foot. The tall phone shows them all without a scroll.
     await scrollToEnd(page, "infoLabel");
-    await inSight(page, size, "infoLabel");
+    if (screen === "320x568") assert.equal(await page.locator("#keyboard > *").count(), 0, "the drag put the keyboard away");
+    else await phone(page).getByText("Done", { exact: true }).first().click();
+    await inSight(page, size, "infoLabel", "nextButton");
+    const [note, bar] = [await boxOnScreen(page, view(page, "infoLabel")), await boxOnScreen(page, view(page, "bottomView"))];
+    assert.ok(note.y + note.height <= bar.y && Math.abs(bar.y + bar.height - height) < 1, `the note ends at ${note.y + note.height}, the bar spans ${bar.y}…${bar.y + bar.height}`);
     await shoot("amount-end");
     await waitForEnabled(page, "nextButton");
     await view(page, "nextButton").click();

@@ -1,5 +1,5 @@
-// The demo investor opens the profile tab, a folio's details with its payout banks, changes the
-// password, lands signed out and signs in again with the new password.
+// The demo investor opens the profile tab, a folio's details with its contacts and payout banks,
+// changes the password, lands signed out and signs in again with the new password.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -38,6 +38,27 @@ async function walkProfile(name, screen, password, changed) {
   await assert.doesNotReject(view(page, "holdingModeLabel").getByText("Single").waitFor());
   await assert.doesNotReject(view(page, "kycStatusLabel").getByText("Complete").waitFor());
   await shoot("folio-details");
+  // The folio's contacts: the mobile number follows the e-mail address closely, goes down while
+  // the e-mail editor is open in the address's place, and comes back up when it closes.
+  await view(page, "editContactButton").click();
+  await waitForView(page, "emailEditButton");
+  await page.waitForTimeout(400); // the push's slide
+  const mobileTop = async () => (await boxOnScreen(page, view(page, "mobileCaptionLabel"))).y;
+  const closed = await mobileTop();
+  const address = await boxOnScreen(page, view(page, "emailDetailView"));
+  assert.ok(closed - (address.y + address.height) <= 8, `the mobile number starts ${closed}, the address ends ${address.y + address.height}`);
+  await shoot("contact");
+  await view(page, "emailEditButton").click();
+  await waitForView(page, "emailCancelButton");
+  const cancel = await boxOnScreen(page, view(page, "emailCancelButton"));
+  assert.ok(await mobileTop() >= cancel.y + cancel.height, "the open editor pushes the mobile number down");
+  await inSight(page, size, "emailTextField", "emailSaveButton", "emailCancelButton", "mobileEditButton");
+  await shoot("contact-email-editor");
+  await view(page, "emailCancelButton").click();
+  await waitForView(page, "emailEditButton");
+  assert.equal(await mobileTop(), closed);
+  await view(page, "backButton").click();
+  await waitForView(page, "holdingModeLabel");
   // The page scrolls: its last buttons come up above the tab bar.
   await scrollToEnd(page, "contentScrollView");
   await inSight(page, size, "jointHolderButton", "otmButton");

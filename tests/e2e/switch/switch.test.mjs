@@ -1,12 +1,13 @@
 // The demo investor switches a holding from its Transact into another scheme: direct, the folio
 // and scheme filled in, the target from the switch-enabled list, an amount checked against the
-// target's minimum, the review, the terms and the success screen; on a phone of each size. A
-// switch into the scheme it leaves is refused by the server.
+// target's minimum (a failed read of the source's limits told first), the review, the terms and
+// the success screen; on a phone of each size. A switch into the scheme it leaves is refused by
+// the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle,
-  waitForView,
+  controlServer, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding, typeInto, view,
+  waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -74,6 +75,15 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForEnabled(page, "nextButton");
     await barAtFoot(page);
     await shoot("target");
+    // A failed read of the source's limits is told on the amount page; it reads them again when it
+    // shows again.
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", count: 1, path: "/api/v1/schemeValidation/switch" });
+    await next(page);
+    await waitForTitle(page, "nextButton", "Review");
+    await toastFits(page, "Some error occurred, Please try again.");
+    await shoot("amount-limits-failed");
+    await view(page, "previousButton").click();
+    await waitForTitle(page, "nextButton", "Next");
     await next(page);
 
     await waitForTitle(page, "nextButton", "Review");

@@ -142,9 +142,9 @@ TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereI
 }
 
 // A hidden field or line of text gives up its band (its top to the next row's), without a call,
-// unless a row that shows lies across it; a hidden spinner or button keeps its place for when it
+// below the rows that show across it; a hidden spinner or button keeps its place for when it
 // shows.
-TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandUnlessSomethingShownLiesAcrossIt)
+TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandBelowWhatShowsAcrossIt)
 {
     second->setHidden(true);
     pass();
@@ -164,6 +164,14 @@ TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandUnlessSomethingShownLiesAcrossIt)
     second->setHidden(true);
     pass();
     EXPECT_EQ(submit->frame().minY(), 180) << "a row shown lies across the band";
+
+    // A value shown over the top of the hidden field, as an editor hidden in place of its value:
+    // below the value, the band closes, and what follows keeps the gap the field left under itself.
+    second->setHidden(false);
+    beside->setFrame({ 24, 100, 200, 20 });
+    second->setHidden(true);
+    pass();
+    EXPECT_EQ(submit->frame().minY(), 160);
 
     // A button hidden in the field's place.
     beside->removeFromSuperview();

@@ -85,13 +85,13 @@ struct Unjudged {
 };
 std::vector<Unjudged> const cannotJudge {
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::Clipped,
-        "the investor-status note runs to 269 points on the small phone, past the 163 its box gives it" },
+        "a misjudged state, not a fault: on the small phone the amount field takes the keyboard as the page shows, the bar rides 44 "
+        "points over the page's foot and the page's holder is cut there; the note, sized to its text, runs on in the page's scroll "
+        "view under the cut as a list's rows do, and the test takes the cut holder for a box of rows" },
     { "InstantRedeem", "InstantRedeemAmountViewController", Check::BelowFoot,
-        "the same note ends 20 points under the page's scrolled end on the small phone" },
-    { "Switch", "SelectAmountViewController", Check::FailedReply,
-        "its failed read (the holding's figures) leaves the amount page as it was, with no message" },
-    { "Profile", "FolioEditContactViewController", Check::HiddenBand,
-        "the email editor keeps its 76 points under the email row until Edit opens it there" },
+        "the same state: the page's content ends 24 points under the note, but a drag closes its keyboard, so no room is lent under "
+        "its end while the keyboard is up; the drag that reaches the last 20 points puts the keyboard and the bar down first (the "
+        "instant-redemption walk scrolls there with the keyboard up)" },
     { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
         "with the date-of-birth wheel up on the small phone, the field's warning (two lines) lies 12 points under the wheel's bar" },
     { "Rollover", "RolloverValueViewController", Check::Moved, "the value page moves 78 points on the small phone for what stood in sight" },

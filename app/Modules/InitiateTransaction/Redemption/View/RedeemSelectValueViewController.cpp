@@ -65,10 +65,14 @@ void RedeemSelectValueViewController::getSourceValidation()
     auto weak = weakSelfAs<RedeemSelectValueViewController>();
     validationRequest_.setDisposable(viewModel->redeemValidation(API, transactionType.value_or(TransactType::redeem))
         .subscribe(
-            [weak](StatusReply const&) {
+            [weak](StatusReply const& reply) {
                 auto self = weak.lock();
-                if (self && self->viewModel)
-                    self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
+                if (!self || !self->viewModel)
+                    return;
+                // Without the scheme's limits no value passes: the investor is told why.
+                if (!reply.success)
+                    self->showToastMessage(reply.message);
+                self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {
                 if (auto self = weak.lock())

@@ -75,7 +75,12 @@ void SelectAmountViewController::getSourceValidation()
         .subscribe(
             [weak](SchemeValidationViewReply const& reply) {
                 auto self = weak.lock();
-                if (self && self->viewModel && reply.success && reply.payload)
+                if (!self || !self->viewModel)
+                    return;
+                // Without the source's limits no amount passes: the investor is told why.
+                if (!reply.success)
+                    self->showToastMessage(reply.message);
+                else if (reply.payload)
                     self->viewModel->validateValue(self->valueTextField ? self->valueTextField->text() : self->viewModel->valueString.value());
             },
             [weak](std::exception_ptr const& error) {

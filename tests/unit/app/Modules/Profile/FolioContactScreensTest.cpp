@@ -162,6 +162,29 @@ TEST_F(FolioContactScreensTest, aConfirmationOnAShortStackReturnsToItsRoot)
     EXPECT_EQ(app.tab(0)->viewControllers().size(), 1u);
 }
 
+// The e-mail editor opens in place of the address and takes the room it needs only while it
+// shows: closed, the mobile number follows the address as closely as it follows its own caption.
+TEST_F(FolioContactScreensTest, theMobileNumberFollowsTheEmailRowAsItShows)
+{
+    auto edit = openEdit("F1");
+    app.driver.settle();
+    auto* mobileCaption = app.driver.find("mobileCaptionLabel");
+    ASSERT_NE(mobileCaption, nullptr);
+    auto captionTop = [&] { return test::frameInWindow(*mobileCaption).minY(); };
+    double closed = captionTop();
+    EXPECT_LE(closed - test::frameInWindow(*edit->emailDetailView).maxY(), 8) << "no band of the closed editor";
+
+    ASSERT_TRUE(app.driver.tap(edit->emailEditButton));
+    app.driver.settle();
+    auto* cancel = app.driver.find("emailCancelButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_GE(captionTop(), test::frameInWindow(*cancel).maxY()) << "the open editor pushes the mobile number down";
+
+    ASSERT_TRUE(app.driver.tap(cancel));
+    app.driver.settle();
+    EXPECT_EQ(captionTop(), closed);
+}
+
 // The mobile rule accepts ten digits with a blank message: the editor's buttons go back under
 // the field, as before the wrong number's warning.
 class FolioContactSmallPhoneTest : private test::PhoneScreen, public FolioContactScreensTest { };

@@ -1,5 +1,6 @@
 // The value pages of a redemption and a switch ask for the scheme's limits under the overlay: a
-// newer check replaces the one still out, and the overlay goes with the last answer or the page.
+// newer check replaces the one still out, and the overlay goes with the last answer or the page;
+// a failed answer is told, since without the limits no value passes.
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
@@ -78,6 +79,7 @@ protected:
         settle();
         EXPECT_EQ(api->live, 0);
         EXPECT_FALSE(ProgressHUD::isVisible());
+        EXPECT_TRUE(isToastShown("No limits for this scheme."));
 
         // A check still out when the page goes ends with it, and so does its overlay.
         check(*page);
