@@ -104,12 +104,6 @@ std::vector<Unjudged> const cannotJudge {
         "its failed read (the holding's figures) leaves the amount page as it was, with no message" },
     { "Profile", "FolioEditContactViewController", Check::HiddenBand,
         "the email editor keeps its 76 points under the email row until Edit opens it there" },
-    { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
-        "with the date-of-birth wheel up on the small phone, the field's warning (two lines) lies 12 points under the wheel's bar" },
-    { "Rollover", "RolloverValueViewController", Check::Moved, "the value page moves 78 points on the small phone for what stood in sight" },
-    { "Purchase", "NEFTPaymentViewController", Check::Moved, "the UTR field moves the page 126 points on the tall phone for what stood in sight" },
-    { "Purchase", "ZORVFundsPaymentViewController", Check::Moved,
-        "the branch name field moves the page 126 points on the tall phone for what stood in sight" },
 };
 
 /// States of a scene this test does not bring about, and why; each scene itself is judged.
