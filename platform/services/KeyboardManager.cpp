@@ -472,10 +472,11 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
     };
     std::ranges::stable_sort(extras, {}, distance);
-    // Under the form's last field, nearest first: the texts above its first control, and its next
-    // actions: one that acts now, or one not yet enabled that stood in sight before the keyboard
-    // came; one the form offers only once filled is not pulled up from under the screen for
-    // nothing, nor is what lies beyond a choice the form still asks for (a declaration's tick).
+    // Under the form's last field, nearest first: the texts above its first control (its words,
+    // the form's rule), and its next actions: one that acts now, or one not yet enabled that
+    // stood in sight before the keyboard came. One the form offers only once filled is not pulled
+    // up from under the screen for nothing, nor are the texts past a control (a declaration
+    // beside its tick).
     auto bars = barsOf(lifted_);
     if (isLastField(field, form)) {
         auto [actions, end] = belowField(field, form, bars);
