@@ -3,6 +3,7 @@
 #include "app/Storyboards/RegistrationScenes.h"
 
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextMetric.h"
 
@@ -60,6 +62,14 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     vc.homeButton = headerButton(b, "homeButton", "Home", 16, [&vc] { vc.homeAction(); });
     headerTitle(b, "Register");
 
+    // Below the header the steps and the step's page scroll together: with the keyboard or the date
+    // picker up on a small phone, a step's field and its action come up, the steps going under
+    // the header.
+    // A drag leaves the picker up and scrolls on to what it covers (Cancel).
+    auto* body = pageScrollView(b, 88);
+    body->setContentSize(body->bounds().size);
+    body->keyboardDismissMode = ui::KeyboardDismissMode::None;
+
     // One line each: a step is as wide as its longest text (a done step leads with its 16-point
     // mark), and the room left is shared out evenly. A narrow phone draws them a size smaller,
     // nearer its sides, since the face draws a little wider than the toolkit measures.
@@ -73,13 +83,13 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     double x = side;
     auto step = [&](std::string name, std::string text, int index, std::string marker) {
         double stepWidth = needs[index] + spare;
-        auto* label = b.add<ui::Label>(std::move(name), { x, 89, stepWidth, 31 });
+        auto* label = b.add<ui::Label>(std::move(name), { x, 1, stepWidth, 31 }, body);
         label->setNumberOfLines(1);
         label->setText(text);
         label->setFont(font);
         label->setTextAlignment(ui::TextAlignment::Center);
         label->setTextColor(ui::Color::white(115.0 / 255, 1));
-        auto* image = b.add<ui::ImageView>(std::move(marker), { x + 8, 120, stepWidth - 16, 3 });
+        auto* image = b.add<ui::ImageView>(std::move(marker), { x + 8, 32, stepWidth - 16, 3 }, body);
         image->setBackgroundColor(AppColors::darkBlue);
         image->setHidden(true);
         x += stepWidth;
@@ -91,9 +101,8 @@ void layoutContainer(RegistrationViewController& vc, ui::SceneBuilder& b)
     std::tie(vc.confirmationLabel, vc.confirmationStepImage)
         = step("confirmationLabel", "Confirmation", 2, "confirmationStepImage");
 
-    // The page starts high enough that the date field stays above the date picker on a small phone.
-    double top = 132;
-    vc.pageView = b.add<ui::View>("pageView", { 0, top, width, b.root().bounds().height() - top });
+    double top = 44;
+    vc.pageView = b.add<ui::View>("pageView", { 0, top, width, body->bounds().height() - top }, body);
 }
 
 void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)

@@ -3,7 +3,9 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/Toast.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -184,6 +186,54 @@ double formFoot(ui::View const& form, std::span<ui::View const* const> skip = {}
     return parts.bottom;
 }
 
+// Whether `button` is a choice the form offers (a tick box, a radio): it looks otherwise once
+// selected.
+bool isChoice(ui::Button const& button)
+{
+    auto normal = button.image(ui::ControlState::Normal);
+    auto selected = button.image(ui::ControlState::Selected);
+    return button.title(ui::ControlState::Selected) != button.title(ui::ControlState::Normal)
+        || (normal && selected && normal->name() != selected->name());
+}
+
+// What the form shows under `field`, outside its lists and the bars in `skip` (riding on the
+// keyboard): its next actions (the buttons that are not choices) and the texts above its first
+// control (the field's words, the form's rule).
+struct Below {
+    std::vector<ui::Button*> actions;
+    std::vector<Extent> texts;
+};
+Below belowField(ui::View& field, ui::View& form, std::span<ui::View const* const> skip)
+{
+    double foot = onScreen(field).maxY() - 0.5;
+    double firstControl = infinity;
+    Below below;
+    std::function<void(ui::View&)> look = [&](ui::View& view) {
+        if (ui::WindowLayers::isUnseen(view) || &view == &field || std::ranges::find(skip, &view) != skip.end()
+            || (&view != &form && dynamic_cast<ui::ScrollView*>(&view)))
+            return;
+        bool control = dynamic_cast<ui::Control*>(&view);
+        if (control || dynamic_cast<ui::Label*>(&view)) {
+            Extent shown = shownExtent(view);
+            if (shown.empty() || shown.top < foot)
+                return;
+            if (!control) {
+                below.texts.push_back(shown);
+                return;
+            }
+            firstControl = std::min(firstControl, shown.top);
+            if (auto* button = dynamic_cast<ui::Button*>(&view); button && !isChoice(*button))
+                below.actions.push_back(button);
+            return;
+        }
+        for (auto const& part : view.subviews())
+            look(*part);
+    };
+    look(form);
+    std::erase_if(below.texts, [firstControl](Extent const& text) { return text.bottom > firstControl + 0.5; });
+    return below;
+}
+
 // Whether `view` shows a button (enabled or not yet: the action a page offers once its form is
 // filled).
 bool holdsAction(ui::View const& view)
@@ -319,6 +369,7 @@ void KeyboardManager::reset()
     watched_.reset();
     texts_.clear();
     raised_.clear();
+    actionsInSight_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -363,16 +414,24 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     // A field of another page than the one moved up: that page goes back before bars are lifted.
     if (auto shifted = shifted_.lock(); shifted && (verticalScroller(responder) || !responder.isDescendant(*shifted)))
         lowerScreen();
-    liftControls(responder, root->bounds().height() - covered);
+    double screenBottom = root->bounds().height() - covered;
+    liftControls(responder, screenBottom);
     ui::View* form = verticalScroller(responder);
     bool scrolls = form != nullptr;
     if (!form)
         form = moverOf(responder);
     if (!form)
         return;
+    bool fresh = edited_.lock().get() != &responder || watched_.lock().get() != form;
+    if (fresh) {
+        // The actions in sight as the investor saw the page, its bars at rest.
+        lowerControls();
+        actionsInSight_ = actionsSeen(responder, *form);
+        liftControls(responder, screenBottom);
+    }
     if (!scrolls && shifted_.lock().get() != form)
         lowerScreen();
-    if (edited_.lock().get() != &responder || watched_.lock().get() != form) {
+    if (fresh) {
         // A new field: what it raises is counted from now.
         edited_ = responder.weak_from_this();
         watched_ = form->weak_from_this();
@@ -413,9 +472,23 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
     };
     std::ranges::stable_sort(extras, {}, distance);
-    double foot = formFoot(form, barsOf(lifted_));
-    if (std::isfinite(foot) && isLastField(field, form))
-        extras.push_back({ foot, foot });
+    // Under the form's last field, nearest first: the texts above its first control (its words,
+    // the form's rule), and its next actions: one that acts now, or one not yet enabled that
+    // stood in sight before the keyboard came. One the form offers only once filled is not pulled
+    // up from under the screen for nothing, nor are the texts past a control (a declaration
+    // beside its tick).
+    auto bars = barsOf(lifted_);
+    if (isLastField(field, form)) {
+        auto [actions, end] = belowField(field, form, bars);
+        for (auto* action : actions) {
+            bool stood = std::ranges::any_of(actionsInSight_, [action](auto const& weak) { return weak.lock().get() == action; });
+            if (action->isEnabled() || stood)
+                end.push_back(shownExtent(*action));
+        }
+        std::ranges::stable_sort(end, {}, distance);
+        std::ranges::copy(end, std::back_inserter(extras));
+    }
+    double foot = formFoot(form, bars);
     double room = bottom - top - 2 * keyboardDistance;
     for (auto const& extra : extras) {
         if (!extra.empty() && want.joined(extra).height() <= room)
@@ -492,6 +565,7 @@ void KeyboardManager::editingEnded()
     raised_.clear();
     typed_.clear();
     shape_.clear();
+    actionsInSight_.clear();
 }
 
 void KeyboardManager::bringIntoSight(ui::View& part)
@@ -654,6 +728,19 @@ std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::View& form) co
         }
     }
     return shape;
+}
+
+std::vector<std::weak_ptr<ui::View>> KeyboardManager::actionsSeen(ui::View& field, ui::View& form) const
+{
+    // Before the keyboard's parts and the bars riding on them: as the investor saw the page.
+    auto [top, bottom] = roomOf(form, 0, !dynamic_cast<ui::ScrollView*>(&form) && shifted_.lock().get() == &form ? shift_ : 0);
+    std::vector<std::weak_ptr<ui::View>> seen;
+    for (auto* action : belowField(field, form, barsOf(lifted_)).actions) {
+        Extent shown = shownExtent(*action);
+        if (shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5)
+            seen.push_back(action->weak_from_this());
+    }
+    return seen;
 }
 
 void KeyboardManager::noticeChanges()

@@ -35,10 +35,13 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// - the nearest scroll view around the field scrolls so that the field with what it shows
 ///   around itself (its caption, its warning), the texts its editing changed in that scroll view
 ///   (a warning under the form, the amount in words) and, while the form's last field edits, the
-///   form's end (its own action, such as Proceed or Verify) stand clear of the keyboard's parts
-///   and of the bars drawn over that scroll view (a bottom bar, the tab bar). What does not fit
-///   gives way to the field, nearest first. The scroll view's bottom inset is lengthened while
-///   the editing lasts by what the form's end needs to come up, no more;
+///   texts under it above the form's first control (the form's rule) and the form's next actions
+///   (Verify, Proceed; not its choices: each one enabled, and one not enabled yet that stood in
+///   sight before the keyboard came) stand clear of the keyboard's parts and of the bars drawn
+///   over that scroll view (a bottom bar, the tab bar). What does not fit gives way to the field,
+///   nearest first. The scroll view's bottom inset is lengthened while
+///   the editing lasts by what that needs, and by what the form's end needs to be scrolled up, no
+///   more;
 /// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
 ///   rule needs, never below its own place.
 /// The rule runs when a field starts editing, again whenever its editing changes a text, and
@@ -94,6 +97,9 @@ private:
     bool readTexts(ui::View& scroll, bool raise);
     /// Where the field, the form's end and what the editing raised stand in the form.
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
+    /// The form's next actions under `field` that the page shows clear of its bars without the
+    /// keyboard.
+    std::vector<std::weak_ptr<ui::View>> actionsSeen(ui::View& field, ui::View& form) const;
     void noticeChanges();
 
     std::weak_ptr<ui::ScrollView> lentTo_;
@@ -108,6 +114,8 @@ private:
     std::vector<std::weak_ptr<ui::Label>> raised_;
     std::string typed_;
     std::vector<double> shape_;
+    // The form's next actions under the edited field that stood in sight when its editing began.
+    std::vector<std::weak_ptr<ui::View>> actionsInSight_;
     bool recheckQueued_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they

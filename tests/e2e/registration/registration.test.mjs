@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
+  boxOnScreen, inSight, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -118,6 +118,7 @@ async function register(page, shoot, screen) {
   await waitForView(page, "panTextField");
   await typeInto(page, "panTextField", newInvestor.pan);
   await shown(page, "Pan is valid");
+  const dobAtRest = await boxOnScreen(page, view(page, "dobTextField"));
   await view(page, "dobTextField").locator("input").click();
   // Keys typed at the field itself change nothing: its date comes from the picker.
   await page.keyboard.type("01011990abc", { delay: 20 });
@@ -129,6 +130,10 @@ async function register(page, shoot, screen) {
   await picker.click();
   await page.keyboard.type("01 01 1990", { delay: 20 });
   await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
+  // The date and the step's action, Verify, stand above the picker and its bar; where they stood
+  // there already, nothing moved.
+  await inSight(page, screen, "dobTextField", "verifyKYCButton");
+  if (screen.height >= 812) assert.equal((await boxOnScreen(page, view(page, "dobTextField"))).y, dobAtRest.y, "the page stays");
   await shoot("date-picker");
   await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
   await view(page, "dobDatePicker").waitFor({ state: "detached" });

@@ -1,5 +1,5 @@
-// The keyboard manager keeps the edited field, what its typing raises and the form's end under
-// its last field in sight above the keyboard's bar and the bars drawn over its scroll view, lifts
+// The keyboard manager keeps the edited field, what its typing raises and the form's next action
+// under its last field in sight above the keyboard's bar and the bars drawn over its scroll view, lifts
 // the bar of the page's action over the keyboard, moves a page no scroll view holds, and gives
 // back what it lent once editing ends.
 #include "platform/services/KeyboardManager.h"
@@ -215,11 +215,11 @@ TEST_F(KeyboardManagerTest, aWarningTheEndOfEditingRaisesComesIntoSightWhenTheKe
     EXPECT_EQ(scroll->contentOffset().y, offset);
 }
 
-TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsEndIntoSightAndAnEarlierOneLeavesItBelow)
+TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsNextActionIntoSightAndAnEarlierOneLeavesItBelow)
 {
     // The page's own action ends the form, under its last field.
-    auto proceed = std::make_shared<ui::View>(ui::Rect(24, 16 + 70 * 12, 300, 48));
-    proceed->setBackgroundColor(ui::Color::white());
+    auto proceed = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 48));
+    proceed->setTitle("Proceed", ui::ControlState::Normal);
     scroll->addSubview(proceed);
     scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 56 });
 
@@ -227,15 +227,37 @@ TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsEndIntoSightAndAnEarlierOn
     driver.settle();
     EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
 
-    for (bool scrolledToEnd : { false, true }) {
-        SCOPED_TRACE(scrolledToEnd ? "the page at its end" : "the page at its top");
+    // One not enabled yet comes up only where it stood in sight before the keyboard came (without
+    // the bottom bar, where the page's end shows at the screen's foot): the keyboard takes away
+    // nothing the investor saw, and pulls nothing up from under the screen for nothing.
+    struct Case {
+        char const* why;
+        bool enabled;
+        bool scrolledToEnd;
+        bool bottomBar;
+        bool comesUp;
+    } const cases[] = {
+        { "enabled, the page at its top", true, false, true, true },
+        { "enabled, the page at its end", true, true, true, true },
+        { "not enabled yet, in sight at the page's end", false, true, false, true },
+        { "not enabled yet, under the screen's foot", false, false, false, false },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
         ASSERT_TRUE(driver.dismissKeyboard());
         driver.settle();
-        scroll->setContentOffset(scrolledToEnd ? scroll->maximumContentOffset() : ui::Point { 0, 0 });
+        proceed->setEnabled(each.enabled);
+        bar->setHidden(!each.bottomBar);
+        scroll->setContentOffset(each.scrolledToEnd ? scroll->maximumContentOffset() : ui::Point { 0, 0 });
         ASSERT_TRUE(driver.tap(fields.back().get()));
         ASSERT_TRUE(driver.type(fields.back().get(), "12"));
         driver.settle();
-        EXPECT_LE(bottomOnScreen(*proceed), topOnScreen(*bar));
+        double sightEnd = each.bottomBar ? topOnScreen(*bar) : keyboardTop();
+        if (each.comesUp)
+            EXPECT_LE(bottomOnScreen(*proceed), sightEnd);
+        else
+            EXPECT_GT(topOnScreen(*proceed), sightEnd);
+        EXPECT_LE(bottomOnScreen(*fields.back()), sightEnd);
         EXPECT_GE(topOnScreen(*fields.back()), 88);
     }
 }

@@ -92,12 +92,6 @@ std::vector<Unjudged> const cannotJudge {
         "the same state: the page's content ends 24 points under the note, but a drag closes its keyboard, so no room is lent under "
         "its end while the keyboard is up; the drag that reaches the last 20 points puts the keyboard and the bar down first (the "
         "instant-redemption walk scrolls there with the keyboard up)" },
-    { "LoginAndRegistration", "RegistrationViewController", Check::Keyboard,
-        "with the date-of-birth wheel up on the small phone, the field's warning (two lines) lies 12 points under the wheel's bar" },
-    { "Rollover", "RolloverValueViewController", Check::Moved, "the value page moves 78 points on the small phone for what stood in sight" },
-    { "Purchase", "NEFTPaymentViewController", Check::Moved, "the UTR field moves the page 126 points on the tall phone for what stood in sight" },
-    { "Purchase", "ZORVFundsPaymentViewController", Check::Moved,
-        "the branch name field moves the page 126 points on the tall phone for what stood in sight" },
 };
 
 /// States of a scene this test does not bring about, and why; each scene itself is judged.

@@ -82,7 +82,12 @@ SaveFolioReply savedWith(Dict data)
 
 class FolioWizardScreenTest : public ::testing::Test {
 protected:
-    FolioWizardScreenTest() { registerAllStoryboards(); }
+    FolioWizardScreenTest()
+    {
+        registerAllStoryboards();
+        // The manager watches the fields from its first use, as the app's start-up makes it.
+        services::KeyboardManager::shared().reset();
+    }
 
     FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile, std::optional<CreateFolioModel> folio = std::nullopt)
     {
