@@ -902,10 +902,12 @@ struct Judge {
     /// screen would, the rows standing where a fresh pass puts them.
     void withWarnings(std::string const& when)
     {
+        auto lines = onFieldLines(root());
         auto warnings = warnAll();
         if (warnings.empty())
             return;
         all(Check::Warning, warnings, when + "with warnings shown");
+        checkOnTheirLines(lines, when + "with warnings shown", faults);
         settled(when + "with warnings shown");
         for (auto* field : fieldsOf(root())) {
             auto* row = rowOf(*field, root());
