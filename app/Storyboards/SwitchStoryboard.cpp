@@ -224,6 +224,11 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     declaration->setText("I/We confirm that the EUIN box has been intentionally left blank, as this transaction is "
                          "execution-only, without any interaction or advice by the distributor's employee, relationship "
                          "manager or sales person.");
+    // The declaration is as tall as its words, beside its check box, so the page ends under them.
+    declaration->layoutIfNeeded();
+    double words = std::ceil(declaration->sizeThatFits({ inner - 40, 0 }).height);
+    declaration->setFrame({ 40, 0, inner - 40, words });
+    vc.selfDeclerationView->setFrame({ 24, 320, inner, std::max(32.0, words) });
     scenes::endContentAtLowestRow(*page);
 }
 

@@ -58,6 +58,7 @@ void ResettingRelay::cutReplyWhen(std::function<bool()> when, Cut cut, size_t pa
     std::lock_guard lock(mutex_);
     replyCut_ = std::move(when);
     cut_ = { cut, passing };
+    ++armings_;
 }
 
 void ResettingRelay::closeIdleConnections(std::chrono::milliseconds idle, std::chrono::milliseconds closing)
@@ -73,10 +74,10 @@ void ResettingRelay::resetOpenConnections()
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-std::optional<ResettingRelay::ReplyCut> ResettingRelay::takeReplyCut()
+std::optional<ResettingRelay::ReplyCut> ResettingRelay::takeReplyCut(std::uint64_t spokeIn)
 {
     std::lock_guard lock(mutex_);
-    if (!replyCut_ || !replyCut_())
+    if (!replyCut_ || spokeIn != armings_ || !replyCut_())
         return std::nullopt;
     replyCut_ = nullptr;
     return cut_;
@@ -122,6 +123,9 @@ void ResettingRelay::pump(int client, int server)
     // first is the opening of the TLS handshake, which a server times apart).
     bool serverSpokeLast = false;
     int clientTurns = 0;
+    // The arming in force when the client last wrote: only a request sent after the arming has
+    // its reply cut, not one another connection had sent before.
+    std::uint64_t spokeIn = 0;
     auto lastBytes = std::chrono::steady_clock::now();
     auto nextUpload = lastBytes; // when the client's next bytes may go on, under a rate
     char buffer[65536];
@@ -139,10 +143,11 @@ void ResettingRelay::pump(int client, int server)
         if (::poll(sockets, 2, 20) <= 0)
             continue;
         lastBytes = std::chrono::steady_clock::now();
+        lastTraffic_ = lastBytes.time_since_epoch();
         if (sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) {
             serverSpokeLast = true;
             if (!armed)
-                armed = takeReplyCut();
+                armed = takeReplyCut(spokeIn);
             if (armed && armed->passing == 0)
                 return cutClient(armed->cut);
             ssize_t count = ::recv(server, buffer, sizeof buffer, 0);
@@ -165,6 +170,7 @@ void ResettingRelay::pump(int client, int server)
             if (serverSpokeLast || clientTurns == 0)
                 ++clientTurns;
             serverSpokeLast = false;
+            spokeIn = armings_;
             auto rate = uploadRate_.load();
             size_t most = rate > 0 ? std::clamp<size_t>(rate / 50, 1, sizeof buffer) : sizeof buffer;
             ssize_t count = ::recv(client, buffer, most, 0);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -31,9 +32,11 @@ public:
     static constexpr size_t firstRecord = ~size_t(0);
 
     int port() const { return port_; }
-    /// The server's bytes that arrive while `when` holds are cut short: the first `passing` of
-    /// them reach the client, then its connection is cut (by default at once: the server has
-    /// acted, its answer never arrives; or within a TLS handshake). Once.
+    /// The server's bytes that arrive while `when` holds, on a connection whose client wrote
+    /// after this call, are cut short: the first `passing` of them reach the client, then its
+    /// connection is cut (by default at once: the server has acted, its answer never arrives; or
+    /// within a TLS handshake). Once. A reply to a request sent before, on another connection,
+    /// passes whole: the cut is for the request the test is about to send.
     void cutReplyWhen(std::function<bool()> when, Cut cut = Cut::reset, size_t passing = 0);
     /// Resets the client's side of every connection open now, and returns once they are (two
     /// seconds at most).
@@ -48,6 +51,11 @@ public:
     /// From now on the client's bytes reach the server at `bytesPerSecond` at most, in steps of
     /// 20 ms, as over a slow link (0: at once).
     void limitUploadRate(std::size_t bytesPerSecond) { uploadRate_ = bytesPerSecond; }
+    /// Whether no bytes went either way for `quiet`: the requests sent so far are answered.
+    bool quietFor(std::chrono::milliseconds quiet) const
+    {
+        return std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(lastTraffic_.load()) >= quiet;
+    }
     /// Connections closed for idling.
     int idleCloses() const { return idleCloses_; }
     /// Connections the relay has accepted.
@@ -62,8 +70,9 @@ private:
         Cut cut;
         size_t passing;
     };
-    /// Whether the server's bytes now due are to be cut, and how.
-    std::optional<ReplyCut> takeReplyCut();
+    /// Whether the server's bytes now due are to be cut, and how, on a connection whose client
+    /// last wrote in arming `spokeIn`.
+    std::optional<ReplyCut> takeReplyCut(std::uint64_t spokeIn);
 
     int target_;
     int port_ = 0;
@@ -77,8 +86,10 @@ private:
     std::atomic<std::chrono::milliseconds> idleClosing_ { std::chrono::milliseconds::zero() };
     std::atomic<int> idleCloses_ { 0 };
     std::atomic<std::size_t> uploadRate_ { 0 };
+    std::atomic<std::chrono::steady_clock::duration> lastTraffic_ { std::chrono::steady_clock::now().time_since_epoch() };
     std::mutex mutex_;
     std::function<bool()> replyCut_;
+    std::atomic<std::uint64_t> armings_ { 0 }; // calls of cutReplyWhen so far
     ReplyCut cut_ { Cut::reset, 0 };
     std::vector<std::thread> pumps_;
     std::thread acceptor_;

@@ -69,6 +69,18 @@ async function registerMonthlySTP(name, screen) {
   // Through a distributor: the EUIN choices and the self-declaration scroll up above the bar.
   await view(page, "distributorYesButton").click();
   await waitForView(page, "euinButton");
+  // The names the lookups bring push the EUIN choice and its field down together.
+  await typeInto(page, "arnTextField", "12345");
+  await closeKeyboard(page);
+  await assert.doesNotReject(phone(page).getByText("Distributor Name: Horizon Wealth Advisors").first().waitFor());
+  await closeKeyboard(page);
+  await typeInto(page, "subBrokerArnTxtField", "67890");
+  await closeKeyboard(page);
+  await assert.doesNotReject(phone(page).getByText("Sub Broker Name: Lotus Financial Services").first().waitFor());
+  await pickRow(page, "euinNumberTextField", "Ravi Kumar - E654321");
+  await scrollToEnd(page, "scrollView");
+  await inSight(page, size, "euinButton", "arnTextField", "subBrokerArnTxtField");
+  await shoot("distributor-names");
   await view(page, "selfDeclerationButton").click();
   await waitForView(page, "selfDeclerationLabel");
   await scrollToEnd(page, "scrollView");

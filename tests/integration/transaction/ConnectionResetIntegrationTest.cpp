@@ -52,6 +52,9 @@ protected:
         ZORVUserDefault::saveAppState("loggedOut");
         ui::Application::shared().launch();
         clock.runUntilIdle();
+        // The landing's own requests (its pictures) are answered first: a reply of theirs must
+        // not meet the cut a test arms for its request.
+        EXPECT_TRUE(runUntil([&] { return relay.connections() > 0 && relay.quietFor(std::chrono::milliseconds(500)); }));
         auto tokens = stand->tokens().issue(resetInvestor).toDict();
         ZORVUserDefault::authenticatedTokens(&tokens);
         ZORVUserDefault::saveAppState("sessionActive");

@@ -1,8 +1,9 @@
 // Every scene of every storyboard on both phones, shown as the app shows it (over the screens
-// that open it, its tables given rows, its fields filled, then with warnings, its rows hidden and
-// its switches flipped, the keyboard up): nothing past the sides, nothing below the foot that no
-// scroll brings into sight, no blank band at a page's end, no text over text, nothing cut by the
-// box that holds it or left under the floating button, and room under each field for its warning.
+// that open it, its tables given rows, its fields filled and left with what their lookups' replies
+// name, then with warnings, its rows hidden and its switches flipped, the keyboard up): nothing
+// past the sides, nothing below the foot that no scroll brings into sight, no blank band at a
+// page's end, no text over text, nothing cut by the box that holds it or left under the floating
+// button, and room under each field for its warning.
 // What a failed or an empty reply brings, and the screens built in code, the same.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/ErrorView.h"
@@ -205,6 +206,28 @@ std::vector<Opening> const openings {
     { "RUDDetailViewController", true, { { "LeftMenu", "RUDViewController" } } },
 };
 
+/// What the server answers to a lookup of a value the investor typed, by the path it asks: the
+/// rows its reply brings, each with a name as long as a reply may bring it (a distributor's, and
+/// its one EUIN, which the page then takes). Every other request stays unanswered, so that each
+/// screen shows as it waits for its reply.
+struct Lookup {
+    char const* path;
+    char const* reply;
+};
+std::vector<Lookup> const lookups {
+    { "/getEuin/", R"({"status": true, "message": "OK", "data": {"distributorName": "Sixty Seven Wealth Advisors and Distributors Private Limited",
+        "euinList": [{"euinName": "Asha Verma Srinivasan Raghavan", "euinCode": "E123456"}]}})" },
+};
+
+net::FakeReply answerLookups(net::FakeTransport::Recorded const& request)
+{
+    for (auto const& lookup : lookups) {
+        if (request.url.find(lookup.path) != std::string::npos)
+            return net::FakeReply::json(lookup.reply);
+    }
+    return net::FakeReply::hang();
+}
+
 /// The signed-in app on one phone: the tabs with their roots, the "+", the side menu.
 struct SignedInApp {
     explicit SignedInApp(std::function<net::FakeReply(net::FakeTransport::Recorded const&)> answer)
@@ -216,6 +239,22 @@ struct SignedInApp {
     test::AppShellEnvironment& env() { return shell.shell; }
     ui::Window& window() { return *shell.window; }
 };
+
+/// Every request the server answers answered and its reply shown (a failed one passes the
+/// session's retry hook, off the main thread); those it leaves unanswered still wait.
+void awaitReplies(SignedInApp& app)
+{
+    auto const& manager = app.env().delegate->sessionManager;
+    bool answered = test::runMainQueueUntil([&] {
+        app.env().clock.runUntilIdle();
+        size_t waiting = 0;
+        for (auto const& transport : app.env().transports)
+            waiting += transport->pendingCount();
+        return !manager || manager->session()->runningCount() <= waiting;
+    }, 5);
+    EXPECT_TRUE(answered) << "a reply never came";
+    app.env().clock.runUntilIdle();
+}
 
 /// A scene shown as the app shows it: a tab's root with its tab chosen, or pushed over the screens
 /// that open it (the tab bar and the "+" as the signed-in stacks leave them), or presented.
@@ -395,17 +434,23 @@ std::vector<CustomTextField*> fieldsOf(ui::View& root, bool hiddenToo = false)
     return fields;
 }
 
-/// Each empty field filled as typed: its screen's rule answers, with a warning or with none.
+/// Each empty field filled as typed and left, top of the page first: its screen's rule answers,
+/// with a warning or with none, and what leaving it asks of the server (a lookup of the value
+/// typed) is sent.
 void fill(ui::View& root)
 {
     for (auto* field : fieldsOf(root)) {
         if (!field->text().empty())
             continue;
         field->setText(valueFor(*field));
-        if (field->inputView || !field->isEnabled())
+        if (field->inputView || !field->isEnabled()) {
             field->textViewDidChange(); // a wheel's choice is written in code
-        else
-            field->sendActions(ui::ControlEvent::EditingChanged);
+            continue;
+        }
+        field->sendActions(ui::ControlEvent::EditingChanged);
+        field->sendActions(ui::ControlEvent::EditingDidEnd);
+        if (auto delegate = field->delegate.lock())
+            delegate->textFieldDidEndEditing(*field);
     }
 }
 
@@ -612,14 +657,14 @@ bool isChoice(ui::View& view)
 }
 
 /// Switches a person flips on the scene that show or hide rows: check boxes and radio buttons
-/// (a button that looks other when selected) and switches.
-std::vector<ui::Control*> switchesOf(ui::View& root)
+/// (a button that looks other when selected; the one chosen too with `chosenToo`) and switches.
+std::vector<ui::Control*> switchesOf(ui::View& root, bool chosenToo = false)
 {
     std::vector<ui::Control*> found;
     std::function<void(ui::View&)> walk = [&](ui::View& view) {
         if (!seen(view))
             return;
-        if (auto* button = dynamic_cast<ui::Button*>(&view); button && button->isEnabled() && !button->isSelected() && isChoice(view))
+        if (auto* button = dynamic_cast<ui::Button*>(&view); button && button->isEnabled() && (chosenToo || !button->isSelected()) && isChoice(view))
             found.push_back(button);
         if (auto* toggle = dynamic_cast<ui::Switch*>(&view); toggle && toggle->isEnabled())
             found.push_back(toggle);
@@ -767,6 +812,15 @@ struct Judge {
         root().setNeedsLayout();
         shown.app->env().clock.runUntilIdle();
     }
+    /// Every shown field filled and left, what its lookups bring shown, and a wheel a reply
+    /// raised put away, as a person closes it.
+    void fillIn()
+    {
+        fill(root());
+        awaitReplies(*shown.app);
+        shown.app->window().endEditing(true);
+        settle();
+    }
     std::vector<Part> parts()
     {
         auto found = partsOf(root());
@@ -830,10 +884,12 @@ struct Judge {
     /// screen would, the rows standing where a fresh pass puts them.
     void withWarnings(std::string const& when)
     {
+        auto lines = onFieldLines(root());
         auto warnings = warnAll();
         if (warnings.empty())
             return;
         all(Check::Warning, warnings, when + "with warnings shown");
+        checkOnTheirLines(lines, when + "with warnings shown", faults);
         settled(when + "with warnings shown");
         for (auto* field : fieldsOf(root())) {
             auto* row = rowOf(*field, root());
@@ -1054,17 +1110,24 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     auto& root = judge.root();
     addAsTheInvestorWould(*shown.scene);
     giveRows(root);
-    fill(root);
-    judge.settle();
+    judge.fillIn();
     judge.all(Check::TextOverText);
     judge.settled("as filled in");
     judge.withWarnings("");
     std::set<ui::View const*> flipped;
+    // The choices a flip brought into sight come next (a Yes, then the choices it opens), before
+    // one that takes them away again.
+    std::set<ui::View const*> seenBefore;
     for (int each = 0; each < 8; ++each) {
         auto switches = switchesOf(root);
-        auto next = std::ranges::find_if(switches, [&](ui::Control* control) { return !flipped.contains(control); });
+        auto unflipped = [&](ui::Control* control) { return !flipped.contains(control); };
+        auto next = std::ranges::find_if(switches, [&](ui::Control* control) { return unflipped(control) && !seenBefore.contains(control); });
+        if (next == switches.end())
+            next = std::ranges::find_if(switches, unflipped);
         if (next == switches.end())
             break;
+        for (auto* control : switchesOf(root, /*chosenToo=*/true))
+            seenBefore.insert(control);
         flipped.insert(*next);
         auto* button = dynamic_cast<ui::Button*>(*next);
         std::string name = nameOf(**next) + (button && button->currentTitle() ? " " + quoted(*button->currentTitle()) : "");
@@ -1072,8 +1135,8 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         shown.app->env().clock.runUntilIdle();
         if (!shown.onTop())
             break;
-        fill(root);
-        judge.settle();
+        judge.fillIn();
+        judge.all(Check::TextOverText, {}, say("with {} flipped, as filled in", { name }));
         judge.withWarnings(say("with {} flipped, ", { name }));
     }
     judge.keyboard();
@@ -1093,24 +1156,6 @@ void report(std::string const& board, std::string const& scene, std::string cons
         if (!unjudged(board, scene, fault.check) && told.insert(fault.what).second)
             ADD_FAILURE() << where << describe(fault.check) << ": " << fault.what;
     }
-}
-
-net::FakeReply unanswered(net::FakeTransport::Recorded const&)
-{
-    return net::FakeReply::hang();
-}
-
-/// Every request answered and its reply shown: a failed one passes the session's retry hook,
-/// off the main thread.
-void awaitReplies(SignedInApp& app)
-{
-    auto const& manager = app.env().delegate->sessionManager;
-    bool answered = test::runMainQueueUntil([&] {
-        app.env().clock.runUntilIdle();
-        return !manager || manager->session()->runningCount() == 0;
-    }, 5);
-    EXPECT_TRUE(answered) << "a reply never came";
-    app.env().clock.runUntilIdle();
 }
 
 /// A failed reply is told (an error view, a message in place of the list, a toast or an alert),
@@ -1141,7 +1186,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
     HostBoard hosts;
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
-        SignedInApp app(unanswered);
+        SignedInApp app(answerLookups);
         for (auto const& [board, identifier] : hosts.scenes()) {
             if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
                 continue;
@@ -1237,7 +1282,7 @@ TEST(EveryScene, screensBuiltInCodeFitBothPhones)
     };
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
-        SignedInApp app(unanswered);
+        SignedInApp app(answerLookups);
         for (auto const& [name, make] : screens) {
             auto screen = make();
             setFloatingButtonShown(false); // what covers the screen covers the "+"

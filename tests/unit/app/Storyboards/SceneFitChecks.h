@@ -29,7 +29,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine };
 
 inline char const* describe(Check check)
 {
@@ -62,6 +62,8 @@ inline char const* describe(Check check)
         return "a failed reply";
     case Check::Moved:
         return "typed with the keyboard up, a page moved for nothing";
+    case Check::OffItsLine:
+        return "left off its field's line";
     }
     return "";
 }
@@ -605,6 +607,51 @@ inline void checkCovered(std::vector<Part> const& parts, std::vector<Fault>& fau
                                                    rounded(cross.midX()), rounded(cross.midY()), rounded(cross.width()), tenths(cross.height()) }) });
             break;
         }
+    }
+}
+
+/// A control or picture standing on a field's line (a "Show" beside it, an arrow inside its
+/// end), and how far below the field's top it stands.
+struct OnALine {
+    CustomTextField const* field;
+    ui::View const* beside;
+    double below;
+};
+
+/// What stands on each shown field's line: a sibling button or picture within the field's band.
+inline std::vector<OnALine> onFieldLines(ui::View& root)
+{
+    std::vector<OnALine> found;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        if (!seen(view))
+            return;
+        if (auto const* field = dynamic_cast<CustomTextField const*>(&view); field && field->superview()) {
+            auto band = field->frame();
+            for (auto const& sibling : field->superview()->subviews()) {
+                bool part = dynamic_cast<ui::Button*>(sibling.get()) || dynamic_cast<ui::ImageView*>(sibling.get());
+                auto frame = sibling->frame();
+                if (part && seen(*sibling) && frame.minY() >= band.minY() - 0.5 && frame.maxY() <= band.maxY() + 0.5)
+                    found.push_back({ field, sibling.get(), frame.minY() - band.minY() });
+            }
+            return;
+        }
+        for (auto const& child : view.subviews())
+            walk(*child);
+    };
+    walk(root);
+    return found;
+}
+
+/// (m) What stood on a field's line stays on it when warnings move the field.
+inline void checkOnTheirLines(std::vector<OnALine> const& before, std::string const& when, std::vector<Fault>& faults)
+{
+    for (auto const& [field, beside, below] : before) {
+        if (!seen(*field) || !seen(*beside))
+            continue;
+        double now = beside->frame().minY() - field->frame().minY();
+        if (std::abs(now - below) > 0.5)
+            faults.push_back({ Check::OffItsLine, say("{} stands {} points off {}'s line, {}", { nameOf(*beside),
+                                                      rounded(now - below), field->name, when }) });
     }
 }
 
