@@ -84,16 +84,7 @@ struct Unjudged {
     std::optional<Check> check;
     char const* reason;
 };
-std::vector<Unjudged> const cannotJudge {
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::Clipped,
-        "a misjudged state, not a fault: on the small phone the amount field takes the keyboard as the page shows, the bar rides 44 "
-        "points over the page's foot and the page's holder is cut there; the note, sized to its text, runs on in the page's scroll "
-        "view under the cut as a list's rows do, and the test takes the cut holder for a box of rows" },
-    { "InstantRedeem", "InstantRedeemAmountViewController", Check::BelowFoot,
-        "the same state: the page's content ends 24 points under the note, but a drag closes its keyboard, so no room is lent under "
-        "its end while the keyboard is up; the drag that reaches the last 20 points puts the keyboard and the bar down first (the "
-        "instant-redemption walk scrolls there with the keyboard up)" },
-};
+std::vector<Unjudged> const cannotJudge {};
 
 /// States of a scene this test does not bring about, and why; each scene itself is judged.
 struct Unshown {
@@ -1225,6 +1216,10 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                     continue;
                 app.env().clock.advance(1);
                 awaitReplies(app);
+                // A field that took the keyboard as the page showed is judged with it up elsewhere;
+                // a person reads the reply with the keyboard put away.
+                app.window().endEditing(true);
+                app.env().clock.runUntilIdle();
                 Judge judge { *shown, {} };
                 judge.all(Check::TextOverText);
                 if (std::string_view(reply.name) == "failed" && app.env().requests().size() > sent)
