@@ -228,7 +228,8 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     declaration->layoutIfNeeded();
     double words = std::ceil(declaration->sizeThatFits({ inner - 40, 0 }).height);
     declaration->setFrame({ 40, 0, inner - 40, words });
-    vc.selfDeclerationView->setFrame({ 24, 320, inner, std::max(32.0, words) });
+    auto box = vc.selfDeclerationView->frame();
+    vc.selfDeclerationView->setFrame({ box.minX(), box.minY(), box.width(), std::max(32.0, words) });
     scenes::endContentAtLowestRow(*page);
 }
 
