@@ -39,7 +39,6 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
                 { "navAverage", dict::number(entry, "navAverage").value_or(*nav) },
                 { "irr", dict::number(entry, "irr").value_or(0) },
                 { "exitLoad", dict::number(entry, "exitLoad").value_or(0) },
-                { "action", entry.contains("action") && entry["action"].is_array() ? entry["action"] : Dict::array() },
                 { "totalCurrentValueUnits", units },
                 { "totalCurrentValueAmount", amountInCents(units * *nav) },
                 { "lockedValueUnits", locked },

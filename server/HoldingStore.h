@@ -12,14 +12,14 @@
 namespace server {
 
 /// The holdings of each folio, read from one fixture (`holdings.json`): per folio, each scheme's
-/// units and locked units, average NAV, return, exit load, dividend option and the actions the
-/// holdings list offers; per scheme, one NAV. The figures follow from those: a value is units
+/// units and locked units, average NAV, return, exit load and dividend option; per scheme, one
+/// NAV. The figures follow from those: a value is units
 /// times the scheme's NAV, free units the units not locked. A scheme outside the catalogue, or
 /// without a NAV, is no holding. Fixed once seeded, so safe from any thread.
 ///
 /// Each holding is one record: "schemeCode", "schemeName", "schemeType" (the catalogue's),
 /// "currentNavValue", "navAverage", "irr", "exitLoad", "reinvest" (a dividend plan's "Y"/"N"),
-/// "action", and the value figures `holdingValue` keeps.
+/// and the value figures `holdingValue` keeps.
 class HoldingStore {
 public:
     /// `fixture` is holdings.json; `schemes` the scheme catalogue (investor.json's "schemes").

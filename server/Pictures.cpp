@@ -1,6 +1,8 @@
 // Pictures.cpp - pictures told by their magic bytes.
 #include "server/Pictures.h"
 
+#include <utility>
+
 namespace server {
 
 std::optional<std::string> pictureType(std::string_view bytes)
@@ -36,6 +38,39 @@ Response pictureReply(std::string bytes, std::string type)
     auto response = Response::text(200, std::move(bytes), std::move(type));
     response.headers.emplace_back("X-Content-Type-Options", "nosniff");
     return response;
+}
+
+std::string PictureStore::keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes,
+    std::string type)
+{
+    auto name = prefix + std::to_string(next_++) + pictureExtension(type);
+    if (auto replaced = nameBySlot_.find(slot); replaced != nameBySlot_.end())
+        byName_.erase(replaced->second);
+    byName_[name] = { owner, std::move(type), std::move(bytes) };
+    nameBySlot_[slot] = name;
+    return name;
+}
+
+std::optional<std::string> PictureStore::nameOf(std::string const& slot) const
+{
+    auto found = nameBySlot_.find(slot);
+    return found == nameBySlot_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Response> PictureStore::reply(std::string const& name, std::string const& userId) const
+{
+    auto found = byName_.find(name);
+    if (found == byName_.end() || found->second.owner != userId)
+        return std::nullopt;
+    return pictureReply(found->second.bytes, found->second.type);
+}
+
+std::size_t PictureStore::bytesHeld() const
+{
+    std::size_t total = 0;
+    for (auto const& [name, picture] : byName_)
+        total += picture.bytes.size();
+    return total;
 }
 
 }

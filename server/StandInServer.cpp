@@ -14,6 +14,7 @@
 #include "server/TokenStore.h"
 #include "server/FolioBankStore.h"
 #include "server/HoldingStore.h"
+#include "server/Pictures.h"
 #include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/UserStore.h"
@@ -84,6 +85,7 @@ struct StandInServer::Impl {
     FolioBankStore folioBanks;
     HoldingStore holdings;
     UserStore users;
+    PictureStore pictures;
     Control control { realtime, tokens };
     TokenGrants grants;
     Router router;
@@ -404,6 +406,11 @@ FolioBankStore const& StandInServer::folioBanks() const
 HoldingStore const& StandInServer::holdings() const
 {
     return impl_->holdings;
+}
+
+PictureStore& StandInServer::pictures()
+{
+    return impl_->pictures;
 }
 
 FolioDraftStore& StandInServer::folioDrafts()

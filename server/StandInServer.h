@@ -21,6 +21,7 @@ class Control;
 class FolioBankStore;
 class FolioDraftStore;
 class HoldingStore;
+class PictureStore;
 class Router;
 class TokenStore;
 class TransactionStore;
@@ -107,6 +108,8 @@ public:
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;
+    /// The pictures investors uploaded (profile pictures, cheque leaves), one to a slot.
+    PictureStore& pictures();
     ApiPaths const& paths() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked

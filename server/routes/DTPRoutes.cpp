@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -36,8 +37,7 @@ Response properties(StandInServer const& server, Request const& request)
     auto found = planScheme(server, code);
     if (found.empty())
         return failure(dtpMessages.text(server, "unknownScheme"));
-    auto const* enabled = dict::member(found, "enabled");
-    if (!enabled || !isListed(*enabled, "dtp"))
+    if (!openFor(found, "dtp"))
         return failure(dtpMessages.text(server, "notEnabled"));
     auto fixture = server.fixture("dtp.json");
     auto const* closedEnded = dict::member(fixture, "closedEnded");

@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -17,28 +18,9 @@ namespace server {
 
 namespace {
 
-Dict flexIndex(StandInServer const& server)
-{
-    return server.fixture("flexIndex.json");
-}
-
-/// The limits of a source scheme in a folio; empty when it has none.
-Dict limits(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
-{
-    return dict::object(dict::object(dict::object(flexIndex(server), "limits"), folioNumber), schemeCode);
-}
-
 bool isTarget(StandInServer const& server, std::string const& schemeCode)
 {
-    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
-        if (dict::string(scheme, "schemeCode") != schemeCode)
-            continue;
-        for (auto const& kind : dict::array(scheme, "enabled")) {
-            if (kind.is_string() && kind.get<std::string>() == "flexIndex")
-                return true;
-        }
-    }
-    return false;
+    return !catalogueSchemeOpenFor(server, schemeCode, "flexIndex").empty();
 }
 
 /// What a registration must hold: a target open for flex index, an amount within the source's
@@ -46,7 +28,7 @@ bool isTarget(StandInServer const& server, std::string const& schemeCode)
 std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
 {
     auto folio = dict::string(body, "folioNumber").value_or("");
-    auto rules = limits(server, folio, dict::string(body, "sourceScheme").value_or(""));
+    auto rules = flexIndexSourceLimits(server, folio, dict::string(body, "sourceScheme").value_or(""));
     if (rules.empty())
         return server.message("flexIndex.json", "noLimits");
     if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
@@ -82,7 +64,7 @@ void addFlexIndexRoutes(StandInServer& server)
             auto folio = request.param("folioNo").value_or("");
             if (!ownsFolio(server, userId, folio))
                 return failure(server.message("flexIndex.json", "unknownFolio"));
-            auto rules = limits(server, folio, request.param("schemeCode").value_or(""));
+            auto rules = flexIndexSourceLimits(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
                 return failure(server.message("flexIndex.json", "noLimits"));
             return success(rules, server.message("flexIndex.json", "success"));

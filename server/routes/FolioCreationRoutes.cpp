@@ -27,11 +27,13 @@ namespace {
 constexpr std::string_view chequeLeafFilesPath = "/folio/chequeLeaf/files/";
 constexpr std::string_view chequeLeafSuffix = "/bankDetails/chequeLeaf/upload";
 
-struct ChequeLeaf {
-    std::string userId;
-    std::string contentType;
-    std::string bytes;
-};
+constexpr std::string_view chequeLeafPrefix = "leaf-";
+
+// The picture store's slot of a drafted folio's cheque leaf.
+std::string chequeLeafSlot(std::string const& userId, std::string const& folioId)
+{
+    return "cheque leaf of " + userId + " " + folioId;
+}
 
 // State beyond the stores: folio numbers handed out and the uploaded pictures.
 struct FolioState {
@@ -64,11 +66,11 @@ struct FolioState {
             if (draft.id.empty() || draft.userId.empty())
                 continue;
             auto bank = dict::object(folio, "bankDetails");
-            auto name = dict::string(bank, "chequeLeaf");
             auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
-            if (name && bytes) {
-                chequeLeaves[*name] = { draft.userId, "image/png", *bytes };
-                folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + *name);
+            if (bank.contains("chequeLeaf") && bytes) {
+                auto name = server.pictures().keep(std::string(chequeLeafPrefix), chequeLeafSlot(draft.userId, draft.id), draft.userId,
+                    std::move(*bytes), "image/png");
+                folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + name);
             }
             draft.folio = std::move(folio);
             draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
@@ -96,8 +98,6 @@ struct FolioState {
     bool seeded = false;
     // Taken only under the draft store's lock (a submission's one step).
     long long nextFolioNumber = 0;
-    int nextFile = 1;
-    std::map<std::string, ChequeLeaf> chequeLeaves;
 };
 
 }
@@ -233,19 +233,18 @@ void addFolioCreationRoutes(StandInServer& server)
             return failure(state->message("uploadRefused"));
         if (auto refused = refusedPicture(file->content))
             return *refused;
-        auto type = *pictureType(file->content);
-        auto name = "leaf-" + std::to_string(state->nextFile++) + pictureExtension(type);
-        state->chequeLeaves[name] = { userId, type, file->content };
+        // A new leaf replaces the draft's last one, which is freed.
+        auto name = state->server.pictures().keep(std::string(chequeLeafPrefix), chequeLeafSlot(userId, folioId), userId, file->content,
+            *pictureType(file->content));
         auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
     }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.
     router.add("GET", paths.data(std::string(chequeLeafFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
-        auto found = state->chequeLeaves.find(request.pathRemainder);
-        if (found == state->chequeLeaves.end() || found->second.userId != userId)
-            return Response::notFound();
-        return pictureReply(found->second.bytes, found->second.contentType);
+        auto picture = request.pathRemainder.starts_with(chequeLeafPrefix) ? state->server.pictures().reply(request.pathRemainder, userId)
+                                                                           : std::nullopt;
+        return picture ? *picture : Response::notFound();
     }));
 }
 

@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/FolioBankStore.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -40,8 +41,7 @@ Dict instantSchemes(StandInServer const& server, std::string const& userId, std:
     auto schemes = Dict::array();
     for (auto const& holding : dict::array(investorFolio(server, userId, folioNumber), "holdings")) {
         auto code = dict::string(holding, "schemeCode").value_or("");
-        auto enabled = dict::array(investorScheme(server, code), "enabled");
-        if (std::ranges::find(enabled, Dict("instantRedemption")) == enabled.end())
+        if (!openFor(investorScheme(server, code), "instantRedemption"))
             continue;
         double maximum = std::floor(std::min(limit, dict::number(holding, "freeValueAmount").value_or(0)) * 100 + 1e-6) / 100;
         char text[32];

@@ -7,6 +7,7 @@
 #include "server/Envelope.h"
 #include "server/HoldingStore.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -63,7 +64,7 @@ public:
                     { "navAverage", navText(averageNav) },
                     { "irr", dict::number(held, "irr").value_or(0) },
                     { "navDate", server_.holdings().navDate() },
-                    { "action", held.contains("action") ? held["action"] : Dict::array() },
+                    { "action", holdingActions(investorScheme(server_, dict::string(held, "schemeCode").value_or("")), held) },
                 });
             }
         }

@@ -36,11 +36,13 @@ struct PendingChange {
     std::string value;
 };
 
-struct Logo {
-    std::string userId; // the owner, the only one it is served to
-    std::string contentType;
-    std::string bytes;
-};
+constexpr std::string_view logoPrefix = "logo-";
+
+// The picture store's slot of an investor's profile picture.
+std::string logoSlot(std::string const& userId)
+{
+    return "profile picture of " + userId;
+}
 
 /// Handlers run under the router's lock, so this state needs none of its own.
 struct State {
@@ -54,9 +56,6 @@ struct State {
     std::map<std::pair<std::string, std::string>, PendingChange> pendingFolioChanges; // by user ID and folio
     std::map<std::string, Dict> fatcaByUser;
     std::map<std::string, Dict> folios; // by folio number, copied from the fixture on first use
-    std::map<std::string, std::string> logoByUser; // the file name
-    std::map<std::string, Logo> logos;
-    int nextLogo = 1;
 
     Dict fixture() const { return server.fixture("profileServicing.json"); }
     std::string message(char const* key) const
@@ -188,12 +187,12 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
         basicInfo["name"] = profileName(user->profile);
         basicInfo["panNumber"] = user->pan;
         basicInfo["mobileNo"] = user->mobile;
-        auto logo = state->logoByUser.find(userId);
+        auto logo = state->server.pictures().nameOf(logoSlot(userId));
         Dict data {
             { "accountDetails", Dict { { "emailId", user->email }, { "userId", user->userId } } },
             { "basicInfo", basicInfo },
             { "fatca", state->fatca(userId) },
-            { "profileImageUrl", state->logoUrl(request, logo == state->logoByUser.end() ? "default.png" : logo->second) },
+            { "profileImageUrl", state->logoUrl(request, logo.value_or("default.png")) },
         };
         return success(data, state->message("profile"));
     }));
@@ -257,10 +256,8 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
             return failure(state->message("uploadRefused"));
         if (auto refused = refusedPicture(file->content))
             return *refused;
-        auto type = *pictureType(file->content);
-        auto name = "logo-" + std::to_string(state->nextLogo++) + pictureExtension(type);
-        state->logos[name] = { userId, type, file->content };
-        state->logoByUser[userId] = name;
+        // A new picture replaces the investor's last one, which is freed.
+        auto name = state->server.pictures().keep(std::string(logoPrefix), logoSlot(userId), userId, file->content, *pictureType(file->content));
         return success(Dict { { "logoUrl", state->logoUrl(request, name) } }, state->message("uploaded"));
     }));
     // The app sends its token with images of its own host; a picture goes only to its owner.
@@ -269,10 +266,8 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
             auto bytes = state->server.fixtureBytes("defaultProfilePicture.png");
             return bytes ? pictureReply(*bytes, "image/png") : Response::notFound();
         }
-        auto found = state->logos.find(request.pathRemainder);
-        if (found == state->logos.end() || found->second.userId != userId)
-            return Response::notFound();
-        return pictureReply(found->second.bytes, found->second.contentType);
+        auto picture = request.pathRemainder.starts_with(logoPrefix) ? state->server.pictures().reply(request.pathRemainder, userId) : std::nullopt;
+        return picture ? *picture : Response::notFound();
     }));
 
     router.add("POST", paths.data("/profile/delete/fatca"), server.requireBearer([state](Request const& request, std::string const& userId) {

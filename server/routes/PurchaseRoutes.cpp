@@ -8,6 +8,7 @@
 #include "server/Envelope.h"
 #include "server/HoldingStore.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -30,7 +31,7 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     auto code = request.param("schemeCode").value_or("");
     auto folio = request.param("folioNo").value_or("");
     auto found = investorScheme(server, code);
-    if (found.empty())
+    if (found.empty() || !openFor(found, "purchase"))
         return failure(server.message("purchase.json", "unknownScheme"));
     if (!folio.empty() && !ownsFolio(server, userId, folio))
         return failure(server.message("purchase.json", "unknownFolio"));

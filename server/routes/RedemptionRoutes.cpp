@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -26,13 +27,15 @@ Response limits(StandInServer const& server, Request const& request)
     auto found = investorScheme(server, request.param("schemeCode").value_or(""));
     if (found.empty())
         return failure(server.message("redemption.json", "unknownScheme"));
+    if (!openFor(found, "redemption"))
+        return failure(server.message("redemption.json", "notRedeemable"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto record = dict::object(dict::object(redemption(server), "limitsByType"), type);
     return success(record, server.message("redemption.json", "limits"));
 }
 
-/// What the approval refuses: an unknown folio, a scheme the folio does not hold, no value, or
-/// a bank that is not one of the folio's payout banks.
+/// What the approval refuses: an unknown folio, a scheme the folio does not hold or that is not
+/// open for redemption, no value, or a bank that is not one of the folio's payout banks.
 std::optional<std::string> redemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
@@ -43,6 +46,8 @@ std::optional<std::string> redemptionRefusal(StandInServer const& server, std::s
         holds = holds || dict::string(holding, "schemeCode") == dict::string(body, "schemeCode");
     if (!holds)
         return server.message("redemption.json", "notHeld");
+    if (!openFor(investorScheme(server, dict::string(body, "schemeCode").value_or("")), "redemption"))
+        return server.message("redemption.json", "notRedeemable");
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
         return server.message("redemption.json", "noValue");
     if (!paysToFolioBank(server, userId, body))

@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -18,6 +19,11 @@ namespace {
 
 PlanMessages const stpMessages { "stp.json" };
 
+bool allowsSTP(Dict const& scheme)
+{
+    return openFor(scheme, "stp");
+}
+
 }
 
 void addSTPRoutes(StandInServer& server)
@@ -25,7 +31,7 @@ void addSTPRoutes(StandInServer& server)
     auto const& paths = server.paths();
     auto& router = server.router();
     router.add("POST", paths.data("/schemeValidation/stp"),
-        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, stpMessages); }));
+        server.requireBearer([&server](Request const& request, std::string const&) { return planLimits(server, request, stpMessages, allowsSTP); }));
     router.add("POST", paths.data("/transaction/stp/save"), server.requireBearer(savedOnce(server, "/transaction/stp/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
         return savePlan(server, request, userId, stpMessages, keep);
     })));

@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/routes/PlanRoutes.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -20,11 +21,7 @@ PlanMessages const swpMessages { "swp.json" };
 
 bool allowsSWP(Dict const& scheme)
 {
-    for (auto const& kind : dict::array(scheme, "enabled")) {
-        if (kind.is_string() && kind.get<std::string>() == "swp")
-            return true;
-    }
-    return false;
+    return openFor(scheme, "swp");
 }
 
 }

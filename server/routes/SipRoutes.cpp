@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -24,15 +25,7 @@ Dict sip(StandInServer const& server)
 
 Dict sipScheme(StandInServer const& server, std::string const& schemeCode)
 {
-    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
-        if (dict::string(scheme, "schemeCode") != schemeCode)
-            continue;
-        for (auto const& kind : dict::array(scheme, "enabled")) {
-            if (kind == "sip")
-                return scheme;
-        }
-    }
-    return Dict::object();
+    return catalogueSchemeOpenFor(server, schemeCode, "sip");
 }
 
 /// Growth from the code's last letter; a few dividend schemes pay out only.

@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -24,8 +25,7 @@ Dict switching(StandInServer const& server)
 
 bool switchEnabled(Dict const& scheme)
 {
-    auto enabled = dict::array(scheme, "enabled");
-    return std::any_of(enabled.begin(), enabled.end(), [](Dict const& kind) { return kind.is_string() && kind.get<std::string>() == "switch"; });
+    return openFor(scheme, "switch");
 }
 
 Dict holding(Dict const& folio, std::string const& schemeCode)
@@ -66,8 +66,8 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
     return success(record, server.message("switch.json", "limits"));
 }
 
-/// What the approval refuses: an unknown folio, a source the folio does not hold, a target that
-/// is not open for switch or is the source itself, or no value.
+/// What the approval refuses: an unknown folio, a source the folio does not hold or that is not
+/// open for switch, a target that is not open for switch or is the source itself, or no value.
 std::optional<std::string> switchRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
@@ -75,6 +75,8 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
         return server.message("switch.json", "unknownFolio");
     if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
         return server.message("switch.json", "notHeld");
+    if (!switchEnabled(investorScheme(server, dict::string(body, "switchOutSchemeCode").value_or(""))))
+        return server.message("switch.json", "notSwitchable");
     auto targetCode = dict::string(body, "switchInSchemeCode").value_or("");
     auto target = investorScheme(server, targetCode);
     if (target.empty() || !switchEnabled(target))

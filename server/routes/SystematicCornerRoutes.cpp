@@ -10,11 +10,16 @@
 #include "server/Router.h"
 #include "server/routes/ServerRoutes.h"
 #include "server/StandInServer.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -69,13 +74,44 @@ Dict overview(Dict const& plan)
     return record;
 }
 
+/// The instalments a plan runs from its start to its end date, both included, at its frequency;
+/// nothing for dates that cannot be read, an end before the start or a frequency not known.
+std::optional<long long> instalments(Dict const& plan)
+{
+    using namespace std::chrono;
+    auto start = parseDate(dict::string(plan, "startDate").value_or(""));
+    auto end = parseDate(dict::string(plan, "endDate").value_or(""));
+    auto frequency = dict::string(plan, "frequency").value_or("");
+    if (!start || !end || *end < *start)
+        return std::nullopt;
+    static constexpr std::pair<std::string_view, int> monthsApart[] = { { "Monthly", 1 }, { "Quarterly", 3 }, { "Half Yearly", 6 },
+        { "Yearly", 12 } };
+    static constexpr std::pair<std::string_view, int> daysApart[] = { { "Daily", 1 }, { "Weekly", 7 }, { "Fortnightly", 14 } };
+    for (auto const& [name, step] : daysApart) {
+        if (name == frequency)
+            return (*end - *start).count() / step + 1;
+    }
+    year_month_day from { *start };
+    year_month_day to { *end };
+    long long months = (static_cast<int>(to.year()) - static_cast<int>(from.year())) * 12LL
+        + (static_cast<int>(static_cast<unsigned>(to.month())) - static_cast<int>(static_cast<unsigned>(from.month())))
+        - (to.day() < from.day() ? 1 : 0);
+    for (auto const& [name, step] : monthsApart) {
+        if (name == frequency)
+            return months / step + 1;
+    }
+    return std::nullopt;
+}
+
 Dict summary(Dict const& plan)
 {
     Dict record = Dict::object();
     for (char const* key : { "folioNumber", "type", "amount", "camsTransactionNumber", "distributor", "mode", "sipRegistrationNumber",
-             "noOfInstallment", "frequency" })
+             "frequency" })
         if (auto const* value = dict::member(plan, key))
             record[key] = *value;
+    if (auto count = instalments(plan))
+        record["noOfInstallment"] = std::to_string(*count);
     record["schemeName"] = dict::string(plan, "sourceScheme").value_or("");
     record["fromDate"] = dict::string(plan, "startDate").value_or("");
     record["toDate"] = dict::string(plan, "endDate").value_or("");

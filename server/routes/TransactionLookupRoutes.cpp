@@ -9,6 +9,7 @@
 #include "server/FolioBankStore.h"
 #include "server/HoldingStore.h"
 #include "server/Router.h"
+#include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -40,24 +41,22 @@ public:
         return record;
     }
 
-    static bool isEnabled(Dict const& scheme, std::string const& kind)
-    {
-        for (auto const& item : dict::array(scheme, "enabled")) {
-            if (item.is_string() && item.get<std::string>() == kind)
-                return true;
-        }
-        return false;
-    }
-
     std::vector<Dict> schemes() const { return dict::array(server_.fixture("investor.json"), "schemes"); }
 
-    /// The schemes held in a folio, optionally only those enabled for `kind`.
+    /// The schemes held in a folio that are sources of `kind` (`folioSchemesKind`): every one
+    /// for none, those with flex index limits for the flex index's source, none for a kind the
+    /// catalogue does not know.
     Dict heldSchemes(std::string const& userId, std::string const& folioNumber, std::string const& kind = {}) const
     {
         auto list = Dict::array();
         for (auto const& holding : dict::array(folio(userId, folioNumber), "holdings")) {
+            auto code = dict::string(holding, "schemeCode").value_or("");
             for (auto const& scheme : schemes()) {
-                if (dict::string(scheme, "schemeCode") == dict::string(holding, "schemeCode") && (kind.empty() || isEnabled(scheme, kind)))
+                if (dict::string(scheme, "schemeCode") != code)
+                    continue;
+                bool source = kind.empty() || (kind == flexIndexSourceKind ? !flexIndexSourceLimits(server_, folioNumber, code).empty()
+                                                                           : holdingOpenFor(scheme, holding, kind));
+                if (source)
                     list.push_back(listed(scheme));
             }
         }
@@ -119,10 +118,12 @@ void addTransactionLookupRoutes(StandInServer& server)
         return success(Dict { { "folioList", list } }, lookups->message("success"));
     }));
 
-    // The folio's schemes; DTP, flex index and flex STP ask under paths of their own.
+    // The folio's schemes; DTP, flex index and flex STP ask under paths of their own. Each kind
+    // lists only the holdings the catalogue opens to it, as their limits and approvals do.
     auto folioSchemes = server.requireBearer([lookups](Request const& request, std::string const& userId) {
         auto folio = request.param("folioNumber").value_or("");
-        return success(Dict { { "schemes", lookups->heldSchemes(userId, folio) } }, lookups->message("success"));
+        auto kind = folioSchemesKind(request.param("transactionType").value_or(""), request.pathRemainder);
+        return success(Dict { { "schemes", lookups->heldSchemes(userId, folio, kind) } }, lookups->message("success"));
     });
     router.add("POST", paths.data("/folio/schemes"), folioSchemes);
     router.add("POST", paths.data("/folio/schemes/*"), folioSchemes);
@@ -151,7 +152,7 @@ void addTransactionLookupRoutes(StandInServer& server)
             return Response::notFound();
         auto list = Dict::array();
         for (auto const& scheme : lookups->schemes()) {
-            if (Lookups::isEnabled(scheme, kindOfPiece(parts[0])))
+            if (openFor(scheme, kindOfPiece(parts[0])))
                 list.push_back(Lookups::listed(scheme));
         }
         return success(Dict { { "schemeList", list } }, lookups->message("success"));

@@ -88,7 +88,7 @@ TEST_F(ProfileRoutingIntegrationTest, aFirstTimeNewInvestorGoesToFolioCreationWi
     auto* folio = dynamic_cast<FolioCreationViewController*>(stack->topViewController());
     ASSERT_TRUE(folio->folioCreationViewModel && folio->folioCreationViewModel->investorProfileModel);
     EXPECT_EQ(folio->folioCreationViewModel->investorProfileModel->panNumber, "FGHIJ5678K");
-    EXPECT_EQ(ZORVUserDefault::gateInvestorName(), "rohan MEHTA ");
+    EXPECT_EQ(ZORVUserDefault::gateInvestorName(), "Rohan Mehta ");
     EXPECT_EQ(delegate->baseNavController, nullptr);
 }
 

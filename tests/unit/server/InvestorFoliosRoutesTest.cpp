@@ -47,7 +47,7 @@ TEST_F(InvestorFoliosRoutesTest, aCreatedFolioIsListedHoldsNothingAndEveryLookup
     auto listed = dict::array(dict::object(get(newInvestor, "/folio/active-list"), "data"), "folioList");
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0], (Dict { { "folioId", folio }, { "folioNumber", folio }, { "activeFlag", true }, { "minorFlag", false },
-                             { "investorName", "rohan MEHTA" } }))
+                             { "investorName", "Rohan Mehta" } }))
         << "active, so purchase and SIP offer it";
     auto myFolios = get(newInvestor, "/folio/list?=");
     EXPECT_EQ(dict::object(myFolios, "data"), (Dict { { "folioMap", Dict::array({ folio }) } }));
@@ -100,7 +100,7 @@ TEST_F(InvestorFoliosRoutesTest, aNewInvestorsBasicInfoIsWhatRegistrationAndThei
 {
     auto basicInfo = [&] { return dict::object(dict::object(get(newInvestor, "/basicProfile"), "data"), "basicInfo"); };
     auto before = basicInfo();
-    EXPECT_EQ(dict::string(before, "name"), "rohan MEHTA");
+    EXPECT_EQ(dict::string(before, "name"), "Rohan Mehta");
     EXPECT_EQ(dict::string(before, "dob"), "22-Jul-1992");
     EXPECT_EQ(dict::string(before, "permanentAddress"), "B-402, Sunrise Residency, Kothrud, Pune 411038");
     EXPECT_EQ(dict::string(before, "taxStatus").value_or(""), "") << "nothing has said it yet";

@@ -2,7 +2,7 @@
 // items, newest first; the fixture's saved items resume to an approval; what is approved leads the
 // history, its summary and the dashboard's counts; the dashboard and the portfolio show one
 // market value.
-#include "tests/unit/server/RouteTest.h"
+#include "tests/unit/server/OneStoreRoutesTest.h"
 
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
@@ -12,23 +12,6 @@
 #include <set>
 
 namespace {
-
-class OneStoreRoutesTest : public RouteTest {
-protected:
-    static Dict data(Dict const& reply) { return dict::object(reply, "data"); }
-    std::vector<Dict> savedRows() { return dict::array(data(get("/transaction/saved/get/all?=")), "result"); }
-    Dict history(std::string const& status, std::string const& fromDate = "", std::string const& toDate = "")
-    {
-        return data(post("/transaction/list", { { "fromAmount", 0 }, { "fromDate", fromDate }, { "pageIndex", 0 }, { "pageLimit", 20 },
-                                                  { "toAmount", 0 }, { "toDate", toDate }, { "transactionStatus", Dict::array({ status }) },
-                                                  { "transactionType", Dict::array({ "ALL" }) } }));
-    }
-    Dict firstOfHistory() { return dict::array(history("ALL"), "transactionList").at(0); }
-
-    std::string const today = server::dateText(server::today());
-    Dict const redemption { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 1200 },
-        { "payoutId", "P1" } };
-};
 
 TEST_F(OneStoreRoutesTest, aSaveIsListedFirstAndItsApprovalLeadsTheHistory)
 {

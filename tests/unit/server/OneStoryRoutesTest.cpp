@@ -1,0 +1,235 @@
+// The stand-in tells one story: each flow's scheme list offers what its limits and approval take
+// and what each holding's Transact offers; the contributors' NAVs end at the store's; a plan draws
+// from what its folio holds and counts its instalments from its dates; the new investor has one
+// name; a replaced picture is freed.
+#include "tests/unit/server/OneStoreRoutesTest.h"
+
+#include "server/HoldingStore.h"
+#include "server/Pictures.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+std::set<std::string> codesOf(std::vector<Dict> const& list)
+{
+    std::set<std::string> codes;
+    for (auto const& each : list)
+        codes.insert(dict::string(each, "schemeCode").value_or(""));
+    return codes;
+}
+
+}
+
+// A source list answers its kind from the catalogue: a scheme is on it exactly when its holding's
+// Transact offers the flow and the flow's limits take it, and one off it is refused by the approval.
+TEST_F(OneStoreRoutesTest, eachSourceListOffersWhatItsFlowTakesAndTheHoldingsOffer)
+{
+    struct Kind {
+        char const* transactionType;
+        char const* path; // after "/folio/schemes"
+        char const* action; // of a holding on the holdings list; none where no server name gives it
+        char const* limits; // the route that checks the source; none where none does
+    };
+    Kind const kinds[] = {
+        { "switch", "", "Switch", "/schemeValidation/switch" },
+        { "redemption", "", "Redeem", "/schemeValidation/redemption" },
+        { "stp", "", "STP", "/schemeValidation/stp" },
+        { "swp", "", "SWP", "/schemeValidation/swp" },
+        { "sip", "", "SIP", "/schemeValidation/sip" },
+        { "purchase", "", "Purchase", "/schemeValidation/purchase" },
+        { "dtp", "/dtp", "DTP", nullptr },
+        { "instantRedemption", "", "REDEMPTION", nullptr },
+        { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex" },
+        { "flexStp", "/flex/stp", nullptr, nullptr },
+    };
+    for (std::string folio : { "1029384756", "5647382910" }) {
+        auto holdings = dict::array(
+            data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })),
+            "portfolioDTOs");
+        ASSERT_GE(holdings.size(), 15u);
+        for (auto const& kind : kinds) {
+            SCOPED_TRACE(folio + " " + kind.transactionType);
+            auto listed = codesOf(dict::array(
+                data(post(std::string("/folio/schemes") + kind.path, { { "folioNumber", folio }, { "transactionType", kind.transactionType } })),
+                "schemes"));
+            EXPECT_FALSE(listed.empty());
+            for (auto const& holding : holdings) {
+                auto code = dict::string(holding, "schemeCode").value_or("");
+                bool onList = listed.contains(code);
+                if (kind.action) {
+                    auto actions = dict::array(holding, "action");
+                    EXPECT_EQ(std::ranges::find(actions, Dict(kind.action)) != actions.end(), onList) << code << " on Transact";
+                }
+                if (kind.limits) {
+                    auto limits = post(kind.limits, { { "schemeCode", code }, { "folioNo", folio } });
+                    EXPECT_EQ(limits["status"], onList) << code << ": " << limits.dump();
+                }
+            }
+        }
+        auto instant = codesOf(dict::array(data(get("/scheme/" + folio + "/instantRedemption")), "schemeList"));
+        EXPECT_EQ(codesOf(dict::array(data(post("/folio/schemes", { { "folioNumber", folio }, { "transactionType", "instantRedemption" } })),
+                      "schemes")),
+            instant);
+    }
+
+    // The holdings the audit found offered for switch and then refused it.
+    std::map<std::string, std::set<std::string>> const notSwitchable {
+        { "1029384756", { "TX01G", "TX05G", "TX05D", "TX02G", "TX04D", "FM41G", "FM44D" } },
+        { "5647382910", { "TX02G", "FM41G", "FM44D" } },
+    };
+    for (auto const& [folio, codes] : notSwitchable) {
+        auto listed = codesOf(dict::array(data(post("/folio/schemes", { { "folioNumber", folio }, { "transactionType", "switch" } })), "schemes"));
+        for (auto const& code : codes) {
+            SCOPED_TRACE(folio + " " + code);
+            EXPECT_FALSE(listed.contains(code));
+            auto refused = post("/transaction/switch/approve", { { "folioNumber", folio }, { "switchOutSchemeCode", code },
+                                                                   { "switchInSchemeCode", "EQ01G" }, { "amount", 1000 } });
+            EXPECT_EQ(dict::string(refused, "message"), server.message("switch.json", "notSwitchable"));
+        }
+    }
+    EXPECT_EQ(dict::array(data(post("/folio/schemes", { { "folioNumber", "1029384756" }, { "transactionType", "payday" } })), "schemes").size(),
+        0u)
+        << "a kind the catalogue does not know opens nothing";
+}
+
+// Every figure a fixture gives agrees with the others: the contributors' NAVs end at the day's NAV
+// the holdings show, and the active plans of a folio draw from schemes it holds, named as the
+// catalogue names them.
+TEST_F(OneStoreRoutesTest, theFixturesAgreeWithTheStore)
+{
+    std::map<std::string, double> navByName;
+    for (auto const& holding :
+        dict::array(data(post("/folio/portfolio", { { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })), "portfolioDTOs"))
+        navByName[dict::string(holding, "scheme").value_or("")] = std::stod(dict::string(holding, "nav").value_or("0"));
+    for (char const* period : { "LAST_30_DAYS", "LAST_90_DAYS", "LAST_SIX_MONTHS", "LAST_ONE_YEAR", "LAST_THREE_YEAR", "LAST_FIVE_YEAR" }) {
+        auto list = dict::array(data(post("/dashboard/contributorChange", { { "frequencyFilter", period }, { "numberOfContributors", 5 } })),
+            "contributorList");
+        ASSERT_EQ(list.size(), 5u) << period;
+        for (auto const& contributor : list) {
+            auto name = dict::string(contributor, "schemeName").value_or("");
+            SCOPED_TRACE(std::string(period) + " " + name);
+            auto navs = dict::array(contributor, "navDataList");
+            auto dates = dict::array(contributor, "navDateList");
+            ASSERT_FALSE(navs.empty());
+            ASSERT_TRUE(navByName.contains(name)) << "a scheme the investor holds";
+            EXPECT_NEAR(navs.back().get<double>(), navByName[name], 0.00005);
+            EXPECT_EQ(dates.back(), server.holdings().navDate());
+            double first = navs.front().get<double>();
+            EXPECT_NEAR(dict::number(contributor, "changeInNav").value_or(0), navs.back().get<double>() - first, 0.00015);
+            EXPECT_NEAR(dict::number(contributor, "percentChangeInNav").value_or(0), (navs.back().get<double>() - first) * 100 / first, 0.006);
+        }
+    }
+
+    std::map<std::string, std::string> catalogueNames;
+    for (auto const& scheme : dict::array(data(get("/scheme")), "schemeList"))
+        catalogueNames[dict::string(scheme, "schemeCode").value_or("")] = dict::string(scheme, "schemeName").value_or("");
+    std::map<std::string, int> drawing;
+    auto plans = dict::array(data(post("/portfolio/systematic-corner", { { "pageIndex", 0 }, { "type", "ALL" }, { "status", "ACTIVE" },
+                                                                            { "pageLimit", 100 } })),
+        "schemeOverviewDTOs");
+    for (auto const& plan : plans) {
+        auto folio = dict::string(plan, "folioNumber").value_or("");
+        auto code = dict::string(plan, "schemeCode").value_or("");
+        SCOPED_TRACE(dict::string(plan, "id").value_or(""));
+        EXPECT_EQ(dict::string(plan, "sourceScheme"), catalogueNames[code]);
+        if (dict::string(plan, "type") == "SIP" || (folio != "1029384756" && folio != "5647382910"))
+            continue; // a SIP buys into its scheme; the inactive folio holds nothing
+        EXPECT_FALSE(server.holdings().holding(folio, code).empty()) << code << " is held in " << folio;
+        ++drawing[folio];
+    }
+    EXPECT_EQ(drawing["5647382910"], 5) << "its SWP, STP, DTP, flex STP and flex index";
+
+    // Nothing reads a saved redemption of the fixture's: the saved items are the store's.
+    EXPECT_FALSE(server.fixture("redemption.json").contains("savedRedemption"));
+}
+
+// A plan's number of instalments is what its dates and frequency make, both dates included.
+TEST_F(OneStoreRoutesTest, aPlansInstalmentsFollowItsDatesAndFrequency)
+{
+    struct Plan {
+        char const* id;
+        char const* type;
+        char const* from;
+        char const* to;
+        char const* frequency;
+        char const* instalments;
+    };
+    Plan const plans[] = {
+        { "SIP0003", "SIP", "03-Mar-2023", "03-Mar-2033", "Quarterly", "41" },
+        { "STP0002", "STP", "11-Apr-2023", "11-Apr-2028", "Monthly", "61" },
+        { "SIP0010", "SIP", "10-Oct-2022", "10-Oct-2035", "Monthly", "157" },
+        { "FLEXINDEX0001", "FLEXINDEX", "10-Jan-2023", "10-Jan-2028", "Weekly", "261" },
+    };
+    for (auto const& plan : plans) {
+        SCOPED_TRACE(plan.id);
+        auto summary = dict::object(data(post("/transaction/cancel/summary", { { "transactionId", plan.id }, { "transactionType", plan.type } })),
+            "summary");
+        EXPECT_EQ(dict::string(summary, "fromDate"), plan.from);
+        EXPECT_EQ(dict::string(summary, "toDate"), plan.to);
+        EXPECT_EQ(dict::string(summary, "frequency"), plan.frequency);
+        EXPECT_EQ(dict::string(summary, "noOfInstallment"), plan.instalments);
+    }
+}
+
+// The new investor's name is one text wherever a page shows it: the profile's parts as the folio
+// pages join them, Basic Info, and a folio made in the app.
+TEST_F(OneStoreRoutesTest, theNewInvestorIsNamedAlikeEverywhere)
+{
+    auto as = bearer("new.investor");
+    auto profile = data(post("/profile", Dict::object(), as));
+    auto joined = dict::string(profile, "firstName").value_or("") + " " + dict::string(profile, "lastName").value_or("");
+    EXPECT_EQ(joined, "Rohan Mehta");
+    EXPECT_EQ(dict::string(dict::object(data(get("/basicProfile", as)), "basicInfo"), "name"), joined);
+
+    auto id = dict::string(data(post("/folio/saveFolio", { { "holdmode", "SINGLE" } }, as)), "id").value_or("");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(post("/folio/createNewFolio", { { "id", id } }, as)["status"], true);
+    auto folios = dict::array(data(get("/folio/active-list", as)), "folioList");
+    ASSERT_EQ(folios.size(), 1u);
+    EXPECT_EQ(dict::string(folios[0], "investorName"), joined);
+}
+
+// Replacing the profile picture or a draft's cheque leaf frees the one it replaces: the store
+// holds one picture however often it is replaced, and the old address serves nothing.
+TEST_F(OneStoreRoutesTest, aReplacedPictureIsFreed)
+{
+    auto draft = dict::string(data(get("/folio/newInvestorFolio", bearer("resume.investor"))), "id").value_or("");
+    ASSERT_FALSE(draft.empty());
+    struct Upload {
+        char const* userId;
+        std::string path;
+        char const* urlKey;
+    };
+    Upload const uploads[] = {
+        { "demo.investor", server.paths().data("/profile/upload/logo"), "logoUrl" },
+        { "resume.investor", server.paths().data("/folio/" + draft + "/bankDetails/chequeLeaf/upload"), "fileUrl" },
+    };
+    std::string const picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(1024 * 1024, 'j');
+    for (auto const& upload : uploads) {
+        SCOPED_TRACE(upload.path);
+        std::string first;
+        std::string last;
+        std::size_t held = 0;
+        for (int time = 0; time < 12; ++time) {
+            auto reply = client->Post(upload.path, bearer(upload.userId), httplib::MultipartFormDataItems { { "file", picture, "picture", "image/jpeg" } });
+            ASSERT_TRUE(reply);
+            ASSERT_EQ(reply->status, 200) << reply->body;
+            auto url = dict::string(data(dict::parse(reply->body).value_or(Dict())), upload.urlKey).value_or("");
+            last = url.substr(std::min(url.size(), url.find('/', url.find("://") + 3)));
+            if (first.empty()) {
+                first = last;
+                held = server.pictures().bytesHeld();
+            }
+        }
+        EXPECT_EQ(server.pictures().bytesHeld(), held) << "no more held than after the first";
+        EXPECT_EQ(client->Get(first, bearer(upload.userId))->status, 404);
+        auto served = client->Get(last, bearer(upload.userId));
+        EXPECT_EQ(served->status, 200);
+        EXPECT_EQ(served->body.size(), picture.size());
+    }
+    auto profile = data(get("/basicProfile"));
+    EXPECT_TRUE(dict::string(profile, "profileImageUrl").value_or("").ends_with(".jpeg")) << "the profile names the last picture";
+}
