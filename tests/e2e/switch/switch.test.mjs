@@ -1,13 +1,13 @@
-// The demo investor switches a holding from its Transact into another scheme: direct, the folio
-// and scheme filled in, the target from the switch-enabled list, an amount checked against the
-// target's minimum (a failed read of the source's limits told first), the review, the terms and
-// the success screen; on a phone of each size. A switch into the scheme it leaves is refused by
-// the server.
+// A tax saver's Transact offers no switch. The demo investor switches a holding from its Transact
+// into another scheme: direct, the folio and scheme filled in, the target from the switch-enabled
+// list, an amount checked against the target's minimum (a failed read of the source's limits told
+// first), the review, the terms and the success screen; on a phone of each size. A switch into
+// the scheme it leaves is refused by the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding, typeInto, view,
-  waitForEnabled, waitForTitle, waitForView,
+  controlServer, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
+  typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -44,6 +44,22 @@ for (const screen of ["375x812", "320x568"]) {
     const target = investor.schemes.find((entry) => entry.schemeCode === "EQ02G");
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
+
+    // A tax saver is not open for switch: its Transact offers none (the switch would refuse it).
+    const taxSaver = investor.schemes.find((entry) => entry.schemeCode === "TX01G");
+    await view(page, "myFoliosTile").click();
+    await tableRow(page, folio).click();
+    await (await scrolledRow(page, taxSaver.schemeName)).locator('[data-name="transactButton"]').click();
+    await waitForView(page, "dismissButton");
+    await assert.doesNotReject(tableRow(page, "Redemption").waitFor());
+    assert.equal(await phone(page).getByText("Switch", { exact: true }).count(), 0, "no switch offered for a tax saver");
+    await shoot("tax-saver-transact");
+    await view(page, "dismissButton").click();
+    await view(page, "dismissButton").waitFor({ state: "detached" });
+    await view(page, "backButton").click();
+    await waitForView(page, "folioListTableView");
+    await view(page, "backButton").click();
+    await waitForView(page, "myFoliosTile");
 
     await transactFromHolding(page, folio, source.schemeName, "Switch");
 

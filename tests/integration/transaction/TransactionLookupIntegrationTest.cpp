@@ -38,7 +38,7 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto held = await(lookups->folioSchemes("1029384756", TransactType::stp));
     ASSERT_TRUE(held.payload);
-    EXPECT_EQ(held.payload->size(), 32u);
+    EXPECT_EQ(held.payload->size(), 26u) << "its 32 holdings but four tax savers and the two fixed maturity plans, not open to STP";
 
     struct Case {
         char const* why;
