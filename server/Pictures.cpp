@@ -3,6 +3,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace server {
 
 std::optional<std::string> pictureType(std::string_view bytes)
@@ -38,6 +42,15 @@ Response pictureReply(std::string bytes, std::string type)
     auto response = Response::text(200, std::move(bytes), std::move(type));
     response.headers.emplace_back("X-Content-Type-Options", "nosniff");
     return response;
+}
+
+void returnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    // A fixed threshold also stops the allocator from raising it after each large block it frees.
+    static bool const once = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)once;
+#endif
 }
 
 std::string PictureStore::keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes,

@@ -27,6 +27,11 @@ std::optional<Response> refusedPicture(std::string_view bytes);
 /// A kept picture with its own type, which browsers must not second-guess.
 Response pictureReply(std::string bytes, std::string type);
 
+/// Makes a block of a megabyte or more go back to the system when freed. A body is read on one
+/// of many workers, each with a heap of its own that would otherwise keep the megabytes of every
+/// picture it once read. Once per process; the server calls it when it is made.
+void returnLargeBlocksWhenFreed();
+
 /// Uploaded pictures, one to a slot (an investor's profile picture, a drafted folio's cheque
 /// leaf): a picture that replaces another frees it, so replacing one holds no more memory. Each is
 /// served only to its owner. Not locked: its routes run under the router's lock.

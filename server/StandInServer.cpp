@@ -301,6 +301,7 @@ struct StandInServer::Impl {
 StandInServer::StandInServer(Options options)
     : impl_(std::make_unique<Impl>(std::move(options)))
 {
+    returnLargeBlocksWhenFreed();
     addFeatureRoutes(*this);
 }
 

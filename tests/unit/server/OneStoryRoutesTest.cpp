@@ -1,13 +1,15 @@
 // The stand-in tells one story: each flow's scheme list offers what its limits and approval take
 // and what each holding's Transact offers; the contributors' NAVs end at the store's; a plan draws
 // from what its folio holds and counts its instalments from its dates; the new investor has one
-// name; a replaced picture is freed.
+// name; a replaced picture is freed, and so is the memory that read it.
 #include "tests/unit/server/OneStoreRoutesTest.h"
 
 #include "server/HoldingStore.h"
 #include "server/Pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -232,4 +234,43 @@ TEST_F(OneStoreRoutesTest, aReplacedPictureIsFreed)
     }
     auto profile = data(get("/basicProfile"));
     EXPECT_TRUE(dict::string(profile, "profileImageUrl").value_or("").ends_with(".jpeg")) << "the profile names the last picture";
+}
+
+namespace {
+
+// The memory the process holds, from the kernel's account; -1 where it cannot be read.
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:"))
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+}
+
+// Twenty replacements of a 5 MB picture leave the process as large as two did: what a worker read
+// goes back to the system, not only out of the store (each held some 17 MB more before).
+TEST_F(OneStoreRoutesTest, replacingAFiveMegabytePictureTwentyTimesHoldsNoMoreMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine";
+#endif
+    std::string picture = std::string("\xFF\xD8\xFF\xE0", 4);
+    picture.resize(server::maxPictureBytes - 1024, 'q');
+    auto path = server.paths().data("/profile/upload/logo");
+    long afterTwo = -1;
+    for (int time = 0; time < 20; ++time) {
+        auto reply = client->Post(path, headers, httplib::MultipartFormDataItems { { "file", picture, "picture", "image/jpeg" } });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->status, 200) << reply->body;
+        if (time == 1)
+            afterTwo = residentKilobytes();
+    }
+    if (afterTwo < 0)
+        GTEST_SKIP() << "no account of the process's memory";
+    EXPECT_LT(residentKilobytes() - afterTwo, 25 * 1024) << "kilobytes grown over 18 replacements";
 }
