@@ -39,9 +39,9 @@ protected:
         return dict::array(dict::object(post("/rollover/get/all", { { "folioNo", folio } }), "data"), "registered").size();
     }
 
-    /// Approves `body` on `path` from `count` threads released together, each under its own key;
-    /// gives how many were approved.
-    int approvedAtOnce(int count, std::vector<std::pair<char const*, Dict>> const& approvals)
+    /// Approves each body on its path in turn from `count` threads released together, each under
+    /// its own key (or all under `oneKey`); gives how many were approved.
+    int approvedAtOnce(int count, std::vector<std::pair<char const*, Dict>> const& approvals, std::string const& oneKey = {})
     {
         std::barrier start(count);
         std::atomic<int> approved = 0;
@@ -51,7 +51,7 @@ protected:
                 running.emplace_back([&, index] {
                     httplib::Client own("127.0.0.1", server.port());
                     auto const& [path, body] = approvals[std::size_t(index) % approvals.size()];
-                    auto keyed = with(body, "idempotencyKey", "AT-ONCE-" + std::to_string(index));
+                    auto keyed = with(body, "idempotencyKey", oneKey.empty() ? "AT-ONCE-" + std::to_string(index) : oneKey);
                     start.arrive_and_wait();
                     auto answer = json(own.Post(server.paths().data(path), headers, keyed.dump(), "application/json;charset=UTF-8"));
                     if (answer["status"] == true)
@@ -91,6 +91,14 @@ TEST_F(HoldingLedgerRoutesTest, approvalsAtOnceOfAllTheFreeUnitsApproveOne)
         1);
     EXPECT_EQ(freeAmount("EQ01G"), 0);
     EXPECT_EQ(records(), before + 2);
+
+    // Under one key, ₹2,000 of EQ03G's ₹13,352.75: every approve answers as the first, which
+    // alone took its units.
+    EXPECT_EQ(approvedAtOnce(8, { { "/transaction/redemption/approve", with(with(redemption, "schemeCode", "EQ03G"), "amount", 2000) } },
+                  "ONE-KEY"),
+        8);
+    EXPECT_EQ(freeAmount("EQ03G"), 11352.75) << "99.072 units at 20.1874, taken once";
+    EXPECT_EQ(records(), before + 3);
 }
 
 // The store's own take, from threads with no router between them: the check and the take are
