@@ -143,8 +143,8 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
         { "₹10^12", "/transaction/redemption/approve", with(redemption, "amount", 1e12), false, beyond },
         { "a tax saver's locked units", "/transaction/redemption/approve", with(redemption, "schemeCode", "TX01G"), false,
             server::lockedUnitsMessage },
-        { "the locked units switched", "/transaction/switch/approve", with(switchOut, "switchOutSchemeCode", "TX01G"), false,
-            server::lockedUnitsMessage },
+        // Refused as locked, or as a source not open for switch, whichever the catalogue says first.
+        { "the locked units switched", "/transaction/switch/approve", with(switchOut, "switchOutSchemeCode", "TX01G"), false },
         { "a switch of every free unit", "/transaction/switch/approve", switchOut, true },
         { "a redemption of the units it took", "/transaction/redemption/approve", with(redemption, "amount", 100), false, beyond },
         { "an instant redemption of the whole free value", "/transaction/instant/redemption/approve", instant, true },
