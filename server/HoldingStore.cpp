@@ -10,10 +10,35 @@ namespace {
 double amountInCents(double value) { return std::round(value * 100) / 100; }
 double unitsInThousandths(double value) { return std::round(value * 1000) / 1000; }
 
+// The folio's holding of the scheme in `folios` (const or not), or none.
+template<class Folios>
+auto* findHolding(Folios& folios, std::string const& folioNumber, std::string const& schemeCode)
+{
+    decltype(&folios.begin()->second.front()) held = nullptr;
+    if (auto found = folios.find(folioNumber); found != folios.end()) {
+        for (auto& each : found->second) {
+            if (!held && dict::string(each, "schemeCode") == schemeCode)
+                held = &each;
+        }
+    }
+    return held;
+}
+
+// A holding's units and the figures that follow from them, after units were taken or given back.
+void setUnits(Dict& holding, double total, double free)
+{
+    double nav = dict::number(holding, "currentNavValue").value_or(0);
+    holding["totalCurrentValueUnits"] = unitsInThousandths(std::max(total, 0.0));
+    holding["totalCurrentValueAmount"] = amountInCents(std::max(total, 0.0) * nav);
+    holding["freeValueUnits"] = unitsInThousandths(std::max(free, 0.0));
+    holding["freeValueAmount"] = amountInCents(std::max(free, 0.0) * nav);
+}
+
 }
 
 void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
 {
+    std::lock_guard lock(mutex_);
     navDate_ = dict::string(fixture, "navDate").value_or("");
     auto navs = dict::object(fixture, "navs");
     auto folios = dict::object(fixture, "folios");
@@ -55,19 +80,54 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
 
 std::vector<Dict> HoldingStore::holdings(std::string const& folioNumber) const
 {
+    std::lock_guard lock(mutex_);
     auto found = folios_.find(folioNumber);
     return found == folios_.end() ? std::vector<Dict> {} : found->second;
 }
 
 Dict HoldingStore::holding(std::string const& folioNumber, std::string const& schemeCode) const
 {
-    if (auto found = folios_.find(folioNumber); found != folios_.end()) {
-        for (auto const& each : found->second) {
-            if (dict::string(each, "schemeCode") == schemeCode)
-                return each;
-        }
+    std::lock_guard lock(mutex_);
+    auto const* found = findHolding(folios_, folioNumber, schemeCode);
+    return found ? *found : Dict::object();
+}
+
+HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units)
+{
+    std::lock_guard lock(mutex_);
+    auto* holding = findHolding(folios_, folioNumber, schemeCode);
+    if (!holding)
+        return { Taking::Refusal::notHeld };
+    double free = dict::number(*holding, "freeValueUnits").value_or(0);
+    double freeAmount = dict::number(*holding, "freeValueAmount").value_or(0);
+    double total = dict::number(*holding, "totalCurrentValueUnits").value_or(0);
+    double nav = dict::number(*holding, "currentNavValue").value_or(0);
+    Taking refused { Taking::Refusal::beyondFree, free, freeAmount };
+    if (free <= 0 && dict::number(*holding, "lockedValueUnits").value_or(0) > 0)
+        refused.refusal = Taking::Refusal::locked;
+    // By amount, the free value is the bound: all of it takes all the free units, past the cent
+    // the value was rounded to.
+    double taken = 0;
+    if (amount > 0) {
+        if (!(amount <= freeAmount) || nav <= 0)
+            return refused;
+        taken = std::min(free, unitsInThousandths(amount / nav));
+    } else if (units > 0) {
+        if (!(unitsInThousandths(units) <= free))
+            return refused;
+        taken = unitsInThousandths(units);
     }
-    return Dict::object();
+    setUnits(*holding, total - taken, free - taken);
+    return { Taking::Refusal::none, taken };
+}
+
+void HoldingStore::giveBack(std::string const& folioNumber, std::string const& schemeCode, double units)
+{
+    std::lock_guard lock(mutex_);
+    if (auto* holding = findHolding(folios_, folioNumber, schemeCode); holding && units > 0) {
+        setUnits(*holding, dict::number(*holding, "totalCurrentValueUnits").value_or(0) + units,
+            dict::number(*holding, "freeValueUnits").value_or(0) + units);
+    }
 }
 
 Dict holdingValue(Dict const& holding)

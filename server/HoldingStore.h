@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace server {
 /// units and locked units, average NAV, return, exit load and dividend option; per scheme, one
 /// NAV. The figures follow from those: a value is units
 /// times the scheme's NAV, free units the units not locked. A scheme outside the catalogue, or
-/// without a NAV, is no holding. Fixed once seeded, so safe from any thread.
+/// without a NAV, is no holding. An approved redemption, switch-out, instant redemption or
+/// rollover takes its units from the free units (and the total) at once: nothing waits for a
+/// day's processing, so what is pending is never free again. Safe from any thread.
 ///
 /// Each holding is one record: "schemeCode", "schemeName", "schemeType" (the catalogue's),
 /// "currentNavValue", "navAverage", "irr", "exitLoad", "reinvest" (a dividend plan's "Y"/"N"),
@@ -29,10 +32,28 @@ public:
     std::vector<Dict> holdings(std::string const& folioNumber) const;
     /// The folio's holding of the scheme, or an empty object.
     Dict holding(std::string const& folioNumber, std::string const& schemeCode) const;
+    /// What a take of free units did: the units taken, or why none were.
+    struct Taking {
+        enum class Refusal { none, notHeld, locked, beyondFree };
+        Refusal refusal = Refusal::none;
+        /// The units taken; on a refusal, the free units there are.
+        double units = 0;
+        /// The holding's free value on a refusal.
+        double freeAmount = 0;
+    };
+    /// Takes from the holding's free units what `amount` (at the holding's NAV) comes to, or
+    /// `units` when there is no amount; the check and the take are one step, so takes at once
+    /// never take more than is free. Refuses, taking nothing, a holding whose free units are none
+    /// because they are locked, and more than is free.
+    Taking take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units);
+    /// Puts back units taken for an approval that was then refused.
+    void giveBack(std::string const& folioNumber, std::string const& schemeCode, double units);
+
     /// The day the NAVs are of ("dd-MMM-yyyy").
     std::string const& navDate() const { return navDate_; }
 
 private:
+    mutable std::mutex mutex_;
     std::map<std::string, std::vector<Dict>> folios_;
     std::string navDate_;
 };

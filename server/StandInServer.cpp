@@ -404,6 +404,11 @@ FolioBankStore const& StandInServer::folioBanks() const
     return impl_->folioBanks;
 }
 
+HoldingStore& StandInServer::holdings()
+{
+    return impl_->holdings;
+}
+
 HoldingStore const& StandInServer::holdings() const
 {
     return impl_->holdings;

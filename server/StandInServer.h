@@ -103,7 +103,8 @@ public:
     FolioBankStore& folioBanks();
     FolioBankStore const& folioBanks() const;
     /// Every folio's holdings: the one record the holdings lists, the dashboard, the flows and the
-    /// folio details read.
+    /// folio details read; the approvals that take units take them here.
+    HoldingStore& holdings();
     HoldingStore const& holdings() const;
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();

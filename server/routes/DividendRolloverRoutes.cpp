@@ -109,7 +109,7 @@ std::string valueText(double value)
     return text;
 }
 
-Response createRollover(DividendRolloverState& state, std::string const& userId, Dict const& body)
+Response createRollover(StandInServer& server, DividendRolloverState& state, std::string const& userId, Dict const& body)
 {
     auto code = dict::string(body, "schemeCode").value_or("");
     auto folio = dict::string(body, "folioNumber").value_or("");
@@ -142,11 +142,13 @@ Response createRollover(DividendRolloverState& state, std::string const& userId,
     } else {
         return failure(state.message("rolloverBadMode"));
     }
-    auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", dateText(today()) },
-                                           { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
-                                           { "rolloverMode", mode }, { "schemeCode", code },
-                                           { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });
-    return success(Dict { { "transactionId", id }, { "status", "Registered" } }, state.message("rolloverCreated"));
+    return approvedTaking(server, folio, code, mode == "Amount" ? amount : 0, mode == "Amount" ? 0 : units, [&] {
+        auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", dateText(today()) },
+                                               { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
+                                               { "rolloverMode", mode }, { "schemeCode", code },
+                                               { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });
+        return success(Dict { { "transactionId", id }, { "status", "Registered" } }, state.message("rolloverCreated"));
+    });
 }
 
 }
@@ -233,10 +235,10 @@ void addDividendRolloverRoutes(StandInServer& server)
         }));
 
     server.router().add("POST", paths.data("/rollover/create"),
-        server.requireBearer(approvedOnce(server, "/rollover/create", [state](Request const& request, std::string const& userId) {
+        server.requireBearer(approvedOnce(server, "/rollover/create", [state, &server](Request const& request, std::string const& userId) {
             if (!state->owns(userId, dict::string(request.params, "folioNumber").value_or("")))
                 return failure(state->message("rolloverUnknownFolio"));
-            return createRollover(*state, userId, request.params.is_object() ? request.params : Dict::object());
+            return createRollover(server, *state, userId, request.params.is_object() ? request.params : Dict::object());
         })));
 }
 

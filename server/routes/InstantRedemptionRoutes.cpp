@@ -118,15 +118,20 @@ void addInstantRedemptionRoutes(StandInServer& server)
                 return failure(server.message("instantRedemption.json", "unknownFolio"));
             if (auto refused = instantRedemptionRefusal(server, userId, request.params))
                 return failure(*refused);
-            std::optional<std::string> id;
-            if (auto known = dict::string(request.params, "id"))
-                id = server.transactions().update(userId, *known, request.params) ? known : std::nullopt;
-            else
-                id = server.transactions().save(userId, request.params);
-            if (!id)
-                return failure(server.message("instantRedemption.json", "unknownTransaction"));
-            server.transactions().approve(userId, *id);
-            return success(Dict { { "transactionId", *id } }, server.message("instantRedemption.json", "approved"));
+            auto const& body = request.params;
+            // By amount only: the refusal above bounds the amount, whatever units came with it.
+            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or(""),
+                dict::number(body, "amount").value_or(0), 0, [&] {
+                    std::optional<std::string> id;
+                    if (auto known = dict::string(body, "id"))
+                        id = server.transactions().update(userId, *known, body) ? known : std::nullopt;
+                    else
+                        id = server.transactions().save(userId, body);
+                    if (!id)
+                        return failure(server.message("instantRedemption.json", "unknownTransaction"));
+                    server.transactions().approve(userId, *id);
+                    return success(Dict { { "transactionId", *id } }, server.message("instantRedemption.json", "approved"));
+                });
         })));
 }
 

@@ -78,11 +78,15 @@ void addRedemptionRoutes(StandInServer& server)
         server.requireBearer(approvedOnce(server, "/transaction/redemption/approve", [&server](Request const& request, std::string const& userId) {
             if (auto refused = redemptionRefusal(server, userId, request.params))
                 return failure(*refused);
-            auto id = server.transactions().keep(userId, request.params);
-            if (!id)
-                return failure(server.message("redemption.json", "unknownTransaction"));
-            server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, server.message("redemption.json", "approved"));
+            auto const& body = request.params;
+            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or(""),
+                dict::number(body, "amount").value_or(0), dict::number(body, "units").value_or(0), [&] {
+                    auto id = server.transactions().keep(userId, body);
+                    if (!id)
+                        return failure(server.message("redemption.json", "unknownTransaction"));
+                    server.transactions().approve(userId, *id);
+                    return success(Dict { { "data", *id } }, server.message("redemption.json", "approved"));
+                });
         })));
 }
 

@@ -111,11 +111,16 @@ void addSwitchRoutes(StandInServer& server)
         server.requireBearer(approvedOnce(server, "/transaction/switch/approve", [&server](Request const& request, std::string const& userId) {
             if (auto refused = switchRefusal(server, userId, request.params))
                 return failure(*refused);
-            auto id = server.transactions().keep(userId, request.params);
-            if (!id)
-                return failure(server.message("switch.json", "unknownTransaction"));
-            server.transactions().approve(userId, *id);
-            return success(Dict { { "data", *id } }, server.message("switch.json", "approved"));
+            auto const& body = request.params;
+            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""),
+                dict::string(body, "switchOutSchemeCode").value_or(""), dict::number(body, "amount").value_or(0),
+                dict::number(body, "units").value_or(0), [&] {
+                    auto id = server.transactions().keep(userId, body);
+                    if (!id)
+                        return failure(server.message("switch.json", "unknownTransaction"));
+                    server.transactions().approve(userId, *id);
+                    return success(Dict { { "data", *id } }, server.message("switch.json", "approved"));
+                });
         })));
 }
 

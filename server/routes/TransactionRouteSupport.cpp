@@ -13,8 +13,59 @@
 #include <array>
 #include <vector>
 #include <cstdio>
+#include <cstring>
 
 namespace server {
+
+namespace {
+
+// Whether an approve's answer is a success, which the first answer under a key is.
+std::optional<Dict> successfulAnswer(Response const& response)
+{
+    auto answer = response.status == 200 ? dict::parse(response.body) : std::nullopt;
+    if (!answer || !dict::boolean(*answer, "status").value_or(false))
+        return std::nullopt;
+    return answer;
+}
+
+// "6,500.53": rupees as the app writes them, in lakhs and crores.
+std::string rupees(double amount)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", std::max(amount, 0.0));
+    std::string whole(text, std::strchr(text, '.'));
+    std::string grouped;
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        std::size_t left = whole.size() - index;
+        if (index > 0 && (left == 3 || (left > 3 && (left - 3) % 2 == 0)))
+            grouped += ',';
+        grouped += whole[index];
+    }
+    return grouped + std::strchr(text, '.');
+}
+
+}
+
+Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
+    double units, std::function<Response()> const& approve)
+{
+    using Refusal = HoldingStore::Taking::Refusal;
+    auto taking = server.holdings().take(folioNumber, schemeCode, amount, units);
+    if (taking.refusal == Refusal::notHeld)
+        return failure("This scheme is not held in the folio.");
+    if (taking.refusal == Refusal::locked)
+        return failure(lockedUnitsMessage);
+    if (taking.refusal != Refusal::none) {
+        char free[32];
+        std::snprintf(free, sizeof free, "%.3f", std::max(taking.units, 0.0));
+        return failure("This is more than the free units of the scheme after your pending transactions. Free now: ₹"
+            + rupees(taking.freeAmount) + " (" + free + " units).");
+    }
+    auto response = approve();
+    if (!successfulAnswer(response))
+        server.holdings().giveBack(folioNumber, schemeCode, taking.units);
+    return response;
+}
 
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval)
 {
@@ -38,8 +89,8 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
         std::optional<Response> response;
         auto first = store.approveOnce(userId, route + " key " + *sent, [&]() -> std::optional<Dict> {
             response = approveUnlessApproved();
-            auto answer = response->status == 200 ? dict::parse(response->body) : std::nullopt;
-            if (!answer || !dict::boolean(*answer, "status").value_or(false))
+            auto answer = successfulAnswer(*response);
+            if (!answer)
                 return std::nullopt;
             return Dict { { "approval", approval }, { "answer", *answer } };
         });

@@ -28,6 +28,9 @@ inline constexpr char const* alreadySubmittedMessage = "This transaction was alr
 inline constexpr char const* otherApprovalUnderKeyMessage
     = "This transaction was already submitted with other details. Please check your transaction history.";
 
+/// The refusal of a redemption, switch or rollover of units that are all locked in.
+inline constexpr char const* lockedUnitsMessage = "The units of this scheme are locked in and cannot be redeemed or switched yet.";
+
 using InvestorHandler = std::function<Response(Request const&, std::string const& userId)>;
 /// Whether the request may approve an approved transaction again.
 using Reapproval = std::function<bool(Request const&, StoredTransaction const& approved)>;
@@ -40,6 +43,14 @@ using Reapproval = std::function<bool(Request const&, StoredTransaction const& a
 /// one key at once take effect once: the key's lookup, the approve and its note are one step of
 /// the store's (`TransactionStore::approveOnce`).
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
+
+/// An approval that takes units: takes what `amount` (or, with none, `units`) comes to from the
+/// free units of the folio's scheme (`HoldingStore::take`), then runs `approve`; units given back
+/// when it refuses. Locked units and more than is free (what pending approvals took is not) are
+/// refused, with `lockedUnitsMessage` or a message naming what is free, and `approve` not run.
+/// Run inside `approvedOnce`, the take is in the step that notes the key.
+Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
+    double units, std::function<Response()> const& approve);
 
 /// Keeps a save's body as a record (`TransactionStore::keep`, under the save's key if it came
 /// with one) and gives its id; none for an unknown or approved id.

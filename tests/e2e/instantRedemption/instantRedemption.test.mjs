@@ -16,6 +16,15 @@ const walk = startWalk("pw-e2e-instant-redemption");
 
 const phone = (page) => page.locator("#phone");
 
+// The liquid holding's free units at its NAV. Each walk redeems ₹ 6000, which takes its units (in
+// thousandths) as it is approved; the walks share one server, so the next offers what is left.
+const liquid = readFixture("holdings").folios[investor.folios[0].folioNumber].find((held) => held.schemeCode === "LQ01G");
+const nav = readFixture("holdings").navs.LQ01G;
+let freeUnits = liquid.units - (liquid.lockedUnits ?? 0);
+const freeValue = () => Math.round(freeUnits * nav * 100) / 100;
+// An amount as the app writes a maximum: the shortest text, whole rupees with ".0".
+const maximumText = (value) => (Number.isInteger(value) ? value.toFixed(1) : String(value));
+
 for (const screen of ["375x812", "320x568"]) {
   test(`an instant redemption from a liquid holding, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
@@ -32,10 +41,11 @@ for (const screen of ["375x812", "320x568"]) {
 
     await transactFromHolding(page, folio, scheme.schemeName, "Instant Access Facility");
 
-    // The folio's list confirms the scheme and gives its maximum: the ₹ 25,010 the holding has free,
-    // below the scheme's own limit.
+    // The folio's list confirms the scheme and gives its maximum: what the holding has free (₹ 25,010
+    // before any walk redeemed), below the scheme's own limit.
+    const maximum = maximumText(freeValue());
     await waitForTitle(page, "nextButton", "Proceed");
-    await assert.doesNotReject(shown(page, "25010.0").waitFor());
+    await assert.doesNotReject(shown(page, maximum).waitFor());
     await waitForEnabled(page, "nextButton");
     await shoot("source");
     await view(page, "nextButton").click();
@@ -47,7 +57,7 @@ for (const screen of ["375x812", "320x568"]) {
     for (let i = 0; i < 4; ++i) await page.keyboard.press("Backspace");
     // Within the scheme's limit, but more than the holding has free.
     await page.keyboard.type("30000", { delay: 30 });
-    await assert.doesNotReject(shown(page, "Maximum amount should be ₹ 25010.0").waitFor());
+    await assert.doesNotReject(shown(page, `Maximum amount should be ₹ ${maximum}`).waitFor());
     for (let i = 0; i < 5; ++i) await page.keyboard.press("Backspace");
     await page.keyboard.type("6000", { delay: 30 });
     await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
@@ -101,6 +111,7 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "agreeButton").click();
 
     await assert.doesNotReject(shown(page, "You have successfully initiated a Instant Access Facility Transaction.").waitFor({ timeout: 15000 }));
+    freeUnits = Math.round((freeUnits - Math.round((6000 / nav) * 1000) / 1000) * 1000) / 1000;
     await shoot("success");
 
     // Home leaves the flow, opened over the folio's holdings, for the home tab with its bar and button.

@@ -130,3 +130,78 @@ test("an approval whose reply is lost leads to the history, which lists the tran
   await assert.doesNotReject(sent.getByText("● PENDING").waitFor());
   await shoot("history");
 });
+
+// The free value a holding's source page shows, once its figures have come.
+async function freeValueShown(page) {
+  await page.waitForFunction(() => /\d/.test(document.querySelector('#phone [data-name="freeAmount"]')?.textContent ?? ""));
+  return Number((await view(page, "freeAmount").textContent()).replace(/[^\d.]/g, ""));
+}
+
+// A redemption takes its units as it is approved: the next redemption from the holding offers
+// what is left, and more than that is refused on the value page. The walks share one server, so
+// each starts from what the one before left.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a second redemption offers what the first left, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-left-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `redemption-left-${screen}`);
+    const debt = investor.schemes.find((entry) => entry.schemeCode === "DB01G");
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+
+    await transactFromHolding(page, folio, debt.schemeName, "Redemption");
+    await waitForTitle(page, "nextButton", "Proceed");
+    const free = await freeValueShown(page);
+    assert.ok(free > 2000, `₹ ${free} is free`);
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+    await waitForView(page, "valueTextField");
+    await typeInto(page, "valueTextField", "2000");
+    await assert.doesNotReject(shown(page, "Two Thousand Rupees Only").waitFor());
+    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+    await waitForTitle(page, "nextButton", "Review");
+    await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+    await page.locator('#phone [data-type="PickerView"] .row').first().click();
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+    await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+    if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+    await waitForView(page, "submitButton");
+    await view(page, "submitButton").click();
+    await waitForView(page, "agreeButton");
+    await view(page, "agreeButton").click();
+    await assert.doesNotReject(shown(page, "You have successfully initiated a Redemption Transaction.").waitFor({ timeout: 15000 }));
+    await view(page, "homeButton").click();
+    await homeTabShown(page);
+
+    // The holding again: ₹ 2000 less is free, to the cent the units round to.
+    await transactFromHolding(page, folio, debt.schemeName, "Redemption");
+    await waitForTitle(page, "nextButton", "Proceed");
+    await page.waitForFunction((before) => {
+      const text = document.querySelector('#phone [data-name="freeAmount"]')?.textContent ?? "";
+      return /\d/.test(text) && Number(text.replace(/[^\d.]/g, "")) < before;
+    }, free);
+    const left = await freeValueShown(page);
+    assert.ok(Math.abs(left - (free - 2000)) < 0.02, `₹ ${left} is left of ₹ ${free}`);
+    await shoot("source");
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+    await waitForView(page, "valueTextField");
+
+    // ₹ 8000 more is refused, the reason in sight; what is left goes through.
+    await typeInto(page, "valueTextField", "8000");
+    const refusal = shown(page, "Amount cannot exceed value of clear units available to redeem");
+    await assert.doesNotReject(refusal.waitFor());
+    assert.ok(await refusal.isVisible(), "the reason is in sight");
+    assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays disabled");
+    await shoot("refused");
+    for (let i = 0; i < 4; i += 1) await page.keyboard.press("Backspace");
+    await page.keyboard.type(String(Math.floor(left)), { delay: 30 });
+    await assert.doesNotReject(refusal.waitFor({ state: "detached" }));
+    await waitForEnabled(page, "nextButton");
+    await shoot("what-is-left");
+  });
+}
