@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   controlServer, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
-  waitForFloatingButton, waitForView,
+  waitForFloatingButton, waitForView, wheelOver,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -147,6 +147,11 @@ test("the history and a statement form on a small phone", async () => {
   // The date being set and the sheet's Done stand above the picker and its bar.
   await inSight(page, { width: 320, height: 568 }, from, "doneButton");
   await shoot("filter-date");
+  // With the wheel up the list scrolls its amount rows clear of the raised Done.
+  await wheelOver(page, "fileterTableView", 600);
+  const toAmount = rows(page).filter({ hasText: "To Amount" }).locator('[data-name="textField"]').first();
+  await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
+  await shoot("filter-date-amounts");
   await page.locator("#keyboard .autotoolbar button").click();
   await wheel.waitFor({ state: "detached" });
   assert.equal(await from.inputValue(), "01-Jan-2000");
