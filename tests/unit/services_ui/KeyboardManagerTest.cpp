@@ -538,8 +538,9 @@ TEST_F(RidingBarTest, everyFieldScrollsClearOfTheRidingBarAndTheKeyboardAndNoneL
         ASSERT_TRUE(driver.tap(&field));
         driver.settle();
         double sightEnd = each.withBar ? onScreen(*bar).minY() : height - covered;
-        if (each.withBar)
+        if (each.withBar) {
             EXPECT_EQ(onScreen(*bar).maxY(), height - covered) << "the bar rides over them";
+        }
         EXPECT_LE(onScreen(field).maxY(), sightEnd) << "the edited field above them";
 
         scroll->setContentOffset(scroll->maximumContentOffset());
@@ -550,8 +551,9 @@ TEST_F(RidingBarTest, everyFieldScrollsClearOfTheRidingBarAndTheKeyboardAndNoneL
         double shownEnd = onScreen(*pages->view()).maxY();
         EXPECT_LE(shownEnd, sightEnd);
         for (auto const& other : fields) {
-            if (onScreen(*other).minY() < shownEnd)
+            if (onScreen(*other).minY() < shownEnd) {
                 EXPECT_LE(std::min(onScreen(*other).maxY(), shownEnd), sightEnd);
+            }
         }
         ASSERT_TRUE(driver.tap(&last)) << "and takes a tap";
         driver.settle();
