@@ -113,6 +113,9 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   // last level is typed again and after the keyboard goes; then the share is put right.
   const retype = async (name, text) => {
     await view(page, name).locator("input").click();
+    // The field focused and drawn as the app placed it before its text is selected.
+    await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+    await page.waitForTimeout(200);
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text, { delay: 30 });
