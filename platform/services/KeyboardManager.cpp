@@ -331,6 +331,46 @@ void eachLabel(ui::View& view, std::function<void(ui::Label&)> const& visit)
         eachLabel(*part, visit);
 }
 
+// Where the edited plain form (not a list) stood after the last layout pass while its field
+// edits, and how long its content was: a form its own layout makes shorter under that place (a
+// rule that went, a row hidden) goes back there, on room lent for it, so that nothing moves under
+// the investor's finger.
+struct HeldPlace {
+    std::weak_ptr<ui::View> form;
+    double y = 0;
+    double contentHeight = 0;
+};
+
+HeldPlace& heldPlace()
+{
+    static HeldPlace held;
+    return held;
+}
+
+void keepPlace(ui::ScrollView& form, std::weak_ptr<ui::ScrollView> const& lentTo, double& lentInset)
+{
+    auto& held = heldPlace();
+    if (typeid(form) != typeid(ui::ScrollView)) {
+        held = {};
+        return;
+    }
+    ui::Point offset = form.contentOffset();
+    double height = form.contentSize().height;
+    bool same = held.form.lock().get() == &form;
+    if (same && height < held.contentHeight - 0.5 && offset.y < held.y - 0.5 && lentTo.lock().get() == &form) {
+        double need = held.y - form.maximumContentOffset().y;
+        if (need > 0) {
+            ui::EdgeInsets inset = form.contentInset();
+            inset.bottom += need;
+            lentInset += need;
+            form.setContentInset(inset);
+        }
+        offset.y = held.y;
+        form.setContentOffset(offset);
+    }
+    held = { form.weak_from_this(), offset.y, height };
+}
+
 }
 
 KeyboardManager& KeyboardManager::shared()
@@ -362,6 +402,7 @@ KeyboardManager& KeyboardManager::shared()
 
 void KeyboardManager::reset()
 {
+    heldPlace() = {};
     lowerControls();
     giveBackInset();
     lowerScreen();
@@ -473,21 +514,26 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
     };
     std::ranges::stable_sort(extras, {}, distance);
     // Under the form's last field, nearest first: the texts above its first control (its words,
-    // the form's rule), and its next actions: one that acts now, or one not yet enabled that
-    // stood in sight before the keyboard came. One the form offers only once filled is not pulled
-    // up from under the screen for nothing, nor are the texts past a control (a declaration
-    // beside its tick).
+    // the form's rule), and its next action, the nearest one enabled (with those not yet enabled
+    // above it that stood in sight before the keyboard came): not the links and other ways out
+    // under it (a Register under Login), nor one the form offers only once filled pulled up from
+    // under the screen, nor the texts past a control (a declaration beside its tick). An earlier
+    // field keeps only what the investor saw: an enabled next action that stood in sight.
     auto bars = barsOf(lifted_);
-    if (isLastField(field, form)) {
-        auto [actions, end] = belowField(field, form, bars);
-        for (auto* action : actions) {
-            bool stood = std::ranges::any_of(actionsInSight_, [action](auto const& weak) { return weak.lock().get() == action; });
-            if (action->isEnabled() || stood)
-                end.push_back(shownExtent(*action));
-        }
-        std::ranges::stable_sort(end, {}, distance);
-        std::ranges::copy(end, std::back_inserter(extras));
+    bool last = isLastField(field, form);
+    auto [actions, end] = belowField(field, form, bars);
+    if (!last)
+        end.clear();
+    std::ranges::stable_sort(actions, {}, [](ui::Button* action) { return shownExtent(*action).top; });
+    for (auto* action : actions) {
+        bool stood = std::ranges::any_of(actionsInSight_, [action](auto const& weak) { return weak.lock().get() == action; });
+        if (last ? (action->isEnabled() || stood) : (action->isEnabled() && stood))
+            end.push_back(shownExtent(*action));
+        if (action->isEnabled())
+            break;
     }
+    std::ranges::stable_sort(end, {}, distance);
+    std::ranges::copy(end, std::back_inserter(extras));
     double foot = formFoot(form, bars);
     double room = bottom - top - 2 * keyboardDistance;
     for (auto const& extra : extras) {
@@ -521,6 +567,10 @@ void KeyboardManager::keepInScroll(ui::ScrollView& scroll, double delta, double 
         double end = std::max(ownEnd, offset.y + delta);
         if (std::isfinite(foot) && scroll.keyboardDismissMode == ui::KeyboardDismissMode::None)
             end = std::max(end, offset.y + foot + keyboardDistance - bottom);
+        // Under a bar riding over the keyboard or a wheel the whole part they cover is lent, so
+        // that every field scrolls clear of them and none is left where a tap reaches the bar.
+        if (!lifted_.empty())
+            end = std::max(end, unlent + std::max(0.0, onScreen(scroll).maxY() - bottom));
         double lent = end > ownEnd ? end - unlent : 0;
         ui::EdgeInsets inset = scroll.contentInset();
         inset.bottom += lent - lentInset_;
@@ -548,6 +598,7 @@ void KeyboardManager::editingEnded()
     }
     if (now && isTextInput(*now))
         return;
+    heldPlace() = {};
     lowerControls();
     giveBackInset();
     lowerScreen();
@@ -747,7 +798,11 @@ void KeyboardManager::noticeChanges()
 {
     auto field = edited_.lock();
     auto scroll = watched_.lock();
-    if (!enable || !field || !scroll || !field->isFirstResponder() || recheckQueued_)
+    if (!enable || !field || !scroll || !field->isFirstResponder())
+        return;
+    if (auto* form = dynamic_cast<ui::ScrollView*>(scroll.get()))
+        keepPlace(*form, lentTo_, lentInset_);
+    if (recheckQueued_)
         return;
     // Only what changes with the typed text was raised by it (not a countdown beside the field);
     // what is kept in sight may also move in the form after the text changed (rows making room

@@ -35,13 +35,16 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// - the nearest scroll view around the field scrolls so that the field with what it shows
 ///   around itself (its caption, its warning), the texts its editing changed in that scroll view
 ///   (a warning under the form, the amount in words) and, while the form's last field edits, the
-///   texts under it above the form's first control (the form's rule) and the form's next actions
-///   (Verify, Proceed; not its choices: each one enabled, and one not enabled yet that stood in
-///   sight before the keyboard came) stand clear of the keyboard's parts and of the bars drawn
-///   over that scroll view (a bottom bar, the tab bar). What does not fit gives way to the field,
-///   nearest first. The scroll view's bottom inset is lengthened while
-///   the editing lasts by what that needs, and by what the form's end needs to be scrolled up, no
-///   more;
+///   texts under it above the form's first control (the form's rule) and the form's next action
+///   (Verify, Proceed; not its choices: the nearest one enabled, and those not enabled yet above
+///   it that stood in sight before the keyboard came; not the links under it), and under an
+///   earlier field the enabled next action that stood in sight before the keyboard came, stand
+///   clear of the keyboard's parts and of the bars drawn over that scroll view (a bottom bar, the
+///   tab bar). What does not fit gives way to the field, nearest first. The scroll view's bottom
+///   inset is lengthened while the editing lasts by what that needs, by what the form's end needs
+///   to be scrolled up, and, while a bar rides over the keyboard or a wheel, by all they cover of
+///   it, so that every field scrolls clear of them; a plain form its own layout makes shorter
+///   under the investor's finger (a rule that went) keeps its place on lent room;
 /// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
 ///   rule needs, never below its own place.
 /// The rule runs when a field starts editing, again whenever its editing changes a text, and

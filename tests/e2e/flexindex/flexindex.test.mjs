@@ -89,6 +89,17 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
     // The first level is left wrong while the next row is typed: its rule stays clear of the
     // caption over "Level 2", then the level is finished.
     await typeInto(page, `${name}ValueTextField`, index === 0 ? levels[index].slice(0, 2) : levels[index]);
+    if (index === 2) {
+      // Level 3 typed, the bar riding over the keyboard: Level 4 comes clear of it with a scroll
+      // and takes the tap meant for it (the digits go there, not into Level 3, and nothing saves).
+      const clear = () => inSight(page, size, "fourthValueTextField").then(() => true, () => false);
+      if (!(await clear())) await scrollOver(page, "thirdValueTextField", 150);
+      await inSight(page, size, "fourthPercentTextField", "fourthValueTextField");
+      await shoot("level-3-typed");
+      await typeInto(page, "fourthValueTextField", "3");
+      assert.equal(await view(page, "thirdValueTextField").locator("input").inputValue(), levels[2]);
+      await view(page, "fourthValueTextField").locator("input").press("Backspace");
+    }
     if (index === 1) {
       const rule = phone(page).getByText("Stage amount should be multiples of hundred", { exact: true }).first();
       const caption = view(page, "secondValueTextField").getByText("Level 2", { exact: true }).first();
@@ -102,6 +113,9 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   // last level is typed again and after the keyboard goes; then the share is put right.
   const retype = async (name, text) => {
     await view(page, name).locator("input").click();
+    // The field focused and drawn as the app placed it before its text is selected.
+    await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+    await page.waitForTimeout(200);
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text, { delay: 30 });

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   controlServer, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
-  waitForFloatingButton, waitForView,
+  waitForFloatingButton, waitForView, wheelOver,
 } from "../support.mjs";
 
 const history = readFixture("history");
@@ -147,8 +147,17 @@ test("the history and a statement form on a small phone", async () => {
   // The date being set and the sheet's Done stand above the picker and its bar.
   await inSight(page, { width: 320, height: 568 }, from, "doneButton");
   await shoot("filter-date");
-  await page.locator("#keyboard .autotoolbar button").click();
+  // With the wheel up the amount rows lie under the raised Done, cut off by it (nothing of them
+  // takes a tap there); a scroll of the list, which puts the wheel away as a drag does, brings
+  // them clear of Done.
+  await wheelOver(page, "fileterTableView", 150);
+  const toAmount = rows(page).filter({ hasText: "To Amount" }).locator('[data-name="textField"]').first();
+  await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
+  await shoot("filter-date-amounts");
+  const toolbarDone = page.locator("#keyboard .autotoolbar button");
+  if (await toolbarDone.count()) await toolbarDone.click();
   await wheel.waitFor({ state: "detached" });
+  await wheelOver(page, "fileterTableView", -150);
   assert.equal(await from.inputValue(), "01-Jan-2000");
   await view(page, "closeButton").click();
   await waitForFloatingButton(page); // the sheet hid it; the list shows it again

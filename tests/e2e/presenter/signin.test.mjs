@@ -113,9 +113,16 @@ for (const screen of ["375x812", "320x568"]) {
     const app = await startSignedOutApp(`app-otp-${screen}`, screen);
     await openLogin(page, app);
 
+    // The form in sight above the keyboard's bar stays where it is as the user ID is typed and
+    // OTP is chosen: nothing scrolls to show the links under the form's next action.
+    const title = await boxOnScreen(page, view(page, "titleLabel"));
     await typeInto(page, "userNameTextField", investor.userId);
+    await page.waitForTimeout(300);
+    assert.deepEqual(await boxOnScreen(page, view(page, "titleLabel")), title, "typing the user ID moves nothing");
     await view(page, "loginOptionButton").click();
     await assert.doesNotReject(view(page, "loginOptionButton").getByText("Login With Password").waitFor());
+    await page.waitForTimeout(300);
+    assert.deepEqual(await boxOnScreen(page, view(page, "titleLabel")), title, "choosing OTP moves nothing");
     await view(page, "sendOtpButton").click();
     await assert.doesNotReject(view(page, "sendOtpButton").getByText("Resend OTP").waitFor());
     // The OTP field opens once the server has sent the OTP.

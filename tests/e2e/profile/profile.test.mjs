@@ -79,6 +79,15 @@ async function walkProfile(name, screen, password, changed) {
   await inSight(page, size, "netWorthDateFieldCaption", "netWorthDateField", "pepCaptionLabel", "politicallyExposedButton", "noneButton",
     "saveButton");
   await shoot("update-kyc-end");
+  // Net Worth typed with the page at its end: the enabled Save it showed stays whole above the
+  // keyboard's bar.
+  const worth = await view(page, "netWorthField").locator("input").inputValue();
+  await typeInto(page, "netWorthField", "5");
+  await page.waitForTimeout(300);
+  await inSight(page, size, "netWorthField", "saveButton");
+  await shoot("update-kyc-net-worth");
+  await view(page, "netWorthField").locator("input").press("Backspace");
+  await page.waitForFunction((held) => document.querySelector('[data-name="netWorthField"] input')?.value === held, worth);
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -262,6 +263,49 @@ TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsNextActionIntoSightAndAnEa
     }
 }
 
+TEST_F(KeyboardManagerTest, theNextActionIsTheNearestEnabledOneAndAnEarlierFieldKeepsItWhereItStood)
+{
+    // Proceed under the last field, a link (Register) under it; no bottom bar: the keyboard's bar
+    // alone covers the foot.
+    bar->setHidden(true);
+    auto proceed = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 48));
+    proceed->setTitle("Proceed", ui::ControlState::Normal);
+    auto link = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 84, 300, 32));
+    link->setTitle("Register", ui::ControlState::Normal);
+    scroll->addSubview(proceed);
+    scroll->addSubview(link);
+    struct Case {
+        char const* why;
+        ui::TextField* field;
+        double contentEnd;
+        bool proceedComesUp;
+    } const cases[] = {
+        // Scrolled to its end Proceed stands in sight at the screen's foot, under the keyboard's bar.
+        { "an earlier field keeps the enabled Proceed it showed", fields[10].get(), 16 + 70 * 12 + 56, true },
+        // Proceed in sight above the keyboard, Register under it: the page does not move for a link.
+        { "the last field leaves a link under its next action", fields.back().get(), 16 + 70 * 12 + 134, false },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        link->setHidden(each.proceedComesUp);
+        scroll->setContentSize({ scroll->contentSize().width, each.contentEnd });
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        driver.settle();
+        double start = scroll->contentOffset().y;
+        ASSERT_TRUE(driver.tap(each.field));
+        ASSERT_TRUE(driver.type(each.field, "1"));
+        driver.settle();
+        EXPECT_LE(bottomOnScreen(*proceed), keyboardTop());
+        EXPECT_LE(bottomOnScreen(*each.field), keyboardTop());
+        if (each.proceedComesUp)
+            EXPECT_GT(scroll->contentOffset().y, start);
+        else
+            EXPECT_EQ(scroll->contentOffset().y, start) << "nothing moves for Register";
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+    }
+}
+
 TEST_F(KeyboardManagerTest, theActionBarAtTheScreensFootRidesOverTheKeyboardsPartsAndGoesBack)
 {
     // A bar that holds the page's action; one that holds none (a note at the foot) stays.
@@ -407,6 +451,151 @@ TEST_F(KeyboardManagerTest, aRowShownAfterAReplyIsBroughtIntoSight)
     keyboard.bringIntoSight(*row);
     EXPECT_LE(bottomOnScreen(*row), topOnScreen(*bar));
     EXPECT_GE(bottomOnScreen(*row), topOnScreen(*bar) - 10.5) << "no farther than it needs";
+}
+
+}
+
+namespace {
+
+// A wizard's page: a form that a drag closes the keyboard of, twelve fields 70 points apart, in a
+// page container between a header and a bar of the page's action (Save over Next).
+class RidingBarTest : public ::testing::Test {
+protected:
+    RidingBarTest()
+    {
+        services::KeyboardManager::shared().reset();
+        ui::Rect bounds = ui::Window::mainScreenBounds();
+        height = bounds.height();
+        auto* root = screen->view();
+        root->setFrame(bounds);
+        pages->view()->setFrame({ 0, 88, bounds.width(), height - 88 - 90 });
+        screen->addChild(pages);
+        root->addSubview(pages->view()->shared_from_this());
+        page->view()->setFrame(pages->view()->bounds());
+        pages->addChild(page);
+        pages->view()->addSubview(page->view()->shared_from_this());
+        scroll = std::make_shared<ui::ScrollView>(page->view()->bounds());
+        scroll->keyboardDismissMode = ui::KeyboardDismissMode::OnDrag;
+        page->view()->addSubview(scroll);
+        for (int index = 0; index < 12; ++index) {
+            fields.push_back(std::make_shared<ui::TextField>(ui::Rect(24, 16 + 70 * index, 300, 44)));
+            scroll->addSubview(fields.back());
+        }
+        scroll->setContentSize({ bounds.width(), 16 + 70 * 12 });
+        auto header = std::make_shared<ui::View>(ui::Rect(0, 0, bounds.width(), 88));
+        bar = std::make_shared<ui::View>(ui::Rect(0, height - 90, bounds.width(), 90));
+        save = std::make_shared<ui::Button>(ui::Rect(0, 0, bounds.width(), 40));
+        bar->addSubview(save);
+        bar->addSubview(std::make_shared<ui::Button>(ui::Rect(0, 41, bounds.width(), 48)));
+        for (auto const& part : { header, bar }) {
+            part->setBackgroundColor(ui::Color::white());
+            root->addSubview(part);
+        }
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        clock.runUntilIdle();
+    }
+    ~RidingBarTest() override { services::KeyboardManager::shared().reset(); }
+
+    static ui::Rect onScreen(ui::View const& view) { return { view.convert({ 0, 0 }, nullptr), view.frame().size }; }
+
+    test::ManualClockScope clock;
+    ui::Window window;
+    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> pages = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> page = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ScrollView> scroll;
+    std::shared_ptr<ui::View> bar;
+    std::shared_ptr<ui::Button> save;
+    std::vector<std::shared_ptr<ui::TextField>> fields;
+    double height = 0;
+    ui::testing::Driver driver { window };
+};
+
+TEST_F(RidingBarTest, everyFieldScrollsClearOfTheRidingBarAndTheKeyboardAndNoneLiesUnderTheBar)
+{
+    // While the third field from the end edits, the form at its end shows its last field above
+    // what covers its foot: the bar riding over the keyboard or a wheel, or the keyboard alone.
+    struct Case {
+        char const* why;
+        bool withBar;
+        bool wheel;
+        ui::KeyboardDismissMode dismiss;
+    } const cases[] = {
+        { "the bar over the keyboard", true, false, ui::KeyboardDismissMode::OnDrag },
+        { "the bar over a wheel", true, true, ui::KeyboardDismissMode::OnDrag },
+        { "no bar, a form a drag leaves the keyboard up over", false, false, ui::KeyboardDismissMode::None },
+    };
+    auto& field = *fields[9];
+    auto& last = *fields.back();
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        bar->setHidden(!each.withBar);
+        scroll->keyboardDismissMode = each.dismiss;
+        field.inputView = each.wheel ? std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216)) : nullptr;
+        double covered = each.wheel ? 260 : 44;
+        scroll->setContentOffset({ 0, 0 });
+        ASSERT_TRUE(driver.tap(&field));
+        driver.settle();
+        double sightEnd = each.withBar ? onScreen(*bar).minY() : height - covered;
+        if (each.withBar) {
+            EXPECT_EQ(onScreen(*bar).maxY(), height - covered) << "the bar rides over them";
+        }
+        EXPECT_LE(onScreen(field).maxY(), sightEnd) << "the edited field above them";
+
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        EXPECT_LE(onScreen(last).maxY(), sightEnd) << "the last field scrolls clear of them";
+        EXPECT_GT(onScreen(last).minY(), 88);
+        // The page is cut at the bar: what lies at the bar's place shows nothing of a field, so a
+        // tap there is meant for the bar.
+        double shownEnd = onScreen(*pages->view()).maxY();
+        EXPECT_LE(shownEnd, sightEnd);
+        for (auto const& other : fields) {
+            if (onScreen(*other).minY() < shownEnd) {
+                EXPECT_LE(std::min(onScreen(*other).maxY(), shownEnd), sightEnd);
+            }
+        }
+        ASSERT_TRUE(driver.tap(&last)) << "and takes a tap";
+        driver.settle();
+        EXPECT_TRUE(last.isFirstResponder());
+
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        EXPECT_EQ(scroll->contentInset().bottom, 0) << "the inset goes back with the keyboard";
+        EXPECT_EQ(onScreen(*bar).maxY(), height);
+        EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+    }
+}
+
+TEST_F(RidingBarTest, aFormGrowingShorterUnderTheFingerKeepsItsPlaceWhileTheFieldEdits)
+{
+    // A rule under the last field that goes once the typing puts it right: the form's content
+    // ends under it, then under the last field.
+    auto rule = std::make_shared<ui::Label>(ui::Rect(24, 16 + 70 * 12, 300, 80));
+    rule->setText("Sum of all installments should be 100");
+    scroll->addSubview(rule);
+    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 90 });
+    auto& field = *fields.back();
+    field.addTarget(ui::ControlEvent::EditingChanged, [this, rule, &field] {
+        if (field.text() != "10")
+            return;
+        rule->setText("");
+        scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 });
+    });
+    ASSERT_TRUE(driver.tap(&field));
+    driver.settle();
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    driver.settle();
+    double before = onScreen(field).minY();
+    ASSERT_TRUE(driver.type(&field, "10"));
+    driver.settle();
+    EXPECT_EQ(onScreen(field).minY(), before) << "the field stays under the finger";
+    EXPECT_LE(onScreen(field).maxY(), onScreen(*bar).minY());
+
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
+    EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
 }
 
 }

@@ -11,6 +11,7 @@
 #include "app/Modules/Profile/ViewModel/FolioUpdateKycViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Label.h"
@@ -359,6 +360,31 @@ TEST_P(FolioDetailsOnAPhoneTest, thePageRunsToTheFootAndEndsWithItsContent)
         app.tab(0)->popViewController(false);
         app.driver.settle();
     }
+}
+
+// Scrolled to its end, the KYC form shows its enabled Save; typing Net Worth (not its last field)
+// keeps that Save whole above the keyboard's bar, with the field in sight under the header.
+TEST_P(FolioDetailsOnAPhoneTest, theEnabledSaveTheKycFormShowedStaysInSightWhileNetWorthIsTyped)
+{
+    services::KeyboardManager::shared().reset();
+    auto screen = openKyc({ 1, 1, 1 });
+    ASSERT_TRUE(screen->saveButton->isEnabled());
+    auto* form = dynamic_cast<ui::ScrollView*>(screen->saveButton->superview());
+    ASSERT_NE(form, nullptr);
+    form->setContentOffset(form->maximumContentOffset());
+    app.driver.settle();
+    ASSERT_TRUE(app.driver.tap(screen->netWorthField));
+    ASSERT_TRUE(app.driver.type(screen->netWorthField, "500000"));
+    app.driver.settle();
+    ASSERT_TRUE(screen->saveButton->isEnabled());
+    double keyboardTop = GetParam().height - services::KeyboardManager::shared().coveredHeight(*screen->netWorthField);
+    EXPECT_LE(test::frameInWindow(*screen->saveButton).maxY(), keyboardTop);
+    EXPECT_LE(test::frameInWindow(*screen->netWorthField).maxY(), keyboardTop);
+    EXPECT_GE(test::frameInWindow(*screen->netWorthField).minY(), test::frameInWindow(*form).minY());
+    app.driver.dismissKeyboard();
+    app.driver.settle();
+    EXPECT_LE(form->contentOffset().y, form->maximumContentOffset().y);
+    services::KeyboardManager::shared().reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

@@ -310,6 +310,41 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTyped
     EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule above the bar at rest";
 }
 
+// While Level 3 is typed the bar rides over the keyboard; Level 4, under it, scrolls clear above
+// it and takes the tap meant for it: the digits typed next go there, not into Level 3.
+TEST_P(FlexIndexSumOnAPhoneTest, theLastLevelScrollsClearOfTheRidingBarAndTakesItsTap)
+{
+    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+    showRoot(wizard);
+    settle();
+    wizard->viewModel->currentIndex.setValue(2);
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    ASSERT_NE(page, nullptr);
+    auto* scroll = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
+    ASSERT_NE(scroll, nullptr);
+    replaceText(page->firstValueTextField, "30000");
+    replaceText(page->secondValueTextField, "31000");
+    replaceText(page->thirdValueTextField, "32000");
+    ASSERT_TRUE(page->thirdValueTextField->isFirstResponder());
+    ASSERT_LT(test::frameInWindow(*wizard->bottomView).maxY(), GetParam().height) << "the bar rides over the keyboard";
+
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    settle();
+    double barTop = test::frameInWindow(*wizard->bottomView).minY();
+    EXPECT_LE(test::frameInWindow(*page->fourthValueTextField).maxY(), barTop);
+    EXPECT_GE(test::frameInWindow(*page->fourthValueTextField).minY(), test::frameInWindow(*wizard->pageViewController->view()).minY());
+    ASSERT_TRUE(driver.tap(page->fourthValueTextField));
+    settle();
+    EXPECT_TRUE(page->fourthValueTextField->isFirstResponder());
+    ASSERT_TRUE(driver.type(page->fourthValueTextField, "33000"));
+    settle();
+    EXPECT_EQ(page->thirdValueTextField->text(), "32000");
+    EXPECT_EQ(page->fourthValueTextField->text(), "33000");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FlexIndexSumOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
