@@ -351,8 +351,14 @@ bool Presenter::Impl::readScreen(bool force)
     readAtViewRevision = ui::View::displayRevision();
     readAt = now;
     std::string dump = encoded.dump();
-    if (dump == lastDump && !lastDump.empty())
+    auto change = window.lastScreenChange();
+    if (dump == lastDump && !lastDump.empty()) {
+        // A change that shows nothing new (a page gone and back in one turn): the screen shown
+        // has seen it, so a click aimed at it is aimed after the change.
+        if (!changesSeenAt.empty())
+            changesSeenAt.back().second = change ? change->serial : 0;
         return false;
+    }
     lastDump = std::move(dump);
     screen = std::move(encoded);
     long newRevision = 0;
@@ -360,7 +366,6 @@ bool Presenter::Impl::readScreen(bool force)
         std::lock_guard lock(mutex);
         newRevision = ++revision;
     }
-    auto change = window.lastScreenChange();
     changesSeenAt.emplace_back(newRevision, change ? change->serial : 0);
     // Enough for any click still in flight; an older aim counts as seen before every change.
     constexpr std::size_t revisionsKept = 256;

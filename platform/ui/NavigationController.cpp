@@ -132,10 +132,6 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     if (auto watcher = delegate.lock(); watcher && to)
         watcher->willShow(*this, *to, animated);
     bool visible = isOnScreen();
-    if (visible && animated) {
-        if (Window* window = windowOfView())
-            window->noteScreenChange();
-    }
     if (visible) {
         if (from)
             from->beginAppearanceTransition(false, animated);

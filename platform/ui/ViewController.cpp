@@ -276,11 +276,8 @@ void ViewController::present(std::shared_ptr<ViewController> viewControllerToPre
     View* shown = presented->view();
     Window* window = context->windowOfView();
     shown->setFrame(window ? window->bounds() : Window::mainScreenBounds());
-    if (window) {
+    if (window)
         window->addSubview(shown->shared_from_this());
-        if (animated)
-            window->noteScreenChange();
-    }
 
     bool covers = coversPresenter(presented->modalPresentationStyle);
     if (covers)
@@ -330,8 +327,6 @@ void ViewController::dismissPresented(bool animated, Completion completion)
         chain.push_back(link);
     for (auto& each : chain)
         each->isBeingDismissed_ = true;
-    if (Window* window = presented->windowOfView(); window && animated)
-        window->noteScreenChange();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         (*it)->beginAppearanceTransition(false, animated);
     bool covers = coversPresenter(presented->modalPresentationStyle);
@@ -454,6 +449,10 @@ void ViewController::beginAppearanceTransition(bool isAppearing, bool animated)
         appearance_ = AppearanceState::Disappearing;
         viewWillDisappear(animated);
     }
+    // Whatever comes or goes (a push, a page, a tab, a root, a presentation) changes what a
+    // click lands on, animated or not.
+    if (Window* window = windowOfView())
+        window->noteScreenChange();
     for (auto* child : childrenForAppearance())
         child->beginAppearanceTransition(isAppearing, animated);
 }

@@ -29,8 +29,11 @@ struct ViewTransitionRecord {
     double duration = 0;
 };
 
-/// When a screen last began to change and when it is done: on a phone a push, pop, presentation
-/// or dismissal takes a moment, and touches meanwhile are ignored.
+/// When what a click lands on last began to change, and when that change is done: a controller
+/// came or went (a push or pop, a presentation or dismissal, a page of a container, a tab, a new
+/// root) or a view transition ran. On a phone an animated change takes a moment and touches
+/// meanwhile are ignored; one without animation is there at once, but a driver that shows the
+/// screen only after its reply needs the same moment to tell a click aimed at the old screen.
 struct ScreenChange {
     dispatch::Time start;
     dispatch::Time end;
@@ -73,12 +76,14 @@ public:
     /// The last transition made on this window, if any; every one is kept in transitions().
     std::optional<ViewTransitionRecord> lastTransition() const;
     std::vector<ViewTransitionRecord> const& transitions() const { return transitions_; }
-    /// How long an animated push, pop, presentation or dismissal takes on a phone, in seconds.
+    /// How long an animated push, pop, presentation or dismissal takes on a phone, in seconds;
+    /// every controller that comes or goes is noted for as long.
     static constexpr double screenChangeDuration = 0.3;
     /// Notes that a screen begins to change now, on the main queue's clock, for `duration`.
-    /// Nothing is animated here and touches are not held back: the screen is there at once, as
-    /// tests expect. The record lets a driver of a person's clicks drop those that a phone
-    /// would have ignored (the presenter does).
+    /// Every controller's appearance or disappearance calls it (ViewController), so that each
+    /// container's change counts alike. Nothing is animated here and touches are not held
+    /// back: the screen is there at once, as tests expect. The record lets a driver of a
+    /// person's clicks drop those aimed at what was there before (the presenter does).
     void noteScreenChange(double duration = screenChangeDuration);
     /// The last change noted, if any.
     std::optional<ScreenChange> lastScreenChange() const { return lastScreenChange_; }

@@ -1,7 +1,8 @@
 // First-time new investors create their first folio: the entry screen, the five wizard pages
-// (each saved before the next), the review, the submission and a first purchase or SIP in the new
-// folio, left for the home tab, where "+" → Purchase offers the new folio and My Folios lists it,
-// and the profile shows the new folio as it was submitted: its details, payout bank and nominee.
+// (each saved before the next; a double click on Next moves one page), the review, the
+// submission and a first purchase or SIP in the new folio, left for the home tab, where "+" →
+// Purchase offers the new folio and My Folios lists it, and the profile shows the new folio as
+// it was submitted: its details, payout bank and nominee.
 // "new.investor" starts from nothing on the tall phone, and after a lost submission's answer its
 // Cancel goes on to the folio; "resume.investor" takes up a folio saved after its first two pages
 // on the small one, declares a foreign tax residency that outlasts Previous, and submits again
@@ -12,7 +13,7 @@ import https from "node:https";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, checkFit, controlServer, demoInvestor, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
+  boxOnScreen, checkFit, controlServer, demoInvestor, doubleClick, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
   screenshotter, scrollOver, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
 } from "../support.mjs";
 
@@ -177,8 +178,15 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
     "cityTextField", "addressTextField", "previousButton", "nextButton");
   assert.match(await view(page, "noneButton").textContent(), /●/);
   assert.match(await view(page, "politicallyExposedButton").textContent(), /○/);
-  await next(page);
+  // A mouse's double click on Next: the tax residency question shows, with its own Next enabled,
+  // and the second press moves no further.
+  await enabled(page, "nextButton");
+  await doubleClick(page, view(page, "nextButton"));
   await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+  await page.waitForTimeout(400);
+  await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+  assert.equal(await phone(page).getByText("4/5 Steps").count(), 0, "the double click moved one page");
+  await shoot("taxResidencyAfterDoubleClick");
 
   // A foreign tax residency where `residency` says so (its form first), else none; no nominee.
   await waitForView(page, "noButton");

@@ -1,12 +1,12 @@
 // An existing investor signs in for the first time: password and OTP, Skip the PIN, then the
 // folios mapped to the user ID with Next and Logout at the screen's foot; Next opens the home tab
-// with its tab bar. On the small phone and the tall one. Once the tabbed area has asked the server
+// with its tab bar, also when Next is double-clicked. On the small phone and the tall one. Once the tabbed area has asked the server
 // for something, a later sign-in goes straight to the home tab; a Logout on the mapped folios
 // shows them again at the next sign-in.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, demoInvestor, homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, tableRow, view,
+  controlServer, demoInvestor, doubleClick, homeTabShown, inSight, pastIntroduction, readFixture, screenshotter, serverLog, signIn, startWalk, tableRow, view,
   waitForEnabled, waitForView,
 } from "../support.mjs";
 
@@ -35,8 +35,12 @@ for (const [screen, size] of [["320x568", { width: 320, height: 568 }], ["375x81
     const next = await view(page, "nextButton").boundingBox();
     assert.ok(list.y + list.height <= next.y + 0.5, "the list ends above Next");
 
-    await view(page, "nextButton").click();
+    // A mouse's double click on Next: the second press, where the tab bar comes, opens no tab.
+    await doubleClick(page, view(page, "nextButton"));
     await homeTabShown(page);
+    await page.waitForTimeout(400);
+    await homeTabShown(page);
+    assert.equal(await view(page, "myFoliosTile").count(), 1, "still the home tab after the second press");
     await shoot("home");
     // The tabbed area's first request ends the first sign-in.
     await view(page, "myFoliosTile").click();

@@ -1,9 +1,11 @@
-// The platform's order of appearance callbacks for push, pop, present and dismiss, and the
-// timing of completions.
+// The platform's order of appearance callbacks for push, pop, present and dismiss, the timing
+// of completions, and the window's note of each change of what a click lands on.
 #include "RecordingScreen.h"
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PageViewController.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
@@ -263,22 +265,38 @@ TEST_F(Lifecycle, showPushesInANavigationControllerAndPresentsElsewhere)
     EXPECT_EQ(c->presentedViewController(), d.get());
 }
 
-TEST_F(Lifecycle, theWindowNotesEachAnimatedScreenChangeWithItsSpan)
+// Whatever changes what a click lands on is one change of the window, from any container,
+// animated or not; a change out of sight is none.
+TEST_F(Lifecycle, theWindowNotesEveryChangeOfWhatAClickLandsOnWithItsSpan)
 {
     auto navigation = std::make_shared<ui::NavigationController>(makeScreen("A", log));
-    show(navigation);
+    auto pages = std::make_shared<ui::PageViewController>();
+    pages->setViewControllers({ makeScreen("P1", log) }, ui::PageViewControllerNavigationDirection::Forward, false);
+    auto tabs = std::make_shared<ui::TabBarController>();
+    tabs->setViewControllers({ navigation, pages }, false);
+    show(tabs);
     using Change = std::function<void()>;
     struct Case {
         char const* why;
         Change change;
         double seconds; // 0: no change noted
     };
+    constexpr double moment = ui::Window::screenChangeDuration;
+    auto turnTo = [&](char const* name) {
+        pages->setViewControllers({ makeScreen(name, log) }, ui::PageViewControllerNavigationDirection::Forward, false);
+    };
     Case const cases[] = {
-        { "a push without animation", [&] { navigation->pushViewController(makeScreen("B", log), false); }, 0 },
-        { "an animated push", [&] { navigation->pushViewController(makeScreen("C", log), true); }, 0.3 },
-        { "an animated pop", [&] { navigation->popViewController(true); }, 0.3 },
-        { "an animated presentation", [&] { navigation->present(makeScreen("D", log), true); }, 0.3 },
-        { "an animated dismissal", [&] { navigation->dismiss(true); }, 0.3 },
+        { "a push without animation", [&] { navigation->pushViewController(makeScreen("B", log), false); }, moment },
+        { "an animated push", [&] { navigation->pushViewController(makeScreen("C", log), true); }, moment },
+        { "an animated pop", [&] { navigation->popViewController(true); }, moment },
+        { "an animated presentation", [&] { navigation->present(makeScreen("D", log), true); }, moment },
+        { "a dismissal without animation", [&] { navigation->dismiss(false); }, moment },
+        { "a tab chosen in code", [&] { tabs->setSelectedIndex(1); }, moment },
+        { "a page turned without animation", [&] { turnTo("P2"); }, moment },
+        { "a push on a tab out of sight", [&] { navigation->pushViewController(makeScreen("E", log), false); }, 0 },
+        { "a tab tapped", [&] { tabs->userTappedItem(0); }, moment },
+        { "a page turned on a tab out of sight", [&] { turnTo("P3"); }, 0 },
+        { "a new root", [&] { window.setRootViewController(makeScreen("R", log)); }, moment },
         { "a window transition", [&] { ui::Window::transition(window, 0.5, ui::AnimationOptions::TransitionCrossDissolve, {}, {}); }, 0.5 },
     };
     for (auto const& c : cases) {
@@ -289,10 +307,11 @@ TEST_F(Lifecycle, theWindowNotesEachAnimatedScreenChangeWithItsSpan)
         clock.runUntilIdle();
         auto after = window.lastScreenChange();
         if (c.seconds == 0) {
-            EXPECT_EQ(after.has_value(), before.has_value());
+            EXPECT_EQ(after ? after->serial : 0, before ? before->serial : 0);
             continue;
         }
         ASSERT_TRUE(after);
+        EXPECT_GT(after->serial, before ? before->serial : 0);
         EXPECT_EQ(after->start, dispatch::MainQueue::main().now());
         EXPECT_EQ(after->end, after->start + dispatch::seconds(c.seconds));
     }
