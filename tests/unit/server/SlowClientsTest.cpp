@@ -276,7 +276,7 @@ TEST(SlowClients, aBodyOrReplyAtAFairRateCompletesPastThePhase)
 /// kernel's buffers fill at once and then empty only at its pace; one below the rate is cut.
 TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
 {
-    constexpr size_t leastRate = 128 * 1024;
+    constexpr size_t leastRate = 16 * 1024;
     server::StandInServer::Options options = quick(true);
     options.minimumRate = leastRate;
     server::StandInServer server(options);
@@ -295,6 +295,11 @@ TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
         httplib::SSLClient client("127.0.0.1", server.port());
         client.enable_server_certificate_verification(false);
         configured(client);
+        // A small receive buffer, so that what the reader's kernel takes at once earns little.
+        client.set_socket_options([](int fd) {
+            int size = 16 * 1024;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        });
         Pacer reading(static_cast<size_t>(pace * leastRate));
         auto start = Clock::now();
         auto slowUntil = completes ? start + 3s : start + 20s;
