@@ -104,8 +104,8 @@ struct Progress {
 };
 
 // The most one step of the peer's intake earns: a peer's TCP takes a slow reader's bytes in steps
-// as its window opens (tens of KB on loopback, at most a sixteenth of the largest receive buffer),
-// while a reader that took much quickly and then stalls is still cut within minutes.
+// as its window opens (tens of KB on loopback, more only from a very large receive buffer), and a
+// reader that took much quickly and then stalls is still cut within minutes.
 constexpr size_t largestStep = 512 * 1024;
 
 /// A reply's progress by what the peer took (acknowledged), not by what the kernel accepted into
