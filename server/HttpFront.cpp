@@ -18,8 +18,11 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <list>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -100,6 +103,37 @@ struct Progress {
     Clock::time_point deadline(Deadlines const& deadlines) const { return windowStart + deadlines.phase; }
 };
 
+// The most one step of the peer's intake earns: a peer's TCP takes a slow reader's bytes in steps
+// as its window opens (tens of KB on loopback, more only from a very large receive buffer), and a
+// reader that took much quickly and then stalls is still cut within minutes.
+constexpr size_t largestStep = 512 * 1024;
+
+/// A reply's progress by what the peer took (acknowledged), not by what the kernel accepted into
+/// its buffers, which fill at once and then take the peer's pace. Each step the peer takes earns
+/// the time the least rate gives its bytes, on top of what is left of the phase (no more than a
+/// phase is carried over): a reader at the rate or above goes on however long the reply, one that
+/// stalls or reads below it runs out.
+struct Intake {
+    Clock::time_point deadline;
+    size_t taken = 0;
+
+    Intake(size_t takenNow, Deadlines const& deadlines)
+        : deadline(Clock::now() + deadlines.phase)
+        , taken(takenNow)
+    {
+    }
+
+    void look(size_t takenNow, Deadlines const& deadlines)
+    {
+        if (takenNow <= taken)
+            return;
+        auto step = std::min(takenNow - taken, largestStep);
+        taken = takenNow;
+        auto earned = std::chrono::microseconds(step * 1'000'000 / std::max<size_t>(deadlines.minimumRate, 1));
+        deadline = std::min(deadline, Clock::now() + deadlines.phase) + earned;
+    }
+};
+
 }
 
 /// A connection: the poll loop's while it waits for a handshake or a head, a worker's (or a
@@ -137,6 +171,31 @@ struct HttpFront::Connection {
         return n > 0 ? n : -1;
     }
 
+    /// Bytes the peer has acknowledged so far (TLS records included).
+    size_t taken() const
+    {
+        size_t written = ssl ? static_cast<size_t>(BIO_number_written(SSL_get_wbio(ssl))) : plainWritten;
+        size_t queued = httpstream::queuedBytes(fd);
+        return written > queued ? written - queued : 0;
+    }
+
+    /// The close drops what is still queued (a reply given up), rather than the kernel sending it
+    /// on at the reader's pace.
+    void dropUnsent()
+    {
+        linger drop { 1, 0 };
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
+    }
+
+    /// A short reply written at once, whatever comes of it: the connection closes after it.
+    void answerAtOnce(std::string_view reply)
+    {
+        if (ssl)
+            tlsOnce(ssl, [&] { return SSL_write(ssl, reply.data(), static_cast<int>(reply.size())); });
+        else
+            ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
     int fd;
     SSL* ssl;
     Wait wait;
@@ -146,6 +205,7 @@ struct HttpFront::Connection {
     Clock::duration headTime {}; // spent on this connection's heads, all together
     std::string buffer; // read and not yet served: a head, a body's first bytes, the next request
     size_t served = 0;
+    size_t plainWritten = 0;
 };
 
 namespace {
@@ -153,13 +213,14 @@ namespace {
 using Connection = HttpFront::Connection;
 
 /// httplib's stream over a connection a worker serves. The read-ahead head comes first; a body
-/// reads, and a reply writes, by deadlines that follow their bytes. A lasting reply (an event
-/// stream) gives each write the phase's time instead, and ends once `cut`.
+/// reads by a deadline that follows its bytes, a reply writes by one that follows what the peer
+/// takes. A lasting reply (an event stream) gives each write the phase's time instead, and ends
+/// once `cut`.
 class ConnectionStream final : public httpstream::SocketStream {
 public:
     ConnectionStream(Connection& connection, Deadlines deadlines, size_t byteLimit, std::atomic<bool> const* cut)
         : SocketStream(connection.fd, std::move(connection.buffer))
-        , ssl_(connection.ssl)
+        , connection_(connection)
         , deadlines_(deadlines)
         , byteLimit_(byteLimit)
         , cut_(cut)
@@ -193,21 +254,44 @@ public:
     {
         // A reply starts at its first write after the reads (an interim "100 Continue" is not it).
         if (!reply_ || readSinceWrite_)
-            reply_.emplace();
+            reply_.emplace(connection_.taken(), deadlines_);
         readSinceWrite_ = false;
         if (isCut())
             return fail(false);
         auto n = SocketStream::write(ptr, size);
-        return n < 0 ? fail(false) : n;
+        if (n >= 0)
+            return n;
+        replyCut_ = !cut_;
+        return fail(false);
     }
 
+    /// Waits until the kernel has sent the whole reply into the peer's window, by the reply's
+    /// deadline: the connection's next wait (or its close) must not find a slow reader's reply
+    /// still queued.
+    bool finish()
+    {
+        auto pause = std::chrono::milliseconds(1);
+        while (reply_ && !cut_ && httpstream::queuedBytes(fd(), true) > 0) {
+            auto deadline = writeDeadline();
+            if (Clock::now() >= deadline) {
+                replyCut_ = true;
+                fail(false);
+                return false;
+            }
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
+            pause = std::min(pause * 2, std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    bool isCut() const { return cut_ && cut_->load(); }
+    /// Whether a reply was given up (too slow a reader, or a broken connection).
+    bool replyCut() const { return replyCut_; }
     bool timedOut() const { return timedOut_; }
     bool failed() const { return failed_; }
     std::string takeBuffer() { return std::move(buffer()); }
 
 private:
-    bool isCut() const { return cut_ && cut_->load(); }
-
     ssize_t fail(bool timedOut) const
     {
         failed_ = true;
@@ -221,15 +305,17 @@ private:
     {
         if (cut_ || !reply_)
             return Clock::now() + deadlines_.phase;
-        return reply_->deadline(deadlines_);
+        reply_->look(connection_.taken(), deadlines_);
+        return reply_->deadline;
     }
 
-    bool hasPendingBytes() const override { return ssl_ && SSL_pending(ssl_) > 0; }
+    bool hasPendingBytes() const override { return connection_.ssl && SSL_pending(connection_.ssl) > 0; }
 
     ssize_t receive(char* ptr, size_t size) override
     {
-        auto n = ssl_ ? tlsOnce(ssl_, [&] { return SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, INT_MAX))); })
-                      : SocketStream::receive(ptr, size);
+        auto* ssl = connection_.ssl;
+        auto n = ssl ? tlsOnce(ssl, [&] { return SSL_read(ssl, ptr, static_cast<int>(std::min<size_t>(size, INT_MAX))); })
+                     : SocketStream::receive(ptr, size);
         if (n > 0)
             body_.moved(static_cast<size_t>(n), deadlines_);
         return n;
@@ -237,22 +323,24 @@ private:
 
     ssize_t send(char const* ptr, size_t size) override
     {
-        // A record at a time, so that a large reply shows its progress.
-        auto part = static_cast<int>(std::min<size_t>(size, 64 * 1024));
-        auto n = ssl_ ? tlsOnce(ssl_, [&] { return SSL_write(ssl_, ptr, part); }) : SocketStream::send(ptr, size);
-        if (n > 0 && reply_)
-            reply_->moved(static_cast<size_t>(n), deadlines_);
+        auto* ssl = connection_.ssl;
+        if (ssl)
+            return tlsOnce(ssl, [&] { return SSL_write(ssl, ptr, static_cast<int>(std::min<size_t>(size, INT_MAX))); });
+        auto n = SocketStream::send(ptr, size);
+        if (n > 0)
+            connection_.plainWritten += static_cast<size_t>(n);
         return n;
     }
 
-    SSL* ssl_;
+    Connection& connection_;
     Deadlines deadlines_;
     size_t byteLimit_;
     std::atomic<bool> const* cut_;
     Progress body_;
-    std::optional<Progress> reply_;
+    mutable std::optional<Intake> reply_;
     size_t bytesRead_ = 0;
     bool readSinceWrite_ = false;
+    bool replyCut_ = false;
     mutable bool failed_ = false;
     mutable bool timedOut_ = false;
 };
@@ -279,7 +367,8 @@ private:
 /// Waits on every connection that has no request to serve yet: the TLS handshake (by its accept
 /// plus the phase), the next request's first byte (a new connection: the phase; a kept one: the
 /// idle time), its head (the phase, less what the connection's earlier heads took). A
-/// connection with a whole head goes to `dispatch`.
+/// connection with a whole head goes to `dispatch`. It also watches the connections of event
+/// streams, whose threads wait for changes rather than on their sockets, for the peer's hang-up.
 class HttpFront::Loop {
 public:
     explicit Loop(HttpFront& front)
@@ -308,6 +397,28 @@ public:
         wake();
     }
 
+    /// Calls `onHangUp` once, from the loop, when the peer of `fd` closes or the connection
+    /// fails; until `unwatch` with the number this returns.
+    std::uint64_t watch(int fd, std::function<void()> onHangUp)
+    {
+        std::uint64_t id = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return 0;
+            id = ++lastWatch_;
+            watched_.emplace(id, Watched { fd, std::move(onHangUp) });
+        }
+        wake();
+        return id;
+    }
+
+    void unwatch(std::uint64_t id)
+    {
+        std::lock_guard lock(mutex_);
+        watched_.erase(id);
+    }
+
     void stop()
     {
         {
@@ -330,10 +441,16 @@ private:
         [[maybe_unused]] auto written = ::write(wake_, &one, sizeof one);
     }
 
+    struct Watched {
+        int fd;
+        std::function<void()> onHangUp;
+    };
+
     void run()
     {
         std::vector<std::unique_ptr<Connection>> waiting;
         std::vector<pollfd> polled;
+        std::vector<std::pair<std::uint64_t, Watched>> watched;
         for (;;) {
             std::vector<std::unique_ptr<Connection>> arrived;
             {
@@ -341,6 +458,7 @@ private:
                 if (stopping_)
                     break;
                 arrived.swap(incoming_);
+                watched.assign(watched_.begin(), watched_.end());
             }
             // A kept connection may bring its next head along, buffered or in a TLS record.
             for (auto& connection : arrived)
@@ -359,6 +477,9 @@ private:
                 polled.push_back({ connection->fd, static_cast<short>(connection->wantsWrite ? POLLOUT : POLLIN), 0 });
                 next = std::min(next, connection->deadline);
             }
+            // Only the hang-up: a stream's peer may send bytes no one reads.
+            for (auto const& entry : watched)
+                polled.push_back({ entry.second.fd, POLLRDHUP, 0 });
             auto timeout = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
             if (::poll(polled.data(), polled.size(), static_cast<int>(std::max<long long>(timeout, 0))) < 0 && errno != EINTR)
                 break;
@@ -373,6 +494,17 @@ private:
                     settle(connection, advance(*connection));
                 if (connection && Clock::now() >= connection->deadline)
                     connection.reset();
+            }
+            for (size_t index = 0; index < watched.size(); ++index) {
+                if (!polled[1 + waiting.size() + index].revents)
+                    continue;
+                bool stillWatched = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    stillWatched = watched_.erase(watched[index].first) > 0;
+                }
+                if (stillWatched)
+                    watched[index].second.onHangUp();
             }
             std::erase(waiting, nullptr);
         }
@@ -428,77 +560,149 @@ private:
     int wake_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Connection>> incoming_;
+    std::map<std::uint64_t, Watched> watched_;
+    std::uint64_t lastWatch_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };
 
-/// The threads of the lasting requests, at most a maximum at once: one more cuts the oldest,
-/// whose thread then ends at its next write or wait.
+/// The threads of the lasting requests (event streams): at most a maximum, each serving one
+/// stream at a time. A stream ends at once when it is cut: by its peer's hang-up, which the loop
+/// watches for, or by one stream more than the threads can serve, which cuts the oldest and takes
+/// its thread. A stream no thread can take (none can be made and none runs) is answered 503.
 class HttpFront::Streams {
 public:
-    explicit Streams(size_t maximum)
-        : maximum_(std::max<size_t>(maximum, 1))
+    Streams(HttpFront& front, size_t maximum)
+        : front_(front)
+        , maximum_(std::max<size_t>(maximum, 1))
     {
     }
     ~Streams() { stop(); }
     Streams(Streams const&) = delete;
     Streams& operator=(Streams const&) = delete;
 
-    void run(std::function<void(std::atomic<bool> const&)> serve)
+    void run(std::unique_ptr<Connection> connection)
     {
         std::lock_guard lock(mutex_);
-        std::erase_if(open_, [](Stream& stream) {
-            if (!stream.state->ended)
+        if (stopping_)
+            return;
+        std::erase_if(slots_, [](Slot& slot) {
+            if (!slot.ended)
                 return false;
-            stream.thread.join();
+            slot.thread.join();
             return true;
         });
-        size_t live = 0;
-        for (auto const& stream : open_)
-            live += stream.state->cut ? 0 : 1;
-        for (auto& stream : open_) {
-            if (live < maximum_)
-                break;
-            if (!stream.state->cut.exchange(true))
-                --live;
+        waiting_.push_back(std::move(connection));
+        if (slots_.size() < maximum_ && startThread())
+            return;
+        if (!cutOldest() && slots_.empty()) {
+            for (auto& refused : waiting_)
+                refused->answerAtOnce(busyReply());
+            waiting_.clear();
+            return;
         }
-        auto state = std::make_shared<State>();
-        open_.push_back({ state, std::thread([state, serve = std::move(serve)] {
-                             serve(state->cut);
-                             state->ended = true;
-                         }) });
+        // Each waits for a thread that a cut stream gives up; the longest waiting give way.
+        while (waiting_.size() > maximum_)
+            waiting_.pop_front();
     }
 
     void stop()
     {
-        std::lock_guard lock(mutex_);
-        for (auto& stream : open_)
-            stream.state->cut = true;
-        for (auto& stream : open_)
-            stream.thread.join();
-        open_.clear();
+        std::list<Slot> ending;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            waiting_.clear();
+            for (auto& slot : slots_)
+                cut(slot);
+            ending.swap(slots_);
+        }
+        for (auto& slot : ending)
+            slot.thread.join();
     }
 
 private:
-    struct State {
-        std::atomic<bool> cut = false;
-        std::atomic<bool> ended = false;
-    };
-    struct Stream {
-        std::shared_ptr<State> state;
+    struct Slot {
         std::thread thread;
+        std::shared_ptr<std::atomic<bool>> cut;
+        std::uint64_t since = 0;
+        bool ended = false;
     };
 
+    static std::string busyReply()
+    {
+        std::string body = R"({"status":false,"message":"The server is busy. Please try again."})";
+        return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: "
+            + std::to_string(body.size()) + "\r\nRetry-After: 1\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    bool startThread()
+    {
+        auto& slot = slots_.emplace_back();
+        try {
+            if (front_.threadStartCheck_)
+                front_.threadStartCheck_();
+            slot.thread = std::thread([this, &slot] { work(slot); });
+            return true;
+        } catch (std::system_error const&) {
+            slots_.pop_back();
+            return false;
+        }
+    }
+
+    void work(Slot& slot)
+    {
+        for (;;) {
+            std::unique_ptr<Connection> connection;
+            std::shared_ptr<std::atomic<bool>> ownCut;
+            {
+                std::lock_guard lock(mutex_);
+                if (waiting_.empty() || stopping_) {
+                    slot.ended = true;
+                    return;
+                }
+                connection = std::move(waiting_.front());
+                waiting_.pop_front();
+                ownCut = slot.cut = std::make_shared<std::atomic<bool>>(false);
+                slot.since = ++started_;
+            }
+            front_.serveStream(std::move(connection), ownCut);
+        }
+    }
+
+    // The stream served longest; false when every one is ending already.
+    bool cutOldest()
+    {
+        Slot* oldest = nullptr;
+        for (auto& slot : slots_) {
+            if (slot.cut && !slot.ended && !*slot.cut && (!oldest || slot.since < oldest->since))
+                oldest = &slot;
+        }
+        if (oldest)
+            cut(*oldest);
+        return oldest != nullptr;
+    }
+
+    void cut(Slot& slot)
+    {
+        if (slot.cut && !slot.cut->exchange(true) && front_.onStreamCut_)
+            front_.onStreamCut_();
+    }
+
+    HttpFront& front_;
     size_t maximum_;
     std::mutex mutex_;
-    std::deque<Stream> open_;
+    std::list<Slot> slots_;
+    std::deque<std::unique_ptr<Connection>> waiting_;
+    std::uint64_t started_ = 0;
+    bool stopping_ = false;
 };
 
 HttpFront::HttpFront()
 {
     new_task_queue = [this] {
         workers_ = std::make_unique<httplib::ThreadPool>(workerCount_);
-        streams_ = std::make_unique<Streams>(maxStreams_);
+        streams_ = std::make_unique<Streams>(*this, maxStreams_);
         loop_ = std::make_unique<Loop>(*this);
         return new Handover([this] { closeAll(); });
     };
@@ -513,7 +717,7 @@ HttpFront::HttpFront(std::string const& certificatePemPath, std::string const& k
         return;
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION);
-    // A write returns once a record is out, so that a reply's deadline sees its progress.
+    // A write returns once a record is out, rather than holding the rest until the peer makes room.
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     // No session tickets: the app resumes no session (a resumed one would skip its pin check), and
     // tickets, written after the handshake, can reach a client after its first request, where
@@ -536,13 +740,16 @@ HttpFront::~HttpFront()
         SSL_CTX_free(tls_);
 }
 
-void HttpFront::setStreamPath(std::string path, std::size_t maximum)
+void HttpFront::setStreamPath(std::string path, std::size_t maximum, std::function<void()> onCut)
 {
     streamPath_ = std::move(path);
     maxStreams_ = maximum;
+    onStreamCut_ = std::move(onCut);
 }
 
 bool HttpFront::requestTimedOut() { return servedStream && servedStream->timedOut(); }
+
+bool HttpFront::streamCut() { return servedStream && servedStream->isCut(); }
 
 bool HttpFront::process_and_close_socket(socket_t sock)
 {
@@ -565,11 +772,22 @@ void HttpFront::dispatch(std::unique_ptr<Connection> connection)
     auto pathEnd = 4 + streamPath_.size();
     bool lasting = !streamPath_.empty() && head.starts_with("GET " + streamPath_) && head.size() > pathEnd
         && (head[pathEnd] == ' ' || head[pathEnd] == '?');
+    if (lasting) {
+        streams_->run(std::move(connection));
+        return;
+    }
     auto* taken = connection.release();
-    if (lasting)
-        streams_->run([this, taken](std::atomic<bool> const& cut) { serve(std::unique_ptr<Connection>(taken), &cut); });
-    else
-        workers_->enqueue([this, taken] { serve(std::unique_ptr<Connection>(taken), nullptr); });
+    workers_->enqueue([this, taken] { serve(std::unique_ptr<Connection>(taken), nullptr); });
+}
+
+void HttpFront::serveStream(std::unique_ptr<Connection> connection, std::shared_ptr<std::atomic<bool>> cut)
+{
+    auto watch = loop_->watch(connection->fd, [cut, onCut = onStreamCut_] {
+        if (!cut->exchange(true) && onCut)
+            onCut();
+    });
+    serve(std::move(connection), cut.get());
+    loop_->unwatch(watch);
 }
 
 void HttpFront::serve(std::unique_ptr<Connection> connection, std::atomic<bool> const* cut)
@@ -583,8 +801,11 @@ void HttpFront::serve(std::unique_ptr<Connection> connection, std::atomic<bool> 
     servedStream = &stream;
     bool ok = process_request(stream, last, closed, [](httplib::Request&) {});
     servedStream = nullptr;
-    if (!ok || closed || last || stream.failed() || !isServing())
+    if (!ok || stream.failed() || !stream.finish() || closed || last || !isServing()) {
+        if (stream.replyCut())
+            connection->dropUnsent();
         return;
+    }
     connection->buffer = stream.takeBuffer();
     connection->wait = Connection::Wait::request;
     connection->deadline = Clock::now() + deadlines_.idle;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ struct Deadlines {
 /// GET", and the server's request conversion turns it back); and deadlines that follow progress.
 /// A connection waits for its handshake and each request head on one poll loop, and takes a
 /// worker only once a whole head is here; event streams run on threads of their own.
+/// A reply's deadline follows what the peer takes, and its worker stays with it until the kernel
+/// has sent it all, so that a reader at the least rate gets the whole of it.
 class HttpFront final : public httplib::Server {
 public:
     /// Plain HTTP.
@@ -45,12 +48,20 @@ public:
     /// Threads that read bodies, run handlers and write replies.
     void setWorkers(std::size_t count) { workerCount_ = count; }
     /// GET requests for `path` last (event streams): each has a thread of its own, at most
-    /// `maximum` at once; one more closes the oldest, so a new client is never shut out.
-    void setStreamPath(std::string path, std::size_t maximum);
+    /// `maximum` at once; one more cuts the oldest and takes its thread, so a new client is never
+    /// shut out. A stream is cut at once when its peer hangs up; `onCut` then wakes whatever its
+    /// handler waits on, so that its thread ends (see `streamCut`).
+    void setStreamPath(std::string path, std::size_t maximum, std::function<void()> onCut);
+    /// Runs before each stream thread is made (tests throw std::system_error to act out a system
+    /// out of threads, which is answered 503).
+    void setThreadStartCheck(std::function<void()> check) { threadStartCheck_ = std::move(check); }
 
     /// Whether the request the calling thread serves lost its body to a deadline (its reply is
     /// then a 408).
     static bool requestTimedOut();
+    /// Whether the event stream the calling thread serves was cut (its peer left, or a newer
+    /// stream took its thread): its handler stops waiting and ends.
+    static bool streamCut();
 
     static constexpr char const* originalMethodHeader = "X-Original-Method";
 
@@ -62,6 +73,7 @@ private:
 
     bool process_and_close_socket(socket_t sock) override;
     void serve(std::unique_ptr<Connection> connection, std::atomic<bool> const* cut);
+    void serveStream(std::unique_ptr<Connection> connection, std::shared_ptr<std::atomic<bool>> cut);
     void dispatch(std::unique_ptr<Connection> connection);
     void closeAll();
 
@@ -69,6 +81,8 @@ private:
     std::size_t workerCount_ = 64;
     std::string streamPath_;
     std::size_t maxStreams_ = 64;
+    std::function<void()> onStreamCut_;
+    std::function<void()> threadStartCheck_;
     bool wantsTls_ = false;
     SSL_CTX* tls_ = nullptr;
     std::unique_ptr<Loop> loop_;

@@ -44,13 +44,23 @@ std::pair<std::uint64_t, Dict> RealtimeRoot::current() const
 }
 
 std::optional<std::pair<std::uint64_t, Dict>> RealtimeRoot::waitForChange(std::uint64_t seenVersion,
-                                                                         std::chrono::milliseconds timeout) const
+                                                                         std::chrono::milliseconds timeout,
+                                                                         std::function<bool()> const& givenUp) const
 {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] { return shutDown_ || version_ > seenVersion; });
+    changed_.wait_for(lock, timeout, [&] { return shutDown_ || version_ > seenVersion || (givenUp && givenUp()); });
     if (shutDown_ || version_ <= seenVersion)
         return std::nullopt;
     return std::pair { version_, root_ };
+}
+
+void RealtimeRoot::wake() const
+{
+    {
+        // Taken so that no waiter between its check and its wait misses the call.
+        std::lock_guard lock(mutex_);
+    }
+    changed_.notify_all();
 }
 
 void RealtimeRoot::shutdown()

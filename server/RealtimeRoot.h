@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -22,9 +23,13 @@ public:
     /// Merges the members of `changes` into the root (an object).
     void merge(Dict const& changes);
     std::pair<std::uint64_t, Dict> current() const;
-    /// The root once its version passes `seenVersion`; nothing on time-out or shutdown.
+    /// The root once its version passes `seenVersion`; nothing on time-out, shutdown, or a
+    /// `wake` that finds `givenUp` true.
     std::optional<std::pair<std::uint64_t, Dict>> waitForChange(std::uint64_t seenVersion,
-                                                                std::chrono::milliseconds timeout) const;
+                                                                std::chrono::milliseconds timeout,
+                                                                std::function<bool()> const& givenUp = {}) const;
+    /// Has every waiter ask its `givenUp` again (a stream whose peer left ends at once).
+    void wake() const;
     void shutdown();
     void reopen();
     bool isShutDown() const;

@@ -210,10 +210,14 @@ struct StandInServer::Impl {
                 state->seen = version;
                 return send("event: put\ndata: " + root.dump() + "\n\n");
             }
-            if (auto change = realtime.waitForChange(state->seen, std::chrono::milliseconds(200))) {
+            // A cut stream (its peer gone, or its thread wanted) stops waiting at once.
+            if (auto change = realtime.waitForChange(state->seen, std::chrono::milliseconds(200), HttpFront::streamCut)) {
                 state->seen = change->first;
                 return send("event: put\ndata: " + change->second.dump() + "\n\n");
             }
+            // httplib asks the stream no more than this: a cut one ends here, not at a failed write.
+            if (HttpFront::streamCut())
+                return false;
             // A comment now and then lets both ends notice a dead connection.
             if (std::chrono::steady_clock::now() - state->lastWrite > std::chrono::seconds(5))
                 return send(": keep-alive\n\n");
@@ -232,7 +236,8 @@ struct StandInServer::Impl {
         if (!http->isValid())
             throw std::runtime_error("the stand-in server cannot load its certificate");
         http->setWorkers(workerThreads);
-        http->setStreamPath(realtimePath, static_cast<size_t>(std::max(options.maxEventStreams, 1)));
+        http->setStreamPath(realtimePath, static_cast<size_t>(std::max(options.maxEventStreams, 1)), [this] { realtime.wake(); });
+        http->setThreadStartCheck(options.beforeStreamThread);
         // Replies go out in two writes; without this each waits for the client's delayed ACK.
         http->set_tcp_nodelay(true);
         http->setDeadlines({ .phase = options.phaseTimeout, .minimumRate = options.minimumRate, .idle = options.keepAliveTimeout });

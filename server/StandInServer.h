@@ -61,8 +61,11 @@ public:
         /// Bytes a second: a body or reply that slows below this is cut, however far it got.
         std::size_t minimumRate = 1024;
         /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
-        /// more closes the oldest, so that no new client is shut out.
+        /// more closes the oldest and takes its thread, so that no new client is shut out.
         int maxEventStreams = 64;
+        /// Runs before each event stream's thread is made; tests throw std::system_error from it
+        /// to act out a system out of threads.
+        std::function<void()> beforeStreamThread {};
     };
 
     explicit StandInServer(Options options);

@@ -1,13 +1,16 @@
 #include "tools/httpstream/DeadlineSocket.h"
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace httpstream {
 
@@ -30,15 +33,23 @@ void sendWithoutDelay(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 }
 
+size_t queuedBytes(int fd, bool unsentOnly)
+{
+    int queued = 0;
+    if (::ioctl(fd, unsentOnly ? SIOCOUTQNSD : SIOCOUTQ, &queued) != 0 || queued < 0)
+        return 0;
+    return static_cast<size_t>(queued);
+}
+
 DeadlineSocket::DeadlineSocket(int fd, std::string readAhead)
     : fd_(fd)
     , buffer_(std::move(readAhead))
 {
 }
 
-bool DeadlineSocket::readable() const { return !buffer_.empty() || hasPendingBytes() || readyBy(POLLIN, readDeadline()); }
+bool DeadlineSocket::readable() const { return !buffer_.empty() || hasPendingBytes() || readyBy(POLLIN); }
 
-bool DeadlineSocket::writable() const { return readyBy(POLLOUT, writeDeadline()); }
+bool DeadlineSocket::writable() const { return readyBy(POLLOUT); }
 
 ssize_t DeadlineSocket::readSome(char* ptr, size_t size)
 {
@@ -66,6 +77,10 @@ ssize_t DeadlineSocket::writeAll(char const* ptr, size_t size)
         auto n = send(ptr + sent, size - sent);
         if (n < 0)
             return -1;
+        // Room the poll saw and the write did not get (TCP memory pressure, a TLS record that
+        // wants a read): wait a little rather than spin.
+        if (n == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         sent += static_cast<size_t>(n);
     }
     return static_cast<ssize_t>(sent);
@@ -95,11 +110,19 @@ ssize_t DeadlineSocket::send(char const* ptr, size_t size)
     }
 }
 
-bool DeadlineSocket::readyBy(short events, Clock::time_point deadline) const
+bool DeadlineSocket::readyBy(short events) const
 {
-    // Rounded up: a wait that fails has reached the deadline.
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left.count() > 0 && waitFor(fd_, events, left);
+    auto deadlineNow = [&] { return events == POLLIN ? readDeadline() : writeDeadline(); };
+    for (auto deadline = deadlineNow();;) {
+        // Rounded up: a wait that fails has reached the deadline.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || waitFor(fd_, events, left))
+            return left.count() > 0;
+        auto later = deadlineNow();
+        if (later <= deadline)
+            return false;
+        deadline = later;
+    }
 }
 
 }

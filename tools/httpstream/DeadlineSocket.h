@@ -17,6 +17,10 @@ bool waitFor(int fd, short events, std::chrono::milliseconds timeout);
 /// Replies go out in several writes; without this each waits for the client's delayed ACK.
 void sendWithoutDelay(int fd);
 
+/// Bytes written to the connected TCP socket `fd` that the peer has not acknowledged yet, or
+/// (`unsentOnly`) that have not even gone out because its receive window is full; 0 when unknown.
+size_t queuedBytes(int fd, bool unsentOnly = false);
+
 /// A connected (non-blocking) socket for servers that handle connections themselves. Bytes read
 /// ahead (a request's head, read before a thread took the connection) are handed out first. Each
 /// wait for the socket ends at the deadline the subclass gives, which may follow the bytes moved
@@ -44,7 +48,8 @@ protected:
 
     /// Until when a read waits for bytes.
     virtual Clock::time_point readDeadline() const = 0;
-    /// Until when a write waits for room.
+    /// Until when a write waits for room. Asked again when a wait ends at it: a deadline that
+    /// follows what the peer takes moves on while the socket has no room.
     virtual Clock::time_point writeDeadline() const = 0;
     /// Bytes read from the socket but not yet handed out (a TLS record's rest).
     virtual bool hasPendingBytes() const { return false; }
@@ -56,8 +61,8 @@ protected:
     std::string& buffer() { return buffer_; }
 
 private:
-    // Whether the connection has bytes (or its end), or room, before `deadline`.
-    bool readyBy(short events, Clock::time_point deadline) const;
+    // Whether the connection has bytes (or its end), or room, before its deadline.
+    bool readyBy(short events) const;
 
     int fd_;
     std::string buffer_;

@@ -1,7 +1,8 @@
 // Slow clients over real sockets. Those that stall or trickle (a TLS hello, a head on a kept
 // connection, a body, hundreds of hellos at once) are cut, and with them and a crowd of event
 // streams open a further request is answered at once; a body or reply that moves at a fair rate
-// completes however long it takes.
+// completes however long it takes, judged by what the reader takes. Event streams their peers
+// leave end at once, their threads stay bounded, and a stream no thread can take is answered 503.
 #include "server/Router.h"
 #include "server/StandInServer.h"
 
@@ -14,9 +15,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -265,6 +270,160 @@ TEST(SlowClients, aBodyOrReplyAtAFairRateCompletesPastThePhase)
     ASSERT_TRUE(served) << httplib::to_string(served.error());
     EXPECT_EQ(served->status, 200);
     EXPECT_EQ(received, large.size());
+}
+
+/// A reader that takes a reply slightly faster than the least rate gets all of it, although the
+/// kernel's buffers fill at once and then empty only at its pace; one below the rate is cut.
+TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
+{
+    constexpr size_t leastRate = 16 * 1024;
+    server::StandInServer::Options options = quick(true);
+    options.minimumRate = leastRate;
+    server::StandInServer server(options);
+    // Past what the socket buffers take at once.
+    std::string const picture(6 * 1024 * 1024, 'p');
+    server.router().add("GET", "/picture", [&](server::Request const&) { return server::Response::text(200, picture, "image/png"); });
+    server.start();
+
+    struct Case {
+        char const* kind;
+        double pace; // of the least rate, for the first seconds (the whole read when cut)
+        bool completes;
+    };
+    for (auto const& [kind, pace, completes] : { Case { "at 1.3 times the least rate", 1.3, true }, Case { "at 0.4 times it", 0.4, false } }) {
+        SCOPED_TRACE(kind);
+        httplib::SSLClient client("127.0.0.1", server.port());
+        client.enable_server_certificate_verification(false);
+        configured(client);
+        // A small receive buffer, so that what the reader's kernel takes at once earns little.
+        client.set_socket_options([](int fd) {
+            int size = 16 * 1024;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        });
+        Pacer reading(static_cast<size_t>(pace * leastRate));
+        auto start = Clock::now();
+        auto slowUntil = completes ? start + 3s : start + 20s;
+        size_t allowed = 0;
+        size_t received = 0;
+        auto served = client.Get("/picture", [&](char const*, size_t length) {
+            while (received + length > allowed && Clock::now() < slowUntil)
+                allowed += reading.next();
+            received += length;
+            return true;
+        });
+        if (completes) {
+            ASSERT_TRUE(served) << httplib::to_string(served.error()) << " after " << received << " bytes";
+            EXPECT_EQ(served->status, 200);
+            EXPECT_EQ(received, picture.size());
+        } else {
+            EXPECT_FALSE(served) << "a reader below the rate is cut";
+            EXPECT_LT(received, picture.size());
+            EXPECT_LT(Clock::now() - start, 12s) << "within a few phases";
+        }
+    }
+}
+
+/// The threads the process has now.
+size_t threadCount()
+{
+    std::error_code error;
+    auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
+    return static_cast<size_t>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
+
+/// Event streams opened and left at once, many of them, hold no thread once left, and never
+/// more threads than streams may be open.
+TEST(SlowClients, leftEventStreamsEndAtOnceAndTheirThreadsStayBounded)
+{
+    constexpr int maxStreams = 8;
+    server::StandInServer::Options options = quick(false);
+    options.maxEventStreams = maxStreams;
+    server::StandInServer server(options);
+    server.start();
+    // The workers are made as the server begins to listen; its first stream's thread ends with it.
+    ASSERT_TRUE(streamOpens(server.port(), 2s));
+    std::this_thread::sleep_for(100ms);
+
+    std::atomic<bool> sampling = true;
+    std::atomic<size_t> peak = 0;
+    std::thread sampler([&] {
+        while (sampling) {
+            auto count = threadCount();
+            for (auto seen = peak.load(); count > seen && !peak.compare_exchange_weak(seen, count);) { }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    std::this_thread::sleep_for(20ms);
+    auto before = threadCount();
+
+    int opened = 0;
+    for (int index = 0; index < 200 && opened == index; ++index)
+        opened += streamOpens(server.port(), 2s) ? 1 : 0; // and closes it
+    EXPECT_EQ(opened, 200);
+    auto left = Clock::now();
+    while (threadCount() > before && Clock::now() < left + 2s)
+        std::this_thread::sleep_for(10ms);
+    auto took = Clock::now() - left;
+    auto after = threadCount();
+    sampling = false;
+    sampler.join();
+
+    EXPECT_EQ(after, before) << "a left stream's thread ends";
+    EXPECT_LT(took, 1s) << "at once, not at its next write";
+    EXPECT_LE(peak.load(), before + maxStreams);
+    EXPECT_TRUE(streamOpens(server.port(), 2s));
+}
+
+/// A system out of threads answers a new event stream 503 and goes on serving; with one
+/// stream running, a new one takes its thread.
+TEST(SlowClients, aStreamNoThreadCanTakeIsAnswered503)
+{
+    std::atomic<bool> outOfThreads = true;
+    server::StandInServer::Options options = quick(false);
+    options.beforeStreamThread = [&] {
+        if (outOfThreads)
+            throw std::system_error(EAGAIN, std::generic_category(), "no thread");
+    };
+    server::StandInServer server(options);
+    server.start();
+
+    auto askForStream = [&] {
+        int fd = test::connectToLoopback(server.port());
+        std::string request = "GET /realtime/root HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        return fd;
+    };
+    int refused = askForStream();
+    std::string reply;
+    EXPECT_TRUE(readUntilClosed(refused, Clock::now() + 2s, &reply));
+    ::close(refused);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 503")) << reply;
+    EXPECT_NE(reply.find("\"status\":false"), std::string::npos) << reply;
+
+    httplib::Client client("127.0.0.1", server.port());
+    auto answer = configured(client).Get("/__control/otp");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200) << "the server goes on";
+
+    outOfThreads = false;
+    int first = askForStream();
+    std::string firstEvents;
+    auto until = Clock::now() + 2s;
+    while (firstEvents.find("event: put") == std::string::npos && Clock::now() < until) {
+        char buffer[4096];
+        pollfd entry { first, POLLIN, 0 };
+        if (::poll(&entry, 1, 100) > 0) {
+            auto n = ::recv(first, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            firstEvents.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    EXPECT_NE(firstEvents.find("event: put"), std::string::npos);
+    outOfThreads = true;
+    EXPECT_TRUE(streamOpens(server.port(), 2s)) << "the newer stream takes the older one's thread";
+    EXPECT_TRUE(readUntilClosed(first, Clock::now() + 2s)) << "and the older one is closed";
+    ::close(first);
 }
 
 }
