@@ -151,6 +151,12 @@ public:
         shortened_ = list->weakSelfAs<ui::ScrollView>();
         shortenedBy_ = overlap;
         shortBottom_ = frame.maxY();
+        // The band lies between the list's end and the floating button: the room the list kept
+        // at its end for the button would only hide its last row.
+        auto inset = list->contentInset();
+        keptInset_ = inset.bottom;
+        inset.bottom = 0;
+        list->setContentInset(inset);
         // Scrolled to its end (a page that failed after it), the last rows stay in sight over the band.
         if (atEnd)
             list->setContentOffset(list->maximumContentOffset());
@@ -166,6 +172,9 @@ public:
         auto frame = list->frame();
         frame.size.height += shortenedBy_;
         list->setFrame(frame);
+        auto inset = list->contentInset();
+        inset.bottom = keptInset_;
+        list->setContentInset(inset);
     }
 
 private:
@@ -210,6 +219,7 @@ private:
     std::weak_ptr<ui::ScrollView> shortened_;
     double shortenedBy_ = 0;
     double shortBottom_ = 0;
+    double keptInset_ = 0;
     double laidContentHeight_ = 0;
     int observer_ = -1;
     bool pending_ = false;

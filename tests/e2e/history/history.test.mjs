@@ -198,7 +198,7 @@ for (const screen of ["375x812", "320x568"]) {
     assert.equal(await rows(page).count(), 0, "no rows of the earlier pages around the error");
     await inSight(page, { width, height }, "smileyImageView", "titleLbl", "descriptionLbl", "retryBtn");
     const list = await boxOnScreen(page, view(page, "tableView"));
-    const band = await boxOnScreen(page, shown(page, "Something went wrong!").locator("xpath=.."));
+    const band = await boxOnScreen(page, view(page, "retryBtn").locator("xpath=.."));
     assert.ok(band.y >= list.y - 0.5 && band.y <= list.y + 8, `the error lies at the list's top: ${JSON.stringify({ band, list })}`);
     const fab = await boxOnScreen(page, floatingButton(page));
     const retry = await boxOnScreen(page, view(page, "retryBtn"));

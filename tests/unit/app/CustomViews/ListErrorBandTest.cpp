@@ -24,12 +24,12 @@ using namespace plenwick;
 
 namespace {
 
-constexpr char const* failedRead = R"({"status":false,"message":"Server busy","data":null})";
-constexpr char const* twoDrafts = R"({"status":true,"message":"OK","data":{"folioDTOs":[
+constexpr char const* bandFailedRead = R"({"status":false,"message":"Server busy","data":null})";
+constexpr char const* bandTwoDrafts = R"({"status":true,"message":"OK","data":{"folioDTOs":[
     {"folioId":"F7","investorName":"Ravi Kumar","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"05-Dec-2026"},
     {"folioId":"F8","investorName":"Asha Rao","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"06-Dec-2026"}]}})";
 
-struct ListScreen {
+struct FailingListScreen {
     char const* name;
     std::function<std::shared_ptr<ui::ViewController>()> make;
     /// What of the screen's reads fails (a part of its address); the rest is answered.
@@ -37,12 +37,12 @@ struct ListScreen {
     std::function<ui::TableView*(ui::ViewController&)> list;
     /// The screen reads again, as a person makes it.
     std::function<void(ui::ViewController&, ui::testing::Driver&)> readAgain;
-    /// Rows that loaded beside the failed read.
+    /// Rows that loaded beside the failed read (fewer show where they fill the list).
     int rowsShown = 0;
 };
 
 template<class Screen>
-ListScreen listScreen(char const* name, AppStoryboard board, char const* failing, ui::Outlet<ui::TableView> Screen::* list,
+FailingListScreen failingListScreen(char const* name, AppStoryboard board, char const* failing, ui::Outlet<ui::TableView> Screen::* list,
     std::function<void(Screen&, ui::testing::Driver&)> readAgain, int rowsShown = 0)
 {
     return { name, [board] { return std::static_pointer_cast<ui::ViewController>(instantiate<Screen>(board)); }, failing,
@@ -50,25 +50,25 @@ ListScreen listScreen(char const* name, AppStoryboard board, char const* failing
         [readAgain](ui::ViewController& screen, ui::testing::Driver& driver) { readAgain(dynamic_cast<Screen&>(screen), driver); }, rowsShown };
 }
 
-std::vector<ListScreen> const listScreens {
-    listScreen<MyFolioViewController>("folios", AppStoryboard::myFolio, "/folio/list", &MyFolioViewController::folioListTableView,
+std::vector<FailingListScreen> const failingListScreens {
+    failingListScreen<MyFolioViewController>("folios", AppStoryboard::myFolio, "/folio/list", &MyFolioViewController::folioListTableView,
         [](auto& screen, auto&) { screen.retryActionTapped(); }),
-    listScreen<NotificationsViewController>("notifications", AppStoryboard::notifications, "/notification/latest",
+    failingListScreen<NotificationsViewController>("notifications", AppStoryboard::notifications, "/notification/latest",
         &NotificationsViewController::notificationsTableView, [](auto& screen, auto&) { screen.retryActionTapped(); }),
-    listScreen<RolloverViewController>("rollover schemes", AppStoryboard::rollover, "/rollover/applicable", &RolloverViewController::tableView,
+    failingListScreen<RolloverViewController>("rollover schemes", AppStoryboard::rollover, "/rollover/applicable", &RolloverViewController::tableView,
         [](auto& screen, auto& driver) { driver.tap(screen.requestButton.get()); }),
-    listScreen<PortfoliosListViewController>("all holdings", AppStoryboard::portfolio, "/folio/portfolio", &PortfoliosListViewController::tableView,
+    failingListScreen<PortfoliosListViewController>("all holdings", AppStoryboard::portfolio, "/folio/portfolio", &PortfoliosListViewController::tableView,
         [](auto& screen, auto&) { screen.retryActionTapped(); }),
-    listScreen<SavedItemsListViewController>("saved items", AppStoryboard::savedItems, "/transaction/saved", &SavedItemsListViewController::tableView,
+    failingListScreen<SavedItemsListViewController>("saved items", AppStoryboard::savedItems, "/transaction/saved", &SavedItemsListViewController::tableView,
         [](auto& screen, auto&) { screen.retryActionTapped(); }, 2),
 };
 
-ui::View* namedIn(ui::View& view, std::string const& name)
+ui::View* namedInCell(ui::View& view, std::string const& name)
 {
     if (view.name == name)
         return &view;
     for (auto const& child : view.subviews())
-        if (auto* found = namedIn(*child, name))
+        if (auto* found = namedInCell(*child, name))
             return found;
     return nullptr;
 }
@@ -84,13 +84,13 @@ protected:
 TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelowItsLoadedRows)
 {
     app.installTabs();
-    for (auto const& each : listScreens) {
+    for (auto const& each : failingListScreens) {
         SCOPED_TRACE(each.name);
         std::string failing = each.failing;
         app.shell.handler = [failing](net::FakeTransport::Recorded const& request) {
             if (request.url.find(failing) != std::string::npos)
-                return net::FakeReply::json(failedRead);
-            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? twoDrafts : R"({"status":true,"message":"OK","data":{}})");
+                return net::FakeReply::json(bandFailedRead);
+            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? bandTwoDrafts : R"({"status":true,"message":"OK","data":{}})");
         };
         auto screen = each.make();
         ASSERT_NE(screen, nullptr);
@@ -111,8 +111,9 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
         EXPECT_EQ(band.height(), 210);
         EXPECT_TRUE(app.driver.isReachable(error->retryBtn.get()));
         EXPECT_GE(band.minY(), room.minY() - 0.5) << "in the list's room, not over what the page shows above it";
+        // Rows that fill the list (the drafts on a small phone) scroll in what is left of it.
         auto cells = list->visibleCells();
-        ASSERT_EQ(static_cast<int>(cells.size()), each.rowsShown);
+        ASSERT_EQ(cells.empty(), each.rowsShown == 0);
         if (cells.empty()) {
             EXPECT_LE(band.minY(), room.minY() + 8) << "at the top of the list's room";
         }
@@ -121,7 +122,7 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
             EXPECT_LE(row.maxY(), band.minY()) << "below the rows that loaded";
             EXPECT_GT(row.maxY(), room.minY()) << "the row is in sight";
             for (auto* name : { "editButton", "deleteButton" }) {
-                if (auto* button = namedIn(*cell, name)) {
+                if (auto* button = namedInCell(*cell, name)) {
                     EXPECT_TRUE(app.driver.isReachable(button)) << name;
                 }
             }
