@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
+  boxOnScreen, controlServer, floatingButton, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
   waitForFloatingButton, waitForView, wheelOver,
 } from "../support.mjs";
 
@@ -189,10 +189,12 @@ test("the history and a statement form on a small phone", async () => {
   await shoot("capital-gain");
 });
 
-// Scrolled to its end with the next page failing, on both phones: the rows stay, and the toast's
-// words stand clear of the "+" that shows over the list.
+// Scrolled to its end with the next page failing, on both phones: the rows go with it at once, the
+// count reads 0, the error and its Retry lie at the top of the list under the header, and the
+// toast's words stand clear of the "+" that shows over the list. Retry brings the first page back.
 for (const screen of ["375x812", "320x568"]) {
-  test(`a failed next page toasts clear of the floating button on a ${screen} phone`, async () => {
+  test(`a failed next page shows its error at once, clear of the floating button, on a ${screen} phone`, async () => {
+    const [width, height] = screen.split("x").map(Number);
     const app = await walk.stack.startApp({ name: `next-page-${screen}`, settings: pastIntroduction, screen });
     const { page } = walk.browser;
     const shoot = screenshotter(page, `history-next-page-${screen}`);
@@ -201,8 +203,23 @@ for (const screen of ["375x812", "320x568"]) {
     await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/list", count: 1 });
     await scrollToEnd(page, "tableView");
     await toastFits(page, failed);
+    await waitForText(page, "countLabel", "0");
+    assert.equal(await rows(page).count(), 0, "no rows of the earlier pages around the error");
+    await inSight(page, { width, height }, "smileyImageView", "titleLbl", "descriptionLbl", "retryBtn");
+    const list = await boxOnScreen(page, view(page, "tableView"));
+    const band = await boxOnScreen(page, view(page, "retryBtn").locator("xpath=.."));
+    assert.ok(band.y >= list.y - 0.5 && band.y <= list.y + 8, `the error lies at the list's top: ${JSON.stringify({ band, list })}`);
+    const fab = await boxOnScreen(page, floatingButton(page));
+    const retry = await boxOnScreen(page, view(page, "retryBtn"));
+    assert.ok(!fab || retry.y + retry.height <= fab.y, `Retry clear of the "+": ${JSON.stringify({ retry, fab })}`);
     await shoot("failed");
+    await page.waitForTimeout(2500); // the toast's time
+    await shoot("failed-band");
+    await view(page, "retryBtn").click();
     await waitForText(page, "countLabel", String(processed.length));
+    await view(page, "retryBtn").waitFor({ state: "detached" });
+    await rows(page).first().waitFor();
+    await shoot("retried");
   });
 }
 

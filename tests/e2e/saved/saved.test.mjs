@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, floatingButton, floatingButtonShown, largePhoto, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
+  boxOnScreen, controlServer, floatingButton, floatingButtonShown, largePhoto, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
   scrolledRow, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -373,6 +373,40 @@ test("a new folio's first page is saved, listed first and reopens as saved", asy
 
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
 // details (one scheme).
+// The unfinished transactions fail to load while the drafted folios load, on both phones: the
+// error lies in the list's room below the drafts, whose names, Edit and Delete stay in sight and
+// take a click; Retry brings the transactions.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a failed read of the saved transactions lies below the drafts, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `failed-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `saved-failed-${screen}`);
+    const [width, height] = screen.split("x").map(Number);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "savedItemsTile", 20000);
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/saved", count: 1 });
+    await view(page, "savedItemsTile").click();
+    await shown(page, `Drafted Folio (${drafts.length})`).waitFor();
+    const title = shown(page, "Something went wrong!");
+    await title.waitFor({ timeout: 15000 });
+    await page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
+    const band = await boxOnScreen(page, title.locator("xpath=.."));
+    const list = await boxOnScreen(page, view(page, "tableView"));
+    assert.ok(list.y + list.height <= band.y + 0.5, `the list ends above the band: ${JSON.stringify({ list, band })}`);
+    const first = page.locator('#phone [data-type="TableViewCell"]').first();
+    for (const name of ["nameLabel", "editButton", "deleteButton"]) {
+      const box = await boxOnScreen(page, first.locator(`[data-name="${name}"]`).first());
+      assert.ok(box && box.y + box.height <= band.y + 0.5, `the first draft's ${name} lies above the band: ${JSON.stringify({ box, band })}`);
+    }
+    await inSight(page, { width, height }, "retryBtn", "backButton");
+    await shoot("failed");
+    await view(page, "retryBtn").click();
+    await view(page, "retryBtn").waitFor({ state: "detached" });
+    await assert.doesNotReject(shown(page, /^Unfinished Transactions \(\d+\)$/).waitFor());
+    await shoot("retried");
+  });
+}
+
 for (const screen of ["375x812", "320x568"]) {
   test(`a folio's unclaimed amounts, on a ${screen} phone`, async () => {
     const { page } = walk.browser;

@@ -141,9 +141,18 @@ test("a failed read's band leaves each page's controls in sight on both phones",
     await waitForView(page, "holdingsTile", 20000);
     for (const path of failing) await control("/__control/fail", { fault: "malformed", path, count: 20 });
 
+    // No white above the band: it lies at the top of the list's room, under what the page shows.
+    const atListTop = async (name) => {
+      const box = await boxOnScreen(page, view(page, "retryBtn").locator("xpath=.."));
+      const list = await boxOnScreen(page, view(page, name));
+      assert.ok(box.y >= list.y - 0.5 && box.y <= list.y + 8, `the band at the top of ${name}: ${JSON.stringify({ box, list })}`);
+    };
     await view(page, "holdingsTile").click();
     let box = await band();
     await clearOfBand(box, "totalTransactionsCaption", "filterButton", "backButton");
+    await atListTop("tableView");
+    const caption = await boxOnScreen(page, view(page, "totalTransactionsCaption"));
+    assert.ok(caption.y <= 88 + 8, `the count's caption takes the room of the totals not shown: ${JSON.stringify(caption)}`);
     await toastsGone();
     await shoot("holdings");
     await view(page, "backButton").click();
@@ -152,6 +161,7 @@ test("a failed read's band leaves each page's controls in sight on both phones",
     await view(page, "tabBarItem1").click();
     box = await band();
     await clearOfBand(box, "totalMarketValueLabel");
+    await atListTop("collectionView");
     await toastsGone();
     await shoot("overview");
     await swipeForward(page);

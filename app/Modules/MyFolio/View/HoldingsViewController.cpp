@@ -14,6 +14,8 @@
 #include "platform/ui/Reactive.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 HoldingsViewController::HoldingsViewController()
@@ -55,6 +57,26 @@ void HoldingsViewController::setupUI()
         if (total)
             total->setFont(AppFonts::medium(21));
     navigationTitleLabel->setText(title());
+    placeListUnderTotals();
+}
+
+void HoldingsViewController::placeListUnderTotals()
+{
+    // Until a page brings totals (and after a first page fails), the count and the list take
+    // their room under the header rather than leave it white.
+    double top = constantDataView->isHidden() ? constantDataView->frame().minY() : constantDataView->frame().maxY();
+    double listTop = top;
+    for (auto const& subview : view()->subviews()) {
+        if (subview->name != "totalTransactionsCaption" && subview.get() != totalTransactionsLabel.get())
+            continue;
+        auto frame = subview->frame();
+        frame.origin.y = top + 4;
+        subview->setFrame(frame);
+        listTop = std::max(listTop, frame.maxY() + 4);
+    }
+    auto frame = tableView->frame();
+    double bottom = frame.maxY();
+    tableView->setFrame({ frame.minX(), listTop, frame.width(), std::max(0.0, bottom - listTop) });
 }
 
 void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
@@ -78,7 +100,10 @@ void HoldingsViewController::showFailure(std::string const& message)
 
 void HoldingsViewController::updateCostAndMarketValue()
 {
-    constantDataView->setHidden(false);
+    if (constantDataView->isHidden()) {
+        constantDataView->setHidden(false);
+        placeListUnderTotals();
+    }
     totalMarketValueRupeesLabel->setText(holdingsViewModel().totalCurrentValue());
     totalCostValueRupeesLabel->setText(holdingsViewModel().totalPurchaseValue());
 }

@@ -63,6 +63,7 @@ private:
     void received(bool success, bool hasPage, bool hasList);
     void showFailure(std::string const& message);
     void updateCostAndMarketValue();
+    void placeListUnderTotals();
     void removeNoConnectionView();
 
     rx::PublishSubject<rx::Unit> retryTaps_;

@@ -1,6 +1,6 @@
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
 
-#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -68,10 +68,7 @@ void MyFolioViewController::listFolios()
 
 void MyFolioViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->onRetry = weakCall(&MyFolioViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&MyFolioViewController::retryActionTapped));
     showToastMessage(message);
 }
 
@@ -90,10 +87,7 @@ void MyFolioViewController::selectedView(int index)
 
 void MyFolioViewController::removeNoConnectionView()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
 }
 
 void MyFolioViewController::retryActionTapped()

@@ -1,6 +1,6 @@
 #include "app/Modules/Notifications/View/NotificationsViewController.h"
 
-#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -84,19 +84,13 @@ void NotificationsViewController::notificationsListAPI()
 
 void NotificationsViewController::showFailure(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->onRetry = weakCall(&NotificationsViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&NotificationsViewController::retryActionTapped));
     showToastMessage(message);
 }
 
 void NotificationsViewController::retryActionTapped()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews)
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
+    removeErrorViews(*this);
     notificationsListAPI();
 }
 

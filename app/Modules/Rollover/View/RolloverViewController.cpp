@@ -2,7 +2,7 @@
 
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
-#include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -79,10 +79,7 @@ bool RolloverViewController::isRequestTab() const
 
 void RolloverViewController::showErrorView(std::string const& message)
 {
-    auto errorView = std::make_shared<ErrorView>(emptyViewFrame());
-    errorView->onRetry = weakCall(&RolloverViewController::retryActionTapped);
-    errorView->descriptionLbl->setText(message);
-    view()->addSubview(errorView);
+    addErrorView(*this, message, weakCall(&RolloverViewController::retryActionTapped));
     showToastMessage(message);
 }
 
@@ -193,11 +190,7 @@ void RolloverViewController::history()
 
 void RolloverViewController::removeNoConnectionView()
 {
-    auto subviews = view()->subviews();
-    for (auto const& subview : subviews) {
-        if (std::dynamic_pointer_cast<ErrorView>(subview))
-            subview->removeFromSuperview();
-    }
+    removeErrorViews(*this);
 }
 
 void RolloverViewController::retryActionTapped()

@@ -269,8 +269,12 @@ TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
             EXPECT_GE(band.minY(), 0);
             EXPECT_LE(band.maxY(), page->view()->bounds().height()) << "within the page";
             EXPECT_LE(onScreen.maxY(), buttonTop) << "clear of the floating button";
-            if (size.height > 700 && page != status.get()) {
-                EXPECT_EQ(band, emptyViewFrame()) << "where nothing of the page lies there, the band stays put";
+            if (page == overview.get()) {
+                // No white above it: the band lies at the top of the list's room (the tiles'),
+                // where the failed read's tiles would have been.
+                auto room = test::frameInWindow(*overview->collectionView);
+                EXPECT_GE(onScreen.minY(), room.minY() - 0.5);
+                EXPECT_LE(onScreen.minY(), room.minY() + 8) << "at the top of the list's room";
             }
             for (auto* control : controls) {
                 ASSERT_NE(control, nullptr);

@@ -314,6 +314,48 @@ TEST_P(HoldingsOnAPhoneTest, aFailedReadsBandLiesBelowTheHeader)
         }
     }
     EXPECT_TRUE(driver.isReachable(band->retryBtn.get()));
+    EXPECT_LE(frame.minY(), test::frameInWindow(*screen->tableView).minY() + 8) << "at the top of the list's room";
+    auto caption = test::frameInWindow(*driver.find("totalTransactionsCaption"));
+    EXPECT_LE(caption.minY(), 88 + 8) << "no blank room where the totals would show";
+}
+
+// A page that fails after rows filled the list: its band lies below the last row, the list ends
+// above it so that no row scrolls under it, and the last rows stay in sight; a later page that
+// loads lays it again below them.
+TEST_P(HoldingsOnAPhoneTest, aFailedLaterPagesBandLiesBelowTheRowsShown)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, holdingsPage(0, 20, 45));
+    settle();
+    auto listBefore = test::frameInWindow(*screen->tableView);
+    scrollToEnd(screen->tableView);
+    ASSERT_EQ(api->pages.size(), 2u);
+    api->answer(1, { false, "Some error occurred", std::nullopt });
+    settle();
+    ASSERT_EQ(errorViews(*screen), 1);
+    ErrorView* band = nullptr;
+    for (auto const& view : screen->view()->subviews())
+        band = band ? band : dynamic_cast<ErrorView*>(view.get());
+    ASSERT_NE(band, nullptr);
+    auto frame = test::frameInWindow(*band);
+    auto list = test::frameInWindow(*screen->tableView);
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 20) << "rows already shown stay";
+    EXPECT_LE(list.maxY(), frame.minY()) << "the list ends above the band";
+    EXPECT_LE(frame.maxY(), listBefore.maxY() + 0.5) << "in the list's room";
+    EXPECT_TRUE(driver.isReachable(band->retryBtn.get()));
+    auto cells = screen->tableView->visibleCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(screen->tableView->indexPathForCell(*cells.back())->row, 19) << "the last row in sight above the band";
+    for (auto* cell : cells) {
+        auto row = test::frameInWindow(*cell);
+        EXPECT_TRUE(row.maxY() <= frame.minY() + 0.5 || row.maxY() <= list.minY()) << "no row under the band";
+    }
+
+    // Retry: the band goes, the list takes back its room.
+    ASSERT_TRUE(driver.tap(band->retryBtn.get()));
+    settle();
+    EXPECT_EQ(errorViews(*screen), 0);
+    EXPECT_EQ(test::frameInWindow(*screen->tableView), listBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HoldingsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

@@ -110,7 +110,7 @@ TEST_F(RolloverScreenTest, anEmptyOrFailedSchemeListSaysSoAndRetryAsksAgain)
     script("/rollover/applicable", test::envelope(false, "Rollover closed"));
     ASSERT_TRUE(driver.tap(screen->requestButton));
     settle();
-    EXPECT_EQ(count<ErrorView>(*screen), 2) << "error views stack until a Retry";
+    EXPECT_EQ(count<ErrorView>(*screen), 1) << "a second failure replaces the band";
 
     script("/rollover/applicable", test::envelope(true, "OK", Dict { { "schemes", Dict::array({ schemeRecord("RS1", "Fund A") }) } }));
     screen->retryActionTapped();

@@ -258,7 +258,7 @@ TEST(TransactionsTab, aFailedNextPagesToastStandsClearOfTheFloatingButton)
         EXPECT_LE(toast->frame().maxY(), app.tabs()->tabBar()->convert({ 0, 0 }, nullptr).y) << "above the tab bar";
         EXPECT_TRUE(walk.isReachable(&fab)) << "the \"+\" still takes a tap; the toast's area holds none of it";
         EXPECT_FALSE(toast->canReceiveTouches());
-        EXPECT_EQ(history->tableView->numberOfRows(0), 20) << "the rows stay";
+        EXPECT_EQ(history->tableView->numberOfRows(0), 0) << "the rows go with the failed page";
     }
 }
 
@@ -332,18 +332,36 @@ TEST_F(TransactionsScreenTest, failuresAreNotAnEmptyHistory)
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 20);
 
-    // A later page that fails keeps the rows and toasts; the page index steps back.
+    // A later page that fails takes the rows with it at once, as a failed page 0 does: the count
+    // reads 0, its error and Retry show at the list's top, a toast says it too; the page index
+    // steps back.
     scrollToEnd(list->tableView);
     FakeTransactionsAPI::answer(api->pages, 2, TransactionListReply { false, "No internet connection!!!", std::nullopt });
     settle();
-    EXPECT_EQ(list->tableView->numberOfRows(0), 20);
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(list->countLabel->text(), "0");
     EXPECT_TRUE(toastShown("No internet connection!!!"));
-    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
+    auto* later = overlay<ErrorView>(*list);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->descriptionLbl->text(), "No internet connection!!!");
+    EXPECT_LE(test::frameInWindow(*later).minY(), test::frameInWindow(*list->tableView).minY() + 8) << "at the top of the list's room";
+    EXPECT_TRUE(driver.isReachable(later->retryBtn.get()));
     EXPECT_EQ(list->viewModel.transactionFilterModel->pageIndex, 0);
+    scrollToEnd(list->tableView);
+    EXPECT_EQ(api->pages.size(), 3u) << "no rows: nothing asks for a next page";
+    // Retry starts the list again from its page 0.
+    ASSERT_TRUE(driver.tap(later->retryBtn.get()));
+    settle();
+    ASSERT_EQ(api->asked(), (std::vector<int> { 0, 0, 1, 0 }));
+    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
+    FakeTransactionsAPI::answer(api->pages, 3, page(0, 20, 45));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 20);
+    EXPECT_EQ(list->countLabel->text(), "45");
 
     // A successful empty reply is the empty history.
     reappear();
-    FakeTransactionsAPI::answer(api->pages, 3, page(0, 0, 0));
+    FakeTransactionsAPI::answer(api->pages, 4, page(0, 0, 0));
     settle();
     auto* none = overlay<NoRecordView>(*list);
     ASSERT_NE(none, nullptr);
