@@ -144,8 +144,7 @@ public:
         // Rows reaching under the band, and a list left tall enough to show one.
         if (room.rowsEnd <= band.minY() || overlap <= 0 || room.frame.height() - overlap < 44)
             return;
-        bool atEnd = list->maximumContentOffset().y > list->minimumContentOffset().y + 0.5
-            && list->contentOffset().y >= list->maximumContentOffset().y - 0.5;
+        bool atEnd = list->contentOffset().y >= list->maximumContentOffset().y - 0.5;
         auto frame = list->frame();
         frame.size.height -= overlap;
         list->setFrame(frame);
