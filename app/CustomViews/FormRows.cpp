@@ -4,6 +4,7 @@
 #include "app/Helper/Extension/BlankText.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
@@ -138,11 +139,18 @@ struct Row {
     bool closed = false; // a hidden row whose band the rows below closed up
 };
 
-// A hidden field, or a hidden line of text, is a row of the form; a hidden spinner or button
-// keeps its place for when it shows.
+// A group of rows: a plain view holding others (a line of choices), not a control, a list or a
+// view that draws its own content.
+bool isGroupOfRows(ui::View const& view)
+{
+    return !view.subviews().empty() && !dynamic_cast<ui::Control const*>(&view) && !keepsItsContent(view);
+}
+
+// A hidden field, a hidden line of text or a hidden group of rows is a row of the form; a
+// hidden spinner or button keeps its place for when it shows.
 bool givesUpItsBand(ui::View const& view)
 {
-    return view.isHidden() && (holdsAField(view) || dynamic_cast<ui::Label const*>(&view));
+    return view.isHidden() && (holdsAField(view) || dynamic_cast<ui::Label const*>(&view) || isGroupOfRows(view));
 }
 
 // A hidden row's band runs from its top to the next row's; rows below close it up. Rows that
@@ -229,10 +237,14 @@ void placeRows(ui::View& container)
                 row.shift = std::max(row.shift, upper.shift + upper.base.maxY() + upper.below + gap + row.above - row.base.minY());
         }
     }
-    // Rows on one line move as one: a field's button beside it goes where the field's caption takes it.
+    // Rows on one line move as one: a field's button beside it, or a sign centred on its line, goes
+    // where the field's caption takes it.
+    auto oneLine = [](ui::Rect const& a, ui::Rect const& b) {
+        return same(a.minY(), b.minY()) || (std::abs(a.midY() - b.midY()) < 0.5 && a.height() > 0 && b.height() > 0);
+    };
     for (size_t index = 0; index < rows.size(); ++index) {
         for (size_t other = 0; other < rows.size(); ++other) {
-            if (!atFoot(index) && !atFoot(other) && same(rows[index].base.minY(), rows[other].base.minY()))
+            if (!atFoot(index) && !atFoot(other) && oneLine(rows[index].base, rows[other].base))
                 rows[index].shift = std::max(rows[index].shift, rows[other].shift);
         }
     }

@@ -3,7 +3,12 @@
 #include "app/Modules/NavigationController/View/BaseNavigationViewController.h"
 #include "app/Modules/Tabbar/View/TabBarViewController.h"
 #include "app/Shell/ShellServices.h"
+#include "platform/services/FloatingActionButton.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 
@@ -24,6 +29,26 @@ bool everyPushedKeepsIt(ui::NavigationController const& stack)
     return screens.empty() || std::all_of(screens.begin() + 1, screens.end(), [](auto const& each) { return keepsTabbedChrome(*each); });
 }
 
+// The screen a person sees under the button: the top of the signed-in stack, or over its
+// tab bar controller the top of the selected tab.
+ui::ViewController* screenUnderButton(ui::NavigationController& signedIn)
+{
+    auto* top = signedIn.topViewController();
+    auto* tabs = dynamic_cast<TabBarViewController*>(top);
+    if (!tabs)
+        return top;
+    auto* selected = tabs->selectedViewController();
+    auto* tab = dynamic_cast<ui::NavigationController*>(selected);
+    return tab ? tab->topViewController() : selected;
+}
+
+bool isList(ui::View const& view)
+{
+    return dynamic_cast<ui::TableView const*>(&view) || dynamic_cast<ui::CollectionView const*>(&view);
+}
+
+void keepListsClearOfFloatingButton(ui::View& root);
+
 }
 
 void applyFloatingButtonRule()
@@ -38,6 +63,40 @@ void applyFloatingButtonRule()
             shown = everyPushedKeepsIt(*tab);
     }
     setFloatingButtonShown(shown);
+    if (!shown)
+        return;
+    if (auto* screen = screenUnderButton(*signedIn))
+        keepListsClearOfFloatingButton(*screen->view());
+}
+
+namespace {
+
+// A list whose foot lies under the button (its height and margin over the tab bar, and a gap)
+// ends with room to scroll its last row, and the controls on it, clear of the button.
+void keepListClearOfFloatingButton(ui::ScrollView& list)
+{
+    // The button keeps its margin over the tab bar; a small gap more so no control touches it.
+    constexpr double gap = 8;
+    services::FloatingActionButtonConfiguration button;
+    double buttonTop = ui::Window::mainScreenBounds().height() - ui::TabBar::height - button.margin - button.size - gap;
+    double foot = list.convert({ 0, 0 }, nullptr).y + list.frame().height();
+    auto inset = list.contentInset();
+    // Room another rule gave (a bar over the keyboard) stays when it is larger.
+    double needed = std::max(0.0, foot - buttonTop);
+    if (inset.bottom >= needed)
+        return;
+    inset.bottom = needed;
+    list.setContentInset(inset);
+}
+
+void keepListsClearOfFloatingButton(ui::View& root)
+{
+    if (auto* list = dynamic_cast<ui::ScrollView*>(&root); list && isList(root))
+        keepListClearOfFloatingButton(*list);
+    for (auto const& child : root.subviews())
+        keepListsClearOfFloatingButton(*child);
+}
+
 }
 
 }

@@ -37,10 +37,12 @@ inline void heading(ui::SceneBuilder& b, std::string const& text, double y)
     title->setText(text);
 }
 
-// The title centred in the header row, between the header buttons.
+// The title centred in the header row, between the header buttons; a title too long for that
+// room on a narrow phone takes a second line of the row rather than losing its end.
 inline void headerTitle(ui::SceneBuilder& b, std::string const& text)
 {
-    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 48, widthOf(b) - 184, 36 });
+    auto* title = b.add<PageHeadingLabel>("titleLabel", { 92, 44, widthOf(b) - 184, 44 });
+    title->setNumberOfLines(2);
     title->setText(text);
     title->setTextAlignment(ui::TextAlignment::Center);
 }

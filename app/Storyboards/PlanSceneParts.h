@@ -12,6 +12,8 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Storyboards/ReviewTable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/TableView.h"
 
@@ -38,6 +40,19 @@ inline CustomTextField* planField(ui::SceneBuilder& b, std::string name, std::st
     auto* textField = b.add<CustomTextField>(std::move(name), frame, parent);
     textField->setPlaceholder(std::move(placeholder));
     return textField;
+}
+
+/// The ₹ sign before an amount `field`, at the glyph's own size and centred on the field's
+/// line (the rows rule moves it with the field).
+inline ui::ImageView* rupeeSign(ui::SceneBuilder& b, std::string name, CustomTextField const& field, ui::View* parent = nullptr)
+{
+    auto image = ui::Image::named("ic_rupee");
+    auto size = image ? image->size() : ui::Size { 16, 16 };
+    auto line = field.frame();
+    auto* sign = b.add<ui::ImageView>(std::move(name), { line.minX() - size.width - 4, line.midY() - size.height / 2, size.width, size.height }, parent);
+    sign->setImage(image);
+    sign->setContentMode(ui::ContentMode::Center);
+    return sign;
 }
 
 /// A dark header with a title and a button on each side; a side without a title has none.

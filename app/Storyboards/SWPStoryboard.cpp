@@ -41,9 +41,8 @@ void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuild
     vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Withdrawal");
-    vc.rupeeIconImgaeView = b.add<ui::ImageView>("rupeeIconImgaeView", { 24, 258, 16, 40 });
-    vc.rupeeIconImgaeView->setImage(ui::Image::named("ic_rupee"));
     vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 });
+    vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 318, inner, 40 });
     vc.amountSpellLabel->setNumberOfLines(2);

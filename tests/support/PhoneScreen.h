@@ -75,6 +75,52 @@ inline ui::Rect textOnScreen(ui::Label const& label)
     return { x, box.midY() - height / 2, size.width, height };
 }
 
+/// `view` lies within its parent's bounds: nothing of it is cut.
+inline void expectInsideParent(ui::View const& view)
+{
+    auto const* parent = view.superview();
+    ASSERT_NE(parent, nullptr) << view.name;
+    auto frame = view.frame();
+    auto room = parent->bounds();
+    EXPECT_GE(frame.minX(), room.minX() - 0.5) << view.name << " in " << parent->name;
+    EXPECT_GE(frame.minY(), room.minY() - 0.5) << view.name << " in " << parent->name;
+    EXPECT_LE(frame.maxX(), room.maxX() + 0.5) << view.name << " in " << parent->name;
+    EXPECT_LE(frame.maxY(), room.maxY() + 0.5) << view.name << " in " << parent->name;
+}
+
+/// Where `view` shows on screen: a label's text where it is drawn, anything else its bounds.
+inline ui::Rect shownOnScreen(ui::View const& view)
+{
+    if (auto const* label = dynamic_cast<ui::Label const*>(&view))
+        return textOnScreen(*label);
+    return frameInWindow(view);
+}
+
+/// `upper` and `lower` show one above the other, and the blank band between them is at most
+/// `limit` points high.
+inline void expectStackedWithin(ui::View const& upper, ui::View const& lower, double limit)
+{
+    auto top = shownOnScreen(upper);
+    auto bottom = shownOnScreen(lower);
+    EXPECT_LE(top.maxY(), bottom.minY() + 0.5) << upper.name << " runs into " << lower.name;
+    EXPECT_LE(bottom.minY() - top.maxY(), limit) << "blank between " << upper.name << " and " << lower.name;
+}
+
+/// No two shown views among `views` overlap on screen.
+inline void expectNoOverlap(std::vector<ui::View const*> const& views)
+{
+    for (size_t one = 0; one < views.size(); ++one) {
+        for (size_t other = one + 1; other < views.size(); ++other) {
+            if (views[one]->isHidden() || views[other]->isHidden())
+                continue;
+            auto a = shownOnScreen(*views[one]);
+            auto b = shownOnScreen(*views[other]);
+            bool apart = a.maxX() <= b.minX() + 0.5 || b.maxX() <= a.minX() + 0.5 || a.maxY() <= b.minY() + 0.5 || b.maxY() <= a.minY() + 0.5;
+            EXPECT_TRUE(apart) << views[one]->name << " overlaps " << views[other]->name;
+        }
+    }
+}
+
 /// Every shown view under `root` lies across the screen's width.
 inline void expectFitsAcross(ui::View& root, ui::Size screen)
 {

@@ -48,6 +48,11 @@ async function registerMonthlySWP(name, screen) {
   await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "saveButton", "nextButton"); // above the keyboard
   // The amount's floating caption keeps clear of the heading above the field.
   await inSight(page, size, "investmentLabelOption", "stpAmountTextField");
+  // The ₹ sign keeps its own size, centred on the amount's line.
+  const sign = await view(page, "rupeeIconImgaeView").boundingBox();
+  const amount = await view(page, "stpAmountTextField").boundingBox();
+  assert.ok(Math.abs(sign.width - 16) < 1 && Math.abs(sign.height - 16) < 1, `the sign is ${sign.width} × ${sign.height}`);
+  assert.ok(Math.abs(sign.y + sign.height / 2 - (amount.y + amount.height / 2)) < 1, "the sign sits on the amount's line");
   await shoot("transfer");
   await next(page);
 

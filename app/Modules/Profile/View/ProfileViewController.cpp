@@ -183,9 +183,19 @@ std::shared_ptr<ui::TableViewCell> ProfileViewController::cellForRowAt(ui::Table
     auto cell = table.dequeue<ProfileBasicInfoTableViewCell>("ProfileBasicInfoTableViewCell", indexPath);
     if (!cell)
         return std::make_shared<ui::TableViewCell>();
-    cell->titleLabel->setText(entry.title);
-    cell->descLabel->setText(entry.value);
+    cell->show(entry.title, entry.value);
     return cell;
+}
+
+double ProfileViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    if (selectedTab == SelectedProfileTab::folioDetails)
+        return ui::TableView::automaticDimension;
+    auto rows = profileBasicInfoRows(viewModel->basicInfoViewModel, viewModel->accountDetailsViewModel);
+    auto row = static_cast<size_t>(indexPath.row);
+    if (row >= rows.size() || rows[row].kind != ProfileInfoRow::Kind::titleValue)
+        return ui::TableView::automaticDimension;
+    return ProfileBasicInfoTableViewCell::heightFor(rows[row].value, table.bounds().width());
 }
 
 double ProfileViewController::estimatedHeightForRowAt(ui::TableView&, ui::IndexPath)

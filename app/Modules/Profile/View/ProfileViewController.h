@@ -78,6 +78,8 @@ public:
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
+    /// A value row as high as its value's lines (an address); the others by their estimate.
+    double heightForRowAt(ui::TableView&, ui::IndexPath indexPath) override;
     /// Rows are as tall as their prototypes: a folio's 64 points, the others 50.
     double estimatedHeightForRowAt(ui::TableView&, ui::IndexPath) override;
     double heightForHeaderInSection(ui::TableView&, int section) override;

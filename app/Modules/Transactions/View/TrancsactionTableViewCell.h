@@ -37,6 +37,10 @@ public:
     ui::Outlet<ui::StackView> buttonStackView { this, "buttonStackView" };
     std::weak_ptr<TransactionCellProtocol> delegate;
 
+    /// A row's height: the scene's 132 points, less the "View Detail" line a pending one has not.
+    static double heightFor(TransactionCellViewModel const& cellViewModel);
+
+    /// Fills the card and ends it where its last shown line ends.
     virtual void configCell(TransactionCellViewModel const& cellViewModel);
     /// Reports the row (the cell's tag) to the delegate.
     virtual void actionTapped();

@@ -36,9 +36,18 @@ void TransactionsViewController::viewDidLoad()
         })
         .disposed(disposeBag);
     pages->replies().subscribe([this](TransactionPages::PageEvent const& event) { received(event); }).disposed(disposeBag);
-    // Automatic heights take the estimate: it is the row's own height.
+    // Each row as high as its card: a pending one has no "View Detail" line.
     tableView->estimatedRowHeight = 132;
     tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->delegate = selfAs<ui::TableViewDelegate>();
+    // Kept before the table is bound, so that it knows each row's height as the rows come.
+    pages->rows()
+        .subscribe([this](std::vector<TransactionCellViewModel> const& rows) {
+            rowHeights_.clear();
+            for (auto const& row : rows)
+                rowHeights_.push_back(TrancsactionTableViewCell::heightFor(row));
+        })
+        .disposed(disposeBag);
     tableView->separatorStyle = ui::TableViewCellSeparatorStyle::None;
     auto self = weakSelfAs<TransactionCellProtocol>();
     tableView->rx()
@@ -184,6 +193,12 @@ void TransactionsViewController::retryActionTapped()
 {
     removeNoConnectionView();
     retryTaps_.onNext({});
+}
+
+double TransactionsViewController::heightForRowAt(ui::TableView& table, ui::IndexPath indexPath)
+{
+    auto row = static_cast<size_t>(indexPath.row);
+    return indexPath.row >= 0 && row < rowHeights_.size() ? rowHeights_[row] : table.estimatedRowHeight;
 }
 
 }

@@ -9,10 +9,12 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/Outlet.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 class TableView;
@@ -28,6 +30,7 @@ class PageHeadingLabel;
 /// later page keeps the rows and toasts the message; a successful empty page shows
 /// "No Transactions Found".
 class TransactionsViewController : public ui::ViewController,
+                                   public ui::TableViewDelegate,
                                    public TransactionCellProtocol,
                                    public NoRecordViewProtocol,
                                    public ToastMessage {
@@ -42,6 +45,8 @@ public:
     TransactionsViewModel viewModel;
 
     void viewDidLoad() override;
+    /// Each row as high as its card.
+    double heightForRowAt(ui::TableView& table, ui::IndexPath indexPath) override;
     /// Page 0 of the filter again; the rows shown stay until it arrives.
     void viewWillAppear(bool animated) override;
 
@@ -72,6 +77,8 @@ private:
     void received(TransactionPages::PageEvent const& event);
 
     rx::PublishSubject<rx::Unit> retryTaps_;
+    // Each loaded row's height, in the order of the rows.
+    std::vector<double> rowHeights_;
 };
 
 }

@@ -15,6 +15,8 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
 
+#include <algorithm>
+
 namespace plenwick {
 
 SelectBankViewController::SelectBankViewController()
@@ -223,6 +225,23 @@ void SelectBankViewController::bankDetailView(BankModel const& bankVM)
     bankDetailStackView->setHidden(false);
     if (isFromInstantRedeem)
         payoutStackView->setHidden(true);
+    fitBankDetails();
+}
+
+void SelectBankViewController::fitBankDetails()
+{
+    // The rows take their texts' heights only when laid out again.
+    for (auto* row : bankDetailStackView->arrangedSubviews())
+        row->setNeedsLayout();
+    bankDetailStackView->setNeedsLayout();
+    auto rows = bankDetailStackView->frame();
+    double height = std::max(rows.height(), bankDetailStackView->intrinsicContentSize().height);
+    bankDetailStackView->setFrame({ rows.minX(), rows.minY(), rows.width(), height });
+    auto warning = warningStackView->frame();
+    double warningTop = rows.minY() + height + bankDetailStackView->spacing();
+    warningStackView->setFrame({ warning.minX(), warningTop, warning.width(), warning.height() });
+    auto details = bankDetailsView->frame();
+    bankDetailsView->setFrame({ details.minX(), details.minY(), details.width(), std::max(details.height(), warningTop + warning.height()) });
 }
 
 void SelectBankViewController::resetBankUI()

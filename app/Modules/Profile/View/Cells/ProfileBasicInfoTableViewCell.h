@@ -4,6 +4,8 @@
 #include "platform/ui/Outlet.h"
 #include "platform/ui/TableViewCell.h"
 
+#include <string>
+
 namespace ui {
 class Label;
 }
@@ -18,6 +20,13 @@ public:
 
     ui::Outlet<ui::Label> titleLabel { this, "titleLabel" };
     ui::Outlet<ui::Label> descLabel { this, "descLabel" };
+
+    /// Shows `title` over `value`, the value on as many lines as it needs (an address is read
+    /// whole), the cell as high as `heightFor` tells.
+    void show(std::string const& title, std::string const& value);
+    /// The height of a row showing `value` in a cell `width` wide: the scene's row, and the lines
+    /// the value needs beyond its first.
+    static double heightFor(std::string const& value, double width);
 };
 
 }

@@ -8,6 +8,7 @@
 #include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
 #include "app/Modules/Profile/View/ProfileEditAccDetailViewController.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
+#include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -17,10 +18,13 @@
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace plenwick;
 
@@ -225,5 +229,39 @@ TEST_F(ProfileContactChangeScreensTest, theAccountDetailsOpenTheEmailChangeOnlyW
     EXPECT_EQ(change->pan, "ABCDE1234F");
     EXPECT_EQ(change->emailTextField->text(), "asha@x.in");
 }
+
+using ProfileHeadersOnAPhoneTest = test::OnEachPhone<ProfileContactChangeScreensTest>;
+
+// A header's title shows whole between its buttons, on a second line where one does not hold it.
+TEST_P(ProfileHeadersOnAPhoneTest, theHeadersTitleShowsWhole)
+{
+    auto screen = instantiate<FolioResetDetailsViewController>(AppStoryboard::profile);
+    app.push(0, screen);
+    auto named = [&](std::string const& name) -> ui::View* {
+        std::function<ui::View*(ui::View&)> search = [&](ui::View& view) -> ui::View* {
+            if (view.name == name)
+                return &view;
+            for (auto const& child : view.subviews()) {
+                if (auto* found = search(*child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(*screen->view());
+    };
+    auto* title = dynamic_cast<ui::Label*>(named("titleLabel"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->text(), "Verify Contact Details");
+    auto whole = ui::textSize(*title->text(), title->font(), title->bounds().width(), 0);
+    auto shown = ui::textSize(*title->text(), title->font(), title->bounds().width(), title->numberOfLines());
+    EXPECT_EQ(shown.height, whole.height) << "no line of it is cut";
+    EXPECT_LE(whole.height, title->bounds().height() + 0.5);
+    auto* back = named("backButton");
+    ASSERT_NE(back, nullptr);
+    test::expectNoOverlap({ back, title });
+    test::expectInsideParent(*title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileHeadersOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

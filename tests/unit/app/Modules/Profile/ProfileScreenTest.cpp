@@ -19,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
@@ -155,5 +157,38 @@ TEST_F(ProfileScreenTest, aPictureComesFromTheGalleryWhenNoCameraIsThereAndARefu
     EXPECT_FALSE(screen->isProfilePicView);
     EXPECT_EQ(test::requestsTo(app, EndPointUrl::basicProfile).size(), 1u) << "the picker's leaving fetches nothing";
 }
+
+using ProfileOnAPhoneTest = test::OnEachPhone<ProfileScreenTest>;
+
+// A long address shows whole: its row takes as many lines as it needs and the next row follows.
+TEST_P(ProfileOnAPhoneTest, aLongAddressShowsWholeAndPushesTheNextRow)
+{
+    auto info = basicInfo;
+    info["permanentAddress"] = "Flat 12, Sunshine Apartments, Baner Road, near Balewadi Stadium, Pune 411045";
+    auto* screen = openProfile(Dict { { "basicInfo", info }, { "accountDetails", Dict { { "userId", "demo.investor" } } } });
+    ASSERT_NE(screen, nullptr);
+    app.shell.clock.runUntilIdle();
+    ProfileBasicInfoTableViewCell* address = nullptr;
+    int index = 0;
+    for (; index < screen->tableView->numberOfRows(0) && !address; ++index) {
+        auto* cell = row<ProfileBasicInfoTableViewCell>(*screen, index);
+        if (cell && cell->titleLabel->text() == "Permanent Address")
+            address = cell;
+    }
+    ASSERT_NE(address, nullptr);
+    auto& value = *address->descLabel;
+    auto whole = ui::textSize(value.text().value_or(""), value.font(), value.bounds().width(), 0);
+    EXPECT_GT(whole.height, 30) << "the address takes more than a line on this phone";
+    auto shown = ui::textSize(value.text().value_or(""), value.font(), value.bounds().width(), value.numberOfLines());
+    EXPECT_EQ(shown.height, whole.height) << "no line of it is cut";
+    EXPECT_LE(whole.height, value.bounds().height() + 0.5);
+    test::expectInsideParent(value);
+    EXPECT_LE(test::frameInWindow(value).maxY(), test::frameInWindow(*address).maxY() + 0.5);
+    if (auto* next = screen->tableView->cellForRow(ui::IndexPath(index, 0))) {
+        EXPECT_LE(test::frameInWindow(*address).maxY(), test::frameInWindow(*next).minY() + 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

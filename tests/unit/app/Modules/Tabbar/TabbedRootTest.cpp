@@ -14,10 +14,12 @@
 #include "app/Shell/FloatingButtonRule.h"
 #include "app/Shell/ShellServices.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/FloatingButtons.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,28 @@ public:
         ui::ViewController::viewWillAppear(animated);
         setFloatingButtonShown(false);
     }
+};
+
+/// A list the investor transacts from whose scene left no room at its end: its table runs from
+/// under its header down to `foot`.
+class ListWithoutRoom final : public ui::ViewController, public ShowsFloatingButton {
+public:
+    explicit ListWithoutRoom(double foot)
+        : foot_(foot)
+    {
+    }
+    std::shared_ptr<ui::TableView> table;
+
+    void viewDidLoad() override
+    {
+        ui::ViewController::viewDidLoad();
+        table = std::make_shared<ui::TableView>(ui::Rect { 0, 100, view()->bounds().width(), foot_ - 100 }, ui::TableViewStyle::Plain);
+        table->setContentSize({ view()->bounds().width(), 2000 });
+        view()->addSubview(table);
+    }
+
+private:
+    double foot_;
 };
 
 template<class Root>
@@ -210,6 +234,45 @@ TEST_F(TabbedRootTest, theBellsListKeepsTheTabBarAndTheButtonClearOfItsLastRow)
         EXPECT_LE(table->frame().maxY(), list->view()->bounds().height() - ui::TabBar::height) << "ends above the tab bar";
         EXPECT_GT(table->contentInset().bottom, 0.0) << "its last row scrolls clear of the button";
         app.tab(static_cast<size_t>(index))->popViewController(false);
+        app.shell.clock.runUntilIdle();
+    }
+}
+
+// Wherever the button floats over a list (pushed on a tab, on the signed-in stack over the tabs),
+// the list ends with room for it: scrolled to its end, its last row lies above the button.
+TEST_F(TabbedRootTest, everyListTheButtonFloatsOverScrollsItsLastRowClearOfIt)
+{
+    app.installTabs();
+    double height = ui::Window::mainScreenBounds().height();
+    services::FloatingActionButtonConfiguration button;
+    double buttonTop = height - ui::TabBar::height - button.margin - button.size;
+    struct Case {
+        char const* where;
+        double foot;
+        bool overTheTabs;
+    };
+    Case const cases[] = {
+        { "down to the screen's foot, on a tab", height, false },
+        { "down to the tab bar, on a tab", height - ui::TabBar::height, false },
+        { "down to the screen's foot, over the tabs", height, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto list = std::make_shared<ListWithoutRoom>(c.foot);
+        if (c.overTheTabs) {
+            app.base()->pushViewController(list, false);
+            app.shell.clock.runUntilIdle();
+        } else
+            app.push(0, list);
+        ASSERT_EQ(app.fabAlpha(), 1.0);
+        auto& table = *list->table;
+        table.setContentOffset({ 0, table.maximumContentOffset().y });
+        double lastRowFoot = test::frameInWindow(table).minY() + table.contentSize().height - table.contentOffset().y;
+        EXPECT_LE(lastRowFoot, buttonTop);
+        if (c.overTheTabs)
+            app.base()->popViewController(false);
+        else
+            app.tab(0)->popViewController(false);
         app.shell.clock.runUntilIdle();
     }
 }

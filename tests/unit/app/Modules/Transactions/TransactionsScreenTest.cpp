@@ -207,6 +207,11 @@ TEST(TransactionsTab, theFirstAppearanceAsksOnceForPageZeroWithoutAnOverlay)
     EXPECT_EQ(row->transactionStatusLabel->textColor(), (ui::Color { 0.36, 0.80, 0.76 })) << "kept through the layout pass";
     EXPECT_TRUE(row->buttonStackView->isHidden());
     EXPECT_FALSE(app.driver.isTextShown("View Detail"));
+    // Its card, and the row, end under the figures: no blank foot where "View Detail" would be.
+    auto* card = row->buttonStackView->superview();
+    ASSERT_NE(card, nullptr);
+    EXPECT_LE(card->bounds().height() - row->folioLabel->frame().maxY(), 8.0);
+    EXPECT_LE(row->frame().height() - card->frame().maxY(), 4.0);
 
     // A detail asks for its summary with the row's folio and id.
     history->didTappedAction(0);

@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -442,5 +443,45 @@ TEST_F(RedemptionWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverMany
     EXPECT_EQ(page.valueTextField->warningLabel->text(), "Units can have at most 3 decimals") << "once edited, the units are typed";
     EXPECT_FALSE(wizard->nextButton->isEnabled());
 }
+
+using RedemptionPagesOnAPhoneTest = test::OnEachPhone<RedemptionWizardScreenTest>;
+
+// Each warning under the value takes the place of the amount in words, just above the exit load
+// link; a long bank name takes a second line and pushes the rows under it.
+TEST_P(RedemptionPagesOnAPhoneTest, nothingUnderTheValueOrTheBankIsCutOrLeftBlank)
+{
+    holding = { { "freeValueAmount", 50000 }, { "freeValueUnits", 100 } };
+    auto wizard = showWizard();
+    auto& page = toValuePage(*wizard);
+    auto* exitLoad = driver.find("exitLoadButton");
+    ASSERT_NE(exitLoad, nullptr);
+    for (char const* typed : { "1050", "50000.01", "1000.50" }) {
+        SCOPED_TRACE(typed);
+        replaceText(page.valueTextField, typed);
+        settle();
+        ui::View const& above = page.amoutSpellLabel->isHidden() ? static_cast<ui::View const&>(*page.valueTextField->warningLabel)
+                                                                  : *page.amoutSpellLabel;
+        test::expectStackedWithin(above, *exitLoad, 16);
+        test::expectNoOverlap({ page.valueTextField->warningLabel.get(), page.amoutSpellLabel.get(), exitLoad });
+    }
+
+    replaceText(page.valueTextField, "1000");
+    Dict western { { "bankName", "Western Co-operative Bank" }, { "bankAcNo", "000111" }, { "ifscCode", "WCOB0000001" },
+        { "payoutId", "P1" }, { "primaryFlag", false }, { "payoutDescription", "NEFT" } };
+    script("/folio/scheme/bankList", test::envelope(true, "OK", Dict { { "bankList", Dict::array({ western }) } }));
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto& bank = bankPage(*wizard);
+    chooseFirstBank(bank);
+    ASSERT_EQ(bank.bankNameLabel->text(), "Western Co-operative Bank");
+    std::vector<ui::View const*> rows { bank.bankNameLabel.get(), bank.accNumberLabel.get(), bank.ifscCodeLabel.get(), bank.payoutLabel.get() };
+    test::expectNoOverlap(rows);
+    for (size_t index = 1; index < rows.size(); ++index)
+        test::expectStackedWithin(*rows[index - 1], *rows[index], 16);
+    for (auto const* row : rows)
+        test::expectInsideParent(*row->superview());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RedemptionPagesOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -3,6 +3,9 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
+#include "app/Modules/InitiateTransaction/SWP/View/SWPTransferOptionViewController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
@@ -86,6 +89,31 @@ TEST_P(STPTransferOnAPhoneTest, theRowsThatShowCloseUpOverTheHiddenOnes)
         SCOPED_TRACE(page->selectFrequencyTextField->text());
         expectNoBand();
     }
+}
+
+// The ₹ sign before the amount of an STP and an SWP keeps its own size, centred on the field's
+// line, wherever the rows above push the field.
+TEST_P(STPTransferOnAPhoneTest, theRupeeSignKeepsItsSizeOnTheAmountsLine)
+{
+    auto expectOnTheLine = [](ui::ImageView const& sign, CustomTextField const& field) {
+        auto own = ui::Image::named("ic_rupee");
+        ASSERT_TRUE(own);
+        EXPECT_EQ(sign.frame().size, own->size());
+        EXPECT_NEAR(test::frameInWindow(sign).midY(), test::frameInWindow(field).midY(), 0.5);
+        EXPECT_LE(test::frameInWindow(sign).maxX(), test::frameInWindow(field).minX());
+        test::expectInsideParent(sign);
+    };
+    auto stp = showPage();
+    expectOnTheLine(*stp->rupeeIconImgaeView, *stp->stpAmountTextField);
+    pickFrequency(*stp, 0);
+    replaceText(stp->installmentTextField, "1");
+    ASSERT_FALSE(stp->installmentTextField->warningLabel->text().value_or("").empty());
+    expectOnTheLine(*stp->rupeeIconImgaeView, *stp->stpAmountTextField);
+
+    auto swp = instantiate<SWPTransferOptionViewController>(AppStoryboard::swpStory);
+    showRoot(swp);
+    settle();
+    expectOnTheLine(*swp->rupeeIconImgaeView, *swp->stpAmountTextField);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, STPTransferOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
