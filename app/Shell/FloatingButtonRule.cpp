@@ -8,7 +8,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ bool isList(ui::View const& view)
     return dynamic_cast<ui::TableView const*>(&view) || dynamic_cast<ui::CollectionView const*>(&view);
 }
 
-void keepListsClearOfFloatingButton(ui::View& root);
+void keepListsClearOfFloatingButton(ui::View& view, ui::View const& screen);
 
 }
 
@@ -66,35 +65,35 @@ void applyFloatingButtonRule()
     if (!shown)
         return;
     if (auto* screen = screenUnderButton(*signedIn))
-        keepListsClearOfFloatingButton(*screen->view());
+        keepListsClearOfFloatingButton(*screen->view(), *screen->view());
 }
 
 namespace {
 
 // A list whose foot lies under the button (its height and margin over the tab bar, and a gap)
-// ends with room to scroll its last row, and the controls on it, clear of the button.
-void keepListClearOfFloatingButton(ui::ScrollView& list)
+// ends with room to scroll its last row, and the controls on it, clear of the button. Measured in
+// the screen's own view, which spans the window however far a transition has moved it.
+void keepListClearOfFloatingButton(ui::ScrollView& list, ui::View const& screen)
 {
-    // The button keeps its margin over the tab bar; a small gap more so no control touches it.
     constexpr double gap = 8;
     services::FloatingActionButtonConfiguration button;
-    double buttonTop = ui::Window::mainScreenBounds().height() - ui::TabBar::height - button.margin - button.size - gap;
-    double foot = list.convert({ 0, 0 }, nullptr).y + list.frame().height();
+    double buttonTop = screen.bounds().height() - ui::TabBar::height - button.margin - button.size - gap;
+    double foot = list.convert(list.bounds().origin, &screen).y + list.bounds().height();
     auto inset = list.contentInset();
-    // Room another rule gave (a bar over the keyboard) stays when it is larger.
+    // Room a scene or another rule gave (a bar over the keyboard) stays as it is.
     double needed = std::max(0.0, foot - buttonTop);
-    if (inset.bottom >= needed)
+    if (inset.bottom > 0 || needed <= 0)
         return;
     inset.bottom = needed;
     list.setContentInset(inset);
 }
 
-void keepListsClearOfFloatingButton(ui::View& root)
+void keepListsClearOfFloatingButton(ui::View& view, ui::View const& screen)
 {
-    if (auto* list = dynamic_cast<ui::ScrollView*>(&root); list && isList(root))
-        keepListClearOfFloatingButton(*list);
-    for (auto const& child : root.subviews())
-        keepListsClearOfFloatingButton(*child);
+    if (auto* list = dynamic_cast<ui::ScrollView*>(&view); list && isList(view))
+        keepListClearOfFloatingButton(*list, screen);
+    for (auto const& child : view.subviews())
+        keepListsClearOfFloatingButton(*child, screen);
 }
 
 }

@@ -9,8 +9,8 @@ class ViewController;
 namespace plenwick {
 
 /// Adopted by the lists pushed on the signed-in stacks that keep the floating transact button
-/// and the tab bar (their scenes keep the last row clear of the button). The tabs' root screens
-/// show the button too. Every other screen (a form, a review, a wizard, a text page) hides it,
+/// and the tab bar (a list the button floats over ends with room for it, below). The tabs' root
+/// screens show the button too. Every other screen (a form, a review, a wizard, a text page) hides it,
 /// and pushed on a tab's stack covers the tab bar as well: its own bar takes that place.
 class ShowsFloatingButton {
 protected:
@@ -24,6 +24,9 @@ bool keepsTabbedChrome(ui::ViewController const& screen);
 /// (above the tab bar controller: those of the selected tab's stack), else hides it. The
 /// containers of the signed-in area apply it on each push, pop and appearance, after each
 /// dismissal of what was presented over them (`SignedInDrawer`) and on each tab chosen in code.
+/// Where the button shows, every list of the screen under it whose foot lies under the button,
+/// and which its scene gave no room at its end, gets a bottom content inset as high as the
+/// overlap and a gap, so that its last row, and the controls on it, scroll clear of the button.
 void applyFloatingButtonRule();
 
 }

@@ -42,14 +42,15 @@ inline CustomTextField* planField(ui::SceneBuilder& b, std::string name, std::st
     return textField;
 }
 
-/// The ₹ sign before an amount `field`, at the glyph's own size and centred on the field's
-/// line (the rows rule moves it with the field).
+/// The ₹ sign before an amount `field`, at the glyph's own size, centred in a clear holder on
+/// the field's line (which the rows rule moves with the field).
 inline ui::ImageView* rupeeSign(ui::SceneBuilder& b, std::string name, CustomTextField const& field, ui::View* parent = nullptr)
 {
     auto image = ui::Image::named("ic_rupee");
     auto size = image ? image->size() : ui::Size { 16, 16 };
     auto line = field.frame();
-    auto* sign = b.add<ui::ImageView>(std::move(name), { line.minX() - size.width - 4, line.midY() - size.height / 2, size.width, size.height }, parent);
+    auto* holder = b.add<ui::View>(name + "Holder", { line.minX() - size.width - 4, line.minY(), size.width, line.height() }, parent);
+    auto* sign = b.add<ui::ImageView>(std::move(name), { 0, (line.height() - size.height) / 2, size.width, size.height }, holder);
     sign->setImage(image);
     sign->setContentMode(ui::ContentMode::Center);
     return sign;

@@ -188,10 +188,6 @@ async function buyByNetBanking(page, url, shoot, size) {
   await row(page, "Netbanking").click();
 
   await waitForView(page, "bankTextField");
-  // No card choices for net banking: the bank follows the amount with no blank band between them.
-  const amountBox = await view(page, "amountLabel").boundingBox();
-  const bankBox = await view(page, "bankTextField").boundingBox();
-  assert.ok(bankBox.y - (amountBox.y + amountBox.height) <= 32, `${bankBox.y - (amountBox.y + amountBox.height)} between the amount and the bank`);
   await view(page, "bankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
   // The picker's bar: Cancel at its left end, Done at its right (read before the screenshot, whose

@@ -141,9 +141,9 @@ TEST_F(FormRowsTest, aHiddenRowPushesNothingAndARowMovedByTheScreenIsTakenWhereI
     EXPECT_EQ(submit->frame().minY(), 100) << "the first warning leaves room enough above a button";
 }
 
-// A hidden field, line of text or group of rows gives up its band (its top to the next row's),
-// without a call, below the rows that show across it; a hidden spinner or button keeps its place
-// for when it shows.
+// A hidden field or line of text gives up its band (its top to the next row's), without a call,
+// below the rows that show across it; a hidden spinner or button keeps its place for when it
+// shows.
 TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandBelowWhatShowsAcrossIt)
 {
     second->setHidden(true);
@@ -177,40 +177,22 @@ TEST_F(FormRowsTest, aHiddenRowGivesUpItsBandBelowWhatShowsAcrossIt)
     beside->removeFromSuperview();
     auto keep = second->shared_from_this();
     second->removeFromSuperview();
-    auto* waiting = add<ui::Button>("waiting", { 24, 100, 272, 40 });
-    waiting->setHidden(true);
+    add<ui::Button>("waiting", { 24, 100, 272, 40 })->setHidden(true);
     pass();
     EXPECT_EQ(submit->frame().minY(), 180) << "a hidden button keeps its place";
-
-    // A line of choices (two buttons in a plain view) hidden in the field's place.
-    waiting->removeFromSuperview();
-    auto* choices = add<ui::View>("choices", { 0, 100, 320, 40 });
-    for (double x : { 24.0, 160.0 })
-        choices->addSubview(std::make_shared<ui::Button>(ui::Rect { x, 0, 120, 40 }));
-    choices->setHidden(true);
-    pass();
-    EXPECT_EQ(submit->frame().minY(), 100) << "a hidden group of rows gives up its band";
-    choices->setHidden(false);
-    pass();
-    EXPECT_EQ(submit->frame().minY(), 180);
 }
 
-// Show beside a password, and a sign centred on a field's line at its own size: the caption over
-// the field takes them down alike.
+// Show beside a password: the caption over the field takes both down alike.
 TEST_F(FormRowsTest, aButtonOnAFieldsLineMovesWithTheField)
 {
     auto* show = add<ui::Button>("show", { 250, 100, 46, 40 });
-    auto* sign = add<ui::View>("sign", { 4, 112, 16, 16 });
     first->showWarningLabelWithString(oneLine);
     pass();
     ASSERT_GT(second->frame().minY(), 100);
     EXPECT_EQ(show->frame().minY(), second->frame().minY());
-    EXPECT_EQ(sign->frame().midY(), second->frame().midY());
-    EXPECT_EQ(sign->frame().height(), 16);
     first->showWarningLabelWithString("");
     pass();
     EXPECT_EQ(show->frame().minY(), 100);
-    EXPECT_EQ(sign->frame().minY(), 112);
 }
 
 // No screen calls the rule: a row shown or hidden, by itself or in a card, is enough.

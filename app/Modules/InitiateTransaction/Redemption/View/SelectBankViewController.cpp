@@ -235,7 +235,8 @@ void SelectBankViewController::fitBankDetails()
         row->setNeedsLayout();
     bankDetailStackView->setNeedsLayout();
     auto rows = bankDetailStackView->frame();
-    double height = std::max(rows.height(), bankDetailStackView->intrinsicContentSize().height);
+    // As high as the rows that show: no row takes what is left over, so none stands apart.
+    double height = bankDetailStackView->intrinsicContentSize().height;
     bankDetailStackView->setFrame({ rows.minX(), rows.minY(), rows.width(), height });
     auto warning = warningStackView->frame();
     double warningTop = rows.minY() + height + bankDetailStackView->spacing();

@@ -114,7 +114,7 @@ public:
     rx::DisposeBag disposeBag;
 
 private:
-    /// The details as high as their rows need (a long bank name takes a second line, and its row
+    /// The details as high as their rows (a long bank name takes a second line, and its row
     /// pushes the next), the warning under them.
     void fitBankDetails();
 

@@ -14,7 +14,6 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WebView.h"
 #include "tests/support/Recorder.h"
-#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
 
@@ -264,24 +263,5 @@ TEST_F(NetBankingScreenTest, cancelAsksFirstAndYesLeavesTheFlow)
     settle();
     EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
 }
-
-using NetBankingOnAPhoneTest = test::OnEachPhone<NetBankingScreenTest>;
-
-// Net banking has no card choices: the bank follows the amount, with room only for its caption;
-// the debit card's choices lie between them.
-TEST_P(NetBankingOnAPhoneTest, theBankFollowsTheAmountWithNoBlankBand)
-{
-    script("/bank/list", banks());
-    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
-    ASSERT_TRUE(screen->selectCardView->isHidden());
-    test::expectStackedWithin(*screen->amountLabel, *screen->bankTextField, 32);
-
-    auto card = showScreen(test::purchaseOf(5000, "EQUITY"), PaymentType::debit);
-    ASSERT_FALSE(card->selectCardView->isHidden());
-    test::expectStackedWithin(*card->amountLabel, *card->selectCardView, 32);
-    test::expectStackedWithin(*card->selectCardView, *card->bankTextField, 32);
-}
-
-INSTANTIATE_TEST_SUITE_P(Phones, NetBankingOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

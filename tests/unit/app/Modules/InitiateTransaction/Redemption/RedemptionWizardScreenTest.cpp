@@ -459,9 +459,11 @@ TEST_P(RedemptionPagesOnAPhoneTest, nothingUnderTheValueOrTheBankIsCutOrLeftBlan
         SCOPED_TRACE(typed);
         replaceText(page.valueTextField, typed);
         settle();
-        ui::View const& above = page.amoutSpellLabel->isHidden() ? static_cast<ui::View const&>(*page.valueTextField->warningLabel)
-                                                                  : *page.amoutSpellLabel;
-        test::expectStackedWithin(above, *exitLoad, 16);
+        // The words' lines are centred in their label's two-line room.
+        if (page.amoutSpellLabel->isHidden())
+            test::expectStackedWithin(*page.valueTextField->warningLabel, *exitLoad, 16);
+        else
+            test::expectStackedWithin(*page.amoutSpellLabel, *exitLoad, 40);
         test::expectNoOverlap({ page.valueTextField->warningLabel.get(), page.amoutSpellLabel.get(), exitLoad });
     }
 
