@@ -14,11 +14,8 @@ rx::Disposable showAmountWords(rx::Observable<std::string> const& words, ui::Tex
         [](std::string const& spelt, std::string const& typed) { return typed.empty() ? std::string() : spelt; });
     // Held weakly, and a label no view tree owns is never set.
     auto wordsShown = shown.subscribe([weak = label.weak_from_this()](std::string const& text) {
-        if (auto alive = weak.lock()) {
+        if (auto alive = weak.lock())
             static_cast<ui::Label&>(*alive).setText(text);
-            // No words, no line: the rows below close up (a warning in their place shows no gap).
-            alive->setHidden(text.empty());
-        }
     });
     // The field's own check answers whatever is typed next, after this.
     auto warningCleared = amount.distinctUntilChanged()
