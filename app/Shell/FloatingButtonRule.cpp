@@ -80,9 +80,9 @@ void keepListClearOfFloatingButton(ui::ScrollView& list, ui::View const& screen)
     double buttonTop = screen.bounds().height() - ui::TabBar::height - button.margin - button.size - gap;
     double foot = list.convert(list.bounds().origin, &screen).y + list.bounds().height();
     auto inset = list.contentInset();
-    // Room a scene or another rule gave (a bar over the keyboard) stays as it is.
+    // Room a scene or another rule gave (a bar over the keyboard) is kept where it is enough.
     double needed = std::max(0.0, foot - buttonTop);
-    if (inset.bottom > 0 || needed <= 0)
+    if (inset.bottom >= needed - 0.5)
         return;
     inset.bottom = needed;
     list.setContentInset(inset);

@@ -24,9 +24,9 @@ bool keepsTabbedChrome(ui::ViewController const& screen);
 /// (above the tab bar controller: those of the selected tab's stack), else hides it. The
 /// containers of the signed-in area apply it on each push, pop and appearance, after each
 /// dismissal of what was presented over them (`SignedInDrawer`) and on each tab chosen in code.
-/// Where the button shows, every list of the screen under it whose foot lies under the button,
-/// and which its scene gave no room at its end, gets a bottom content inset as high as the
-/// overlap and a gap, so that its last row, and the controls on it, scroll clear of the button.
+/// Where the button shows, every list of the screen under it whose foot lies under the button
+/// gets a bottom content inset at least as high as the overlap and a gap (a larger one its scene
+/// or the keyboard gave stays), so that its last row, and the controls on it, scroll clear of it.
 void applyFloatingButtonRule();
 
 }

@@ -51,8 +51,9 @@ public:
 /// under its header down to `foot`.
 class ListWithoutRoom final : public ui::ViewController, public ShowsFloatingButton {
 public:
-    explicit ListWithoutRoom(double foot)
+    explicit ListWithoutRoom(double foot, double sceneRoom = 0)
         : foot_(foot)
+        , sceneRoom_(sceneRoom)
     {
     }
     std::shared_ptr<ui::TableView> table;
@@ -62,11 +63,13 @@ public:
         ui::ViewController::viewDidLoad();
         table = std::make_shared<ui::TableView>(ui::Rect { 0, 100, view()->bounds().width(), foot_ - 100 }, ui::TableViewStyle::Plain);
         table->setContentSize({ view()->bounds().width(), 2000 });
+        table->setContentInset({ 0, 0, sceneRoom_, 0 });
         view()->addSubview(table);
     }
 
 private:
     double foot_;
+    double sceneRoom_;
 };
 
 template<class Root>
@@ -250,15 +253,17 @@ TEST_F(TabbedRootTest, everyListTheButtonFloatsOverScrollsItsLastRowClearOfIt)
         char const* where;
         double foot;
         bool overTheTabs;
+        double sceneRoom = 0;
     };
     Case const cases[] = {
         { "down to the screen's foot, on a tab", height, false },
         { "down to the tab bar, on a tab", height - ui::TabBar::height, false },
         { "down to the screen's foot, over the tabs", height, true },
+        { "down to the tab bar, its scene's room too little for the button", height - ui::TabBar::height, false, 10 },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.where);
-        auto list = std::make_shared<ListWithoutRoom>(c.foot);
+        auto list = std::make_shared<ListWithoutRoom>(c.foot, c.sceneRoom);
         if (c.overTheTabs) {
             app.base()->pushViewController(list, false);
             app.shell.clock.runUntilIdle();
