@@ -204,6 +204,8 @@ std::vector<std::pair<char const*, char const*>> const containers {
 struct Passed {
     std::set<std::pair<std::string, std::string>> skipped;
     std::set<size_t> knownMet;
+    size_t typed = 0;
+    size_t picked = 0;
 };
 Passed& passed()
 {
@@ -1140,6 +1142,7 @@ struct Judge {
             } else {
                 judgeTyped(*input, page, before, texts, bar, waiting);
                 typed.insert(input);
+                ++passed().typed;
             }
             input->resignFirstResponder();
             manager.editingEnded();
@@ -1186,6 +1189,7 @@ struct Judge {
         auto* page = dynamic_cast<SchemeListProtocol*>(shown.scene.get());
         if (!page)
             return;
+        ++passed().picked;
         page->didSelectScheme({ .schemeCode = "EQ02D", .schemeName = longValue, .schemeType = "EQUITY", .maxAmount = "1000000" });
         fillIn();
         all(Check::TextOverText, {}, "with a scheme chosen");
@@ -1508,7 +1512,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             putAway(app);
         }
         std::cout << "[ judged   ] " << judged << " scenes at " << phoneNameOf(size) << ", " << named << " named unjudged, of "
-                  << hosts.scenes().size() << "\n";
+                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed, " << passed().picked << " schemes picked so far\n";
         EXPECT_EQ(judged + named, hosts.scenes().size());
     }
     // The lists stay true: each state they name is still passed over, each known fault still met.
