@@ -164,23 +164,35 @@ std::vector<Unshown> const cannotShow {
 /// as its fix lands (an entry that finds nothing fails). The screen, the check and words of the
 /// fault.
 struct Known {
+    char const* pass; // "fit", or the reply judged
     char const* scene;
     Check check;
     char const* words;
     char const* reason;
 };
+char const* const errorBandOverRows = "the page's error view stands at a fixed place in the middle of the page, over the rows another read brought";
 std::vector<Known> const knownUntilMerged {
     // The bars' fix: a bar riding over the keyboard or standing at the page's foot over a field.
-    { "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
+    { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
         "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
-    { "SipInstallmentViewController", Check::Keyboard, "sipCapAmountTextField's warning",
+    { "fit", "SipInstallmentViewController", Check::Keyboard, "sipCapAmountTextField's warning",
         "with the amount typed, the cap amount's warning lies under the bar riding on the keyboard" },
+    // The error views' fix: the band of a failed read lies in its list's room, below the rows.
+    { "failed", "RUDDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "MyFolioViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "MyFolioDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "NotificationsViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "PortfoliosListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "RolloverViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "SavedItemsListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "SCListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "TransactionsViewController", Check::FailedReply, "lies over", errorBandOverRows },
     // Long values a reply fills wrap into the row below (their rows keep a one-line height).
-    { "FolioDetailsViewController", Check::TextOverText, "",
+    { "fit", "FolioDetailsViewController", Check::TextOverText, "",
         "Basic Info's values a reply fills (holding mode, tax status, e-mail) wrap over the captions below" },
-    { "SIPTransactionDetailViewController", Check::TextOverText, "",
+    { "fit", "SIPTransactionDetailViewController", Check::TextOverText, "",
         "the SIP detail's long values (investor, scheme, bank, dates at 320) wrap over the next row" },
-    { "SIPTopUpReviewViewController", Check::TextOverText, "",
+    { "fit", "SIPTopUpReviewViewController", Check::TextOverText, "",
         "the top-up review's long values (frequency, amounts, bank) wrap over the next row" },
 };
 
@@ -202,6 +214,7 @@ std::vector<std::pair<char const*, char const*>> const containers {
 
 /// What the test passed over, by scene and state, across both phones; and the known faults met.
 struct Passed {
+    std::string pass = "fit";
     std::set<std::pair<std::string, std::string>> skipped;
     std::set<size_t> knownMet;
     size_t typed = 0;
@@ -1436,12 +1449,22 @@ std::string phoneNameOf(ui::Size size)
     return say("{}x{}", { rounded(size.width), rounded(size.height) });
 }
 
+/// Each entry of `knownUntilMerged` for the pass that ran still finds its fault.
+void expectKnownMet()
+{
+    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
+        if (passed().pass == knownUntilMerged[each].pass && !passed().knownMet.contains(each))
+            ADD_FAILURE() << "knownUntilMerged names " << knownUntilMerged[each].scene << " \"" << knownUntilMerged[each].words
+                          << "\", which is no longer found";
+    }
+}
+
 /// The entry of `knownUntilMerged` that names the fault, if any.
 std::optional<size_t> known(std::string const& scene, Fault const& fault)
 {
     for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
         auto const& entry = knownUntilMerged[each];
-        if (scene == entry.scene && fault.check == entry.check && fault.what.find(entry.words) != std::string::npos)
+        if (passed().pass == entry.pass && scene == entry.scene && fault.check == entry.check && fault.what.find(entry.words) != std::string::npos)
             return each;
     }
     return std::nullopt;
@@ -1483,10 +1506,37 @@ void judgeFailed(ShownScene const& shown, std::vector<Fault>& faults)
     }
 }
 
+/// An error view lies in its list's own room, below the rows that loaded, never over one.
+void judgeBandBesideRows(ShownScene const& shown, std::vector<Fault>& faults)
+{
+    for (auto* error : viewsOf<ErrorView>(shown.root())) {
+        if (!seen(*error) || !error->window())
+            continue;
+        auto band = test::frameInWindow(*error);
+        for (auto* table : tablesOf(shown.root())) {
+            if (!seen(*table) || error->isDescendant(*table))
+                continue;
+            auto sight = test::frameInWindow(*table);
+            for (auto const& cell : viewsOf<ui::TableViewCell>(*table)) {
+                if (!seen(*cell))
+                    continue;
+                auto row = intersection(test::frameInWindow(*cell), sight);
+                auto cross = intersection(band, row);
+                if (cross.width() >= 1 && cross.height() >= 1) {
+                    faults.push_back({ Check::FailedReply, say("{}'s error view ({}…{}) lies over {}'s rows that loaded ({}…{})",
+                                                              { nameOf(*error), rounded(band.minY()), rounded(band.maxY()), table->name,
+                                                                  rounded(row.minY()), rounded(row.maxY()) }) });
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
 {
     HostBoard hosts;
-    passed() = {};
+    passed() = { "fit" };
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);
@@ -1520,11 +1570,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
         if (!passed().skipped.contains({ entry.scene, entry.state }))
             ADD_FAILURE() << "cannotShow names " << entry.scene << " \"" << entry.state << "\", which is no longer passed over";
     }
-    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
-        if (!passed().knownMet.contains(each))
-            ADD_FAILURE() << "knownUntilMerged names " << knownUntilMerged[each].scene << " \"" << knownUntilMerged[each].words
-                          << "\", which is no longer found";
-    }
+    expectKnownMet();
 }
 
 /// What a reply brings: a failed one the screen's error view (Retry in reach), an empty one its
@@ -1540,9 +1586,10 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
         { "failed", [](auto const&) { return net::FakeReply::json(R"({"status": false, "message": "Some error occurred", "data": null})", 500); } },
         { "empty", [](auto const&) { return net::FakeReply::json(R"({"status": true, "message": "No Data Found", "data": []})"); } },
     };
-    for (auto size : test::phoneSizes) {
-        test::PhoneScreen phone(size);
-        for (auto const& reply : replies) {
+    for (auto const& reply : replies) {
+        passed() = { reply.name };
+        for (auto size : test::phoneSizes) {
+            test::PhoneScreen phone(size);
             SignedInApp app(reply.answer);
             for (auto const& [board, identifier] : hosts.scenes()) {
                 if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
@@ -1559,12 +1606,21 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 app.env().clock.runUntilIdle();
                 Judge judge { *shown, {} };
                 judge.all(Check::TextOverText);
-                if (std::string_view(reply.name) == "failed" && app.env().requests().size() > sent)
+                bool failed = std::string_view(reply.name) == "failed" && app.env().requests().size() > sent;
+                if (failed)
                     judgeFailed(*shown, judge.faults);
+                // The rows another read of the page brought stay clear of the failed one's band.
+                if (failed && !viewsOf<ErrorView>(shown->root()).empty() && !tablesOf(shown->root()).empty()) {
+                    giveRows(shown->root());
+                    judge.settle();
+                    judge.all(Check::TextOverText, {}, "with rows another read brought");
+                    judgeBandBesideRows(*shown, judge.faults);
+                }
                 report(board, identifier, say("{}/{} at {}, its reply {}: ", { board, identifier, phoneNameOf(size), reply.name }), judge.faults);
                 putAway(app);
             }
         }
+        expectKnownMet();
     }
 }
 
@@ -1612,6 +1668,7 @@ TEST(EveryScene, screensBuiltInCodeFitBothPhones)
                 return sheet;
             } },
     };
+    passed() = { "code" };
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);
