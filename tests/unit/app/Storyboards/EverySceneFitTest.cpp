@@ -170,6 +170,9 @@ struct Known {
     char const* words;
     char const* reason;
 };
+char const* const errorBandLow = "the band stands mid-page at a fixed place, far below the top of its list's room (the overview's 270 points at 375)";
+char const* const rowKeepsRoom = "the amount page's hidden rows keep their room: a wide blank band above Estimated Exit Load";
+char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
 char const* const errorBandOverRows = "the page's error view stands at a fixed place in the middle of the page, over the rows another read brought";
 std::vector<Known> const knownUntilMerged {
     // The bars' fix: a bar riding over the keyboard or standing at the page's foot over a field.
@@ -187,6 +190,48 @@ std::vector<Known> const knownUntilMerged {
     { "failed", "SavedItemsListViewController", Check::FailedReply, "lies over", errorBandOverRows },
     { "failed", "SCListViewController", Check::FailedReply, "lies over", errorBandOverRows },
     { "failed", "TransactionsViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    // The error views' fix: the band stands at the top of its list's room, not mid-page.
+    { "failed", "ContributorChangeViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "InvestorOverviewViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "RUDDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "MyFolioDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "MyFolioViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "NotificationsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "PortfoliosListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "RolloverViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "SavedItemsListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "SCListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "DashboardViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "TransactionsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    // The layout fix: a hidden row gives up its room; a title fits at 320.
+    { "fit", "RedeemSelectValueViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
+    { "fit", "SelectAmountViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
+    { "fit", "MyFolioDetailViewController", Check::Gap, "where constantDataView keeps its room",
+        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
+    { "fit", "PortfoliosListViewController", Check::Gap, "where constantDataView keeps its room",
+        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
+    { "fit", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    { "failed", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    { "empty", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    // Found by the same checks beside the fixes under way; to be judged by the screens' owners.
+    { "fit", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "fit", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "fit", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "FetchProfileInfoViewController", Check::Truncated, "descriptionLbl",
+        "the empty profile's one-line message is cut at 320 (\"We could not load your profile…\")" },
+    { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
+    { "fit", "UPIPaymentViewController", Check::Gap, "keeps its room", "the verified payer's box, hidden until the address is verified, keeps about 100 points blank" },
+    { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
+    { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
+    { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
+        "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
     // Long values a reply fills wrap into the row below (their rows keep a one-line height).
     { "fit", "FolioDetailsViewController", Check::TextOverText, "",
         "Basic Info's values a reply fills (holding mode, tax status, e-mail) wrap over the captions below" },
@@ -663,6 +708,14 @@ void showWarningsAfresh(ui::View& root)
 std::string const rowValue = "12,34,567.89";
 std::string const longValue = "Plenwick Emerging Businesses Flexi Cap Fund Regular Plan Growth Option";
 
+/// Words this test makes up to be longer than a reply brings them: where a label cuts them
+/// is no fault, what they run into is.
+bool isInvented(std::string const& text)
+{
+    return text == rowValue || text == longValue || text == "₹12,34,56,789.00" || text == "31-Dec-2026 11:59 PM" || text == "1234567890123"
+        || text == "Western Co-operative Bank of India Ltd" || text.starts_with("Please enter");
+}
+
 /// Every empty label shown in `view` given `value`, as a reply would fill it.
 void fillLabels(ui::View& view, std::string const& value)
 {
@@ -1020,6 +1073,8 @@ struct Judge {
         return found;
     }
     Screen screen() { return { shown.app->window().bounds().size, shown.foot() }; }
+    /// Rows a reply fills judged for gaps between them: not where it failed or brought nothing.
+    bool gaps = true;
 
     /// Every check on the scene as it stands; texts over texts named as `overlap` (a warning's,
     /// with `warnings`).
@@ -1034,6 +1089,10 @@ struct Judge {
         checkUnderButton(found, faults);
         checkCovered(found, faults);
         checkHiddenBand(root(), faults);
+        checkTruncated(found, faults, isInvented);
+        checkNearEdge(found, screen(), faults);
+        if (warnings.empty() && gaps)
+            checkGaps(root(), found, screen(), faults);
         if (warnings.empty())
             checkTextOverText(found, overlap, faults);
         else
@@ -1483,6 +1542,9 @@ void report(std::string const& board, std::string const& scene, std::string cons
     }
 }
 
+/// The most blank room between an error view and what the page shows above it.
+constexpr double mostAboveBand = 40;
+
 /// A failed reply is told (an error view, a message in place of the list, a toast or an alert),
 /// and an error view keeps its Retry and the page's controls around it in sight and in reach.
 void judgeFailed(ShownScene const& shown, std::vector<Fault>& faults)
@@ -1503,6 +1565,25 @@ void judgeFailed(ShownScene const& shown, std::vector<Fault>& faults)
     for (auto* error : errorViews) {
         if (!driver.isReachable(error->retryBtn.get()))
             faults.push_back({ Check::FailedReply, "the error view's Retry is out of reach" });
+    }
+    // The band stands at the top of its list's room: next under what the page shows above it.
+    auto parts = partsOf(shown.root());
+    for (auto* error : errorViews) {
+        if (!seen(*error) || !error->window())
+            continue;
+        auto band = test::frameInWindow(*error);
+        double above = std::max(0.0, test::frameInWindow(shown.root()).minY());
+        for (auto const& part : parts) {
+            bool picture = dynamic_cast<ui::ImageView*>(part.view) && part.draws;
+            if ((!part.isText && !part.isControl && !picture) || part.floats || part.view->isDescendant(*error))
+                continue;
+            auto box = inSight(part);
+            if (!box.isEmpty() && box.maxY() <= band.minY() + 0.5 && box.minX() < band.maxX() && box.maxX() > band.minX())
+                above = std::max(above, box.maxY());
+        }
+        if (band.minY() - above > mostAboveBand)
+            faults.push_back({ Check::FailedReply, say("{}'s error view stands {} blank points below what is shown above it ({}…{})",
+                                                       { nameOf(*error), rounded(band.minY() - above), rounded(above), rounded(band.minY()) }) });
     }
 }
 
@@ -1604,7 +1685,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 // a person reads the reply with the keyboard put away.
                 app.window().endEditing(true);
                 app.env().clock.runUntilIdle();
-                Judge judge { *shown, {} };
+                Judge judge { *shown, {}, false };
                 judge.all(Check::TextOverText);
                 bool failed = std::string_view(reply.name) == "failed" && app.env().requests().size() > sent;
                 if (failed)
