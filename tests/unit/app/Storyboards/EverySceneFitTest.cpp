@@ -173,6 +173,7 @@ struct Known {
 char const* const errorBandLow = "the band stands mid-page at a fixed place, far below the top of its list's room (the overview's 270 points at 375)";
 char const* const rowKeepsRoom = "the amount page's hidden rows keep their room: a wide blank band above Estimated Exit Load";
 char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
+char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 char const* const errorBandOverRows = "the page's error view stands at a fixed place in the middle of the page, over the rows another read brought";
 std::vector<Known> const knownUntilMerged {
     // The bars' fix: a bar riding over the keyboard or standing at the page's foot over a field.
@@ -190,6 +191,16 @@ std::vector<Known> const knownUntilMerged {
     { "failed", "SavedItemsListViewController", Check::FailedReply, "lies over", errorBandOverRows },
     { "failed", "SCListViewController", Check::FailedReply, "lies over", errorBandOverRows },
     { "failed", "TransactionsViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    // The bars' fix: nothing moves for nothing (the keyboard rule moved the page to bring the
+    // links under the form, or a bar's room, into sight though the field stood clear).
+    { "fit", "LoginViewController", Check::Moved, "with passwordTextField typed, formScrollView moves", "Login at 320 scrolls 32 points as a field is typed" },
+    { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
+    { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
+    { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
+    { "fit", "BankDetailsViewController", Check::Moved, "with verifyAccountNumberField typed", movedForNothing },
+    { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
+    { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
+    { "fit", "SipInstallmentViewController", Check::Moved, "with sipCapAmountTextField typed", movedForNothing },
     // The error views' fix: the band stands at the top of its list's room, not mid-page.
     { "failed", "ContributorChangeViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     { "failed", "InvestorOverviewViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
@@ -1383,17 +1394,26 @@ struct Judge {
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
+            // A bar riding on the keyboard stands on it wherever the page is.
             auto stood = [&](Kept const& each) {
                 double top = each.box.minY() + (each.inPage ? moved : 0);
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
-                return top >= sightTop + 10 && bottom <= keyboardTop - 10;
+                return top >= sightTop + 10 && bottom <= keyboardTop - (each.inPage ? 10 : -0.5);
             };
+            // Of the form's end only its filled actions (the next step, enabled or waiting) ask for a move;
+            // the links under it (register, forgotten ID) wait for a scroll.
+            auto filledAction = [](Kept const& each) {
+                auto const* control = dynamic_cast<ui::Control const*>(each.view);
+                auto ground = each.view->backgroundColor();
+                return control && ground && ground->alpha > 0.99;
+            };
+            auto asks = [&](Kept const& each) { return !each.what.ends_with("(the form's end)") || filledAction(each) ? stood(each) : true; };
             // The field is kept with the room its warning takes, shown or not yet.
             auto withRoom = kept.front();
             if (custom)
                 withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
                     std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
-            bool inSightAtRest = std::ranges::all_of(kept, stood) && std::ranges::all_of(formEnd, stood) && stood(withRoom);
+            bool inSightAtRest = std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
