@@ -21,6 +21,9 @@
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListProtocol.h"
+#include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
@@ -65,6 +68,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,16 +90,206 @@ struct Unjudged {
 };
 std::vector<Unjudged> const cannotJudge {};
 
-/// States of a scene this test does not bring about, and why; each scene itself is judged.
+/// States of a scene this test does not bring about, and why; each scene itself is judged. A
+/// state passed over that this list does not name fails, and so does an entry passed over no
+/// more, so that the list stays true.
 struct Unshown {
     char const* scene;
     char const* state;
     char const* reason;
 };
-[[maybe_unused]] std::vector<Unshown> const cannotShow {
-    { "FolioEditContactViewController", "the mobile number's editor",
+// Why an input goes untyped.
+char const* const digitMovesOn = "a digit typed moves the keyboard on to the next box, so no box is judged with its own digit up";
+char const* const wheelWaitsForList = "its wheel opens once the list it picks from has come, a reply this test leaves unanswered";
+char const* const lastFlipHidesIt = "shown only with a choice that a later flip takes back; the keyboard pass types the state the last flip leaves";
+char const* const afterUnansweredReply = "shown only after a reply this test leaves unanswered";
+char const* const opensOnTap = "it opens a wheel or calendar on a tap and refuses the keyboard; the screen it opens is judged as a scene of its own";
+std::vector<Unshown> const cannotShow {
+    { "ValidatePinViewController", "firstPinTextField never typed", digitMovesOn },
+    { "ValidatePinViewController", "secondPinTextField never typed", digitMovesOn },
+    { "ValidatePinViewController", "thirdPinTextField never typed", digitMovesOn },
+    { "ValidatePinViewController", "fourthPinTextField never typed", digitMovesOn },
+    { "GenerateNewPinViewController", "firstPinTextField never typed", digitMovesOn },
+    { "GenerateNewPinViewController", "secondPinTextField never typed", digitMovesOn },
+    { "GenerateNewPinViewController", "thirdPinTextField never typed", digitMovesOn },
+    { "GenerateNewPinViewController", "fourthPinTextField never typed", digitMovesOn },
+    { "SourceSchemeViewController", "folioTextField never typed", wheelWaitsForList },
+    { "MakeSWPViewController", "folioTextField never typed", wheelWaitsForList },
+    { "MakeRedemptionViewController", "folioTextField never typed", wheelWaitsForList },
+    { "MakeInstantRedeemViewController", "folioTextField never typed", wheelWaitsForList },
+    { "InstantRedeemSourceSchemeViewController", "folioTextField never typed", wheelWaitsForList },
+    { "FolioOptionViewController", "folioTextField never typed", wheelWaitsForList },
+    { "ChangeDividendViewController", "folioTextField never typed", wheelWaitsForList },
+    { "SelectBankViewController", "bankTextField never typed", wheelWaitsForList },
+    { "RUDViewController", "schemeNameTextField never typed", wheelWaitsForList },
+    { "RUDViewController", "folioNumberTextField never typed", wheelWaitsForList },
+    { "MakeSwitchViewController", "arnTextField never typed", lastFlipHidesIt },
+    { "MakeSwitchViewController", "euinNumberTextField never typed", lastFlipHidesIt },
+    { "MakeSwitchViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
+    { "MakeSwitchViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "MakeSTPViewController", "arnTextField never typed", lastFlipHidesIt },
+    { "MakeSTPViewController", "euinNumberTextField never typed", lastFlipHidesIt },
+    { "MakeSTPViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
+    { "MakeSTPViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "MakeFlexIndexViewController", "arnTextField never typed", lastFlipHidesIt },
+    { "MakeFlexIndexViewController", "euinNumberTextField never typed", lastFlipHidesIt },
+    { "MakeFlexIndexViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
+    { "MakeFlexIndexViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "MakeDTPViewController", "arnTextField never typed", lastFlipHidesIt },
+    { "MakeDTPViewController", "euinNumberTextField never typed", lastFlipHidesIt },
+    { "MakeDTPViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
+    { "MakeDTPViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "DistributorOptionViewController", "arnTextField never typed", lastFlipHidesIt },
+    { "DistributorOptionViewController", "euinNumberTextField never typed", lastFlipHidesIt },
+    { "DistributorOptionViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
+    { "DistributorOptionViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "SystematicSIPTopUpViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
+    { "SystematicSIPTopUpViewController", "capMonthTextField never typed", opensOnTap },
+    { "SipInstallmentViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
+    { "SipInstallmentViewController", "capMonthTextField never typed", opensOnTap },
+    { "SipInstallmentViewController", "selectBankTextField never typed", opensOnTap },
+    { "SelectAmountViewController", "valueTextField never typed", afterUnansweredReply },
+    { "RedeemSelectValueViewController", "valueTextField never typed", afterUnansweredReply },
+    { "RolloverViewController", "folioTextField never typed", "shown on the History tab; the keyboard pass types the tab the last flip leaves" },
+    { "CardTypeSelctionViewController", "accNumberField never typed", afterUnansweredReply },
+    { "AddNomineeViewController", "relationshipInputField never typed", "shown when the relationship wheel's Others is picked; no rule here picks a wheel's row" },
+    { "AccountStatementViewController", "schemeNameTextField never typed", lastFlipHidesIt },
+    { "FolioEditContactViewController", "mobileTextField never typed",
+        "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
+    { "FolioEditContactViewController", "emailTextField never typed",
         "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
 };
+
+/// Faults of screens whose fixes are under way on branches of their own; each entry is taken out
+/// as its fix lands (an entry that finds nothing fails). The screen, the check and words of the
+/// fault.
+struct Known {
+    char const* pass; // "fit", or the reply judged
+    char const* scene;
+    Check check;
+    char const* words;
+    char const* reason;
+};
+char const* const errorBandLow = "the band stands mid-page at a fixed place, far below the top of its list's room (the overview's 270 points at 375)";
+char const* const rowKeepsRoom = "the amount page's hidden rows keep their room: a wide blank band above Estimated Exit Load";
+char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
+char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
+char const* const errorBandOverRows = "the page's error view stands at a fixed place in the middle of the page, over the rows another read brought";
+std::vector<Known> const knownUntilMerged {
+    // The bars' fix: a bar riding over the keyboard or standing at the page's foot over a field.
+    { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
+        "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
+    { "fit", "SipInstallmentViewController", Check::Keyboard, "sipCapAmountTextField's warning",
+        "with the amount typed, the cap amount's warning lies under the bar riding on the keyboard" },
+    // The error views' fix: the band of a failed read lies in its list's room, below the rows.
+    { "failed", "RUDDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "MyFolioViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "MyFolioDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "NotificationsViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "PortfoliosListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "RolloverViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "SavedItemsListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "SCListViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    { "failed", "TransactionsViewController", Check::FailedReply, "lies over", errorBandOverRows },
+    // The bars' fix: nothing moves for nothing (the keyboard rule moved the page to bring the
+    // links under the form, or a bar's room, into sight though the field stood clear).
+    { "fit", "LoginViewController", Check::Moved, "with passwordTextField typed, formScrollView moves", "Login at 320 scrolls 32 points as a field is typed" },
+    { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
+    { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
+    { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
+    { "fit", "BankDetailsViewController", Check::Moved, "with verifyAccountNumberField typed", movedForNothing },
+    { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
+    { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
+    { "fit", "SipInstallmentViewController", Check::Moved, "with sipCapAmountTextField typed", movedForNothing },
+    // The error views' fix: the band stands at the top of its list's room, not mid-page.
+    { "failed", "ContributorChangeViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "InvestorOverviewViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "RUDDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "MyFolioDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "MyFolioViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "NotificationsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "PortfoliosListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "RolloverViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "SavedItemsListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "SCListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "DashboardViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    { "failed", "TransactionsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    // The layout fix: a hidden row gives up its room; a title fits at 320.
+    { "fit", "RedeemSelectValueViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
+    { "fit", "SelectAmountViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
+    { "fit", "MyFolioDetailViewController", Check::Gap, "where constantDataView keeps its room",
+        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
+    { "fit", "PortfoliosListViewController", Check::Gap, "where constantDataView keeps its room",
+        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
+    { "fit", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    { "failed", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    { "empty", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
+    // Found by the same checks beside the fixes under way; to be judged by the screens' owners.
+    { "fit", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "fit", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "fit", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "failed", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
+    { "empty", "FetchProfileInfoViewController", Check::Truncated, "descriptionLbl",
+        "the empty profile's one-line message is cut at 320 (\"We could not load your profile…\")" },
+    { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
+    { "fit", "UPIPaymentViewController", Check::Gap, "keeps its room", "the verified payer's box, hidden until the address is verified, keeps about 100 points blank" },
+    { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
+    { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
+    { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
+        "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
+    // Long values a reply fills wrap into the row below (their rows keep a one-line height).
+    { "fit", "FolioDetailsViewController", Check::TextOverText, "",
+        "Basic Info's values a reply fills (holding mode, tax status, e-mail) wrap over the captions below" },
+    { "fit", "SIPTransactionDetailViewController", Check::TextOverText, "",
+        "the SIP detail's long values (investor, scheme, bank, dates at 320) wrap over the next row" },
+    { "fit", "SIPTopUpReviewViewController", Check::TextOverText, "",
+        "the top-up review's long values (frequency, amounts, bank) wrap over the next row" },
+};
+
+/// Containers: their screens are scenes of their own.
+std::vector<std::pair<char const*, char const*>> const containers {
+    { "Folio", "PageViewController" },
+    { "LoginAndRegistration", "LoginNavigationController" },
+    { "LoginAndRegistration", "ForgotUserIdNavigationController" },
+    { "LoginAndRegistration", "ForgotPasswordNavigationController" },
+    { "LoginAndRegistration", "UnlockUserIDNavigationController" },
+    { "LoginAndRegistration", "ForgetFolioNavigationController" },
+    { "TabBar", "BaseNavigationViewController" },
+    { "TabBar", "TabBarViewController" },
+    { "TabBar", "HomeNavigationController" },
+    { "TabBar", "DashboardNavigationController" },
+    { "TabBar", "TransactionsNavigationController" },
+    { "TabBar", "ProfileNavigationController" },
+};
+
+/// What the test passed over, by scene and state, across both phones; and the known faults met.
+struct Passed {
+    std::string pass = "fit";
+    std::set<std::pair<std::string, std::string>> skipped;
+    std::set<size_t> knownMet;
+    size_t typed = 0;
+    size_t picked = 0;
+};
+Passed& passed()
+{
+    static Passed all;
+    return all;
+}
+
+/// Notes a state of `scene` passed over (`why` says how); a state no list names fails.
+void skip(std::string const& scene, std::string const& state, std::string const& why)
+{
+    passed().skipped.insert({ scene, state });
+    bool named = std::ranges::any_of(cannotShow, [&](Unshown const& entry) { return scene == entry.scene && state == entry.state; });
+    if (!named)
+        ADD_FAILURE() << scene << ": passed over \"" << state << "\" (" << why << "), which cannotShow does not name";
+}
 
 bool matches(char const* pattern, std::string const& name)
 {
@@ -120,25 +314,8 @@ bool isContainer(ui::ViewController const& controller)
         || dynamic_cast<ui::PageViewController const*>(&controller);
 }
 
-/// A wizard's host shows its pages between its header and its bottom bar.
+/// A wizard's host shows its pages below its header.
 constexpr double wizardHeaderHeight = 88;
-constexpr double wizardBarHeight = 89;
-
-/// Where a wizard's page starts, if `root` is one: laid out for its host's page area (below the
-/// new folio's title too, on that wizard), its scroll view from the top down that area's height.
-std::optional<double> wizardPageTop(ui::View& root)
-{
-    for (double title : { 0.0, folioTitleHeight }) {
-        double pageHeight = root.bounds().height() - wizardHeaderHeight - title - wizardBarHeight;
-        bool fits = std::ranges::any_of(root.subviews(), [pageHeight](auto const& child) {
-            return dynamic_cast<ui::ScrollView*>(child.get()) && child->frame().minY() == 0
-                && std::abs(child->frame().height() - pageHeight) < 0.5;
-        });
-        if (fits)
-            return wizardHeaderHeight + title;
-    }
-    return std::nullopt;
-}
 
 /// Any wizard's page in the hosts' own frame: their header, page area and bottom bar, the page
 /// shown as a host shows its first page (and the new folio's title above it on that wizard).
@@ -201,6 +378,27 @@ std::vector<Opening> const openings {
 /// rows its reply brings, each with a name as long as a reply may bring it (a distributor's, and
 /// its one EUIN, which the page then takes). Every other request stays unanswered, so that each
 /// screen shows as it waits for its reply.
+char const* const schemeLimits = R"({"status": true, "message": "Scheme validated successfully.", "data": {
+        "minFirstPurchaseAmt": 5000, "minAddlPurchaseAmt": 1000, "webPurchaseEnabled": "Y",
+        "validationType": "REDEMPTION", "endingType": "AMOUNT", "monMinAmt": 1000, "monAmtMultiples": 100,
+        "monMinInstallmentNumber": 6, "dailyMinAmt": 500, "dailyAmtMultiples": 1, "dailyMinInstallmentNumber": 7,
+        "quarterlyMinAmt": 3000, "quarterlyAmtMultiples": 100, "quarterlyMinInstallmentNumber": 4, "topupMinAmt": 100,
+        "topupAmtMultples": 100, "topupMinPercentage": 5, "topupPercentageMultples": 5, "sipEnabled": "Y",
+        "dailyMaxAmt": 100000, "dailyMaxInstallmentNumber": 30, "weeklyAmtMultiples": 1, "weeklyMinAmt": 100,
+        "weeklyMaxAmt": 100000, "weeklyMinInstallmentNumber": 6, "weeklyMaxInstallmentNumber": 52,
+        "monMaxAmt": 1000000, "monMaxInstallmentNumber": 120, "quarterlyMaxAmt": 1000000,
+        "quarterlyMaxInstallmentNumber": 40, "sourceFlag": "N", "stpEnabled": "Y", "halfYearlyAmtMultiples": 100,
+        "halfYearlyMinAmt": 6000, "halfYearlyMaxAmt": 1000000, "halfYearlyMinInstallmentNumber": 2,
+        "halfYearlyMaxInstallmentNumber": 20, "yearlyAmtMultiples": 100, "yearlyMinAmt": 12000,
+        "yearlyMaxAmt": 1000000, "yearlyMinInstallmentNumber": 1, "yearlyMaxInstallmentNumber": 10,
+        "minInstallDivisionFlag": "N", "swpEnabled": "Y", "swpTaxCode": "G", "switchOutMinAmt": 1000,
+        "switchOutMinUnit": 0.001, "switchOutMaxAmt": 0, "switchOutMaxUnit": 0, "switchInMinAmt": 1000,
+        "switchInMinUnit": 0, "switchInMaxAmt": 10000000, "switchInMaxUnit": 0, "switchAmtMultiples": 1,
+        "switchInMinAddlPurchaseAmt": 1000, "addlswitchInPurchase": false, "switchInUnitEnabled": "Y",
+        "minRedemptionAmt": 1000, "minRedemptionUnit": 1, "redeemAmtMultiples": 100, "schemeType": "EQUITY",
+        "minAmount": "1000", "multiples": "100", "investmentOption": "DIVIDEND", "isGrowth": false, "dtpEnabled": "Y",
+        "dividendReinvestmentApplicable": true, "dividendPayoutApplicable": true, "addlPurchase": false}})";
+
 struct Lookup {
     char const* path;
     char const* reply;
@@ -208,6 +406,10 @@ struct Lookup {
 std::vector<Lookup> const lookups {
     { "/getEuin/", R"({"status": true, "message": "OK", "data": {"distributorName": "Sixty Seven Wealth Advisors and Distributors Private Limited",
         "euinList": [{"euinName": "Asha Verma Srinivasan Raghavan", "euinCode": "E123456"}]}})" },
+    // A scheme chosen: the limits of every flow in one reply, a dividend scheme's, so that every
+    // row a choice brings shows.
+    { "/schemeValidation/", schemeLimits },
+    { "/validation/flexIndex", schemeLimits },
 };
 
 net::FakeReply answerLookups(net::FakeTransport::Recorded const& request)
@@ -284,7 +486,7 @@ struct ShownScene {
 
 /// The page given the first of the flows' requests it takes (a distributor's page serves them all).
 template<class... Request>
-void prepareAsFirstOf(ui::ViewController& scene)
+bool prepareAsFirstOf(ui::ViewController& scene)
 {
     auto prepared = [&scene]<class Each>(Each request) {
         auto* page = dynamic_cast<WizardPage<Each>*>(&scene);
@@ -292,15 +494,15 @@ void prepareAsFirstOf(ui::ViewController& scene)
             page->prepare(request);
         return page != nullptr;
     };
-    (prepared(Request {}) || ...);
+    return (prepared(Request {}) || ...);
 }
 
 /// A wizard's page gets its flow's request before it shows, as the wizard gives it, and with it
 /// the rows its request leaves hidden (the transfer's dates and installments wait for a
-/// frequency) and its view model (the instalment page has none before).
-void prepareAsItsFlow(ui::ViewController& scene)
+/// frequency) and its view model (the instalment page has none before). Whether it is a page.
+bool prepareAsItsFlow(ui::ViewController& scene)
 {
-    prepareAsFirstOf<STPRequestModel, SipRequestModel, PurchaseRequestModel, SwitchModel, DTPRequestModel, FlexIndexRequestModel,
+    return prepareAsFirstOf<STPRequestModel, SipRequestModel, PurchaseRequestModel, SwitchModel, DTPRequestModel, FlexIndexRequestModel,
         SWPRequestModel, RedeemModel, InstantRedeemModel, CreateFolioModel>(scene);
 }
 
@@ -334,13 +536,15 @@ std::optional<ShownScene> show(SignedInApp& app, std::string const& board, std::
         shown.scene = ui::instantiate(board, identifier);
         if (!shown.scene || isContainer(*shown.scene))
             return std::nullopt;
-        prepareAsItsFlow(*shown.scene);
+        bool page = prepareAsItsFlow(*shown.scene);
         shown.scene->loadViewIfNeeded();
         std::shared_ptr<ui::ViewController> pushed = shown.scene;
-        if (auto top = wizardPageTop(*shown.scene->view())) {
+        if (page) {
+            // The new folio's pages show under its title.
+            double title = dynamic_cast<WizardPage<CreateFolioModel>*>(shown.scene.get()) ? folioTitleHeight : 0;
             shown.host = ui::instantiate<AnyPageHost>(hostBoard, "AnyPageHost");
             shown.host->loadViewIfNeeded();
-            shown.host->show(shown.scene, *top - wizardHeaderHeight);
+            shown.host->show(shown.scene, title);
             pushed = shown.host;
         }
         auto opening = std::ranges::find_if(openings, [&](Opening const& each) { return identifier == each.scene; });
@@ -515,6 +719,14 @@ void showWarningsAfresh(ui::View& root)
 std::string const rowValue = "12,34,567.89";
 std::string const longValue = "Plenwick Emerging Businesses Flexi Cap Fund Regular Plan Growth Option";
 
+/// Words this test makes up to be longer than a reply brings them: where a label cuts them
+/// is no fault, what they run into is.
+bool isInvented(std::string const& text)
+{
+    return text == rowValue || text == longValue || text == "₹12,34,56,789.00" || text == "31-Dec-2026 11:59 PM" || text == "1234567890123"
+        || text == "Western Co-operative Bank of India Ltd" || text.starts_with("Please enter");
+}
+
 /// Every empty label shown in `view` given `value`, as a reply would fill it.
 void fillLabels(ui::View& view, std::string const& value)
 {
@@ -522,6 +734,42 @@ void fillLabels(ui::View& view, std::string const& value)
         label->setText(value);
     for (auto const& child : view.subviews())
         fillLabels(*child, value);
+}
+
+/// A long value of the kind a label's name tells, as a reply may bring it.
+std::string longValueFor(ui::Label const& label)
+{
+    std::string name = label.name;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto has = [&](char const* word) { return name.find(word) != std::string::npos; };
+    if (has("amount") || has("nav") || has("unit") || has("value") || has("balance") || has("total") || has("load") || has("charge"))
+        return "₹12,34,56,789.00";
+    if (has("date") || has("time"))
+        return "31-Dec-2026 11:59 PM";
+    if (has("number") || has("no") || has("folio") || has("code") || has("id") || has("account") || has("pan") || has("ifsc")
+        || has("mobile") || has("phone") || has("pin"))
+        return "1234567890123";
+    if (has("scheme") || has("fund"))
+        return longValue;
+    return "Western Co-operative Bank of India Ltd";
+}
+
+/// Every empty label a page names outside its lists and fields, given a long value as a reply
+/// fills it (a detail's, a summary's, a cancellation's figures): a value that wraps into what
+/// follows, or that its box cuts, is caught. The warnings a rule speaks in stay empty.
+void fillReplyLabels(ui::View& view)
+{
+    if (!seen(view) || dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view) || dynamic_cast<ui::TextField*>(&view))
+        return;
+    if (auto* label = dynamic_cast<ui::Label*>(&view)) {
+        auto color = label->textColor();
+        bool warning = color.red > 0.7 && color.green < 0.3 && color.blue < 0.3;
+        if (!label->name.empty() && isBlank(label->text().value_or("")) && !warning)
+            label->setText(longValueFor(*label));
+        return;
+    }
+    for (auto const& child : view.subviews())
+        fillReplyLabels(*child);
 }
 
 /// Rows of every kind a table registers, their values filled, enough of them to scroll twice
@@ -713,6 +961,22 @@ std::vector<ui::View*> inputsOf(ui::View& root)
     return inputs;
 }
 
+/// Every field and text view a person could type into under `root`, shown or not.
+std::vector<ui::View*> allInputsOf(ui::View& root)
+{
+    std::vector<ui::View*> inputs;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        auto* field = dynamic_cast<ui::TextField*>(&view);
+        auto* textView = dynamic_cast<ui::TextView*>(&view);
+        if (view.isUserInteractionEnabled() && ((field && field->isEnabled()) || (textView && textView->isEditable)))
+            inputs.push_back(&view);
+        for (auto const& child : view.subviews())
+            walk(*child);
+    };
+    walk(root);
+    return inputs;
+}
+
 /// The scroll view that moves `view` up and down, if any.
 ui::ScrollView* verticalScrollOf(ui::View& view)
 {
@@ -770,13 +1034,14 @@ bool isLastInput(ui::View& input, ui::ScrollView& page)
     return std::ranges::none_of(inputsOf(page), [&](ui::View* other) { return other != &input && test::frameInWindow(*other).minY() >= foot; });
 }
 
-/// The buttons at a form's end, under its last input: its actions, not the choices it offers.
-std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& last)
+/// The buttons at a form's end, under its last input: its actions, not the choices it offers;
+/// the enabled ones, or with `disabledOnly` those not enabled yet.
+std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& last, bool disabledOnly = false)
 {
     double foot = test::frameInWindow(last).maxY();
     return buttonsOf(page, [](ui::View& view) { return dynamic_cast<ui::TableView*>(&view) != nullptr; },
         [&](ui::View& view) {
-            return static_cast<ui::Control&>(view).isEnabled() && !isChoice(view) && test::frameInWindow(view).minY() >= foot;
+            return static_cast<ui::Control&>(view).isEnabled() != disabledOnly && !isChoice(view) && test::frameInWindow(view).minY() >= foot;
         });
 }
 
@@ -819,6 +1084,8 @@ struct Judge {
         return found;
     }
     Screen screen() { return { shown.app->window().bounds().size, shown.foot() }; }
+    /// Rows a reply fills judged for gaps between them: not where it failed or brought nothing.
+    bool gaps = true;
 
     /// Every check on the scene as it stands; texts over texts named as `overlap` (a warning's,
     /// with `warnings`).
@@ -833,6 +1100,10 @@ struct Judge {
         checkUnderButton(found, faults);
         checkCovered(found, faults);
         checkHiddenBand(root(), faults);
+        checkTruncated(found, faults, isInvented);
+        checkNearEdge(found, screen(), faults);
+        if (warnings.empty() && gaps)
+            checkGaps(root(), found, screen(), faults);
         if (warnings.empty())
             checkTextOverText(found, overlap, faults);
         else
@@ -903,9 +1174,15 @@ struct Judge {
         ui::testing::Driver driver(shown.app->window());
         auto& manager = services::KeyboardManager::shared();
         double height = shown.app->window().bounds().height();
-        for (auto* input : inputsOf(root())) {
-            if (!shown.onTop())
+        auto const& scene = shown.scene->sceneIdentifier();
+        // Each input once, top of the page first; the rows a choice brings join in their place.
+        for (;;) {
+            auto inputs = inputsOf(root());
+            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each); });
+            if (next == inputs.end())
                 break;
+            auto* input = *next;
+            tried.insert(input);
             auto* field = dynamic_cast<ui::TextField*>(input);
             auto* textView = dynamic_cast<ui::TextView*>(input);
             bool wheel = field ? field->inputView != nullptr : textView->inputView != nullptr;
@@ -913,10 +1190,22 @@ struct Judge {
             double before = page ? page->contentOffset().y : 0;
             auto texts = labelTexts(root());
             auto bar = barActionsOf(root(), height);
-            if (!input->becomeFirstResponder())
+            auto waiting = page ? disabledActionsInSight(*page, *input) : std::vector<ui::View*> {};
+            if (!input->becomeFirstResponder()) {
+                skip(scene, nameOf(*input) + " never typed", "it refuses the keyboard");
                 continue;
+            }
             shown.app->env().clock.runUntilIdle();
-            if (shown.onTop() && input->isFirstResponder() && !wheel) {
+            if (auto* opened = screenOver()) {
+                // A field that opens a screen (a list to pick from) is that screen's to judge; the
+                // page is judged again with a pick made.
+                bool list = dynamic_cast<SchemeListViewController*>(opened) != nullptr;
+                backOnScene();
+                if (list)
+                    chooseScheme();
+                continue;
+            }
+            if (input->isFirstResponder() && !wheel) {
                 if (field && !field->text().empty()) {
                     auto typed = field->text();
                     field->setText("");
@@ -928,16 +1217,92 @@ struct Judge {
                 }
             }
             shown.app->env().clock.runUntilIdle();
-            if (shown.onTop() && input->isFirstResponder())
-                judgeTyped(*input, page, before, texts, bar);
+            if (screenOver()) {
+                skip(scene, nameOf(*input) + " never typed", "its typing opened another screen");
+                backOnScene();
+            } else if (!input->isFirstResponder()) {
+                skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
+            } else {
+                judgeTyped(*input, page, before, texts, bar, waiting);
+                typed.insert(input);
+                ++passed().typed;
+            }
             input->resignFirstResponder();
             manager.editingEnded();
             shown.app->env().clock.runUntilIdle();
         }
+        // The inputs the page holds that no pass reached (behind a tap no rule here makes).
+        for (auto* input : allInputsOf(root())) {
+            if (!tried.contains(input))
+                skip(scene, nameOf(*input) + " never typed", "no state this test brings about shows it");
+        }
     }
 
+    /// The screen a tap or a field opened over the scene, if any.
+    ui::ViewController* screenOver() const
+    {
+        auto* outer = shown.host ? static_cast<ui::ViewController*>(shown.host.get()) : shown.scene.get();
+        for (auto* each : { shown.scene.get(), outer }) {
+            if (auto* presented = each->presentedViewController())
+                return presented;
+        }
+        auto* stack = outer->navigationController();
+        return stack && stack->topViewController() != outer ? stack->topViewController() : nullptr;
+    }
+
+    /// Puts away what a tap or a field opened over the scene.
+    void backOnScene()
+    {
+        auto* outer = shown.host ? static_cast<ui::ViewController*>(shown.host.get()) : shown.scene.get();
+        shown.app->window().endEditing(true);
+        for (auto* each : { shown.scene.get(), outer }) {
+            if (each->presentedViewController())
+                each->dismiss(false);
+        }
+        if (auto* stack = outer->navigationController(); stack && stack->topViewController() != outer)
+            stack->popToViewController(outer, false);
+        services::KeyboardManager::shared().editingEnded();
+        shown.app->env().clock.runUntilIdle();
+    }
+
+    /// A scheme picked from the list the page opened, as the list hands it back: the rows its
+    /// limits bring are judged as the page's first state was.
+    void chooseScheme()
+    {
+        auto* page = dynamic_cast<SchemeListProtocol*>(shown.scene.get());
+        if (!page)
+            return;
+        ++passed().picked;
+        page->didSelectScheme({ .schemeCode = "EQ02D", .schemeName = longValue, .schemeType = "EQUITY", .maxAmount = "1000000" });
+        fillIn();
+        all(Check::TextOverText, {}, "with a scheme chosen");
+        withWarnings("with a scheme chosen, ");
+    }
+
+    /// The form's next actions under `input` not enabled yet that the page shows at rest, clear of
+    /// what is drawn over it: the rule keeps them in sight while the form's last field edits.
+    std::vector<ui::View*> disabledActionsInSight(ui::ScrollView& page, ui::View& input)
+    {
+        auto found = parts();
+        auto const* list = partOf(&page, found);
+        if (!list)
+            return {};
+        auto sight = intersection(list->box, list->clip);
+        double bottom = sightBottom(*list, found, screen(), false);
+        std::vector<ui::View*> waiting;
+        for (auto* action : formEndActionsOf(page, input, /*disabledOnly=*/true)) {
+            auto box = test::frameInWindow(*action);
+            if (box.minY() >= sight.minY() - 0.5 && box.maxY() <= bottom + 0.5)
+                waiting.push_back(action);
+        }
+        return waiting;
+    }
+
+    std::set<ui::View const*> tried;
+    std::set<ui::View const*> typed;
+
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
-        std::vector<ui::View*> const& bar)
+        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting)
     {
         double height = shown.app->window().bounds().height();
         double keyboardTop = height - services::KeyboardManager::shared().coveredHeight(input);
@@ -994,7 +1359,12 @@ struct Judge {
         // The form's end: judged under its last field; under any field the page may move for it.
         std::vector<Kept> formEnd;
         if (page) {
-            for (auto* action : formEndActionsOf(*page, input)) {
+            auto actions = formEndActionsOf(*page, input);
+            for (auto* action : waiting) {
+                if (!static_cast<ui::Control*>(action)->isEnabled())
+                    actions.push_back(action);
+            }
+            for (auto* action : actions) {
                 auto box = test::frameInWindow(*action);
                 if (box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
                     formEnd.push_back({ nameOf(*action) + " (the form's end)", box, action, true });
@@ -1024,17 +1394,26 @@ struct Judge {
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
+            // A bar riding on the keyboard stands on it wherever the page is.
             auto stood = [&](Kept const& each) {
                 double top = each.box.minY() + (each.inPage ? moved : 0);
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
-                return top >= sightTop + 10 && bottom <= keyboardTop - 10;
+                return top >= sightTop + 10 && bottom <= keyboardTop - (each.inPage ? 10 : -0.5);
             };
+            // Of the form's end only its filled actions (the next step, enabled or waiting) ask for a move;
+            // the links under it (register, forgotten ID) wait for a scroll.
+            auto filledAction = [](Kept const& each) {
+                auto const* control = dynamic_cast<ui::Control const*>(each.view);
+                auto ground = each.view->backgroundColor();
+                return control && ground && ground->alpha > 0.99;
+            };
+            auto asks = [&](Kept const& each) { return !each.what.ends_with("(the form's end)") || filledAction(each) ? stood(each) : true; };
             // The field is kept with the room its warning takes, shown or not yet.
             auto withRoom = kept.front();
             if (custom)
                 withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
                     std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
-            bool inSightAtRest = std::ranges::all_of(kept, stood) && std::ranges::all_of(formEnd, stood) && stood(withRoom);
+            bool inSightAtRest = std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
@@ -1093,6 +1472,9 @@ std::vector<Fault> judgeLongRows(ShownScene const& shown)
     return faults;
 }
 
+/// The most choices one scene is flipped through, each judged.
+constexpr int mostFlips = 16;
+
 /// The whole of a scene's judgement: filled in with rows, then with warnings and its rows hidden
 /// and shown, then with each of its switches flipped, then each field edited.
 std::vector<Fault> judgeScene(ShownScene const& shown)
@@ -1101,6 +1483,7 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     auto& root = judge.root();
     addAsTheInvestorWould(*shown.scene);
     giveRows(root);
+    fillReplyLabels(root);
     judge.fillIn();
     judge.all(Check::TextOverText);
     judge.settled("as filled in");
@@ -1109,7 +1492,7 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     // The choices a flip brought into sight come next (a Yes, then the choices it opens), before
     // one that takes them away again.
     std::set<ui::View const*> seenBefore;
-    for (int each = 0; each < 8; ++each) {
+    for (int each = 0;; ++each) {
         auto switches = switchesOf(root);
         auto unflipped = [&](ui::Control* control) { return !flipped.contains(control); };
         auto next = std::ranges::find_if(switches, [&](ui::Control* control) { return unflipped(control) && !seenBefore.contains(control); });
@@ -1117,6 +1500,10 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
             next = std::ranges::find_if(switches, unflipped);
         if (next == switches.end())
             break;
+        if (each == mostFlips) {
+            skip(shown.scene->sceneIdentifier(), say("flips past {}", { std::to_string(mostFlips) }), "more choices than a scene is given flips");
+            break;
+        }
         for (auto* control : switchesOf(root, /*chosenToo=*/true))
             seenBefore.insert(control);
         flipped.insert(*next);
@@ -1124,8 +1511,9 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         std::string name = nameOf(**next) + (button && button->currentTitle() ? " " + quoted(*button->currentTitle()) : "");
         flip(**next);
         shown.app->env().clock.runUntilIdle();
-        if (!shown.onTop())
-            break;
+        // A choice that opens a screen (a calendar, a sheet) is that screen's to judge.
+        if (judge.screenOver())
+            judge.backOnScene();
         judge.fillIn();
         judge.all(Check::TextOverText, {}, say("with {} flipped, as filled in", { name }));
         judge.withWarnings(say("with {} flipped, ", { name }));
@@ -1140,14 +1528,42 @@ std::string phoneNameOf(ui::Size size)
     return say("{}x{}", { rounded(size.width), rounded(size.height) });
 }
 
+/// Each entry of `knownUntilMerged` for the pass that ran still finds its fault.
+void expectKnownMet()
+{
+    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
+        if (passed().pass == knownUntilMerged[each].pass && !passed().knownMet.contains(each))
+            ADD_FAILURE() << "knownUntilMerged names " << knownUntilMerged[each].scene << " \"" << knownUntilMerged[each].words
+                          << "\", which is no longer found";
+    }
+}
+
+/// The entry of `knownUntilMerged` that names the fault, if any.
+std::optional<size_t> known(std::string const& scene, Fault const& fault)
+{
+    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
+        auto const& entry = knownUntilMerged[each];
+        if (passed().pass == entry.pass && scene == entry.scene && fault.check == entry.check && fault.what.find(entry.words) != std::string::npos)
+            return each;
+    }
+    return std::nullopt;
+}
+
 void report(std::string const& board, std::string const& scene, std::string const& where, std::vector<Fault> const& faults)
 {
     std::set<std::string> told;
     for (auto const& fault : faults) {
+        if (auto entry = known(scene, fault)) {
+            passed().knownMet.insert(*entry);
+            continue;
+        }
         if (!unjudged(board, scene, fault.check) && told.insert(fault.what).second)
             ADD_FAILURE() << where << describe(fault.check) << ": " << fault.what;
     }
 }
+
+/// The most blank room between an error view and what the page shows above it.
+constexpr double mostAboveBand = 40;
 
 /// A failed reply is told (an error view, a message in place of the list, a toast or an alert),
 /// and an error view keeps its Retry and the page's controls around it in sight and in reach.
@@ -1170,24 +1586,92 @@ void judgeFailed(ShownScene const& shown, std::vector<Fault>& faults)
         if (!driver.isReachable(error->retryBtn.get()))
             faults.push_back({ Check::FailedReply, "the error view's Retry is out of reach" });
     }
+    // The band stands at the top of its list's room: next under what the page shows above it.
+    auto parts = partsOf(shown.root());
+    for (auto* error : errorViews) {
+        if (!seen(*error) || !error->window())
+            continue;
+        auto band = test::frameInWindow(*error);
+        double above = std::max(0.0, test::frameInWindow(shown.root()).minY());
+        for (auto const& part : parts) {
+            bool picture = dynamic_cast<ui::ImageView*>(part.view) && part.draws;
+            if ((!part.isText && !part.isControl && !picture) || part.floats || part.view->isDescendant(*error))
+                continue;
+            auto box = inSight(part);
+            if (!box.isEmpty() && box.maxY() <= band.minY() + 0.5 && box.minX() < band.maxX() && box.maxX() > band.minX())
+                above = std::max(above, box.maxY());
+        }
+        if (band.minY() - above > mostAboveBand)
+            faults.push_back({ Check::FailedReply, say("{}'s error view stands {} blank points below what is shown above it ({}…{})",
+                                                       { nameOf(*error), rounded(band.minY() - above), rounded(above), rounded(band.minY()) }) });
+    }
+}
+
+/// An error view lies in its list's own room, below the rows that loaded, never over one.
+void judgeBandBesideRows(ShownScene const& shown, std::vector<Fault>& faults)
+{
+    for (auto* error : viewsOf<ErrorView>(shown.root())) {
+        if (!seen(*error) || !error->window())
+            continue;
+        auto band = test::frameInWindow(*error);
+        for (auto* table : tablesOf(shown.root())) {
+            if (!seen(*table) || error->isDescendant(*table))
+                continue;
+            auto sight = test::frameInWindow(*table);
+            for (auto const& cell : viewsOf<ui::TableViewCell>(*table)) {
+                if (!seen(*cell))
+                    continue;
+                auto row = intersection(test::frameInWindow(*cell), sight);
+                auto cross = intersection(band, row);
+                if (cross.width() >= 1 && cross.height() >= 1) {
+                    faults.push_back({ Check::FailedReply, say("{}'s error view ({}…{}) lies over {}'s rows that loaded ({}…{})",
+                                                              { nameOf(*error), rounded(band.minY()), rounded(band.maxY()), table->name,
+                                                                  rounded(row.minY()), rounded(row.maxY()) }) });
+                    break;
+                }
+            }
+        }
+    }
 }
 
 TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
 {
     HostBoard hosts;
+    passed() = { "fit" };
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);
+        size_t judged = 0, named = 0;
         for (auto const& [board, identifier] : hosts.scenes()) {
-            if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
+            bool container = std::ranges::any_of(containers, [&](auto const& each) { return board == each.first && identifier == each.second; });
+            if (auto const* entry = unjudged(board, identifier); entry && !entry->check) {
+                ++named;
                 continue;
+            }
             auto shown = show(app, board, identifier);
-            if (!shown)
-                continue; // a container: its screens are scenes of their own
+            if (!shown) {
+                if (container)
+                    ++named;
+                else
+                    ADD_FAILURE() << board << "/" << identifier << " is neither judged nor named";
+                continue;
+            }
+            if (container)
+                ADD_FAILURE() << board << "/" << identifier << " is named a container but shows as a scene";
             report(board, identifier, say("{}/{} at {}: ", { board, identifier, phoneNameOf(size) }), judgeScene(*shown));
+            ++judged;
             putAway(app);
         }
+        std::cout << "[ judged   ] " << judged << " scenes at " << phoneNameOf(size) << ", " << named << " named unjudged, of "
+                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed, " << passed().picked << " schemes picked so far\n";
+        EXPECT_EQ(judged + named, hosts.scenes().size());
     }
+    // The lists stay true: each state they name is still passed over, each known fault still met.
+    for (auto const& entry : cannotShow) {
+        if (!passed().skipped.contains({ entry.scene, entry.state }))
+            ADD_FAILURE() << "cannotShow names " << entry.scene << " \"" << entry.state << "\", which is no longer passed over";
+    }
+    expectKnownMet();
 }
 
 /// What a reply brings: a failed one the screen's error view (Retry in reach), an empty one its
@@ -1203,9 +1687,10 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
         { "failed", [](auto const&) { return net::FakeReply::json(R"({"status": false, "message": "Some error occurred", "data": null})", 500); } },
         { "empty", [](auto const&) { return net::FakeReply::json(R"({"status": true, "message": "No Data Found", "data": []})"); } },
     };
-    for (auto size : test::phoneSizes) {
-        test::PhoneScreen phone(size);
-        for (auto const& reply : replies) {
+    for (auto const& reply : replies) {
+        passed() = { reply.name };
+        for (auto size : test::phoneSizes) {
+            test::PhoneScreen phone(size);
             SignedInApp app(reply.answer);
             for (auto const& [board, identifier] : hosts.scenes()) {
                 if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
@@ -1220,14 +1705,23 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 // a person reads the reply with the keyboard put away.
                 app.window().endEditing(true);
                 app.env().clock.runUntilIdle();
-                Judge judge { *shown, {} };
+                Judge judge { *shown, {}, false };
                 judge.all(Check::TextOverText);
-                if (std::string_view(reply.name) == "failed" && app.env().requests().size() > sent)
+                bool failed = std::string_view(reply.name) == "failed" && app.env().requests().size() > sent;
+                if (failed)
                     judgeFailed(*shown, judge.faults);
+                // The rows another read of the page brought stay clear of the failed one's band.
+                if (failed && !viewsOf<ErrorView>(shown->root()).empty() && !tablesOf(shown->root()).empty()) {
+                    giveRows(shown->root());
+                    judge.settle();
+                    judge.all(Check::TextOverText, {}, "with rows another read brought");
+                    judgeBandBesideRows(*shown, judge.faults);
+                }
                 report(board, identifier, say("{}/{} at {}, its reply {}: ", { board, identifier, phoneNameOf(size), reply.name }), judge.faults);
                 putAway(app);
             }
         }
+        expectKnownMet();
     }
 }
 
@@ -1275,6 +1769,7 @@ TEST(EveryScene, screensBuiltInCodeFitBothPhones)
                 return sheet;
             } },
     };
+    passed() = { "code" };
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);

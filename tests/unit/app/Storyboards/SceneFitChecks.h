@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Helper/Extension/BlankText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -29,7 +30,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge };
 
 inline char const* describe(Check check)
 {
@@ -64,6 +65,12 @@ inline char const* describe(Check check)
         return "typed with the keyboard up, a page moved for nothing";
     case Check::OffItsLine:
         return "left off its field's line";
+    case Check::Truncated:
+        return "a text cut short by its own box";
+    case Check::Gap:
+        return "a blank band between rows shown";
+    case Check::NearEdge:
+        return "a control against the screen's side";
     }
     return "";
 }
@@ -706,6 +713,131 @@ inline void checkHiddenBand(ui::View& root, std::vector<Fault>& faults)
             walk(*child);
     };
     walk(root);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Cut short, blank between rows, against the side
+
+/// (n) A label shows all its words: a one-line title or value wider than its box ends in "…", a
+/// text of a few lines taller than they hold loses its last words. Words `invented` says the
+/// test made up to be long are judged by what they run into, not by where a label cuts them.
+inline void checkTruncated(std::vector<Part> const& parts, std::vector<Fault>& faults, std::function<bool(std::string const&)> const& invented)
+{
+    for (auto const& part : parts) {
+        auto const* label = dynamic_cast<ui::Label const*>(part.view);
+        if (!part.isText || !label || inSight(part).isEmpty())
+            continue;
+        // A button's title is judged with its button; a label that shrinks its words fits them.
+        if (label->adjustsFontSizeToFitWidth || (part.view->superview() && dynamic_cast<ui::Button*>(part.view->superview())))
+            continue;
+        auto const& text = *label->text();
+        if (invented(text))
+            continue;
+        auto box = label->bounds();
+        auto whole = ui::textSize(text, label->font(), box.width(), 0);
+        auto oneLine = ui::textSize(text, label->font(), -1, 1);
+        int lines = label->numberOfLines();
+        std::string why;
+        if (lines == 1 && oneLine.width > box.width() + 0.5)
+            why = say("needs {} of its {} points across", { rounded(oneLine.width), rounded(box.width()) });
+        else if (lines > 1 && whole.height > ui::textSize(text, label->font(), box.width(), lines).height + 0.5)
+            why = say("needs more than its {} lines", { std::to_string(lines) });
+        if (!why.empty())
+            faults.push_back({ Check::Truncated, say("{} {}", { part.name, why }) });
+    }
+}
+
+/// Where a row not shown keeps room: each hidden view in a shown holder, and each label left
+/// blank, in the window, with the page that scrolls it.
+struct Kept {
+    ui::View const* view;
+    ui::Rect box;
+    ui::View const* page;
+};
+
+inline std::vector<Kept> keptRooms(ui::View& root)
+{
+    std::vector<Kept> kept;
+    std::function<void(ui::View&, ui::View const*)> walk = [&](ui::View& view, ui::View const* page) {
+        auto const* label = dynamic_cast<ui::Label const*>(&view);
+        // A spinner keeps its place while it waits for its turn.
+        if (view.name.find("activityIndicator") != std::string::npos)
+            return;
+        if (!seen(view) || (label && isBlank(label->text().value_or("")))) {
+            if (view.frame().height() > 0)
+                kept.push_back({ &view, test::frameInWindow(view), page });
+            return;
+        }
+        if (scrollsDown(view))
+            page = &view;
+        for (auto const& child : view.subviews())
+            walk(*child, page);
+    };
+    walk(root, nullptr);
+    return kept;
+}
+
+/// (o) The rows a page shows follow each other: no band taller than `most` stays blank between
+/// two of them where a row not shown (hidden, or a label left blank) keeps its room. Judged on
+/// what a person sees drawn: texts, controls and pictures; a list's rows are judged as rows.
+inline void checkGaps(ui::View& root, std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults, double most = 56)
+{
+    // A screen that does not scroll may stand its last action at the foot, clear of its rows;
+    // a field keeps room under it for two lines of its warning or of its amount in words.
+    constexpr double footRoom = 120;
+    constexpr double warningRoom = 80;
+    std::map<ui::View const*, std::vector<std::pair<double, double>>> bands;
+    for (auto const& part : parts) {
+        bool picture = dynamic_cast<ui::ImageView*>(part.view) && part.draws;
+        if ((!part.isText && !part.isControl && !picture) || part.floats || dynamic_cast<ui::ScrollView*>(part.view))
+            continue;
+        auto box = part.isControl ? test::frameInWindow(*part.view) : part.box;
+        ui::View const* page = part.list;
+        if (box.height() < 1 || (page && (dynamic_cast<ui::TableView const*>(page) || dynamic_cast<ui::CollectionView const*>(page)))
+            || (!page && box.minY() >= screen.foot - footRoom))
+            continue;
+        bands[page].emplace_back(box.minY(), box.maxY());
+    }
+    auto kept = keptRooms(root);
+    for (auto& [page, band] : bands) {
+        std::ranges::sort(band);
+        double reached = band.empty() ? 0 : band.front().second;
+        for (auto [top, bottom] : band) {
+            if (top - reached > most) {
+                auto keeper = std::ranges::find_if(kept, [&](Kept const& each) {
+                    // Room for the words typing brings (a warning, the amount in words) is kept.
+                    auto name = nameOf(*each.view);
+                    bool warning = name.ends_with("'s warning") || name.ends_with("SpellLabel") || name.ends_with("ValidationLabel");
+                    return each.page == page && std::min(each.box.maxY(), top) - std::max(each.box.minY(), reached) >= most / 2
+                        && (!warning || top - reached > warningRoom);
+                });
+                if (keeper != kept.end())
+                    faults.push_back({ Check::Gap, say("{} leaves {} blank points between {} and {}, where {} keeps its room", {
+                                                     page ? nameOf(*page) : std::string("the screen"), rounded(top - reached),
+                                                     rounded(reached), rounded(top), nameOf(*keeper->view) }) });
+            }
+            reached = std::max(reached, bottom);
+        }
+    }
+}
+
+/// (p) A button a person taps stands at least `least` points in from the screen's sides, unless
+/// it runs the screen's width or stands flush with its side (a bar, a strip of tabs).
+inline void checkNearEdge(std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults, double least = 8)
+{
+    for (auto const& part : parts) {
+        if (!part.isControl || part.floats || !drawsAsButton(*part.view))
+            continue;
+        auto box = intersection(test::frameInWindow(*part.view), part.clip);
+        if (box.isEmpty() || box.width() >= screen.size.width - 2 * least)
+            continue;
+        double left = box.minX();
+        double right = screen.size.width - box.maxX();
+        // Flush with the side is a strip of tabs or a bar's end, drawn as such.
+        if (std::min(left, right) < least - 0.5 && std::min(left, right) > 0.5)
+            faults.push_back({ Check::NearEdge, say("{} stands {} points from the screen's side", { part.name, rounded(std::min(left, right)) }) });
+    }
 }
 
 }
