@@ -69,6 +69,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -160,9 +161,9 @@ std::vector<Unshown> const cannotShow {
         "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
 };
 
-/// Faults of screens whose fixes are under way on branches of their own; each entry is taken out
-/// as its fix lands (an entry that finds nothing fails). The screen, the check and words of the
-/// fault.
+/// Faults the checks find that are not mended yet, each named with where it shows and why; an
+/// entry that finds nothing fails, so the list is taken down as the screens are mended. The
+/// screen, the check and words of the fault.
 struct Known {
     char const* pass; // "fit", or the reply judged
     char const* scene;
@@ -171,29 +172,16 @@ struct Known {
     char const* reason;
 };
 char const* const errorBandLow = "the band stands mid-page at a fixed place, far below the top of its list's room (the overview's 270 points at 375)";
-char const* const rowKeepsRoom = "the amount page's hidden rows keep their room: a wide blank band above Estimated Exit Load";
 char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
 char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
-char const* const errorBandOverRows = "the page's error view stands at a fixed place in the middle of the page, over the rows another read brought";
-std::vector<Known> const knownUntilMerged {
-    // The bars' fix: a bar riding over the keyboard or standing at the page's foot over a field.
+std::vector<Known> const knownFaults {
+    // A bar riding over the keyboard or standing at the page's foot over a field.
     { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
         "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
     { "fit", "SipInstallmentViewController", Check::Keyboard, "sipCapAmountTextField's warning",
         "with the amount typed, the cap amount's warning lies under the bar riding on the keyboard" },
-    // The error views' fix: the band of a failed read lies in its list's room, below the rows.
-    { "failed", "RUDDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "MyFolioViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "MyFolioDetailViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "NotificationsViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "PortfoliosListViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "RolloverViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "SavedItemsListViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "SCListViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    { "failed", "TransactionsViewController", Check::FailedReply, "lies over", errorBandOverRows },
-    // The bars' fix: nothing moves for nothing (the keyboard rule moved the page to bring the
+    // Nothing moves for nothing (the keyboard rule moved the page to bring the
     // links under the form, or a bar's room, into sight though the field stood clear).
-    { "fit", "LoginViewController", Check::Moved, "with passwordTextField typed, formScrollView moves", "Login at 320 scrolls 32 points as a field is typed" },
     { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
     { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
     { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
@@ -201,31 +189,14 @@ std::vector<Known> const knownUntilMerged {
     { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "SipInstallmentViewController", Check::Moved, "with sipCapAmountTextField typed", movedForNothing },
-    // The error views' fix: the band stands at the top of its list's room, not mid-page.
-    { "failed", "ContributorChangeViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "InvestorOverviewViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "RUDDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "MyFolioDetailViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "MyFolioViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "NotificationsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "PortfoliosListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "RolloverViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "SavedItemsListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "SCListViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
+    // The dashboard pages' band stands below their charts' room, not at the top of their list.
+        { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     { "failed", "DashboardViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "TransactionsViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    // The layout fix: a hidden row gives up its room; a title fits at 320.
-    { "fit", "RedeemSelectValueViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
-    { "fit", "SelectAmountViewController", Check::Gap, "where valueTextField", rowKeepsRoom },
-    { "fit", "MyFolioDetailViewController", Check::Gap, "where constantDataView keeps its room",
-        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
-    { "fit", "PortfoliosListViewController", Check::Gap, "where constantDataView keeps its room",
-        "the figures' box hidden until the holdings come keeps its 78 points under the header" },
-    { "fit", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
-    { "failed", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
-    { "empty", "FolioResetDetailsViewController", Check::Truncated, "titleLabel \"Verify Contact Details\"", "the header reads \"Verify Contact D…\" at 320" },
-    // Found by the same checks beside the fixes under way; to be judged by the screens' owners.
+    // With no favourite to offer (opened from a favourite, or an approval that brought no id)
+    // the success page keeps the offer's room between its words and what stands below.
+    { "fit", "TransactionSuccessViewController", Check::Gap, "where markFavoriteView keeps its room",
+        "the success page without the favourite offer leaves its room blank under the words" },
+    // Found beside the others; to be judged by the screens' owners.
     { "fit", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
     { "fit", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
     { "fit", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
@@ -238,7 +209,6 @@ std::vector<Known> const knownUntilMerged {
     { "empty", "FetchProfileInfoViewController", Check::Truncated, "descriptionLbl",
         "the empty profile's one-line message is cut at 320 (\"We could not load your profile…\")" },
     { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
-    { "fit", "UPIPaymentViewController", Check::Gap, "keeps its room", "the verified payer's box, hidden until the address is verified, keeps about 100 points blank" },
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
@@ -1035,14 +1005,18 @@ bool isLastInput(ui::View& input, ui::ScrollView& page)
 }
 
 /// The buttons at a form's end, under its last input: its actions, not the choices it offers;
-/// the enabled ones, or with `disabledOnly` those not enabled yet.
+/// the nearest enabled one (the form's next action: the links and ways out under it are not
+/// brought up for it), or with `disabledOnly` every one not enabled yet.
 std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& last, bool disabledOnly = false)
 {
     double foot = test::frameInWindow(last).maxY();
-    return buttonsOf(page, [](ui::View& view) { return dynamic_cast<ui::TableView*>(&view) != nullptr; },
+    auto actions = buttonsOf(page, [](ui::View& view) { return dynamic_cast<ui::TableView*>(&view) != nullptr; },
         [&](ui::View& view) {
             return static_cast<ui::Control&>(view).isEnabled() != disabledOnly && !isChoice(view) && test::frameInWindow(view).minY() >= foot;
         });
+    if (disabledOnly || actions.empty())
+        return actions;
+    return { *std::ranges::min_element(actions, {}, [](ui::View* action) { return test::frameInWindow(*action).minY(); }) };
 }
 
 /// Whether `view` stands in a list's row below `holder`.
@@ -1360,8 +1334,10 @@ struct Judge {
         std::vector<Kept> formEnd;
         if (page) {
             auto actions = formEndActionsOf(*page, input);
+            // Those not enabled yet count above the next action only: the rule stops there.
+            double next = actions.empty() ? std::numeric_limits<double>::infinity() : test::frameInWindow(*actions.front()).minY();
             for (auto* action : waiting) {
-                if (!static_cast<ui::Control*>(action)->isEnabled())
+                if (!static_cast<ui::Control*>(action)->isEnabled() && test::frameInWindow(*action).minY() < next)
                     actions.push_back(action);
             }
             for (auto* action : actions) {
@@ -1528,21 +1504,21 @@ std::string phoneNameOf(ui::Size size)
     return say("{}x{}", { rounded(size.width), rounded(size.height) });
 }
 
-/// Each entry of `knownUntilMerged` for the pass that ran still finds its fault.
+/// Each entry of `knownFaults` for the pass that ran still finds its fault.
 void expectKnownMet()
 {
-    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
-        if (passed().pass == knownUntilMerged[each].pass && !passed().knownMet.contains(each))
-            ADD_FAILURE() << "knownUntilMerged names " << knownUntilMerged[each].scene << " \"" << knownUntilMerged[each].words
+    for (size_t each = 0; each < knownFaults.size(); ++each) {
+        if (passed().pass == knownFaults[each].pass && !passed().knownMet.contains(each))
+            ADD_FAILURE() << "knownFaults names " << knownFaults[each].scene << " \"" << knownFaults[each].words
                           << "\", which is no longer found";
     }
 }
 
-/// The entry of `knownUntilMerged` that names the fault, if any.
+/// The entry of `knownFaults` that names the fault, if any.
 std::optional<size_t> known(std::string const& scene, Fault const& fault)
 {
-    for (size_t each = 0; each < knownUntilMerged.size(); ++each) {
-        auto const& entry = knownUntilMerged[each];
+    for (size_t each = 0; each < knownFaults.size(); ++each) {
+        auto const& entry = knownFaults[each];
         if (passed().pass == entry.pass && scene == entry.scene && fault.check == entry.check && fault.what.find(entry.words) != std::string::npos)
             return each;
     }
@@ -1562,8 +1538,10 @@ void report(std::string const& board, std::string const& scene, std::string cons
     }
 }
 
-/// The most blank room between an error view and what the page shows above it.
-constexpr double mostAboveBand = 40;
+/// The most blank room between an error view and what the page shows above it: a row's height
+/// (a page's own margin under its header is no fault; the 76 and 270 points of a band left
+/// mid-page are).
+constexpr double mostAboveBand = 48;
 
 /// A failed reply is told (an error view, a message in place of the list, a toast or an alert),
 /// and an error view keeps its Retry and the page's controls around it in sight and in reach.
