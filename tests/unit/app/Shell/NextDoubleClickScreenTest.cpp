@@ -1,8 +1,8 @@
 // A person's double click on Next, sent through the presenter as the page sends it (two presses
 // 55 ms apart, both aimed at the screen shown at the first): the second press lands on what the
 // first one brought and is refused, so a wizard shows its next page only and saves at most once,
-// on every wizard and on each page of folio creation and redemption, each page answered and
-// filled as a person would have it, and the mapped folios' Next lets the investor in on Home.
+// on every page of every wizard and of folio creation, each page answered and filled as a person
+// would have it, and the mapped folios' Next lets the investor in on Home.
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 #include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
@@ -118,8 +118,8 @@ struct WizardRow {
     std::function<OpenedWizard(NextDoubleClickScreenTest&)> open;
     /// Saves each Next makes (folio creation saves before each step).
     size_t savesEachNext = 0;
-    /// One for each page whose Next turns to another page of the wizard.
-    std::vector<PagePreparation> pages = { PagePreparation {} };
+    /// The first pages' preparations, where a page needs more than empty replies.
+    std::vector<PagePreparation> pages = {};
 };
 
 void PrintTo(WizardRow const& row, std::ostream* out)
@@ -169,10 +169,11 @@ TEST_P(NextDoubleClickScreenTest, aDoubleClickOnNextShowsTheNextPageOnlyAndSaves
     auto const& pages = *flow->orderedViewControllers;
     ASSERT_GE(pages.size(), 2u);
     ASSERT_LE(row.pages.size() + 1, pages.size());
-    for (size_t index = 0; index < row.pages.size(); ++index) {
+    // Every page but the last, whose Next opens the review (another screen).
+    for (size_t index = 0; index + 1 < pages.size(); ++index) {
         SCOPED_TRACE("page " + std::to_string(index + 1));
         ASSERT_EQ(flow->currentIndex.value(), static_cast<int>(index));
-        if (row.pages[index])
+        if (index < row.pages.size() && row.pages[index])
             row.pages[index](*this, *host);
         settle();
         // Next enabled as the filled page makes it, here and on the page it brings (whose own
@@ -287,10 +288,9 @@ std::vector<WizardRow> const wizardRows = {
                 wizard.updateData(std::nullopt, InvestorProfileModel {}, false);
             });
         },
-        1,
         // Income → FATCA/PEP → tax residency (the declaration's Next must not pass the question
         // by) → nominees → bank.
-        { {}, {}, {}, {} } },
+        1 },
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWizard, NextDoubleClickScreenTest, ::testing::ValuesIn(wizardRows),
