@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  clearOfFloatingButton, controlServer, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  clearOfFloatingButton, controlServer, doubleClick, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -33,7 +33,9 @@ async function redeemUpToTheReview(page, app, shoot, { amount, words } = { amoun
   await assert.doesNotReject(shown(page, scheme.schemeName).waitFor());
   await waitForEnabled(page, "nextButton");
   await shoot("source");
-  await view(page, "nextButton").click();
+  // A mouse's double click on each Next moves one page: the second press lands on what the
+  // first one brought and is refused.
+  await doubleClick(page, view(page, "nextButton"));
 
   await waitForTitle(page, "nextButton", "Next");
   await waitForView(page, "valueTextField");
@@ -46,11 +48,15 @@ async function redeemUpToTheReview(page, app, shoot, { amount, words } = { amoun
   await shoot("value");
   await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
   await waitForEnabled(page, "nextButton");
-  await view(page, "nextButton").click();
+  await doubleClick(page, view(page, "nextButton"));
 
   // The folio's payout banks open in the picker.
   await waitForTitle(page, "nextButton", "Review");
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  await page.waitForTimeout(300);
+  assert.equal(await view(page, "submitButton").count(), 0, "the double click stopped on the bank page");
+  assert.equal(await view(page, "okButton").count(), 0, "the double click stopped on the bank page");
+  await shoot("bank-after-double-click");
   await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
   await phone(page).getByText("Done", { exact: true }).first().click();
   await assert.doesNotReject(shown(page, bank.bankAcNo).waitFor());

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
+  controlServer, doubleClick, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
   typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -77,7 +77,10 @@ for (const screen of ["375x812", "320x568"]) {
     const schemeName = await view(page, "schemeTextField").locator("input")
       .evaluate((input) => ({ value: input.value, overflow: getComputedStyle(input).textOverflow, wider: input.scrollWidth > input.clientWidth }));
     assert.deepEqual(schemeName, { value: source.schemeName, overflow: "ellipsis", wider: screen === "320x568" });
-    await next(page);
+    // A mouse's double click on the source page's Next shows the target page, whose Next is
+    // enabled at once: the second press is refused, so the target is not passed by.
+    await waitForEnabled(page, "nextButton");
+    await doubleClick(page, view(page, "nextButton"));
 
     // The target starts as the holding's scheme; another is taken from the list its field opens,
     // as a person taps it. No keyboard is left behind: the bar stays at the foot, here and on the
@@ -85,6 +88,10 @@ for (const screen of ["375x812", "320x568"]) {
     const targetList = page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first();
     await targetList.waitFor();
     await waitForEnabled(page, "nextButton");
+    await page.waitForTimeout(300);
+    await assert.doesNotReject(targetList.waitFor());
+    assert.equal(await view(page, "valueTextField").count(), 0, "the double click stopped on the target page");
+    await shoot("target-after-double-click");
     await view(page, "schemeTextField").locator("input").click();
     await tableRow(page, target.schemeName).click();
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
@@ -100,10 +107,16 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("amount-limits-failed");
     await view(page, "previousButton").click();
     await waitForTitle(page, "nextButton", "Next");
-    await next(page);
+    // A mouse's double click on the target page's Next moves one page: the second press lands
+    // on the amount page the first one brought and is refused.
+    await waitForEnabled(page, "nextButton");
+    await doubleClick(page, view(page, "nextButton"));
 
     await waitForTitle(page, "nextButton", "Review");
     await waitForView(page, "valueTextField");
+    await page.waitForTimeout(300);
+    assert.equal(await view(page, "submitButton").count(), 0, "the double click stopped on the amount page");
+    assert.equal(await view(page, "okButton").count(), 0, "the double click stopped on the amount page");
     await barAtFoot(page);
     await shoot("amount-untouched");
     await typeInto(page, "valueTextField", "999");

@@ -1,18 +1,30 @@
 // A person's double click on Next, sent through the presenter as the page sends it (two presses
 // 55 ms apart, both aimed at the screen shown at the first): the second press lands on what the
 // first one brought and is refused, so a wizard shows its next page only and saves at most once,
-// on the first page of the wizards whose Next turns the page at once, and the mapped folios'
-// Next lets the investor in on Home.
+// on every page of every wizard and of folio creation, each page answered and filled as a person
+// would have it, and the mapped folios' Next lets the investor in on Home.
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
+#include "app/Modules/FolioCreation/ViewModel/FolioCreationPageViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/WizardPageHost.h"
 #include "app/Modules/InitiateTransaction/DTP/View/MakeDTPViewController.h"
 #include "app/Modules/InitiateTransaction/DTP/ViewModel/MakeDTPViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/MakeFlexIndexViewModel.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/View/MakeInstantRedeemViewController.h"
+#include "app/Modules/InitiateTransaction/InstantRedeem/ViewModel/MakeInstantRedeemViewModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/MakePurchaseViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/MakePurchaseViewModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/MakeRedemptionViewController.h"
+#include "app/Modules/InitiateTransaction/Redemption/ViewModel/MakeRedemptionViewModel.h"
+#include "app/Modules/InitiateTransaction/Redemption/View/RedeemSelectValueViewController.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
+#include "app/Modules/InitiateTransaction/STP/View/MakeSTPViewController.h"
+#include "app/Modules/InitiateTransaction/STP/ViewModel/MakeSTPViewModel.h"
+#include "app/Modules/InitiateTransaction/SWP/View/MakeSWPViewController.h"
+#include "app/Modules/InitiateTransaction/SWP/ViewModel/MakeSWPViewModel.h"
 #include "app/Modules/InitiateTransaction/Switch/View/MakeSwitchViewController.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/MakeSwitchViewModel.h"
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
@@ -97,11 +109,17 @@ struct OpenedWizard {
     TransactionWizardViewModel* flow = nullptr;
 };
 
+/// What a page needs before its Next is double-clicked: the replies the next page asks for as
+/// it opens, and the page filled as a person fills it.
+using PagePreparation = std::function<void(NextDoubleClickScreenTest&, WizardPageHost&)>;
+
 struct WizardRow {
     char const* name;
     std::function<OpenedWizard(NextDoubleClickScreenTest&)> open;
-    /// Saves each Next makes.
+    /// Saves each Next makes (folio creation saves before each step).
     size_t savesEachNext = 0;
+    /// The first pages' preparations, where a page needs more than empty replies.
+    std::vector<PagePreparation> pages = {};
 };
 
 void PrintTo(WizardRow const& row, std::ostream* out)
@@ -111,6 +129,16 @@ void PrintTo(WizardRow const& row, std::ostream* out)
 
 class NextDoubleClickScreenTest : public ::testing::TestWithParam<WizardRow>, public test::SignInScreenFixture {
 public:
+    NextDoubleClickScreenTest()
+    {
+        // What a page asks as it opens and a row does not script is answered empty: a failed
+        // read would keep the progress overlay over Next for a moment.
+        shell.handler = [scripted = shell.handler](net::FakeTransport::Recorded const& request) {
+            auto reply = scripted(request);
+            return reply.error ? test::envelope(true, "OK", Dict::object()) : reply;
+        };
+    }
+
     template<class Wizard>
     OpenedWizard open(AppStoryboard storyboard, std::function<void(Wizard&)> const& prepare = {})
     {
@@ -140,13 +168,18 @@ TEST_P(NextDoubleClickScreenTest, aDoubleClickOnNextShowsTheNextPageOnlyAndSaves
     ASSERT_TRUE(host && flow && flow->orderedViewControllers);
     auto const& pages = *flow->orderedViewControllers;
     ASSERT_GE(pages.size(), 2u);
-    // The first page's Next: later pages ask the server as they open, and what they ask is left
-    // unanswered here, so their Next may stay deaf.
-    for (size_t index = 0; index < 1; ++index) {
+    ASSERT_LE(row.pages.size() + 1, pages.size());
+    // Every page but the last, whose Next opens the review (another screen).
+    for (size_t index = 0; index + 1 < pages.size(); ++index) {
         SCOPED_TRACE("page " + std::to_string(index + 1));
         ASSERT_EQ(flow->currentIndex.value(), static_cast<int>(index));
-        // Each page complete as a person fills it: Next takes touches on this page and the next.
+        if (index < row.pages.size() && row.pages[index])
+            row.pages[index](*this, *host);
+        settle();
+        // Next enabled as the filled page makes it, here and on the page it brings (whose own
+        // Next the second press would take).
         auto complete = [&] { host->nextButtonEnable(true); };
+        complete();
         auto before = saves();
         auto [first, second] = clicks.doubleClick("nextButton", "nextButton", complete, complete);
         EXPECT_EQ(first, "done");
@@ -161,6 +194,8 @@ TEST_P(NextDoubleClickScreenTest, aDoubleClickOnNextShowsTheNextPageOnlyAndSaves
         settle();
     }
 }
+
+Dict const savedFolio = { { "id", "NF-1" } };
 
 std::vector<WizardRow> const wizardRows = {
     { "Purchase",
@@ -179,17 +214,83 @@ std::vector<WizardRow> const wizardRows = {
                 wizard.isSavedTransaction = true;
             });
         } },
+    { "RedemptionFromAHolding",
+        [](NextDoubleClickScreenTest& test) {
+            // The source page finds the holding in the folio's list and reads its free value.
+            std::string schemes = "/folio/schemes";
+            for (auto const& segment : folioSchemesSegments(TransactType::redeem))
+                schemes += "/" + segment;
+            test.script(schemes, test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme("S1", "Alpha Fund", "EQUITY") }) } }));
+            for (int read = 0; read < 2; ++read)
+                test.script("/transaction/folio/scheme-value", test::envelope(true, "OK", Dict { { "freeValueAmount", 50000 }, { "freeValueUnits", 100 } }));
+            return test.open<MakeRedemptionViewController>(AppStoryboard::redemption, [](MakeRedemptionViewController& wizard) {
+                wizard.viewModel = std::make_shared<MakeRedemptionViewModel>(
+                    RedeemModel::fromDict(Dict { { "folioNumber", "F1" }, { "schemeCode", "S1" }, { "units", 12.5 } }));
+            });
+        },
+        0,
+        {
+            // The amount page reads the scheme's limits as it opens.
+            [](NextDoubleClickScreenTest& test, WizardPageHost&) {
+                test.script("/schemeValidation/redemption", test::envelope(true, "OK", Dict { { "minRedemptionAmt", 1000 }, { "minRedemptionUnit", 1 },
+                    { "redeemAmtMultiples", 100 }, { "schemeType", "EQUITY" } }));
+            },
+            // An amount typed; the bank page reads the folio's payout banks.
+            [](NextDoubleClickScreenTest& test, WizardPageHost& host) {
+                auto& flow = *dynamic_cast<MakeRedemptionViewController&>(host).viewModel;
+                auto& value = dynamic_cast<RedeemSelectValueViewController&>(*(*flow.orderedViewControllers)[1]);
+                test.replaceText(value.valueTextField, "1100");
+                test.script("/folio/scheme/bankList", test::envelope(true, "OK", Dict { { "bankList", Dict::array({ Dict { { "bankName", "DEMO BANK" },
+                    { "bankAcNo", "000111" }, { "ifscCode", "DEMO0000001" }, { "payoutId", "P1" } } }) } }));
+            },
+        } },
     { "Switch",
         [](NextDoubleClickScreenTest& test) {
             return test.open<MakeSwitchViewController>(AppStoryboard::switchStory, [](MakeSwitchViewController& wizard) {
                 wizard.initViewModel(SwitchModel::fromDict(Dict { { "folioNumber", "F1" }, { "sourceSchemeCode", "S1" } }));
             });
         } },
+    { "STP",
+        [](NextDoubleClickScreenTest& test) {
+            return test.open<MakeSTPViewController>(AppStoryboard::stpStory, [](MakeSTPViewController& wizard) { wizard.initViewModel(std::nullopt); });
+        } },
+    { "SWP",
+        [](NextDoubleClickScreenTest& test) {
+            return test.open<MakeSWPViewController>(AppStoryboard::swpStory, [](MakeSWPViewController& wizard) { wizard.initViewModel(std::nullopt); });
+        } },
     { "DTP",
         [](NextDoubleClickScreenTest& test) {
             return test.open<MakeDTPViewController>(AppStoryboard::dtpStory, [](MakeDTPViewController& wizard) { wizard.initViewModel(std::nullopt); });
         } },
     { "FlexIndex", [](NextDoubleClickScreenTest& test) { return test.open<MakeFlexIndexViewController>(AppStoryboard::flexIndex); } },
+    { "InstantRedemption",
+        [](NextDoubleClickScreenTest& test) {
+            test.script("/folio/active/instantRedemption",
+                test::envelope(true, "OK", Dict { { "folioList", Dict::array({ Dict { { "folioNumber", "F1" }, { "activeFlag", true } } }) } }));
+            return test.open<MakeInstantRedeemViewController>(AppStoryboard::instantRedeem,
+                [](MakeInstantRedeemViewController& wizard) { wizard.initViewModel(std::nullopt); });
+        },
+        0,
+        {
+            // The folio's picker, opened a moment after the list, is put away; the amount page
+            // reads the holding as it opens.
+            [](NextDoubleClickScreenTest& test, WizardPageHost& host) {
+                test.shell.clock.advance(0.5);
+                host.view()->endEditing(true);
+                test.script("/transaction/folio/scheme-value", test::envelope(true, "OK", Dict { { "freeValueAmount", 150000 } }));
+            },
+        } },
+    { "FolioCreation",
+        [](NextDoubleClickScreenTest& test) {
+            for (int step = 0; step < 5; ++step)
+                test.script("/folio/saveFolio", test::envelope(true, "OK", savedFolio));
+            return test.open<FolioCreationPageViewController>(AppStoryboard::folio, [](FolioCreationPageViewController& wizard) {
+                wizard.updateData(std::nullopt, InvestorProfileModel {}, false);
+            });
+        },
+        // Income → FATCA/PEP → tax residency (the declaration's Next must not pass the question
+        // by) → nominees → bank.
+        1 },
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWizard, NextDoubleClickScreenTest, ::testing::ValuesIn(wizardRows),
