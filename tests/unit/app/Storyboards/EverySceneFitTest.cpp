@@ -171,7 +171,7 @@ struct Known {
     char const* words;
     char const* reason;
 };
-char const* const errorBandLow = "the band stands mid-page at a fixed place, far below the top of its list's room (the overview's 270 points at 375)";
+char const* const errorBandLow = "the transaction status page keeps its band clear of its tiles and View All, more than a row under what shows above it";
 char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
 char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
@@ -191,7 +191,6 @@ std::vector<Known> const knownFaults {
     { "fit", "SipInstallmentViewController", Check::Moved, "with sipCapAmountTextField typed", movedForNothing },
     // The dashboard pages' band stands below their charts' room, not at the top of their list.
         { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
-    { "failed", "DashboardViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
     // the success page keeps the offer's room between its words and what stands below.
     { "fit", "TransactionSuccessViewController", Check::Gap, "where markFavoriteView keeps its room",
