@@ -29,6 +29,7 @@
 #include "platform/ui/TextMetric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,7 +51,10 @@ ui::Button* termsRow(ui::SceneBuilder& b, double y, std::function<void()> toggle
     auto* accept = b.add<ui::Label>("acceptLabel", { margin + 36, y + 6, 80, 20 });
     accept->setText("I accept the");
     accept->setFont(AppFonts::regular(14));
-    auto* terms = link(b, "termsLinkButton", "Terms and Conditions", { margin + 116, y, 160, 32 });
+    // As wide as its words, the link right after them.
+    double words = std::ceil(accept->sizeThatFits({ 0, 20 }).width);
+    accept->setFrame({ margin + 36, y + 6, words, 20 });
+    auto* terms = link(b, "termsLinkButton", "Terms and Conditions", { margin + 40 + words, y, 160, 32 });
     terms->addTarget(ui::ControlEvent::TouchUpInside, std::move(openTerms));
     return box;
 }

@@ -386,8 +386,6 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForView(page, "savedItemsTile", 20000);
     await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/saved", count: 1 });
     await view(page, "savedItemsTile").click();
-    // Earlier tests of this file add and delete drafts on the one server: any count will do.
-    await shown(page, /^Drafted Folio \(\d+\)$/).waitFor();
     const title = shown(page, "Something went wrong!");
     await title.waitFor({ timeout: 15000 });
     await page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
@@ -403,6 +401,8 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("failed");
     await view(page, "retryBtn").click();
     await view(page, "retryBtn").waitFor({ state: "detached" });
+    // Earlier tests of this file add drafts on the one server: the transactions follow them.
+    await scrollToEnd(page, "tableView");
     await assert.doesNotReject(shown(page, /^Unfinished Transactions \(\d+\)$/).waitFor());
     await shoot("retried");
   });

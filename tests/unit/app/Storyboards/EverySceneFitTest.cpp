@@ -172,7 +172,6 @@ struct Known {
     char const* reason;
 };
 char const* const errorBandLow = "the transaction status page keeps its band clear of its tiles and View All, more than a row under what shows above it";
-char const* const acceptCut = "\"I accept the\" needs 84 points in its 80-point box beside the terms' link, at both sizes";
 char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
     // A bar riding over the keyboard or standing at the page's foot over a field.
@@ -196,15 +195,6 @@ std::vector<Known> const knownFaults {
     { "fit", "TransactionSuccessViewController", Check::Gap, "where markFavoriteView keeps its room",
         "the success page without the favourite offer leaves its room blank under the words" },
     // Found beside the others; to be judged by the screens' owners.
-    { "fit", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "fit", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "fit", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "failed", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "failed", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "failed", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "empty", "RegistrationViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "empty", "KYCStatusViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
-    { "empty", "CreateUserVerifyViewController", Check::Truncated, "acceptLabel \"I accept the\"", acceptCut },
     { "empty", "FetchProfileInfoViewController", Check::Truncated, "descriptionLbl",
         "the empty profile's one-line message is cut at 320 (\"We could not load your profile…\")" },
     { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
