@@ -525,12 +525,15 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
     if (!last)
         end.clear();
     std::ranges::stable_sort(actions, {}, [](ui::Button* action) { return shownExtent(*action).top; });
+    // The nearest enabled action only; one not enabled yet that stood in sight counts wherever it
+    // lies (Verify under the terms' link), as the form's own next step.
+    bool enabledSeen = false;
     for (auto* action : actions) {
         bool stood = std::ranges::any_of(actionsInSight_, [action](auto const& weak) { return weak.lock().get() == action; });
-        if (last ? (action->isEnabled() || stood) : (action->isEnabled() && stood))
+        bool enabled = action->isEnabled();
+        if (enabled ? !enabledSeen && (last || stood) : last && stood)
             end.push_back(shownExtent(*action));
-        if (action->isEnabled())
-            break;
+        enabledSeen = enabledSeen || enabled;
     }
     std::ranges::stable_sort(end, {}, distance);
     std::ranges::copy(end, std::back_inserter(extras));

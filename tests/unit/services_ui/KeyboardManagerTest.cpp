@@ -306,6 +306,28 @@ TEST_F(KeyboardManagerTest, theNextActionIsTheNearestEnabledOneAndAnEarlierField
     }
 }
 
+TEST_F(KeyboardManagerTest, aNextStepNotEnabledYetThatStoodInSightComesUpPastALinkAboveIt)
+{
+    // The last field, the terms' link under it, then Verify, not enabled until the field is
+    // filled: Verify is the form's next step, the link is not.
+    bar->setHidden(true);
+    auto terms = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 32));
+    terms->setTitle("Terms and Conditions", ui::ControlState::Normal);
+    auto verify = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 44, 300, 48));
+    verify->setTitle("Verify", ui::ControlState::Normal);
+    verify->setEnabled(false);
+    scroll->addSubview(terms);
+    scroll->addSubview(verify);
+    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 100 });
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    driver.settle();
+    ASSERT_TRUE(driver.tap(fields.back().get()));
+    ASSERT_TRUE(driver.type(fields.back().get(), "1"));
+    driver.settle();
+    EXPECT_LE(bottomOnScreen(*verify), keyboardTop());
+    EXPECT_LE(bottomOnScreen(*fields.back()), keyboardTop());
+}
+
 TEST_F(KeyboardManagerTest, theActionBarAtTheScreensFootRidesOverTheKeyboardsPartsAndGoesBack)
 {
     // A bar that holds the page's action; one that holds none (a note at the foot) stays.

@@ -69,7 +69,6 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -1323,10 +1322,8 @@ struct Judge {
         std::vector<Kept> formEnd;
         if (page) {
             auto actions = formEndActionsOf(*page, input);
-            // Those not enabled yet count above the next action only: the rule stops there.
-            double next = actions.empty() ? std::numeric_limits<double>::infinity() : test::frameInWindow(*actions.front()).minY();
             for (auto* action : waiting) {
-                if (!static_cast<ui::Control*>(action)->isEnabled() && test::frameInWindow(*action).minY() < next)
+                if (!static_cast<ui::Control*>(action)->isEnabled())
                     actions.push_back(action);
             }
             for (auto* action : actions) {
