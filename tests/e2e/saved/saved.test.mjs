@@ -401,10 +401,11 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("failed");
     await view(page, "retryBtn").click();
     await view(page, "retryBtn").waitFor({ state: "detached" });
-    // Earlier tests of this file add drafts on the one server: the transactions follow them.
+    // Earlier tests of this file add drafts on the one server: the transactions follow them, the
+    // fixture's oldest (a redemption) last.
     await scrollToEnd(page, "tableView");
-    await assert.doesNotReject(shown(page, /^Unfinished Transactions \(\d+\)$/).waitFor());
     await shoot("retried");
+    await assert.doesNotReject(shown(page, "Redemption").waitFor());
   });
 }
 
