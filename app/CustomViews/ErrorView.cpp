@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -107,6 +109,8 @@ void ErrorView::setAttributesOfSubviews()
     descriptionLbl->setFont(AppFonts::regular(14));
     descriptionLbl->setText("Seems you have lost internet connection.");
     descriptionLbl->setTextAlignment(ui::TextAlignment::Center);
+    // A failure message longer than the phone is wide takes a second line rather than being cut.
+    descriptionLbl->setNumberOfLines(0);
     descriptionLbl->setTextColor(descriptionColor);
     descriptionLbl->setBackgroundColor(ui::Color::clear());
 
@@ -136,8 +140,9 @@ void ErrorView::layoutSubviews()
     double centre = width / 2;
     smileyImageView->setFrame({ centre - 56, 10, 112, 80 });
     titleLbl->setFrame({ 0, 100, width, 25 });
-    descriptionLbl->setFrame({ 0, 130, width, 25 });
-    retryBtn->setFrame({ centre - 42.5, 165, 85, 30 });
+    double words = std::max(25.0, std::ceil(descriptionLbl->sizeThatFits({ width, 0 }).height));
+    descriptionLbl->setFrame({ 0, 130, width, words });
+    retryBtn->setFrame({ centre - 42.5, 140 + words, 85, 30 });
 }
 
 }

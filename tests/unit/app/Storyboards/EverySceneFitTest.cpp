@@ -194,8 +194,6 @@ std::vector<Known> const knownFaults {
     { "fit", "TransactionSuccessViewController", Check::Gap, "where markFavoriteView keeps its room",
         "the success page without the favourite offer leaves its room blank under the words" },
     // Found beside the others; to be judged by the screens' owners.
-    { "empty", "FetchProfileInfoViewController", Check::Truncated, "descriptionLbl",
-        "the empty profile's one-line message is cut at 320 (\"We could not load your profile…\")" },
     { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetric.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -196,42 +197,52 @@ TEST_F(FetchProfileInfoTest, aRefusedFetchShowsTheMessageWithRetryAndLogoutAndCh
 
 TEST_F(FetchProfileInfoTest, theErrorViewIsLaidOutWithoutOverlapOnTallAndShortScreens)
 {
-    ZORVUserDefault::saveInvestorName("Asha Verma ");
     auto onScreen = [](ui::View const& view) { return ui::Rect { view.convert({ 0, 0 }, nullptr), view.frame().size }; };
-    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
-        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-        screens.window->setFrame({ 0, 0, size.width, size.height });
-        screens.script("/profile", refusal("Your profile is being updated."));
-        auto* loader = fetch();
-        ASSERT_TRUE(showsError());
-        screens.driver.settle();
+    // A short refusal, and the app's own message for a reply without a profile, wider than the
+    // short phone: it takes a second line and Retry follows it.
+    net::FakeReply const replies[] = { refusal("Your profile is being updated."),
+        net::FakeReply::json(R"({"status":true,"message":"OK"})") };
+    for (auto const& reply : replies) {
+        for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+            ZORVUserDefault::saveInvestorName("Asha Verma "); // a reply without a profile empties it
+            screens.window->setFrame({ 0, 0, size.width, size.height });
+            screens.script("/profile", reply);
+            auto* loader = fetch();
+            ASSERT_TRUE(showsError());
+            screens.driver.settle();
 
-        EXPECT_TRUE(loader->loaderImageView->isHidden()) << "the error picture takes the loader's place";
-        auto& error = *loader->errorView;
-        struct Part {
-            char const* name;
-            ui::View const* view;
-        };
-        Part const parts[] = {
-            { "welcome", loader->nameLabel },
-            { "picture", error.smileyImageView.get() },
-            { "Something went wrong!", error.titleLbl.get() },
-            { "message", error.descriptionLbl.get() },
-            { "Retry", error.retryBtn.get() },
-            { "Logout", loader->logoutButton },
-        };
-        for (size_t i = 0; i < std::size(parts); ++i) {
-            auto frame = onScreen(*parts[i].view);
-            EXPECT_GE(frame.minY(), 0) << parts[i].name;
-            EXPECT_LE(frame.maxY(), size.height) << parts[i].name;
-            EXPECT_LE(frame.maxX(), size.width) << parts[i].name;
-            for (size_t j = i + 1; j < std::size(parts); ++j)
-                EXPECT_FALSE(frame.intersects(onScreen(*parts[j].view))) << parts[i].name << " and " << parts[j].name;
+            EXPECT_TRUE(loader->loaderImageView->isHidden()) << "the error picture takes the loader's place";
+            auto& error = *loader->errorView;
+            struct Part {
+                char const* name;
+                ui::View const* view;
+            };
+            Part const parts[] = {
+                { "welcome", loader->nameLabel },
+                { "picture", error.smileyImageView.get() },
+                { "Something went wrong!", error.titleLbl.get() },
+                { "message", error.descriptionLbl.get() },
+                { "Retry", error.retryBtn.get() },
+                { "Logout", loader->logoutButton },
+            };
+            for (size_t i = 0; i < std::size(parts); ++i) {
+                auto frame = onScreen(*parts[i].view);
+                EXPECT_GE(frame.minY(), 0) << parts[i].name;
+                EXPECT_LE(frame.maxY(), size.height) << parts[i].name;
+                EXPECT_LE(frame.maxX(), size.width) << parts[i].name;
+                for (size_t j = i + 1; j < std::size(parts); ++j)
+                    EXPECT_FALSE(frame.intersects(onScreen(*parts[j].view))) << parts[i].name << " and " << parts[j].name;
+            }
+            auto const& message = *error.descriptionLbl;
+            auto words = ui::textSize(message.text().value_or(""), message.font(), message.frame().width(), 0);
+            EXPECT_LE(words.height, message.frame().height() + 0.5) << "the whole message: " << message.text().value_or("");
+            EXPECT_LE(error.retryBtn->frame().maxY(), error.bounds().height()) << "Retry within the error view, where taps reach it";
+            auto* retry = error.retryBtn->titleLabel();
+            EXPECT_GE(retry->frame().width(), retry->intrinsicContentSize().width) << "the whole word";
+            EXPECT_LE(onScreen(*retry).maxX(), onScreen(*error.retryBtn).maxX());
+            EXPECT_EQ(loader->nameLabel->text(), "Welcome Asha Verma ");
         }
-        auto* retry = error.retryBtn->titleLabel();
-        EXPECT_GE(retry->frame().width(), retry->intrinsicContentSize().width) << "the whole word";
-        EXPECT_LE(onScreen(*retry).maxX(), onScreen(*error.retryBtn).maxX());
-        EXPECT_EQ(loader->nameLabel->text(), "Welcome Asha Verma ");
     }
 }
 
