@@ -9,6 +9,8 @@ namespace {
 
 double amountInCents(double value) { return std::round(value * 100) / 100; }
 double unitsInThousandths(double value) { return std::round(value * 1000) / 1000; }
+// What an amount takes is rounded up, so that no amount, however small, takes less than its worth.
+double unitsUpToThousandths(double value) { return std::ceil(value * 1000 - 1e-6) / 1000; }
 
 // The folio's holding of the scheme in `folios` (const or not), or none.
 template<class Folios>
@@ -111,12 +113,14 @@ HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::str
     if (amount > 0) {
         if (!(amount <= freeAmount) || nav <= 0)
             return refused;
-        taken = std::min(free, unitsInThousandths(amount / nav));
+        taken = std::min(free, unitsUpToThousandths(amount / nav));
     } else if (units > 0) {
         if (!(unitsInThousandths(units) <= free))
             return refused;
         taken = unitsInThousandths(units);
     }
+    if (!(taken > 0))
+        return { Taking::Refusal::nothing, free, freeAmount };
     setUnits(*holding, total - taken, free - taken);
     return { Taking::Refusal::none, taken };
 }

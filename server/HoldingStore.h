@@ -34,7 +34,7 @@ public:
     Dict holding(std::string const& folioNumber, std::string const& schemeCode) const;
     /// What a take of free units did: the units taken, or why none were.
     struct Taking {
-        enum class Refusal { none, notHeld, locked, beyondFree };
+        enum class Refusal { none, notHeld, locked, beyondFree, nothing };
         Refusal refusal = Refusal::none;
         /// The units taken; on a refusal, the free units there are.
         double units = 0;
@@ -43,8 +43,9 @@ public:
     };
     /// Takes from the holding's free units what `amount` (at the holding's NAV) comes to, or
     /// `units` when there is no amount; the check and the take are one step, so takes at once
-    /// never take more than is free. Refuses, taking nothing, a holding whose free units are none
-    /// because they are locked, and more than is free.
+    /// never take more than is free. An amount takes its units rounded up to the thousandth.
+    /// Refuses, taking nothing, a holding whose free units are none because they are locked, more
+    /// than is free, and less than a thousandth of a unit (nothing to take).
     Taking take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units);
     /// Puts back units taken for an approval that was then refused.
     void giveBack(std::string const& folioNumber, std::string const& schemeCode, double units);

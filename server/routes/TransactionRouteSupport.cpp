@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 #include <cstdio>
 #include <cstring>
@@ -50,9 +51,15 @@ Response approvedTaking(StandInServer& server, std::string const& folioNumber, s
     double units, std::function<Response()> const& approve)
 {
     using Refusal = HoldingStore::Taking::Refusal;
+    // One of the two, a positive number: a negative one beside the other would pass as nothing.
+    bool oneValue = (amount > 0) != (units > 0) && amount >= 0 && units >= 0 && std::isfinite(amount) && std::isfinite(units);
+    if (!oneValue)
+        return failure(oneValueMessage);
     auto taking = server.holdings().take(folioNumber, schemeCode, amount, units);
     if (taking.refusal == Refusal::notHeld)
         return failure("This scheme is not held in the folio.");
+    if (taking.refusal == Refusal::nothing)
+        return failure(oneValueMessage);
     if (taking.refusal == Refusal::locked)
         return failure(lockedUnitsMessage);
     if (taking.refusal != Refusal::none) {

@@ -31,6 +31,10 @@ inline constexpr char const* otherApprovalUnderKeyMessage
 /// The refusal of a redemption, switch or rollover of units that are all locked in.
 inline constexpr char const* lockedUnitsMessage = "The units of this scheme are locked in and cannot be redeemed or switched yet.";
 
+/// The refusal of a take that names neither an amount nor units, both, a negative one, or less
+/// than a thousandth of a unit.
+inline constexpr char const* oneValueMessage = "Please give either an amount or a number of units to transact, above zero.";
+
 using InvestorHandler = std::function<Response(Request const&, std::string const& userId)>;
 /// Whether the request may approve an approved transaction again.
 using Reapproval = std::function<bool(Request const&, StoredTransaction const& approved)>;
@@ -47,7 +51,8 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
 /// An approval that takes units: takes what `amount` (or, with none, `units`) comes to from the
 /// free units of the folio's scheme (`HoldingStore::take`), then runs `approve`; units given back
 /// when it refuses. Locked units and more than is free (what pending approvals took is not) are
-/// refused, with `lockedUnitsMessage` or a message naming what is free, and `approve` not run.
+/// refused, with `lockedUnitsMessage` or a message naming what is free, and `approve` not run;
+/// so are both an amount and units, a negative one, and a take of nothing (`oneValueMessage`).
 /// Run inside `approvedOnce`, the take is in the step that notes the key.
 Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
     double units, std::function<Response()> const& approve);

@@ -141,6 +141,12 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
     std::vector<Case> const cases {
         { "ten times the free units", "/transaction/redemption/approve", with(with(redemption, "amount", 0), "units", 3386.1), false, beyond },
         { "₹10^12", "/transaction/redemption/approve", with(redemption, "amount", 1e12), false, beyond },
+        { "a negative amount beside units", "/transaction/redemption/approve", with(with(redemption, "amount", -100), "units", 10), false,
+            server::oneValueMessage },
+        { "both an amount and units", "/transaction/redemption/approve", with(with(redemption, "amount", 100), "units", 10), false,
+            server::oneValueMessage },
+        { "less than a thousandth of a unit", "/transaction/switch/approve", with(switchOut, "units", 0.0004), false, server::oneValueMessage },
+        { "an amount that is no number", "/transaction/redemption/approve", with(redemption, "amount", "8500.53"), false },
         { "a tax saver's locked units", "/transaction/redemption/approve", with(redemption, "schemeCode", "TX01G"), false,
             server::lockedUnitsMessage },
         // Refused as locked, or as a source not open for switch, whichever the catalogue says first.
@@ -174,6 +180,12 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
     EXPECT_EQ(dict::number(value("FM41G"), "freeValueUnits"), 0);
     EXPECT_EQ(dict::number(value("FM41G"), "lockedValueUnits"), 2034.44) << "locked units stay locked";
     EXPECT_EQ(dict::number(value("TX01G"), "lockedValueUnits"), 478.088);
+
+    // An amount worth less than a thousandth of a unit still takes one: paid out a million
+    // times, it cannot leave the units where they were.
+    auto eq03 = dict::number(value("EQ03G"), "freeValueUnits").value_or(0);
+    ASSERT_EQ(post("/transaction/redemption/approve", with(with(redemption, "schemeCode", "EQ03G"), "amount", 0.01))["status"], true);
+    EXPECT_NEAR(dict::number(value("EQ03G"), "freeValueUnits").value_or(0), eq03 - 0.001, 1e-9);
 }
 
 // What is left after ₹2,000 of ₹8,500.53: every figure that shows the holding shows it, the
