@@ -628,13 +628,22 @@ namespace {
 
 // A sheet: a list of fields under its header, the first opening a date wheel, its Done at the
 // foot, as the filter sheets lay them out.
+ui::TextField* fieldOf(ui::TableViewCell* cell)
+{
+    for (auto const& part : cell ? cell->subviews() : std::vector<std::shared_ptr<ui::View>> {}) {
+        if (auto* field = dynamic_cast<ui::TextField*>(part.get()))
+            return field;
+    }
+    return nullptr;
+}
+
 struct SheetRows : ui::TableViewDataSource {
-    int numberOfRowsInSection(ui::TableView&, int) override { return 14; }
+    int numberOfRowsInSection(ui::TableView&, int) override { return 30; }
     std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView& list, ui::IndexPath indexPath) override
     {
         auto cell = list.dequeueReusableCell("row");
-        auto* field = static_cast<ui::TextField*>(cell->subviews().front().get());
-        field->inputView = indexPath.row == 0 ? wheel : nullptr;
+        if (auto* field = fieldOf(cell.get()))
+            field->inputView = indexPath.row == 0 ? wheel : nullptr;
         return cell;
     }
     std::shared_ptr<ui::View> wheel = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
@@ -670,8 +679,7 @@ protected:
 
     ui::TextField* field(int row)
     {
-        auto* cell = table->cellForRow({ row, 0 });
-        return cell ? static_cast<ui::TextField*>(cell->subviews().front().get()) : nullptr;
+        return fieldOf(table->cellForRow({ row, 0 }));
     }
     static ui::Rect onScreen(ui::View const& view) { return { view.convert({ 0, 0 }, nullptr), view.frame().size }; }
 
@@ -681,16 +689,17 @@ protected:
     std::shared_ptr<ui::TableView> table;
     std::shared_ptr<ui::Button> done;
     std::shared_ptr<SheetRows> source = std::make_shared<SheetRows>();
-    int rows = 14;
+    int rows = 30;
     double height = 0;
     ui::testing::Driver driver { window };
 };
 
 TEST_F(SheetListTest, aScrollOfTheListKeepsTheWheelUpAndBringsTheLastRowsClearOfTheRaisedDone)
 {
-    ASSERT_TRUE(driver.tap(field(0)));
-    driver.settle();
     auto* date = field(0);
+    ASSERT_NE(date, nullptr);
+    ASSERT_TRUE(driver.tap(date));
+    driver.settle();
     ASSERT_TRUE(date->isFirstResponder());
     EXPECT_EQ(onScreen(*done).maxY(), height - 260) << "Done rides over the wheel";
 
@@ -712,7 +721,7 @@ TEST_F(SheetListTest, aScrollOfTheListKeepsTheWheelUpAndBringsTheLastRowsClearOf
     // Once the editing ends, the row scrolled away goes as any other.
     ASSERT_TRUE(driver.dismissKeyboard());
     driver.settle();
-    ASSERT_TRUE(driver.scroll(table.get(), table->maximumContentOffset()));
+    ASSERT_TRUE(driver.scroll(table.get(), { 0, table->maximumContentOffset().y - 48 }));
     EXPECT_EQ(table->cellForRow({ 0, 0 }), nullptr);
 }
 
