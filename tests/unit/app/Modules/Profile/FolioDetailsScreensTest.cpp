@@ -399,7 +399,7 @@ TEST_P(FolioDetailsOnAPhoneTest, longValuesGrowTheirRowsAndPushWhatLiesBelow)
                     shown.push_back(found);
         }
         test::expectNoOverlap(shown);
-        auto* email = screen->emailLabel;
+        ui::Label* email = screen->emailLabel;
         auto* caption = app.driver.findAll("emailLabelCaption").back();
         EXPECT_NEAR(test::frameInWindow(*email).minY() - test::frameInWindow(*caption).maxY(), 2, 0.5) << "the value's top under its caption";
         app.tab(0)->popViewController(false);
