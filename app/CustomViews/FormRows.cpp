@@ -49,6 +49,27 @@ Placements& contents()
 
 bool same(double a, double b) { return std::abs(a - b) < 0.01; }
 
+// Views the rule made taller to hold their lines: the height it gave them, and the height they
+// had before. A view sized by anyone else since is taken at its height.
+struct Growth {
+    double height = 0;
+    double base = 0;
+};
+
+std::unordered_map<ui::View const*, Growth>& growths()
+{
+    static std::unordered_map<ui::View const*, Growth> table;
+    return table;
+}
+
+double grownBy(ui::View const& view)
+{
+    auto found = growths().find(&view);
+    if (found == growths().end() || !same(found->second.height, view.frame().height()))
+        return 0;
+    return found->second.height - found->second.base;
+}
+
 void remember(Placements& table, ui::View& view, Placement placement)
 {
     auto [entry, added] = table.try_emplace(&view, placement);
@@ -91,7 +112,7 @@ double overhang(ui::View const& container)
             continue;
         double below = reachBelow(*sub);
         auto frame = sub->frame();
-        if (below > 0 || shiftOf(*sub, frame.minY()) > 0)
+        if (below > 0 || shiftOf(*sub, frame.minY()) > 0 || grownBy(*sub) > 0)
             lowest = std::max(lowest, frame.maxY() + below);
     }
     return lowest - container.bounds().height();
@@ -134,6 +155,7 @@ struct Row {
     ui::Rect base;
     double below;
     double above;
+    double grown = 0; // how much taller than its base the rule made it to hold its lines
     double shift = 0;
     double up = 0; // the bands of hidden rows above it, closed
     bool closed = false; // a hidden row whose band the rows below closed up
@@ -205,7 +227,9 @@ void placeRows(ui::View& container)
     for (auto const& sub : container.subviews()) {
         auto base = sub->frame();
         base.origin.y -= shiftOf(*sub, base.minY());
-        rows.push_back({ sub.get(), base, reachBelow(*sub), reachAbove(*sub) });
+        double grown = grownBy(*sub);
+        base.size.height -= grown;
+        rows.push_back({ sub.get(), base, reachBelow(*sub), reachAbove(*sub), grown });
     }
     std::stable_sort(rows.begin(), rows.end(), [](Row const& a, Row const& b) { return a.base.minY() < b.base.minY(); });
 
@@ -232,9 +256,11 @@ void placeRows(ui::View& container)
             auto const& upper = rows[above];
             if (upper.base.maxY() > row.base.minY() + 0.01)
                 continue;
-            row.shift = std::max(row.shift, upper.shift);
+            // A value grown to hold its lines pushes what lies below it by as much.
+            row.shift = std::max(row.shift, upper.shift + upper.grown);
             if (upper.below > 0)
-                row.shift = std::max(row.shift, upper.shift + upper.base.maxY() + upper.below + gap + row.above - row.base.minY());
+                row.shift = std::max(row.shift,
+                    upper.shift + upper.base.maxY() + upper.grown + upper.below + gap + row.above - row.base.minY());
         }
     }
     // Rows on one line move as one: a field's button beside it, or a sign centred on its line, goes
@@ -256,12 +282,13 @@ void placeRows(ui::View& container)
         lowestBase = std::max(lowestBase, row.base.maxY() + row.up);
         // A row that gave up its band ends nothing.
         if (!row.closed)
-            lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.below));
+            lowestNow = std::max(lowestNow, row.base.maxY() + row.shift + (row.view->isHidden() ? 0 : row.grown + row.below));
         closed = std::max(closed, row.up);
         if (!movable || same(row.view->frame().minY(), row.base.minY() + row.shift))
             continue;
         auto frame = row.base;
         frame.origin.y += row.shift;
+        frame.size.height += row.grown;
         row.view->setFrame(frame);
         remember(placements(), *row.view, { frame.minY(), row.shift - row.up });
     }
@@ -323,6 +350,48 @@ std::unordered_map<ui::View const*, std::function<void()>>& rowWatchers()
     return table;
 }
 
+void rememberGrowth(ui::View& view, double height, double base)
+{
+    auto [entry, added] = growths().insert_or_assign(&view, Growth { height, base });
+    if (added) {
+        ui::View const* key = &view;
+        view.addDeinitHandler([key] { growths().erase(key); });
+    }
+}
+
+// A label that may take any number of lines is as high as its lines, never lower than it was
+// made, its top kept; stack views that hold it grow with their rows. What lies below moves down.
+void fitLines(ui::Label& label)
+{
+    auto* parent = label.superview();
+    // A button's title and a field's warning are laid out by their control.
+    if (label.numberOfLines() != 0 || !parent || dynamic_cast<ui::Control*>(parent) || !insideAScreen(label)
+        || inACellWithoutFields(label))
+        return;
+    ui::View* grows = &label;
+    while (auto* stack = dynamic_cast<ui::StackView*>(grows->superview())) {
+        stack->setNeedsLayout();
+        grows = stack;
+    }
+    auto frame = grows->frame();
+    double need = 0;
+    if (grows == &label) {
+        need = std::ceil(label.sizeThatFits({ frame.width(), std::numeric_limits<double>::max() }).height);
+    } else {
+        grows->layoutIfNeeded();
+        need = std::ceil(grows->intrinsicContentSize().height);
+    }
+    double base = frame.height() - grownBy(*grows);
+    double height = std::max(base, need);
+    if (!same(height, frame.height())) {
+        grows->setFrame({ frame.minX(), frame.minY(), frame.width(), height });
+        rememberGrowth(*grows, height, base);
+        grows->layoutIfNeeded();
+    }
+    if (auto* container = grows->superview(); container && !keepsItsContent(*grows))
+        update(*container);
+}
+
 void rowShownOrHidden(ui::View& container)
 {
     if (!insideAScreen(container) || inACellWithoutFields(container))
@@ -371,6 +440,7 @@ void followShownAndHiddenRows()
         return;
     following = true;
     ui::setVisibilityObserver(rowShownOrHidden);
+    ui::setWrappedTextObserver(fitLines);
 }
 
 void whenRowsPlaced(ui::View& container, std::function<void()> placed)

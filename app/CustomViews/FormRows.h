@@ -25,8 +25,11 @@ class CustomTextField;
 /// up its band (from its top to the next row's; from the foot of the rows that show across it,
 /// such as a value an editor opens in place of, with the gap it left under itself), and the
 /// rows below close up; a hidden spinner or button keeps its place. Rows on one line move as one.
-/// The rule runs again whenever a row of a screen is shown or hidden (once the fields follow
-/// them), and a screen needs no call.
+/// A label that may take any number of lines (a value a reply fills) is as high as its lines,
+/// never lower than the scene made it, its top kept, and stack views that hold it grow with their
+/// rows: what lies below moves down by as much, as under a warning.
+/// The rule runs again whenever a row of a screen is shown or hidden or such a label's text
+/// changes (once the fields follow them), and a screen needs no call.
 namespace FormRows {
 
 /// The gap kept between a warning's foot and what follows it.

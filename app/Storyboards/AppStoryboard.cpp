@@ -1,6 +1,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 
 #include "app/CustomViews/CustomViewNibs.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Storyboards/Storyboards.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -110,6 +111,8 @@ bool isModal(ui::ViewController const& screen)
 
 void registerAllStoryboards()
 {
+    // Values a reply fills grow with their lines on every screen, fields or none.
+    FormRows::followShownAndHiddenRows();
     registerCustomViewNibs();
     registerMainStoryboard();
     registerLoginAndRegistrationStoryboard();

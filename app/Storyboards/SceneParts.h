@@ -61,9 +61,9 @@ inline ui::Button* barButton(ui::SceneBuilder& b, ui::View* bar, std::string nam
     return textButton(b, std::move(name), std::move(title), frame, bar, ui::Color::white());
 }
 
-/// A row added to `list`: a two-line caption (`title`) and a two-line value label of class `Value`
-/// beside it, each half of the row less `gap`. Returns the value; the row and the caption go to
-/// the outlets asked for.
+/// A row added to `list`: a two-line caption (`title`) and a value label of class `Value` beside
+/// it, each half of the row less `gap`; the value takes the lines it needs and the row grows with
+/// it (`FormRows`). Returns the value; the row and the caption go to the outlets asked for.
 template<class Value>
 Value* captionValueRow(ui::SceneBuilder& b, ui::StackView* list, std::string const& name, std::string const& title, double gap,
     ui::Outlet<ui::StackView>* rowOut = nullptr, ui::Outlet<LightContentLabel>* captionOut = nullptr)
@@ -79,7 +79,7 @@ Value* captionValueRow(ui::SceneBuilder& b, ui::StackView* list, std::string con
     caption->setNumberOfLines(2);
     line->addArrangedSubview(caption->shared_from_this());
     auto* value = b.add<Value>(name, { half + gap, 0, half, 40 }, line);
-    value->setNumberOfLines(2);
+    value->setNumberOfLines(0);
     line->addArrangedSubview(value->shared_from_this());
     list->addArrangedSubview(line->shared_from_this());
     if (rowOut)

@@ -1,10 +1,22 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/TextMetric.h"
+#include "platform/ui/VisibilityObserver.h"
 
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+// Only a label that wraps can change its height with its text.
+void linesMayHaveChanged(Label& label)
+{
+    if (label.numberOfLines() != 1)
+        wrappedTextChanged(label);
+}
+
+}
 
 Label::Label()
     : Label(Rect {})
@@ -40,6 +52,7 @@ void Label::setText(std::optional<std::string> text)
     }
     setNeedsLayout();
     setNeedsDisplay();
+    linesMayHaveChanged(*this);
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text)
@@ -51,6 +64,7 @@ void Label::setAttributedText(std::optional<AttributedString> text)
         text_.reset();
     setNeedsLayout();
     setNeedsDisplay();
+    linesMayHaveChanged(*this);
 }
 
 void Label::setTextColor(Color color)
@@ -79,6 +93,7 @@ void Label::setFont(Font font)
     }
     setNeedsLayout();
     setNeedsDisplay();
+    linesMayHaveChanged(*this);
 }
 
 void Label::setTextAlignment(TextAlignment alignment)
@@ -95,6 +110,7 @@ void Label::setNumberOfLines(int lines)
         return;
     numberOfLines_ = lines;
     setNeedsLayout();
+    linesMayHaveChanged(*this);
 }
 
 void Label::setLineBreakMode(LineBreakMode mode)

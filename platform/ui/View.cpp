@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/ui/FirstResponderObserver.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/VisibilityObserver.h"
@@ -22,6 +23,8 @@ struct Registry {
     std::function<void(View&, bool)> firstResponderObserver;
     std::vector<View*> shownOrHiddenInside; // superviews, for the visibility observer
     std::function<void(View&)> visibilityObserver;
+    std::vector<View*> wrappedTextChanged; // labels, for the wrapped text observer
+    std::function<void(Label&)> wrappedTextObserver;
     bool hookInstalled = false;
     unsigned long long displayRevision = 0;
 };
@@ -123,6 +126,7 @@ View::~View()
     removeView(list.needingDisplay, this);
     removeView(list.firstResponders, this);
     removeView(list.shownOrHiddenInside, this);
+    removeView(list.wrappedTextChanged, this);
     for (auto& subview : subviews_)
         subview->superview_ = nullptr;
 }
@@ -407,6 +411,12 @@ void View::runLayoutPass()
             observer(*view);
     }
     done.clear();
+    while (View* view = takeShallowest(list.wrappedTextChanged, [&](View* each) { return !done.contains(each); })) {
+        done.insert(view);
+        if (auto observer = list.wrappedTextObserver)
+            observer(static_cast<Label&>(*view));
+    }
+    done.clear();
     while (View* view = takeShallowest(list.needingDisplay, [&](View* each) { return !done.contains(each); })) {
         done.insert(view);
         view->needsDisplay_ = false;
@@ -592,6 +602,23 @@ void tellFirstResponderObserver(std::weak_ptr<View> const& weak, bool isFirst)
 void setFirstResponderObserver(std::function<void(View&, bool)> observer)
 {
     viewRegistry().firstResponderObserver = std::move(observer);
+}
+
+void setWrappedTextObserver(std::function<void(Label&)> observer)
+{
+    auto& list = viewRegistry();
+    list.wrappedTextObserver = std::move(observer);
+    if (!list.wrappedTextObserver)
+        list.wrappedTextChanged.clear();
+}
+
+void wrappedTextChanged(Label& label)
+{
+    auto& list = viewRegistry();
+    if (!list.wrappedTextObserver || std::find(list.wrappedTextChanged.begin(), list.wrappedTextChanged.end(), &label) != list.wrappedTextChanged.end())
+        return;
+    list.wrappedTextChanged.push_back(&label);
+    schedulePass();
 }
 
 void setVisibilityObserver(std::function<void(View&)> observer)

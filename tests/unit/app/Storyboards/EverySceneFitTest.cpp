@@ -199,13 +199,6 @@ std::vector<Known> const knownFaults {
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
-    // Long values a reply fills wrap into the row below (their rows keep a one-line height).
-    { "fit", "FolioDetailsViewController", Check::TextOverText, "",
-        "Basic Info's values a reply fills (holding mode, tax status, e-mail) wrap over the captions below" },
-    { "fit", "SIPTransactionDetailViewController", Check::TextOverText, "",
-        "the SIP detail's long values (investor, scheme, bank, dates at 320) wrap over the next row" },
-    { "fit", "SIPTopUpReviewViewController", Check::TextOverText, "",
-        "the top-up review's long values (frequency, amounts, bank) wrap over the next row" },
 };
 
 /// Containers: their screens are scenes of their own.

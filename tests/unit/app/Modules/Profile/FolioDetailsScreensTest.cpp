@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextMetric.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
@@ -357,6 +358,50 @@ TEST_P(FolioDetailsOnAPhoneTest, thePageRunsToTheFootAndEndsWithItsContent)
             EXPECT_LE(phone.height - lowest, 40) << "scrolled to its end, no blank band above the foot";
         }
         test::expectFitsAcross(*screen->view(), phone);
+        app.tab(0)->popViewController(false);
+        app.driver.settle();
+    }
+}
+
+// Long values a reply fills take the lines they need, their tops where the scene put them, and
+// push the captions and buttons below: nothing runs into the next row, and each shows whole.
+TEST_P(FolioDetailsOnAPhoneTest, longValuesGrowTheirRowsAndPushWhatLiesBelow)
+{
+    struct Case {
+        char const* why;
+        Dict details;
+    };
+    Case const cases[] = {
+        { "a long e-mail", Dict { { "emailId", "rohan.mehta.investments.family.office@westernco-operativebank.example.com" } } },
+        { "long holding mode and tax status", Dict { { "folioHoldingMode", "Joint - Anyone or Survivor of the holders named" },
+                                                    { "folioTaxStatus", "Non-Resident Individual (Repatriable) through an NRE account" } } },
+    };
+    for (auto const& [why, details] : cases) {
+        SCOPED_TRACE(why);
+        auto screen = openDetails("F1", details);
+        app.driver.settle();
+        std::vector<ui::View const*> shown;
+        for (char const* name : { "folioNumberLabel", "holdingModeLabel", "taxStatusLabel", "aadharStatusLabel", "emailLabel",
+                 "mobileLabel", "kycStatusLabel", "fatcaLabel" }) {
+            ui::Label* value = nullptr;
+            for (auto* found : app.driver.findAll(name))
+                if (found->isDescendant(*screen->view()))
+                    value = dynamic_cast<ui::Label*>(found);
+            ASSERT_NE(value, nullptr) << name;
+            auto whole = ui::textSize(value->text().value_or(""), value->font(), value->bounds().width(), 0);
+            EXPECT_LE(whole.height, value->bounds().height() + 0.5) << name << " shows every line";
+            shown.push_back(value);
+        }
+        for (char const* name : { "holdingModeLabelCaption", "taxStatusLabelCaption", "emailLabelCaption", "mobileLabelCaption",
+                 "kycStatusLabelCaption", "fatcaLabelCaption", "editContactButton", "updateKycButton", "payoutBankButton", "rudButton" }) {
+            for (auto* found : app.driver.findAll(name))
+                if (found->isDescendant(*screen->view()))
+                    shown.push_back(found);
+        }
+        test::expectNoOverlap(shown);
+        ui::Label* email = screen->emailLabel;
+        auto* caption = app.driver.findAll("emailLabelCaption").back();
+        EXPECT_NEAR(test::frameInWindow(*email).minY() - test::frameInWindow(*caption).maxY(), 2, 0.5) << "the value's top under its caption";
         app.tab(0)->popViewController(false);
         app.driver.settle();
     }
