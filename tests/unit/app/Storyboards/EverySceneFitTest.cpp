@@ -560,6 +560,9 @@ std::string valueFor(CustomTextField const& field)
         return "Asha Verma";
     if (has("amount"))
         return "5000";
+    // Shares of a whole that add up to it, so that its rule's message comes and goes as one is typed.
+    if (has("share"))
+        return "25";
     return "123456";
 }
 
@@ -1055,6 +1058,7 @@ struct Judge {
         checkHiddenBand(root(), faults);
         checkTruncated(found, faults, isInvented);
         checkNearEdge(found, screen(), faults);
+        checkStretched(found, faults);
         if (warnings.empty() && gaps)
             checkGaps(root(), found, screen(), faults);
         if (warnings.empty())
@@ -1143,7 +1147,8 @@ struct Judge {
             double before = page ? page->contentOffset().y : 0;
             auto texts = labelTexts(root());
             auto bar = barActionsOf(root(), height);
-            auto waiting = page ? disabledActionsInSight(*page, *input) : std::vector<ui::View*> {};
+            auto waiting = page ? actionsInSight(*page, *input, /*disabledOnly=*/true) : std::vector<ui::View*> {};
+            auto showing = page ? actionsInSight(*page, *input, /*disabledOnly=*/false) : std::vector<ui::View*> {};
             if (!input->becomeFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it refuses the keyboard");
                 continue;
@@ -1158,15 +1163,34 @@ struct Judge {
                     chooseScheme();
                 continue;
             }
+            // Typed a key at a time, as a person types: what lies under the finger stays there as the
+            // rows a rule shows come and go (a form grown shorter does not pull the field down).
+            double jump = 0;
+            std::string jumpedAt;
+            auto typeKeys = [&](std::string const& typed) {
+                for (size_t at = 0; at < typed.size() && input->isFirstResponder() && !screenOver(); ++at) {
+                    double was = test::frameInWindow(*input).minY();
+                    if (field)
+                        driver.type(field, typed.substr(at, 1));
+                    else
+                        driver.type(textView, typed.substr(at, 1));
+                    shown.app->env().clock.runUntilIdle();
+                    double now = test::frameInWindow(*input).minY();
+                    if (now - was > jump) {
+                        jump = now - was;
+                        jumpedAt = typed.substr(0, at + 1);
+                    }
+                }
+            };
             if (input->isFirstResponder() && !wheel) {
                 if (field && !field->text().empty()) {
                     auto typed = field->text();
                     field->setText("");
-                    driver.type(field, typed);
+                    typeKeys(typed);
                 } else if (textView) {
                     auto typed = textView->text().empty() ? std::string("Flat 4, Asha Apartments") : textView->text();
                     textView->setText("");
-                    driver.type(textView, typed);
+                    typeKeys(typed);
                 }
             }
             shown.app->env().clock.runUntilIdle();
@@ -1176,7 +1200,10 @@ struct Judge {
             } else if (!input->isFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
-                judgeTyped(*input, page, before, texts, bar, waiting);
+                judgeTyped(*input, page, before, texts, bar, waiting, showing);
+                if (jump > 0.5)
+                    faults.push_back({ Check::Moved, say("with {} typed, it jumps {} points down under the finger as {} is typed",
+                                                         { nameOf(*input), rounded(jump), quoted(jumpedAt) }) });
                 typed.insert(input);
                 ++passed().typed;
             }
@@ -1232,9 +1259,10 @@ struct Judge {
         withWarnings("with a scheme chosen, ");
     }
 
-    /// The form's next actions under `input` not enabled yet that the page shows at rest, clear of
-    /// what is drawn over it: the rule keeps them in sight while the form's last field edits.
-    std::vector<ui::View*> disabledActionsInSight(ui::ScrollView& page, ui::View& input)
+    /// The form's next actions under `input` that the page shows at rest, clear of what is drawn
+    /// over it: those not enabled yet (with `disabledOnly`), which the rule keeps in sight while the
+    /// form's last field edits, or the nearest enabled one, which it keeps while any field edits.
+    std::vector<ui::View*> actionsInSight(ui::ScrollView& page, ui::View& input, bool disabledOnly)
     {
         auto found = parts();
         auto const* list = partOf(&page, found);
@@ -1243,7 +1271,7 @@ struct Judge {
         auto sight = intersection(list->box, list->clip);
         double bottom = sightBottom(*list, found, screen(), false);
         std::vector<ui::View*> waiting;
-        for (auto* action : formEndActionsOf(page, input, /*disabledOnly=*/true)) {
+        for (auto* action : formEndActionsOf(page, input, disabledOnly)) {
             auto box = test::frameInWindow(*action);
             if (box.minY() >= sight.minY() - 0.5 && box.maxY() <= bottom + 0.5)
                 waiting.push_back(action);
@@ -1255,7 +1283,7 @@ struct Judge {
     std::set<ui::View const*> typed;
 
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
-        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting)
+        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing)
     {
         double height = shown.app->window().bounds().height();
         double keyboardTop = height - services::KeyboardManager::shared().coveredHeight(input);
@@ -1322,8 +1350,16 @@ struct Judge {
                 if (box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
                     formEnd.push_back({ nameOf(*action) + " (the form's end)", box, action, true });
             }
-            if (isLastInput(input, *page))
+            if (isLastInput(input, *page)) {
                 std::ranges::copy(formEnd, std::back_inserter(kept));
+            } else {
+                // An earlier field keeps the enabled action it showed whole (Save at the page's end).
+                for (auto* action : showing) {
+                    auto box = test::frameInWindow(*action);
+                    if (static_cast<ui::Control*>(action)->isEnabled() && box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
+                        kept.push_back({ nameOf(*action) + " (the enabled action it showed)", box, action, true });
+                }
+            }
         }
         for (auto const& each : kept) {
             auto const& box = each.box;

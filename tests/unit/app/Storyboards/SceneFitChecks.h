@@ -6,6 +6,7 @@
 #include "app/Helper/Extension/BlankText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -30,7 +31,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge, Stretched };
 
 inline char const* describe(Check check)
 {
@@ -71,6 +72,8 @@ inline char const* describe(Check check)
         return "a blank band between rows shown";
     case Check::NearEdge:
         return "a control against the screen's side";
+    case Check::Stretched:
+        return "a glyph drawn stretched";
     }
     return "";
 }
@@ -837,6 +840,26 @@ inline void checkNearEdge(std::vector<Part> const& parts, Screen screen, std::ve
         // Flush with the side is a strip of tabs or a bar's end, drawn as such.
         if (std::min(left, right) < least - 0.5 && std::min(left, right) > 0.5)
             faults.push_back({ Check::NearEdge, say("{} stands {} points from the screen's side", { part.name, rounded(std::min(left, right)) }) });
+    }
+}
+
+/// (q) A glyph of the icon set keeps its own shape: a picture view that scales it to fill a box of
+/// another shape draws it stretched (and the presenter cuts it at the box's side).
+inline void checkStretched(std::vector<Part> const& parts, std::vector<Fault>& faults)
+{
+    for (auto const& part : parts) {
+        auto const* picture = dynamic_cast<ui::ImageView const*>(part.view);
+        auto const& image = picture ? picture->image() : nullptr;
+        if (!image || image->glyph().empty() || picture->contentMode() != ui::ContentMode::ScaleToFill)
+            continue;
+        auto own = image->size();
+        auto box = picture->bounds().size;
+        if (own.width <= 0 || own.height <= 0 || box.width <= 0 || box.height <= 0)
+            continue;
+        double ratio = (box.width / box.height) / (own.width / own.height);
+        if (ratio > 1.2 || ratio < 1 / 1.2)
+            faults.push_back({ Check::Stretched, say("{} draws its {}×{} glyph stretched to {}×{}", { part.name, rounded(own.width),
+                                                     rounded(own.height), rounded(box.width), rounded(box.height) }) });
     }
 }
 
