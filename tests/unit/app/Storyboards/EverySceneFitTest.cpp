@@ -176,17 +176,15 @@ std::vector<Known> const knownFaults {
     // A bar riding over the keyboard or standing at the page's foot over a field.
     { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
         "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
-    { "fit", "SipInstallmentViewController", Check::Keyboard, "sipCapAmountTextField's warning",
-        "with the amount typed, the cap amount's warning lies under the bar riding on the keyboard" },
     // Nothing moves for nothing (the keyboard rule moved the page to bring the
     // links under the form, or a bar's room, into sight though the field stood clear).
     { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
     { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
     { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
-    { "fit", "BankDetailsViewController", Check::Moved, "with verifyAccountNumberField typed", movedForNothing },
+    { "fit", "BankDetailsViewController", Check::Moved, "formScrollView moves", movedForNothing },
     { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
-    { "fit", "SipInstallmentViewController", Check::Moved, "with sipCapAmountTextField typed", movedForNothing },
+    { "fit", "SipInstallmentViewController", Check::Moved, "scrollView moves", movedForNothing },
     // The dashboard pages' band stands below their charts' room, not at the top of their list.
         { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
@@ -199,6 +197,9 @@ std::vector<Known> const knownFaults {
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
+    // Rows a reply fills grow with their lines; the review's own end does not follow them yet.
+    { "fit", "SIPTopUpReviewViewController", Check::BlankBand, "",
+        "with every value long, the review's content ends about 119 points below its last row at 320" },
 };
 
 /// Containers: their screens are scenes of their own.
