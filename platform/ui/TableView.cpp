@@ -291,16 +291,8 @@ void TableView::updateVisibleCells()
         }
     }
     for (auto const& [indexPath, cell] : std::map(visible_)) {
-        if (std::binary_search(wanted.begin(), wanted.end(), indexPath))
-            continue;
-        // A row whose field edits stays while it edits, out of sight: a scroll alone does not put
-        // its keyboard or wheel away. It goes at the first update after the editing ends.
-        if (View* editing = cell->currentFirstResponder(); editing && editing->isDescendant(*cell) && isValid(indexPath)) {
-            auto const& layout = sections_[static_cast<size_t>(indexPath.section)];
-            cell->setFrame({ 0, layout.rowY[static_cast<size_t>(indexPath.row)], width, layout.rowHeights[static_cast<size_t>(indexPath.row)] });
-            continue;
-        }
-        recycle(indexPath);
+        if (!std::binary_search(wanted.begin(), wanted.end(), indexPath))
+            recycle(indexPath);
     }
 
     // Headers and footers of sections on screen.

@@ -37,25 +37,6 @@ async function openHistory(page, url) {
   await waitForText(page, "countLabel", String(processed.length));
 }
 
-// With a date's wheel up the list scrolls its amount rows clear of the raised Done, the wheel
-// staying up; they take a tap and the amount typed at a person's pace, clear of Done.
-async function typeAmountWithTheWheelUp(page, size, shoot) {
-  await wheelOver(page, "fileterTableView", 150);
-  await view(page, "filterDatePicker").waitFor();
-  const toAmount = rows(page).filter({ hasText: "To Amount" }).locator('[data-name="textField"]').first();
-  await inSight(page, size, toAmount, "doneButton");
-  await shoot("filter-date-amounts");
-  await toAmount.locator("input").click();
-  await view(page, "filterDatePicker").waitFor({ state: "detached" });
-  await page.keyboard.type("25000", { delay: 120 });
-  await page.waitForFunction(() => Array.from(document.querySelectorAll('#phone [data-name="textField"] input'))
-    .some((input) => input.value === "25000"));
-  await inSight(page, size, toAmount, "doneButton");
-  await shoot("filter-amount-typed");
-  await page.locator("#keyboard .autotoolbar button").click();
-  await wheelOver(page, "fileterTableView", -150);
-}
-
 test("the demo investor filters the history and starts a purchase again", async () => {
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   const { page } = walk.browser;
@@ -75,7 +56,8 @@ test("the demo investor filters the history and starts a purchase again", async 
   await view(page, "filterDatePicker").waitFor();
   await inSight(page, { width: 375, height: 812 }, from, "doneButton");
   await shoot("filter-date");
-  await typeAmountWithTheWheelUp(page, { width: 375, height: 812 }, shoot);
+  await page.locator("#keyboard .autotoolbar button").click();
+  await view(page, "filterDatePicker").waitFor({ state: "detached" });
   await view(page, "resetButton").click();
   await page.waitForFunction(() => !document.querySelector('#phone [data-name="textField"] input')?.value);
   await view(page, "fileterTableView").hover();
@@ -165,9 +147,17 @@ test("the history and a statement form on a small phone", async () => {
   // The date being set and the sheet's Done stand above the picker and its bar.
   await inSight(page, { width: 320, height: 568 }, from, "doneButton");
   await shoot("filter-date");
-  // With the wheel up the amount rows lie under the raised Done (nothing of them takes a tap
-  // there) until the list is scrolled.
-  await typeAmountWithTheWheelUp(page, { width: 320, height: 568 }, shoot);
+  // With the wheel up the amount rows lie under the raised Done, cut off by it (nothing of them
+  // takes a tap there); a scroll of the list, which puts the wheel away as a drag does, brings
+  // them clear of Done.
+  await wheelOver(page, "fileterTableView", 150);
+  const toAmount = rows(page).filter({ hasText: "To Amount" }).locator('[data-name="textField"]').first();
+  await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
+  await shoot("filter-date-amounts");
+  const toolbarDone = page.locator("#keyboard .autotoolbar button");
+  if (await toolbarDone.count()) await toolbarDone.click();
+  await wheel.waitFor({ state: "detached" });
+  await wheelOver(page, "fileterTableView", -150);
   assert.equal(await from.inputValue(), "01-Jan-2000");
   await view(page, "closeButton").click();
   await waitForFloatingButton(page); // the sheet hid it; the list shows it again

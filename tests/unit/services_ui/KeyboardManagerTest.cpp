@@ -8,8 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -620,109 +618,6 @@ TEST_F(RidingBarTest, aFormGrowingShorterUnderTheFingerKeepsItsPlaceWhileTheFiel
     driver.settle();
     EXPECT_EQ(scroll->contentInset().bottom, 0);
     EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
-}
-
-}
-
-namespace {
-
-// A sheet: a list of fields under its header, the first opening a date wheel, its Done at the
-// foot, as the filter sheets lay them out.
-ui::TextField* fieldOf(ui::TableViewCell* cell)
-{
-    for (auto const& part : cell ? cell->subviews() : std::vector<std::shared_ptr<ui::View>> {}) {
-        if (auto* field = dynamic_cast<ui::TextField*>(part.get()))
-            return field;
-    }
-    return nullptr;
-}
-
-struct SheetRows : ui::TableViewDataSource {
-    int numberOfRowsInSection(ui::TableView&, int) override { return 30; }
-    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView& list, ui::IndexPath indexPath) override
-    {
-        auto cell = list.dequeueReusableCell("row");
-        if (auto* field = fieldOf(cell.get()))
-            field->inputView = indexPath.row == 0 ? wheel : nullptr;
-        return cell;
-    }
-    std::shared_ptr<ui::View> wheel = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
-};
-
-class SheetListTest : public ::testing::Test {
-protected:
-    SheetListTest()
-    {
-        services::KeyboardManager::shared().reset();
-        ui::Rect bounds = ui::Window::mainScreenBounds();
-        height = bounds.height();
-        auto* root = screen->view();
-        root->setFrame(bounds);
-        table = std::make_shared<ui::TableView>(ui::Rect(0, 88, bounds.width(), height - 88 - 72), ui::TableViewStyle::Plain);
-        table->rowHeight = 48;
-        table->registerCell("row", [] {
-            auto cell = std::make_shared<ui::TableViewCell>();
-            cell->addSubview(std::make_shared<ui::TextField>(ui::Rect(24, 4, 300, 40)));
-            return cell;
-        });
-        root->addSubview(table);
-        done = std::make_shared<ui::Button>(ui::Rect(24, height - 60, bounds.width() - 48, 48));
-        done->setTitle("Done", ui::ControlState::Normal);
-        root->addSubview(done);
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        table->dataSource = source;
-        table->reloadData();
-        clock.runUntilIdle();
-    }
-    ~SheetListTest() override { services::KeyboardManager::shared().reset(); }
-
-    ui::TextField* field(int row)
-    {
-        return fieldOf(table->cellForRow({ row, 0 }));
-    }
-    static ui::Rect onScreen(ui::View const& view) { return { view.convert({ 0, 0 }, nullptr), view.frame().size }; }
-
-    test::ManualClockScope clock;
-    ui::Window window;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
-    std::shared_ptr<ui::TableView> table;
-    std::shared_ptr<ui::Button> done;
-    std::shared_ptr<SheetRows> source = std::make_shared<SheetRows>();
-    int rows = 30;
-    double height = 0;
-    ui::testing::Driver driver { window };
-};
-
-TEST_F(SheetListTest, aScrollOfTheListKeepsTheWheelUpAndBringsTheLastRowsClearOfTheRaisedDone)
-{
-    auto* date = field(0);
-    ASSERT_NE(date, nullptr);
-    ASSERT_TRUE(driver.tap(date));
-    driver.settle();
-    ASSERT_TRUE(date->isFirstResponder());
-    EXPECT_EQ(onScreen(*done).maxY(), height - 260) << "Done rides over the wheel";
-
-    // The last rows lie under the raised Done; the list scrolls them clear, the wheel stays up.
-    ASSERT_TRUE(driver.scroll(table.get(), table->maximumContentOffset()));
-    EXPECT_TRUE(date->isFirstResponder()) << "a scroll alone does not put the wheel away";
-    auto* last = field(rows - 1);
-    ASSERT_NE(last, nullptr);
-    EXPECT_LE(onScreen(*last).maxY(), onScreen(*done).minY());
-
-    // Typed at once: the keyboard takes the wheel's place, the row stays clear of Done.
-    ASSERT_TRUE(driver.tap(last));
-    ASSERT_TRUE(driver.type(last, "5000"));
-    driver.settle();
-    EXPECT_FALSE(date->isFirstResponder());
-    EXPECT_LE(onScreen(*last).maxY(), onScreen(*done).minY());
-    EXPECT_EQ(onScreen(*done).maxY(), height - 44);
-
-    // Once the editing ends, the row scrolled away goes as any other.
-    ASSERT_TRUE(driver.dismissKeyboard());
-    driver.settle();
-    ASSERT_TRUE(driver.scroll(table.get(), { 0, table->maximumContentOffset().y - 48 }));
-    EXPECT_EQ(table->cellForRow({ 0, 0 }), nullptr);
 }
 
 }
