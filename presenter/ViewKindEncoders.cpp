@@ -16,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMetric.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PickerView.h"
@@ -386,12 +385,6 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         object["font"] = fontObject(label->font());
         object["alignment"] = alignmentName(label->textAlignment());
         object["lines"] = label->numberOfLines();
-        // Where the toolkit draws the first of several lines: the page's font may wrap them
-        // into fewer, which must not lower the text under its caption.
-        if (label->numberOfLines() != 1) {
-            double drawn = ui::textSize(label->text().value_or(""), label->font(), label->bounds().width(), label->numberOfLines()).height;
-            object["textTop"] = std::max(0.0, (label->bounds().height() - drawn) / 2);
-        }
         if (label->adjustsFontSizeToFitWidth)
             object["shrinks"] = true;
         return;

@@ -462,10 +462,6 @@ function drawLabel(element, view, parentView) {
     span = document.createElement("span");
     part.appendChild(span);
   }
-  // Several lines start where the toolkit starts them, however many the page's font makes.
-  const top = single ? undefined : view.textTop;
-  part.style.alignItems = top === undefined ? "" : "flex-start";
-  part.style.paddingTop = top === undefined ? "" : `${top}px`;
   if (view.lines > 1) {
     span.style.display = "-webkit-box";
     span.style.webkitBoxOrient = "vertical";
