@@ -17,7 +17,7 @@ const walk = startWalk("pw-e2e-instant-redemption");
 const phone = (page) => page.locator("#phone");
 
 // The liquid holding's free units at its NAV. Each walk redeems ₹ 6000, which takes its units (in
-// thousandths) as it is approved; the walks share one server, so the next offers what is left.
+// thousandths, rounded up) as it is approved; the walks share one server, so the next offers what is left.
 const liquid = readFixture("holdings").folios[investor.folios[0].folioNumber].find((held) => held.schemeCode === "LQ01G");
 const nav = readFixture("holdings").navs.LQ01G;
 let freeUnits = liquid.units - (liquid.lockedUnits ?? 0);
@@ -111,7 +111,7 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "agreeButton").click();
 
     await assert.doesNotReject(shown(page, "You have successfully initiated a Instant Access Facility Transaction.").waitFor({ timeout: 15000 }));
-    freeUnits = Math.round((freeUnits - Math.round((6000 / nav) * 1000) / 1000) * 1000) / 1000;
+    freeUnits = Math.round((freeUnits - Math.ceil((6000 / nav) * 1000 - 1e-6) / 1000) * 1000) / 1000;
     await shoot("success");
 
     // Home leaves the flow, opened over the folio's holdings, for the home tab with its bar and button.
