@@ -10,9 +10,9 @@ namespace plenwick {
 
 /// An image, "Something went wrong!", a description (screens put the failure message there;
 /// one line, or as many as a longer message needs) and a Retry button under it, in a centred
-/// column from the top (195 points of content for one line; nothing is pinned to the bottom). Retry runs `onRetry`; the view never removes
-/// itself. Built once: from a frame at construction, from a scene at
-/// awakeFromNib.
+/// column from the top (195 points of content for one line; nothing is pinned to the bottom).
+/// Retry runs `onRetry`; the view never removes itself. Built once: from a frame at
+/// construction, from a scene at awakeFromNib.
 class ErrorView : public ui::View {
 public:
     explicit ErrorView(ui::Rect frame = {});
