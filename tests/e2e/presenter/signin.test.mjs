@@ -6,8 +6,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, sourceDir, startApp, startWalk, stopProcess, view, waitForDrawn,
-  waitForView,
+  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, serverLog, sourceDir, startApp, startWalk, stopProcess, view,
+  waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -19,6 +19,19 @@ const startSignedOutApp = (name, screen) => walk.stack.startApp({ name, settings
 
 function settings(app) {
   return JSON.parse(fs.readFileSync(path.join(app.dataDir, "UserDefaults.json"), "utf8"));
+}
+
+// How many requests of each path the server has taken since `since` entries of its log.
+async function requestsSince(since) {
+  const counts = {};
+  for (const entry of (await serverLog(walk.stack.server)).slice(since)) counts[entry.path] = (counts[entry.path] || 0) + 1;
+  return counts;
+}
+
+// A person double-clicks each button that sends: the second click lands while the first's request
+// is out, and must neither send it again nor act on the screen that follows.
+function sentOnce(counts) {
+  for (const [route, count] of Object.entries(counts)) assert.equal(count, 1, `${route} sent ${count} times`);
 }
 
 // The screens are told apart by a view of their own: the drawer at the window's root shows
@@ -68,21 +81,24 @@ for (const screen of ["375x812", "320x568"]) {
     await typeInto(page, "userNameTextField", investor.userId);
     await typeInto(page, "passwordTextField", investor.password);
     await shoot("login");
-    await view(page, "loginButton").click();
+    const start = (await serverLog(walk.stack.server)).length;
+    await doubleClick(page, view(page, "loginButton"));
     await waitForView(page, "optTextField");
     await assert.doesNotReject(view(page, "otpTimerLabel").getByText(/Enable Resend OTP in \d+s/).waitFor());
 
     await typeInto(page, "optTextField", investor.otp);
     await shoot("otp");
-    await view(page, "submitButton").click();
+    await doubleClick(page, view(page, "submitButton"));
     await waitForView(page, "firstPinTextField");
 
     // Each digit moves the editing to the next box, however briskly the digits come.
     await typePin(page, "4826");
     await shoot("pin");
-    await view(page, "submitButton").click();
+    await doubleClick(page, view(page, "submitButton"));
     await waitForGone(page, "firstPinTextField");
+    await page.waitForTimeout(500);
     await shoot("signed-in");
+    sentOnce(await requestsSince(start));
 
     const stored = settings(app);
     assert.equal(stored.PinState, true);
@@ -97,12 +113,17 @@ for (const screen of ["375x812", "320x568"]) {
     await waitForDrawn(page, 1);
     await waitForView(page, "firstPinTextField", 15000);
     await shoot("pin-check");
-    // The fourth digit checks it at once: the boxes go, for the OTP.
+    // The fourth digit checks it at once: the boxes go, for the OTP. A last digit pressed twice
+    // checks it once.
+    const checked = (await serverLog(walk.stack.server)).length;
     await view(page, boxes[0]).locator("input").click();
-    await page.keyboard.type("4826", { delay: 20 });
+    await page.keyboard.type("48266", { delay: 20 });
     await waitForGone(page, "firstPinTextField", 20000);
     await waitForView(page, "optTextField", 15000);
+    await page.waitForTimeout(500);
     await shoot("pin-check-otp");
+    sentOnce(await requestsSince(checked));
+    assert.equal(await view(page, "optTextField").locator("input").inputValue(), "", "the extra digit went nowhere");
   });
 
   test(`login OTP and PAN, then Skip, on a ${screen} phone`, async () => {
@@ -141,16 +162,19 @@ for (const screen of ["375x812", "320x568"]) {
     assert.deepEqual(await boxOnScreen(page, view(page, "userNameTextField")), before);
     await inSight(page, size, "userNameTextField", "passwordTextField", "loginButton");
     await shoot("login-otp-resent");
-    await view(page, "loginButton").click();
+    const start = (await serverLog(walk.stack.server)).length;
+    await doubleClick(page, view(page, "loginButton"));
     await waitForView(page, "investerPanTxtField");
 
     await typeInto(page, "investerPanTxtField", investor.pan);
     await shoot("pan");
-    await view(page, "verifyBtnOutlet").click();
+    await doubleClick(page, view(page, "verifyBtnOutlet"));
     await waitForView(page, "firstPinTextField");
-    await view(page, "skipButton").click();
+    await doubleClick(page, view(page, "skipButton"));
     await waitForGone(page, "firstPinTextField");
+    await page.waitForTimeout(500);
     await shoot("signed-in");
+    sentOnce(await requestsSince(start));
 
     const stored = settings(app);
     assert.equal(stored.PinState, undefined);

@@ -2,11 +2,12 @@
 // twice, the success page; then signs in with the new password. Locked by the server, the
 // investor then unlocks the user ID with the registered e-mail and the demo OTP. The server is
 // this file's own, since the walks change its user store.
+import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  controlServer, openBrowser, screenshotter, shown, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
+  controlServer, doubleClick, openBrowser, screenshotter, serverLog, shown, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
   waitForDrawn, waitForView, writeAppConfig,
 } from "../support.mjs";
 
@@ -46,6 +47,13 @@ after(async () => {
 
 const tapBeside = (page, name) => view(page, name).click({ force: true });
 
+// A person double-clicks each button that sends: each request goes once.
+async function sentOnce(since) {
+  const counts = {};
+  for (const entry of (await serverLog(stack.server)).slice(since)) counts[entry.path] = (counts[entry.path] || 0) + 1;
+  for (const [route, count] of Object.entries(counts)) assert.equal(count, 1, `${route} sent ${count} times`);
+}
+
 // Types into a field that may still hold what was typed before.
 async function retype(page, name, text) {
   const input = view(page, name).locator("input");
@@ -72,23 +80,25 @@ test("the demo investor resets the password from the login screen and signs in w
   await typeInto(page, "panTextField", investor.pan);
   await tapBeside(page, "titleLabel");
   await shoot("forgot-password");
-  await view(page, "submitButton").click();
+  const start = (await serverLog(stack.server)).length;
+  await doubleClick(page, view(page, "submitButton"));
 
   await waitForView(page, "enterOtpTextField");
   await typeInto(page, "enterOtpTextField", investor.otp);
   await tapBeside(page, "otpInfoLabel");
   await shoot("otp");
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
 
   await waitForView(page, "confirmPasswordTextField");
   await typeInto(page, "passwordTextField", newPassword);
   await typeInto(page, "confirmPasswordTextField", newPassword);
   await tapBeside(page, "titleLabel");
   await shoot("new-password");
-  await view(page, "resetPasswordButton").click();
+  await doubleClick(page, view(page, "resetPasswordButton"));
 
   await waitForView(page, "proceedToLoginButton");
   await shoot("success");
+  await sentOnce(start);
   await view(page, "proceedToLoginButton").click();
 
   await waitForView(page, "userNameTextField");
@@ -125,14 +135,16 @@ test("a locked investor unlocks the user ID with the e-mail and the demo OTP, an
   await typeInto(page, "emailTextField", investor.email);
   await tapBeside(page, "titleLabel");
   await shoot("unlock");
-  await view(page, "submitButton").click();
+  const start = (await serverLog(stack.server)).length;
+  await doubleClick(page, view(page, "submitButton"));
 
   await waitForView(page, "enterOtpTextField");
   await typeInto(page, "enterOtpTextField", investor.otp);
   await tapBeside(page, "otpInfoLabel");
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
   await shown(page, "User ID has been unlocked").waitFor();
   await shoot("unlocked");
+  await sentOnce(start);
 
   await waitForView(page, "userNameTextField");
   await retype(page, "userNameTextField", investor.userId);

@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-  boxOnScreen, inSight, openBrowser, pastIntroduction, readFixture, screenshotter, startStack, typeInto, view, waitForDrawn, waitForView,
+  boxOnScreen, doubleClick, inSight, openBrowser, pastIntroduction, readFixture, screenshotter, serverLog, startStack, typeInto, view,
+  waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -105,8 +106,16 @@ async function passwordTooShort(page, shoot) {
   }
 }
 
-// From the landing screen through the three steps to the success page; returns the user ID.
-async function register(page, shoot, screen) {
+// A person double-clicks each button that sends or moves a step: each request goes once.
+async function sentOnce(server, since) {
+  const counts = {};
+  for (const entry of (await serverLog(server)).slice(since)) counts[entry.path] = (counts[entry.path] || 0) + 1;
+  for (const [route, count] of Object.entries(counts)) assert.equal(count, 1, `${route} sent ${count} times`);
+}
+
+// From the landing screen through the three steps to the success page, double-clicking each
+// step's action; returns the user ID.
+async function register(page, shoot, screen, server) {
   await waitForDrawn(page, 1);
   await view(page, "loginButton").waitFor({ state: "attached" });
   await view(page, "loginButton").click();
@@ -143,13 +152,14 @@ async function register(page, shoot, screen) {
   await assertLaidOut(page, ["homeButton", "kycStatusLabel", "createAccountLabel", "confirmationLabel", "panTextField",
     "dobTextField", "calenderButton", "termsButton", "acceptLabel", "termsLinkButton", "verifyKYCButton", "cancelButton"], screen);
   await shoot("kyc");
-  await view(page, "verifyKYCButton").click();
+  const start = (await serverLog(server)).length;
+  await doubleClick(page, view(page, "verifyKYCButton"));
   await waitForView(page, "createAccountButton");
   await shoot("kyc-verified");
 
   // Step 2: the suggested user ID and a password.
   await assertLaidOut(page, ["createAccountButton", "termsLinkButton"], screen);
-  await view(page, "createAccountButton").click();
+  await doubleClick(page, view(page, "createAccountButton"));
   await waitForView(page, "userIdTextField");
   const suggested = await view(page, "userIdTextField").locator("input").inputValue();
   assert.match(suggested, /^priya\.nair/);
@@ -165,7 +175,7 @@ async function register(page, shoot, screen) {
   await page.locator("#phone").getByText("number and symbol out @, $, _, !.", { exact: false }).first().waitFor();
   await shoot("password-rules");
   await page.locator('#phone [data-identifier="OK"]').first().click();
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
 
   // Step 3: the demo OTP.
   await waitForView(page, "optTextField");
@@ -175,10 +185,11 @@ async function register(page, shoot, screen) {
   await assertLaidOut(page, ["kycStatusLabel", "createAccountLabel", "confirmationLabel"], screen);
   await assertStepsOnOneLine(page);
   await shoot("otp");
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
   await waitForView(page, "proceedToLoginButton");
   await assertLaidOut(page, ["titleLabel", "successMessageLabel", "proceedToLoginButton"], screen);
   await shoot("success");
+  await sentOnce(server, start);
   await view(page, "proceedToLoginButton").click();
   await view(page, "loginButton").waitFor({ state: "attached" });
   return suggested;
@@ -186,9 +197,9 @@ async function register(page, shoot, screen) {
 
 test("a new investor registers from the login screen and signs in to folio creation", async () => {
   const { page } = browser;
-  const { app } = await startStackOn();
+  const { app, server } = await startStackOn();
   await page.goto(app.url);
-  const suggested = await register(page, screenshotter(page, "registration"), { width: 375, height: 812 });
+  const suggested = await register(page, screenshotter(page, "registration"), { width: 375, height: 812 }, server);
 
   // Back on the landing screen: the new user ID signs in, and a first-time new investor is
   // taken to folio creation.
@@ -211,22 +222,23 @@ test("a new investor registers from the login screen and signs in to folio creat
 
 test("the registration screens fit a 320 × 568 phone", async () => {
   const { page } = browser;
-  const { app } = await startStackOn("320x568");
+  const { app, server } = await startStackOn("320x568");
   await page.goto(app.url);
-  await register(page, screenshotter(page, "registration-320x568"), { width: 320, height: 568 });
+  await register(page, screenshotter(page, "registration-320x568"), { width: 320, height: 568 }, server);
 });
 
 test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
   const { page } = browser;
   const screen = { width: 320, height: 568 };
   const shoot = screenshotter(page, "create-user-id-320x568");
-  const { app } = await startStackOn("320x568");
+  const { app, server } = await startStackOn("320x568");
   await page.goto(app.url);
   await waitForDrawn(page, 1);
   await view(page, "loginButton").waitFor({ state: "attached" });
   await view(page, "loginButton").click();
   await assertLinksInSight(page, screen);
   await view(page, "createUserIdButton").click();
+  const start = (await serverLog(server)).length;
 
   await waitForView(page, "folioNoTextField");
   await typeInto(page, "folioNoTextField", folioHolder.folioNo);
@@ -237,7 +249,7 @@ test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
   await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "folioNoTextField", "accNoTextField", "panTextField",
     "termsButton", "acceptLabel", "termsLinkButton", "verifyButton"], screen);
   await shoot("verify");
-  await view(page, "verifyButton").click();
+  await doubleClick(page, view(page, "verifyButton"));
 
   await waitForView(page, "userIdTextField");
   await page.waitForFunction(() => document.querySelector('[data-name="userIdTextField"] input')?.value === "vikram.singh");
@@ -248,15 +260,16 @@ test("a folio holder creates a user ID on a 320 × 568 phone", async () => {
   await assertLaidOut(page, ["cancelButton", "titleLabel", "homeButton", "mobileNumberLabel", "emailLabel", "userIdTextField",
     "editButton", "passwordTextField", "passwordHintButton", "confirmPasswordTextField", "submitButton"], screen);
   await shoot("user-id");
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
 
   await waitForView(page, "optTextField");
   await typeInto(page, "optTextField", investor.otp);
   await tapBeside(page, "otpInfoLabel");
   await assertLaidOut(page, ["titleLabel", "homeButton", "otpInfoLabel", "optTextField", "resendButton", "submitButton"], screen);
   await shoot("otp");
-  await view(page, "submitButton").click();
+  await doubleClick(page, view(page, "submitButton"));
   await waitForView(page, "proceedToLoginButton");
+  await sentOnce(server, start);
   await view(page, "proceedToLoginButton").click();
   await view(page, "loginButton").waitFor({ state: "attached" });
 });
