@@ -14,38 +14,44 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 
 namespace plenwick {
 
 namespace {
 
-// Laid out from the page's own width, so a 320-point phone keeps every field in view.
+// Laid out from the page's own width, so a 320-point phone keeps every field in view; it scrolls
+// where warnings push the amount below the bar.
 void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (width - 60) / 2;
+    auto* page = wizardPageScrollView(b);
+    // A wheel stays up while the page is scrolled to the field under it.
+    page->keyboardDismissMode = ui::KeyboardDismissMode::None;
     // Rows close enough for the page between the header and the bar of a 568-point phone; the
     // choices end where the frequency's floating caption starts.
-    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 36 }, nullptr);
+    vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 8, 120, 36 }, page);
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
-        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 36 }, nullptr);
-    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
+        b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 36 }, page);
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 }, page);
     // Fields 56 apart: each floating caption (the 12 points above its field) stands clear of the
     // line of the field above.
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 112, inner, 40 });
-    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 168, half, 40 });
-    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 168, half, 40 });
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 112, inner, 40 }, page);
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 168, half, 40 }, page);
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 168, half, 40 }, page);
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 }, page);
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Withdrawal");
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 });
-    vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField);
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 }, page);
+    vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField, page);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 318, inner, 40 });
+    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 318, inner, 40 }, page);
     vc.amountSpellLabel->setNumberOfLines(2);
+    scenes::endContentAtLowestRow(*page);
 }
 
 }

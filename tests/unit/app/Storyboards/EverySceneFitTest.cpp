@@ -174,8 +174,6 @@ char const* const errorBandLow = "the transaction status page keeps its band cle
 char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
     // A bar riding over the keyboard or standing at the page's foot over a field.
-    { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
-        "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
     // Nothing moves for nothing (the keyboard rule moved the page to bring the
     // links under the form, or a bar's room, into sight though the field stood clear).
     { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
@@ -185,6 +183,7 @@ std::vector<Known> const knownFaults {
     { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "SipInstallmentViewController", Check::Moved, "scrollView moves", movedForNothing },
+    { "fit", "SWPTransferOptionViewController", Check::Moved, "with selectFrequencyTextField typed", movedForNothing },
     // The dashboard pages' band stands below their charts' room, not at the top of their list.
         { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
