@@ -258,7 +258,9 @@ void layoutTransactionSuccess(TransactionSuccessViewController& vc, ui::SceneBui
     vc.markFavButton->setTitle("Mark as Favourite", ui::ControlState::Normal);
     vc.activityIndicator = b.add<ui::ActivityIndicatorView>("activityIndicator", { width / 2 - 20, top + 330, 40, 40 });
     vc.activityIndicator->setHidden(true);
-    vc.homeButton = b.add<BluishTextButton>("homeButton", { 16, height - 112, width - 32, 48 });
+    // Home stands at the foot, where it stays when the offer above hides.
+    auto* foot = b.add<ui::View>("footView", { 0, height - 112, width, 112 });
+    vc.homeButton = b.add<BluishTextButton>("homeButton", { 16, 0, width - 32, 48 }, foot);
     vc.homeButton->setTitle("Home", ui::ControlState::Normal);
     vc.homeButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.homeTapped(); });
 }

@@ -188,8 +188,6 @@ std::vector<Known> const knownFaults {
         { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
     // the success page keeps the offer's room between its words and what stands below.
-    { "fit", "TransactionSuccessViewController", Check::Gap, "where markFavoriteView keeps its room",
-        "the success page without the favourite offer leaves its room blank under the words" },
     // Found beside the others; to be judged by the screens' owners.
     { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },

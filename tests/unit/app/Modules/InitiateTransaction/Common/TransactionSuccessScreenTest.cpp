@@ -8,6 +8,8 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/SignedInShell.h"
 
@@ -75,6 +77,18 @@ TEST_F(TransactionSuccessScreenTest, theFavouriteOfferNeedsAnIdAndAFreshTransact
     EXPECT_FALSE(app.driver.isShown(open("", TransactType::purchase)->markFavoriteView)) << "the request needs the id";
     EXPECT_TRUE(app.driver.isShown(open("T9", TransactType::purchase)->markFavoriteView));
     EXPECT_TRUE(app.driver.isShown(open("T9", TransactType::purchase)->homeButton));
+}
+
+TEST_F(TransactionSuccessScreenTest, homeStaysAtTheFootWhetherOrNotTheOfferShows)
+{
+    double const foot = ui::Window::mainScreenBounds().height();
+    for (bool offered : { true, false }) {
+        SCOPED_TRACE(offered ? "offered" : "opened from a favourite");
+        auto screen = open("T9", TransactType::purchase, /*fromFav=*/!offered);
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(app.driver.isShown(screen->markFavoriteView), offered);
+        EXPECT_DOUBLE_EQ(test::frameInWindow(*screen->homeButton).maxY(), foot - 64);
+    }
 }
 
 TEST_F(TransactionSuccessScreenTest, aMarkedFavouriteIsConfirmedAndOkGoesHome)
