@@ -81,7 +81,6 @@ void layoutTopUpReview(SIPTopUpReviewViewController& vc, ui::SceneBuilder& b)
     // Nine rows of two lines: on a small phone they scroll above Submit.
     auto* scroll = b.add<ui::ScrollView>("scrollView", { 0, headerBottom, width, submitTop - headerBottom });
     auto* list = b.add<ui::StackView>("detailStackView", { 24, 12, width - 48, 400 }, scroll);
-    scroll->setContentSize({ width, 424 });
     list->setAxis(ui::LayoutAxis::Vertical);
     list->setSpacing(4);
     vc.folioNumberLabel = topUpRow(b, list, "folioNumberLabel", "Folio Number");
@@ -94,9 +93,10 @@ void layoutTopUpReview(SIPTopUpReviewViewController& vc, ui::SceneBuilder& b)
     vc.bankNameLabel = topUpRow(b, list, "bankNameLabel", "Bank");
     vc.paymentOptionLabel = topUpRow(b, list, "paymentOptionLabel", "Payment Option");
     vc.paymentOptionLabel->setText("OTM(One Time Mandate)");
-    // Takes the height the rows leave, so that the last row keeps its own.
-    auto* filler = b.add<ui::View>("fillerView", { 0, 0, width - 48, 0 }, list);
-    list->addArrangedSubview(filler->shared_from_this());
+    // As tall as its rows, so the page ends under the last one; rows that grow with a long
+    // value take the list and the page down with them.
+    list->setFrame({ 24, 12, width - 48, list->intrinsicContentSize().height });
+    scenes::endContentAtLowestRow(*scroll, 12);
     auto* submit = b.add<BluishTextButton>("submitButton", { 0, submitTop, width, submitHeight });
     submit->setTitle("Submit", ui::ControlState::Normal);
     submit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });

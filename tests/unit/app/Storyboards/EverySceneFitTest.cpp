@@ -194,9 +194,6 @@ std::vector<Known> const knownFaults {
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
-    // Rows a reply fills grow with their lines; the review's own end does not follow them yet.
-    { "fit", "SIPTopUpReviewViewController", Check::BlankBand, "",
-        "with every value long, the review's content ends about 119 points below its last row at 320" },
 };
 
 /// Containers: their screens are scenes of their own.
