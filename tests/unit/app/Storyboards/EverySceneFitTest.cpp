@@ -189,9 +189,9 @@ std::vector<Known> const knownFaults {
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
     // the success page keeps the offer's room between its words and what stands below.
     // Found beside the others; to be judged by the screens' owners.
-    { "fit", "OTMPaymentViewController", Check::Gap, "where bank", "the bank's details, hidden until a bank is verified, keep 103 to 180 points blank" },
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
-    { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room", "the hidden search box keeps its room above the list's text" },
+    { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room",
+        "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
 };

@@ -30,6 +30,7 @@ void SchemeListViewController::viewDidLoad()
     overlayWhileBusy(viewModel.activity).disposed(disposeBag);
     filterButton->setHidden(isSource);
     searchBar->delegate = selfAs<ui::SearchBarDelegate>();
+    showSearch(false); // until the rows come
     if (isSource && transactionType == TransactType::instantRedeem)
         load(viewModel.sourceSchemesForRedeem(API, folio.value_or(""), *transactionType));
     else if (isSource && transactionType && folio)
@@ -79,7 +80,7 @@ void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
                     showNoSchemes();
                     return;
                 }
-                searchView->setHidden(false);
+                showSearch(true);
                 searchBar->becomeFirstResponder();
             },
             [this](std::exception_ptr error) {
@@ -121,15 +122,23 @@ void SchemeListViewController::searchBarSearchButtonClicked(ui::SearchBar& bar)
     bar.resignFirstResponder();
 }
 
+void SchemeListViewController::showSearch(bool shown)
+{
+    searchView->setHidden(!shown);
+    auto list = tableView->frame();
+    double top = shown ? searchView->frame().maxY() : searchView->frame().minY();
+    tableView->setFrame({ list.minX(), top, list.width(), list.maxY() - top });
+}
+
 void SchemeListViewController::searchTapped()
 {
-    searchView->setHidden(false);
+    showSearch(true);
     searchBar->becomeFirstResponder();
 }
 
 void SchemeListViewController::dismissSearchTapped()
 {
-    searchView->setHidden(true);
+    showSearch(false);
     searchBar->setText("");
     didApplyFilter(filterType);
     searchBar->resignFirstResponder();

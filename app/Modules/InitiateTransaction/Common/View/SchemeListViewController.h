@@ -70,6 +70,8 @@ public:
 private:
     void load(rx::Observable<SchemeRowsReply> const& rows);
     void showNoSchemes();
+    /// Shows or hides the search box; the list starts under it, or under the header without it.
+    void showSearch(bool shown);
     void rowTapped(SchemeCellViewModel const& row);
 
 public:

@@ -55,6 +55,7 @@ void OTMPaymentViewController::viewDidLoad()
     bankTextField->delegate = self;
     bankTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { bankSelected(); } } });
     bankInfoView->setHidden(true);
+    maxAmountValidationLabel->setHidden(true);
     setProceedEnabled(false);
     if (viewModel)
         amountLabel->setText(viewModel->amount());
@@ -80,7 +81,11 @@ void OTMPaymentViewController::dataBinding()
         setProceedEnabled(valid && checkButton->isSelected());
     }).disposed(disposeBag);
     viewModel->maxAmountValidation.asObservable()
-        .subscribe([this](bool covers) { maxAmountValidationLabel->setText(covers ? "" : notCoveredMessage); })
+        .subscribe([this](bool covers) {
+            // Without a message it gives up its room, so Proceed follows the bank's details.
+            maxAmountValidationLabel->setText(covers ? "" : notCoveredMessage);
+            maxAmountValidationLabel->setHidden(covers);
+        })
         .disposed(disposeBag);
     overlayWhileBusy(*viewModel->approving).disposed(disposeBag);
     disableWhileBusy({ proceedButton }, { *viewModel->approving }).disposed(disposeBag);

@@ -65,6 +65,7 @@ TEST_F(SchemeListScreenTest, searchIsACaseInsensitiveSubstringOverEveryLoadedRow
     EXPECT_FALSE(list->filterButton->isHidden()) << "the target list offers the type filter";
     EXPECT_FALSE(list->searchView->isHidden()) << "a loaded list opens the search";
     EXPECT_TRUE(list->searchBar->isFirstResponder());
+    EXPECT_EQ(list->tableView->frame().minY(), list->searchView->frame().maxY()) << "the list starts under the search";
     EXPECT_EQ(shownCodes(*list), (std::vector<std::string> { "A", "B", "C", "D", "E", "F" }));
     auto* first = dynamic_cast<SchemeListTableViewCell*>(list->tableView->cellForRow({ 0, 0 }));
     ASSERT_NE(first, nullptr);
@@ -96,6 +97,8 @@ TEST_F(SchemeListScreenTest, searchIsACaseInsensitiveSubstringOverEveryLoadedRow
     EXPECT_EQ(shownCodes(*list), (std::vector<std::string> { "A", "B" })) << "a new type shows all its rows";
     ASSERT_TRUE(driver.tap("dismissSearchButton"));
     EXPECT_TRUE(list->searchView->isHidden());
+    EXPECT_EQ(list->tableView->frame().minY(), list->searchView->frame().minY()) << "no blank band where the search stood";
+    EXPECT_EQ(list->tableView->frame().maxY(), list->view()->bounds().height());
     EXPECT_EQ(list->searchBar->text(), "");
     EXPECT_EQ(shell.requests().size(), 1u) << "search and filter never ask the server again";
     for (auto const& view : list->view()->subviews())

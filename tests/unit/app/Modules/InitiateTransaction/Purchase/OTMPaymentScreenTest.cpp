@@ -60,6 +60,7 @@ TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesThe
     EXPECT_EQ(screen->amountLabel->text(), "\u20B9  50000.0");
     EXPECT_TRUE(screen->bankInfoView->isHidden());
     EXPECT_EQ(screen->maxAmountValidationLabel->text(), notCovered) << "before any choice";
+    EXPECT_FALSE(screen->maxAmountValidationLabel->isHidden());
     driver.tap(screen->checkButton);
     EXPECT_FALSE(screen->proceedButton->isEnabled());
 
@@ -76,6 +77,7 @@ TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesThe
 
     chooseMandate(*screen, 1);
     EXPECT_EQ(screen->maxAmountValidationLabel->text(), "");
+    EXPECT_TRUE(screen->maxAmountValidationLabel->isHidden()) << "without a message it gives up its room";
     EXPECT_EQ(screen->umrnNoLabel->text(), "U2");
     EXPECT_EQ(screen->expiryDateLabel->text(), "31-Dec-2031");
     ASSERT_TRUE(screen->proceedButton->isEnabled()) << "an equal limit covers";
