@@ -111,10 +111,53 @@ ListRoom roomOf(ui::ScrollView const& list, ui::View const& page)
 }
 
 constexpr double bandGap = 4;
+constexpr double floatingButtonGap = 8;
 
-/// The band addErrorView lays. Where the list's rows reach down to its place (rows that fill the
-/// list), the list ends above it while it shows, so that no row scrolls under it; rows that come
-/// later (another read of the page, a page that loads) lay it again below them.
+/// Where, in `page`, the band's lowest place ends: the page's foot, or above the floating button
+/// over the tab bar where that stands higher.
+double bandFoot(ui::View const& page)
+{
+    auto screen = ui::Window::mainScreenBounds();
+    services::FloatingActionButtonConfiguration button;
+    double buttonTop = screen.height() - ui::TabBar::height - button.margin - button.size - floatingButtonGap;
+    return std::min(page.bounds().height(), buttonTop - page.convert({ 0, 0 }, nullptr).y);
+}
+
+/// How much of the list's end the tab bar and the floating button stand over: the band at the
+/// list's end stays clear of them, as a last row does.
+double coveredEnd(ui::ScrollView const& list)
+{
+    auto const* window = list.window();
+    if (!window)
+        return 0;
+    double end = list.convert({ 0, list.bounds().maxY() }, nullptr).y;
+    double clear = end;
+    auto shown = [](ui::View const& view) {
+        for (auto const* up = &view; up; up = up->superview()) {
+            if (up->isHidden() || up->alpha() <= 0.01)
+                return false;
+        }
+        return true;
+    };
+    for (auto* overlay : window->overlays()) {
+        if (dynamic_cast<services::FloatingActionButton*>(overlay) && shown(*overlay))
+            clear = std::min(clear, overlay->convert({ 0, 0 }, nullptr).y - floatingButtonGap);
+    }
+    for (auto const* up = list.superview(); up; up = up->superview()) {
+        for (auto const& child : up->subviews()) {
+            if (dynamic_cast<ui::TabBar const*>(child.get()) && shown(*child))
+                clear = std::min(clear, child->convert({ 0, 0 }, nullptr).y);
+        }
+    }
+    return std::max(0.0, end - clear);
+}
+
+/// The band addErrorView lays. Where the list's rows reach down past the band's lowest place
+/// (rows that fill the list), the band follows them in the list, under its last row, and the
+/// list's end grows by the band so that it scrolls clear of the floating button like a last row:
+/// no row lies under it and every row shows whole. A list scrolled to its end (a later page that
+/// failed) is brought on to show it. Rows that come later (another read of the page, a page that
+/// loads) lay it again below them.
 class ListErrorBand final : public ErrorView {
 public:
     using ErrorView::ErrorView;
@@ -125,10 +168,16 @@ public:
             removeObserver(*list);
     }
 
+    void lay(std::weak_ptr<ui::View> page)
+    {
+        page_ = std::move(page);
+        lay();
+    }
+
     void lay()
     {
-        auto* page = superview();
-        if (!page)
+        auto page = page_.lock();
+        if (!page || !superview())
             return;
         giveBackList();
         page->layoutIfNeeded();
@@ -140,41 +189,38 @@ public:
         follow(*list);
         laidContentHeight_ = list->contentSize().height;
         auto room = roomOf(*list, *page);
-        double overlap = room.frame.maxY() - (band.minY() - bandGap);
-        // Rows reaching under the band, and a list left tall enough to show one.
-        if (room.rowsEnd <= band.minY() || overlap <= 0 || room.frame.height() - overlap < 44)
-            return;
-        bool atEnd = list->contentOffset().y >= list->maximumContentOffset().y - 0.5;
-        auto frame = list->frame();
-        frame.size.height -= overlap;
-        list->setFrame(frame);
-        shortened_ = list->weakSelfAs<ui::ScrollView>();
-        shortenedBy_ = overlap;
-        shortBottom_ = frame.maxY();
-        // The band lies between the list's end and the floating button: the room the list kept
-        // at its end for the button would only hide its last row.
+        if (room.rowsEnd <= band.minY() + 0.5)
+            return; // below the rows already, or at the top of an empty list
+        // Only a list scrolled away from its top to its end follows the band down; one that shows
+        // its top keeps it.
+        bool atEnd = list->contentOffset().y >= list->maximumContentOffset().y - 0.5
+            && list->contentOffset().y > list->minimumContentOffset().y + 0.5;
         auto inset = list->contentInset();
         keptInset_ = inset.bottom;
-        inset.bottom = 0;
+        inset.bottom = bandGap + band.height() + std::max(keptInset_, coveredEnd(*list));
         list->setContentInset(inset);
-        // Scrolled to its end (a page that failed after it), the last rows stay in sight over the band.
+        setFrame({ 0, list->contentSize().height + bandGap, list->bounds().width(), band.height() });
+        list->addSubview(weakSelfAs<ListErrorBand>().lock());
+        inList_ = list->weakSelfAs<ui::ScrollView>();
         if (atEnd)
             list->setContentOffset(list->maximumContentOffset());
     }
 
-    /// The list takes back its height, unless its screen has moved its end since.
+    /// The list takes back its end, and the band goes back to the page.
     void giveBackList()
     {
-        auto list = shortened_.lock();
-        shortened_.reset();
-        if (!list || std::abs(list->frame().maxY() - shortBottom_) > 0.5)
+        auto list = inList_.lock();
+        inList_.reset();
+        if (!list)
             return;
-        auto frame = list->frame();
-        frame.size.height += shortenedBy_;
-        list->setFrame(frame);
         auto inset = list->contentInset();
         inset.bottom = keptInset_;
         list->setContentInset(inset);
+        auto offset = list->contentOffset();
+        if (offset.y > list->maximumContentOffset().y)
+            list->setContentOffset({ offset.x, list->maximumContentOffset().y });
+        if (auto page = page_.lock(); page && superview() == list.get())
+            page->addSubview(weakSelfAs<ListErrorBand>().lock());
     }
 
 private:
@@ -215,10 +261,9 @@ private:
             collection->removeDisplayObserver(observer_);
     }
 
+    std::weak_ptr<ui::View> page_;
     std::weak_ptr<ui::ScrollView> followed_;
-    std::weak_ptr<ui::ScrollView> shortened_;
-    double shortenedBy_ = 0;
-    double shortBottom_ = 0;
+    std::weak_ptr<ui::ScrollView> inList_;
     double keptInset_ = 0;
     double laidContentHeight_ = 0;
     int observer_ = -1;
@@ -229,21 +274,21 @@ private:
 
 ui::Rect errorViewFrame(ui::View const& page)
 {
-    constexpr double floatingButtonGap = 8;
     auto band = emptyViewFrame();
     // A page shorter than the screen (a pager's page under a header) would end above the band's
     // foot, and the floating button over the tab bar would stand on it: the band moves up, never
     // above the page's top, and keeps its height.
-    auto screen = ui::Window::mainScreenBounds();
-    services::FloatingActionButtonConfiguration button;
-    double buttonTop = screen.height() - ui::TabBar::height - button.margin - button.size - floatingButtonGap;
-    double foot = std::min(page.bounds().height(), buttonTop - page.convert({ 0, 0 }, nullptr).y);
-    double lowest = std::max(0.0, foot - band.height());
+    double lowest = std::max(0.0, bandFoot(page) - band.height());
     // Its place is the list's room: at its top, just below what the page shows above it, and
-    // below the rows it shows; where they fill the list, its lowest place (the list then ends
-    // above the band). A page without a list keeps the usual place.
+    // below the rows it shows; where they fill the list, its lowest place (the band then goes
+    // into the list, under its last row). A page without a list has it just under the lowest of
+    // what it shows (the read's figures would have filled that), or at the usual place on a blank
+    // page.
+    auto spans = occupiedSpans(page);
     double wanted = std::max(0.0, std::min(band.minY(), lowest));
     double highest = 0;
+    if (!spans.empty())
+        wanted = std::clamp(std::ranges::max(spans, {}, [](auto const& span) { return span.second; }).second + bandGap, 0.0, lowest);
     if (auto const* list = pageList(page)) {
         auto room = roomOf(*list, page);
         double top = room.rowsEnd > room.frame.minY() ? room.rowsEnd + bandGap : room.frame.minY();
@@ -253,7 +298,6 @@ ui::Rect errorViewFrame(ui::View const& page)
     }
     // Nor does it lie over what the page shows outside its lists (a header's caption, a tile, a
     // button): of the places clear of them, the one nearest its place.
-    auto spans = occupiedSpans(page);
     auto clear = [&](double top) {
         return std::ranges::none_of(spans, [&](auto const& span) { return span.first < top + band.height() && span.second > top; });
     };
@@ -279,15 +323,26 @@ void addErrorView(ui::ViewController& screen, std::string const& message, std::f
     errorView->onRetry = std::move(onRetry);
     errorView->descriptionLbl->setText(message);
     screen.view()->addSubview(errorView);
-    errorView->lay();
+    errorView->lay(screen.view()->weakSelfAs<ui::View>());
 }
 
 void removeErrorViews(ui::ViewController& screen)
 {
+    // Each band gives its list back first (one laid in its list comes back to the page).
+    std::vector<std::shared_ptr<ListErrorBand>> bands;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        for (auto const& child : view.subviews()) {
+            if (auto band = std::dynamic_pointer_cast<ListErrorBand>(child))
+                bands.push_back(band);
+            else
+                walk(*child);
+        }
+    };
+    walk(*screen.view());
+    for (auto const& band : bands)
+        band->giveBackList();
     auto subviews = screen.view()->subviews();
     for (auto const& subview : subviews) {
-        if (auto band = std::dynamic_pointer_cast<ListErrorBand>(subview))
-            band->giveBackList();
         if (std::dynamic_pointer_cast<ErrorView>(subview))
             subview->removeFromSuperview();
     }

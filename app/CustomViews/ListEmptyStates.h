@@ -25,16 +25,17 @@ rx::Disposable showProgressWhileLoading(rx::Observable<bool> const& loading, NoR
 /// list, and below the rows the list shows; where those fill the list, at its lowest place. It
 /// ends above the page's foot and above the floating button, starts no higher than the page's
 /// top, and, where the page leaves such a place, lies over none of the texts, controls, pictures
-/// and cards it shows outside its lists. A page without a list keeps the band's usual place.
+/// and cards it shows outside its lists. A page without a list has it just under what it shows.
 ui::Rect errorViewFrame(ui::View const& page);
 
 /// Adds an ErrorView in `errorViewFrame()` on top of the screen's view, in place of any it
 /// had, `message` as its description, its Retry running `onRetry`. Shows no toast. Where the
-/// list's rows reach down to the band, the list ends above it while it shows; rows that come
-/// later lay it again below them.
+/// list's rows reach down to the band, it lies in the list under the last row, reached by
+/// scrolling as a last row is (a list scrolled to its end scrolls on to it); rows that come later
+/// lay it again below them.
 void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry);
-/// Removes every ErrorView among the direct subviews of the screen's view; a list that ended
-/// above its band takes back its height.
+/// Removes every ErrorView of the screen's view, one laid in its list included; the list takes
+/// back the room it kept at its end for the band.
 void removeErrorViews(ui::ViewController& screen);
 /// Adds a NoRecordView in `mainScreenFrame()` with an empty title and `description`.
 void addNoRecordsFoundView(ui::ViewController& screen, std::string const& description = "No Records Found");

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -42,6 +44,21 @@ int countSubviews(ui::ViewController& screen)
 {
     auto const& subviews = screen.view()->subviews();
     return static_cast<int>(std::ranges::count_if(subviews, [](auto const& view) { return dynamic_cast<V*>(view.get()) != nullptr; }));
+}
+
+/// The views of class V anywhere under `view` (an error band may lie in the screen's list, under
+/// its last row).
+template<class V>
+std::vector<V*> subviewsAnywhere(ui::View& view)
+{
+    std::vector<V*> found;
+    for (auto const& child : view.subviews()) {
+        if (auto* each = dynamic_cast<V*>(child.get()))
+            found.push_back(each);
+        else
+            std::ranges::copy(subviewsAnywhere<V>(*child), std::back_inserter(found));
+    }
+    return found;
 }
 
 /// Whether a toast (or another overlay) shows exactly `text`.

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, floatingButton, floatingButtonShown, largePhoto, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
+  boxOnScreen, clearOfFloatingButton, controlServer, floatingButton, floatingButtonShown, largePhoto, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
   scrolledRow, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -374,8 +374,9 @@ test("a new folio's first page is saved, listed first and reopens as saved", asy
 // A folio's unclaimed amounts, from the side menu's entry (all schemes) and from the folio's
 // details (one scheme).
 // The unfinished transactions fail to load while the drafted folios load, on both phones: the
-// error lies in the list's room below the drafts, whose names, Edit and Delete stay in sight and
-// take a click; Retry brings the transactions.
+// list opens at its top with the drafts whole, names, Edit and Delete in sight and taking a
+// click; the error lies in the list under the last draft, and the list scrolled to its end shows
+// it clear of the "+"; Retry brings the transactions.
 for (const screen of ["375x812", "320x568"]) {
   test(`a failed read of the saved transactions lies below the drafts, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
@@ -387,18 +388,29 @@ for (const screen of ["375x812", "320x568"]) {
     await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/saved", count: 1 });
     await view(page, "savedItemsTile").click();
     const title = shown(page, "Something went wrong!");
-    await title.waitFor({ timeout: 15000 });
+    await title.waitFor({ state: "attached", timeout: 15000 });
     await page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
-    const band = await boxOnScreen(page, title.locator("xpath=.."));
     const list = await boxOnScreen(page, view(page, "tableView"));
-    assert.ok(list.y + list.height <= band.y + 0.5, `the list ends above the band: ${JSON.stringify({ list, band })}`);
-    const first = page.locator('#phone [data-type="TableViewCell"]').first();
-    for (const name of ["nameLabel", "editButton", "deleteButton"]) {
-      const box = await boxOnScreen(page, first.locator(`[data-name="${name}"]`).first());
-      assert.ok(box && box.y + box.height <= band.y + 0.5, `the first draft's ${name} lies above the band: ${JSON.stringify({ box, band })}`);
-    }
-    await inSight(page, { width, height }, "retryBtn", "backButton");
+    const header = await boxOnScreen(page, page.locator("#phone").getByText(/^Drafted Folio/).first());
+    assert.ok(header && header.y >= list.y - 0.5, `the list opens at its top, its first title under the page's header: ${JSON.stringify({ header, list })}`);
+    // The rows top to bottom (the list holds its cells in no order of their own).
+    const byPlace = async () => {
+      const rows = [];
+      for (const cell of await page.locator('#phone [data-type="TableViewCell"]').all()) rows.push({ cell, box: await boxOnScreen(page, cell) });
+      return rows.filter((row) => row.box).sort((a, b) => a.box.y - b.box.y);
+    };
+    const [first] = await byPlace();
+    assert.ok(first.box.y + first.box.height <= list.y + list.height + 0.5, `the first draft shows whole: ${JSON.stringify({ first: first.box, list })}`);
+    await inSight(page, { width, height }, first.cell.locator('[data-name="nameLabel"]').first(), first.cell.locator('[data-name="editButton"]').first(),
+      first.cell.locator('[data-name="deleteButton"]').first(), "backButton");
     await shoot("failed");
+    await scrollToEnd(page, "tableView");
+    const band = await boxOnScreen(page, title.locator("xpath=.."));
+    const last = (await byPlace()).at(-1).box;
+    assert.ok(last.y + last.height <= band.y + 0.5, `the error lies under the last draft: ${JSON.stringify({ last, band })}`);
+    await inSight(page, { width, height }, "retryBtn", "descriptionLbl");
+    await clearOfFloatingButton(page, view(page, "retryBtn"), "Retry");
+    await shoot("failed-end");
     await view(page, "retryBtn").click();
     await view(page, "retryBtn").waitFor({ state: "detached" });
     // Earlier tests of this file add drafts on the one server: the transactions follow them, the

@@ -3,8 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, openLogin, pastIntroduction, readFixture, screenshotter, shown, signIn, startWalk, swipeForward, view,
-  waitForView,
+  boxOnScreen, clearOfFloatingButton, controlServer, inSight, openLogin, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn,
+  startWalk, swipeForward, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -188,3 +188,45 @@ test("a failed read's band leaves each page's controls in sight on both phones",
     await shoot("contributors-read-again");
   }
 });
+
+// A folio's holdings scrolled to the end of their first page, the next page failing, on both
+// phones: the band lies at once under the last row, in sight and clear of the "+", the rows that
+// loaded stay; Retry brings the rest of the holdings.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a failed later page of a folio's holdings lies under its last row, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const [width, height] = screen.split("x").map(Number);
+    const app = await walk.stack.startApp({ name: `later-page-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `holdings-later-page-${screen}`);
+    const rows = page.locator('#phone [data-type="TableViewCell"]');
+    // The rows top to bottom (the list holds its cells in no order of their own).
+    const lastRow = async () => {
+      const boxes = [];
+      for (const cell of await rows.all()) boxes.push(await boxOnScreen(page, cell));
+      return boxes.filter(Boolean).sort((a, b) => a.y - b.y).at(-1);
+    };
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+    await view(page, "myFoliosTile").click();
+    await rows.filter({ hasText: "1029384756" }).first().click();
+    await page.waitForFunction(() => document.querySelector('#phone [data-name="totalTransactionsLabel"]')?.textContent.trim() === "32");
+    await rows.first().waitFor();
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/folio/portfolio", count: 1 });
+    await scrollToEnd(page, "tableView");
+    const title = shown(page, "Something went wrong!");
+    await title.waitFor({ timeout: 15000 });
+    await page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
+    const band = await boxOnScreen(page, title.locator("xpath=.."));
+    const list = await boxOnScreen(page, view(page, "tableView"));
+    const last = await lastRow();
+    assert.ok(last.y + last.height <= band.y + 0.5 && last.y + last.height > list.y, `the last row in sight above the band: ${JSON.stringify({ last, band, list })}`);
+    await inSight(page, { width, height }, "retryBtn", "descriptionLbl", "backButton");
+    await clearOfFloatingButton(page, view(page, "retryBtn"), "Retry");
+    await shoot("failed");
+    await view(page, "retryBtn").click();
+    await view(page, "retryBtn").waitFor({ state: "detached" });
+    await scrollToEnd(page, "tableView");
+    assert.equal(await shown(page, "Something went wrong!").count(), 0, "no band once the page loads");
+    await shoot("retried");
+  });
+}

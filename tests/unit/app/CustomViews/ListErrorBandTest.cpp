@@ -9,7 +9,9 @@
 #include "app/Modules/Rollover/View/RolloverViewController.h"
 #include "app/Modules/SavedItems/View/SavedItemsListViewController.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "platform/services/FloatingActionButton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/ScriptedReplies.h"
@@ -25,7 +27,10 @@ using namespace plenwick;
 namespace {
 
 constexpr char const* bandFailedRead = R"({"status":false,"message":"Server busy","data":null})";
-constexpr char const* bandTwoDrafts = R"({"status":true,"message":"OK","data":{"folioDTOs":[
+// Drafts enough to reach past the band's place on both phones.
+constexpr char const* bandFourDrafts = R"({"status":true,"message":"OK","data":{"folioDTOs":[
+    {"folioId":"F5","investorName":"Mira Das","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"03-Dec-2026"},
+    {"folioId":"F6","investorName":"Kiran Pal","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"04-Dec-2026"},
     {"folioId":"F7","investorName":"Ravi Kumar","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"05-Dec-2026"},
     {"folioId":"F8","investorName":"Asha Rao","taxStatusDescription":"Individual","holdingStatus":"Single","lastModified":"06-Dec-2026"}]}})";
 
@@ -60,7 +65,7 @@ std::vector<FailingListScreen> const failingListScreens {
     failingListScreen<PortfoliosListViewController>("all holdings", AppStoryboard::portfolio, "/folio/portfolio", &PortfoliosListViewController::tableView,
         [](auto& screen, auto&) { screen.retryActionTapped(); }),
     failingListScreen<SavedItemsListViewController>("saved items", AppStoryboard::savedItems, "/transaction/saved", &SavedItemsListViewController::tableView,
-        [](auto& screen, auto&) { screen.retryActionTapped(); }, 2),
+        [](auto& screen, auto&) { screen.retryActionTapped(); }, 4),
 };
 
 ui::View* namedInCell(ui::View& view, std::string const& name)
@@ -90,7 +95,7 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
         app.shell.handler = [failing](net::FakeTransport::Recorded const& request) {
             if (request.url.find(failing) != std::string::npos)
                 return net::FakeReply::json(bandFailedRead);
-            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? bandTwoDrafts : R"({"status":true,"message":"OK","data":{}})");
+            return net::FakeReply::json(request.url.find("/folio/unsaved") != std::string::npos ? bandFourDrafts : R"({"status":true,"message":"OK","data":{}})");
         };
         auto screen = each.make();
         ASSERT_NE(screen, nullptr);
@@ -99,11 +104,9 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
         each.readAgain(*screen, app.driver);
         settle();
 
-        ASSERT_EQ(test::countSubviews<ErrorView>(*screen), 1) << "the second failure replaces the first band";
-        ErrorView* error = nullptr;
-        for (auto const& subview : screen->view()->subviews())
-            error = error ? error : dynamic_cast<ErrorView*>(subview.get());
-        ASSERT_NE(error, nullptr);
+        auto errors = test::subviewsAnywhere<ErrorView>(*screen->view());
+        ASSERT_EQ(errors.size(), 1u) << "the second failure replaces the first band";
+        auto* error = errors.front();
         auto band = test::frameInWindow(*error);
         auto* list = each.list(*screen);
         ASSERT_NE(list, nullptr);
@@ -111,12 +114,17 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
         EXPECT_EQ(band.height(), 210);
         EXPECT_TRUE(app.driver.isReachable(error->retryBtn.get()));
         EXPECT_GE(band.minY(), room.minY() - 0.5) << "in the list's room, not over what the page shows above it";
-        // Rows that fill the list (the drafts on a small phone) scroll in what is left of it.
         auto cells = list->visibleCells();
         ASSERT_EQ(cells.empty(), each.rowsShown == 0);
         if (cells.empty()) {
             EXPECT_LE(band.minY(), room.minY() + 8) << "at the top of the list's room";
+        } else {
+            EXPECT_LE(list->contentOffset().y, -list->contentInset().top + 0.5) << "the list shows its top: nothing of it under the header";
+            auto* first = list->cellForRow({ 0, 0 });
+            ASSERT_NE(first, nullptr);
+            EXPECT_LE(test::frameInWindow(*first).maxY(), room.maxY()) << "the first row shows whole";
         }
+        // Rows that fill the list (the drafts) show whole, the band under the last of them.
         for (auto* cell : cells) {
             auto row = test::frameInWindow(*cell);
             EXPECT_LE(row.maxY(), band.minY()) << "below the rows that loaded";
@@ -126,6 +134,18 @@ TEST_P(OneErrorBandOnAPhone, aListScreensFailedReadsLayOneBandInTheListsRoomBelo
                     EXPECT_TRUE(app.driver.isReachable(button)) << name;
                 }
             }
+        }
+        // Scrolled to its end, the list shows the whole band above the floating button.
+        if (!cells.empty()) {
+            app.driver.scroll(list, list->maximumContentOffset());
+            settle();
+            band = test::frameInWindow(*error);
+            services::FloatingActionButtonConfiguration button;
+            double buttonTop = GetParam().height - ui::TabBar::height - button.margin - button.size;
+            EXPECT_TRUE(band.minY() >= room.minY() && band.maxY() <= std::min(room.maxY(), buttonTop)) << "the band in sight at the list's end";
+            auto* last = list->cellForRow({ each.rowsShown - 1, 0 });
+            ASSERT_NE(last, nullptr) << "the last row in sight";
+            EXPECT_LE(test::frameInWindow(*last).maxY(), band.minY()) << "the last row above the band";
         }
         app.tab(0)->popToRootViewController(false);
         settle();

@@ -170,7 +170,6 @@ struct Known {
     char const* words;
     char const* reason;
 };
-char const* const errorBandLow = "the transaction status page keeps its band clear of its tiles and View All, more than a row under what shows above it";
 char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
     // A bar riding over the keyboard or standing at the page's foot over a field.
@@ -184,8 +183,6 @@ std::vector<Known> const knownFaults {
     { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
     { "fit", "SipInstallmentViewController", Check::Moved, "scrollView moves", movedForNothing },
     { "fit", "SWPTransferOptionViewController", Check::Moved, "with selectFrequencyTextField typed", movedForNothing },
-    // The dashboard pages' band stands below their charts' room, not at the top of their list.
-        { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
     // the success page keeps the offer's room between its words and what stands below.
     // Found beside the others; to be judged by the screens' owners.
@@ -1046,7 +1043,6 @@ struct Judge {
         auto found = parts();
         checkSides(found, screen(), faults);
         checkBelowFoot(found, screen(), faults);
-        checkBlankBand(root(), screen(), faults, shown.floatingButton());
         checkClipped(found, faults);
         checkUnderButton(found, faults);
         checkCovered(found, faults);
@@ -1060,6 +1056,8 @@ struct Judge {
             checkTextOverText(found, overlap, faults);
         else
             checkTextOverText(found, overlap, faults, [&](Part const& part) { return warnings.contains(part.view); });
+        // Last: scrolling a list to its end and back may hand the cells `found` holds to other rows.
+        checkBlankBand(root(), screen(), faults, shown.floatingButton());
         for (size_t each = first; !when.empty() && each < faults.size(); ++each)
             faults[each].what += " (" + when + ")";
     }

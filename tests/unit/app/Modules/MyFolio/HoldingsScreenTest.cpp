@@ -18,12 +18,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/FloatingButtons.h"
 #include "tests/support/NotExpected.h"
 #include "tests/support/PhoneScreen.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace plenwick;
@@ -118,10 +121,8 @@ protected:
     template<class V>
     int count(ui::ViewController& screen) const
     {
-        int found = 0;
-        for (auto const& view : screen.view()->subviews())
-            found += dynamic_cast<V*>(view.get()) && !view->isHidden() ? 1 : 0;
-        return found;
+        // Anywhere in the screen: a band may lie in the list, under its last row.
+        return static_cast<int>(std::ranges::count_if(test::subviewsAnywhere<V>(*screen.view()), [](V* view) { return !view->isHidden(); }));
     }
 
     test::SignedInShell app;
@@ -319,44 +320,48 @@ TEST_P(HoldingsOnAPhoneTest, aFailedReadsBandLiesBelowTheHeader)
     EXPECT_LE(caption.minY(), 88 + 8) << "no blank room where the totals would show";
 }
 
-// A page that fails after rows filled the list: its band lies below the last row, the list ends
-// above it so that no row scrolls under it, and the last rows stay in sight; a later page that
-// loads lays it again below them.
+// A page that fails after rows filled the list: its band lies in the list under the last row and
+// the list scrolls on to show it, the last row in sight above it,
+// Retry in reach; showing it asks for no page again. Retry gives the list back its end.
 TEST_P(HoldingsOnAPhoneTest, aFailedLaterPagesBandLiesBelowTheRowsShown)
 {
-    if (GetParam().height < 600)
-        GTEST_SKIP() << "under the totals, the band and the floating button, the small phone leaves the list no row's room";
     auto* screen = showFolio("F1");
     api->answer(0, holdingsPage(0, 20, 45));
     settle();
     auto listBefore = test::frameInWindow(*screen->tableView);
+    auto insetBefore = screen->tableView->contentInset();
     scrollToEnd(screen->tableView);
     ASSERT_EQ(api->pages.size(), 2u);
     api->answer(1, { false, "Some error occurred", std::nullopt });
     settle();
-    ASSERT_EQ(errorViews(*screen), 1);
-    ErrorView* band = nullptr;
-    for (auto const& view : screen->view()->subviews())
-        band = band ? band : dynamic_cast<ErrorView*>(view.get());
-    ASSERT_NE(band, nullptr);
+    auto bands = test::subviewsAnywhere<ErrorView>(*screen->view());
+    ASSERT_EQ(bands.size(), 1u);
+    auto* band = bands.front();
+    EXPECT_EQ(band->superview(), static_cast<ui::View*>(screen->tableView.get())) << "under the last row, in the list";
+    EXPECT_EQ(api->pages.size(), 2u) << "no page asked for again";
     auto frame = test::frameInWindow(*band);
     auto list = test::frameInWindow(*screen->tableView);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20) << "rows already shown stay";
-    EXPECT_LE(list.maxY(), frame.minY()) << "the list ends above the band";
-    EXPECT_LE(frame.maxY(), listBefore.maxY() + 0.5) << "in the list's room";
+    EXPECT_EQ(list, listBefore);
+    EXPECT_TRUE(frame.minY() >= list.minY() && frame.maxY() <= list.maxY()) << "in sight";
+    for (auto* button : test::floatingButtons(*app.window)) {
+        EXPECT_LE(frame.maxY(), test::frameInWindow(*button).minY()) << "above the floating button";
+    }
     EXPECT_TRUE(driver.isReachable(band->retryBtn.get()));
     auto cells = screen->tableView->visibleCells();
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(screen->tableView->indexPathForCell(*cells.back())->row, 19) << "the last row in sight above the band";
     for (auto* cell : cells) {
         auto row = test::frameInWindow(*cell);
-        EXPECT_TRUE(row.maxY() <= frame.minY() + 0.5 || row.maxY() <= list.minY()) << "no row under the band";
+        EXPECT_GT(row.maxY(), list.minY()) << "the row is in sight";
+        EXPECT_LE(row.maxY(), frame.minY() + 0.5) << "no row under the band";
     }
 
-    // Retry: the band goes, the list takes back its room.
+    // Retry: the band goes, the list takes back its end.
     ASSERT_TRUE(driver.tap(band->retryBtn.get()));
     settle();
-    EXPECT_EQ(errorViews(*screen), 0);
+    EXPECT_TRUE(errorViews(*screen) == 0);
+    EXPECT_EQ(screen->tableView->contentInset(), insetBefore);
     EXPECT_EQ(test::frameInWindow(*screen->tableView), listBefore);
 }
 

@@ -25,10 +25,12 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace plenwick;
@@ -147,10 +149,8 @@ protected:
     template<class V>
     int count(ui::ViewController& screen) const
     {
-        int found = 0;
-        for (auto const& view : screen.view()->subviews())
-            found += dynamic_cast<V*>(view.get()) && !view->isHidden() ? 1 : 0;
-        return found;
+        // Anywhere in the screen: a band may lie in the list, under its last row.
+        return static_cast<int>(std::ranges::count_if(test::subviewsAnywhere<V>(*screen.view()), [](V* view) { return !view->isHidden(); }));
     }
     bool toastShown(std::string const& text) const
     {
