@@ -171,20 +171,10 @@ struct Known {
     char const* reason;
 };
 char const* const errorBandLow = "the transaction status page keeps its band clear of its tiles and View All, more than a row under what shows above it";
-char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
     // A bar riding over the keyboard or standing at the page's foot over a field.
     { "fit", "SWPTransferOptionViewController", Check::Covered, "bottomView lies over stpAmountTextField",
         "the page's scroll view ends under the bottom bar, so the amount and its warning lie under it" },
-    // Nothing moves for nothing (the keyboard rule moved the page to bring the
-    // links under the form, or a bar's room, into sight though the field stood clear).
-    { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
-    { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
-    { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
-    { "fit", "BankDetailsViewController", Check::Moved, "formScrollView moves", movedForNothing },
-    { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
-    { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
-    { "fit", "SipInstallmentViewController", Check::Moved, "scrollView moves", movedForNothing },
     // The dashboard pages' band stands below their charts' room, not at the top of their list.
         { "failed", "TransactionStatusViewController", Check::FailedReply, "blank points below what is shown above it", errorBandLow },
     // With no favourite to offer (opened from a favourite, or an approval that brought no id)
@@ -1168,6 +1158,10 @@ struct Judge {
             // rows a rule shows come and go (a form grown shorter does not pull the field down).
             double jump = 0;
             std::string jumpedAt;
+            // The texts a key brought into the page (a mismatch warning that goes once the digits
+            // agree), each where it would have stood with the page at rest: the rule may move the
+            // page for them.
+            std::map<ui::Label const*, ui::Rect> passing;
             auto typeKeys = [&](std::string const& typed) {
                 for (size_t at = 0; at < typed.size() && input->isFirstResponder() && !screenOver(); ++at) {
                     double was = test::frameInWindow(*input).minY();
@@ -1180,6 +1174,15 @@ struct Judge {
                     if (now - was > jump) {
                         jump = now - was;
                         jumpedAt = typed.substr(0, at + 1);
+                    }
+                    for (auto const& [label, text] : page ? labelTexts(root()) : std::map<ui::Label const*, std::string> {}) {
+                        auto earlier = texts.find(label);
+                        if ((earlier != texts.end() && earlier->second == text) || label->isDescendant(*input) || !label->isDescendant(*page)
+                            || inList(*label, *page) || passing.contains(label))
+                            continue;
+                        auto box = test::textOnScreen(*label);
+                        box.origin.y += page->contentOffset().y - before;
+                        passing.emplace(label, box);
                     }
                 }
             };
@@ -1201,7 +1204,7 @@ struct Judge {
             } else if (!input->isFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
-                judgeTyped(*input, page, before, texts, bar, waiting, showing);
+                judgeTyped(*input, page, before, texts, bar, waiting, showing, passing);
                 if (jump > 0.5)
                     faults.push_back({ Check::Moved, say("with {} typed, it jumps {} points down under the finger as {} is typed",
                                                          { nameOf(*input), rounded(jump), quoted(jumpedAt) }) });
@@ -1284,7 +1287,8 @@ struct Judge {
     std::set<ui::View const*> typed;
 
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
-        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing)
+        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing,
+        std::map<ui::Label const*, ui::Rect> const& passing)
     {
         double height = shown.app->window().bounds().height();
         double keyboardTop = height - services::KeyboardManager::shared().coveredHeight(input);
@@ -1303,18 +1307,19 @@ struct Judge {
             bool inPage;
         };
         std::vector<Kept> kept { { name + " edited", test::frameInWindow(input), &input, true } };
-        // Its warning too, where the field and it fit between the page's top and the first bar
-        // over the page below the field (a wizard's bar riding on the keyboard).
+        // The first bar over the page below the field (a wizard's bar riding on the keyboard): the
+        // page shows nothing under it.
+        auto field = kept.front().box;
+        double ceiling = keyboardTop;
+        for (auto const& over : found) {
+            if (over.paints && !over.floats && !(page && over.view->isDescendant(*page)) && over.box.minY() >= field.maxY() - 0.5
+                && over.box.minX() < field.maxX() && over.box.maxX() > field.minX())
+                ceiling = std::min(ceiling, over.box.minY());
+        }
+        // Its warning too, where the field and it fit between the page's top and that bar.
         auto* custom = dynamic_cast<CustomTextField*>(&input);
         if (custom && seen(*custom->warningLabel) && !isBlank(custom->warningLabel->text().value_or(""))) {
-            auto field = kept.front().box;
             auto warning = test::textOnScreen(*custom->warningLabel);
-            double ceiling = keyboardTop;
-            for (auto const& over : found) {
-                if (over.paints && !over.floats && !(page && over.view->isDescendant(*page)) && over.box.minY() >= field.maxY() - 0.5
-                    && over.box.minX() < field.maxX() && over.box.maxX() > field.minX())
-                    ceiling = std::min(ceiling, over.box.minY());
-            }
             if (warning.maxY() - field.minY() <= ceiling - sightTop - 20)
                 kept.push_back({ name + "'s warning", warning, custom->warningLabel.get(), true });
         }
@@ -1384,11 +1389,12 @@ struct Judge {
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
-            // A bar riding on the keyboard stands on it wherever the page is.
+            // A bar riding on the keyboard stands on it wherever the page is; what the page holds
+            // stood in sight above that bar.
             auto stood = [&](Kept const& each) {
                 double top = each.box.minY() + (each.inPage ? moved : 0);
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
-                return top >= sightTop + 10 && bottom <= keyboardTop - (each.inPage ? 10 : -0.5);
+                return top >= sightTop + 10 && (each.inPage ? bottom <= ceiling - 10 : bottom <= keyboardTop + 0.5);
             };
             // Of the form's end only its filled actions (the next step, enabled or waiting) ask for a move;
             // the links under it (register, forgotten ID) wait for a scroll.
@@ -1403,7 +1409,13 @@ struct Judge {
             if (custom)
                 withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
                     std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
-            bool inSightAtRest = std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
+            // A text a key brought, as far as it fits with the field, stood at rest too.
+            bool passingStood = std::ranges::all_of(passing, [&](auto const& each) {
+                auto const& box = each.second;
+                bool fits = std::max(box.maxY(), field.maxY() + moved) - std::min(box.minY(), field.minY() + moved) <= keyboardTop - sightTop - 20;
+                return !fits || (box.minY() >= sightTop + 10 && box.maxY() <= ceiling - 10);
+            });
+            bool inSightAtRest = passingStood && std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
