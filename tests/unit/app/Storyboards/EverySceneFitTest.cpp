@@ -1117,7 +1117,8 @@ struct Judge {
     /// of a bar at the foot; the form's end under its last field, as far as it fits) stand above
     /// the keyboard's parts, and nothing drawn over them (a header, a bar lifted over the
     /// keyboard) hides them; a page whose field was in sight at rest does not move.
-    void keyboard()
+    /// With `only`, just those inputs, and what is not typed is not told.
+    void keyboard(std::set<ui::View const*> const& only = {})
     {
         ui::testing::Driver driver(shown.app->window());
         auto& manager = services::KeyboardManager::shared();
@@ -1126,7 +1127,7 @@ struct Judge {
         // Each input once, top of the page first; the rows a choice brings join in their place.
         for (;;) {
             auto inputs = inputsOf(root());
-            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each); });
+            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each) && (only.empty() || only.contains(each)); });
             if (next == inputs.end())
                 break;
             auto* input = *next;
@@ -1216,7 +1217,7 @@ struct Judge {
             shown.app->env().clock.runUntilIdle();
         }
         // The inputs the page holds that no pass reached (behind a tap no rule here makes).
-        for (auto* input : allInputsOf(root())) {
+        for (auto* input : only.empty() ? allInputsOf(root()) : std::vector<ui::View*> {}) {
             if (!tried.contains(input))
                 skip(scene, nameOf(*input) + " never typed", "no state this test brings about shows it");
         }
@@ -1491,6 +1492,8 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     judge.settled("as filled in");
     judge.withWarnings("");
     std::set<ui::View const*> flipped;
+    // Each choice flipped, with the inputs open to typing after it.
+    std::vector<std::pair<ui::Control*, std::set<ui::View const*>>> openedBy;
     // The choices a flip brought into sight come next (a Yes, then the choices it opens), before
     // one that takes them away again.
     std::set<ui::View const*> seenBefore;
@@ -1519,8 +1522,26 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         judge.fillIn();
         judge.all(Check::TextOverText, {}, say("with {} flipped, as filled in", { name }));
         judge.withWarnings(say("with {} flipped, ", { name }));
+        auto inputs = allInputsOf(root);
+        openedBy.emplace_back(*next, std::set<ui::View const*>(inputs.begin(), inputs.end()));
     }
     judge.keyboard();
+    // Inputs a choice opened to typing and a later one closed again (Flexible's shares, which
+    // Fixed sets and locks) are typed with that choice made again.
+    for (auto const& [choice, inputs] : openedBy) {
+        auto now = allInputsOf(root);
+        std::set<ui::View const*> closed;
+        for (auto const* input : inputs) {
+            if (!judge.tried.contains(input) && std::ranges::find(now, input) == now.end())
+                closed.insert(input);
+        }
+        if (closed.empty())
+            continue;
+        flip(*choice);
+        shown.app->env().clock.runUntilIdle();
+        judge.fillIn();
+        judge.keyboard(closed);
+    }
     std::ranges::move(judgeLongRows(shown), std::back_inserter(judge.faults));
     return judge.faults;
 }
