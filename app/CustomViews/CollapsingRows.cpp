@@ -30,6 +30,9 @@ CollapsingRows::CollapsingRows(ui::ScrollView& form, std::vector<ui::View*> rows
 
 void CollapsingRows::update()
 {
+    // The content is set twice (the rows' places, then the room their warnings take): the page
+    // keeps its place through the first, so that only the content's final end can move it.
+    ui::Point offset = form_->contentOffset();
     double taken = 0;
     for (auto const& row : rows_) {
         auto frame = row.view->frame();
@@ -41,6 +44,8 @@ void CollapsingRows::update()
     form_->setContentSize({ form_->contentSize().width, contentHeight_ - taken });
     // The warnings shown keep their room in the rows' new places.
     FormRows::update(*form_);
+    offset.y = std::min(offset.y, form_->maximumContentOffset().y);
+    form_->setContentOffset(offset);
 }
 
 }

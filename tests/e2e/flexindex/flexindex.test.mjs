@@ -132,8 +132,13 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   await inSight(page, size, sumRule);
   await shoot("sum-rule");
-  await retype("fourthPercentTextField", shares[3]);
+  // The key that puts the sum right takes the rule away: the share stays under the finger.
+  await retype("fourthPercentTextField", shares[3].slice(0, 1));
+  const typing = await boxOnScreen(page, view(page, "fourthPercentTextField"));
+  await page.keyboard.type(shares[3].slice(1), { delay: 30 });
   await sumRule.waitFor({ state: "detached" });
+  const typed = await boxOnScreen(page, view(page, "fourthPercentTextField"));
+  assert.ok(typed.y <= typing.y + 0.5, `the share stays under the finger: ${typing.y} → ${typed.y}`);
   await done(page).click();
   await shoot("investment");
   await view(page, "nextButton").click();

@@ -159,6 +159,17 @@ test("the history and a statement form on a small phone", async () => {
   await wheel.waitFor({ state: "detached" });
   await wheelOver(page, "fileterTableView", -150);
   assert.equal(await from.inputValue(), "01-Jan-2000");
+  // The End Date's row stays in sight while a scroll brings both amount rows clear of Done, so
+  // its wheel stays up.
+  await rows(page).filter({ hasText: "End Date" }).locator('[data-name="textField"] input').click();
+  await wheel.waitFor({ state: "visible" });
+  await wheelOver(page, "fileterTableView", 100);
+  await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
+  assert.ok(await wheel.isVisible(), "the End Date's wheel stays up");
+  await shoot("filter-end-date-amounts");
+  await page.locator("#keyboard .autotoolbar button").click();
+  await wheel.waitFor({ state: "detached" });
+  await wheelOver(page, "fileterTableView", -150);
   await view(page, "closeButton").click();
   await waitForFloatingButton(page); // the sheet hid it; the list shows it again
   await view(page, "menuButton").click();

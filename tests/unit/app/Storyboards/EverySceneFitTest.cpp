@@ -170,22 +170,9 @@ struct Known {
     char const* words;
     char const* reason;
 };
-char const* const movedForNothing = "the page moves 20 to 89 points as a field in sight is typed, with nothing to bring up but what stood clear";
 std::vector<Known> const knownFaults {
-    // A bar riding over the keyboard or standing at the page's foot over a field.
-    // Nothing moves for nothing (the keyboard rule moved the page to bring the
-    // links under the form, or a bar's room, into sight though the field stood clear).
-    { "fit", "FlexIndexInvestmentViewController", Check::Moved, "with thirdValueTextField typed", "Level 3 typed at 320 moves the page 76 points, Level 4 under the raised Save" },
-    { "fit", "FavoriteFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
-    { "fit", "TransactionFilterViewController", Check::Moved, "fileterTableView moves", movedForNothing },
-    { "fit", "BankDetailsViewController", Check::Moved, "formScrollView moves", movedForNothing },
-    { "fit", "FolioCreationPageViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
-    { "fit", "IncomeDetailsViewController", Check::Moved, "with taxStatusField typed", movedForNothing },
-    { "fit", "SipInstallmentViewController", Check::Moved, "scrollView moves", movedForNothing },
-    { "fit", "SWPTransferOptionViewController", Check::Moved, "with selectFrequencyTextField typed", movedForNothing },
-    // With no favourite to offer (opened from a favourite, or an approval that brought no id)
-    // the success page keeps the offer's room between its words and what stands below.
-    // Found beside the others; to be judged by the screens' owners.
+    // Blank room that may be meant: states the app does not reach this way, or room kept so that
+    // nothing moves when a warning or the spinner shows.
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room",
         "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
@@ -1119,7 +1106,8 @@ struct Judge {
     /// of a bar at the foot; the form's end under its last field, as far as it fits) stand above
     /// the keyboard's parts, and nothing drawn over them (a header, a bar lifted over the
     /// keyboard) hides them; a page whose field was in sight at rest does not move.
-    void keyboard()
+    /// With `only`, just those inputs, and what is not typed is not told.
+    void keyboard(std::set<ui::View const*> const& only = {})
     {
         ui::testing::Driver driver(shown.app->window());
         auto& manager = services::KeyboardManager::shared();
@@ -1128,7 +1116,7 @@ struct Judge {
         // Each input once, top of the page first; the rows a choice brings join in their place.
         for (;;) {
             auto inputs = inputsOf(root());
-            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each); });
+            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each) && (only.empty() || only.contains(each)); });
             if (next == inputs.end())
                 break;
             auto* input = *next;
@@ -1160,6 +1148,10 @@ struct Judge {
             // rows a rule shows come and go (a form grown shorter does not pull the field down).
             double jump = 0;
             std::string jumpedAt;
+            // The texts a key brought into the page (a mismatch warning that goes once the digits
+            // agree), each where it would have stood with the page at rest: the rule may move the
+            // page for them.
+            std::map<ui::Label const*, ui::Rect> passing;
             auto typeKeys = [&](std::string const& typed) {
                 for (size_t at = 0; at < typed.size() && input->isFirstResponder() && !screenOver(); ++at) {
                     double was = test::frameInWindow(*input).minY();
@@ -1172,6 +1164,15 @@ struct Judge {
                     if (now - was > jump) {
                         jump = now - was;
                         jumpedAt = typed.substr(0, at + 1);
+                    }
+                    for (auto const& [label, text] : page ? labelTexts(root()) : std::map<ui::Label const*, std::string> {}) {
+                        auto earlier = texts.find(label);
+                        if ((earlier != texts.end() && earlier->second == text) || label->isDescendant(*input) || !label->isDescendant(*page)
+                            || inList(*label, *page) || passing.contains(label))
+                            continue;
+                        auto box = test::textOnScreen(*label);
+                        box.origin.y += page->contentOffset().y - before;
+                        passing.emplace(label, box);
                     }
                 }
             };
@@ -1193,7 +1194,7 @@ struct Judge {
             } else if (!input->isFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
-                judgeTyped(*input, page, before, texts, bar, waiting, showing);
+                judgeTyped(*input, page, before, texts, bar, waiting, showing, passing);
                 if (jump > 0.5)
                     faults.push_back({ Check::Moved, say("with {} typed, it jumps {} points down under the finger as {} is typed",
                                                          { nameOf(*input), rounded(jump), quoted(jumpedAt) }) });
@@ -1205,7 +1206,7 @@ struct Judge {
             shown.app->env().clock.runUntilIdle();
         }
         // The inputs the page holds that no pass reached (behind a tap no rule here makes).
-        for (auto* input : allInputsOf(root())) {
+        for (auto* input : only.empty() ? allInputsOf(root()) : std::vector<ui::View*> {}) {
             if (!tried.contains(input))
                 skip(scene, nameOf(*input) + " never typed", "no state this test brings about shows it");
         }
@@ -1276,7 +1277,8 @@ struct Judge {
     std::set<ui::View const*> typed;
 
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
-        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing)
+        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing,
+        std::map<ui::Label const*, ui::Rect> const& passing)
     {
         double height = shown.app->window().bounds().height();
         double keyboardTop = height - services::KeyboardManager::shared().coveredHeight(input);
@@ -1295,18 +1297,19 @@ struct Judge {
             bool inPage;
         };
         std::vector<Kept> kept { { name + " edited", test::frameInWindow(input), &input, true } };
-        // Its warning too, where the field and it fit between the page's top and the first bar
-        // over the page below the field (a wizard's bar riding on the keyboard).
+        // The first bar over the page below the field (a wizard's bar riding on the keyboard): the
+        // page shows nothing under it.
+        auto field = kept.front().box;
+        double ceiling = keyboardTop;
+        for (auto const& over : found) {
+            if (over.paints && !over.floats && !(page && over.view->isDescendant(*page)) && over.box.minY() >= field.maxY() - 0.5
+                && over.box.minX() < field.maxX() && over.box.maxX() > field.minX())
+                ceiling = std::min(ceiling, over.box.minY());
+        }
+        // Its warning too, where the field and it fit between the page's top and that bar.
         auto* custom = dynamic_cast<CustomTextField*>(&input);
         if (custom && seen(*custom->warningLabel) && !isBlank(custom->warningLabel->text().value_or(""))) {
-            auto field = kept.front().box;
             auto warning = test::textOnScreen(*custom->warningLabel);
-            double ceiling = keyboardTop;
-            for (auto const& over : found) {
-                if (over.paints && !over.floats && !(page && over.view->isDescendant(*page)) && over.box.minY() >= field.maxY() - 0.5
-                    && over.box.minX() < field.maxX() && over.box.maxX() > field.minX())
-                    ceiling = std::min(ceiling, over.box.minY());
-            }
             if (warning.maxY() - field.minY() <= ceiling - sightTop - 20)
                 kept.push_back({ name + "'s warning", warning, custom->warningLabel.get(), true });
         }
@@ -1376,11 +1379,12 @@ struct Judge {
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
-            // A bar riding on the keyboard stands on it wherever the page is.
+            // A bar riding on the keyboard stands on it wherever the page is; what the page holds
+            // stood in sight above that bar.
             auto stood = [&](Kept const& each) {
                 double top = each.box.minY() + (each.inPage ? moved : 0);
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
-                return top >= sightTop + 10 && bottom <= keyboardTop - (each.inPage ? 10 : -0.5);
+                return top >= sightTop + 10 && (each.inPage ? bottom <= ceiling - 10 : bottom <= keyboardTop + 0.5);
             };
             // Of the form's end only its filled actions (the next step, enabled or waiting) ask for a move;
             // the links under it (register, forgotten ID) wait for a scroll.
@@ -1395,7 +1399,13 @@ struct Judge {
             if (custom)
                 withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
                     std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
-            bool inSightAtRest = std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
+            // A text a key brought, as far as it fits with the field, stood at rest too.
+            bool passingStood = std::ranges::all_of(passing, [&](auto const& each) {
+                auto const& box = each.second;
+                bool fits = std::max(box.maxY(), field.maxY() + moved) - std::min(box.minY(), field.minY() + moved) <= keyboardTop - sightTop - 20;
+                return !fits || (box.minY() >= sightTop + 10 && box.maxY() <= ceiling - 10);
+            });
+            bool inSightAtRest = passingStood && std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
@@ -1471,6 +1481,8 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     judge.settled("as filled in");
     judge.withWarnings("");
     std::set<ui::View const*> flipped;
+    // Each choice flipped, with the inputs open to typing after it.
+    std::vector<std::pair<ui::Control*, std::set<ui::View const*>>> openedBy;
     // The choices a flip brought into sight come next (a Yes, then the choices it opens), before
     // one that takes them away again.
     std::set<ui::View const*> seenBefore;
@@ -1499,8 +1511,26 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         judge.fillIn();
         judge.all(Check::TextOverText, {}, say("with {} flipped, as filled in", { name }));
         judge.withWarnings(say("with {} flipped, ", { name }));
+        auto inputs = allInputsOf(root);
+        openedBy.emplace_back(*next, std::set<ui::View const*>(inputs.begin(), inputs.end()));
     }
     judge.keyboard();
+    // Inputs a choice opened to typing and a later one closed again (Flexible's shares, which
+    // Fixed sets and locks) are typed with that choice made again.
+    for (auto const& [choice, inputs] : openedBy) {
+        auto now = allInputsOf(root);
+        std::set<ui::View const*> closed;
+        for (auto const* input : inputs) {
+            if (!judge.tried.contains(input) && std::ranges::find(now, input) == now.end())
+                closed.insert(input);
+        }
+        if (closed.empty())
+            continue;
+        flip(*choice);
+        shown.app->env().clock.runUntilIdle();
+        judge.fillIn();
+        judge.keyboard(closed);
+    }
     std::ranges::move(judgeLongRows(shown), std::back_inserter(judge.faults));
     return judge.faults;
 }

@@ -712,3 +712,65 @@ TEST_F(TransactionsScreenTest, aFailedDetailIsSilentAndAnErrorTakesTheOverlayDow
     settle();
     EXPECT_FALSE(services::ProgressHUD::isVisible());
 }
+
+// At 320 the sheet's Done rides over the date wheel where the amount rows lie: they show nothing
+// under it, and a scroll brings them clear of it with the wheel still up while the date's row
+// is in sight. To Amount ends 184 points below the first date's row, more than the 172 the
+// wheel and Done leave the list, so with that date's wheel up From Amount comes clear.
+TEST(FilterSheetOnASmallPhone, theAmountRowsScrollClearOfTheRaisedDoneWithTheDateWheelStillUp)
+{
+    test::PhoneScreen phone({ 320, 568 });
+    struct Case {
+        char const* date;
+        ui::IndexPath dateRow;
+        ui::IndexPath lastAmountClear;
+    } const cases[] = {
+        { "Start Date", { 0, 0 }, { 0, 1 } },
+        { "End Date", { 1, 0 }, { 1, 1 } },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.date);
+        test::SignedInShell app;
+        ui::testing::Driver driver { *app.window };
+        auto screen = instantiate<TransactionsViewController>(AppStoryboard::tabBar);
+        screen->API = std::make_shared<FakeTransactionsAPI>();
+        auto stack = std::make_shared<ui::NavigationController>(screen);
+        stack->setNavigationBarHidden(true);
+        app.window->setRootViewController(stack);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(driver.tap("filterButton"));
+        app.shell.clock.runUntilIdle();
+        auto* sheet = driver.visible<TransactionFilterViewController>();
+        ASSERT_NE(sheet, nullptr);
+        auto& table = *sheet->fileterTableView;
+        auto* date = dynamic_cast<FilterTextViewTableViewCell*>(table.cellForRow(each.dateRow));
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(driver.tap(date->textField));
+        app.shell.clock.runUntilIdle();
+        ASSERT_NE(date->textField->inputView, nullptr);
+        auto done = std::ranges::find_if(sheet->view()->subviews(), [](auto const& part) { return part->name == "doneButton"; });
+        ASSERT_NE(done, sheet->view()->subviews().end());
+        double doneTop = test::frameInWindow(**done).minY();
+        EXPECT_LT(doneTop, 568 - 216) << "Done rides over the wheel";
+        EXPECT_LE(test::frameInWindow(table).maxY(), doneTop) << "the rows under Done show nothing there";
+
+        double listTop = test::frameInWindow(table).minY();
+        double lastBottom = table.rectForRow(each.lastAmountClear).maxY();
+        driver.scroll(&table, { 0, lastBottom - (doneTop - listTop) });
+        app.shell.clock.runUntilIdle();
+        EXPECT_TRUE(date->textField->isFirstResponder()) << "the wheel stays up";
+        EXPECT_EQ(table.cellForRow(each.dateRow), date);
+        EXPECT_GT(test::frameInWindow(*date->textField).maxY(), listTop) << "the date in sight";
+        for (auto row : { ui::IndexPath { 0, 1 }, each.lastAmountClear }) {
+            auto* amount = dynamic_cast<FilterTextViewTableViewCell*>(table.cellForRow(row));
+            ASSERT_NE(amount, nullptr);
+            EXPECT_GE(test::frameInWindow(*amount->textField).minY(), listTop);
+            EXPECT_LE(test::frameInWindow(*amount).maxY(), doneTop + 0.5) << "clear of Done";
+        }
+
+        ASSERT_TRUE(driver.dismissKeyboard());
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(test::frameInWindow(**done).maxY(), 568 - 12);
+        EXPECT_EQ(test::frameInWindow(table).maxY(), 568 - 72) << "the list ends at Done's place again";
+    }
+}

@@ -345,6 +345,48 @@ TEST_P(FlexIndexSumOnAPhoneTest, theLastLevelScrollsClearOfTheRidingBarAndTakesI
     EXPECT_EQ(page->fourthValueTextField->text(), "33000");
 }
 
+// A share typed a key at a time, its first key bringing up the sum's rule and its second putting
+// the sum right, with the levels' warnings shown: the page that moved up to show the rule keeps
+// its place as the rule goes, so the share stays under the finger.
+TEST_P(FlexIndexSumOnAPhoneTest, aShareThatPutsTheSumRightStaysUnderTheFinger)
+{
+    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+    showRoot(wizard);
+    settle();
+    wizard->viewModel->currentIndex.setValue(2);
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(driver.tap(page->flexibleButton));
+    settle();
+    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
+        page->thirdPercentTextField, page->fourthPercentTextField };
+    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
+        page->thirdValueTextField, page->fourthValueTextField };
+    typeFour(levels, { "30050", "31050", "32050", "33050" });
+    typeFour(shares, { "25", "25", "25", "25" });
+    driver.dismissKeyboard();
+    settle();
+    for (auto* share : shares) {
+        SCOPED_TRACE(share->name);
+        ASSERT_TRUE(driver.tap(share));
+        settle();
+        driver.clear(share);
+        settle();
+        ASSERT_TRUE(driver.type(share, "2"));
+        settle();
+        ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
+        double before = test::frameInWindow(*share).minY();
+        ASSERT_TRUE(driver.type(share, "5"));
+        settle();
+        ASSERT_EQ(page->warningLabel->text().value_or(""), "");
+        EXPECT_LE(test::frameInWindow(*share).minY(), before + 0.5) << "it does not jump down";
+        EXPECT_LE(test::frameInWindow(*share).maxY(), test::frameInWindow(*wizard->bottomView).minY());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FlexIndexSumOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
