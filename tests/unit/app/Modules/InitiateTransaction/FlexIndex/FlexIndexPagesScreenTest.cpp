@@ -66,6 +66,34 @@ protected:
         return page;
     }
 
+    /// The wizard shown on each phone, moved on to its investment page (Flexible chosen where
+    /// asked); null where the page does not show.
+    FlexIndexInvestmentViewController* openInvestmentPage(std::shared_ptr<MakeFlexIndexViewController> const& wizard, bool flexible)
+    {
+        showRoot(wizard);
+        settle();
+        wizard->viewModel->currentIndex.setValue(2);
+        wizard->nextButtonEnable(true);
+        EXPECT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+        if (page && flexible) {
+            EXPECT_TRUE(driver.tap(page->flexibleButton));
+            settle();
+        }
+        return page;
+    }
+
+    static std::array<CustomTextField*, 4> sharesOf(FlexIndexInvestmentViewController& page)
+    {
+        return { page.firstPercentTextField, page.secondPercentTextField, page.thirdPercentTextField, page.fourthPercentTextField };
+    }
+
+    static std::array<CustomTextField*, 4> levelsOf(FlexIndexInvestmentViewController& page)
+    {
+        return { page.firstValueTextField, page.secondValueTextField, page.thirdValueTextField, page.fourthValueTextField };
+    }
+
     void typeFour(std::array<CustomTextField*, 4> const& fields, std::array<char const*, 4> const& texts)
     {
         for (size_t index = 0; index < 4; ++index)
@@ -136,10 +164,8 @@ TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)
 TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
 {
     auto page = showInvestment();
-    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
-        page->thirdPercentTextField, page->fourthPercentTextField };
-    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
-        page->thirdValueTextField, page->fourthValueTextField };
+    auto shares = sharesOf(*page);
+    auto levels = levelsOf(*page);
     EXPECT_TRUE(page->fixedButton->isSelected());
     EXPECT_EQ(page->typeLabel->text().value_or(""), "Fixed");
     for (auto* share : shares) {
@@ -167,8 +193,7 @@ TEST_F(FlexIndexPagesScreenTest, aNewPlanIsFixedAndNeedsFourLevelsInHundreds)
 TEST_F(FlexIndexPagesScreenTest, aFlexiblePlanNeedsFourSharesThatEachPassAndAddUpToHundred)
 {
     auto page = showInvestment();
-    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
-        page->thirdPercentTextField, page->fourthPercentTextField };
+    auto shares = sharesOf(*page);
     typeFour({ page->firstValueTextField, page->secondValueTextField, page->thirdValueTextField, page->fourthValueTextField },
         { "30000", "31000", "32000", "33000" });
     ASSERT_TRUE(driver.tap(page->flexibleButton));
@@ -235,10 +260,8 @@ TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSum
     ASSERT_NE(scroll, nullptr);
     EXPECT_LE(test::scrolledToEnd(*scroll) - test::frameInWindow(*page->fourthValueTextField).maxY(), 40)
         << "with no sum's rule to show, the page ends under its last fields, no white band below";
-    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
-        page->thirdPercentTextField, page->fourthPercentTextField };
-    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
-        page->thirdValueTextField, page->fourthValueTextField };
+    auto shares = sharesOf(*page);
+    auto levels = levelsOf(*page);
     typeFour(levels, { "150", "31000", "32000", "33000" });
     EXPECT_EQ(levels[0]->warningLabel->text().value_or(""), "Stage amount should be multiples of hundred");
     test::expectWarningClearOf(*levels[0], *levels[1]);
@@ -274,20 +297,10 @@ using FlexIndexSumOnAPhoneTest = test::OnEachPhone<FlexIndexPagesScreenTest>;
 TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTypedAndAfter)
 {
     auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
-    showRoot(wizard);
-    settle();
-    wizard->viewModel->currentIndex.setValue(2);
-    wizard->nextButtonEnable(true);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    auto* page = openInvestmentPage(wizard, /*flexible=*/true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(driver.tap(page->flexibleButton));
-    settle();
-    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
-        page->thirdPercentTextField, page->fourthPercentTextField };
-    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
-        page->thirdValueTextField, page->fourthValueTextField };
+    auto shares = sharesOf(*page);
+    auto levels = levelsOf(*page);
     typeFour(shares, { "40", "30", "20", "5" });
     replaceText(levels[0], "30050");
     replaceText(levels[1], "31000");
@@ -315,13 +328,7 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTyped
 TEST_P(FlexIndexSumOnAPhoneTest, theLastLevelScrollsClearOfTheRidingBarAndTakesItsTap)
 {
     auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
-    showRoot(wizard);
-    settle();
-    wizard->viewModel->currentIndex.setValue(2);
-    wizard->nextButtonEnable(true);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    auto* page = openInvestmentPage(wizard, /*flexible=*/false);
     ASSERT_NE(page, nullptr);
     auto* scroll = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
     ASSERT_NE(scroll, nullptr);
@@ -351,20 +358,10 @@ TEST_P(FlexIndexSumOnAPhoneTest, theLastLevelScrollsClearOfTheRidingBarAndTakesI
 TEST_P(FlexIndexSumOnAPhoneTest, aShareThatPutsTheSumRightStaysUnderTheFinger)
 {
     auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
-    showRoot(wizard);
-    settle();
-    wizard->viewModel->currentIndex.setValue(2);
-    wizard->nextButtonEnable(true);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    auto* page = dynamic_cast<FlexIndexInvestmentViewController*>(wizard->pageViewController->viewControllers().front().get());
+    auto* page = openInvestmentPage(wizard, /*flexible=*/true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(driver.tap(page->flexibleButton));
-    settle();
-    std::array<CustomTextField*, 4> shares { page->firstPercentTextField, page->secondPercentTextField,
-        page->thirdPercentTextField, page->fourthPercentTextField };
-    std::array<CustomTextField*, 4> levels { page->firstValueTextField, page->secondValueTextField,
-        page->thirdValueTextField, page->fourthValueTextField };
+    auto shares = sharesOf(*page);
+    auto levels = levelsOf(*page);
     typeFour(levels, { "30050", "31050", "32050", "33050" });
     typeFour(shares, { "25", "25", "25", "25" });
     driver.dismissKeyboard();
