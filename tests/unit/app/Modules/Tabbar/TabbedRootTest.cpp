@@ -49,7 +49,7 @@ public:
 
 /// A list the investor transacts from whose scene left no room at its end: its table runs from
 /// under its header down to `foot`.
-class ListWithoutRoom final : public ui::ViewController, public ShowsFloatingButton {
+class ListWithoutRoom final : public ui::ViewController, public ShowsFloatingButton, public ui::TableViewDataSource {
 public:
     explicit ListWithoutRoom(double foot, double sceneRoom = 0)
         : foot_(foot)
@@ -62,9 +62,17 @@ public:
     {
         ui::ViewController::viewDidLoad();
         table = std::make_shared<ui::TableView>(ui::Rect { 0, 100, view()->bounds().width(), foot_ - 100 }, ui::TableViewStyle::Plain);
-        table->setContentSize({ view()->bounds().width(), 2000 });
+        table->rowHeight = 50;
+        table->dataSource = selfAs<ui::TableViewDataSource>();
         table->setContentInset({ 0, 0, sceneRoom_, 0 });
         view()->addSubview(table);
+        table->reloadData();
+    }
+    // Forty rows: more than the screen holds, so the list scrolls to an end.
+    int numberOfRowsInSection(ui::TableView&, int) override { return 40; }
+    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath) override
+    {
+        return std::make_shared<ui::TableViewCell>(ui::Coder { "row" });
     }
 
 private:
@@ -271,6 +279,7 @@ TEST_F(TabbedRootTest, everyListTheButtonFloatsOverScrollsItsLastRowClearOfIt)
             app.push(0, list);
         ASSERT_EQ(app.fabAlpha(), 1.0);
         auto& table = *list->table;
+        ASSERT_GT(table.contentSize().height, table.bounds().height()) << "a list that scrolls";
         table.setContentOffset({ 0, table.maximumContentOffset().y });
         double lastRowFoot = test::frameInWindow(table).minY() + table.contentSize().height - table.contentOffset().y;
         EXPECT_LE(lastRowFoot, buttonTop);
