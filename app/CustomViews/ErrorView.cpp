@@ -96,6 +96,8 @@ void ErrorView::setAttributesOfSubviews()
     retryBtn->name = "retryBtn";
 
     smileyImageView->setImage(ui::Image::named("ic_error"));
+    // The picture's slot is wider than the square glyph.
+    smileyImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     smileyImageView->translatesAutoresizingMaskIntoConstraints = false;
 
     titleLbl->translatesAutoresizingMaskIntoConstraints = false;

@@ -45,6 +45,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "platform/net/Session.h"
@@ -202,6 +203,7 @@ struct Passed {
     std::set<std::pair<std::string, std::string>> skipped;
     std::set<size_t> knownMet;
     size_t typed = 0;
+    size_t typedFromTheEnd = 0;
     size_t picked = 0;
 };
 Passed& passed()
@@ -269,6 +271,17 @@ protected:
 };
 
 char const* const hostBoard = "EverySceneFitHost";
+
+/// The app's pictures while a test runs, at the sizes its image table draws them: a picture
+/// stretched out of its shape shows.
+struct Pictures {
+    Pictures()
+    {
+        ui::Image::clearAssets();
+        ui::Image::registerAssetDirectory(PW_SOURCE_DIR "/config/resources");
+    }
+    ~Pictures() { ui::Image::clearAssets(); }
+};
 
 /// The hosts' storyboard while a test runs; the scenes judged are the app's alone.
 struct HostBoard {
@@ -338,6 +351,14 @@ std::vector<Lookup> const lookups {
     // row a choice brings shows.
     { "/schemeValidation/", schemeLimits },
     { "/validation/flexIndex", schemeLimits },
+    // A folio's saved KYC details and the lists they name: the form opens complete, its Save enabled,
+    // as an investor's who comes to change a figure.
+    { "/profile/get/fatca/complete/details", R"({"status": true, "message": "OK", "data": {"occupation": "2", "politicalStatus": "NONE",
+        "annualIncomeSlab": "3"}})" },
+    { "/folio/occupation", R"({"status": true, "message": "OK", "data": {"investorOccupations": [{"occupationCode": "1",
+        "occupationDescription": "Business"}, {"occupationCode": "2", "occupationDescription": "Service"}]}})" },
+    { "/folio/income-slab", R"({"status": true, "message": "OK", "data": {"incomeSlabList": [{"incomeCode": 2,
+        "incomeDescription": "1-5 Lacs"}, {"incomeCode": 3, "incomeDescription": "5-10 Lacs"}]}})" },
 };
 
 net::FakeReply answerLookups(net::FakeTransport::Recorded const& request)
@@ -1106,8 +1127,11 @@ struct Judge {
     /// of a bar at the foot; the form's end under its last field, as far as it fits) stand above
     /// the keyboard's parts, and nothing drawn over them (a header, a bar lifted over the
     /// keyboard) hides them; a page whose field was in sight at rest does not move.
-    /// With `only`, just those inputs, and what is not typed is not told.
-    void keyboard(std::set<ui::View const*> const& only = {})
+    /// With `only`, just those inputs, and what is not typed is not told. With `fromTheEnd`, the page
+    /// scrolled to its end first, where the form shows its enabled action: each earlier field still
+    /// in sight there is typed again, and keeps that action in sight (the investor who scrolled down
+    /// to Save and goes back to change a figure).
+    void keyboard(std::set<ui::View const*> const& only = {}, bool fromTheEnd = false)
     {
         ui::testing::Driver driver(shown.app->window());
         auto& manager = services::KeyboardManager::shared();
@@ -1116,15 +1140,18 @@ struct Judge {
         // Each input once, top of the page first; the rows a choice brings join in their place.
         for (;;) {
             auto inputs = inputsOf(root());
-            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !tried.contains(each) && (only.empty() || only.contains(each)); });
+            auto& done = fromTheEnd ? triedFromTheEnd : tried;
+            auto next = std::ranges::find_if(inputs, [&](ui::View* each) { return !done.contains(each) && (only.empty() || only.contains(each)); });
             if (next == inputs.end())
                 break;
             auto* input = *next;
-            tried.insert(input);
+            done.insert(input);
             auto* field = dynamic_cast<ui::TextField*>(input);
             auto* textView = dynamic_cast<ui::TextView*>(input);
             bool wheel = field ? field->inputView != nullptr : textView->inputView != nullptr;
             auto* page = verticalScrollOf(*input);
+            if (fromTheEnd && !(page && !isLastInput(*input, *page) && scrolledToItsEnd(*page, *input)))
+                continue;
             double before = page ? page->contentOffset().y : 0;
             auto texts = labelTexts(root());
             auto bar = barActionsOf(root(), height);
@@ -1177,8 +1204,10 @@ struct Judge {
                 }
             };
             if (input->isFirstResponder() && !wheel) {
-                if (field && !field->text().empty()) {
-                    auto typed = field->text();
+                // A field a rule emptied meanwhile (a choice above it that clears it) is typed afresh.
+                auto* custom = dynamic_cast<CustomTextField*>(field);
+                if (field && (!field->text().empty() || custom)) {
+                    auto typed = field->text().empty() ? valueFor(*custom) : field->text();
                     field->setText("");
                     typeKeys(typed);
                 } else if (textView) {
@@ -1194,19 +1223,22 @@ struct Judge {
             } else if (!input->isFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
+                size_t first = faults.size();
                 judgeTyped(*input, page, before, texts, bar, waiting, showing, passing);
                 if (jump > 0.5)
                     faults.push_back({ Check::Moved, say("with {} typed, it jumps {} points down under the finger as {} is typed",
                                                          { nameOf(*input), rounded(jump), quoted(jumpedAt) }) });
+                for (size_t each = first; fromTheEnd && each < faults.size(); ++each)
+                    faults[each].what += " (from the page's end)";
                 typed.insert(input);
-                ++passed().typed;
+                ++(fromTheEnd ? passed().typedFromTheEnd : passed().typed);
             }
             input->resignFirstResponder();
             manager.editingEnded();
             shown.app->env().clock.runUntilIdle();
         }
         // The inputs the page holds that no pass reached (behind a tap no rule here makes).
-        for (auto* input : only.empty() ? allInputsOf(root()) : std::vector<ui::View*> {}) {
+        for (auto* input : only.empty() && !fromTheEnd ? allInputsOf(root()) : std::vector<ui::View*> {}) {
             if (!tried.contains(input))
                 skip(scene, nameOf(*input) + " never typed", "no state this test brings about shows it");
         }
@@ -1273,7 +1305,28 @@ struct Judge {
         return waiting;
     }
 
+    /// Whether `page`, scrolled to its end, shows `input` and an enabled action of the form under it;
+    /// the page stays there if so.
+    bool scrolledToItsEnd(ui::ScrollView& page, ui::View& input)
+    {
+        auto was = page.contentOffset();
+        page.setContentOffset({ was.x, endOffset(page) });
+        settle();
+        auto found = parts();
+        auto const* list = partOf(&page, found);
+        auto box = test::frameInWindow(input);
+        bool shows = list && box.minY() >= intersection(list->box, list->clip).minY() - 0.5 && box.maxY() <= sightBottom(*list, found, screen()) + 0.5
+            && std::ranges::any_of(actionsInSight(page, input, /*disabledOnly=*/false),
+                [](ui::View* action) { return static_cast<ui::Control*>(action)->isEnabled(); });
+        if (!shows) {
+            page.setContentOffset(was);
+            settle();
+        }
+        return shows;
+    }
+
     std::set<ui::View const*> tried;
+    std::set<ui::View const*> triedFromTheEnd;
     std::set<ui::View const*> typed;
 
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
@@ -1531,6 +1584,7 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         judge.fillIn();
         judge.keyboard(closed);
     }
+    judge.keyboard({}, /*fromTheEnd=*/true);
     std::ranges::move(judgeLongRows(shown), std::back_inserter(judge.faults));
     return judge.faults;
 }
@@ -1650,6 +1704,7 @@ void judgeBandBesideRows(ShownScene const& shown, std::vector<Fault>& faults)
 
 TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
 {
+    Pictures pictures;
     HostBoard hosts;
     passed() = { "fit" };
     for (auto size : test::phoneSizes) {
@@ -1677,7 +1732,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             putAway(app);
         }
         std::cout << "[ judged   ] " << judged << " scenes at " << phoneNameOf(size) << ", " << named << " named unjudged, of "
-                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed, " << passed().picked << " schemes picked so far\n";
+                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed (" << passed().typedFromTheEnd << " again from the page's end), " << passed().picked << " schemes picked so far\n";
         EXPECT_EQ(judged + named, hosts.scenes().size());
     }
     // The lists stay true: each state they name is still passed over, each known fault still met.
@@ -1696,6 +1751,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
         char const* name;
         std::function<net::FakeReply(net::FakeTransport::Recorded const&)> answer;
     };
+    Pictures pictures;
     HostBoard hosts;
     std::vector<Reply> const replies {
         { "failed", [](auto const&) { return net::FakeReply::json(R"({"status": false, "message": "Some error occurred", "data": null})", 500); } },
@@ -1784,6 +1840,7 @@ TEST(EveryScene, screensBuiltInCodeFitBothPhones)
             } },
     };
     passed() = { "code" };
+    Pictures pictures;
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);

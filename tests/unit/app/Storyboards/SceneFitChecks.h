@@ -827,12 +827,31 @@ inline void checkGaps(ui::View& root, std::vector<Part> const& parts, Screen scr
 
 /// (p) A button a person taps stands at least `least` points in from the screen's sides, unless
 /// it runs the screen's width or stands flush with its side (a bar, a strip of tabs).
+/// Where a button shows on screen: a bare picture (no title, ground or border) in its middle,
+/// the slot around it only to be tapped; any other button its whole frame.
+inline ui::Rect drawnBox(ui::Button const& button)
+{
+    auto frame = test::frameInWindow(button);
+    auto image = button.currentImage();
+    auto ground = button.backgroundColor();
+    bool bare = image && !(button.currentTitle() && !button.currentTitle()->empty()) && !(ground && ground->alpha > 0)
+        && button.layer().borderWidth <= 0 && button.contentHorizontalAlignment == ui::ContentHorizontalAlignment::Center
+        && button.contentVerticalAlignment == ui::ContentVerticalAlignment::Center && button.contentEdgeInsets == ui::EdgeInsets {}
+        && button.imageEdgeInsets == ui::EdgeInsets {};
+    if (!bare)
+        return frame;
+    auto own = image->size();
+    double width = std::min(own.width, frame.width());
+    double height = std::min(own.height, frame.height());
+    return { frame.midX() - width / 2, frame.midY() - height / 2, width, height };
+}
+
 inline void checkNearEdge(std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults, double least = 8)
 {
     for (auto const& part : parts) {
         if (!part.isControl || part.floats || !drawsAsButton(*part.view))
             continue;
-        auto box = intersection(test::frameInWindow(*part.view), part.clip);
+        auto box = intersection(drawnBox(static_cast<ui::Button const&>(*part.view)), part.clip);
         if (box.isEmpty() || box.width() >= screen.size.width - 2 * least)
             continue;
         double left = box.minX();
