@@ -1325,6 +1325,36 @@ struct Judge {
         return shows;
     }
 
+    /// With the keyboard up, the page scrolls every input clear of it and of a bar riding on it: scrolled
+    /// to its end, its lowest input stands above them, so that a tap meant for it never lands on the bar.
+    /// (A drag on a page that closes the keyboard on a drag closes it first.)
+    void judgeEndClear(std::string const& name, ui::ScrollView& page, double keyboardTop, double sightTop)
+    {
+        auto inputs = inputsOf(page);
+        if (inputs.empty())
+            return;
+        auto* lowest = *std::ranges::max_element(inputs, {}, [](ui::View* each) { return test::frameInWindow(*each).maxY(); });
+        auto was = page.contentOffset();
+        page.setContentOffset({ was.x, endOffset(page) });
+        auto box = test::frameInWindow(*lowest);
+        double ceiling = keyboardTop;
+        std::string over = "the keyboard's parts";
+        for (auto const& part : parts()) {
+            if (part.paints && !part.floats && !part.view->isDescendant(page) && part.box.minY() > sightTop && part.box.minY() < ceiling
+                && part.box.maxY() >= keyboardTop - 1 && part.box.minX() < box.maxX() && part.box.maxX() > box.minX()) {
+                ceiling = part.box.minY();
+                over = part.name;
+            }
+        }
+        // A page that a drag rids of the keyboard shows its end that way, unless a bar rides over it.
+        bool dragCloses = page.keyboardDismissMode != ui::KeyboardDismissMode::None;
+        if (box.maxY() > ceiling + 0.5 && !(dragCloses && ceiling == keyboardTop))
+            faults.push_back({ Check::Keyboard, say("with {} typed, {} scrolled to its end leaves {} at {}…{}, under {} from {}",
+                                                    { name, nameOf(page), nameOf(*lowest), rounded(box.minY()), rounded(box.maxY()), over,
+                                                        rounded(ceiling) }) });
+        page.setContentOffset(was);
+    }
+
     std::set<ui::View const*> tried;
     std::set<ui::View const*> triedFromTheEnd;
     std::set<ui::View const*> typed;
@@ -1429,6 +1459,8 @@ struct Judge {
                 break;
             }
         }
+        if (page)
+            judgeEndClear(name, *page, keyboardTop, sightTop);
         // Nothing moved that needed no moving: at rest, all of it stood in sight already.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
