@@ -30,6 +30,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/VisualEffectView.h"
@@ -215,6 +216,20 @@ Dict imageObject(std::shared_ptr<ui::Image> const& image, std::string const& vie
     return object;
 }
 
+/// A label the app sized to the several lines it measures its words in: the browser, whose font
+/// may fit them in fewer, draws them from the top as the row is laid out for them, not in the
+/// middle of the room a line it does not need leaves.
+bool sizedToItsLines(ui::Label const& label)
+{
+    auto text = label.text().value_or("");
+    if (label.numberOfLines() == 1 || text.empty())
+        return false;
+    auto box = label.bounds().size;
+    auto measured = ui::textSize(text, label.font(), box.width, label.numberOfLines()).height;
+    auto line = ui::textSize("M", label.font()).height;
+    return measured > line + 0.5 && std::abs(box.height - std::ceil(measured)) < 1;
+}
+
 std::string contentModeName(ui::ContentMode mode)
 {
     switch (mode) {
@@ -385,6 +400,8 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         object["font"] = fontObject(label->font());
         object["alignment"] = alignmentName(label->textAlignment());
         object["lines"] = label->numberOfLines();
+        if (sizedToItsLines(*label))
+            object["fromTop"] = true;
         if (label->adjustsFontSizeToFitWidth)
             object["shrinks"] = true;
         return;

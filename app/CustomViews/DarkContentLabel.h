@@ -12,7 +12,7 @@ public:
     explicit DarkContentLabel(ui::Coder const& coder);
     ~DarkContentLabel() override;
 
-private:
+    /// Its font and colour, which it takes at its first layout (a row measures its words in them).
     static Style style();
 };
 

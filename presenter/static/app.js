@@ -454,6 +454,7 @@ function drawLabel(element, view, parentView) {
   const single = view.lines === 1;
   part.className = `text ${single ? "single" : "multi"}${parentView && parentView.type === "Button" ? " title" : ""}`;
   part.style.justifyContent = { center: "center", right: "flex-end" }[cssAlignment(view.alignment)] || "flex-start";
+  part.style.alignItems = view.fromTop ? "flex-start" : "";
   part.style.textAlign = cssAlignment(view.alignment);
   part.style.color = view.textColor;
   applyFont(part, view.font);

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/Testing.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/RawListener.h"
@@ -25,6 +26,8 @@
 #include "tests/unit/presenter/ScreenViews.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -369,6 +372,32 @@ TEST_F(PresenterTest, aBatchThatChangesNoViewIsNotReadAgain)
     presenter.noteChanges();
     EXPECT_EQ(presenter.encodings(), reads + 1);
     EXPECT_EQ(dict::boolean(*named(screen(), "titleLabel"), "shrinks"), true);
+}
+
+// A label the app sized to the lines it measures is drawn from its top, so that a browser font
+// that needs a line fewer leaves its room below, not above; a label given room to spare, or of
+// one line, stays centred as the phone draws it.
+TEST_F(PresenterTest, aLabelSizedToItsLinesIsDrawnFromItsTop)
+{
+    auto* title = ui::testing::Driver(*window).find<ui::Label>("titleLabel");
+    ASSERT_NE(title, nullptr);
+    title->setText("12, Lake View Road, Baner, Pune 411045, Maharashtra");
+    title->setNumberOfLines(0);
+    auto frame = title->frame();
+    double measured = std::ceil(ui::textSize(*title->text(), title->font(), frame.width()).height);
+    ASSERT_GT(measured, ui::textSize("M", title->font()).height) << "the words take several lines";
+    struct Case {
+        double height;
+        int lines;
+        bool fromTop;
+    };
+    for (auto [height, lines, fromTop] : { Case { measured, 0, true }, Case { measured + 30, 0, false }, Case { measured, 1, false } }) {
+        title->setNumberOfLines(lines);
+        title->setFrame({ frame.minX(), frame.minY(), frame.width(), height });
+        clock.advance(1.5);
+        presenter.noteChanges();
+        EXPECT_EQ(dict::boolean(*named(screen(), "titleLabel"), "fromTop").value_or(false), fromTop) << height << " high, " << lines << " lines";
+    }
 }
 
 TEST_F(PresenterTest, addressesTheAppOpensAreReportedForThePerson)

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace plenwick;
 
 namespace {
@@ -160,7 +162,7 @@ TEST_F(ProfileScreenTest, aPictureComesFromTheGalleryWhenNoCameraIsThereAndARefu
 
 using ProfileOnAPhoneTest = test::OnEachPhone<ProfileScreenTest>;
 
-// A long address shows whole: its row takes as many lines as it needs and the next row follows.
+// A long address shows whole: its row takes as many lines as it needs, no more, and the next row follows.
 TEST_P(ProfileOnAPhoneTest, aLongAddressShowsWholeAndPushesTheNextRow)
 {
     auto info = basicInfo;
@@ -182,6 +184,8 @@ TEST_P(ProfileOnAPhoneTest, aLongAddressShowsWholeAndPushesTheNextRow)
     auto shown = ui::textSize(value.text().value_or(""), value.font(), value.bounds().width(), value.numberOfLines());
     EXPECT_EQ(shown.height, whole.height) << "no line of it is cut";
     EXPECT_LE(whole.height, value.bounds().height() + 0.5);
+    // No taller than its lines either: a browser draws them in the box's middle.
+    EXPECT_LE(value.bounds().height(), std::ceil(whole.height) + 0.5) << "the row is sized for lines the label does not draw";
     test::expectInsideParent(value);
     EXPECT_LE(test::frameInWindow(value).maxY(), test::frameInWindow(*address).maxY() + 0.5);
     if (auto* next = screen->tableView->cellForRow(ui::IndexPath(index, 0))) {
