@@ -29,6 +29,15 @@ async function walkProfile(name, screen, password, changed) {
   await view(page, "tabBarItem3").click();
   await assert.doesNotReject(view(page, "nameLabel").getByText(investor.name).waitFor());
   await assert.doesNotReject(phone(page).getByText("Resident Individual").first().waitFor());
+  // The address's words stand under their caption as the tax status's do, however they wrap.
+  const wordsUnderCaption = async (title) => {
+    const caption = await row(page, title).locator('[data-name="titleLabel"] span').boundingBox();
+    const words = await row(page, title).locator('[data-name="descLabel"] span').boundingBox();
+    return words.y - (caption.y + caption.height);
+  };
+  const taxGap = await wordsUnderCaption("Tax Status");
+  const addressGap = await wordsUnderCaption("Permanent Address");
+  assert.ok(Math.abs(addressGap - taxGap) <= 2, `the address stands ${addressGap} under its caption, the tax status ${taxGap}`);
   await shoot("basic-info");
 
   // The folio tab, then a folio's details and its payout banks.
