@@ -147,7 +147,9 @@ export async function openBrowser() {
 export function screenshotter(page, test) {
   fs.mkdirSync(screenshotDir, { recursive: true });
   let step = 0;
-  return async (name) => {
+  // With `fit` false the picture is taken without the fit check, whose look at each list's end
+  // scrolls it as a person would (and so asks a paged list for its next page).
+  return async (name, { fit = true } = {}) => {
     step += 1;
     const file = path.join(screenshotDir, `${test}-${String(step).padStart(2, "0")}-${name}.png`);
     await page.locator("#phone").screenshot({ path: file });
@@ -155,7 +157,7 @@ export function screenshotter(page, test) {
     const faint = await page.locator("#phone .image.missing").evaluateAll((parts) => parts.map((part) => part.title || "?"));
     if (faint.length) throw new Error(`${test} ${name}: pictures drawn as faint boxes: ${faint.join(", ")}`);
     // Every screen a walk shows must fit the phone it is on.
-    await checkFit(page, path.basename(file, ".png"));
+    if (fit) await checkFit(page, path.basename(file, ".png"));
     return file;
   };
 }

@@ -3,8 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, clearOfFloatingButton, controlServer, inSight, openLogin, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn,
-  startWalk, swipeForward, view, waitForView,
+  boxOnScreen, clearOfFloatingButton, controlServer, doubleClick, inSight, openLogin, pastIntroduction, readFixture, screenshotter, scrollToEnd,
+  serverLog, shown, signIn, startWalk, swipeForward, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -222,11 +222,18 @@ for (const screen of ["375x812", "320x568"]) {
     assert.ok(last.y + last.height <= band.y + 0.5 && last.y + last.height > list.y, `the last row in sight above the band: ${JSON.stringify({ last, band, list })}`);
     await inSight(page, { width, height }, "retryBtn", "descriptionLbl", "backButton");
     await clearOfFloatingButton(page, view(page, "retryBtn"), "Retry");
-    await shoot("failed");
-    await view(page, "retryBtn").click();
+    // The band's picture without the fit check, whose look at the list's end would ask the page
+    // again (a page that loads then takes the band away, as a person's scroll would).
+    await shoot("failed", { fit: false });
+    // Retry double-clicked, as a person does: the page is asked for once.
+    const pageReads = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/folio/portfolio")).length;
+    const readsBefore = await pageReads();
+    await doubleClick(page, view(page, "retryBtn"));
     await view(page, "retryBtn").waitFor({ state: "detached" });
     await scrollToEnd(page, "tableView");
     assert.equal(await shown(page, "Something went wrong!").count(), 0, "no band once the page loads");
+    await page.waitForTimeout(500);
+    assert.equal(await pageReads(), readsBefore + 1, "one read for a double-clicked Retry");
     await shoot("retried");
   });
 }

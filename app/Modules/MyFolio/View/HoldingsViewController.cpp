@@ -84,6 +84,9 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
     if (!success)
         return; // failures() shows it
     if (hasPage) {
+        // A page that loads answers the failure before it (a later page asked again as the list
+        // comes to its end): its band goes.
+        removeNoConnectionView();
         updateCostAndMarketValue();
         totalTransactionsLabel->setText(holdingsViewModel().totalCountValue());
         totalTransactionsLabel->setHidden(false);

@@ -76,6 +76,8 @@ void SCListViewController::received(bool success, bool hasPage)
     if (!success)
         return; // failures() shows it
     if (hasPage) {
+        // A page that loads answers the failure before it: its band goes.
+        removeNoConnectionView();
         updateCount();
         return;
     }

@@ -365,6 +365,27 @@ TEST_P(HoldingsOnAPhoneTest, aFailedLaterPagesBandLiesBelowTheRowsShown)
     EXPECT_EQ(test::frameInWindow(*screen->tableView), listBefore);
 }
 
+// The failed page asked again as the list comes back to its end loads: the band goes with the
+// failure, and no error stands under rows that loaded.
+TEST_F(HoldingsScreenTest, aFailedLaterPageThatLoadsWhenAskedAgainTakesItsBandAway)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, holdingsPage(0, 20, 45));
+    settle();
+    scrollToEnd(screen->tableView);
+    api->answer(1, { false, "Some error occurred", std::nullopt });
+    settle();
+    ASSERT_EQ(errorViews(*screen), 1);
+    driver.scroll(screen->tableView.get(), { 0, 0 });
+    settle();
+    scrollToEnd(screen->tableView);
+    ASSERT_EQ(api->asked(), (Asked { { "ALL", 0 }, { "ALL", 1 }, { "ALL", 1 } })) << "the page asked again";
+    api->answer(2, holdingsPage(1, 20, 45));
+    settle();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 40);
+    EXPECT_EQ(errorViews(*screen), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HoldingsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST_F(HoldingsScreenTest, theAllHoldingsScreenAsksWithoutAFolio)
