@@ -571,44 +571,48 @@ function wireTextInput(input) {
     const view = current && findView(input.dataset.field);
     if (view && !view.firstResponder) asClick(1, () => act({ action: "tap", view: input.dataset.field }));
   });
-  input.addEventListener("beforeinput", (event) => {
-    event.preventDefault();
-    const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
-    // The text shown stays as it is until the app's answer is drawn: the caret goes to its end,
-    // where the app puts the next character, so a text selected whole is cleared once, by the
-    // key that replaces it, and not again by each key typed before the page draws.
-    input.setSelectionRange(input.value.length, input.value.length);
-    switch (event.inputType) {
-    case "insertText":
-    case "insertReplacementText": {
-      const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-      if (all) sendKey(input, { action: "clear" });
-      if (text) sendKey(input, { action: "type", text });
-      break;
-    }
-    // A paste is one edit: the field takes it or refuses it whole, and a refused paste over a
-    // selected text leaves that text.
-    case "insertFromPaste":
-    case "insertFromDrop": {
-      const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-      if (text) sendKey(input, { action: "paste", text, replacingAll: all });
-      else if (all) sendKey(input, { action: "clear" });
-      break;
-    }
-    case "insertLineBreak":
-    case "insertParagraph":
-      if (input.tagName === "TEXTAREA") sendKey(input, { action: "type", text: "\n" });
-      break;
-    default:
-      if (event.inputType.startsWith("delete")) sendKey(input, { action: all ? "clear" : "deleteBackward" });
-    }
-  });
+  // A key is held to the click rule too: one pressed on a screen that then changed (a digit that
+  // ends a PIN, pressed twice) is not typed into the field the next screen brings.
+  input.addEventListener("beforeinput", (event) => asClick(1, () => typed(input, event)));
   input.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && input.tagName === "INPUT") {
       event.preventDefault();
-      sendKey(input, { action: "pressReturn" });
+      asClick(1, () => sendKey(input, { action: "pressReturn" }));
     }
   });
+}
+
+function typed(input, event) {
+  event.preventDefault();
+  const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
+  // The text shown stays as it is until the app's answer is drawn: the caret goes to its end,
+  // where the app puts the next character, so a text selected whole is cleared once, by the
+  // key that replaces it, and not again by each key typed before the page draws.
+  input.setSelectionRange(input.value.length, input.value.length);
+  switch (event.inputType) {
+  case "insertText":
+  case "insertReplacementText": {
+    const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
+    if (all) sendKey(input, { action: "clear" });
+    if (text) sendKey(input, { action: "type", text });
+    break;
+  }
+  // A paste is one edit: the field takes it or refuses it whole, and a refused paste over a
+  // selected text leaves that text.
+  case "insertFromPaste":
+  case "insertFromDrop": {
+    const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
+    if (text) sendKey(input, { action: "paste", text, replacingAll: all });
+    else if (all) sendKey(input, { action: "clear" });
+    break;
+  }
+  case "insertLineBreak":
+  case "insertParagraph":
+    if (input.tagName === "TEXTAREA") sendKey(input, { action: "type", text: "\n" });
+    break;
+  default:
+    if (event.inputType.startsWith("delete")) sendKey(input, { action: all ? "clear" : "deleteBackward" });
+  }
 }
 
 // A part that handles its own clicks (a segment, a picker row, a bar item) keeps them from

@@ -356,6 +356,24 @@ TEST_F(SystematicCornerScreenTest, aFailedLaterPageKeepsTheRowsAndRetryAppendsIt
     EXPECT_EQ(list->tableView->numberOfRows(0), 45) << "its rows once";
 }
 
+// The failed page asked again as the list comes back to its end loads: the band goes with it.
+TEST_F(SystematicCornerScreenTest, aFailedLaterPageThatLoadsWhenAskedAgainTakesItsBandAway)
+{
+    auto* list = showFirstPage();
+    scrollToEnd(list->tableView);
+    FakeSystematicCornerAPI::answer(api->pages, 1, SCListReply { false, "No internet connection!!!", std::nullopt });
+    settle();
+    ASSERT_EQ(count<ErrorView>(*list), 1);
+    driver.scroll(list->tableView.get(), { 0, 0 });
+    settle();
+    scrollToEnd(list->tableView);
+    ASSERT_EQ(api->pages.size(), 3u) << "the page asked again";
+    FakeSystematicCornerAPI::answer(api->pages, 2, planPage(20, 20, 45));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 40);
+    EXPECT_EQ(count<ErrorView>(*list), 0);
+}
+
 TEST_F(SystematicCornerScreenTest, everyPageZeroShowsFromTheTopOfTheList)
 {
     auto* list = showList();
