@@ -32,12 +32,11 @@ void ProfileBasicInfoTableViewCell::show(std::string const& title, std::string c
     descLabel->setText(value);
     descLabel->setNumberOfLines(0);
     double width = bounds().width();
+    double height = valueHeight(value, width);
+    auto frame = descLabel->frame();
+    descLabel->setFrame({ frame.minX(), frame.minY(), frame.width(), height });
     auto cell = this->frame();
     setFrame({ cell.minX(), cell.minY(), cell.width(), heightFor(value, width) });
-    // After the row's height, which the value's box would otherwise grow with: the box as tall as
-    // its lines, so that they start under the title however the screen's font wraps them.
-    auto frame = descLabel->frame();
-    descLabel->setFrame({ frame.minX(), frame.minY(), frame.width(), valueHeight(value, width) });
 }
 
 double ProfileBasicInfoTableViewCell::heightFor(std::string const& value, double width)
