@@ -274,9 +274,16 @@ struct Presenter::Impl {
     // How long the request being handled waited for the main thread: a click's times count
     // from when it was sent.
     std::chrono::steady_clock::duration waitedForMain {};
-    // The screen changes each recent revision had seen when it was read, oldest first: tells
-    // whether the screen a click was aimed at came before a change.
-    std::deque<std::pair<long, unsigned long>> changesSeenAt;
+    // Recent revisions, oldest first: the screen changes each had seen when it was read (tells
+    // whether the screen a click was aimed at came before a change), when it was read, and, for
+    // the newest few, what a press at each point of it reached.
+    struct Drawing {
+        long revision = 0;
+        unsigned long changesSeen = 0;
+        dispatch::Time readAt {};
+        std::shared_ptr<DrawnControls const> controls;
+    };
+    std::deque<Drawing> drawings;
 
     // Shared with the server's threads.
     mutable std::mutex mutex;
@@ -299,6 +306,7 @@ struct Presenter::Impl {
     std::optional<Reply> refusal(HttpRequest const& request) const;
     bool readScreen(bool force);
     unsigned long changesSeenBy(long aimedRevision) const;
+    bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const;
 };
 
 Presenter::Presenter(ui::Window& window, Options options)
@@ -355,8 +363,8 @@ bool Presenter::Impl::readScreen(bool force)
     if (dump == lastDump && !lastDump.empty()) {
         // A change that shows nothing new (a page gone and back in one turn): the screen shown
         // has seen it, so a click aimed at it is aimed after the change.
-        if (!changesSeenAt.empty())
-            changesSeenAt.back().second = change ? change->serial : 0;
+        if (!drawings.empty())
+            drawings.back().changesSeen = change ? change->serial : 0;
         return false;
     }
     lastDump = std::move(dump);
@@ -366,19 +374,43 @@ bool Presenter::Impl::readScreen(bool force)
         std::lock_guard lock(mutex);
         newRevision = ++revision;
     }
-    changesSeenAt.emplace_back(newRevision, change ? change->serial : 0);
+    drawings.push_back({ newRevision, change ? change->serial : 0, now, std::make_shared<DrawnControls const>(screen) });
     // Enough for any click still in flight; an older aim counts as seen before every change.
     constexpr std::size_t revisionsKept = 256;
-    if (changesSeenAt.size() > revisionsKept)
-        changesSeenAt.pop_front();
+    if (drawings.size() > revisionsKept)
+        drawings.pop_front();
+    // The controls of the newest few drawings, within a bound of memory, whatever the screens hold.
+    constexpr std::size_t controlsKept = 32;
+    constexpr std::size_t controlsBytes = 4 << 20;
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    for (auto drawing = drawings.rbegin(); drawing != drawings.rend() && drawing->controls; ++drawing) {
+        bytes += drawing->controls->bytes();
+        if (++count > controlsKept || (count > 1 && bytes > controlsBytes))
+            drawing->controls.reset();
+    }
     changed.notify_all();
     return true;
 }
 
 unsigned long Presenter::Impl::changesSeenBy(long aimedRevision) const
 {
-    auto seen = std::ranges::find(changesSeenAt, aimedRevision, &std::pair<long, unsigned long>::first);
-    return seen == changesSeenAt.end() ? 0 : seen->second;
+    auto seen = std::ranges::find(drawings, aimedRevision, &Drawing::revision);
+    return seen == drawings.end() ? 0 : seen->changesSeen;
+}
+
+bool Presenter::Impl::landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const
+{
+    if (drawings.empty() || !drawings.back().controls)
+        return false;
+    // The drawing that replaced the aimed one; for one no longer kept, the oldest kept, which
+    // came no sooner: its window closes no sooner.
+    auto next = std::ranges::find_if(drawings, [&](Drawing const& drawing) { return drawing.revision > times.aimedRevision; });
+    if (next == drawings.end())
+        return false;
+    auto aimed = next == drawings.begin() ? drawings.end() : std::prev(next);
+    bool kept = aimed != drawings.end() && aimed->revision == times.aimedRevision;
+    return presenter::landedOnAnotherControl(times, sent, next->readAt, kept ? aimed->controls.get() : nullptr, *drawings.back().controls);
 }
 
 bool Presenter::start(std::string* error)
@@ -633,6 +665,9 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         // screen comes or goes; actions without the page's click times (a script's) always run.
         std::string timingError;
         auto times = clickTimesOf(*action, revision(), timingError);
+        // What the click is judged against is what lies there now.
+        if (times)
+            impl.readScreen(/*force=*/false);
         auto change = impl.window.lastScreenChange();
         auto sent = dispatch::MainQueue::main().now() - std::chrono::duration_cast<dispatch::Duration>(impl.waitedForMain);
         ActionRunner::Outcome outcome;
@@ -640,6 +675,8 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
             outcome = { ActionRunner::Status::Invalid, timingError };
         else if (times && change && landedWhileTheScreenChanged(*times, impl.changesSeenBy(times->aimedRevision), sent, *change))
             outcome = { ActionRunner::Status::Refused, "the screen was still changing" };
+        else if (times && impl.landedOnAnotherControl(*times, sent))
+            outcome = { ActionRunner::Status::Refused, "another control lay under the click when it was made" };
         else
             outcome = impl.runner.run(*action);
         Dict extra = { { "ok", outcome.status == ActionRunner::Status::Done }, { "status", statusName(outcome.status) } };
