@@ -475,6 +475,7 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         { "a click aimed at a screen not yet given", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":99999})", 400, "invalid" },
         { "a revision that is no whole number", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0.5})", 400, "invalid" },
         { "a click's time that is no number", R"({"action":"tap","key":"greetButton","madeAgo":"now"})", 400, "invalid" },
+        { "a click's point that is no point", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0,"at":[1]})", 400, "invalid" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
