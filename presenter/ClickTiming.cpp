@@ -48,7 +48,7 @@ bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesS
 }
 
 bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
-    DrawnControls const* aimed, DrawnControls const& now)
+    Dict const* aimed, Dict const& now)
 {
     if (!times.at || !replacedAt)
         return false;
@@ -56,7 +56,8 @@ bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::o
     auto windowEnd = *replacedAt + dispatch::seconds(ui::Window::screenChangeDuration);
     if (sent - dispatch::seconds(times.madeAgo) >= windowEnd)
         return false;
-    return !aimed || aimed->controlAt(*times.at) != now.controlAt(*times.at);
+    // Read only now, for the few clicks that come this soon: a drawing costs nothing until then.
+    return !aimed || DrawnControls(*aimed).controlAt(*times.at) != DrawnControls(now).controlAt(*times.at);
 }
 
 }

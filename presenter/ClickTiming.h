@@ -41,9 +41,9 @@ bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesS
 /// any change inside one screen. Judged only for a press made before the change window after
 /// that drawing closed: `replacedAt` is when the next drawing was read (nothing while the aimed
 /// one is still the one drawn: a press aimed at what is drawn now is never held back). `aimed`
-/// is that drawing's controls, nullptr when no longer kept: then the press is refused, as any
-/// press within the window may have been. A key, which has no point, goes to the field edited.
+/// is that screen as sent, nullptr when no longer kept: then the press is refused, as any press
+/// within the window may have been. A key, which has no point, goes to the field edited.
 bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
-    DrawnControls const* aimed, DrawnControls const& now);
+    Dict const* aimed, Dict const& now);
 
 }

@@ -106,12 +106,4 @@ std::string DrawnControls::controlAt(ScreenPoint point) const
     return hit == areas_.rend() ? std::string() : hit->control;
 }
 
-std::size_t DrawnControls::bytes() const
-{
-    std::size_t total = sizeof(*this);
-    for (auto const& area : areas_)
-        total += sizeof(Area) + area.control.capacity();
-    return total;
-}
-
 }

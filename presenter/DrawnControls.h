@@ -3,7 +3,6 @@
 
 #include "platform/json/DictFwd.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,10 @@ struct ScreenPoint {
 /// index and texts), since a list reloaded may show another row in the same cell.
 class DrawnControls {
 public:
-    DrawnControls() = default;
     explicit DrawnControls(Dict const& screen);
 
     /// The control a press at `point` reaches; empty where nothing takes touches.
     std::string controlAt(ScreenPoint point) const;
-    /// Roughly what it holds in memory.
-    std::size_t bytes() const;
 
 private:
     struct Area {

@@ -264,7 +264,8 @@ struct Presenter::Impl {
     Glyphs glyphs; // main thread only
 
     // Main thread only.
-    Dict screen;
+    // The screen as last read; recent drawings share it.
+    std::shared_ptr<Dict const> screen = std::make_shared<Dict const>();
     std::string lastDump;
     int batchHook = 0;
     unsigned long long readAtViewRevision = 0;
@@ -276,12 +277,13 @@ struct Presenter::Impl {
     std::chrono::steady_clock::duration waitedForMain {};
     // Recent revisions, oldest first: the screen changes each had seen when it was read (tells
     // whether the screen a click was aimed at came before a change), when it was read, and, for
-    // the newest few, what a press at each point of it reached.
+    // the newest few, the screen itself (its size as sent), where a click's point is looked up.
     struct Drawing {
         long revision = 0;
         unsigned long changesSeen = 0;
         dispatch::Time readAt {};
-        std::shared_ptr<DrawnControls const> controls;
+        std::shared_ptr<Dict const> screen;
+        std::size_t bytes = 0;
     };
     std::deque<Drawing> drawings;
 
@@ -368,26 +370,26 @@ bool Presenter::Impl::readScreen(bool force)
         return false;
     }
     lastDump = std::move(dump);
-    screen = std::move(encoded);
+    screen = std::make_shared<Dict const>(std::move(encoded));
     long newRevision = 0;
     {
         std::lock_guard lock(mutex);
         newRevision = ++revision;
     }
-    drawings.push_back({ newRevision, change ? change->serial : 0, now, std::make_shared<DrawnControls const>(screen) });
+    drawings.push_back({ newRevision, change ? change->serial : 0, now, screen, lastDump.size() });
     // Enough for any click still in flight; an older aim counts as seen before every change.
     constexpr std::size_t revisionsKept = 256;
     if (drawings.size() > revisionsKept)
         drawings.pop_front();
-    // The controls of the newest few drawings, within a bound of memory, whatever the screens hold.
-    constexpr std::size_t controlsKept = 32;
-    constexpr std::size_t controlsBytes = 4 << 20;
+    // The newest few screens, within a bound of memory, whatever they hold.
+    constexpr std::size_t screensKept = 32;
+    constexpr std::size_t screensBytes = 2 << 20;
     std::size_t count = 0;
     std::size_t bytes = 0;
-    for (auto drawing = drawings.rbegin(); drawing != drawings.rend() && drawing->controls; ++drawing) {
-        bytes += drawing->controls->bytes();
-        if (++count > controlsKept || (count > 1 && bytes > controlsBytes))
-            drawing->controls.reset();
+    for (auto drawing = drawings.rbegin(); drawing != drawings.rend() && drawing->screen; ++drawing) {
+        bytes += drawing->bytes;
+        if (++count > screensKept || (count > 1 && bytes > screensBytes))
+            drawing->screen.reset();
     }
     changed.notify_all();
     return true;
@@ -401,7 +403,7 @@ unsigned long Presenter::Impl::changesSeenBy(long aimedRevision) const
 
 bool Presenter::Impl::landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const
 {
-    if (drawings.empty() || !drawings.back().controls)
+    if (drawings.empty() || !drawings.back().screen)
         return false;
     // The drawing that replaced the aimed one; for one no longer kept, the oldest kept, which
     // came no sooner: its window closes no sooner.
@@ -410,7 +412,7 @@ bool Presenter::Impl::landedOnAnotherControl(ClickTimes const& times, dispatch::
         return false;
     auto aimed = next == drawings.begin() ? drawings.end() : std::prev(next);
     bool kept = aimed != drawings.end() && aimed->revision == times.aimedRevision;
-    return presenter::landedOnAnotherControl(times, sent, next->readAt, kept ? aimed->controls.get() : nullptr, *drawings.back().controls);
+    return presenter::landedOnAnotherControl(times, sent, next->readAt, kept ? aimed->screen.get() : nullptr, *drawings.back().screen);
 }
 
 bool Presenter::start(std::string* error)
@@ -647,13 +649,13 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         impl.readScreen(/*force=*/true);
         Dict reply = std::move(extra);
         reply["revision"] = revision();
-        reply["screen"] = impl.screen;
+        reply["screen"] = *impl.screen;
         return jsonReply(200, reply);
     };
     if (method == "GET" && path == "/api/screen") {
         impl.driver.settle();
         impl.readScreen(/*force=*/true);
-        Dict reply = impl.screen;
+        Dict reply = *impl.screen;
         reply["revision"] = revision();
         return jsonReply(200, reply);
     }
