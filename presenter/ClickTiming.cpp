@@ -19,6 +19,16 @@ std::optional<ClickTimes> clickTimesOf(Dict const& action, long revision, std::s
 {
     if (!dict::member(action, "madeAgo") && !dict::member(action, "aimedRevision"))
         return std::nullopt;
+    std::optional<ScreenPoint> at;
+    if (auto const* point = dict::member(action, "at")) {
+        bool isPoint = point->is_array() && point->size() == 2 && (*point)[0].is_number() && (*point)[1].is_number()
+            && std::isfinite((*point)[0].get<double>()) && std::isfinite((*point)[1].get<double>());
+        if (!isPoint) {
+            error = "\"at\" is the point pressed, [x, y] in screen points";
+            return std::nullopt;
+        }
+        at = ScreenPoint { (*point)[0].get<double>(), (*point)[1].get<double>() };
+    }
     auto madeAgo = dict::number(action, "madeAgo");
     auto aimed = dict::number(action, "aimedRevision");
     bool madeInRange = madeAgo && *madeAgo >= 0 && *madeAgo <= longestClickAge;
@@ -28,13 +38,26 @@ std::optional<ClickTimes> clickTimesOf(Dict const& action, long revision, std::s
         error = "\"madeAgo\" is seconds from 0 to 3600 and \"aimedRevision\" a revision given out";
         return std::nullopt;
     }
-    return ClickTimes { *madeAgo, static_cast<long>(*aimed) };
+    return ClickTimes { *madeAgo, static_cast<long>(*aimed), at };
 }
 
 bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesSeen, dispatch::Time sent, ui::ScreenChange const& change)
 {
     auto made = sent - dispatch::seconds(times.madeAgo);
     return changesSeen < change.serial && made < change.end;
+}
+
+bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
+    Dict const* aimed, Dict const& now)
+{
+    if (!times.at || !replacedAt)
+        return false;
+    // As long as a screen takes to come: a double click's second press comes within it.
+    auto windowEnd = *replacedAt + dispatch::seconds(ui::Window::screenChangeDuration);
+    if (sent - dispatch::seconds(times.madeAgo) >= windowEnd)
+        return false;
+    // Read only now, for the few clicks that come this soon: a drawing costs nothing until then.
+    return !aimed || DrawnControls(*aimed).controlAt(*times.at) != DrawnControls(now).controlAt(*times.at);
 }
 
 }

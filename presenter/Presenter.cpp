@@ -264,7 +264,8 @@ struct Presenter::Impl {
     Glyphs glyphs; // main thread only
 
     // Main thread only.
-    Dict screen;
+    // The screen as last read; recent drawings share it.
+    std::shared_ptr<Dict const> screen = std::make_shared<Dict const>();
     std::string lastDump;
     int batchHook = 0;
     unsigned long long readAtViewRevision = 0;
@@ -274,9 +275,17 @@ struct Presenter::Impl {
     // How long the request being handled waited for the main thread: a click's times count
     // from when it was sent.
     std::chrono::steady_clock::duration waitedForMain {};
-    // The screen changes each recent revision had seen when it was read, oldest first: tells
-    // whether the screen a click was aimed at came before a change.
-    std::deque<std::pair<long, unsigned long>> changesSeenAt;
+    // Recent revisions, oldest first: the screen changes each had seen when it was read (tells
+    // whether the screen a click was aimed at came before a change), when it was read, and, for
+    // the newest few, the screen itself (its size as sent), where a click's point is looked up.
+    struct Drawing {
+        long revision = 0;
+        unsigned long changesSeen = 0;
+        dispatch::Time readAt {};
+        std::shared_ptr<Dict const> screen;
+        std::size_t bytes = 0;
+    };
+    std::deque<Drawing> drawings;
 
     // Shared with the server's threads.
     mutable std::mutex mutex;
@@ -299,6 +308,7 @@ struct Presenter::Impl {
     std::optional<Reply> refusal(HttpRequest const& request) const;
     bool readScreen(bool force);
     unsigned long changesSeenBy(long aimedRevision) const;
+    bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const;
 };
 
 Presenter::Presenter(ui::Window& window, Options options)
@@ -355,30 +365,54 @@ bool Presenter::Impl::readScreen(bool force)
     if (dump == lastDump && !lastDump.empty()) {
         // A change that shows nothing new (a page gone and back in one turn): the screen shown
         // has seen it, so a click aimed at it is aimed after the change.
-        if (!changesSeenAt.empty())
-            changesSeenAt.back().second = change ? change->serial : 0;
+        if (!drawings.empty())
+            drawings.back().changesSeen = change ? change->serial : 0;
         return false;
     }
     lastDump = std::move(dump);
-    screen = std::move(encoded);
+    screen = std::make_shared<Dict const>(std::move(encoded));
     long newRevision = 0;
     {
         std::lock_guard lock(mutex);
         newRevision = ++revision;
     }
-    changesSeenAt.emplace_back(newRevision, change ? change->serial : 0);
+    drawings.push_back({ newRevision, change ? change->serial : 0, now, screen, lastDump.size() });
     // Enough for any click still in flight; an older aim counts as seen before every change.
     constexpr std::size_t revisionsKept = 256;
-    if (changesSeenAt.size() > revisionsKept)
-        changesSeenAt.pop_front();
+    if (drawings.size() > revisionsKept)
+        drawings.pop_front();
+    // The newest few screens, within a bound of memory, whatever they hold.
+    constexpr std::size_t screensKept = 32;
+    constexpr std::size_t screensBytes = 2 << 20;
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    for (auto drawing = drawings.rbegin(); drawing != drawings.rend() && drawing->screen; ++drawing) {
+        bytes += drawing->bytes;
+        if (++count > screensKept || (count > 1 && bytes > screensBytes))
+            drawing->screen.reset();
+    }
     changed.notify_all();
     return true;
 }
 
 unsigned long Presenter::Impl::changesSeenBy(long aimedRevision) const
 {
-    auto seen = std::ranges::find(changesSeenAt, aimedRevision, &std::pair<long, unsigned long>::first);
-    return seen == changesSeenAt.end() ? 0 : seen->second;
+    auto seen = std::ranges::find(drawings, aimedRevision, &Drawing::revision);
+    return seen == drawings.end() ? 0 : seen->changesSeen;
+}
+
+bool Presenter::Impl::landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const
+{
+    if (drawings.empty() || !drawings.back().screen)
+        return false;
+    // The drawing that replaced the aimed one; for one no longer kept, the oldest kept, which
+    // came no sooner: its window closes no sooner.
+    auto next = std::ranges::find_if(drawings, [&](Drawing const& drawing) { return drawing.revision > times.aimedRevision; });
+    if (next == drawings.end())
+        return false;
+    auto aimed = next == drawings.begin() ? drawings.end() : std::prev(next);
+    bool kept = aimed != drawings.end() && aimed->revision == times.aimedRevision;
+    return presenter::landedOnAnotherControl(times, sent, next->readAt, kept ? aimed->screen.get() : nullptr, *drawings.back().screen);
 }
 
 bool Presenter::start(std::string* error)
@@ -615,13 +649,13 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         impl.readScreen(/*force=*/true);
         Dict reply = std::move(extra);
         reply["revision"] = revision();
-        reply["screen"] = impl.screen;
+        reply["screen"] = *impl.screen;
         return jsonReply(200, reply);
     };
     if (method == "GET" && path == "/api/screen") {
         impl.driver.settle();
         impl.readScreen(/*force=*/true);
-        Dict reply = impl.screen;
+        Dict reply = *impl.screen;
         reply["revision"] = revision();
         return jsonReply(200, reply);
     }
@@ -633,6 +667,9 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
         // screen comes or goes; actions without the page's click times (a script's) always run.
         std::string timingError;
         auto times = clickTimesOf(*action, revision(), timingError);
+        // What the click is judged against is what lies there now.
+        if (times)
+            impl.readScreen(/*force=*/false);
         auto change = impl.window.lastScreenChange();
         auto sent = dispatch::MainQueue::main().now() - std::chrono::duration_cast<dispatch::Duration>(impl.waitedForMain);
         ActionRunner::Outcome outcome;
@@ -640,6 +677,8 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
             outcome = { ActionRunner::Status::Invalid, timingError };
         else if (times && change && landedWhileTheScreenChanged(*times, impl.changesSeenBy(times->aimedRevision), sent, *change))
             outcome = { ActionRunner::Status::Refused, "the screen was still changing" };
+        else if (times && impl.landedOnAnotherControl(*times, sent))
+            outcome = { ActionRunner::Status::Refused, "another control lay under the click when it was made" };
         else
             outcome = impl.runner.run(*action);
         Dict extra = { { "ok", outcome.status == ActionRunner::Status::Done }, { "status", statusName(outcome.status) } };

@@ -38,21 +38,33 @@ async function fetchScreen() {
 // screen acts once. The presenter holds a person's click to that when it is told when the click
 // was made and which screen the person was answering: the one drawn at the first click of a
 // double click, or at the oldest click still unanswered then (PROTOCOL.md, "Clicks while a screen
-// changes"). `clicking` is the click being handled; an action it makes carries its times.
+// changes"). `clicking` is the click being handled; an action it makes carries its times, and
+// where on the screen it was made: a press the drawing moved another control under (a wheel
+// risen, a list reloaded) is refused too.
 let clicking = null;
 let lastClick = null;
 const unansweredClicks = new Set();
 
-function noteClick(clickCount) {
+function noteClick(clickCount, point) {
   let aimedRevision = clickCount > 1 && lastClick ? lastClick.aimedRevision : revision;
   for (const earlier of unansweredClicks) aimedRevision = Math.min(aimedRevision, earlier.aimedRevision);
-  lastClick = { at: performance.now(), aimedRevision };
+  lastClick = { at: performance.now(), aimedRevision, point };
   return lastClick;
 }
 
-// Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it).
-function asClick(clickCount, handler) {
-  clicking = noteClick(clickCount || 1);
+// The screen point of a pointer event, in the app's points.
+function screenPoint(event) {
+  if (!event || typeof event.clientX !== "number") return null;
+  const phone = document.getElementById("phone");
+  const box = phone.getBoundingClientRect();
+  const scale = phone.offsetWidth ? box.width / phone.offsetWidth : 1;
+  return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+}
+
+// Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it);
+// `event`, the pointer's, tells where it was made (a key has no such point).
+function asClick(clickCount, handler, event) {
+  clicking = noteClick(clickCount || 1, screenPoint(event));
   try {
     handler();
   } finally {
@@ -72,6 +84,7 @@ function act(next) {
     if (click) {
       const now = performance.now();
       action = { ...action, madeAgo: (now - click.at) / 1000, aimedRevision: click.aimedRevision };
+      if (click.point) action.at = click.point;
     }
     try {
       const response = await fetch("/api/action", {
@@ -569,7 +582,7 @@ function wireTextInput(input) {
   input.addEventListener("pointerdown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
-    if (view && !view.firstResponder) asClick(1, () => act({ action: "tap", view: input.dataset.field }));
+    if (view && !view.firstResponder) asClick(1, () => act({ action: "tap", view: input.dataset.field }), event);
   });
   // A key is held to the click rule too: one pressed on a screen that then changed (a digit that
   // ends a PIN, pressed twice) is not typed into the field the next screen brings.
@@ -621,7 +634,7 @@ function onOwnClick(part, handler) {
   part.addEventListener("pointerdown", (event) => { event.stopPropagation(); event.preventDefault(); });
   part.addEventListener("click", (event) => {
     event.stopPropagation();
-    asClick(event.detail, handler);
+    asClick(event.detail, handler, event);
   });
 }
 
@@ -1109,7 +1122,7 @@ document.addEventListener("pointerup", (event) => {
   const dx = event.clientX - start.x;
   const dy = event.clientY - start.y;
   if (Math.hypot(dx, dy) < 8) {
-    asClick(start.clickCount, () => act({ action: "tap", view: start.id }));
+    asClick(start.clickCount, () => act({ action: "tap", view: start.id }), { clientX: start.x, clientY: start.y });
   } else if (Math.abs(dx) > Math.abs(dy) && Math.abs(dx) > 40) {
     if (!swipePagingScroll(start.element, dx)) act({ action: "swipePage", view: start.id, direction: dx < 0 ? "forward" : "reverse" });
   } else {

@@ -3,8 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, signIn, startWalk, toastFits, typeInto, view,
-  waitForView,
+  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, toastFits, typeInto, view,
+  waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -13,6 +13,7 @@ const newPassword = "Newpass1_";
 const walk = startWalk("pw-e2e-profile");
 
 const phone = (page) => page.locator("#phone");
+const size = (screen) => ({ width: Number(screen.split("x")[0]), height: Number(screen.split("x")[1]) });
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
 // The walk on a phone of `screen` size, signing in with `password` and changing it to `changed`.
@@ -173,3 +174,61 @@ test("profile, a folio's details and a password change", async () => {
 test("the profile fits a 320 × 568 phone", async () => {
   await walkProfile("profile-320x568", "320x568", newPassword, investor.password);
 });
+
+// Change Payout double-clicked on a Cheque bank, as a person does, on both phones: the first press
+// raises the payout wheel with its Change under the pointer; the second changes nothing.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a double-clicked Change Payout raises the wheel and saves nothing, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `change-payout-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `change-payout-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "tabBarItem3", 20000);
+    await view(page, "tabBarItem3").click();
+    await view(page, "folioDetailButton").click();
+    await row(page, "1029384756").click();
+    await waitForView(page, "holdingModeLabel");
+    await view(page, "payoutBankButton").click();
+    const bank = row(page, "2. Western Co-operative Bank");
+    const changePayout = bank.locator('[data-name="changeButton"]');
+    await bank.waitFor();
+    await scrollToEnd(page, "tableView");
+    await page.waitForTimeout(400); // the push's slide
+    // Where the wheel's Change comes: the bank's Change Payout is scrolled under it.
+    await changePayout.click();
+    await waitForView(page, "changePayoutButton");
+    const change = await boxOnScreen(page, view(page, "changePayoutButton"));
+    await view(page, "cancelPickerButton").click();
+    await view(page, "changePayoutButton").waitFor({ state: "hidden" });
+    for (let turn = 0; turn < 3; turn += 1) {
+      const button = await boxOnScreen(page, changePayout);
+      const off = button.y + button.height / 2 - (change.y + change.height / 2);
+      if (Math.abs(off) < 2) break;
+      const list = await view(page, "tableView").boundingBox();
+      const drawn = await page.evaluate(() => Number(document.body.dataset.revision || -1));
+      await page.mouse.move(list.x + list.width / 2, list.y + 40);
+      await page.mouse.wheel(0, off);
+      await waitForDrawn(page, drawn + 1, 2000).catch(() => {});
+    }
+    const button = await boxOnScreen(page, changePayout);
+    const middle = { x: button.x + button.width / 2, y: button.y + button.height / 2 };
+    assert.ok(middle.x > change.x && middle.x < change.x + change.width && middle.y > change.y && middle.y < change.y + change.height,
+      `Change Payout's middle ${JSON.stringify(middle)} lies where the wheel's Change comes ${JSON.stringify(change)}`);
+
+    const saves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/pay-mech")).length;
+    const savedBefore = await saves();
+    await doubleClick(page, changePayout);
+    await waitForView(page, "changePayoutButton");
+    await page.waitForTimeout(500);
+    assert.equal(await saves(), savedBefore, "nothing saved");
+    assert.equal(await phone(page).getByText("Payout mechanism updated.").count(), 0, "no word of a change");
+    await inSight(page, size(screen), "changePayoutButton", "cancelPickerButton");
+    // The panel lies over the list by design; its own fit is not what this walk is about.
+    await shoot("wheel", { fit: false });
+    await view(page, "cancelPickerButton").click();
+    await view(page, "changePayoutButton").waitFor({ state: "hidden" });
+    assert.equal(await saves(), savedBefore, "nothing saved");
+    await assert.doesNotReject(bank.getByText("Cheque").first().waitFor());
+    await shoot("cancelled");
+  });
+}

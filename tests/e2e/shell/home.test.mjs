@@ -237,3 +237,31 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("retried");
   });
 }
+
+// My Folios' first read failing, on both phones: Retry double-clicked, as a person does, reads the
+// folios once, and the second press, where the reload draws a folio, opens none.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a double-clicked Retry on My Folios reloads the list and opens no folio, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `folios-retry-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `folios-retry-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "myFoliosTile", 20000);
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/folio/list", count: 1 });
+    await view(page, "myFoliosTile").click();
+    await waitForView(page, "retryBtn", 15000);
+    await page.locator('#phone [data-identifier="toast"]').first().waitFor({ state: "detached", timeout: 15000 });
+    await shoot("failed", { fit: false });
+    const reads = async (ending) => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith(ending)).length;
+    const [listReads, folioReads] = [await reads("/folio/list"), await reads("/folio/portfolio")];
+    await doubleClick(page, view(page, "retryBtn"));
+    const folioRow = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: "7788990011" }).first();
+    await folioRow.waitFor();
+    await page.waitForTimeout(500);
+    assert.equal(await folioRow.count(), 1, "still the folio list");
+    assert.equal(await view(page, "folioListTableView").count(), 1, "still the folio list");
+    assert.equal(await reads("/folio/list"), listReads + 1, "one read for a double-clicked Retry");
+    assert.equal(await reads("/folio/portfolio"), folioReads, "no folio opened");
+    await shoot("retried");
+  });
+}

@@ -7,17 +7,21 @@
 #include "platform/services/ProgressHUD.h"
 #include "platform/crypto/Base64.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SearchBar.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/RawListener.h"
+#include "presenter/DrawnControls.h"
 #include "presenter/LocalDateTime.h"
 #include "presenter/ScreenEncoder.h"
 #include "presenter/ViewIds.h"
@@ -471,6 +475,7 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         { "a click aimed at a screen not yet given", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":99999})", 400, "invalid" },
         { "a revision that is no whole number", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0.5})", 400, "invalid" },
         { "a click's time that is no number", R"({"action":"tap","key":"greetButton","madeAgo":"now"})", 400, "invalid" },
+        { "a click's point that is no point", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0,"at":[1]})", 400, "invalid" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -516,6 +521,136 @@ TEST_F(PresenterTest, aClickTheScreenChangedUnderIsDroppedAsAPhoneWould)
     clock.advance(0.3);
     EXPECT_EQ(click(greet, 0, withAlert)["status"], "done") << "made once the change was done";
     EXPECT_TRUE(screen()["alert"].is_object());
+}
+
+namespace {
+
+// The fixture's funds again, one row further down: a reload that puts another fund in each cell.
+class ShiftedFunds final : public ui::TableViewDataSource {
+public:
+    int numberOfRowsInSection(ui::TableView&, int) override { return 21; }
+    std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView& table, ui::IndexPath indexPath) override
+    {
+        auto cell = table.dequeueReusableCell("fund", indexPath);
+        cell->textLabel()->setText(indexPath.row == 0 ? "New Fund" : "Fund " + std::to_string(indexPath.row));
+        return cell;
+    }
+};
+
+}
+
+// A double click whose first press changes what lies under the pointer inside one screen: the
+// second press is refused where the drawing it was aimed at had another control under its point.
+TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
+{
+    test::ManualClockScope clock;
+    // The greet button's middle; a row of the funds, which the wheel covers when it rises.
+    presenter::ScreenPoint const onGreet { 127, 238 };
+    presenter::ScreenPoint const onRow { 187, 700 };
+    struct Fixture {
+        std::shared_ptr<ui::Window> window;
+        presenter::Presenter presenter;
+        ui::testing::Driver driver;
+        std::shared_ptr<ui::View> extra;
+        std::shared_ptr<ShiftedFunds> shifted = std::make_shared<ShiftedFunds>();
+        explicit Fixture(std::shared_ptr<ui::Window> made)
+            : window(std::move(made))
+            , presenter(*window)
+            , driver(*window)
+        {
+        }
+        ui::View& root() { return *window->rootViewController()->view(); }
+        Dict screen() { return dict::parse(presenter.handle("GET", "/api/screen", {}, "").body).value_or(Dict()); }
+        std::string idOf(std::string const& name)
+        {
+            auto shown = screen();
+            auto const* view = named(shown, name);
+            return view ? dict::string(*view, "id").value_or("") : "";
+        }
+        // A panel with a button of its own over `frame` of the screen.
+        void raise(std::string const& name, ui::Rect frame, ui::Rect button)
+        {
+            extra = std::make_shared<ui::View>(frame);
+            extra->name = name;
+            extra->setBackgroundColor(ui::Color::white());
+            auto control = std::make_shared<ui::Button>(button);
+            control->name = name + "Button";
+            control->setTitle(name, ui::ControlState::Normal);
+            control->addTarget(ui::ControlEvent::TouchUpInside, [] {});
+            extra->addSubview(control);
+            root().addSubview(extra);
+        }
+    };
+    using Step = std::function<void(Fixture&)>;
+    using Press = std::function<Dict(Fixture&)>;
+    Press const tapSheetButton = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("sheetButton") } }; };
+    Press const pickPlan = [](Fixture& f) { return Dict { { "action", "selectPickerRow" }, { "view", f.idOf("planPicker") }, { "row", 1 } }; };
+    Press const pickFund = [](Fixture& f) { return Dict { { "action", "selectRow" }, { "view", f.idOf("fundTable") }, { "row", 7 } }; };
+    Press const tapGreet = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("greetButton") } }; };
+    Press const typeName = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nameField") }, { "text", "A" } }; };
+    Step const sheetOverGreet = [](Fixture& f) { f.raise("sheet", { 0, 200, 375, 612 }, { 20, 14, 215, 48 }); };
+    Step const wheel = [](Fixture& f) { ASSERT_TRUE(f.driver.tap(f.driver.find("planField"))); };
+    Step const reload = [](Fixture& f) {
+        auto* table = f.driver.find<ui::TableView>("fundTable");
+        table->dataSource = f.shifted;
+        table->reloadData();
+    };
+    Step const bandOverRows = [](Fixture& f) { f.raise("band", { 0, 360, 375, 440 }, { 100, 320, 175, 44 }); };
+    Step const bandGone = [](Fixture& f) { f.extra->removeFromSuperview(); };
+    // Many drawings since the aimed one: it is no longer kept.
+    Step const manyDrawings = [](Fixture& f) {
+        auto* greeting = f.driver.find<ui::Label>("greetingLabel");
+        for (int drawing = 0; drawing < 40; ++drawing) {
+            greeting->setText("Drawing " + std::to_string(drawing));
+            f.screen();
+        }
+    };
+    struct Case {
+        char const* kind;
+        Step before; // sets up the drawing the press is aimed at
+        Step change; // what the first press did
+        std::optional<presenter::ScreenPoint> at; // a key has none
+        Press press;
+        double madeAfter; // seconds after the change
+        bool aimedAtNow;
+        char const* status;
+    };
+    Case const cases[] = {
+        { "a sheet risen over the pressed button", {}, sheetOverGreet, onGreet, tapSheetButton, 0.05, false, "refused" },
+        { "a wheel risen over the pressed row", {}, wheel, onRow, pickPlan, 0.05, false, "refused" },
+        { "a list reloaded, another fund in the pressed row's cell", {}, reload, onRow, pickFund, 0.05, false, "refused" },
+        { "an error band replaced by rows", bandOverRows, bandGone, onRow, pickFund, 0.05, false, "refused" },
+        { "a press aimed at the sheet now drawn, however soon", {}, sheetOverGreet, onGreet, tapSheetButton, 0.01, true, "done" },
+        { "a press whose control is the same in both drawings", {}, wheel, onGreet, tapGreet, 0.05, false, "done" },
+        { "a press made once the change window closed", {}, sheetOverGreet, onGreet, tapSheetButton, 0.35, false, "done" },
+        { "a key, which has no point, while the wheel rose", {}, wheel, std::nullopt, typeName, 0.05, false, "done" },
+        { "a drawing no longer kept, within the window", {}, manyDrawings, onGreet, tapGreet, 0.05, false, "refused" },
+        { "a drawing no longer kept, once the window closed", {}, manyDrawings, onGreet, tapGreet, 0.35, false, "done" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Fixture f(presenter::testing::makeFixtureWindow());
+        clock.runUntilIdle();
+        if (c.before)
+            c.before(f);
+        f.screen();
+        long aimed = f.presenter.revision();
+        c.change(f);
+        // The first press's reply: the changed screen is read.
+        f.screen();
+        ASSERT_GT(f.presenter.revision(), aimed);
+        clock.advance(c.madeAfter);
+        Dict action = c.press(f);
+        action["madeAgo"] = 0;
+        action["aimedRevision"] = c.aimedAtNow ? f.presenter.revision() : aimed;
+        if (c.at)
+            action["at"] = Dict::array({ c.at->x, c.at->y });
+        auto reply = dict::parse(f.presenter.handle("POST", "/api/action", {}, action.dump()).body).value_or(Dict::object());
+        EXPECT_EQ(reply["status"], c.status) << reply["message"];
+        if (std::string(c.status) == "refused") {
+            EXPECT_EQ(reply["message"], "another control lay under the click when it was made");
+        }
+    }
 }
 
 class MenuViewController final : public ui::ViewController { };
