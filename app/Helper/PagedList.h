@@ -36,12 +36,6 @@ enum class NewQuery {
     clearsRows, ///< they go at once (a filter that changes what the list is about)
 };
 
-/// What a failed later page does to the rows shown.
-enum class FailedPage {
-    keepsRows, ///< they stay, and the page is asked for again (the last row shown again, or retry)
-    emptiesList, ///< they go with it, and retry asks for page 0 of the query again
-};
-
 /// Pages through a list: page 0 for each query, the next page when the last row is about to
 /// show, until the rows reach the server's count.
 ///
@@ -55,10 +49,9 @@ enum class FailedPage {
 ///   request is dropped, so a late reply never overwrites a newer one.
 /// - A failed page (an unsuccessful reply, or an error of the request stream) reports its
 ///   message on `failures()`, apart from the rows, after the rows it takes have gone. A failed
-///   later page keeps the rows unless the list's `FailedPage` empties it; a failed page 0 leaves
-///   none, since the rows still shown were those it was to replace. The page is not counted as
-///   loaded, so the next time the last row shows the same page is asked for again; `retry` asks
-///   for it at once (page 0 once the list is emptied).
+///   later page keeps the rows; a failed page 0 leaves none, since the rows still shown were
+///   those it was to replace. The page is not counted as loaded, so the next time the last row
+///   shows the same page is asked for again; `retry` asks for it at once.
 /// - A successful reply without a page changes nothing (the screen may read it on `replies()`);
 ///   a later page without rows ends the list, whatever count the server gave.
 /// - Replies are taken on the main queue, after the work that sent the request.
@@ -111,10 +104,9 @@ public:
         PageReply reply;
     };
 
-    PagedList(Input const& input, Fetch fetch, NewQuery onNewQuery = NewQuery::keepsRows, FailedPage onFailure = FailedPage::keepsRows)
+    PagedList(Input const& input, Fetch fetch, NewQuery onNewQuery = NewQuery::keepsRows)
         : fetch_(std::move(fetch))
         , onNewQuery_(onNewQuery)
-        , onFailure_(onFailure)
     {
         input.firstPage.subscribe([this](Query const& query) { startQuery(query, onNewQuery_); }).disposed(bag_);
         input.clearingQuery.subscribe([this](Query const& query) { startQuery(query, NewQuery::clearsRows); }).disposed(bag_);
@@ -203,14 +195,8 @@ private:
         loadingPage_.reset();
         if (!reply.success) {
             failedPage_ = page;
-            if (page > 0 && onFailure_ == FailedPage::emptiesList) {
-                // Nothing of the query is shown any more: it starts again from its page 0.
-                failedPage_ = 0;
-                pageIndex_ = -1;
-                totalCount_ = 0;
-            }
             // The rows go first, so what shows the failure finds the list as it stays.
-            if (page == 0 || onFailure_ == FailedPage::emptiesList)
+            if (page == 0)
                 clearRows();
             loading_.onNext(false);
             replies_.onNext({ page, reply });
@@ -240,7 +226,6 @@ private:
 
     Fetch fetch_;
     NewQuery onNewQuery_;
-    FailedPage onFailure_;
     std::optional<Query> query_;
     std::vector<Row> shown_;
     int pageIndex_ = -1;

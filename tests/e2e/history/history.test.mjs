@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, floatingButton, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, shown, signIn, startWalk, swipeForward, toastFits, view,
+  controlServer, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, shown, signIn, startWalk, swipeForward, toastFits, view,
   waitForFloatingButton, waitForView, wheelOver,
 } from "../support.mjs";
 
@@ -200,37 +200,74 @@ test("the history and a statement form on a small phone", async () => {
   await shoot("capital-gain");
 });
 
-// Scrolled to its end with the next page failing, on both phones: the rows go with it at once, the
-// count reads 0, the error and its Retry lie at the top of the list under the header, and the
-// toast's words stand clear of the "+" that shows over the list. Retry brings the first page back.
+// The pages of the history the stand-in was asked for after its first `since` requests, oldest first.
+async function historyPagesAsked(since) {
+  return (await serverLog(walk.stack.server)).slice(since).filter((entry) => entry.path.endsWith("/transaction/list"))
+    .map((entry) => JSON.parse(entry.body).pageIndex);
+}
+
+// Scrolls the history down, as a finger does, until the app asks for page `index` once more.
+async function scrollUntilAsked(page, since, index) {
+  const times = async () => (await historyPagesAsked(since)).filter((asked) => asked === index).length;
+  const before = await times();
+  for (let turn = 0; turn < 40 && (await times()) === before; turn += 1) {
+    const box = await view(page, "tableView").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + Math.min(box.height / 2, 40));
+    await page.mouse.wheel(0, 400);
+    await page.waitForTimeout(150);
+  }
+  assert.equal(await times(), before + 1, `page ${index} asked for once more`);
+}
+
+// Scrolled to its end with the next page failing, on both phones: the rows and the count stay, the
+// toast says so at once (no other move of the finger) in sight and clear of the "+", and no error
+// band shows; scrolling to the end again asks for that page again, and its row follows the others.
 for (const screen of ["375x812", "320x568"]) {
-  test(`a failed next page shows its error at once, clear of the floating button, on a ${screen} phone`, async () => {
-    const [width, height] = screen.split("x").map(Number);
+  test(`a failed next page keeps the history and toasts at once on a ${screen} phone`, async () => {
     const app = await walk.stack.startApp({ name: `next-page-${screen}`, settings: pastIntroduction, screen });
     const { page } = walk.browser;
     const shoot = screenshotter(page, `history-next-page-${screen}`);
+    const since = (await serverLog(walk.stack.server)).length;
+    // The one row of page 1: the oldest processed transaction, a Mid Cap redemption.
+    const oldest = rows(page).filter({ hasText: "REDEMPTION" }).filter({ hasText: "Mid Cap Fund - Dividend" });
+    // The last row of page 0, a Mid Cap SWP of ₹ 10000.
+    const lastOfFirstPage = rows(page).filter({ hasText: "SWP" }).filter({ hasText: "Mid Cap Fund - Dividend" }).filter({ hasText: "10000" });
     await openHistory(page, app.url);
     await waitForFloatingButton(page);
+    assert.deepEqual(await historyPagesAsked(since), [0]);
     await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/transaction/list", count: 1 });
-    await scrollToEnd(page, "tableView");
+    await scrollUntilAsked(page, since, 1);
+    // At once: the toast comes with the failed reply, while the finger stays still.
+    const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: failed }).first();
+    await toast.waitFor({ timeout: 1500 });
     await toastFits(page, failed);
-    await waitForText(page, "countLabel", "0");
-    assert.equal(await rows(page).count(), 0, "no rows of the earlier pages around the error");
-    await inSight(page, { width, height }, "smileyImageView", "titleLbl", "descriptionLbl", "retryBtn");
-    const list = await boxOnScreen(page, view(page, "tableView"));
-    const band = await boxOnScreen(page, view(page, "retryBtn").locator("xpath=.."));
-    assert.ok(band.y >= list.y - 0.5 && band.y <= list.y + 8, `the error lies at the list's top: ${JSON.stringify({ band, list })}`);
-    const fab = await boxOnScreen(page, floatingButton(page));
-    const retry = await boxOnScreen(page, view(page, "retryBtn"));
-    assert.ok(!fab || retry.y + retry.height <= fab.y, `Retry clear of the "+": ${JSON.stringify({ retry, fab })}`);
-    await shoot("failed");
-    await page.waitForTimeout(2500); // the toast's time
-    await shoot("failed-band");
-    await view(page, "retryBtn").click();
+    // Shot without the fit check, whose look at the list's end would ask for the page again.
+    await shoot("failed", { fit: false });
+    const kept = async (why) => {
+      assert.equal(await view(page, "countLabel").textContent().then((text) => text.trim()), String(processed.length), `the count stays ${why}`);
+      assert.equal(await lastOfFirstPage.count(), 1, `the rows stay ${why}`);
+      assert.equal(await view(page, "retryBtn").count(), 0, `no error band ${why}`);
+      assert.equal(await shown(page, "Something went wrong!").count(), 0, `no error band ${why}`);
+      assert.equal(await oldest.count(), 0, `nothing of the failed page ${why}`);
+    };
+    await kept("with the toast");
+    await toast.waitFor({ state: "detached", timeout: 5000 });
+    await kept("once the toast has gone");
+    await shoot("kept", { fit: false });
+
+    // Away from the end and back: the same page is asked for again, and its row comes last.
+    const box = await view(page, "tableView").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + Math.min(box.height / 2, 40));
+    await page.mouse.wheel(0, -1200);
+    await page.waitForTimeout(300);
+    await scrollUntilAsked(page, since, 1);
+    assert.deepEqual(await historyPagesAsked(since), [0, 1, 1]);
+    await scrollToEnd(page, "tableView");
+    await oldest.first().waitFor();
+    await inSight(page, { width: Number(screen.split("x")[0]), height: Number(screen.split("x")[1]) }, oldest.first());
     await waitForText(page, "countLabel", String(processed.length));
-    await view(page, "retryBtn").waitFor({ state: "detached" });
-    await rows(page).first().waitFor();
-    await shoot("retried");
+    assert.equal(await view(page, "retryBtn").count(), 0);
+    await shoot("grown");
   });
 }
 

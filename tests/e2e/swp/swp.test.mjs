@@ -1,13 +1,13 @@
 // The demo investor registers a monthly SWP: from the floating button through the withdrawal
 // scheme, the withdrawal option with its month pickers and the payout bank, the review and the
-// terms, to the success screen and back home.
+// terms, to the success screen and back home; on the way, Previous and Next keep the withdrawal option.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, signIn, startWalk, typeInto, view, waitForView,
+  homeTabShown, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, dayAndMonths, dayWheelInSight, done, floatingButton, next, phone, pickerRows, pickRow, row, sourcePage,
+  buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, done, enabled, floatingButton, next, phone, pickerRows, pickRow, row, sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -54,6 +54,30 @@ async function registerMonthlySWP(name, screen) {
   assert.ok(Math.abs(sign.width - 16) < 1 && Math.abs(sign.height - 16) < 1, `the sign is ${sign.width} × ${sign.height}`);
   assert.ok(Math.abs(sign.y + sign.height / 2 - (amount.y + amount.height / 2)) < 1, "the sign sits on the amount's line");
   await shoot("transfer");
+
+  // Previous and Next again with the same scheme: its limits are asked for again and leave the
+  // plan as it was, End Date too, so Next stays enabled.
+  const field = (name) => view(page, name).locator("input");
+  const chosen = { start: await field("startDateTextField").inputValue(), end: await field("endDateTextField").inputValue() };
+  assert.match(chosen.end, /^10-/);
+  const limitsAsked = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/schemeValidation/swp")).length;
+  const asked = await limitsAsked();
+  await closeKeyboard(page);
+  await view(page, "previousButton").click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await phone(page).getByText(source.schemeName).first().waitFor();
+  await next(page);
+  await buttonTitled(page, "nextButton", "Next");
+  for (let turn = 0; turn < 50 && (await limitsAsked()) === asked; turn += 1) await page.waitForTimeout(100);
+  assert.equal(await limitsAsked(), asked + 1, "the limits are asked for again");
+  await page.waitForFunction(() => !document.querySelector('#phone [data-identifier="progressHUD"]'), null, { timeout: 5000 });
+  await page.waitForTimeout(500); // the reply taken and drawn
+  assert.equal(await field("startDateTextField").inputValue(), chosen.start);
+  assert.equal(await field("endDateTextField").inputValue(), chosen.end, "End Date kept");
+  assert.equal(await field("stpAmountTextField").inputValue(), "1100");
+  await enabled(page, "nextButton");
+  await inSight(page, size, "endDateTextField", "nextButton");
+  await shoot("transfer-again");
   await next(page);
 
   // The folio's payout banks open in the picker.

@@ -79,13 +79,15 @@ void TransactionsViewController::received(TransactionPages::PageEvent const& eve
 {
     auto const& reply = event.reply;
     if (!reply.success) {
-        // The rows go with a failed page, whichever it is, and the count follows them: its error
-        // and Retry (page 0 again) show at once at the list's top. A later page says so in a toast
-        // too, since the rows a person was scrolling through have gone.
-        countLabel->setText("0");
-        addErrorView(*this, reply.message, weakCall(&TransactionsViewController::retryActionTapped));
-        if (event.pageIndex > 0)
+        if (event.pageIndex == 0) {
+            // The rows go with the failed page 0; the count follows them.
+            countLabel->setText("0");
+            addErrorView(*this, reply.message, weakCall(&TransactionsViewController::retryActionTapped));
+        } else {
+            // The rows and the count a person was reading stay; the next scroll to the end asks
+            // for the same page again.
             showToastMessage(reply.message);
+        }
         return;
     }
     if (!reply.payload)

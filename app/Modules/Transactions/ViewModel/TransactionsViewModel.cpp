@@ -17,8 +17,7 @@ void TransactionsViewModel::bind(Input const& input, std::shared_ptr<Transaction
                       .clearingQuery = newFilter_.asObservable() },
         [API = std::move(API)](TransactionFilterModel const& filter, int pageIndex) {
             return API->transactionsList(body(filter, pageIndex)).map(page);
-        },
-        NewQuery::keepsRows, FailedPage::emptiesList);
+        });
     // Subscribed before any screen: the total and the page index are current when the screen
     // reads the reply.
     list_->replies()

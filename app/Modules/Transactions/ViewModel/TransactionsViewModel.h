@@ -16,8 +16,8 @@ using TransactionPages = PagedList<TransactionFilterModel, TransactionCellViewMo
 
 /// Pages of the filter's `pageLimit` rows. Each appearance, filter and Retry asks for a page of
 /// its own load; a reply of a load that was replaced is dropped, and a reply replaces the rows
-/// (page 0) or appends to them by the page it asked for. A failed page, whichever it is, leaves
-/// no rows, and Retry asks for page 0 again.
+/// (page 0) or appends to them by the page it asked for. A failed page 0 leaves no rows; a failed
+/// later page keeps them, and the page index steps back to the last page shown.
 class TransactionsViewModel {
 public:
     struct Input {

@@ -21,6 +21,8 @@ namespace plenwick {
 struct DateWindow {
     std::optional<dispatch::Time> minimumDate;
     std::optional<dispatch::Time> maximumDate;
+
+    bool operator==(DateWindow const&) const = default;
 };
 
 /// The derived view model holds the plan's model and limits; these rules reach them through

@@ -186,11 +186,19 @@ SWPTransferOptionViewModel::AmountLimits SWPTransferOptionViewModel::amountValid
     return {};
 }
 
-void SWPTransferOptionViewModel::limitsArrived()
+void SWPTransferOptionViewModel::limitsArrived(DateWindow const& before)
 {
-    // The end window follows the limits; a fixed amount is checked against them at once.
-    endDate.setValue("");
-    transferOptionModel.endDate.reset();
+    // The end date was chosen in the window of the earlier limits: it stays while the new ones
+    // give the same window and it lies in it (the same scheme's limits asked for again).
+    auto window = endDateBasedOnValidation();
+    auto chosen = DateUtils().convertStringToDate(endDate.value());
+    bool kept = chosen && window == before && window.minimumDate && window.maximumDate && *window.minimumDate <= *chosen
+        && *chosen <= *window.maximumDate;
+    if (!kept) {
+        endDate.setValue("");
+        transferOptionModel.endDate.reset();
+    }
+    // A fixed amount is checked against the new limits at once.
     if (isBound_ && isFixedAmount_)
         checkAmount(amountText_);
 }
@@ -203,9 +211,10 @@ rx::Observable<SWPLimitsReply> SWPTransferOptionViewModel::schemeValidations(std
         .map([this](SWPSchemeValidationReply const& reply) {
             SWPLimitsReply passed { .success = reply.success, .message = reply.message, .payload = std::nullopt };
             if (reply.success && reply.payload) {
+                auto window = endDateBasedOnValidation();
                 schemeValidationModel = *reply.payload;
                 passed.payload = SWPSchemeValidationViewModel { *reply.payload };
-                limitsArrived();
+                limitsArrived(window);
             }
             return passed;
         })

@@ -30,7 +30,7 @@ using SWPLimitsReply = Reply<SWPSchemeValidationViewModel>;
 /// the device's time zone, "today" its local midnight. What the page empties is emptied here
 /// and in the model too: a new frequency or day empties both dates and the day of withdrawal,
 /// a new start date the end date. New limits check the amount text again and empty the end
-/// date, whose window depends on them.
+/// date, whose window depends on them, unless they leave that window as it was.
 class SWPTransferOptionViewModel : public SystematicPlanRules {
 public:
     /// The requests out, for the overlay.
@@ -81,7 +81,8 @@ protected:
 private:
     void clearDates();
     void checkAmount(std::string const& text);
-    void limitsArrived();
+    /// `before` is the end window of the limits they replace.
+    void limitsArrived(DateWindow const& before);
 
     /// The amount field's last text, checked again when the limits change.
     std::string amountText_;

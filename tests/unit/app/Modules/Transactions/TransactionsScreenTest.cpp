@@ -31,10 +31,12 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/WindowLayers.h"
 #include "tests/support/PhoneScreen.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace plenwick;
@@ -263,7 +265,15 @@ TEST(TransactionsTab, aFailedNextPagesToastStandsClearOfTheFloatingButton)
         EXPECT_LE(toast->frame().maxY(), app.tabs()->tabBar()->convert({ 0, 0 }, nullptr).y) << "above the tab bar";
         EXPECT_TRUE(walk.isReachable(&fab)) << "the \"+\" still takes a tap; the toast's area holds none of it";
         EXPECT_FALSE(toast->canReceiveTouches());
-        EXPECT_EQ(history->tableView->numberOfRows(0), 0) << "the rows go with the failed page";
+        EXPECT_EQ(history->tableView->numberOfRows(0), 20) << "the rows stay";
+        EXPECT_EQ(history->countLabel->text(), "45") << "and their count";
+        // The failure asks for nothing more by itself: the page comes again with the next scroll.
+        test::runMainQueueUntil([] { return false; }, 0.3);
+        app.shell.clock.advance(3);
+        test::runMainQueueUntil([] { return false; }, 0.3);
+        auto sent = app.shell.requests();
+        auto lists = std::count_if(sent.begin(), sent.end(), [](auto const& request) { return request.url.ends_with("/transaction/list"); });
+        EXPECT_EQ(lists, 2);
     }
 }
 
@@ -337,32 +347,29 @@ TEST_F(TransactionsScreenTest, failuresAreNotAnEmptyHistory)
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 20);
 
-    // A later page that fails takes the rows with it at once, as a failed page 0 does: the count
-    // reads 0, its error and Retry show at the list's top, a toast says it too; the page index
-    // steps back.
+    // A later page that fails keeps the rows and the count and says so at once in a toast, with
+    // no error band; the page index steps back to the last page shown.
     scrollToEnd(list->tableView);
+    ASSERT_EQ(api->asked(), (std::vector<int> { 0, 0, 1 }));
     FakeTransactionsAPI::answer(api->pages, 2, TransactionListReply { false, "No internet connection!!!", std::nullopt });
-    settle();
-    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
-    EXPECT_EQ(list->countLabel->text(), "0");
-    EXPECT_TRUE(toastShown("No internet connection!!!"));
-    auto* later = overlay<ErrorView>(*list);
-    ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->descriptionLbl->text(), "No internet connection!!!");
-    EXPECT_LE(test::frameInWindow(*later).minY(), test::frameInWindow(*list->tableView).minY() + 8) << "at the top of the list's room";
-    EXPECT_TRUE(driver.isReachable(later->retryBtn.get()));
-    EXPECT_EQ(list->viewModel.transactionFilterModel->pageIndex, 0);
-    scrollToEnd(list->tableView);
-    EXPECT_EQ(api->pages.size(), 3u) << "no rows: nothing asks for a next page";
-    // Retry starts the list again from its page 0.
-    ASSERT_TRUE(driver.tap(later->retryBtn.get()));
-    settle();
-    ASSERT_EQ(api->asked(), (std::vector<int> { 0, 0, 1, 0 }));
-    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
-    FakeTransactionsAPI::answer(api->pages, 3, page(0, 20, 45));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 20);
     EXPECT_EQ(list->countLabel->text(), "45");
+    EXPECT_TRUE(toastShown("No internet connection!!!"));
+    EXPECT_EQ(overlay<ErrorView>(*list), nullptr);
+    EXPECT_EQ(list->viewModel.transactionFilterModel->pageIndex, 0);
+    // The next scroll to the end asks for that page again, and its rows follow the ones shown.
+    driver.scroll(list->tableView, { 0, list->tableView->contentOffset().y - 1200 });
+    settle();
+    EXPECT_EQ(api->pages.size(), 3u) << "nothing asked for on the way up";
+    scrollToEnd(list->tableView);
+    ASSERT_EQ(api->asked(), (std::vector<int> { 0, 0, 1, 1 }));
+    FakeTransactionsAPI::answer(api->pages, 3, page(20, 20, 45));
+    settle();
+    ASSERT_EQ(list->tableView->numberOfRows(0), 40);
+    EXPECT_EQ(list->viewModel.pages()->currentRows()[20].scheme, "Scheme 20");
+    EXPECT_EQ(list->countLabel->text(), "45");
+    EXPECT_EQ(list->viewModel.transactionFilterModel->pageIndex, 1);
 
     // A successful empty reply is the empty history.
     reappear();

@@ -229,4 +229,45 @@ TEST_F(SWPWizardScreenTest, aDividendSchemeTurnsCapitalAppreciationIntoAFixedAmo
     EXPECT_FALSE(transfer.transferOptionViewModel->transferOptionModel.amount) << "the 300 of capital appreciation is not kept";
 }
 
+TEST_F(SWPWizardScreenTest, theEndDateStaysThroughPreviousAndNextWhileItsWindowStays)
+{
+    Dict const limits = { { "investmentOption", "GROWTH" }, { "monMinAmt", 1000 }, { "monAmtMultiples", 100 },
+        { "monMinInstallmentNumber", 6 }, { "monMaxInstallmentNumber", 12 } };
+    Dict longerPlans = limits;
+    longerPlans["monMaxInstallmentNumber"] = 24;
+    struct Case {
+        char const* why;
+        char const* code;
+        Dict limits;
+        bool keeps;
+    };
+    Case const cases[] = {
+        { "the same scheme's limits again", "S9", limits, true },
+        { "another scheme whose limits give the same window", "S10", limits, true },
+        { "another scheme whose limits move the window", "S11", longerPlans, false },
+    };
+    for (auto const& step : cases) {
+        SCOPED_TRACE(step.why);
+        auto wizard = showWizard();
+        auto& transfer = toTransferPage(*wizard, "F2", "S9", limits);
+        pick(transfer, transfer.selectFrequencyTextField, 0);
+        ASSERT_EQ(transfer.selectFrequencyTextField->text(), "Monthly");
+        ASSERT_TRUE(driver.type(transfer.stpAmountTextField, "1100"));
+        pick(transfer, transfer.selectDayTextField, 14);
+        transfer.selectedStartDate(date("15-Apr-2025"));
+        transfer.selectedEndDate(date("15-Oct-2025"));
+        settle();
+        ASSERT_TRUE(wizard->nextButton->isEnabled());
+
+        backToSource(*wizard);
+        toTransferPage(*wizard, "F2", step.code, step.limits);
+        EXPECT_EQ(transfer.startDateTextField->text(), "15-Apr-2025");
+        EXPECT_EQ(transfer.stpAmountTextField->text(), "1100");
+        EXPECT_EQ(transfer.endDateTextField->text(), step.keeps ? "15-Oct-2025" : "");
+        EXPECT_EQ(transfer.transferOptionViewModel->transferOptionModel.endDate,
+            step.keeps ? std::optional<std::string>("15-Oct-2025") : std::nullopt);
+        EXPECT_EQ(wizard->nextButton->isEnabled(), step.keeps);
+    }
+}
+
 }
