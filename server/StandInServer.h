@@ -60,6 +60,9 @@ public:
         std::chrono::milliseconds phaseTimeout { 5000 };
         /// Bytes a second: a body or reply that slows below this is cut, however far it got.
         std::size_t minimumRate = 1024;
+        /// What one investor's pictures (profile picture, cheque leaves) may take together: a few
+        /// of the largest. An upload past it is refused.
+        std::size_t pictureBytesPerInvestor = 32 * 1024 * 1024;
         /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
         /// more closes the oldest and takes its thread, so that no new client is shut out.
         int maxEventStreams = 64;
@@ -112,7 +115,8 @@ public:
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;
-    /// The pictures investors uploaded (profile pictures, cheque leaves), one to a slot.
+    /// The pictures investors uploaded (profile pictures, cheque leaves), each kept while a
+    /// profile, a draft or a folio names it.
     PictureStore& pictures();
     ApiPaths const& paths() const;
 
