@@ -55,8 +55,10 @@ public:
         /// How long a kept connection may stay idle between requests before the server closes it.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
         /// The time each phase of a connection has: the TLS handshake from the accept, a
-        /// connection's request heads all together, and a body or a reply, which go on while each
-        /// such stretch moves `minimumRate` bytes a second.
+        /// connection's request heads all together, and a body or a reply. A body goes on while
+        /// each such stretch moves `minimumRate` bytes a second; a reply while its reader's average
+        /// since it began keeps to that rate (this time a grace at the start) and its last step is
+        /// at most two phases back.
         std::chrono::milliseconds phaseTimeout { 5000 };
         /// Bytes a second: a body or reply that slows below this is cut, however far it got.
         std::size_t minimumRate = 1024;
