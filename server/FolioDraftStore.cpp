@@ -1,8 +1,36 @@
 #include "server/FolioDraftStore.h"
 
+#include "server/Pictures.h"
+
 #include <algorithm>
 
 namespace server {
+
+namespace {
+
+std::string draftHolder(std::string const& id)
+{
+    return "draft " + id;
+}
+
+}
+
+FolioDraftStore::FolioDraftStore(PictureStore& pictures)
+    : pictures_(pictures)
+{
+}
+
+std::string FolioDraftStore::uploadSlot(std::string const& id)
+{
+    return "upload for draft " + id;
+}
+
+void FolioDraftStore::drop(std::map<std::string, DraftFolio>::iterator draft)
+{
+    pictures_.release(draftHolder(draft->first));
+    pictures_.release(uploadSlot(draft->first));
+    drafts_.erase(draft);
+}
 
 KeptDraft FolioDraftStore::keep(std::string const& userId, Dict folio, std::string const& saveKey)
 {
@@ -34,6 +62,7 @@ KeptDraft FolioDraftStore::keep(std::string const& userId, Dict folio, std::stri
         id = "NF" + std::to_string(nextId_++);
     }
     folio["id"] = id;
+    pictures_.name(draftHolder(id), userId, folio);
     drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
     return { id, std::nullopt };
 }
@@ -52,7 +81,9 @@ std::optional<std::string> FolioDraftStore::submit(std::string const& userId, st
     if (submitted.is_object())
         folio.update(submitted);
     folio["id"] = id;
-    drafts_.erase(found);
+    // The folio holds what it names before the draft lets go, so that a picture both name stays.
+    pictures_.name("folio " + folioNumber, userId, folio);
+    drop(found);
     submitted_[{ userId, id }] = folioNumber;
     created_[folioNumber] = { folioNumber, userId, id, std::move(folio) };
     return folioNumber;
@@ -73,7 +104,10 @@ void FolioDraftStore::seed(DraftFolio draft)
     draft.sequence = ++sequence_;
     draft.folio["id"] = draft.id;
     auto id = draft.id;
-    drafts_.try_emplace(std::move(id), std::move(draft));
+    auto userId = draft.userId;
+    auto [seeded, added] = drafts_.try_emplace(std::move(id), std::move(draft));
+    if (added)
+        pictures_.name(draftHolder(seeded->first), userId, seeded->second.folio);
 }
 
 std::optional<DraftFolio> FolioDraftStore::find(std::string const& userId, std::string const& id) const
@@ -91,7 +125,7 @@ bool FolioDraftStore::remove(std::string const& userId, std::string const& id)
     auto found = drafts_.find(id);
     if (found == drafts_.end() || found->second.userId != userId)
         return false;
-    drafts_.erase(found);
+    drop(found);
     return true;
 }
 

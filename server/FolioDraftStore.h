@@ -14,6 +14,8 @@
 
 namespace server {
 
+class PictureStore;
+
 /// One drafted folio: the body it was last saved with (its "id" set) and when.
 struct DraftFolio {
     std::string id;
@@ -44,10 +46,16 @@ struct KeptDraft {
 
 /// Issues folio ids ("NF1", "NF2"…) and keeps each investor's drafted folios, and the folio each
 /// submitted draft became; the fixtures' drafts are records here too, under their own ids. A draft
-/// belongs to the investor who saved it: another investor's id reads as unknown. Safe from any
-/// thread.
+/// belongs to the investor who saved it: another investor's id reads as unknown. Each draft and
+/// folio holds the pictures its body names (its cheque leaf) in `pictures`, and a draft that goes
+/// lets go of them and of the upload made for it. Safe from any thread.
 class FolioDraftStore {
 public:
+    explicit FolioDraftStore(PictureStore& pictures);
+
+    /// The picture store's slot of the picture last uploaded for draft `id`, saved in it or not.
+    static std::string uploadSlot(std::string const& id);
+
     /// A save: a body whose "id" names one of the investor's drafts replaces it, today; any other
     /// body is kept as a new draft under a new id, unless a save under the same `saveKey` (the
     /// app's key for one folio) kept a draft that is still there: that draft is replaced. When the
@@ -72,6 +80,10 @@ public:
     std::optional<CreatedFolio> created(std::string const& folioNumber) const;
 
 private:
+    // The draft leaves the drafts; what it and its upload held is let go.
+    void drop(std::map<std::string, DraftFolio>::iterator draft);
+
+    PictureStore& pictures_;
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;

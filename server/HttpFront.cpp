@@ -103,23 +103,29 @@ struct Progress {
     Clock::time_point deadline(Deadlines const& deadlines) const { return windowStart + deadlines.phase; }
 };
 
-// The most one step of the peer's intake earns: a peer's TCP takes a slow reader's bytes in steps
-// as its window opens (tens of KB on loopback, more only from a very large receive buffer), and a
-// reader that took much quickly and then stalls is still cut within minutes.
-constexpr size_t largestStep = 512 * 1024;
+// How often a reply that waits for room looks at what the peer took, so that its last step is
+// known to about this much.
+constexpr auto lookEvery = std::chrono::milliseconds(100);
 
 /// A reply's progress by what the peer took (acknowledged), not by what the kernel accepted into
-/// its buffers, which fill at once and then take the peer's pace. Each step the peer takes earns
-/// the time the least rate gives its bytes, on top of what is left of the phase (no more than a
-/// phase is carried over): a reader at the rate or above goes on however long the reply, one that
-/// stalls or reads below it runs out.
+/// its buffers, which fill at once and then take the peer's pace in steps as its window opens. The
+/// reply goes on while the peer's average since it began keeps to the least rate, with the phase
+/// as a grace at the start, however its steps bunch (a TLS reader takes a whole record at once).
+/// No step earns more than a phase: a reader that took much at once and then stops is cut two
+/// phases after its last step, not after what its buffers took would last at the rate.
 struct Intake {
+    Clock::time_point start;
+    Clock::time_point lastStep;
+    size_t first;
+    size_t taken;
     Clock::time_point deadline;
-    size_t taken = 0;
 
     Intake(size_t takenNow, Deadlines const& deadlines)
-        : deadline(Clock::now() + deadlines.phase)
+        : start(Clock::now())
+        , lastStep(start)
+        , first(takenNow)
         , taken(takenNow)
+        , deadline(start + deadlines.phase)
     {
     }
 
@@ -127,10 +133,10 @@ struct Intake {
     {
         if (takenNow <= taken)
             return;
-        auto step = std::min(takenNow - taken, largestStep);
         taken = takenNow;
-        auto earned = std::chrono::microseconds(step * 1'000'000 / std::max<size_t>(deadlines.minimumRate, 1));
-        deadline = std::min(deadline, Clock::now() + deadlines.phase) + earned;
+        lastStep = Clock::now();
+        auto paidFor = std::chrono::microseconds((taken - first) * 1'000'000 / std::max<size_t>(deadlines.minimumRate, 1));
+        deadline = std::min(start + deadlines.phase + paidFor, lastStep + 2 * deadlines.phase);
     }
 };
 
@@ -306,7 +312,8 @@ private:
         if (cut_ || !reply_)
             return Clock::now() + deadlines_.phase;
         reply_->look(connection_.taken(), deadlines_);
-        return reply_->deadline;
+        // A wait that ends here asks again, and so looks at the peer's intake while it waits.
+        return std::min(reply_->deadline, Clock::now() + lookEvery);
     }
 
     bool hasPendingBytes() const override { return connection_.ssl && SSL_pending(connection_.ssl) > 0; }
@@ -719,6 +726,9 @@ HttpFront::HttpFront(std::string const& certificatePemPath, std::string const& k
     SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION);
     // A write returns once a record is out, rather than holding the rest until the peer makes room.
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // Records of 4 KB: a reader takes a record whole, so a slow one takes a step every few seconds
+    // rather than 16 KB at once and then nothing for longer than a step may earn.
+    SSL_CTX_set_max_send_fragment(context, 4096);
     // No session tickets: the app resumes no session (a resumed one would skip its pin check), and
     // tickets, written after the handshake, can reach a client after its first request, where
     // anything that reads the bytes (a relay, a trace) takes them for the reply.

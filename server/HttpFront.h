@@ -16,9 +16,10 @@ namespace server {
 
 /// How long each phase of a connection may take. A phase of bounded size (the TLS handshake,
 /// counted from the accept; a connection's request heads, all of them together) has `phase`. A
-/// body or a reply has `phase` for as long as each phase-long stretch moves `minimumRate` bytes a
-/// second: a transfer at a fair rate ends when it is done, a stalled one or one slower than the
-/// rate is cut.
+/// body has `phase` for as long as each phase-long stretch moves `minimumRate` bytes a second; a
+/// reply, as long as what the peer took since it began averages `minimumRate` (the phase a grace
+/// at the start) and its last step lies at most two phases back. A transfer at a fair rate ends
+/// when it is done, a stalled one or one slower than the rate is cut.
 struct Deadlines {
     std::chrono::milliseconds phase { 5000 };
     std::size_t minimumRate = 1024;

@@ -1,7 +1,8 @@
-// Pictures.cpp - pictures told by their magic bytes.
+// Pictures.cpp - pictures told by their magic bytes, kept while named.
 #include "server/Pictures.h"
 
 #include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -53,25 +54,108 @@ void returnLargeBlocksWhenFreed()
 #endif
 }
 
-std::string PictureStore::keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes,
+PictureStore::PictureStore(std::size_t bytesPerOwner)
+    : bytesPerOwner_(bytesPerOwner)
+{
+}
+
+KeptPicture PictureStore::keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes,
     std::string type)
 {
+    std::lock_guard lock(mutex_);
+    // What the slot lets go makes room, unless something else still names it.
+    std::size_t freed = 0;
+    if (auto held = namesByHolder_.find(slot); held != namesByHolder_.end()) {
+        for (auto const& name : held->second) {
+            auto picture = byName_.find(name);
+            if (picture != byName_.end() && picture->second.owner == owner && picture->second.holders == 1)
+                freed += picture->second.bytes.size();
+        }
+    }
+    if (bytesOf(owner) - freed + bytes.size() > bytesPerOwner_) {
+        auto megabytes = std::to_string(bytesPerOwner_ / (1024 * 1024));
+        return { {}, refusal(413, "Your pictures have reached their limit of " + megabytes
+                    + " MB. Please delete a saved folio you no longer need, or choose a smaller picture.") };
+    }
     auto name = prefix + std::to_string(next_++) + pictureExtension(type);
-    if (auto replaced = nameBySlot_.find(slot); replaced != nameBySlot_.end())
-        byName_.erase(replaced->second);
-    byName_[name] = { owner, std::move(type), std::move(bytes) };
-    nameBySlot_[slot] = name;
-    return name;
+    byName_[name] = { owner, std::move(type), std::move(bytes), 0 };
+    hold(slot, { name });
+    return { name, std::nullopt };
+}
+
+// The strings of a record, at any depth: where its addresses are.
+static void collectStrings(Dict const& value, std::vector<std::string_view>& into)
+{
+    if (value.is_string()) {
+        into.push_back(value.get_ref<std::string const&>());
+    } else if (value.is_object() || value.is_array()) {
+        for (auto const& element : value)
+            collectStrings(element, into);
+    }
+}
+
+void PictureStore::name(std::string const& holder, std::string const& owner, Dict const& record)
+{
+    std::vector<std::string_view> strings;
+    collectStrings(record, strings);
+    std::lock_guard lock(mutex_);
+    std::set<std::string> names;
+    for (auto text : strings) {
+        auto name = std::string(text.substr(text.rfind('/') + 1));
+        if (auto picture = byName_.find(name); picture != byName_.end() && picture->second.owner == owner)
+            names.insert(std::move(name));
+    }
+    hold(holder, std::move(names));
+}
+
+void PictureStore::release(std::string const& holder)
+{
+    std::lock_guard lock(mutex_);
+    hold(holder, {});
+}
+
+void PictureStore::hold(std::string const& holder, std::set<std::string> names)
+{
+    for (auto const& name : names)
+        ++byName_.at(name).holders;
+    auto held = namesByHolder_.find(holder);
+    if (held != namesByHolder_.end()) {
+        for (auto const& name : held->second) {
+            auto picture = byName_.find(name);
+            if (picture != byName_.end() && --picture->second.holders == 0)
+                byName_.erase(picture);
+        }
+    }
+    if (names.empty()) {
+        if (held != namesByHolder_.end())
+            namesByHolder_.erase(held);
+    } else {
+        namesByHolder_[holder] = std::move(names);
+    }
+}
+
+std::size_t PictureStore::bytesOf(std::string const& owner) const
+{
+    std::size_t total = 0;
+    for (auto const& [name, picture] : byName_) {
+        if (picture.owner == owner)
+            total += picture.bytes.size();
+    }
+    return total;
 }
 
 std::optional<std::string> PictureStore::nameOf(std::string const& slot) const
 {
-    auto found = nameBySlot_.find(slot);
-    return found == nameBySlot_.end() ? std::nullopt : std::optional(found->second);
+    std::lock_guard lock(mutex_);
+    auto held = namesByHolder_.find(slot);
+    if (held == namesByHolder_.end() || held->second.empty())
+        return std::nullopt;
+    return *held->second.begin();
 }
 
 std::optional<Response> PictureStore::reply(std::string const& name, std::string const& userId) const
 {
+    std::lock_guard lock(mutex_);
     auto found = byName_.find(name);
     if (found == byName_.end() || found->second.owner != userId)
         return std::nullopt;
@@ -80,6 +164,7 @@ std::optional<Response> PictureStore::reply(std::string const& name, std::string
 
 std::size_t PictureStore::bytesHeld() const
 {
+    std::lock_guard lock(mutex_);
     std::size_t total = 0;
     for (auto const& [name, picture] : byName_)
         total += picture.bytes.size();

@@ -1,11 +1,13 @@
-// Pictures.h - what an uploaded picture must be, and how a kept one is served.
+// Pictures.h - what an uploaded picture must be, how long a kept one lives, and how it is served.
 #pragma once
 
 #include "server/Router.h"
 
 #include <cstddef>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,15 +34,32 @@ Response pictureReply(std::string bytes, std::string type);
 /// picture it once read. Once per process; the server calls it when it is made.
 void returnLargeBlocksWhenFreed();
 
-/// Uploaded pictures, one to a slot (an investor's profile picture, a drafted folio's cheque
-/// leaf): a picture that replaces another frees it, so replacing one holds no more memory. Each is
-/// served only to its owner. Not locked: its routes run under the router's lock.
+/// A kept picture's name, or the refusal of one its owner has no room for.
+struct KeptPicture {
+    std::string name;
+    std::optional<Response> refusal;
+};
+
+/// Uploaded pictures, each kept while anything names it: a slot that holds an upload (an
+/// investor's profile picture; the upload for a drafted folio, saved in it or not yet), or a
+/// record that names the picture's address (a saved draft, a folio made of one). The last holder
+/// to let go frees it. Each investor's pictures together stay within a byte bound. A picture is
+/// served only to its owner. Safe from any thread.
 class PictureStore {
 public:
-    /// Keeps `bytes` (a picture of `type`) as the one of `slot`, owned by `owner`, and gives its
-    /// new name: `prefix` ("logo-", "leaf-"), a number and the type's extension. The slot's
-    /// picture before it is gone.
-    std::string keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes, std::string type);
+    /// `bytesPerOwner`: what one owner's pictures may take together.
+    explicit PictureStore(std::size_t bytesPerOwner);
+
+    /// Keeps `bytes` (a picture of `type`) as the one `slot` holds, owned by `owner`, with a new
+    /// name: `prefix` ("logo-", "leaf-"), a number and the type's extension. What the slot held
+    /// before it lets go. Refused (413, a failed envelope) when the owner's pictures would pass the
+    /// bound, counting what the slot lets go; nothing is then kept or let go.
+    KeptPicture keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes, std::string type);
+    /// `holder` (a record) holds the pictures of `owner` whose names end any of `record`'s strings
+    /// (their addresses), in place of what it held before.
+    void name(std::string const& holder, std::string const& owner, Dict const& record);
+    /// `holder` (a slot or a record) holds nothing any more.
+    void release(std::string const& holder);
     /// The name of the slot's picture; nothing when it has none.
     std::optional<std::string> nameOf(std::string const& slot) const;
     /// The picture of that name as its owner gets it; nothing for an unknown name or another user.
@@ -53,10 +72,17 @@ private:
         std::string owner;
         std::string type;
         std::string bytes;
+        std::size_t holders = 0;
     };
+    // What `holder` holds becomes `names`; a picture no holder is left with is freed.
+    void hold(std::string const& holder, std::set<std::string> names);
+    std::size_t bytesOf(std::string const& owner) const;
+
+    mutable std::mutex mutex_;
+    std::size_t bytesPerOwner_;
     long long next_ = 1;
     std::map<std::string, Picture> byName_;
-    std::map<std::string, std::string> nameBySlot_;
+    std::map<std::string, std::set<std::string>> namesByHolder_;
 };
 
 }

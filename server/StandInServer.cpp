@@ -81,11 +81,11 @@ struct StandInServer::Impl {
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
-    FolioDraftStore folioDrafts;
+    PictureStore pictures;
+    FolioDraftStore folioDrafts { pictures };
     FolioBankStore folioBanks;
     HoldingStore holdings;
     UserStore users;
-    PictureStore pictures;
     Control control { realtime, tokens };
     TokenGrants grants;
     Router router;
@@ -106,6 +106,7 @@ struct StandInServer::Impl {
         , settings(ServerSettings::load(options.configPath))
         , paths(settings.paths)
         , tokens(options.accessTokenLifetime, options.refreshTokenLifetime)
+        , pictures(options.pictureBytesPerInvestor)
     {
         if (options.dataDir.empty()) {
             auto pattern = (fs::temp_directory_path() / "plenwick-server-XXXXXX").string();

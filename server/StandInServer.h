@@ -55,11 +55,16 @@ public:
         /// How long a kept connection may stay idle between requests before the server closes it.
         std::chrono::milliseconds keepAliveTimeout { 2000 };
         /// The time each phase of a connection has: the TLS handshake from the accept, a
-        /// connection's request heads all together, and a body or a reply, which go on while each
-        /// such stretch moves `minimumRate` bytes a second.
+        /// connection's request heads all together, and a body or a reply. A body goes on while
+        /// each such stretch moves `minimumRate` bytes a second; a reply while its reader's average
+        /// since it began keeps to that rate (this time a grace at the start) and its last step is
+        /// at most two phases back.
         std::chrono::milliseconds phaseTimeout { 5000 };
         /// Bytes a second: a body or reply that slows below this is cut, however far it got.
         std::size_t minimumRate = 1024;
+        /// What one investor's pictures (profile picture, cheque leaves) may take together: a few
+        /// of the largest. An upload past it is refused.
+        std::size_t pictureBytesPerInvestor = 32 * 1024 * 1024;
         /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
         /// more closes the oldest and takes its thread, so that no new client is shut out.
         int maxEventStreams = 64;
@@ -112,7 +117,8 @@ public:
     /// The investors with a user ID, seeded from the fixtures when the server is made.
     UserStore& users();
     UserStore const& users() const;
-    /// The pictures investors uploaded (profile pictures, cheque leaves), one to a slot.
+    /// The pictures investors uploaded (profile pictures, cheque leaves), each kept while a
+    /// profile, a draft or a folio names it.
     PictureStore& pictures();
     ApiPaths const& paths() const;
 

@@ -29,12 +29,6 @@ constexpr std::string_view chequeLeafSuffix = "/bankDetails/chequeLeaf/upload";
 
 constexpr std::string_view chequeLeafPrefix = "leaf-";
 
-// The picture store's slot of a drafted folio's cheque leaf.
-std::string chequeLeafSlot(std::string const& userId, std::string const& folioId)
-{
-    return "cheque leaf of " + userId + " " + folioId;
-}
-
 // State beyond the stores: folio numbers handed out and the uploaded pictures.
 struct FolioState {
     explicit FolioState(StandInServer& server)
@@ -68,9 +62,10 @@ struct FolioState {
             auto bank = dict::object(folio, "bankDetails");
             auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
             if (bank.contains("chequeLeaf") && bytes) {
-                auto name = server.pictures().keep(std::string(chequeLeafPrefix), chequeLeafSlot(draft.userId, draft.id), draft.userId,
+                auto kept = server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(draft.id), draft.userId,
                     std::move(*bytes), "image/png");
-                folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + name);
+                if (!kept.refusal)
+                    folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
             }
             draft.folio = std::move(folio);
             draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
@@ -233,10 +228,13 @@ void addFolioCreationRoutes(StandInServer& server)
             return failure(state->message("uploadRefused"));
         if (auto refused = refusedPicture(file->content))
             return *refused;
-        // A new leaf replaces the draft's last one, which is freed.
-        auto name = state->server.pictures().keep(std::string(chequeLeafPrefix), chequeLeafSlot(userId, folioId), userId, file->content,
-            *pictureType(file->content));
-        auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + name);
+        // A new leaf takes the place of the last one uploaded for the draft, which stays only while
+        // the saved draft names it.
+        auto kept = state->server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(folioId), userId,
+            file->content, *pictureType(file->content));
+        if (kept.refusal)
+            return *kept.refusal;
+        auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
     }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.

@@ -256,9 +256,11 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
             return failure(state->message("uploadRefused"));
         if (auto refused = refusedPicture(file->content))
             return *refused;
-        // A new picture replaces the investor's last one, which is freed.
-        auto name = state->server.pictures().keep(std::string(logoPrefix), logoSlot(userId), userId, file->content, *pictureType(file->content));
-        return success(Dict { { "logoUrl", state->logoUrl(request, name) } }, state->message("uploaded"));
+        // A new picture replaces the investor's last one, which stays only while a draft names it.
+        auto kept = state->server.pictures().keep(std::string(logoPrefix), logoSlot(userId), userId, file->content, *pictureType(file->content));
+        if (kept.refusal)
+            return *kept.refusal;
+        return success(Dict { { "logoUrl", state->logoUrl(request, kept.name) } }, state->message("uploaded"));
     }));
     // The app sends its token with images of its own host; a picture goes only to its owner.
     router.add("GET", paths.data(std::string(logoFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {

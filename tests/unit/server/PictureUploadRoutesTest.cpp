@@ -1,6 +1,7 @@
 // The stand-in server's two picture uploads, the profile picture and a new folio's cheque leaf:
 // only JPEG and PNG by their bytes, at most 5 MB, kept and served as what they are, and only to
-// the investor who uploaded them.
+// the investor who uploaded them; each kept while a profile, a saved draft or a folio names it,
+// and an investor's pictures held to a bound.
 #include "tests/unit/server/RouteTest.h"
 
 #include "server/Pictures.h"
@@ -12,6 +13,8 @@ std::string const png = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(64, 'p
 
 class PictureUploadRoutesTest : public RouteTest {
 protected:
+    using RouteTest::RouteTest;
+
     struct Upload {
         std::string userId;
         std::string path;
@@ -33,13 +36,52 @@ protected:
         return client->Post(to.path, bearer(to.userId), items);
     }
 
-    /// The path of the served picture from an accepted upload's reply.
-    std::string servedPath(httplib::Result const& reply, Upload const& to)
+    /// The address of the served picture from an accepted upload's reply.
+    static std::string servedUrl(httplib::Result const& reply, Upload const& to)
     {
         auto body = reply ? dict::parse(reply->body).value_or(Dict()) : Dict();
-        auto url = dict::string(dict::object(body, "data"), to.urlKey).value_or("");
+        return dict::string(dict::object(body, "data"), to.urlKey).value_or("");
+    }
+    static std::string pathOf(std::string const& url)
+    {
         auto scheme = url.find("://");
         return scheme == std::string::npos ? "" : url.substr(std::min(url.size(), url.find('/', scheme + 3)));
+    }
+    /// The path of the served picture from an accepted upload's reply.
+    static std::string servedPath(httplib::Result const& reply, Upload const& to) { return pathOf(servedUrl(reply, to)); }
+
+    /// A JPEG of `kilobytes`, told from others by `fill`.
+    static std::string photo(char fill, std::size_t kilobytes = 64) { return jpeg.substr(0, 4) + std::string(kilobytes * 1024 - 4, fill); }
+
+    /// A new empty draft of the investor.
+    std::string newDraft(std::string const& userId)
+    {
+        auto id = dict::string(dict::object(post("/folio/saveFolio", { { "holdmode", "SINGLE" } }, bearer(userId)), "data"), "id").value_or("");
+        EXPECT_FALSE(id.empty());
+        return id;
+    }
+    Upload leafOf(std::string const& userId, std::string const& draftId)
+    {
+        return { userId, server.paths().data("/folio/" + draftId + "/bankDetails/chequeLeaf/upload"), "fileUrl" };
+    }
+    Upload profileOf(std::string const& userId) { return { userId, server.paths().data("/profile/upload/logo"), "logoUrl" }; }
+    /// Where an accepted upload is served; empty when it was refused.
+    std::string uploaded(Upload const& to, std::string const& bytes) { return servedUrl(upload(to, bytes, "image/jpeg"), to); }
+    /// Saves the investor's draft with `url` as its cheque leaf.
+    void saveWithLeaf(std::string const& userId, std::string const& draftId, std::string const& url)
+    {
+        Dict draft { { "id", draftId }, { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "chequeLeaf", url } } } };
+        EXPECT_EQ(post("/folio/saveFolio", draft, bearer(userId))["status"], true);
+    }
+    void deleteDraft(std::string const& userId, std::string const& draftId)
+    {
+        EXPECT_EQ(post("/folio/unsaved/" + draftId + "/delete", Dict::object(), bearer(userId))["status"], true);
+    }
+    /// The status of a GET of the picture at `url` by the investor.
+    int served(std::string const& url, std::string const& userId = "new.investor")
+    {
+        auto reply = client->Get(pathOf(url), bearer(userId));
+        return reply ? reply->status : 0;
     }
 };
 
@@ -119,6 +161,141 @@ TEST_F(PictureUploadRoutesTest, anythingButAPictureOfAtMostFiveMegabytesIsRefuse
     EXPECT_EQ(neutral->get_header_value("Content-Type"), "image/png");
     for (auto const* slide : { "carousel/slide-1.png", "carousel/slide-2.png", "carousel/slide-3.png" })
         EXPECT_NE(neutral->body, server.fixtureBytes(slide).value_or("")) << slide;
+}
+
+// Photographing the leaf again and leaving without saving keeps the leaf the saved draft names;
+// the upload not saved is replaced by the next, and a folio submitted from the draft keeps the
+// leaf it names while the rest goes.
+TEST_F(PictureUploadRoutesTest, aDraftsLeafLivesWhileTheDraftOrItsFolioNamesIt)
+{
+    std::string const investor = "new.investor";
+    auto id = newDraft(investor);
+    auto before = server.pictures().bytesHeld();
+    auto saved = uploaded(leafOf(investor, id), photo('a'));
+    saveWithLeaf(investor, id, saved);
+    auto unsaved = uploaded(leafOf(investor, id), photo('b'));
+    auto latest = uploaded(leafOf(investor, id), photo('c'));
+    ASSERT_FALSE(saved.empty() || unsaved.empty() || latest.empty());
+    EXPECT_EQ(served(saved), 200) << "the saved draft names it";
+    EXPECT_EQ(served(unsaved), 404) << "replaced before anything named it";
+    EXPECT_EQ(served(latest), 200) << "the upload not yet saved";
+
+    auto reopened = dict::object(get("/folio/getSavedFolio/" + id, bearer(investor)), "data");
+    EXPECT_EQ(dict::string(dict::object(reopened, "bankDetails"), "chequeLeaf"), saved);
+    auto submitted = post("/folio/createNewFolio", reopened, bearer(investor));
+    ASSERT_EQ(submitted["status"], true);
+    EXPECT_EQ(served(saved), 200) << "the folio names it";
+    EXPECT_EQ(served(latest), 404) << "nothing names it once the draft is gone";
+    EXPECT_EQ(server.pictures().bytesHeld(), before + photo('a').size());
+}
+
+// Drafts made with a saved leaf and one more upload each, then deleted, hold nothing.
+TEST_F(PictureUploadRoutesTest, aDeletedDraftFreesItsLeaves)
+{
+    std::string const investor = "new.investor";
+    newDraft(investor);
+    auto before = server.pictures().bytesHeld();
+    for (char fill : std::string("abcdefghij")) {
+        SCOPED_TRACE(fill);
+        auto id = newDraft(investor);
+        auto saved = uploaded(leafOf(investor, id), photo(fill, 256));
+        saveWithLeaf(investor, id, saved);
+        auto unsaved = uploaded(leafOf(investor, id), photo(fill, 256));
+        ASSERT_EQ(server.pictures().bytesHeld(), before + 2 * photo(fill, 256).size());
+        deleteDraft(investor, id);
+        EXPECT_EQ(served(saved), 404);
+        EXPECT_EQ(served(unsaved), 404);
+        EXPECT_EQ(server.pictures().bytesHeld(), before);
+    }
+}
+
+// A profile picture that a draft names too stays until both let go, whichever goes first; a draft
+// of another investor naming it keeps nothing.
+TEST_F(PictureUploadRoutesTest, aPictureAProfileAndADraftNameLivesUntilBothLetGo)
+{
+    struct Case {
+        char const* why;
+        char const* draftOf;
+        bool profileFirst; // the profile's picture is replaced before the draft is deleted
+    };
+    Case const cases[] = {
+        { "the profile lets go first", demoInvestor, true },
+        { "the draft lets go first", demoInvestor, false },
+        { "another investor's draft names it", "new.investor", true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto picture = uploaded(profileOf(demoInvestor), photo('p'));
+        ASSERT_FALSE(picture.empty());
+        auto id = newDraft(c.draftOf);
+        saveWithLeaf(c.draftOf, id, picture);
+        bool const ownDraft = c.draftOf == std::string(demoInvestor);
+        if (c.profileFirst) {
+            ASSERT_FALSE(uploaded(profileOf(demoInvestor), photo('q')).empty());
+            EXPECT_EQ(served(picture, demoInvestor), ownDraft ? 200 : 404);
+            deleteDraft(c.draftOf, id);
+        } else {
+            deleteDraft(c.draftOf, id);
+            EXPECT_EQ(served(picture, demoInvestor), 200) << "the profile names it";
+            ASSERT_FALSE(uploaded(profileOf(demoInvestor), photo('q')).empty());
+        }
+        EXPECT_EQ(served(picture, demoInvestor), 404);
+    }
+}
+
+class PictureBoundTest : public PictureUploadRoutesTest {
+protected:
+    static constexpr std::size_t bound = 3 * 1024 * 1024;
+    PictureBoundTest()
+        : PictureUploadRoutesTest({ .https = false, .pictureBytesPerInvestor = bound })
+    {
+    }
+};
+
+// An investor's pictures stay within the bound: an upload past it is refused with a reason and
+// nothing stored is lost; an upload that replaces one nothing else names, or one after a draft
+// is deleted, has room again; another investor's room is their own.
+TEST_F(PictureBoundTest, anUploadPastTheBoundIsRefusedAndNothingStoredIsLost)
+{
+    std::string const investor = "new.investor";
+    auto first = newDraft(investor);
+    auto second = newDraft(investor);
+    auto third = newDraft(investor);
+    auto unsavedLeaf = uploaded(leafOf(investor, first), photo('a', 1024));
+    auto savedLeaf = uploaded(leafOf(investor, second), photo('b', 1024));
+    saveWithLeaf(investor, second, savedLeaf);
+    auto profile = uploaded(profileOf(investor), photo('c', 1024));
+    ASSERT_FALSE(unsavedLeaf.empty() || savedLeaf.empty() || profile.empty());
+    auto held = server.pictures().bytesHeld();
+
+    struct Case {
+        char const* why;
+        Upload to;
+    };
+    Case const refused[] = {
+        { "a leaf of another draft", leafOf(investor, third) },
+        { "a leaf in place of one the draft names", leafOf(investor, second) },
+    };
+    for (auto const& c : refused) {
+        SCOPED_TRACE(c.why);
+        auto reply = upload(c.to, photo('x', 1024), "image/jpeg");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 413);
+        auto body = dict::parse(reply->body).value_or(Dict());
+        EXPECT_EQ(body["status"], false);
+        EXPECT_EQ(dict::string(body, "message"),
+            "Your pictures have reached their limit of 3 MB. Please delete a saved folio you no longer need, or choose a smaller picture.");
+        EXPECT_EQ(server.pictures().bytesHeld(), held);
+        for (auto const& kept : { unsavedLeaf, savedLeaf, profile })
+            EXPECT_EQ(served(kept), 200) << kept;
+    }
+
+    auto replacement = uploaded(leafOf(investor, first), photo('d', 1024));
+    EXPECT_FALSE(replacement.empty()) << "the upload it replaces is freed";
+    EXPECT_EQ(served(unsavedLeaf), 404);
+    EXPECT_FALSE(uploaded(leafOf("resume.investor", newDraft("resume.investor")), photo('e', 1024)).empty()) << "another investor";
+    deleteDraft(investor, second);
+    EXPECT_FALSE(uploaded(leafOf(investor, third), photo('f', 1024)).empty()) << "room again";
 }
 
 }

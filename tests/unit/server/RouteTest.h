@@ -12,12 +12,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RouteTest : public ::testing::Test {
 protected:
-    RouteTest()
-        : server({ .https = false })
+    explicit RouteTest(server::StandInServer::Options options = { .https = false })
+        : server(std::move(options))
     {
         server.start();
         client.emplace("127.0.0.1", server.port());

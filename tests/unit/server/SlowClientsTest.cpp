@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -272,18 +275,49 @@ TEST(SlowClients, aBodyOrReplyAtAFairRateCompletesPastThePhase)
     EXPECT_EQ(received, large.size());
 }
 
+/// A started server with the least rate `leastRate` whose GET `path` answers `reply`.
+std::unique_ptr<server::StandInServer> serving(server::StandInServer::Options options, size_t leastRate, char const* path,
+    std::string const& reply)
+{
+    options.minimumRate = leastRate;
+    auto server = std::make_unique<server::StandInServer>(options);
+    server->router().add("GET", path, [&reply](server::Request const&) { return server::Response::text(200, reply, "application/octet-stream"); });
+    server->start();
+    return server;
+}
+
+/// A TLS client of `server` whose kernel takes at most about `receiveBuffer` bytes ahead of it.
+std::unique_ptr<httplib::SSLClient> tlsClient(server::StandInServer const& server, int receiveBuffer)
+{
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
+    client->enable_server_certificate_verification(false);
+    configured(*client);
+    client->set_socket_options([receiveBuffer](int fd) { ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer); });
+    return client;
+}
+
+/// A GET of `path` whose body is read at `rate` bytes a second until `slowUntil`, then at once;
+/// `received` counts its bytes.
+httplib::Result pacedGet(httplib::SSLClient& client, char const* path, size_t rate, Clock::time_point slowUntil, size_t& received)
+{
+    Pacer reading(rate);
+    size_t allowed = 0;
+    return client.Get(path, [&](char const*, size_t length) {
+        while (received + length > allowed && Clock::now() < slowUntil)
+            allowed += reading.next();
+        received += length;
+        return true;
+    });
+}
+
 /// A reader that takes a reply slightly faster than the least rate gets all of it, although the
 /// kernel's buffers fill at once and then empty only at its pace; one below the rate is cut.
 TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
 {
     constexpr size_t leastRate = 16 * 1024;
-    server::StandInServer::Options options = quick(true);
-    options.minimumRate = leastRate;
-    server::StandInServer server(options);
     // Past what the socket buffers take at once.
     std::string const picture(6 * 1024 * 1024, 'p');
-    server.router().add("GET", "/picture", [&](server::Request const&) { return server::Response::text(200, picture, "image/png"); });
-    server.start();
+    auto server = serving(quick(true), leastRate, "/picture", picture);
 
     struct Case {
         char const* kind;
@@ -292,25 +326,11 @@ TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
     };
     for (auto const& [kind, pace, completes] : { Case { "at 1.3 times the least rate", 1.3, true }, Case { "at 0.4 times it", 0.4, false } }) {
         SCOPED_TRACE(kind);
-        httplib::SSLClient client("127.0.0.1", server.port());
-        client.enable_server_certificate_verification(false);
-        configured(client);
         // A small receive buffer, so that what the reader's kernel takes at once earns little.
-        client.set_socket_options([](int fd) {
-            int size = 16 * 1024;
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-        });
-        Pacer reading(static_cast<size_t>(pace * leastRate));
+        auto client = tlsClient(*server, 16 * 1024);
         auto start = Clock::now();
-        auto slowUntil = completes ? start + 3s : start + 20s;
-        size_t allowed = 0;
         size_t received = 0;
-        auto served = client.Get("/picture", [&](char const*, size_t length) {
-            while (received + length > allowed && Clock::now() < slowUntil)
-                allowed += reading.next();
-            received += length;
-            return true;
-        });
+        auto served = pacedGet(*client, "/picture", static_cast<size_t>(pace * leastRate), completes ? start + 3s : start + 20s, received);
         if (completes) {
             ASSERT_TRUE(served) << httplib::to_string(served.error()) << " after " << received << " bytes";
             EXPECT_EQ(served->status, 200);
@@ -321,6 +341,64 @@ TEST(SlowClients, aReplyIsJudgedByWhatTheReaderTakes)
             EXPECT_LT(Clock::now() - start, 12s) << "within a few phases";
         }
     }
+}
+
+/// A reader of a TLS reply with a 4 KB receive buffer, a tenth above the least rate, gets all of
+/// it: its TLS takes each record whole, so the bytes it takes come in bursts with pauses longer
+/// than a step of its own earns, and its average keeps to the rate. The least rate and the phase
+/// are the server's scaled down (their product, what a phase must move, is the same 5 KB).
+TEST(SlowClients, aReaderWhoseAverageKeepsToTheRateGetsTheWholeReplyHoweverItsStepsBunch)
+{
+    constexpr size_t leastRate = 20 * 1024;
+    server::StandInServer::Options options = quick(true);
+    options.phaseTimeout = 250ms;
+    std::string const reply(300'000, 'r');
+    auto server = serving(options, leastRate, "/reply", reply);
+
+    auto client = tlsClient(*server, 4 * 1024);
+    size_t received = 0;
+    auto served = pacedGet(*client, "/reply", leastRate * 11 / 10, Clock::time_point::max(), received);
+    ASSERT_TRUE(served) << httplib::to_string(served.error()) << " after " << received << " bytes";
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(received, reply.size());
+}
+
+/// A reader that takes a large step at once (its receive buffer fills) and then reads no more is
+/// cut within two phases of that step, not after the time its bytes would last at the least rate.
+TEST(SlowClients, aReaderThatStopsAfterALargeStepIsCutWithinTwoPhases)
+{
+    constexpr size_t leastRate = 16 * 1024;
+    std::string const reply(8 * 1024 * 1024, 'r');
+    auto server = serving(quick(false), leastRate, "/reply", reply);
+
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int size = 1024 * 1024;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(server->port()));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::string request = "GET /reply HTTP/1.1\r\nHost: x\r\n\r\n";
+    auto start = Clock::now();
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+
+    // Nothing is read: the connection ends in an error (the server drops what it still queued).
+    pollfd entry { fd, 0, 0 };
+    int taken = 0;
+    auto lastStep = start;
+    while (::poll(&entry, 1, 20) == 0 && Clock::now() < start + 30s) {
+        int queued = 0;
+        ::ioctl(fd, FIONREAD, &queued);
+        if (queued > taken)
+            lastStep = Clock::now();
+        taken = std::max(taken, queued);
+    }
+    auto cut = Clock::now();
+    ::close(fd);
+    EXPECT_NE(entry.revents & (POLLERR | POLLHUP), 0);
+    EXPECT_GT(static_cast<size_t>(taken), 8 * leastRate * phase / 1s) << "a step worth more than a few phases at the rate";
+    EXPECT_LT(cut - lastStep, 2 * phase + 500ms) << "two phases after its last step, and the time the server takes to look";
 }
 
 /// The threads the process has now.
