@@ -108,7 +108,6 @@ struct Unshown {
 // Why an input goes untyped.
 char const* const pinCompletes = "with the other boxes filled, its digit completes the PIN, which signs in at once and puts the keyboard away";
 char const* const lastFlipHidesIt = "shown only with a choice that a later flip takes back, and not brought back by making that choice again";
-char const* const euinAfterLookup = "enabled only once the ARN's lookup answers, after the flips that show it; a later choice (self-declaration) hides it again";
 char const* const opensOnTap = "it opens a wheel or calendar on a tap and refuses the keyboard; the screen it opens is judged as a scene of its own";
 std::vector<Unshown> const cannotShow {
     { "ValidatePinViewController", "firstPinTextField never typed", pinCompletes },
@@ -116,11 +115,6 @@ std::vector<Unshown> const cannotShow {
     { "ValidatePinViewController", "thirdPinTextField never typed", pinCompletes },
     { "SelectBankViewController", "bankTextField never typed",
         "its banks are asked for the folio and scheme the source page chose, which this test does not give the page" },
-    { "MakeSwitchViewController", "euinNumberTextField never typed", euinAfterLookup },
-    { "MakeSTPViewController", "euinNumberTextField never typed", euinAfterLookup },
-    { "MakeFlexIndexViewController", "euinNumberTextField never typed", euinAfterLookup },
-    { "MakeDTPViewController", "euinNumberTextField never typed", euinAfterLookup },
-    { "DistributorOptionViewController", "euinNumberTextField never typed", euinAfterLookup },
     { "SystematicSIPTopUpViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
     { "SystematicSIPTopUpViewController", "capMonthTextField never typed", opensOnTap },
     { "SipInstallmentViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
@@ -178,21 +172,20 @@ std::vector<Known> const knownFaults {
     { "fit", "GenerateNewPinViewController", Check::Keyboard, "logoutButton (the page's action) lies at",
         "Logout, the page's last action at its foot, lies under the keyboard as the PIN is typed (both phones)" },
     // An empty reply leaves a list blank, its page saying nothing.
-    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row", "a collection of pictures or figures, not of records: the check may rather pass it over" },
-    { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row", "a collection of pictures or figures, not of records: the check may rather pass it over" },
-    { "empty", "FavouritesListViewController", Check::EmptyReply, "favouritesListTableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "MappedFoliosViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "RUDDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "LandingViewController", Check::EmptyReply, "collectionView shows no row", "a collection of pictures or figures, not of records: the check may rather pass it over" },
-    { "empty", "MyFolioDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "MyFolioViewController", Check::EmptyReply, "folioListTableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "PortfoliosListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "SavedItemsListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "SchemeFilterViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "SCListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row", "a collection of pictures or figures, not of records: the check may rather pass it over" },
-    { "empty", "ProfileViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for the list an empty reply leaves blank" },
-    { "empty", "ValidatePinViewController", Check::EmptyReply, "collectionView shows no row", "a collection of pictures or figures, not of records: the check may rather pass it over" },
+    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row", "the contributors' tiles stay blank, with no word that there are none" },
+    { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
+    { "empty", "FavouritesListViewController", Check::EmptyReply, "favouritesListTableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MappedFoliosViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "RUDDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MyFolioDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MyFolioViewController", Check::EmptyReply, "folioListTableView shows no row",
+        "\"No Folios found\" shows only for a reply without the list; an empty list leaves the page blank" },
+    { "empty", "PortfoliosListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SavedItemsListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SchemeFilterViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SCListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
+    { "empty", "ProfileViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
 };
 
 /// Containers: their screens are scenes of their own.
@@ -1700,8 +1693,11 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
     judge.keyboard();
     // Inputs a choice showed or opened to typing and a later one hid or closed again (a
     // distributor's fields, which "No" hides; Flexible's shares, which Fixed sets and locks) are
-    // typed with that choice made again.
+    // typed with that choice made again, with the choices it shows that no flip reached (EUIN
+    // over self-declaration, shown only under "Yes"). A choice that stands made is left as it is.
     for (auto const& [choice, inputs] : openedBy) {
+        if (auto* button = dynamic_cast<ui::Button*>(choice); button && button->isSelected())
+            continue;
         auto held = viewsOf<ui::View>(root);
         std::set<ui::View const*> closed;
         for (auto const* input : inputs) {
@@ -1712,6 +1708,13 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
             continue;
         flip(*choice);
         shown.app->env().clock.runUntilIdle();
+        // The choices it shows that the flips above never reached (hidden by then) are made too.
+        for (auto* shownChoice : switchesOf(root)) {
+            if (flipped.insert(shownChoice).second) {
+                flip(*shownChoice);
+                shown.app->env().clock.runUntilIdle();
+            }
+        }
         if (judge.screenOver())
             judge.backOnScene();
         judge.fillIn();
@@ -1848,7 +1851,9 @@ void judgeEmpty(ShownScene const& shown, std::vector<Fault>& faults)
         else if (auto* label = dynamic_cast<ui::Label*>(&view); label && saysNothingFound(label->text().value_or("")))
             told = true;
         bool list = dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view);
-        if (list && view.bounds().height() > 0 && showsNoRow(view))
+        // A carousel pages through pictures, no records: without them it shows none.
+        bool carousel = list && static_cast<ui::ScrollView&>(view).isPagingEnabled;
+        if (list && !carousel && view.bounds().height() > 0 && showsNoRow(view))
             empty.push_back(&view);
         return !list;
     });
