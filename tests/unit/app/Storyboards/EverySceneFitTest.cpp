@@ -106,13 +106,9 @@ struct Unshown {
     char const* reason;
 };
 // Why an input goes untyped.
-char const* const pinCompletes = "with the other boxes filled, its digit completes the PIN, which signs in at once and puts the keyboard away";
 char const* const lastFlipHidesIt = "shown only with a choice that a later flip takes back, and not brought back by making that choice again";
 char const* const opensOnTap = "it opens a wheel or calendar on a tap and refuses the keyboard; the screen it opens is judged as a scene of its own";
 std::vector<Unshown> const cannotShow {
-    { "ValidatePinViewController", "firstPinTextField never typed", pinCompletes },
-    { "ValidatePinViewController", "secondPinTextField never typed", pinCompletes },
-    { "ValidatePinViewController", "thirdPinTextField never typed", pinCompletes },
     { "SelectBankViewController", "bankTextField never typed",
         "its banks are asked for the folio and scheme the source page chose, which this test does not give the page" },
     { "SystematicSIPTopUpViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
@@ -1195,6 +1191,12 @@ struct Judge {
             auto bar = barActionsOf(root(), height);
             auto waiting = page ? actionsInSight(*page, *input, /*disabledOnly=*/true) : std::vector<ui::View*> {};
             auto showing = page ? actionsInSight(*page, *input, /*disabledOnly=*/false) : std::vector<ui::View*> {};
+            // A row of one-character boxes (a PIN's) is typed box by box, those after it still empty
+            // (tapped with the next box filled, a box hands the keyboard on to it).
+            for (auto* after = field ? boxAfter(*field) : nullptr; after; after = boxAfter(*after)) {
+                after->setText("");
+                after->sendActions(ui::ControlEvent::EditingChanged);
+            }
             if (!input->becomeFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it refuses the keyboard");
                 continue;
@@ -1318,6 +1320,13 @@ struct Judge {
             backOnScene();
         shown.app->window().endEditing(true);
         settle();
+    }
+
+    /// The box after `field` in a row of boxes its rule steps through by tag, if any.
+    static ui::TextField* boxAfter(ui::TextField& field)
+    {
+        auto* parent = field.superview();
+        return parent && field.tag > 0 ? dynamic_cast<ui::TextField*>(parent->viewWithTag(field.tag + 1)) : nullptr;
     }
 
     /// Whether the keyboard went on from `field` as its one character was typed: to another
