@@ -15,6 +15,8 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
+#include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/SIP/Model/SipRequestModel.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
@@ -47,7 +49,11 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Window.h"
+#include "platform/json/Dict.h"
 #include "platform/net/Session.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
@@ -100,60 +106,19 @@ struct Unshown {
     char const* reason;
 };
 // Why an input goes untyped.
-char const* const digitMovesOn = "a digit typed moves the keyboard on to the next box, so no box is judged with its own digit up";
-char const* const wheelWaitsForList = "its wheel opens once the list it picks from has come, a reply this test leaves unanswered";
-char const* const lastFlipHidesIt = "shown only with a choice that a later flip takes back; the keyboard pass types the state the last flip leaves";
-char const* const afterUnansweredReply = "shown only after a reply this test leaves unanswered";
+char const* const lastFlipHidesIt = "shown only with a choice that a later flip takes back, and not brought back by making that choice again";
 char const* const opensOnTap = "it opens a wheel or calendar on a tap and refuses the keyboard; the screen it opens is judged as a scene of its own";
 std::vector<Unshown> const cannotShow {
-    { "ValidatePinViewController", "firstPinTextField never typed", digitMovesOn },
-    { "ValidatePinViewController", "secondPinTextField never typed", digitMovesOn },
-    { "ValidatePinViewController", "thirdPinTextField never typed", digitMovesOn },
-    { "ValidatePinViewController", "fourthPinTextField never typed", digitMovesOn },
-    { "GenerateNewPinViewController", "firstPinTextField never typed", digitMovesOn },
-    { "GenerateNewPinViewController", "secondPinTextField never typed", digitMovesOn },
-    { "GenerateNewPinViewController", "thirdPinTextField never typed", digitMovesOn },
-    { "GenerateNewPinViewController", "fourthPinTextField never typed", digitMovesOn },
-    { "SourceSchemeViewController", "folioTextField never typed", wheelWaitsForList },
-    { "MakeSWPViewController", "folioTextField never typed", wheelWaitsForList },
-    { "MakeRedemptionViewController", "folioTextField never typed", wheelWaitsForList },
-    { "MakeInstantRedeemViewController", "folioTextField never typed", wheelWaitsForList },
-    { "InstantRedeemSourceSchemeViewController", "folioTextField never typed", wheelWaitsForList },
-    { "FolioOptionViewController", "folioTextField never typed", wheelWaitsForList },
-    { "ChangeDividendViewController", "folioTextField never typed", wheelWaitsForList },
-    { "SelectBankViewController", "bankTextField never typed", wheelWaitsForList },
-    { "RUDViewController", "schemeNameTextField never typed", wheelWaitsForList },
-    { "RUDViewController", "folioNumberTextField never typed", wheelWaitsForList },
-    { "MakeSwitchViewController", "arnTextField never typed", lastFlipHidesIt },
-    { "MakeSwitchViewController", "euinNumberTextField never typed", lastFlipHidesIt },
-    { "MakeSwitchViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
-    { "MakeSwitchViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
-    { "MakeSTPViewController", "arnTextField never typed", lastFlipHidesIt },
-    { "MakeSTPViewController", "euinNumberTextField never typed", lastFlipHidesIt },
-    { "MakeSTPViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
-    { "MakeSTPViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
-    { "MakeFlexIndexViewController", "arnTextField never typed", lastFlipHidesIt },
-    { "MakeFlexIndexViewController", "euinNumberTextField never typed", lastFlipHidesIt },
-    { "MakeFlexIndexViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
-    { "MakeFlexIndexViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
-    { "MakeDTPViewController", "arnTextField never typed", lastFlipHidesIt },
-    { "MakeDTPViewController", "euinNumberTextField never typed", lastFlipHidesIt },
-    { "MakeDTPViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
-    { "MakeDTPViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
-    { "DistributorOptionViewController", "arnTextField never typed", lastFlipHidesIt },
-    { "DistributorOptionViewController", "euinNumberTextField never typed", lastFlipHidesIt },
-    { "DistributorOptionViewController", "subBrokerArnTxtField never typed", lastFlipHidesIt },
-    { "DistributorOptionViewController", "subBrokerCodeTxtField never typed", lastFlipHidesIt },
+    { "SelectBankViewController", "bankTextField never typed",
+        "its banks are asked for the folio and scheme the source page chose, which this test does not give the page" },
     { "SystematicSIPTopUpViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
     { "SystematicSIPTopUpViewController", "capMonthTextField never typed", opensOnTap },
     { "SipInstallmentViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
     { "SipInstallmentViewController", "capMonthTextField never typed", opensOnTap },
     { "SipInstallmentViewController", "selectBankTextField never typed", opensOnTap },
-    { "SelectAmountViewController", "valueTextField never typed", afterUnansweredReply },
-    { "RedeemSelectValueViewController", "valueTextField never typed", afterUnansweredReply },
     { "RolloverViewController", "folioTextField never typed", "shown on the History tab; the keyboard pass types the tab the last flip leaves" },
-    { "CardTypeSelctionViewController", "accNumberField never typed", afterUnansweredReply },
-    { "AddNomineeViewController", "relationshipInputField never typed", "shown when the relationship wheel's Others is picked; no rule here picks a wheel's row" },
+    { "CardTypeSelctionViewController", "accNumberField never typed",
+        "shown once a bank is chosen for a payment whose bank asks for the account; the payment banks are a reply this test leaves unanswered" },
     { "AccountStatementViewController", "schemeNameTextField never typed", lastFlipHidesIt },
     { "FolioEditContactViewController", "mobileTextField never typed",
         "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
@@ -179,6 +144,44 @@ std::vector<Known> const knownFaults {
         "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
+    // A warning and the amount in words that takes its place share one room.
+    { "fit", "InstantRedeemAmountViewController", Check::Gap, "where amoutSpellLabel keeps its room",
+        "the words' room stays blank, 64 points, between the warning and \"Estimated Exit Load\" (both phones)" },
+    { "fit", "RolloverValueViewController", Check::Gap, "where amoutSpellLabel keeps its room",
+        "the words' room of 36 points leaves 56 blank between the field and what follows (both phones)" },
+    { "fit", "SipInstallmentViewController", Check::Gap, "where sipCapAmountSpellLabel keeps its room",
+        "with SIP Top Up chosen, Cap Amount's words keep 40 points and leave 64 blank (both phones)" },
+    { "fit", "NEFTPaymentViewController", Check::Gap, "where verifyUTRNoField's warning keeps its room",
+        "60 blank points under the re-typed UTR field, whose warning keeps 30 (both phones)" },
+    { "fit", "ZORVFundsPaymentViewController", Check::Gap, "where bankBranchNameField's warning keeps its room",
+        "60 blank points under the branch field, whose warning keeps 30 (both phones)" },
+    { "fit", "SipPaymentViewController", Check::Gap, "where selectBankTextField's warning keeps its room",
+        "72 blank points under the bank field, whose warning keeps 30 (both phones)" },
+    // With the folio wheel up at 320, the bar riding on it covers the scheme's list button the page showed.
+    { "fit", "MakeRedemptionViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
+        "the folio wheel's bar covers the scheme list's button at 320" },
+    { "fit", "MakeSWPViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
+        "the folio wheel's bar covers the scheme list's button at 320" },
+    { "fit", "SourceSchemeViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
+        "the folio wheel's bar covers the scheme list's button at 320" },
+    // Set PIN: Logout at the screen's foot stays under the keyboard while a box is typed.
+    { "fit", "GenerateNewPinViewController", Check::Keyboard, "logoutButton (the page's action) lies at",
+        "Logout, the page's last action at its foot, lies under the keyboard as the PIN is typed (both phones)" },
+    // An empty reply leaves a list blank, its page saying nothing.
+    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row", "the contributors' tiles stay blank, with no word that there are none" },
+    { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
+    { "empty", "FavouritesListViewController", Check::EmptyReply, "favouritesListTableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MappedFoliosViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "RUDDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MyFolioDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "MyFolioViewController", Check::EmptyReply, "folioListTableView shows no row",
+        "\"No Folios found\" shows only for a reply without the list; an empty list leaves the page blank" },
+    { "empty", "PortfoliosListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SavedItemsListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SchemeFilterViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "SCListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
+    { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
+    { "empty", "ProfileViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
 };
 
 /// Containers: their screens are scenes of their own.
@@ -205,6 +208,7 @@ struct Passed {
     size_t typed = 0;
     size_t typedFromTheEnd = 0;
     size_t picked = 0;
+    size_t chosen = 0;
 };
 Passed& passed()
 {
@@ -340,9 +344,15 @@ char const* const schemeLimits = R"({"status": true, "message": "Scheme validate
         "minAmount": "1000", "multiples": "100", "investmentOption": "DIVIDEND", "isGrowth": false, "dtpEnabled": "Y",
         "dividendReinvestmentApplicable": true, "dividendPayoutApplicable": true, "addlPurchase": false}})";
 
+std::string const foliosReply = R"({"status": true, "message": "OK", "data": {"folioList": [{"folioId": "id1", "folioNumber": "1234567890123",
+        "activeFlag": true}, {"folioId": "id2", "folioNumber": "9876543210", "activeFlag": true}]}})";
+std::string const payoutBanks = R"({"bankName": "Western Co-operative Bank of India Ltd", "bankAcNo": "XXXXXXXX9012", "bankAcType": "SAVINGS",
+        "bankBranch": "Fort", "bankCity": "Mumbai", "ifscCode": "HDFC0001234", "payoutId": "P1", "payoutDescription": "NEFT",
+        "bankEligible": "Y", "primaryFlag": true})";
+
 struct Lookup {
     char const* path;
-    char const* reply;
+    std::string reply;
 };
 std::vector<Lookup> const lookups {
     { "/getEuin/", R"({"status": true, "message": "OK", "data": {"distributorName": "Sixty Seven Wealth Advisors and Distributors Private Limited",
@@ -359,6 +369,21 @@ std::vector<Lookup> const lookups {
         "occupationDescription": "Business"}, {"occupationCode": "2", "occupationDescription": "Service"}]}})" },
     { "/folio/income-slab", R"({"status": true, "message": "OK", "data": {"incomeSlabList": [{"incomeCode": 2,
         "incomeDescription": "1-5 Lacs"}, {"incomeCode": 3, "incomeDescription": "5-10 Lacs"}]}})" },
+    // The lists a wheel picks from: the investor's folios, a folio's schemes and banks; a scheme's
+    // holding, so that its amount page asks for a figure.
+    { "/folio/active-list", foliosReply },
+    { "/folio/active/instantRedemption", foliosReply },
+    { "/folio/reinvest/folio/list", R"({"status": true, "message": "OK", "data": {"folioMap": ["1234567890123", "9876543210"]}})" },
+    { "/scheme/reinvest", R"({"status": true, "message": "OK", "data": {"reinvestSchemeDTOs": [{"schemeCode": "EQ02D", "schemeName":
+        "Plenwick Emerging Businesses Flexi Cap Fund Regular Plan Growth Option", "dividendOption": "PAYOUT"}]}})" },
+    { "/folio/schemes", R"({"status": true, "message": "OK", "data": {"schemes": [{"schemeCode": "EQ02D", "schemeName":
+        "Plenwick Emerging Businesses Flexi Cap Fund Regular Plan Growth Option"}, {"schemeCode": "DB01G", "schemeName": "Plenwick Short Term Debt Fund"}]}})" },
+    { "/folio/scheme/bankList", R"({"status": true, "message": "OK", "data": {"bankList": [)" + payoutBanks + "]}}" },
+    { "/instantRedemption", R"({"status": true, "message": "OK", "data": {"schemeList": [{"schemeCode": "LQ01G", "schemeName":
+        "Plenwick Liquid Fund Regular Plan Growth Option"}], "bankList": [)" + payoutBanks + "]}}" },
+    { "/transaction/folio/scheme-value", R"({"status": true, "message": "OK", "data": {"currentNavValue": 123.4567, "exitLoad": 1,
+        "totalCurrentValueUnits": 8101.013, "totalCurrentValueAmount": 1000123.45, "lockedValueUnits": 0, "lockedValueAmount": 0,
+        "freeValueUnits": 8101.013, "freeValueAmount": 1000123.45}})" },
 };
 
 net::FakeReply answerLookups(net::FakeTransport::Recorded const& request)
@@ -468,6 +493,14 @@ void addAsTheInvestorWould(ui::ViewController& scene)
             .countryNameCode = "GB", .taxIdTypeCode = "TIN", .taxIdNumber = "AB123456C" });
 }
 
+/// A screen that takes its view model from the screen that opens it gets one, as a new
+/// purchase gives it.
+void giveAsItsOpenerGives(ui::ViewController& scene)
+{
+    if (auto* folios = dynamic_cast<FolioOptionViewController*>(&scene); folios && !folios->viewModel)
+        folios->viewModel = std::make_shared<FolioOptionViewModel>(std::nullopt);
+}
+
 std::optional<ShownScene> show(SignedInApp& app, std::string const& board, std::string const& identifier)
 {
     ShownScene shown { &app, nullptr };
@@ -486,6 +519,7 @@ std::optional<ShownScene> show(SignedInApp& app, std::string const& board, std::
         if (!shown.scene || isContainer(*shown.scene))
             return std::nullopt;
         bool page = prepareAsItsFlow(*shown.scene);
+        giveAsItsOpenerGives(*shown.scene);
         shown.scene->loadViewIfNeeded();
         std::shared_ptr<ui::ViewController> pushed = shown.scene;
         if (page) {
@@ -1157,6 +1191,12 @@ struct Judge {
             auto bar = barActionsOf(root(), height);
             auto waiting = page ? actionsInSight(*page, *input, /*disabledOnly=*/true) : std::vector<ui::View*> {};
             auto showing = page ? actionsInSight(*page, *input, /*disabledOnly=*/false) : std::vector<ui::View*> {};
+            // A row of one-character boxes (a PIN's) is typed box by box, those after it still empty
+            // (tapped with the next box filled, a box hands the keyboard on to it).
+            for (auto* after = field ? boxAfter(*field) : nullptr; after; after = boxAfter(*after)) {
+                after->setText("");
+                after->sendActions(ui::ControlEvent::EditingChanged);
+            }
             if (!input->becomeFirstResponder()) {
                 skip(scene, nameOf(*input) + " never typed", "it refuses the keyboard");
                 continue;
@@ -1217,10 +1257,20 @@ struct Judge {
                 }
             }
             shown.app->env().clock.runUntilIdle();
+            // A box that takes one character hands the keyboard on as it is typed (to the next
+            // box, or away from the last): tapped again, as a person does to see or change it.
+            // A box the row's rule passes on from as it is tapped (to the next filled box) is judged
+            // with the keyboard up on its row.
+            bool keptOnItsRow = false;
+            if (!screenOver() && !input->isFirstResponder() && field && field->text().size() == 1 && movedOnAsTyped(*field)) {
+                input->becomeFirstResponder();
+                shown.app->env().clock.runUntilIdle();
+                keptOnItsRow = !input->isFirstResponder() && movedOnAsTyped(*field);
+            }
             if (screenOver()) {
                 skip(scene, nameOf(*input) + " never typed", "its typing opened another screen");
                 backOnScene();
-            } else if (!input->isFirstResponder()) {
+            } else if (!input->isFirstResponder() && !keptOnItsRow) {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
                 size_t first = faults.size();
@@ -1232,16 +1282,61 @@ struct Judge {
                     faults[each].what += " (from the page's end)";
                 typed.insert(input);
                 ++(fromTheEnd ? passed().typedFromTheEnd : passed().typed);
+                if (wheel && !fromTheEnd)
+                    chooseOnWheel(driver, *input);
             }
             input->resignFirstResponder();
             manager.editingEnded();
             shown.app->env().clock.runUntilIdle();
         }
-        // The inputs the page holds that no pass reached (behind a tap no rule here makes).
-        for (auto* input : only.empty() && !fromTheEnd ? allInputsOf(root()) : std::vector<ui::View*> {}) {
+    }
+
+    /// The inputs the page holds that no pass reached (behind a tap no rule here makes).
+    void untried()
+    {
+        for (auto* input : allInputsOf(root())) {
             if (!tried.contains(input))
-                skip(scene, nameOf(*input) + " never typed", "no state this test brings about shows it");
+                skip(shown.scene->sceneIdentifier(), nameOf(*input) + " never typed", "no state this test brings about shows it");
         }
+    }
+
+    /// A row chosen on the wheel `input` shows, as a person ends it: the last (where "Other"
+    /// stands), then Done on its bar, or the wheel closed where it has none. What the choice asks
+    /// of the server is answered, and the rows it brings join the page.
+    void chooseOnWheel(ui::testing::Driver& driver, ui::View& input)
+    {
+        auto* field = dynamic_cast<ui::TextField*>(&input);
+        auto* picker = field ? dynamic_cast<ui::PickerView*>(field->inputView.get()) : nullptr;
+        if (!picker || picker->numberOfComponents() < 1 || picker->numberOfRows(0) < 1)
+            return;
+        driver.selectPickerRow(picker, picker->numberOfRows(0) - 1);
+        auto* bar = dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get());
+        auto* done = bar ? bar->itemWithTitle("Done") : nullptr;
+        if (!done || !driver.tapBarButton(done))
+            input.resignFirstResponder();
+        ++passed().chosen;
+        awaitReplies(*shown.app);
+        if (screenOver())
+            backOnScene();
+        shown.app->window().endEditing(true);
+        settle();
+    }
+
+    /// The box after `field` in a row of boxes its rule steps through by tag, if any.
+    static ui::TextField* boxAfter(ui::TextField& field)
+    {
+        auto* parent = field.superview();
+        return parent && field.tag > 0 ? dynamic_cast<ui::TextField*>(parent->viewWithTag(field.tag + 1)) : nullptr;
+    }
+
+    /// Whether the keyboard went on from `field` as its one character was typed: to another
+    /// input of the page, or away from the last box of a row of such boxes.
+    bool movedOnAsTyped(ui::TextField& field)
+    {
+        auto inputs = inputsOf(root());
+        bool onToAnother = std::ranges::any_of(inputs, [&](ui::View* each) { return each != &field && each->isFirstResponder(); });
+        bool lastOfBoxes = field.superview() && field.tag > 0 && dynamic_cast<ui::TextField*>(field.superview()->viewWithTag(field.tag - 1));
+        return onToAnother || lastOfBoxes;
     }
 
     /// The screen a tap or a field opened over the scene, if any.
@@ -1596,26 +1691,46 @@ std::vector<Fault> judgeScene(ShownScene const& shown)
         judge.fillIn();
         judge.all(Check::TextOverText, {}, say("with {} flipped, as filled in", { name }));
         judge.withWarnings(say("with {} flipped, ", { name }));
-        auto inputs = allInputsOf(root);
-        openedBy.emplace_back(*next, std::set<ui::View const*>(inputs.begin(), inputs.end()));
+        std::set<ui::View const*> inputs;
+        eachShown(root, [&](ui::View& view) {
+            if (dynamic_cast<ui::TextField*>(&view) || dynamic_cast<ui::TextView*>(&view))
+                inputs.insert(&view);
+            return true;
+        });
+        openedBy.emplace_back(*next, std::move(inputs));
     }
     judge.keyboard();
-    // Inputs a choice opened to typing and a later one closed again (Flexible's shares, which
-    // Fixed sets and locks) are typed with that choice made again.
+    // Inputs a choice showed or opened to typing and a later one hid or closed again (a
+    // distributor's fields, which "No" hides; Flexible's shares, which Fixed sets and locks) are
+    // typed with that choice made again, with the choices it shows that no flip reached (EUIN
+    // over self-declaration, shown only under "Yes"). A choice that stands made is left as it is.
     for (auto const& [choice, inputs] : openedBy) {
-        auto now = allInputsOf(root);
+        if (auto* button = dynamic_cast<ui::Button*>(choice); button && button->isSelected())
+            continue;
+        auto held = viewsOf<ui::View>(root);
         std::set<ui::View const*> closed;
         for (auto const* input : inputs) {
-            if (!judge.tried.contains(input) && std::ranges::find(now, input) == now.end())
+            if (!judge.tried.contains(input) && std::ranges::find(held, input) != held.end())
                 closed.insert(input);
         }
         if (closed.empty())
             continue;
         flip(*choice);
         shown.app->env().clock.runUntilIdle();
+        // The choices it shows that the flips above never reached (hidden by then) are made too.
+        for (auto* shownChoice : switchesOf(root)) {
+            if (flipped.insert(shownChoice).second) {
+                flip(*shownChoice);
+                shown.app->env().clock.runUntilIdle();
+            }
+        }
+        if (judge.screenOver())
+            judge.backOnScene();
         judge.fillIn();
-        judge.keyboard(closed);
+        // Those, and what they bring in their turn (the EUIN wheel a distributor's lookup opens).
+        judge.keyboard();
     }
+    judge.untried();
     judge.keyboard({}, /*fromTheEnd=*/true);
     std::ranges::move(judgeLongRows(shown), std::back_inserter(judge.faults));
     return judge.faults;
@@ -1707,6 +1822,56 @@ void judgeFailed(ShownScene const& shown, std::vector<Fault>& faults)
     }
 }
 
+/// Whether a list shows no row.
+bool showsNoRow(ui::View& list)
+{
+    if (auto* table = dynamic_cast<ui::TableView*>(&list)) {
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            if (table->numberOfRows(section) > 0)
+                return false;
+        }
+        return true;
+    }
+    auto& collection = static_cast<ui::CollectionView&>(list);
+    for (int section = 0; section < collection.numberOfSections(); ++section) {
+        if (collection.numberOfItems(section) > 0)
+            return false;
+    }
+    return true;
+}
+
+/// Words that tell a person a list holds nothing ("No Transactions Found", "No folio found").
+bool saysNothingFound(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text.starts_with("no ") || text.find("not found") != std::string::npos || text.find("no record") != std::string::npos;
+}
+
+/// A list an empty reply left without rows says so: its page shows its empty state (a no-record
+/// view, a label saying nothing was found), a toast or an alert, never a blank list.
+void judgeEmpty(ShownScene const& shown, std::vector<Fault>& faults)
+{
+    ui::testing::Driver driver(shown.app->window());
+    std::vector<ui::View*> empty;
+    bool told = driver.alert() || std::ranges::any_of(driver.overlayTexts(), saysNothingFound);
+    eachShown(shown.root(), [&](ui::View& view) {
+        if (auto* none = dynamic_cast<NoRecordView*>(&view))
+            told = told || !isBlank(none->descriptionLbl->text().value_or("")) || !isBlank(none->titleLbl->text().value_or(""));
+        else if (auto* label = dynamic_cast<ui::Label*>(&view); label && saysNothingFound(label->text().value_or("")))
+            told = true;
+        bool list = dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view);
+        // A carousel pages through pictures, no records: without them it shows none.
+        bool carousel = list && static_cast<ui::ScrollView&>(view).isPagingEnabled;
+        if (list && !carousel && view.bounds().height() > 0 && showsNoRow(view))
+            empty.push_back(&view);
+        return !list;
+    });
+    if (!told) {
+        for (auto* list : empty)
+            faults.push_back({ Check::EmptyReply, say("{} shows no row and the page tells nothing of it", { nameOf(*list) }) });
+    }
+}
+
 /// An error view lies in its list's own room, below the rows that loaded, never over one.
 void judgeBandBesideRows(ShownScene const& shown, std::vector<Fault>& faults)
 {
@@ -1764,7 +1929,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             putAway(app);
         }
         std::cout << "[ judged   ] " << judged << " scenes at " << phoneNameOf(size) << ", " << named << " named unjudged, of "
-                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed (" << passed().typedFromTheEnd << " again from the page's end), " << passed().picked << " schemes picked so far\n";
+                  << hosts.scenes().size() << "; " << passed().typed << " inputs typed (" << passed().typedFromTheEnd << " again from the page's end), " << passed().picked << " schemes picked, " << passed().chosen << " wheel rows chosen so far\n";
         EXPECT_EQ(judged + named, hosts.scenes().size());
     }
     // The lists stay true: each state they name is still passed over, each known fault still met.
@@ -1773,6 +1938,20 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
             ADD_FAILURE() << "cannotShow names " << entry.scene << " \"" << entry.state << "\", which is no longer passed over";
     }
     expectKnownMet();
+}
+
+/// A reply that brings nothing: each list the app reads from a reply, empty (what is not a
+/// list is left out, and reads as empty).
+std::string emptyReply()
+{
+    auto data = Dict::object();
+    for (char const* list : { "accountNumbers", "actions", "bankList", "contributorList", "countries", "euinDetailList", "euinList",
+             "folioDTOs", "folioDetails", "folioList", "folioMap", "imageUrls", "incomeSlabList", "investorOccupations", "navDataList",
+             "navDateList", "nominees", "nonBuisnessDates", "notificationList", "outSideIndiaTaxDetails", "payoutMechanisms",
+             "portfolioDTOs", "reinvestSchemeDTOs", "result", "schemeList", "schemeOverviewDTOs", "schemeType", "schemes",
+             "transactionList", "unClaimedDividends", "unClaimedRedemptions" })
+        data[list] = Dict::array();
+    return Dict { { "status", true }, { "message", "No Data Found" }, { "data", data } }.dump();
 }
 
 /// What a reply brings: a failed one the screen's error view (Retry in reach), an empty one its
@@ -1787,7 +1966,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
     HostBoard hosts;
     std::vector<Reply> const replies {
         { "failed", [](auto const&) { return net::FakeReply::json(R"({"status": false, "message": "Some error occurred", "data": null})", 500); } },
-        { "empty", [](auto const&) { return net::FakeReply::json(R"({"status": true, "message": "No Data Found", "data": []})"); } },
+        { "empty", [](auto const&) { return net::FakeReply::json(emptyReply()); } },
     };
     for (auto const& reply : replies) {
         passed() = { reply.name };
@@ -1812,6 +1991,8 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 bool failed = std::string_view(reply.name) == "failed" && app.env().requests().size() > sent;
                 if (failed)
                     judgeFailed(*shown, judge.faults);
+                if (std::string_view(reply.name) == "empty" && app.env().requests().size() > sent)
+                    judgeEmpty(*shown, judge.faults);
                 // The rows another read of the page brought stay clear of the failed one's band.
                 if (failed && !viewsOf<ErrorView>(shown->root()).empty() && !tablesOf(shown->root()).empty()) {
                     giveRows(shown->root());

@@ -31,7 +31,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge, Stretched };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge, Stretched, EmptyReply };
 
 inline char const* describe(Check check)
 {
@@ -74,6 +74,8 @@ inline char const* describe(Check check)
         return "a control against the screen's side";
     case Check::Stretched:
         return "a glyph drawn stretched";
+    case Check::EmptyReply:
+        return "an empty reply";
     }
     return "";
 }
@@ -786,10 +788,8 @@ inline std::vector<Kept> keptRooms(ui::View& root)
 /// what a person sees drawn: texts, controls and pictures; a list's rows are judged as rows.
 inline void checkGaps(ui::View& root, std::vector<Part> const& parts, Screen screen, std::vector<Fault>& faults, double most = 56)
 {
-    // A screen that does not scroll may stand its last action at the foot, clear of its rows;
-    // a field keeps room under it for two lines of its warning or of its amount in words.
+    // A screen that does not scroll may stand its last action at the foot, clear of its rows.
     constexpr double footRoom = 120;
-    constexpr double warningRoom = 80;
     std::map<ui::View const*, std::vector<std::pair<double, double>>> bands;
     for (auto const& part : parts) {
         bool picture = dynamic_cast<ui::ImageView*>(part.view) && part.draws;
@@ -808,17 +808,15 @@ inline void checkGaps(ui::View& root, std::vector<Part> const& parts, Screen scr
         double reached = band.empty() ? 0 : band.front().second;
         for (auto [top, bottom] : band) {
             if (top - reached > most) {
+                // Room kept for the words typing brings (a warning, the amount in words) is judged as a
+                // row's: their own lines stand in it, and no more than a row's blank around them.
                 auto keeper = std::ranges::find_if(kept, [&](Kept const& each) {
-                    // Room for the words typing brings (a warning, the amount in words) is kept.
-                    auto name = nameOf(*each.view);
-                    bool warning = name.ends_with("'s warning") || name.ends_with("SpellLabel") || name.ends_with("ValidationLabel");
-                    return each.page == page && std::min(each.box.maxY(), top) - std::max(each.box.minY(), reached) >= most / 2
-                        && (!warning || top - reached > warningRoom);
+                    return each.page == page && std::min(each.box.maxY(), top) - std::max(each.box.minY(), reached) >= most / 2;
                 });
                 if (keeper != kept.end())
-                    faults.push_back({ Check::Gap, say("{} leaves {} blank points between {} and {}, where {} keeps its room", {
+                    faults.push_back({ Check::Gap, say("{} leaves {} blank points between {} and {}, where {} keeps its room of {}", {
                                                      page ? nameOf(*page) : std::string("the screen"), rounded(top - reached),
-                                                     rounded(reached), rounded(top), nameOf(*keeper->view) }) });
+                                                     rounded(reached), rounded(top), nameOf(*keeper->view), rounded(keeper->box.height()) }) });
             }
             reached = std::max(reached, bottom);
         }
