@@ -11,6 +11,12 @@ double amountInCents(double value) { return std::round(value * 100) / 100; }
 double unitsInThousandths(double value) { return std::round(value * 1000) / 1000; }
 // What an amount takes is rounded up, so that no amount, however small, takes less than its worth.
 double unitsUpToThousandths(double value) { return std::ceil(value * 1000 - 1e-6) / 1000; }
+// Units given with a digit past the thousandth, which the store cannot keep as sent.
+bool finerThanThousandths(double value)
+{
+    double thousandths = value * 1000;
+    return std::abs(thousandths - std::round(thousandths)) > 1e-9 * std::max(1.0, std::abs(thousandths));
+}
 
 // The folio's holding of the scheme in `folios` (const or not), or none.
 template<class Folios>
@@ -45,6 +51,7 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
     auto navs = dict::object(fixture, "navs");
     auto folios = dict::object(fixture, "folios");
     folios_.clear();
+    taken_.clear();
     for (auto const& [folioNumber, listed] : folios.items()) {
         if (!listed.is_array())
             continue;
@@ -105,8 +112,17 @@ HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::str
     double total = dict::number(*holding, "totalCurrentValueUnits").value_or(0);
     double nav = dict::number(*holding, "currentNavValue").value_or(0);
     Taking refused { Taking::Refusal::beyondFree, free, freeAmount };
-    if (free <= 0 && dict::number(*holding, "lockedValueUnits").value_or(0) > 0)
-        refused.refusal = Taking::Refusal::locked;
+    auto const key = std::pair(folioNumber, schemeCode);
+    if (amount <= 0 && units > 0 && unitsInThousandths(units) > 0 && finerThanThousandths(units))
+        return { Taking::Refusal::finerThanKept, free, freeAmount };
+    // Nothing free: say why, pending takes before locks, since those are what a person just made.
+    if (free <= 0 && (amount > 0 || unitsInThousandths(units) > 0)) {
+        if (taken_.contains(key))
+            refused.refusal = Taking::Refusal::pending;
+        else if (dict::number(*holding, "lockedValueUnits").value_or(0) > 0)
+            refused.refusal = Taking::Refusal::locked;
+        return refused;
+    }
     // By amount, the free value is the bound: all of it takes all the free units, past the cent
     // the value was rounded to.
     double taken = 0;
@@ -121,6 +137,7 @@ HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::str
     }
     if (!(taken > 0))
         return { Taking::Refusal::nothing, free, freeAmount };
+    taken_[key] = unitsInThousandths(taken_[key] + taken);
     setUnits(*holding, total - taken, free - taken);
     return { Taking::Refusal::none, taken };
 }
@@ -129,6 +146,11 @@ void HoldingStore::giveBack(std::string const& folioNumber, std::string const& s
 {
     std::lock_guard lock(mutex_);
     if (auto* holding = findHolding(folios_, folioNumber, schemeCode); holding && units > 0) {
+        auto const key = std::pair(folioNumber, schemeCode);
+        if (auto left = unitsInThousandths(taken_[key] - units); left > 0)
+            taken_[key] = left;
+        else
+            taken_.erase(key);
         setUnits(*holding, dict::number(*holding, "totalCurrentValueUnits").value_or(0) + units,
             dict::number(*holding, "freeValueUnits").value_or(0) + units);
     }

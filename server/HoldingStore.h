@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -34,7 +35,7 @@ public:
     Dict holding(std::string const& folioNumber, std::string const& schemeCode) const;
     /// What a take of free units did: the units taken, or why none were.
     struct Taking {
-        enum class Refusal { none, notHeld, locked, beyondFree, nothing };
+        enum class Refusal { none, notHeld, locked, pending, beyondFree, nothing, finerThanKept };
         Refusal refusal = Refusal::none;
         /// The units taken; on a refusal, the free units there are.
         double units = 0;
@@ -44,8 +45,10 @@ public:
     /// Takes from the holding's free units what `amount` (at the holding's NAV) comes to, or
     /// `units` when there is no amount; the check and the take are one step, so takes at once
     /// never take more than is free. An amount takes its units rounded up to the thousandth.
-    /// Refuses, taking nothing, a holding whose free units are none because they are locked, more
-    /// than is free, and less than a thousandth of a unit (nothing to take).
+    /// Refuses, taking nothing: less than a thousandth of a unit (nothing to take), units finer
+    /// than the thousandth the store keeps, a holding with no free units (`pending` when takes
+    /// since the seed hold them, else `locked` when locked ones are all it has), and more than
+    /// is free.
     Taking take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units);
     /// Puts back units taken for an approval that was then refused.
     void giveBack(std::string const& folioNumber, std::string const& schemeCode, double units);
@@ -56,6 +59,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<Dict>> folios_;
+    /// The units taken from each holding (folio, scheme) since the seed and not given back.
+    std::map<std::pair<std::string, std::string>, double> taken_;
     std::string navDate_;
 };
 

@@ -4,6 +4,7 @@
 #include "server/StandInServer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace server {
@@ -48,6 +49,10 @@ std::string folioSchemesKind(std::string_view transactionType, std::string_view 
 
 bool holdingOpenFor(Dict const& scheme, Dict const& holding, std::string_view kind)
 {
+    // What these flows take from the holding: with no free units left, it is no source of them.
+    static constexpr std::string_view takingUnits[] = { "redemption", "switch", "stp", "swp", "instantRedemption", "flexStp" };
+    if (std::ranges::find(takingUnits, kind) != std::end(takingUnits) && !(dict::number(holding, "freeValueUnits").value_or(0) > 0))
+        return false;
     return openFor(scheme, kind) && (kind != "dtp" || holding.contains("reinvest"));
 }
 

@@ -34,7 +34,9 @@ Dict flexIndexSourceLimits(StandInServer const& server, std::string const& folio
 inline constexpr std::string_view unknownKind = "unknown";
 
 /// Whether a folio's holding of the scheme is a source of that kind: the catalogue opens its
-/// scheme to it, and a DTP's source pays dividends (the holding has a dividend option).
+/// scheme to it, a DTP's source pays dividends (the holding has a dividend option), and a source
+/// the kind takes units from (redemption, switch, STP, SWP, instant redemption, flex STP) has
+/// free units left.
 bool holdingOpenFor(Dict const& scheme, Dict const& holding, std::string_view kind);
 
 /// The actions the holdings list offers on a holding's Transact ("Purchase", "Switch", "Redeem",

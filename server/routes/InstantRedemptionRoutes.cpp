@@ -6,6 +6,7 @@
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
 #include "server/FolioBankStore.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
@@ -32,20 +33,25 @@ bool isInvestor(StandInServer const& server, std::string const& userId)
     return dict::string(server.fixture("investor.json"), "userId") == userId;
 }
 
-/// The schemes of the folio open for instant redemption: its holdings whose scheme is, each with
-/// its maximum, the instant limit or the free value if less, in cents rounded down (past the
-/// binary error of a value such as 15076.88).
-Dict instantSchemes(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+/// A holding's instant redemption maximum: the instant limit or the free value if less, in cents
+/// rounded down (past the binary error of a value such as 15076.88).
+double instantMaximum(StandInServer const& server, Dict const& holding)
 {
     double limit = std::strtod(dict::string(instant(server), "instantLimit").value_or("0").c_str(), nullptr);
+    return std::max(std::floor(std::min(limit, dict::number(holding, "freeValueAmount").value_or(0)) * 100 + 1e-6) / 100, 0.0);
+}
+
+/// The schemes of the folio open for instant redemption: its holdings that are sources of it
+/// (their scheme is open to it and they have free units), each with its maximum.
+Dict instantSchemes(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
+{
     auto schemes = Dict::array();
     for (auto const& holding : dict::array(investorFolio(server, userId, folioNumber), "holdings")) {
         auto code = dict::string(holding, "schemeCode").value_or("");
-        if (!openFor(investorScheme(server, code), "instantRedemption"))
+        if (!holdingOpenFor(investorScheme(server, code), holding, "instantRedemption"))
             continue;
-        double maximum = std::floor(std::min(limit, dict::number(holding, "freeValueAmount").value_or(0)) * 100 + 1e-6) / 100;
         char text[32];
-        std::snprintf(text, sizeof text, "%.2f", std::max(maximum, 0.0));
+        std::snprintf(text, sizeof text, "%.2f", instantMaximum(server, holding));
         schemes.push_back(Dict { { "schemeCode", code }, { "schemeName", dict::string(holding, "schemeName").value_or(code) },
             { "schemeType", dict::string(holding, "schemeType").value_or("") }, { "maxAmount", text } });
     }
@@ -53,26 +59,25 @@ Dict instantSchemes(StandInServer const& server, std::string const& userId, std:
 }
 
 /// What the approval refuses: a folio or scheme not open for instant redemption, an amount
-/// outside 5000 and the scheme's maximum or above the holding's free value, or a payout id that
-/// is not an eligible bank of the folio.
+/// below 5000 or above the scheme's maximum or the holding's free value, or a payout id that is
+/// not an eligible bank of the folio. A holding with nothing free is left to the take, which
+/// says why (units in a pending transaction, or locked) rather than naming a limit.
 std::optional<std::string> instantRedemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto folioNumber = dict::string(body, "folioNumber").value_or("");
     if (!ownsFolio(server, userId, folioNumber))
         return server.message("instantRedemption.json", "unknownFolio");
-    Dict scheme = Dict::object();
-    for (auto const& entry : instantSchemes(server, userId, folioNumber)) {
-        if (dict::string(entry, "schemeCode") == dict::string(body, "schemeCode"))
-            scheme = entry;
-    }
-    if (scheme.empty())
+    auto code = dict::string(body, "schemeCode").value_or("");
+    auto holding = server.holdings().holding(folioNumber, code);
+    if (holding.empty() || !openFor(investorScheme(server, code), "instantRedemption"))
         return server.message("instantRedemption.json", "notEligible");
     double amount = dict::number(body, "amount").value_or(0);
     if (amount < 5000)
         return server.message("instantRedemption.json", "minimum");
-    if (amount > std::strtod(dict::string(scheme, "maxAmount").value_or("0").c_str(), nullptr))
+    double free = dict::number(holding, "freeValueAmount").value_or(0);
+    if (free > 0 && amount > instantMaximum(server, holding))
         return server.message("instantRedemption.json", "maximum");
-    if (amount > freeHoldingValue(server, userId, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or("")))
+    if (free > 0 && amount > free)
         return server.message("instantRedemption.json", "holding");
     if (!paysToFolioBank(server, userId, body, true))
         return server.message("instantRedemption.json", "noBank");

@@ -165,6 +165,9 @@ void addPortfolioRoutes(StandInServer& server)
         auto fixture = server.fixture("contributors.json");
         auto period = dict::array(dict::object(fixture, "periods"), request.param("frequencyFilter").value_or(""));
         auto wanted = std::clamp(dict::integer(request.params, "numberOfContributors").value_or(3), 0LL, 5LL);
+        // Moved most: the largest change in percent, up or down; ties keep the fixture's order.
+        std::ranges::stable_sort(period, std::greater {},
+            [](Dict const& contributor) { return std::abs(dict::number(contributor, "percentChangeInNav").value_or(0)); });
         auto list = Dict::array();
         for (size_t index = 0; index < period.size() && static_cast<long long>(index) < wanted; ++index)
             list.push_back(period[index]);

@@ -75,7 +75,9 @@ Dict overview(Dict const& plan)
 }
 
 /// The instalments a plan runs from its start to its end date, both included, at its frequency;
-/// nothing for dates that cannot be read, an end before the start or a frequency not known.
+/// for a plan that runs until it is cancelled (the registrars' open end, a day of 9999), those
+/// due so far, today included (none before its start). Nothing for dates that cannot be read,
+/// an end before the start or a frequency not known.
 std::optional<long long> instalments(Dict const& plan)
 {
     using namespace std::chrono;
@@ -84,6 +86,11 @@ std::optional<long long> instalments(Dict const& plan)
     auto frequency = dict::string(plan, "frequency").value_or("");
     if (!start || !end || *end < *start)
         return std::nullopt;
+    if (year_month_day { *end }.year() == year(9999)) {
+        if (today() < *start)
+            return 0;
+        end = std::min(*end, today());
+    }
     static constexpr std::pair<std::string_view, int> monthsApart[] = { { "Monthly", 1 }, { "Quarterly", 3 }, { "Half Yearly", 6 },
         { "Yearly", 12 } };
     static constexpr std::pair<std::string_view, int> daysApart[] = { { "Daily", 1 }, { "Weekly", 7 }, { "Fortnightly", 14 } };

@@ -62,6 +62,10 @@ Response approvedTaking(StandInServer& server, std::string const& folioNumber, s
         return failure(oneValueMessage);
     if (taking.refusal == Refusal::locked)
         return failure(lockedUnitsMessage);
+    if (taking.refusal == Refusal::pending)
+        return failure(pendingUnitsMessage);
+    if (taking.refusal == Refusal::finerThanKept)
+        return failure(finerUnitsMessage);
     if (taking.refusal != Refusal::none) {
         char free[32];
         std::snprintf(free, sizeof free, "%.3f", std::max(taking.units, 0.0));
@@ -158,14 +162,6 @@ Dict investorFolio(StandInServer const& server, std::string const& userId, std::
 std::chrono::sys_days today()
 {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-}
-
-double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
-    std::string const& schemeCode)
-{
-    if (!ownsFolio(server, userId, folioNumber))
-        return 0;
-    return dict::number(server.holdings().holding(folioNumber, schemeCode), "freeValueAmount").value_or(0);
 }
 
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId)

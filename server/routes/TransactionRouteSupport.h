@@ -31,6 +31,13 @@ inline constexpr char const* otherApprovalUnderKeyMessage
 /// The refusal of a redemption, switch or rollover of units that are all locked in.
 inline constexpr char const* lockedUnitsMessage = "The units of this scheme are locked in and cannot be redeemed or switched yet.";
 
+/// The refusal of a take from a holding whose free units approvals still pending took.
+inline constexpr char const* pendingUnitsMessage
+    = "The units of this scheme are already in a pending transaction: none are free to redeem or switch now.";
+
+/// The refusal of units given with more decimals than the folio keeps (three).
+inline constexpr char const* finerUnitsMessage = "Please give the units with at most three decimals, as the folio keeps them.";
+
 /// The refusal of a take that names neither an amount nor units, both, a negative one, or less
 /// than a thousandth of a unit.
 inline constexpr char const* oneValueMessage = "Please give either an amount or a number of units to transact, above zero.";
@@ -50,9 +57,11 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
 
 /// An approval that takes units: takes what `amount` (or, with none, `units`) comes to from the
 /// free units of the folio's scheme (`HoldingStore::take`), then runs `approve`; units given back
-/// when it refuses. Locked units and more than is free (what pending approvals took is not) are
-/// refused, with `lockedUnitsMessage` or a message naming what is free, and `approve` not run;
-/// so are both an amount and units, a negative one, and a take of nothing (`oneValueMessage`).
+/// when it refuses. A holding with nothing free is refused with why (`pendingUnitsMessage`,
+/// `lockedUnitsMessage`), more than is free with a message naming what is free (what pending
+/// approvals took is not), units finer than a thousandth with `finerUnitsMessage`, and both an
+/// amount and units, a negative one, and a take of nothing with `oneValueMessage`; `approve` is
+/// then not run.
 /// Run inside `approvedOnce`, the take is in the step that notes the key.
 Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
     double units, std::function<Response()> const& approve);
@@ -91,11 +100,6 @@ std::vector<Dict> folioBanks(StandInServer const& server, std::string const& use
 /// Whether the body's "payoutId" names a bank of the investor's folio "folioNumber" (one open to
 /// instant redemption when `instant`).
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant = false);
-
-/// The free value the investor holds in the scheme of the folio; 0 for a folio or scheme not
-/// held.
-double freeHoldingValue(StandInServer const& server, std::string const& userId, std::string const& folioNumber,
-    std::string const& schemeCode);
 
 /// The demo investor's scheme of this code, or an empty object.
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode);

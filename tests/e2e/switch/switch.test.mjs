@@ -45,14 +45,17 @@ for (const screen of ["375x812", "320x568"]) {
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
-    // A tax saver is not open for switch: its Transact offers none (the switch would refuse it).
+    // A tax saver is not open for switch, and this one's units are all locked: with nothing to
+    // take, its Transact offers buying into it only (no switch, and no flow that would refuse it).
     const taxSaver = investor.schemes.find((entry) => entry.schemeCode === "TX01G");
     await view(page, "myFoliosTile").click();
     await tableRow(page, folio).click();
     await (await scrolledRow(page, taxSaver.schemeName)).locator('[data-name="transactButton"]').click();
     await waitForView(page, "dismissButton");
-    await assert.doesNotReject(tableRow(page, "Redemption").waitFor());
-    assert.equal(await phone(page).getByText("Switch", { exact: true }).count(), 0, "no switch offered for a tax saver");
+    await assert.doesNotReject(tableRow(page, "Purchase").waitFor());
+    for (const taking of ["Switch", "Redemption", "Systematic Transfer Plan", "Systematic Withdrawal Advantage Plan", "Instant Access Facility"]) {
+      assert.equal(await phone(page).getByText(taking, { exact: true }).count(), 0, `no ${taking} offered with nothing free`);
+    }
     await shoot("tax-saver-transact");
     await view(page, "dismissButton").click();
     await view(page, "dismissButton").waitFor({ state: "detached" });

@@ -38,7 +38,8 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 
     auto held = await(lookups->folioSchemes("1029384756", TransactType::stp));
     ASSERT_TRUE(held.payload);
-    EXPECT_EQ(held.payload->size(), 26u) << "its 32 holdings but four tax savers and the two fixed maturity plans, not open to STP";
+    EXPECT_EQ(held.payload->size(), 25u)
+        << "its 32 holdings but four tax savers and the two fixed maturity plans, not open to STP, and the tax saver with nothing free";
 
     struct Case {
         char const* why;
@@ -77,10 +78,12 @@ TEST_F(TransactionLookupIntegrationTest, theDemoInvestorsFoliosSchemesAndHolding
 }
 
 // A holding's Transact → Redemption opens with the folio and the scheme: the wizard finds the
-// holding among the folio's schemes and reads its free units, for every holding the folio lists.
+// holding among the folio's schemes and reads its free units, for every holding the folio lists
+// that has free units; one with none (all locked) offers no redemption and is on no such list.
 TEST_F(TransactionLookupIntegrationTest, everyListedHoldingOpensItsRedemptionWithItsSchemeAndFreeUnits)
 {
     auto myFolios = std::make_shared<MyFolioDataController>();
+    int withNothingFree = 0;
     for (std::string folio : { "1029384756", "5647382910" }) {
         auto page = await(myFolios->portfoliosListAPI(Dict { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } }));
         ASSERT_TRUE(page.payload && page.payload->portfolioModels) << folio;
@@ -91,18 +94,21 @@ TEST_F(TransactionLookupIntegrationTest, everyListedHoldingOpensItsRedemptionWit
         for (auto const& holding : holdings) {
             auto code = holding.schemeCode.value_or("");
             SCOPED_TRACE(folio + " " + code);
-            auto actions = holding.actionsArray.value_or(std::vector<std::string> {});
-            EXPECT_NE(std::ranges::find(actions, "Redeem"), actions.end());
-            EXPECT_TRUE(std::ranges::any_of(*offered.payload, [&](SchemeModel const& scheme) { return scheme.schemeCode == code; }))
-                << "the wizard's scheme list has the holding";
             auto value = await(lookups->folioSchemeValue(folio, code, "redemption"));
             ASSERT_TRUE(value.success && value.payload) << value.message;
             EXPECT_EQ(value.payload->totalCurrentValueUnits, holding.closingUnits);
             EXPECT_EQ(value.payload->totalCurrentValueAmount, holding.marketValue);
             EXPECT_GE(value.payload->freeValueUnits.value_or(-1), 0);
             EXPECT_LE(value.payload->freeValueUnits.value_or(0), holding.closingUnits.value_or(0));
+            bool free = value.payload->freeValueUnits.value_or(0) > 0;
+            withNothingFree += free ? 0 : 1;
+            auto actions = holding.actionsArray.value_or(std::vector<std::string> {});
+            EXPECT_EQ(std::ranges::find(actions, "Redeem") != actions.end(), free);
+            EXPECT_EQ(std::ranges::any_of(*offered.payload, [&](SchemeModel const& scheme) { return scheme.schemeCode == code; }), free)
+                << "the wizard's scheme list has the holding when it has units to take";
         }
     }
+    EXPECT_EQ(withNothingFree, 1) << "the tax saver whose units are all locked";
 }
 
 TEST_F(TransactionLookupIntegrationTest, distributorsAndThePreviousOne)

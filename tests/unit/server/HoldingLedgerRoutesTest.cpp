@@ -152,14 +152,24 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
         // Refused as locked, or as a source not open for switch, whichever the catalogue says first.
         { "the locked units switched", "/transaction/switch/approve", with(switchOut, "switchOutSchemeCode", "TX01G"), false },
         { "a switch of every free unit", "/transaction/switch/approve", switchOut, true },
-        { "a redemption of the units it took", "/transaction/redemption/approve", with(redemption, "amount", 100), false, beyond },
+        { "a redemption of the units it took", "/transaction/redemption/approve", with(redemption, "amount", 100), false,
+            server::pendingUnitsMessage },
         { "an instant redemption of the whole free value", "/transaction/instant/redemption/approve", instant, true },
-        { "and again", "/transaction/instant/redemption/approve", with(instant, "amount", 5000), false },
+        // Nothing free is no matter of the instant limit.
+        { "and again", "/transaction/instant/redemption/approve", with(instant, "amount", 5000), false, server::pendingUnitsMessage },
+        { "a rollover of 100.0004 units", "/rollover/create", with(with(rollover, "rolloverMode", "NoOfUnits"), "units", 100.0004), false,
+            server::finerUnitsMessage },
         { "a rollover of all the free units", "/rollover/create", rollover, true },
         { "a second one", "/rollover/create", with(rollover, "units", 1), false },
         { "a rollover by amount", "/rollover/create", with(with(rollover, "rolloverMode", "Amount"), "amount", 100), false },
+        // The rest are locked, but what a person just did holds the free ones.
         { "a redemption of the rolled over units", "/transaction/redemption/approve", with(redemption, "schemeCode", "FM41G"), false,
-            server::lockedUnitsMessage },
+            server::pendingUnitsMessage },
+        // EQ03G: 661.44 units, all free; the store keeps thousandths.
+        { "661.4404 units of 661.44", "/transaction/redemption/approve",
+            with(with(with(redemption, "schemeCode", "EQ03G"), "amount", 0), "units", 661.4404), false, server::finerUnitsMessage },
+        { "and switched", "/transaction/switch/approve", with(with(switchOut, "switchOutSchemeCode", "EQ03G"), "units", 100.0001), false,
+            server::finerUnitsMessage },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -180,6 +190,7 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
     EXPECT_EQ(dict::number(value("FM41G"), "freeValueUnits"), 0);
     EXPECT_EQ(dict::number(value("FM41G"), "lockedValueUnits"), 2034.44) << "locked units stay locked";
     EXPECT_EQ(dict::number(value("TX01G"), "lockedValueUnits"), 478.088);
+    EXPECT_EQ(dict::number(value("EQ03G"), "freeValueUnits"), 661.44) << "units refused take nothing";
 
     // An amount worth less than a thousandth of a unit still takes one: paid out a million
     // times, it cannot leave the units where they were.

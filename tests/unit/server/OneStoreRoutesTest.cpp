@@ -49,10 +49,10 @@ TEST_F(OneStoreRoutesTest, aSaveIsListedFirstAndItsApprovalLeadsTheHistory)
     // Units go to the history as sent, with no amount made up.
     auto units = redemption;
     units.erase("amount");
-    units["units"] = 12.3456;
+    units["units"] = 12.345;
     ASSERT_EQ(post("/transaction/redemption/approve", units)["status"], true);
     latest = firstOfHistory();
-    EXPECT_EQ(dict::number(latest, "units"), 12.3456);
+    EXPECT_EQ(dict::number(latest, "units"), 12.345);
     EXPECT_FALSE(latest.contains("amount"));
     EXPECT_EQ(dict::string(latest, "transactionType"), "REDEMPTION");
 

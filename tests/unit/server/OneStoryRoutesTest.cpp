@@ -8,6 +8,8 @@
 #include "server/Pictures.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -34,24 +36,32 @@ TEST_F(OneStoreRoutesTest, eachSourceListOffersWhatItsFlowTakesAndTheHoldingsOff
         char const* path; // after "/folio/schemes"
         char const* action; // of a holding on the holdings list; none where no server name gives it
         char const* limits; // the route that checks the source; none where none does
+        bool takesUnits = false; // a holding with none free is no source of it
     };
     Kind const kinds[] = {
-        { "switch", "", "Switch", "/schemeValidation/switch" },
-        { "redemption", "", "Redeem", "/schemeValidation/redemption" },
-        { "stp", "", "STP", "/schemeValidation/stp" },
-        { "swp", "", "SWP", "/schemeValidation/swp" },
+        { "switch", "", "Switch", "/schemeValidation/switch", true },
+        { "redemption", "", "Redeem", "/schemeValidation/redemption", true },
+        { "stp", "", "STP", "/schemeValidation/stp", true },
+        { "swp", "", "SWP", "/schemeValidation/swp", true },
         { "sip", "", "SIP", "/schemeValidation/sip" },
         { "purchase", "", "Purchase", "/schemeValidation/purchase" },
         { "dtp", "/dtp", "DTP", nullptr },
-        { "instantRedemption", "", "REDEMPTION", nullptr },
+        { "instantRedemption", "", "REDEMPTION", nullptr, true },
         { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex" },
-        { "flexStp", "/flex/stp", nullptr, nullptr },
+        { "flexStp", "/flex/stp", nullptr, nullptr, true },
     };
     for (std::string folio : { "1029384756", "5647382910" }) {
         auto holdings = dict::array(
             data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })),
             "portfolioDTOs");
         ASSERT_GE(holdings.size(), 15u);
+        std::set<std::string> noneFree;
+        for (auto const& holding : holdings) {
+            auto code = dict::string(holding, "schemeCode").value_or("");
+            auto figures = data(post("/transaction/folio/scheme-value", { { "folioNo", folio }, { "schemeCode", code } }));
+            if (!(dict::number(figures, "freeValueUnits").value_or(0) > 0))
+                noneFree.insert(code);
+        }
         for (auto const& kind : kinds) {
             SCOPED_TRACE(folio + " " + kind.transactionType);
             auto listed = codesOf(dict::array(
@@ -61,11 +71,17 @@ TEST_F(OneStoreRoutesTest, eachSourceListOffersWhatItsFlowTakesAndTheHoldingsOff
             for (auto const& holding : holdings) {
                 auto code = dict::string(holding, "schemeCode").value_or("");
                 bool onList = listed.contains(code);
+                // The limits are the scheme's, whatever the holding has free: with nothing to take,
+                // the list alone says so.
+                bool nothingToTake = kind.takesUnits && noneFree.contains(code);
+                if (nothingToTake) {
+                    EXPECT_FALSE(onList) << code << " has no free units";
+                }
                 if (kind.action) {
                     auto actions = dict::array(holding, "action");
                     EXPECT_EQ(std::ranges::find(actions, Dict(kind.action)) != actions.end(), onList) << code << " on Transact";
                 }
-                if (kind.limits) {
+                if (kind.limits && !nothingToTake) {
                     auto limits = post(kind.limits, { { "schemeCode", code }, { "folioNo", folio } });
                     EXPECT_EQ(limits["status"], onList) << code << ": " << limits.dump();
                 }
@@ -148,7 +164,8 @@ TEST_F(OneStoreRoutesTest, theFixturesAgreeWithTheStore)
     EXPECT_FALSE(server.fixture("redemption.json").contains("savedRedemption"));
 }
 
-// A plan's number of instalments is what its dates and frequency make, both dates included.
+// A plan's number of instalments is what its dates and frequency make, both dates included; one
+// that runs until it is cancelled counts those due so far.
 TEST_F(OneStoreRoutesTest, aPlansInstalmentsFollowItsDatesAndFrequency)
 {
     struct Plan {
@@ -157,9 +174,12 @@ TEST_F(OneStoreRoutesTest, aPlansInstalmentsFollowItsDatesAndFrequency)
         char const* from;
         char const* to;
         char const* frequency;
-        char const* instalments;
+        std::string instalments;
     };
+    std::chrono::year_month_day const now { server::today() };
+    auto const monthsSinceJanuary2021 = (static_cast<int>(now.year()) - 2021) * 12 + static_cast<int>(static_cast<unsigned>(now.month()));
     Plan const plans[] = {
+        { "SIP0001", "SIP", "01-Jan-2021", "31-Dec-9999", "Monthly", std::to_string(monthsSinceJanuary2021) },
         { "SIP0003", "SIP", "03-Mar-2023", "03-Mar-2033", "Quarterly", "41" },
         { "STP0002", "STP", "11-Apr-2023", "11-Apr-2028", "Monthly", "61" },
         { "SIP0010", "SIP", "10-Oct-2022", "10-Oct-2035", "Monthly", "157" },
@@ -174,6 +194,89 @@ TEST_F(OneStoreRoutesTest, aPlansInstalmentsFollowItsDatesAndFrequency)
         EXPECT_EQ(dict::string(summary, "frequency"), plan.frequency);
         EXPECT_EQ(dict::string(summary, "noOfInstallment"), plan.instalments);
     }
+}
+
+// The contributors are the schemes that moved most over the period, up or down, however the
+// fixture lists them; the Top 3 are the first of the Top 5.
+TEST_F(OneStoreRoutesTest, theContributorsAreTheSchemesThatMovedMost)
+{
+    auto contributors = [this](char const* period, int count) {
+        return dict::array(data(post("/dashboard/contributorChange", { { "frequencyFilter", period }, { "numberOfContributors", count } })),
+            "contributorList");
+    };
+    auto moved = [](Dict const& contributor) { return std::abs(dict::number(contributor, "percentChangeInNav").value_or(0)); };
+    for (char const* period : { "LAST_30_DAYS", "LAST_90_DAYS", "LAST_SIX_MONTHS", "LAST_ONE_YEAR", "LAST_THREE_YEAR", "LAST_FIVE_YEAR" }) {
+        SCOPED_TRACE(period);
+        auto five = contributors(period, 5);
+        auto three = contributors(period, 3);
+        ASSERT_EQ(five.size(), 5u);
+        ASSERT_EQ(three.size(), 3u);
+        EXPECT_TRUE(std::ranges::is_sorted(five, std::greater {}, moved)) << "the largest moves first";
+        EXPECT_TRUE(std::equal(three.begin(), three.end(), five.begin()));
+    }
+    std::vector<std::string> month;
+    for (auto const& contributor : contributors("LAST_30_DAYS", 3))
+        month.push_back(dict::string(contributor, "schemeName").value_or(""));
+    EXPECT_EQ(month, (std::vector<std::string> { "ZORV Mid Cap Fund - Growth", "ZORV Short Term Debt Fund - Growth",
+                         "ZORV Tax Saver Fund - Growth" }))
+        << "+1.59 %, +1.20 % and -1.12 %, before Large Cap's -0.64 %";
+}
+
+// A holding with no free units left is nothing to take: no flow that takes units lists it as
+// its source and its Transact offers none of them, while the holdings list keeps it, at ₹0 once
+// all of it is redeemed, and it can still be bought into.
+TEST_F(OneStoreRoutesTest, aHoldingWithNothingFreeIsOfferedAsNothingToTake)
+{
+    std::string const folio = "1029384756";
+    auto sources = [&](char const* transactionType) {
+        return codesOf(dict::array(data(post("/folio/schemes", { { "folioNumber", folio }, { "transactionType", transactionType } })), "schemes"));
+    };
+    auto instantSources = [&] { return codesOf(dict::array(data(get("/scheme/" + folio + "/instantRedemption")), "schemeList")); };
+    auto rows = [&] {
+        std::map<std::string, Dict> byCode;
+        for (auto const& row : dict::array(data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 },
+                                                                             { "schemeType", "ALL" } })),
+                 "portfolioDTOs"))
+            byCode[dict::string(row, "schemeCode").value_or("")] = row;
+        return byCode;
+    };
+    char const* const takingKinds[] = { "redemption", "switch", "stp", "swp", "instantRedemption", "flexStp" };
+    // DB01G and LQ01G have free units now; TX01G's are all locked.
+    EXPECT_TRUE(sources("redemption").contains("DB01G"));
+    EXPECT_TRUE(instantSources().contains("LQ01G"));
+    auto before = rows();
+
+    auto redeemed = post("/transaction/redemption/approve", { { "formType", "REDEMPTION" }, { "folioNumber", folio }, { "schemeCode", "DB01G" },
+                                                                 { "units", 338.61 }, { "payoutId", "P1" } });
+    ASSERT_EQ(redeemed["status"], true) << redeemed.dump();
+    auto instant = post("/transaction/instant/redemption/approve", { { "formType", "REDEMPTION" }, { "isInstantRedemption", true },
+                                                                       { "folioNumber", folio }, { "schemeCode", "LQ01G" }, { "amount", 25010 },
+                                                                       { "payoutId", "P1" } });
+    ASSERT_EQ(instant["status"], true) << instant.dump();
+
+    for (char const* kind : takingKinds) {
+        SCOPED_TRACE(kind);
+        auto listed = sources(kind);
+        for (char const* code : { "DB01G", "LQ01G", "TX01G" })
+            EXPECT_FALSE(listed.contains(code)) << code;
+    }
+    EXPECT_FALSE(instantSources().contains("LQ01G"));
+    for (char const* kind : { "purchase", "sip" }) {
+        for (char const* code : { "DB01G", "LQ01G", "TX01G" })
+            EXPECT_TRUE(sources(kind).contains(code)) << kind << " " << code;
+    }
+    auto after = rows();
+    EXPECT_EQ(after.size(), before.size()) << "every holding stays listed";
+    for (char const* code : { "DB01G", "LQ01G", "TX01G" }) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(after.contains(code));
+        EXPECT_EQ(dict::array(after[code], "action"), Dict::array({ "Purchase", "SIP" })) << "nothing to take on its Transact";
+    }
+    for (char const* code : { "DB01G", "LQ01G" }) {
+        EXPECT_EQ(dict::number(after[code], "currentValue"), 0) << code;
+        EXPECT_EQ(dict::number(after[code], "totalUnit"), 0) << code;
+    }
+    EXPECT_EQ(dict::number(after["TX01G"], "currentValue"), dict::number(before["TX01G"], "currentValue")) << "locked units keep their value";
 }
 
 // The new investor's name is one text wherever a page shows it: the profile's parts as the folio
