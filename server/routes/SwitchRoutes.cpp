@@ -37,7 +37,7 @@ Dict holding(Dict const& folio, std::string const& schemeCode)
     return Dict::object();
 }
 
-/// The type's limits, with the scheme's own NAV (the folio's holding's, else the type's), type
+/// The type's limits, with the scheme's own NAV (the folio's holding's), type
 /// and investment option (a code ending in "D" is a dividend plan).
 Response limits(StandInServer const& server, std::string const& userId, Request const& request)
 {
@@ -50,9 +50,13 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
     auto type = dict::string(found, "schemeType").value_or("");
     auto fixture = switching(server);
     auto record = dict::object(dict::object(fixture, "limitsByType"), type);
+    // The NAV is the store's, as every figure of the holding is: a scheme the folio does not hold
+    // has no switch out of it.
     auto held = holding(investorFolio(server, userId, request.param("folioNo").value_or("")), code);
     auto nav = dict::number(held, "currentNavValue");
-    record["navValue"] = nav ? *nav : dict::number(dict::object(fixture, "navByType"), type).value_or(10);
+    if (!nav)
+        return failure(server.message("switch.json", "notHeld"));
+    record["navValue"] = *nav;
     record["schemeType"] = type;
     bool dividend = !code.empty() && code.back() == 'D';
     record["investmentOption"] = dividend ? "DIVIDEND" : "GROWTH";

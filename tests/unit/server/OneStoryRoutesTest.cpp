@@ -160,6 +160,14 @@ TEST_F(OneStoreRoutesTest, theFixturesAgreeWithTheStore)
     }
     EXPECT_EQ(drawing["5647382910"], 5) << "its SWP, STP, DTP, flex STP and flex index";
 
+    // The switch's NAV is the holding's in the store; a scheme the folio does not hold has none.
+    auto limits = data(post("/schemeValidation/switch", { { "schemeCode", "EQ01G" }, { "folioNo", "1029384756" } }));
+    EXPECT_EQ(dict::number(limits, "navValue"), dict::number(server.holdings().holding("1029384756", "EQ01G"), "currentNavValue"));
+    ASSERT_TRUE(server.holdings().holding("1029384756", "EQ07G").empty());
+    auto notHeld = post("/schemeValidation/switch", { { "schemeCode", "EQ07G" }, { "folioNo", "1029384756" } });
+    EXPECT_EQ(notHeld["status"], false) << notHeld.dump();
+    EXPECT_EQ(dict::string(notHeld, "message"), server.message("switch.json", "notHeld"));
+
     // Nothing reads a saved redemption of the fixture's: the saved items are the store's.
     EXPECT_FALSE(server.fixture("redemption.json").contains("savedRedemption"));
 }
