@@ -203,6 +203,35 @@ public:
     std::string failure = "Some error occurred, Please try again.";
 };
 
+/// The dashboard shown in the window, its three pages reading from `api` (none where it lacks one).
+struct DashboardPages {
+    std::shared_ptr<DashboardViewController> dashboard;
+    std::shared_ptr<InvestorOverviewViewController> overview;
+    std::shared_ptr<TransactionStatusViewController> status;
+    std::shared_ptr<ContributorChangeViewController> contributors;
+};
+
+DashboardPages showDashboard(test::SignedInShell& app, std::shared_ptr<DashboardAPI> const& api)
+{
+    DashboardPages shown { instantiate<DashboardViewController>(AppStoryboard::tabBar) };
+    if (!shown.dashboard)
+        return shown;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(shown.dashboard));
+    if (!shown.dashboard->orderedViewControllers || shown.dashboard->orderedViewControllers->size() != 3)
+        return shown;
+    auto& pages = *shown.dashboard->orderedViewControllers;
+    shown.overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
+    shown.status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
+    shown.contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+    if (shown.overview && shown.status && shown.contributors) {
+        shown.overview->API = api;
+        shown.status->API = api;
+        shown.contributors->API = api;
+    }
+    app.shell.clock.advance(0.01);
+    return shown;
+}
+
 std::vector<ErrorView*> errorViewsOf(ui::ViewController& page)
 {
     std::vector<ErrorView*> found;
@@ -222,20 +251,8 @@ TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
         test::PhoneScreen phone(size);
         test::SignedInShell app;
         auto api = std::make_shared<FlakyDashboard>();
-        auto dashboard = instantiate<DashboardViewController>(AppStoryboard::tabBar);
-        ASSERT_NE(dashboard, nullptr);
-        app.window->setRootViewController(std::make_shared<ui::NavigationController>(dashboard));
-        ASSERT_TRUE(dashboard->orderedViewControllers);
-        auto& pages = *dashboard->orderedViewControllers;
-        ASSERT_EQ(pages.size(), 3u);
-        auto overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
-        auto status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
-        auto contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+        auto [dashboard, overview, status, contributors] = showDashboard(app, api);
         ASSERT_TRUE(overview && status && contributors);
-        overview->API = api;
-        status->API = api;
-        contributors->API = api;
-        app.shell.clock.advance(0.01);
         ui::PageViewController* pager = nullptr;
         for (auto const& child : dashboard->children())
             pager = pager ? pager : dynamic_cast<ui::PageViewController*>(child.get());
@@ -340,20 +357,8 @@ TEST(DashboardErrorBand, aFailedLaterVisitKeepsTheFiguresAndItsBandInSight)
         test::PhoneScreen phone(size);
         test::SignedInShell app;
         auto api = std::make_shared<FourClassDashboard>();
-        auto dashboard = instantiate<DashboardViewController>(AppStoryboard::tabBar);
-        ASSERT_NE(dashboard, nullptr);
-        app.window->setRootViewController(std::make_shared<ui::NavigationController>(dashboard));
-        ASSERT_TRUE(dashboard->orderedViewControllers);
-        auto& pages = *dashboard->orderedViewControllers;
-        ASSERT_EQ(pages.size(), 3u);
-        auto overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
-        auto status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
-        auto contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+        auto [dashboard, overview, status, contributors] = showDashboard(app, api);
         ASSERT_TRUE(overview && status && contributors);
-        overview->API = api;
-        status->API = api;
-        contributors->API = api;
-        app.shell.clock.advance(0.01);
         app.shell.clock.runUntilIdle();
         ASSERT_TRUE(overview->isViewLoaded());
         ASSERT_EQ(overview->collectionView->numberOfItems(0), 4);
