@@ -58,7 +58,7 @@ ui::Rect warningFrame(ui::View const& field, ui::Label const& warning)
     }
     if (warning.numberOfLines() > 0)
         lines = std::min(lines, warning.numberOfLines());
-    return { 0, field.frame().height() + 5, width, std::max(30.0, lines * lineHeight) };
+    return { 0, field.frame().height() + CustomTextField::warningTop, width, std::max(CustomTextField::warningHeight, lines * lineHeight) };
 }
 
 // Its text changes ask for its layout, whoever set it: the label then takes the height of its

@@ -38,7 +38,7 @@ public:
     std::shared_ptr<ui::Label> const lineLabel = std::make_shared<ui::Label>();
 
     /// Shows `str` under the field (an empty text clears the warning; the label stays). The
-    /// first call places the label 5 points below the field, 30 high, across its width.
+    /// first call places the label `warningTop` points below the field, 30 high, across its width.
     void showWarningLabelWithString(std::string const& str);
     /// The field's own editing-changed action: follows the text and the field's width.
     void textViewDidChange();
@@ -55,6 +55,9 @@ public:
     static constexpr ui::Color emptyLineColor = ui::Color::rgb255(215, 219, 220);
     static constexpr ui::Color filledLineColor = ui::Color::rgb255(36, 133, 189);
     static constexpr double disabledAlpha = 0.5;
+    /// How far under the field its warning starts, and how high it is for up to two of its lines.
+    static constexpr double warningTop = 5;
+    static constexpr double warningHeight = 30;
 
 private:
     void applyFloatingPlaceholder();

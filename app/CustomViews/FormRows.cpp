@@ -70,6 +70,38 @@ double grownBy(ui::View const& view)
     return found->second.height - found->second.base;
 }
 
+// The labels that take turns with a field's warning in its room, and that field.
+struct RoomSharer {
+    std::weak_ptr<ui::View> field;
+    std::weak_ptr<ui::View> words;
+};
+
+std::unordered_map<ui::View const*, RoomSharer>& warningRoomSharers()
+{
+    static std::unordered_map<ui::View const*, RoomSharer> table;
+    return table;
+}
+
+// Whether `row` lies in the warning room of `field`, which then does not push it.
+bool sharesWarningRoomOf(ui::View const& row, ui::View const& field)
+{
+    auto found = warningRoomSharers().find(&row);
+    return found != warningRoomSharers().end() && found->second.field.lock().get() == &field;
+}
+
+// While the field's warning shows, the words that share its room give way to it, whoever set
+// either text.
+void takeTurns(CustomTextField& field)
+{
+    auto const& warning = *field.warningLabel;
+    bool warns = warning.superview() == &field && !warning.isHidden() && !isBlank(warning.text().value_or(""));
+    for (auto const& [key, sharer] : warningRoomSharers()) {
+        auto words = sharer.words.lock();
+        if (words && sharer.field.lock().get() == &field)
+            words->setAlpha(warns ? 0 : 1);
+    }
+}
+
 void remember(Placements& table, ui::View& view, Placement placement)
 {
     auto [entry, added] = table.try_emplace(&view, placement);
@@ -258,7 +290,7 @@ void placeRows(ui::View& container)
                 continue;
             // A value grown to hold its lines pushes what lies below it by as much.
             row.shift = std::max(row.shift, upper.shift + upper.grown);
-            if (upper.below > 0)
+            if (upper.below > 0 && !sharesWarningRoomOf(*row.view, *upper.view))
                 row.shift = std::max(row.shift,
                     upper.shift + upper.base.maxY() + upper.grown + upper.below + gap + row.above - row.base.minY());
         }
@@ -427,8 +459,18 @@ void update(ui::View& container)
     }
 }
 
+void shareWarningRoom(CustomTextField& field, ui::Label& words)
+{
+    auto [entry, added] = warningRoomSharers().insert_or_assign(&words, RoomSharer { field.weak_from_this(), words.weak_from_this() });
+    if (added) {
+        ui::View const* key = &words;
+        words.addDeinitHandler([key] { warningRoomSharers().erase(key); });
+    }
+}
+
 void warningChanged(CustomTextField& field)
 {
+    takeTurns(field);
     if (auto* container = field.superview())
         update(*container);
 }

@@ -28,6 +28,9 @@ class CustomTextField;
 /// A label that may take any number of lines (a value a reply fills) is as high as its lines,
 /// never lower than the scene made it, its top kept, and stack views that hold it grow with their
 /// rows: what lies below moves down by as much, as under a warning.
+/// A line of text that takes the place of a field's warning (an amount's words, shown while no
+/// warning is) lies in the warning's room and moves only with its field: the warning and the words
+/// take turns in one room, and what follows stays where it is as one gives way to the other.
 /// The rule runs again whenever a row of a screen is shown or hidden or such a label's text
 /// changes (once the fields follow them), and a screen needs no call.
 namespace FormRows {
@@ -37,6 +40,11 @@ inline constexpr double gap = 4;
 /// How far the caption of a filled field floats above it, reserved whether it shows or not, so
 /// that typing into a field never moves the form.
 inline constexpr double captionRise = 12;
+
+/// `words` lie in `field`'s warning room (from the warning's top, in the field's container) and
+/// take turns there with its warning: its warning no longer pushes them, and while it shows they
+/// give way to it (drawn clear).
+void shareWarningRoom(CustomTextField& field, ui::Label& words);
 
 /// Re-places the rows around `field` after its warning changed (the field calls this).
 void warningChanged(CustomTextField& field);

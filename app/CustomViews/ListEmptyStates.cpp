@@ -191,13 +191,19 @@ public:
         auto room = roomOf(*list, *page);
         if (room.rowsEnd <= band.minY() + 0.5)
             return; // below the rows already, or at the top of an empty list
+        // A list too short to show the whole band above what covers its end (a few tiles under
+        // a chart) could never bring it into sight: it stays over the page, in sight, where
+        // errorViewFrame put it.
+        auto inset = list->contentInset();
+        double covered = std::max(inset.bottom, coveredEnd(*list));
+        if (room.frame.height() - inset.top - covered < bandGap + band.height())
+            return;
         // Only a list scrolled away from its top to its end follows the band down; one that shows
         // its top keeps it.
         bool atEnd = list->contentOffset().y >= list->maximumContentOffset().y - 0.5
             && list->contentOffset().y > list->minimumContentOffset().y + 0.5;
-        auto inset = list->contentInset();
         keptInset_ = inset.bottom;
-        inset.bottom = bandGap + band.height() + std::max(keptInset_, coveredEnd(*list));
+        inset.bottom = bandGap + band.height() + covered;
         list->setContentInset(inset);
         setFrame({ 0, list->contentSize().height + bandGap, list->bounds().width(), band.height() });
         list->addSubview(weakSelfAs<ListErrorBand>().lock());

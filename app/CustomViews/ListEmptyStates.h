@@ -32,7 +32,8 @@ ui::Rect errorViewFrame(ui::View const& page);
 /// had, `message` as its description, its Retry running `onRetry`. Shows no toast. Where the
 /// list's rows reach down to the band, it lies in the list under the last row, reached by
 /// scrolling as a last row is (a list scrolled to its end scrolls on to it); rows that come later
-/// lay it again below them.
+/// lay it again below them. A list too short to show the whole band leaves it over the page, in
+/// sight.
 void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry);
 /// Removes every ErrorView of the screen's view, one laid in its list included; the list takes
 /// back the room it kept at its end for the band.

@@ -6,6 +6,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/LightContentLabel.h"
@@ -47,12 +48,12 @@ void layoutFlexTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 68, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.amountView = b.add<ui::View>("amountView", { 0, 132, width, 160 });
+    vc.amountView = b.add<ui::View>("amountView", { 0, 132, width, 44 + CustomTextField::warningTop + amountWordsHeight + FormRows::gap });
     vc.amountView->setHidden(true);
     vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", 0, vc.amountView);
     vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.spellAmountLabel = b.add<DarkContentLabel>("spellAmountLabel", { 24, 80, inner, 60 }, vc.amountView);
-    vc.spellAmountLabel->setNumberOfLines(0);
+    // The words take turns with the field's warning in one room.
+    vc.spellAmountLabel = amountWordsRow(b, "spellAmountLabel", *vc.amountTextField, 24, inner, amountWordsHeight, vc.amountView);
 }
 
 void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b)

@@ -5,6 +5,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemAmountViewController.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/View/InstantRedeemReviewViewController.h"
@@ -61,18 +62,19 @@ void layoutAmountPage(InstantRedeemAmountViewController& vc, ui::SceneBuilder& b
     vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 16, width, 44 }, page);
     vc.valueTextField->setPlaceholder("Enter Amount");
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 80, width, 48 }, page);
-    vc.amoutSpellLabel->setNumberOfLines(0);
-    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 132, width, 36 }, page);
+    // The words take turns with the field's warning in one room; the link follows that room.
+    vc.amoutSpellLabel = amountWordsRow(b, "amoutSpellLabel", *vc.valueTextField, 24, width, amountWordsHeight, page);
+    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, vc.amoutSpellLabel->frame().maxY() + FormRows::gap, width, 36 }, page);
     exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
     exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });
-    vc.infoLabel = b.add<DarkContentLabel>("infoLabel", { 24, 184, width, 0 }, page);
+    double conditionsTop = exitLoad->frame().maxY() + 16;
+    vc.infoLabel = b.add<DarkContentLabel>("infoLabel", { 24, conditionsTop, width, 0 }, page);
     vc.infoLabel->setNumberOfLines(0);
     vc.infoLabel->setText(InstantRedeemAmountViewController::conditionsText);
     // Measured in the font its style gives it at its first layout, not the label's default.
     vc.infoLabel->layoutIfNeeded();
-    vc.infoLabel->setFrame({ 24, 184, width, vc.infoLabel->sizeThatFits({ width, 10000 }).height });
+    vc.infoLabel->setFrame({ 24, conditionsTop, width, vc.infoLabel->sizeThatFits({ width, 10000 }).height });
     scenes::endContentAtLowestRow(*page);
 }
 }

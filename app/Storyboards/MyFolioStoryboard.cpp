@@ -36,6 +36,9 @@ std::shared_ptr<ui::TableViewCell> makeMyFolioTableViewCell(double width)
 
 namespace {
 
+/// The room a list that reaches the screen's foot keeps under its last row.
+constexpr double listEndRoom = 24;
+
 std::shared_ptr<ui::TableViewCell> makeMyFolioHoldingCell(double width)
 {
     auto cell = std::make_shared<MyFolioDetailTableCell>(ui::Coder { "MyFolioDetailTableCell" });
@@ -79,6 +82,12 @@ void layoutFolioList(MyFolioViewController& vc, ui::SceneBuilder& b)
 void layoutFolioHoldings(MyFolioDetailViewController& vc, ui::SceneBuilder& b)
 {
     layoutHoldings(vc, b);
+    // The list reaches the screen's foot: it ends with room under the last card, so that its
+    // Transact is not pressed against the foot (where the floating button shows, its rule gives
+    // the list the room the button takes).
+    auto inset = vc.tableView->contentInset();
+    inset.bottom = std::max(inset.bottom, listEndRoom);
+    vc.tableView->setContentInset(inset);
     double width = b.root().bounds().width();
     vc.tableView->registerCell("MyFolioDetailTableCell", [width] { return makeMyFolioHoldingCell(width); });
 }

@@ -8,6 +8,7 @@
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/PageHeadingLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/Profile/View/FolioResetDetailsViewController.h"
@@ -110,11 +111,15 @@ void layoutChangePassword(ProfileChangePasswordViewController& vc, ui::SceneBuil
         text->autocapitalizationType = ui::AutocapitalizationType::None;
         return text;
     };
+    // Each row keeps the room of the warning over it, so that nothing moves as a warning comes
+    // and goes: the warning, the gap, and the caption floating over a field.
+    double warningRoom = CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
     vc.oldPasswordTextField = secure("oldPasswordTextField", "Old password", 112);
-    vc.newPasswordTextField = secure("newPasswordTextField", "New password", 184);
-    vc.confirmPasswordTextField = secure("confirmPasswordTextField", "Confirm new password", 256);
-    vc.changePasswordButton = scenes::mainButton(b, "changePasswordButton", "Change Password", 336);
-    vc.activityIndicator = scenes::spinner(b, "activityIndicator", { width / 2 - 16, 392, 32, 32 });
+    vc.newPasswordTextField = secure("newPasswordTextField", "New password", vc.oldPasswordTextField->frame().maxY() + warningRoom + FormRows::captionRise);
+    vc.confirmPasswordTextField = secure("confirmPasswordTextField", "Confirm new password", vc.newPasswordTextField->frame().maxY() + warningRoom + FormRows::captionRise);
+    double buttonTop = vc.confirmPasswordTextField->frame().maxY() + warningRoom;
+    vc.changePasswordButton = scenes::mainButton(b, "changePasswordButton", "Change Password", buttonTop);
+    vc.activityIndicator = scenes::spinner(b, "activityIndicator", { width / 2 - 16, buttonTop + 56, 32, 32 });
 }
 
 }

@@ -7,6 +7,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/MakePurchaseViewController.h"
@@ -53,11 +54,11 @@ void layoutPurchaseScheme(PurchaseSchemeViewController& vc, ui::SceneBuilder& b)
     vc.reinveestButton = pageChoiceButton(b, "reinveestButton", "Re-Invest", pageColumn(b, 36, 0, 2, vc.dividendView, 40),
         vc.dividendView);
     vc.payoutButton = pageChoiceButton(b, "payoutButton", "Payout", pageColumn(b, 36, 1, 2, vc.dividendView, 40), vc.dividendView);
-    vc.amountView = b.add<ui::View>("amountView", { 0, 212, width, 160 });
+    vc.amountView = b.add<ui::View>("amountView", { 0, 212, width, 44 + CustomTextField::warningTop + amountWordsHeight + FormRows::gap });
     vc.amountTextField = pageField(b, "amountTextField", "Amount (₹)", 0, vc.amountView);
     vc.amountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountsLabel = b.add<DarkContentLabel>("amountsLabel", { margin, 80, inner, 60 }, vc.amountView);
-    vc.amountsLabel->setNumberOfLines(0);
+    // The words take turns with the field's warning in one room.
+    vc.amountsLabel = amountWordsRow(b, "amountsLabel", *vc.amountTextField, margin, inner, amountWordsHeight, vc.amountView);
 }
 
 void layoutPurchaseReview(PurchaseReviewViewController& vc, ui::SceneBuilder& b)

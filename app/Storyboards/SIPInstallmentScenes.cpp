@@ -10,6 +10,7 @@
 #include "app/CustomViews/AppFonts.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
@@ -106,8 +107,8 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
     vc.dailyButton = choice(b, "dailyButton", "Daily", { 38 + 2 * third, 36, third - 6, 36 }, scroll);
     vc.investmentAmountTextField = scenes::planField(b, "investmentAmountTextField", "Instalment Amount (₹)", { 24, 84, column, 44 }, scroll);
     vc.investmentAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 148, column, 40 }, scroll);
-    vc.amountSpellLabel->setNumberOfLines(2);
+    // The words take turns with the field's warning in one room.
+    vc.amountSpellLabel = amountWordsRow(b, "amountSpellLabel", *vc.investmentAmountTextField, 24, column, amountWordsHeight, scroll);
     double half = (column - 17) / 2;
     vc.startMonthTextField = scenes::planField(b, "startMonthTextField", "Start Date", { 24, 196, half, 44 }, scroll);
     vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 41 + half, 196, half, 44 }, scroll);
@@ -149,8 +150,10 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
     view.sipAmountTextField = scenes::planField(b, "sipAmountTextField", "Top Up Amount (₹)", { 24, 0, 327, 64 }, nullptr);
     view.sipAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipAmountEditingChanged(); });
-    view.sipAmountSpellLabel = b.add<DarkContentLabel>("sipAmountSpellLabel", { 24, 0, 327, 40 });
+    // Each amount's words take turns with its field's warning in one room, right under the field.
+    view.sipAmountSpellLabel = b.add<DarkContentLabel>("sipAmountSpellLabel", { 24, 0, 327, amountWordsHeight });
     view.sipAmountSpellLabel->setNumberOfLines(2);
+    FormRows::shareWarningRoom(*view.sipAmountTextField, *view.sipAmountSpellLabel);
     view.percentageContainerView = b.add<ui::View>("percentageContainerView", { 24, 0, 327, 114 });
     scenes::textLabel<DarkContentLabel>(b, "orLabel", "OR", { 0, 0, 327, 24 }, view.percentageContainerView)->setTextAlignment(ui::TextAlignment::Center);
     view.sipPercentageTextField = scenes::planField(b, "sipPercentageTextField", "Top Up Percentage (%)", { 0, 36, 327, 64 }, view.percentageContainerView);
@@ -159,8 +162,9 @@ void layoutTopUpForm(SIPTopUpView& view, ui::SceneBuilder& b)
     view.sipCapAmountTextField = scenes::planField(b, "sipCapAmountTextField", "Cap Amount (₹)", { 24, 0, 327, 64 }, nullptr);
     view.sipCapAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     view.sipCapAmountTextField->addTarget(ui::ControlEvent::EditingChanged, [&view] { view.sipCapAmountEditingChanged(); });
-    view.sipCapAmountSpellLabel = b.add<DarkContentLabel>("sipCapAmountSpellLabel", { 24, 0, 327, 40 });
+    view.sipCapAmountSpellLabel = b.add<DarkContentLabel>("sipCapAmountSpellLabel", { 24, 0, 327, amountWordsHeight });
     view.sipCapAmountSpellLabel->setNumberOfLines(2);
+    FormRows::shareWarningRoom(*view.sipCapAmountTextField, *view.sipCapAmountSpellLabel);
     scenes::textLabel<DarkContentLabel>(b, "capOrLabel", "OR", { 24, 0, 327, 24 }, nullptr)->setTextAlignment(ui::TextAlignment::Center);
     view.endDateTextField = scenes::planField(b, "capMonthTextField", "Cap Month", { 24, 0, 327, 64 }, nullptr);
 }

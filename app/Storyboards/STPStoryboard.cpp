@@ -128,8 +128,8 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 });
     vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 318, inner, 40 });
-    vc.amountSpellLabel->setNumberOfLines(2);
+    // The words take turns with the field's warning in one room.
+    vc.amountSpellLabel = amountWordsRow(b, "amountSpellLabel", *vc.stpAmountTextField, 24, inner, amountWordsHeight);
 }
 
 void layoutDayCalendar(CalendarViewController& vc, ui::SceneBuilder& b)

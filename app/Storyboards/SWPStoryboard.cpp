@@ -49,8 +49,8 @@ void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuild
     vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 }, page);
     vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField, page);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amountSpellLabel = b.add<DarkContentLabel>("amountSpellLabel", { 24, 318, inner, 40 }, page);
-    vc.amountSpellLabel->setNumberOfLines(2);
+    // The words take turns with the field's warning in one room.
+    vc.amountSpellLabel = amountWordsRow(b, "amountSpellLabel", *vc.stpAmountTextField, 24, inner, amountWordsHeight, page);
     scenes::endContentAtLowestRow(*page);
 }
 

@@ -64,7 +64,8 @@ void layoutGenerateNewPin(GenerateNewPinViewController& vc, ui::SceneBuilder& b)
     vc.skipButton->setTitle("Skip", ui::ControlState::Normal);
     vc.skipButton->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
     vc.skipButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.skipButtonAction(); });
-    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 24, std::max(472.0, phone.height() - 72), column, 40 });
+    // Right under Skip on every phone: the two ways out of the page read as one group.
+    vc.logoutButton = b.add<TurquoiseBlueTextButton>("logoutButton", { 24, vc.skipButton->frame().maxY() + 8, column, 40 });
     vc.logoutButton->setTitle("Logout", ui::ControlState::Normal);
     vc.logoutButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.logoutButtonAction(); });
 }

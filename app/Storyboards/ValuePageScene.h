@@ -4,6 +4,8 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
 
@@ -37,9 +39,9 @@ void layoutValuePage(Page& vc, ui::SceneBuilder& b, std::string const& caption)
     vc.valueTextField = b.add<CustomTextField>("valueTextField", { 24, 108, width, 44 });
     vc.valueTextField->setPlaceholder("Enter Amount");
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 184, width, 60 });
-    vc.amoutSpellLabel->setNumberOfLines(0);
-    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, 256, width, 36 });
+    // The words take turns with the field's warning in one room; the link follows that room.
+    vc.amoutSpellLabel = amountWordsRow(b, "amoutSpellLabel", *vc.valueTextField, 24, width, amountWordsHeight);
+    auto* exitLoad = b.add<ui::Button>("exitLoadButton", { 24, vc.amoutSpellLabel->frame().maxY() + FormRows::gap, width, 36 });
     exitLoad->setTitle("Estimated Exit Load", ui::ControlState::Normal);
     exitLoad->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     exitLoad->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.exitLoadClicked(); });

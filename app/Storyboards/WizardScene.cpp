@@ -4,6 +4,8 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/BottomView.h"
+#include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
@@ -55,6 +57,16 @@ CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string pl
 CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y, ui::View* parent)
 {
     return pageField(b, std::move(name), std::move(placeholder), pageColumn(b, y, 0, 1, parent), parent);
+}
+
+DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTextField& field, double left, double width,
+    double height, ui::View* parent)
+{
+    double top = field.frame().maxY() + CustomTextField::warningTop;
+    auto* words = b.add<DarkContentLabel>(std::move(name), { left, top, width, height }, parent);
+    words->setNumberOfLines(0);
+    FormRows::shareWarningRoom(field, *words);
+    return words;
 }
 
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column, int columns, ui::View* parent, double height)

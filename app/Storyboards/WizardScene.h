@@ -16,6 +16,7 @@ struct Rect;
 namespace plenwick {
 
 class CustomTextField;
+class DarkContentLabel;
 class WizardPageHost;
 
 /// Lays out a wizard scene around its pages: the dark header (Cancel, `title`, Home, wired to
@@ -32,6 +33,15 @@ CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string pl
 /// A wizard page's text field across the page (or `parent`) between the margins, at `y`.
 CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string placeholder, double y,
     ui::View* parent = nullptr);
+/// The room an amount's words share with its field's warning: two lines of the words, more than
+/// the warning takes for up to two of its smaller lines (`CustomTextField::warningHeight`).
+inline constexpr double amountWordsHeight = 34;
+/// An amount's words under `field`, `height` high from where its warning starts, from `left`
+/// across `width` of `parent` (the page when nullptr): the words and the warning take turns in
+/// that room (`FormRows::shareWarningRoom`), so the row that follows, laid `FormRows::gap` under
+/// it, stays put as one gives way to the other.
+DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTextField& field, double left, double width,
+    double height, ui::View* parent = nullptr);
 /// Column `column` of `columns` equal ones between the margins of the page (or `parent`), at `y`.
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column = 0, int columns = 1, ui::View* parent = nullptr,
     double height = 44);

@@ -58,9 +58,14 @@ for (const screen of ["375x812", "320x568"]) {
     // Within the scheme's limit, but more than the holding has free.
     await page.keyboard.type("30000", { delay: 30 });
     await assert.doesNotReject(shown(page, `Maximum amount should be ₹ ${maximum}`).waitFor());
+    // The warning and the words take turns in one room, the link right under it, staying put.
+    const warning = await boxOnScreen(page, shown(page, `Maximum amount should be ₹ ${maximum}`));
+    const exitLoadAtWarning = await boxOnScreen(page, view(page, "exitLoadButton"));
+    assert.ok(exitLoadAtWarning.y - (warning.y + warning.height) < 30, `a blank band from ${warning.y + warning.height} to Estimated Exit Load at ${exitLoadAtWarning.y}`);
     for (let i = 0; i < 5; ++i) await page.keyboard.press("Backspace");
     await page.keyboard.type("6000", { delay: 30 });
     await assert.doesNotReject(shown(page, "Six Thousand Rupees Only").waitFor());
+    assert.equal((await boxOnScreen(page, view(page, "exitLoadButton"))).y, exitLoadAtWarning.y, "Estimated Exit Load moved as the words came");
     // While the amount is typed, the keyboard's bar leaves Previous and Next whole above it.
     await inSight(page, size, "valueTextField", "previousButton", "nextButton");
     await shoot("amount");

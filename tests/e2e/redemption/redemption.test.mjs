@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  clearOfFloatingButton, controlServer, doubleClick, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  boxOnScreen, clearOfFloatingButton, controlServer, doubleClick, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
   waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -42,9 +42,12 @@ async function redeemUpToTheReview(page, app, shoot, { amount, words } = { amoun
   await typeInto(page, "valueTextField", "1050");
   await assert.doesNotReject(shown(page, "Please provide amount in multiple of ₹ 100.0").waitFor());
   assert.equal(await phone(page).getByText("Rupees Only").count(), 0, "a refused amount is not spelt");
+  // The warning and the words take turns in one room: the link under them stays put.
+  const exitLoadAtWarning = (await boxOnScreen(page, view(page, "exitLoadButton"))).y;
   for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
   await page.keyboard.type(amount, { delay: 30 });
   await assert.doesNotReject(shown(page, `${words} Rupees Only`).waitFor());
+  assert.equal((await boxOnScreen(page, view(page, "exitLoadButton"))).y, exitLoadAtWarning, "Estimated Exit Load moved as the words came");
   await shoot("value");
   await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
   await waitForEnabled(page, "nextButton");

@@ -95,7 +95,8 @@ async function registerMonthlySIP(name, screen) {
   assert.ok(expiry.y + expiry.height <= save.y + 0.5, `the expiry row ${JSON.stringify(expiry)} is above Save ${JSON.stringify(save)}`);
   await shoot("instalments");
 
-  // The top-up's area grows with the warnings its amounts raise: Cap Month stays whole inside it.
+  // The top-up's amounts' warnings take their words' room: the area holds them, Cap Month whole
+  // inside it, and nothing under the amounts moves as they come.
   await view(page, "sipTopUp").click();
   await waitForView(page, "sipAmountTextField");
   await typeInto(page, "sipAmountTextField", "1");
@@ -111,7 +112,12 @@ async function registerMonthlySIP(name, screen) {
   const [area, capMonth] = [await view(page, "sipTopUpContainerView").boundingBox(), await view(page, "capMonthTextField").boundingBox()];
   assert.ok(capMonth.y >= area.y && capMonth.y + capMonth.height <= area.y + area.height + 0.5,
     `Cap Month ${JSON.stringify(capMonth)} lies whole in the top-up area ${JSON.stringify(area)}`);
-  await scrollToEnd(page, "sipCapAmountTextField");
+  // Cap Month brought into sight with the warnings above it.
+  for (let turn = 0; turn < 10; turn += 1) {
+    const [cap, bar] = [await boxOnScreen(page, view(page, "capMonthTextField")), await boxOnScreen(page, view(page, "bottomView"))];
+    if (cap.y >= 88 && cap.y + cap.height <= bar.y) break;
+    await scrollOver(page, "sipCapAmountTextField", cap.y < 88 ? -60 : 60);
+  }
   await shoot("top-up-warnings");
   await inSight(page, size, "capMonthTextField");
   // Switched off again: nothing of the top-up counts.

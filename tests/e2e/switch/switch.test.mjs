@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  controlServer, doubleClick, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
+  boxOnScreen, controlServer, doubleClick, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
   typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -124,9 +124,12 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("amount-untouched");
     await typeInto(page, "valueTextField", "999");
     await assert.doesNotReject(shown(page, "Amount cannot be less than the minimum required amount in the target scheme").waitFor());
+    // The warning and the words take turns in one room: the link under them stays put.
+    const exitLoadAtWarning = (await boxOnScreen(page, view(page, "exitLoadButton"))).y;
     for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
     await page.keyboard.type("1500", { delay: 30 });
     await assert.doesNotReject(shown(page, "One Thousand Five Hundred Rupees Only").waitFor());
+    assert.equal((await boxOnScreen(page, view(page, "exitLoadButton"))).y, exitLoadAtWarning, "Estimated Exit Load moved as the words came");
     await shoot("amount");
     await next(page);
 

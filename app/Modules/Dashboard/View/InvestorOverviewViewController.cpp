@@ -1,6 +1,7 @@
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 
 #include "app/CustomViews/AppFonts.h"
+#include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
@@ -66,6 +67,12 @@ void InvestorOverviewViewController::snapshotData()
 void InvestorOverviewViewController::showFailure(std::string const& message)
 {
     addErrorView(*this, message, weakCall(&InvestorOverviewViewController::retryActionTapped));
+    // A read that fails on a later visit keeps the tiles; its band, laid under them, is what the
+    // page has to say now: the few tiles scroll on to it, as a list at its end does.
+    for (auto const& row : collectionView->subviews()) {
+        if (dynamic_cast<ErrorView*>(row.get()))
+            collectionView->setContentOffset(collectionView->maximumContentOffset());
+    }
     showToastMessage(message);
 }
 

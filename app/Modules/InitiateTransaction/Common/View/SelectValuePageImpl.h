@@ -11,7 +11,6 @@
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
-#include "platform/ui/TextObservation.h"
 
 namespace plenwick {
 
@@ -46,13 +45,8 @@ void SelectValuePage<ViewModel>::dataBinding()
             validity_.setValue(isValid);
         })
         .disposed(disposeBag);
+    // A refused amount has no words: its warning takes their room, and the link under it stays.
     showAmountWords(viewModel->spelledOut.asObservable(), *valueTextField, *amoutSpellLabel, *valueTextField->warningLabel).disposed(disposeBag);
-    // A refused amount has no words: its warning takes their line, and the exit load link follows
-    // the warning rather than the words' empty band.
-    rx::combineLatest(viewModel->spelledOut.asObservable(), ui::observedText(*valueTextField),
-        [](std::string const& spelt, std::string const& typed) { return !typed.empty() && spelt.empty(); })
-        .subscribe([this](bool refused) { amoutSpellLabel->setHidden(refused); })
-        .disposed(disposeBag);
 }
 
 template<class ViewModel>

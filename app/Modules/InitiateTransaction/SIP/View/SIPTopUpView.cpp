@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plenwick {
 
@@ -33,13 +34,15 @@ namespace {
 constexpr double firstRowTop = 8;
 constexpr double rowGap = 8;
 
-// Where a shown row starts when the row before it ended `above` points down.
-double rowTop(ui::View const& row, double above)
-{
-    // A field's floating caption stands 12 points above it, clear of the row before.
-    return dynamic_cast<CustomTextField const*>(&row) ? above + 4 : above;
 }
 
+double SIPTopUpView::rowTop(ui::View const& row, double above) const
+{
+    // An amount's words lie in its field's warning room, where the warning would start.
+    if (&row == sipAmountSpellLabel.get() || &row == sipCapAmountSpellLabel.get())
+        return above - rowGap + CustomTextField::warningTop;
+    // A field's floating caption stands 12 points above it, clear of the row before.
+    return dynamic_cast<CustomTextField const*>(&row) ? above + 4 : above;
 }
 
 void SIPTopUpView::layoutSubviews()
@@ -47,9 +50,12 @@ void SIPTopUpView::layoutSubviews()
     ui::View::layoutSubviews();
     double width = bounds().width();
     double y = firstRowTop;
+    std::vector<ui::View*> hidden;
     for (auto const& row : subviews()) {
-        if (row->isHidden())
+        if (row->isHidden()) {
+            hidden.push_back(row.get());
             continue;
+        }
         auto frame = row->frame();
         // A row keeps its side margins on any phone; what it holds keeps its proportions.
         double rowWidth = std::max(0.0, width - 2 * frame.origin.x);
@@ -66,6 +72,13 @@ void SIPTopUpView::layoutSubviews()
         frame.origin.y = rowTop(*row, y);
         row->setFrame(frame);
         y = frame.maxY() + rowGap;
+    }
+    // The form stacks its shown rows itself: a hidden one waits under the last, where it leaves
+    // the rows no band of its own to close up.
+    for (auto* row : hidden) {
+        auto frame = row->frame();
+        frame.origin.y = y;
+        row->setFrame(frame);
     }
     // The warnings take their room under the rows just placed (their labels first take the
     // height of their new texts); the rule then tells the host the form's height.
@@ -116,9 +129,19 @@ void SIPTopUpView::initialiseView()
 void SIPTopUpView::updateUIControlls()
 {
     auto const& vm = *viewModel;
-    sipAmountTextField->setText(vm.sipAmount());
-    sipCapAmountTextField->setText(vm.sipCapAmount());
-    sipPercentageTextField->setText(vm.percentage().value_or(""));
+    // A field a choice empties (a cap month chosen empties the cap amount) gives up the
+    // keyboard: what was typed there is gone, and its keyboard and bar would hide the form.
+    auto show = [](CustomTextField* field, std::string const& text) {
+        if (!field)
+            return;
+        bool emptied = text.empty() && !field->text().empty();
+        field->setText(text);
+        if (emptied && field->isFirstResponder())
+            field->resignFirstResponder();
+    };
+    show(sipAmountTextField, vm.sipAmount());
+    show(sipCapAmountTextField, vm.sipCapAmount());
+    show(sipPercentageTextField, vm.percentage().value_or(""));
     auto const& cap = vm.capMonthYear();
     auto date = cap && !cap->empty() ? DateFormatter("dd-MMM-yyyy").dateFrom(*cap) : std::nullopt;
     endDateTextField->setText(date ? DateFormatter("MMM-yyyy").stringFrom(*date) : std::string());

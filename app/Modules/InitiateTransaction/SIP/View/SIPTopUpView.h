@@ -70,6 +70,8 @@ public:
 
 private:
     double formHeight() const;
+    /// Where a shown row starts when the row before it ended `above` points down (with the gap).
+    double rowTop(ui::View const& row, double above) const;
 };
 
 }

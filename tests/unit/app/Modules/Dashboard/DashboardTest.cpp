@@ -26,6 +26,7 @@
 #include "tests/support/NotExpected.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,35 @@ public:
     std::string failure = "Some error occurred, Please try again.";
 };
 
+/// The dashboard shown in the window, its three pages reading from `api` (none where it lacks one).
+struct DashboardPages {
+    std::shared_ptr<DashboardViewController> dashboard;
+    std::shared_ptr<InvestorOverviewViewController> overview;
+    std::shared_ptr<TransactionStatusViewController> status;
+    std::shared_ptr<ContributorChangeViewController> contributors;
+};
+
+DashboardPages showDashboard(test::SignedInShell& app, std::shared_ptr<DashboardAPI> const& api)
+{
+    DashboardPages shown { instantiate<DashboardViewController>(AppStoryboard::tabBar) };
+    if (!shown.dashboard)
+        return shown;
+    app.window->setRootViewController(std::make_shared<ui::NavigationController>(shown.dashboard));
+    if (!shown.dashboard->orderedViewControllers || shown.dashboard->orderedViewControllers->size() != 3)
+        return shown;
+    auto& pages = *shown.dashboard->orderedViewControllers;
+    shown.overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
+    shown.status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
+    shown.contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+    if (shown.overview && shown.status && shown.contributors) {
+        shown.overview->API = api;
+        shown.status->API = api;
+        shown.contributors->API = api;
+    }
+    app.shell.clock.advance(0.01);
+    return shown;
+}
+
 std::vector<ErrorView*> errorViewsOf(ui::ViewController& page)
 {
     std::vector<ErrorView*> found;
@@ -221,20 +251,8 @@ TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
         test::PhoneScreen phone(size);
         test::SignedInShell app;
         auto api = std::make_shared<FlakyDashboard>();
-        auto dashboard = instantiate<DashboardViewController>(AppStoryboard::tabBar);
-        ASSERT_NE(dashboard, nullptr);
-        app.window->setRootViewController(std::make_shared<ui::NavigationController>(dashboard));
-        ASSERT_TRUE(dashboard->orderedViewControllers);
-        auto& pages = *dashboard->orderedViewControllers;
-        ASSERT_EQ(pages.size(), 3u);
-        auto overview = std::dynamic_pointer_cast<InvestorOverviewViewController>(pages[0]);
-        auto status = std::dynamic_pointer_cast<TransactionStatusViewController>(pages[1]);
-        auto contributors = std::dynamic_pointer_cast<ContributorChangeViewController>(pages[2]);
+        auto [dashboard, overview, status, contributors] = showDashboard(app, api);
         ASSERT_TRUE(overview && status && contributors);
-        overview->API = api;
-        status->API = api;
-        contributors->API = api;
-        app.shell.clock.advance(0.01);
         ui::PageViewController* pager = nullptr;
         for (auto const& child : dashboard->children())
             pager = pager ? pager : dynamic_cast<ui::PageViewController*>(child.get());
@@ -301,6 +319,71 @@ TEST(DashboardErrorBand, aFailedReadCoversOnlyItsBandAndALaterReadIsSeen)
         ASSERT_EQ(contributors->collectionView->numberOfItems(0), 1);
         EXPECT_TRUE(app.driver.isReachable(contributors->collectionView->cellForItem({ 0, 0 })));
         EXPECT_FALSE(contributors->lineChartView->isHidden());
+    }
+}
+
+// Four classes: two rows of tiles, which fill the overview's list on either phone.
+class FourClassDashboard final : public DashboardAPI {
+public:
+    rx::Observable<InvestmentSnapshotReply> investmentSnapshot() override
+    {
+        if (failing)
+            return rx::just(InvestmentSnapshotReply { false, "Some error occurred, Please try again.", std::nullopt });
+        Dict classes = Dict::array();
+        for (auto const* type : { "EQUITY", "DEBT", "LIQUID", "HYBRID" })
+            classes.push_back(aum(type, 25, 1000));
+        return rx::just(InvestmentSnapshotReply { true, "OK",
+            InvestmentSnapshotModel::fromDict(Dict { { "constantDataDTO", { { "totalCurrentValue", 4000 }, { "totalPurchaseValue", 3000 } } },
+                { "schemesResponseDTO", { { "aumAndSchemesStatsList", classes } } } }) });
+    }
+    rx::Observable<TransactionSnapshotReply> transactionSnapshot() override
+    {
+        return rx::just(TransactionSnapshotReply { true, "OK", TransactionSnapshotModel { .pendingCount = 3 } });
+    }
+    rx::Observable<ContributorChangeReply> contributorChange(std::string const&, int) override
+    {
+        return rx::just(ContributorChangeReply { true, "OK", ContributorChangeModel {} });
+    }
+
+    bool failing = false;
+};
+
+// The overview read again on a later visit that fails keeps its figures, and lays its band and
+// Retry in sight: within the page, above its dots, the tab bar and the floating button.
+TEST(DashboardErrorBand, aFailedLaterVisitKeepsTheFiguresAndItsBandInSight)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneScreen phone(size);
+        test::SignedInShell app;
+        auto api = std::make_shared<FourClassDashboard>();
+        auto [dashboard, overview, status, contributors] = showDashboard(app, api);
+        ASSERT_TRUE(overview && status && contributors);
+        app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(overview->isViewLoaded());
+        ASSERT_EQ(overview->collectionView->numberOfItems(0), 4);
+
+        api->failing = true;
+        overview->viewWillAppear(false);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(overview->totalMarketValueLabel->text(), "₹ 4000.00") << "the figures stay";
+        EXPECT_EQ(overview->collectionView->numberOfItems(0), 4) << "the tiles stay";
+        auto bands = test::subviewsAnywhere<ErrorView>(*overview->view());
+        ASSERT_EQ(bands.size(), 1u);
+        auto* band = bands.front();
+        auto page = test::frameInWindow(*overview->view());
+        auto retry = test::frameInWindow(*band->retryBtn);
+        services::FloatingActionButtonConfiguration button;
+        double buttonTop = size.height - ui::TabBar::height - button.margin - button.size;
+        EXPECT_GE(retry.minY(), page.minY());
+        EXPECT_LE(retry.maxY(), page.maxY()) << "Retry under the page's dots";
+        EXPECT_LE(retry.maxY(), buttonTop) << "Retry under the floating button or the tab bar";
+        if (auto* list = dynamic_cast<ui::ScrollView*>(band->superview())) {
+            auto sight = test::frameInWindow(*list);
+            EXPECT_TRUE(retry.minY() >= sight.minY() && retry.maxY() <= sight.maxY()) << "Retry out of the list's sight";
+        }
+        EXPECT_TRUE(app.driver.isReachable(band->retryBtn.get()));
+        EXPECT_TRUE(app.driver.isTextShown("Some error occurred, Please try again."));
     }
 }
 

@@ -111,9 +111,10 @@ protected:
     }
 
     void settle() { app.shell.clock.runUntilIdle(); }
+    /// As far as a person scrolls: the list's end includes the room it keeps under its last row.
     void scrollToEnd(ui::TableView* table)
     {
-        driver.scroll(table, { 0, std::max(0.0, table->contentSize().height - table->bounds().height()) });
+        driver.scroll(table, table->maximumContentOffset());
         settle();
     }
     int errorViews(ui::ViewController& screen) const { return count<ErrorView>(screen); }
@@ -294,6 +295,22 @@ TEST_P(HoldingsOnAPhoneTest, transactCoversNoFigure)
             EXPECT_FALSE(test::textOnScreen(*label).intersects(transact)) << label->name;
         }
     }
+}
+
+// A folio's holdings end with room: scrolled to its end, the last card's Transact is not
+// pressed against the screen's foot.
+TEST_P(HoldingsOnAPhoneTest, theListEndsWithRoomUnderTheLastCardsTransact)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, holdingsPage(0, 6, 6));
+    settle();
+    auto* table = screen->tableView.get();
+    scrollToEnd(table);
+    ASSERT_EQ(table->numberOfRows(0), 6);
+    auto* last = dynamic_cast<MyFolioDetailTableCell*>(table->cellForRow({ 5, 0 }));
+    ASSERT_NE(last, nullptr);
+    double foot = test::frameInWindow(*table).maxY();
+    EXPECT_GE(foot - test::frameInWindow(*last->transactButton).maxY(), 24);
 }
 
 // A failed first page lays its band under the header, the totals and the "Schemes:" caption,

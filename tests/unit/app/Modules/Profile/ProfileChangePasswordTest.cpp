@@ -196,3 +196,39 @@ TEST_F(ProfileChangePasswordSmallPhoneTest, eachRuleStandsClearOfTheNextCaption)
 }
 
 }
+
+namespace {
+
+// On either phone, each field keeps its warning's room: the rows below stand still as the
+// warnings come with the first keys and go as the passwords become valid.
+class ProfileChangePasswordOnEachPhoneTest : public test::OnEachPhone<ProfileChangePasswordTest> { };
+
+TEST_P(ProfileChangePasswordOnEachPhoneTest, nothingBelowMovesAsTheWarningsComeAndGo)
+{
+    auto tops = [&] {
+        std::vector<double> each;
+        for (ui::View* row : std::initializer_list<ui::View*> { screen->newPasswordTextField, screen->confirmPasswordTextField, screen->changePasswordButton })
+            each.push_back(test::frameInWindow(*row).minY());
+        return each;
+    };
+    auto calm = tops();
+    enter(screen->oldPasswordTextField, "Abc1!xy");
+    enter(screen->newPasswordTextField, "Abc1!xy");
+    enter(screen->confirmPasswordTextField, "Abc1!xyz");
+    app.driver.advance(0);
+    ASSERT_FALSE(screen->oldPasswordTextField->warningLabel->text().value_or("").empty());
+    ASSERT_FALSE(screen->newPasswordTextField->warningLabel->text().value_or("").empty());
+    EXPECT_EQ(tops(), calm) << "the warnings moved the rows below them";
+    test::expectWarningClearOf(*screen->oldPasswordTextField, *screen->newPasswordTextField);
+    test::expectWarningClearOf(*screen->newPasswordTextField, *screen->confirmPasswordTextField);
+    test::expectWarningClearOf(*screen->confirmPasswordTextField, *screen->changePasswordButton);
+    enter(screen->oldPasswordTextField, "Oldpass1@");
+    enter(screen->newPasswordTextField, "Newpass1_");
+    enter(screen->confirmPasswordTextField, "Newpass1_");
+    app.driver.advance(0);
+    EXPECT_EQ(tops(), calm) << "the rows moved as the warnings went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileChangePasswordOnEachPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
+
+}

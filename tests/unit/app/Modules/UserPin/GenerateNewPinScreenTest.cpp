@@ -12,6 +12,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -182,5 +183,19 @@ TEST_F(GenerateNewPinScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
     EXPECT_FALSE(ZORVUserDefault::getPinState());
     EXPECT_EQ(stack->topViewController(), screen.get());
 }
+
+// On either phone Logout stands right under Skip, with no blank page between the two ways out.
+class GenerateNewPinOnEachPhoneTest : public test::OnEachPhone<GenerateNewPinScreenTest> { };
+
+TEST_P(GenerateNewPinOnEachPhoneTest, logoutStandsRightUnderSkip)
+{
+    auto skip = test::frameInWindow(*screen->skipButton);
+    auto logout = test::frameInWindow(*screen->logoutButton);
+    EXPECT_GE(logout.minY(), skip.maxY());
+    EXPECT_LE(logout.minY() - skip.maxY(), 16) << "blank room between Skip and Logout";
+    EXPECT_LE(logout.maxY(), window->bounds().height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, GenerateNewPinOnEachPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -313,8 +313,9 @@ TEST_F(SipInstallmentScreenTest, aSwitchedOnTopUpHoldsNextUntilItIsComplete)
     EXPECT_FALSE(page->viewModel->transferOptionModel.sipTopUpModel);
 }
 
-// A cap month chosen after a cap amount empties the amount, and its words go with it.
-TEST_F(SipInstallmentScreenTest, aCapMonthTakesTheCapAmountsWordsWithIt)
+// A cap month chosen after a cap amount empties the amount, and its words go with it; the
+// emptied field gives up the keyboard, which would hide the form with nothing left to type.
+TEST_F(SipInstallmentScreenTest, aCapMonthTakesTheCapAmountsWordsAndKeyboardWithIt)
 {
     auto page = showPage();
     completeInstalments(*page);
@@ -323,10 +324,18 @@ TEST_F(SipInstallmentScreenTest, aCapMonthTakesTheCapAmountsWordsWithIt)
     auto& form = *page->sipTopUpView;
     replaceText(form.sipCapAmountTextField, "20000");
     ASSERT_EQ(form.sipCapAmountSpellLabel->text(), "Twenty Thousand Rupees Only");
+    ASSERT_TRUE(form.sipCapAmountTextField->isFirstResponder());
     form.viewModel->setCapMonthYear("05-Jul-2026");
     settle();
     ASSERT_EQ(form.sipCapAmountTextField->text(), "");
     EXPECT_EQ(form.sipCapAmountSpellLabel->text().value_or(""), "");
+    EXPECT_FALSE(form.sipCapAmountTextField->isFirstResponder()) << "the emptied cap amount keeps the keyboard";
+
+    // Emptied by the person's own keys, a field keeps it.
+    replaceText(form.sipAmountTextField, "500");
+    driver.clear(form.sipAmountTextField);
+    settle();
+    EXPECT_TRUE(form.sipAmountTextField->isFirstResponder());
 }
 
 TEST_F(SipInstallmentScreenTest, aReopenedDailySipTakesOnlyAnAsAndWhenPresentedMandate)
@@ -346,11 +355,11 @@ TEST_F(SipInstallmentScreenTest, aReopenedDailySipTakesOnlyAnAsAndWhenPresentedM
     EXPECT_EQ(page->paymentViewModel->paymentInfoModel.payoutId, "P9");
 }
 
-// The top-up's area clips what lies past its foot: it grows with the form's warnings, the
-// mandate and the page's end follow it, and it shrinks back when they clear.
+// The top-up's area clips what lies past its foot: it holds the form's warnings whole, the
+// mandate and the page's end follow it, and it keeps its height as they come and clear.
 using SipTopUpOnAPhoneTest = test::OnEachPhone<SipInstallmentScreenTest>;
 
-TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
+TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaHoldsItsWarningsWithoutMoving)
 {
     auto page = showPage();
     page->viewModel->schemeValidationModel = SipSchemeValidationModel::fromDict(
@@ -380,16 +389,17 @@ TEST_P(SipTopUpOnAPhoneTest, theTopUpAreaGrowsAndShrinksWithItsWarnings)
     double plain = area->frame().height();
     expectInSight("no warning");
 
+    // Each amount's warning takes its words' room: the area keeps its height, so nothing under
+    // the fields moves as a warning comes and goes.
     replaceText(form.sipAmountTextField, "1");
     ASSERT_EQ(form.sipAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 100.0");
     expectInSight("the top-up amount's warning");
-    double oneWarning = area->frame().height();
-    EXPECT_GT(oneWarning, plain);
+    EXPECT_EQ(area->frame().height(), plain);
 
     replaceText(form.sipCapAmountTextField, "1");
     ASSERT_FALSE(form.sipCapAmountTextField->warningLabel->text().value_or("").empty());
     expectInSight("and the cap amount's");
-    EXPECT_GT(area->frame().height(), oneWarning);
+    EXPECT_EQ(area->frame().height(), plain);
 
     replaceText(form.sipAmountTextField, "");
     replaceText(form.sipCapAmountTextField, "");
