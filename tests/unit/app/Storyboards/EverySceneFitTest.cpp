@@ -145,12 +145,8 @@ std::vector<Known> const knownFaults {
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
     // A warning and the amount in words that takes its place share one room.
-    { "fit", "InstantRedeemAmountViewController", Check::Gap, "where amoutSpellLabel keeps its room",
-        "the words' room stays blank, 64 points, between the warning and \"Estimated Exit Load\" (both phones)" },
     { "fit", "RolloverValueViewController", Check::Gap, "where amoutSpellLabel keeps its room",
         "the words' room of 36 points leaves 56 blank between the field and what follows (both phones)" },
-    { "fit", "SipInstallmentViewController", Check::Gap, "where sipCapAmountSpellLabel keeps its room",
-        "with SIP Top Up chosen, Cap Amount's words keep 40 points and leave 64 blank (both phones)" },
     { "fit", "NEFTPaymentViewController", Check::Gap, "where verifyUTRNoField's warning keeps its room",
         "60 blank points under the re-typed UTR field, whose warning keeps 30 (both phones)" },
     { "fit", "ZORVFundsPaymentViewController", Check::Gap, "where bankBranchNameField's warning keeps its room",
@@ -164,9 +160,6 @@ std::vector<Known> const knownFaults {
         "the folio wheel's bar covers the scheme list's button at 320" },
     { "fit", "SourceSchemeViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
         "the folio wheel's bar covers the scheme list's button at 320" },
-    // Set PIN: Logout at the screen's foot stays under the keyboard while a box is typed.
-    { "fit", "GenerateNewPinViewController", Check::Keyboard, "logoutButton (the page's action) lies at",
-        "Logout, the page's last action at its foot, lies under the keyboard as the PIN is typed (both phones)" },
     // An empty reply leaves a list blank, its page saying nothing.
     { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row", "the contributors' tiles stay blank, with no word that there are none" },
     { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
