@@ -42,8 +42,9 @@ void MappedFoliosViewController::bindViewModel()
             removeNoRecordView();
             if (rows)
                 setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>>(*rows));
-            // The investor is told the server maps no folio yet; Next still leads on.
-            if (!rows || rows->empty())
+            // The investor is told the server maps no folio yet (a reply without the map keeps
+            // the rows shown); Next still leads on.
+            if (!dataSource_ || dataSource_->value().empty())
                 addNoRecordsFoundView(*this, "No Folios found");
         })
         .disposed(disposeBag);
