@@ -169,7 +169,6 @@ std::vector<Known> const knownFaults {
     // Set PIN: Logout at the screen's foot stays under the keyboard while a box is typed.
     { "fit", "GenerateNewPinViewController", Check::Keyboard, "logoutButton (the page's action) lies at",
         "Logout, the page's last action at its foot, lies under the keyboard as the PIN is typed (both phones)" },
-    // An empty reply leaves a list blank, its page saying nothing.
 };
 
 /// Containers: their screens are scenes of their own.
