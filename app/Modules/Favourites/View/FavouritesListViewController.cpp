@@ -1,7 +1,6 @@
 #include "app/Modules/Favourites/View/FavouritesListViewController.h"
 
 #include "app/CustomViews/ListEmptyStates.h"
-#include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/Favourites/View/FavoriteFilterViewController.h"
@@ -56,14 +55,12 @@ void FavouritesListViewController::favouritesList()
     listRequest_.setDisposable(subscribeOverlaid<FavouriteRowsReply>(
         viewModel.favouritesListAPI(API), viewModel.activity,
         [this](FavouriteRowsReply const& reply) {
-            if (reply.success && reply.payload) {
+            if (reply.success && reply.payload)
                 dataSource.setValue(*reply.payload);
+            // An empty list says there is none, as a reply without one does.
+            if (reply.success && reply.payload && !reply.payload->empty())
                 return;
-            }
-            auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
-            noRecord->descriptionLbl->setText(reply.success ? "No Records Found" : reply.message);
-            noRecord->titleLbl->setText("");
-            view()->addSubview(noRecord);
+            addNoRecordsFoundView(*this, reply.success ? "No Records Found" : reply.message);
         },
         [this](std::string const& message) {
             addErrorView(*this, message, weakCall(&FavouritesListViewController::retryActionTapped));
@@ -118,7 +115,10 @@ void FavouritesListViewController::deleteTransaction(std::string const& transact
             if (found == rows.end())
                 return;
             rows.erase(found);
+            bool none = rows.empty();
             dataSource.setValue(std::move(rows));
+            if (none)
+                addNoRecordsFoundView(*this);
             showToastMessage(reply.message);
         },
         [this](std::string const& message) { showToastMessage(message); })

@@ -121,7 +121,8 @@ void RUDDetailViewController::changeDataSource(int senderTag)
     std::optional<std::vector<RUDDetailsModel>> list;
     if (dataSourceDictionary)
         list = senderTag == 0 ? dataSourceDictionary->unclaimedDividendsArray : dataSourceDictionary->unclaimedRedemptionsArray;
-    if (!list) {
+    // A tab without payouts says so, whether its list came empty or did not come.
+    if (!list || list->empty()) {
         addNoRecordsFoundView(*this);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/Modules/MappedFolios/View/MappedFoliosViewController.h"
 
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
@@ -38,8 +39,13 @@ void MappedFoliosViewController::bindViewModel()
                 showToastMessage(message);
                 return;
             }
+            removeNoRecordView();
             if (rows)
                 setDataSource(rx::Variable<std::vector<MappedFolioCellViewModel>>(*rows));
+            // The investor is told the server maps no folio yet (a reply without the map keeps
+            // the rows shown); Next still leads on.
+            if (!dataSource_ || dataSource_->value().empty())
+                addNoRecordsFoundView(*this, "No Folios found");
         })
         .disposed(disposeBag);
 }

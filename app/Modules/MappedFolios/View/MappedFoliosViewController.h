@@ -1,6 +1,7 @@
 // MappedFoliosViewController.h - an existing investor's folios, before the first entry.
 #pragma once
 
+#include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/MappedFolios/ViewModel/MappedFolioCellViewModel.h"
 #include "app/Shell/Logout.h"
@@ -20,7 +21,7 @@ namespace plenwick {
 /// Greets the investor, lists the folios the server maps to them (asked again at every
 /// appearance) and offers Next, which installs the signed-in root once a list has arrived, and
 /// Logout, which is off while a request runs.
-class MappedFoliosViewController : public ui::ViewController, public ToastMessage, public TabInitializer, public Logout {
+class MappedFoliosViewController : public ui::ViewController, public ToastMessage, public TabInitializer, public Logout, public NoRecordViewProtocol {
 public:
     MappedFoliosViewController();
     ~MappedFoliosViewController() override;

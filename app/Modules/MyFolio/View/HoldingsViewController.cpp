@@ -37,7 +37,9 @@ void HoldingsViewController::viewDidLoad()
     pages->replies()
         .subscribe([this](HoldingsPages::PageEvent const& event) {
             auto const& payload = event.reply.payload;
-            received(event.reply.success, payload.has_value(), payload && payload->info.hasList);
+            // A first page without holdings says there are none, as a reply without a list does.
+            bool none = !payload || !payload->info.hasList || (event.pageIndex == 0 && payload->rows.empty());
+            received(event.reply.success, payload.has_value(), !none);
         })
         .disposed(disposeBag);
     pages->failures().subscribe([this](std::string const& message) { showFailure(message); }).disposed(disposeBag);
@@ -79,7 +81,7 @@ void HoldingsViewController::placeListUnderTotals()
     tableView->setFrame({ frame.minX(), listTop, frame.width(), std::max(0.0, bottom - listTop) });
 }
 
-void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
+void HoldingsViewController::received(bool success, bool hasPage, bool hasRows)
 {
     if (!success)
         return; // failures() shows it
@@ -91,7 +93,7 @@ void HoldingsViewController::received(bool success, bool hasPage, bool hasList)
         totalTransactionsLabel->setText(holdingsViewModel().totalCountValue());
         totalTransactionsLabel->setHidden(false);
     }
-    if (!hasList)
+    if (!hasRows)
         addNoRecordsFoundView(*this);
 }
 

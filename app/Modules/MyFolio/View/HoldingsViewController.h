@@ -60,7 +60,7 @@ protected:
     virtual void bindRows() = 0;
 
 private:
-    void received(bool success, bool hasPage, bool hasList);
+    void received(bool success, bool hasPage, bool hasRows);
     void showFailure(std::string const& message);
     void updateCostAndMarketValue();
     void placeListUnderTotals();

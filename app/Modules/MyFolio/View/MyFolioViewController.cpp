@@ -1,7 +1,6 @@
 #include "app/Modules/MyFolio/View/MyFolioViewController.h"
 
 #include "app/CustomViews/ListEmptyStates.h"
-#include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
@@ -52,14 +51,12 @@ void MyFolioViewController::listFolios()
                 showFailure(message);
                 return;
             }
-            if (rows) {
+            if (rows)
                 dataSource.setValue(*rows);
+            // An empty list says there are no folios, as a reply without one does.
+            if (rows && !rows->empty())
                 return;
-            }
-            auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
-            noRecord->descriptionLbl->setText("No Folios found");
-            noRecord->titleLbl->setText("");
-            view()->addSubview(noRecord);
+            addNoRecordsFoundView(*this, "No Folios found");
         },
         [this](std::exception_ptr error) {
             showFailure(rx::localizedDescription(error));

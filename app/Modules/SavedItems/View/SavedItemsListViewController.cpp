@@ -71,13 +71,24 @@ void SavedItemsListViewController::configureUI()
 void SavedItemsListViewController::setTransactions(std::vector<SavedItemsCellViewModel> rows)
 {
     tableViewDataSource_ = std::move(rows);
+    transactionsRead_ = true;
     tableView->reloadSections({ 1 }, false);
+    showWhetherAnythingSaved();
 }
 
 void SavedItemsListViewController::setFolios(std::vector<SavedFolioViewModel> rows)
 {
     savedFoliosDataSource_ = std::move(rows);
+    foliosRead_ = true;
     tableView->reloadSections({ 0 }, false);
+    showWhetherAnythingSaved();
+}
+
+void SavedItemsListViewController::showWhetherAnythingSaved()
+{
+    removeNoRecordView();
+    if (foliosRead_ && transactionsRead_ && savedFoliosDataSource_.empty() && tableViewDataSource_.empty())
+        addNoRecordsFoundView(*this);
 }
 
 void SavedItemsListViewController::savedFolios()
@@ -103,8 +114,10 @@ void SavedItemsListViewController::savedTransactions()
                 showRequestError(reply.message);
             else if (reply.payload)
                 setTransactions(*reply.payload);
-            else
-                addNoRecordsFoundView(*this);
+            else {
+                transactionsRead_ = true;
+                showWhetherAnythingSaved();
+            }
         },
         [this](std::string const& message) { showRequestError(message); })
         .disposed(disposeBag);

@@ -1,6 +1,7 @@
 // SavedItemsListViewController.h - drafted folios and unfinished transactions.
 #pragma once
 
+#include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/SavedItems/View/SavedItemCells.h"
 #include "app/Modules/SavedItems/ViewModel/SavedItemsViewModel.h"
@@ -25,6 +26,7 @@ class SavedItemsListViewController : public ui::ViewController, public ShowsFloa
                                      public SavedItemCellDelegate,
                                      public SavedFolioItemCellDelegate,
                                      public ToastMessage,
+                                     public NoRecordViewProtocol,
                                      public Reinitiate {
 public:
     SavedItemsListViewController();
@@ -65,6 +67,8 @@ private:
     void savedTransactions();
     void setTransactions(std::vector<SavedItemsCellViewModel> rows);
     void setFolios(std::vector<SavedFolioViewModel> rows);
+    /// Once both lists are read, says nothing is saved while neither holds a row.
+    void showWhetherAnythingSaved();
     std::shared_ptr<ui::View> createViewForSection(int section) const;
     void deleteTransaction(std::string const& transactionID);
     void deleteFolio(std::string const& folioID);
@@ -77,6 +81,8 @@ private:
 
     std::vector<SavedItemsCellViewModel> tableViewDataSource_;
     std::vector<SavedFolioViewModel> savedFoliosDataSource_;
+    bool foliosRead_ = false;
+    bool transactionsRead_ = false;
 };
 
 }

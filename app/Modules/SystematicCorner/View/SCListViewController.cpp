@@ -40,7 +40,7 @@ void SCListViewController::viewDidLoad()
             // Page 0 starts the list again (a filter, a reload, a retry): its rows show from the top.
             if (event.pageIndex == 0 && event.reply.success)
                 tableView->setContentOffset(tableView->minimumContentOffset());
-            received(event.reply.success, event.reply.payload.has_value());
+            received(event);
         })
         .disposed(disposeBag);
     pages->failures().subscribe([this](std::string const& message) { showFailure(message); }).disposed(disposeBag);
@@ -71,17 +71,19 @@ void SCListViewController::cellBinding()
         .disposed(disposeBag);
 }
 
-void SCListViewController::received(bool success, bool hasPage)
+void SCListViewController::received(SCListPages::PageEvent const& event)
 {
-    if (!success)
+    if (!event.reply.success)
         return; // failures() shows it
-    if (hasPage) {
+    auto const& page = event.reply.payload;
+    if (page) {
         // A page that loads answers the failure before it: its band goes.
         removeNoConnectionView();
         updateCount();
-        return;
     }
-    addNoRecordsFoundView(*this);
+    // A first page without plans says there are none, as a reply without a list does.
+    if (!page || (event.pageIndex == 0 && page->rows.empty()))
+        addNoRecordsFoundView(*this);
 }
 
 void SCListViewController::showFailure(std::string const& message)

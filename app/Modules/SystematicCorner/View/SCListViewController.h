@@ -66,7 +66,7 @@ public:
 
 private:
     void cellBinding();
-    void received(bool success, bool hasPage);
+    void received(SCListPages::PageEvent const& event);
     void showFailure(std::string const& message);
     void systematicCancellationView(SCListTableCellViewModel const& row);
     void sipTopUpView(SCListTableCellViewModel const& row);

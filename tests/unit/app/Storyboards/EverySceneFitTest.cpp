@@ -56,6 +56,8 @@
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
 #include "platform/services/KeyboardManager.h"
+#include "platform/services/LineChartView.h"
+#include "platform/services/PieChartView.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertAction.h"
@@ -160,21 +162,6 @@ std::vector<Known> const knownFaults {
         "the folio wheel's bar covers the scheme list's button at 320" },
     { "fit", "SourceSchemeViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
         "the folio wheel's bar covers the scheme list's button at 320" },
-    // An empty reply leaves a list blank, its page saying nothing.
-    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row", "the contributors' tiles stay blank, with no word that there are none" },
-    { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
-    { "empty", "FavouritesListViewController", Check::EmptyReply, "favouritesListTableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "MappedFoliosViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "RUDDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "MyFolioDetailViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "MyFolioViewController", Check::EmptyReply, "folioListTableView shows no row",
-        "\"No Folios found\" shows only for a reply without the list; an empty list leaves the page blank" },
-    { "empty", "PortfoliosListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "SavedItemsListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "SchemeFilterViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "SCListViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
-    { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row", "the overview's tiles stay blank, with no word that nothing is invested" },
-    { "empty", "ProfileViewController", Check::EmptyReply, "tableView shows no row", "no empty state shows for an empty list: the page is left blank" },
 };
 
 /// Containers: their screens are scenes of their own.
@@ -1840,9 +1827,24 @@ bool saysNothingFound(std::string text)
     return text.starts_with("no ") || text.find("not found") != std::string::npos || text.find("no record") != std::string::npos;
 }
 
+/// Tables whose rows are the fields of one record the reply brings, not the rows of a list in
+/// it: a reply without the record leaves them empty, as it leaves the page's other fields.
+std::vector<std::pair<std::string_view, std::string_view>> const recordTables {
+    { "ProfileViewController", "tableView" }, // the basic-info tab's rows are the investor's record
+};
+
+/// A chart with nothing to draw shows its words for that ("No chart data available.").
+template<class Chart>
+bool chartSaysNothing(ui::View& view)
+{
+    auto* chart = dynamic_cast<Chart*>(&view);
+    return chart && (!chart->data() || chart->data()->entries.empty()) && saysNothingFound(chart->noDataText);
+}
+
 /// A list an empty reply left without rows says so: its page shows its empty state (a no-record
-/// view, a label saying nothing was found), a toast or an alert, never a blank list.
-void judgeEmpty(ShownScene const& shown, std::vector<Fault>& faults)
+/// view, a label saying nothing was found, a chart with its words for no data), a toast or an
+/// alert, never a blank list.
+void judgeEmpty(std::string const& scene, ShownScene const& shown, std::vector<Fault>& faults)
 {
     ui::testing::Driver driver(shown.app->window());
     std::vector<ui::View*> empty;
@@ -1852,7 +1854,11 @@ void judgeEmpty(ShownScene const& shown, std::vector<Fault>& faults)
             told = told || !isBlank(none->descriptionLbl->text().value_or("")) || !isBlank(none->titleLbl->text().value_or(""));
         else if (auto* label = dynamic_cast<ui::Label*>(&view); label && saysNothingFound(label->text().value_or("")))
             told = true;
+        else if (chartSaysNothing<services::PieChartView>(view) || chartSaysNothing<services::LineChartView>(view))
+            told = true;
         bool list = dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view);
+        if (list && std::ranges::find(recordTables, std::pair<std::string_view, std::string_view>(scene, view.name)) != recordTables.end())
+            return false;
         // A carousel pages through pictures, no records: without them it shows none.
         bool carousel = list && static_cast<ui::ScrollView&>(view).isPagingEnabled;
         if (list && !carousel && view.bounds().height() > 0 && showsNoRow(view))
@@ -1985,7 +1991,7 @@ TEST(EveryScene, showsWhatAFailedOrAnEmptyReplyBringsOnBothPhones)
                 if (failed)
                     judgeFailed(*shown, judge.faults);
                 if (std::string_view(reply.name) == "empty" && app.env().requests().size() > sent)
-                    judgeEmpty(*shown, judge.faults);
+                    judgeEmpty(identifier, *shown, judge.faults);
                 // The rows another read of the page brought stay clear of the failed one's band.
                 if (failed && !viewsOf<ErrorView>(shown->root()).empty() && !tablesOf(shown->root()).empty()) {
                     giveRows(shown->root());

@@ -1,5 +1,6 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
 
+#include "app/CustomViews/ListEmptyStates.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeTypeTableViewCell.h"
@@ -53,6 +54,8 @@ void SchemeFilterViewController::schemeType()
             [this](StatusReply const& reply) {
                 if (reply.success) {
                     tableView->setHidden(false);
+                    if (viewModel.schemeList.value().empty())
+                        addNoRecordsFoundView(*this, "No Scheme Types Found");
                     return;
                 }
                 // Without it a lost connection would read as a filter with no types.

@@ -96,13 +96,22 @@ TEST_F(FavouritesScreenTest, loadsWithAllTypesThenTheChosenFilter)
     EXPECT_TRUE(app.driver.isTextShown("Server busy"));
 }
 
-TEST_F(FavouritesScreenTest, noListSaysNoRecordsAndAnEmptyListShowsNothing)
+TEST_F(FavouritesScreenTest, noListAnEmptyListAndTheLastDeleteEachSayNoRecords)
 {
-    auto* none = show(R"({"status":true,"message":"OK","data":{}})");
-    EXPECT_EQ(count<NoRecordView>(*none), 1);
-    EXPECT_TRUE(app.driver.isTextShown("No Records Found"));
-    auto* empty = show(R"({"status":true,"message":"OK","data":{"result":[]}})");
-    EXPECT_EQ(count<NoRecordView>(*empty), 0);
+    for (auto const* reply : { R"({"status":true,"message":"OK","data":{}})", R"({"status":true,"message":"OK","data":{"result":[]}})" }) {
+        SCOPED_TRACE(reply);
+        auto* screen = show(reply);
+        EXPECT_EQ(count<NoRecordView>(*screen), 1);
+        EXPECT_TRUE(app.driver.isTextShown("No Records Found"));
+    }
+    auto* screen = show(R"({"status":true,"message":"OK","data":{"result":[{"transactionId":"T3","schemeName":"Equity Fund"}]}})");
+    EXPECT_EQ(count<NoRecordView>(*screen), 0);
+    screen->deleteButtonTapped(0);
+    app.shell.replies.push_back(net::FakeReply::json(R"({"status":true,"message":"Removed"})"));
+    ASSERT_TRUE(app.driver.tapAlertAction("YES"));
+    settle();
+    EXPECT_TRUE(screen->dataSource.value().empty());
+    EXPECT_EQ(count<NoRecordView>(*screen), 1);
 }
 
 TEST_F(FavouritesScreenTest, deleteRemovesTheFirstRowOfThatIdOnly)

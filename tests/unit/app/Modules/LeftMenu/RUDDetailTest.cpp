@@ -84,6 +84,18 @@ TEST_F(RUDDetailScreenTest, postsFolioAndSchemeAndShowsDividendsFirst)
     EXPECT_EQ(screen->tableView->numberOfRows(0), 2);
 }
 
+TEST_F(RUDDetailScreenTest, aTabWhoseListCameEmptySaysNoRecords)
+{
+    auto* screen = show(R"({"status":true,"message":"OK","data":{"unClaimedDividends":[],"unClaimedRedemptions":[{"amount":"5","rudNumber":"R1"}]}})",
+        std::nullopt);
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(count<NoRecordView>(*screen), 1);
+    EXPECT_TRUE(app.driver.isTextShown("No Records Found"));
+    screen->dividendRedemptionButtonPressed(*screen->redemptionButton);
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
+    EXPECT_EQ(count<NoRecordView>(*screen), 0);
+}
+
 TEST_F(RUDDetailScreenTest, aFailureOffersRetryWithTheSameRequest)
 {
     auto* screen = show(R"({"status":false,"message":"Server busy"})", "EQ01G");

@@ -1,5 +1,6 @@
 // The folios mapped to an existing investor at the first sign-in: the request and its reading,
 // and the screen's greeting, rows, Next and Logout.
+#include "app/CustomViews/NoRecordView.h"
 #include "app/CustomViews/TitleLabel.h"
 #include "app/Modules/MappedFolios/DataController/MappedFoliosDataController.h"
 #include "app/Modules/MappedFolios/View/FolioTableViewCell.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ManualClockScope.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/ScriptedReplies.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,31 @@ TEST_F(MappedFoliosScreenTest, eachAppearanceAsksAgainAndReplacesTheRows)
     ASSERT_TRUE(answered());
     app.shell.clock.runUntilIdle();
     EXPECT_EQ(rows(*screen), (std::vector<std::string> { "222", "333" })) << "a reply without a map keeps the rows";
+}
+
+TEST_F(MappedFoliosScreenTest, anEmptyMapSaysNoFoliosUntilRowsCome)
+{
+    auto appear = [&](net::FakeReply reply) {
+        replies.push_back(std::move(reply));
+        stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+        stack->popViewController(false);
+        app.shell.clock.runUntilIdle();
+        EXPECT_TRUE(answered());
+        app.shell.clock.runUntilIdle();
+    };
+    replies.push_back(folioMapReply({ { "folioMap", Dict::object() } }));
+    auto* screen = show("Meera");
+    ASSERT_TRUE(answered());
+    app.shell.clock.runUntilIdle();
+    EXPECT_EQ(test::countSubviews<NoRecordView>(*screen), 1);
+    EXPECT_TRUE(app.driver.isTextShown("No Folios found"));
+    EXPECT_TRUE(nextIsActive(*screen)) << "the investor still goes on";
+
+    appear(folioMapReply({ { "folioMap", { { "a", "111" } } } }));
+    EXPECT_EQ(rows(*screen), (std::vector<std::string> { "111" }));
+    EXPECT_EQ(test::countSubviews<NoRecordView>(*screen), 0);
+    appear(folioMapReply({ { "other", 1 } }));
+    EXPECT_EQ(test::countSubviews<NoRecordView>(*screen), 0) << "the rows kept say enough";
 }
 
 TEST_F(MappedFoliosScreenTest, theViewModelTurnsFoliosIntoRowsOnTheMainQueueOnce)

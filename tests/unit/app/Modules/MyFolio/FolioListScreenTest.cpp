@@ -99,12 +99,13 @@ TEST_F(FolioListScreenTest, listsTheFoliosInOrderAndOpensTheTappedOnesHoldings)
     EXPECT_TRUE(driver.isTextShown("Folio No. F1"));
 }
 
-TEST_F(FolioListScreenTest, anEmptyListIsAnEmptyTableAndNoListIsNoFolios)
+TEST_F(FolioListScreenTest, anEmptyListAndNoListBothSayNoFolios)
 {
     api->replies.push_back(folioList({}));
     auto* empty = show();
     EXPECT_TRUE(rows(*empty).empty());
-    EXPECT_EQ(count<NoRecordView>(*empty), 0);
+    EXPECT_EQ(count<NoRecordView>(*empty), 1);
+    EXPECT_TRUE(driver.isTextShown("No Folios found"));
 
     api->replies.push_back({ true, "OK", MyFolioListModel {} });
     auto* none = show();

@@ -247,6 +247,17 @@ TEST_F(HoldingsScreenTest, aReplyWithoutAListShowsNoRecordsAndAMissingCountStops
     EXPECT_EQ(api->pages.size(), 2u) << "a count of 0 asks for no further page";
 }
 
+TEST_F(HoldingsScreenTest, aFirstPageWithoutHoldingsSaysSoUnderItsTotals)
+{
+    auto* screen = showFolio("F1");
+    api->answer(0, holdingsPage(0, 0, 0, MyFolioConstantDataModel { 0, 0 }));
+    settle();
+    EXPECT_FALSE(screen->constantDataView->isHidden());
+    EXPECT_EQ(screen->totalTransactionsLabel->text(), "0");
+    EXPECT_EQ(noRecordViews(*screen), 1);
+    EXPECT_TRUE(driver.isTextShown("No Records Found"));
+}
+
 TEST_F(HoldingsScreenTest, transactOpensTheChooserWithTheHoldingsActionsThisFolioAndTheScheme)
 {
     auto* screen = showFolio("F1");

@@ -110,6 +110,24 @@ TEST_F(SavedItemsScreenTest, noTransactionListSaysNoRecordsAndAFailureOffersRetr
     EXPECT_EQ(failed->tableViewDataSource().size(), 1u);
 }
 
+TEST_F(SavedItemsScreenTest, nothingSavedInEitherListSaysNoRecords)
+{
+    struct Case {
+        char const* folios;
+        char const* transactions;
+        int noRecordViews;
+    };
+    char const* const noFolios = R"({"status":true,"message":"OK","data":{"folioDTOs":[]}})";
+    char const* const noTransactions = R"({"status":true,"message":"OK","data":{"result":[]}})";
+    Case const cases[] = { { noFolios, noTransactions, 1 }, { savedFolios, noTransactions, 0 }, { noFolios, transactions, 0 } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.folios) + " / " + c.transactions);
+        auto* screen = show(c.folios, c.transactions);
+        EXPECT_EQ(count<NoRecordView>(*screen), c.noRecordViews);
+        EXPECT_EQ(app.driver.isTextShown("No Records Found"), c.noRecordViews == 1);
+    }
+}
+
 TEST_F(SavedItemsScreenTest, deletingAfterYesRemovesTheRowWithTheServersMessage)
 {
     auto* screen = show(savedFolios, transactions);

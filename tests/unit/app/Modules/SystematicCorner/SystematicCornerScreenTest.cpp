@@ -459,7 +459,7 @@ TEST_F(SystematicCornerScreenTest, aServerThatCountsMoreThanItServesIsNotAskedWi
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "100") << "the heading shows the server's count";
 }
 
-TEST_F(SystematicCornerScreenTest, aReplyWithoutAListShowsNoRecordsAndAnEmptyListShowsACountOfZero)
+TEST_F(SystematicCornerScreenTest, aReplyWithoutAListShowsNoRecordsAndAnEmptyListAlsoACountOfZero)
 {
     auto* list = showList();
     FakeSystematicCornerAPI::answer(api->pages, 0, SCListReply { true, "OK", SCListModel {} });
@@ -474,7 +474,7 @@ TEST_F(SystematicCornerScreenTest, aReplyWithoutAListShowsNoRecordsAndAnEmptyLis
     EXPECT_EQ(api->pages.back().body, (Dict { { "pageIndex", 0 }, { "type", "SIP" }, { "status", "ALL" }, { "pageLimit", 20 } }));
     FakeSystematicCornerAPI::answer(api->pages, 1, planPage(0, 0, 0));
     settle();
-    EXPECT_EQ(count<NoRecordView>(*list), 0);
+    EXPECT_EQ(count<NoRecordView>(*list), 1);
     EXPECT_EQ(list->totalTransactionCountLabel->text(), "0");
     EXPECT_EQ(list->registrationLabel->text(), " Registrations: ");
 }
