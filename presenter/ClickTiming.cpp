@@ -3,6 +3,7 @@
 #include "platform/json/Dict.h"
 #include "platform/ui/Window.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace presenter {
@@ -41,6 +42,34 @@ std::optional<ClickTimes> clickTimesOf(Dict const& action, long revision, std::s
     return ClickTimes { *madeAgo, static_cast<long>(*aimed), at };
 }
 
+namespace {
+
+bool drawsView(Dict const& view, std::string const& id)
+{
+    if (dict::string(view, "id") == id)
+        return true;
+    auto const* children = dict::member(view, "children");
+    return children && children->is_array() && std::ranges::any_of(*children, [&](Dict const& child) { return drawsView(child, id); });
+}
+
+// What lies under a key is the field being edited: a key aimed at a drawing whose field the
+// next drawing no longer shows (the screen the last digit of a PIN closed) has nothing to type
+// into. A field that hands the editing on to the next one (a PIN box) is still drawn.
+bool keyLostItsField(Dict const& aimed, Dict const& now)
+{
+    auto field = dict::string(aimed, "firstResponder");
+    if (!field || dict::string(now, "firstResponder") == field)
+        return false;
+    auto const* layers = dict::member(now, "layers");
+    bool drawn = layers && layers->is_array() && std::ranges::any_of(*layers, [&](Dict const& layer) {
+        auto const* view = dict::member(layer, "view");
+        return view && drawsView(*view, *field);
+    });
+    return !drawn;
+}
+
+}
+
 bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesSeen, dispatch::Time sent, ui::ScreenChange const& change)
 {
     auto made = sent - dispatch::seconds(times.madeAgo);
@@ -50,12 +79,14 @@ bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesS
 bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
     Dict const* aimed, Dict const& now)
 {
-    if (!times.at || !replacedAt)
+    if (!replacedAt)
         return false;
     // As long as a screen takes to come: a double click's second press comes within it.
     auto windowEnd = *replacedAt + dispatch::seconds(ui::Window::screenChangeDuration);
     if (sent - dispatch::seconds(times.madeAgo) >= windowEnd)
         return false;
+    if (!times.at)
+        return aimed && keyLostItsField(*aimed, now);
     // Read only now, for the few clicks that come this soon: a drawing costs nothing until then.
     return !aimed || DrawnControls(*aimed).controlAt(*times.at) != DrawnControls(now).controlAt(*times.at);
 }

@@ -42,7 +42,9 @@ bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesS
 /// that drawing closed: `replacedAt` is when the next drawing was read (nothing while the aimed
 /// one is still the one drawn: a press aimed at what is drawn now is never held back). `aimed`
 /// is that screen as sent, nullptr when no longer kept: then the press is refused, as any press
-/// within the window may have been. A key, which has no point, goes to the field edited.
+/// within the window may have been. A key, which has no point, goes to the field edited: it is
+/// refused where the field the aimed screen edited is no longer drawn (taken where that screen is
+/// no longer kept, so that no typing is lost on a guess).
 bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
     Dict const* aimed, Dict const& now);
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/RawListener.h"
 #include "presenter/DrawnControls.h"
@@ -553,6 +554,7 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         ui::testing::Driver driver;
         std::shared_ptr<ui::View> extra;
         std::shared_ptr<ShiftedFunds> shifted = std::make_shared<ShiftedFunds>();
+        std::string edited; // the field the aimed drawing edits
         explicit Fixture(std::shared_ptr<ui::Window> made)
             : window(std::move(made))
             , presenter(*window)
@@ -588,6 +590,20 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
     Press const pickFund = [](Fixture& f) { return Dict { { "action", "selectRow" }, { "view", f.idOf("fundTable") }, { "row", 7 } }; };
     Press const tapGreet = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("greetButton") } }; };
     Press const typeName = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nameField") }, { "text", "A" } }; };
+    Press const typeIntoEdited = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.edited }, { "text", "4" } }; };
+    Step const editName = [](Fixture& f) {
+        ASSERT_TRUE(f.driver.tap(f.driver.find("nameField")));
+        f.edited = f.idOf("nameField");
+    };
+    Step const fieldGone = [](Fixture& f) { f.driver.find("nameField")->removeFromSuperview(); };
+    // As a PIN box hands the editing on to the next box, the one it left still drawn.
+    Step const editingHandedOn = [](Fixture& f) {
+        auto next = std::make_shared<ui::TextField>(ui::Rect { 20, 120, 200, 36 });
+        next->name = "nextField";
+        f.root().addSubview(next);
+        ASSERT_TRUE(next->becomeFirstResponder());
+    };
+    Press const typeIntoNext = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nextField") }, { "text", "4" } }; };
     Step const sheetOverGreet = [](Fixture& f) { f.raise("sheet", { 0, 200, 375, 612 }, { 20, 14, 215, 48 }); };
     Step const wheel = [](Fixture& f) { ASSERT_TRUE(f.driver.tap(f.driver.find("planField"))); };
     Step const reload = [](Fixture& f) {
@@ -624,6 +640,9 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         { "a press whose control is the same in both drawings", {}, wheel, onGreet, tapGreet, 0.05, false, "done" },
         { "a press made once the change window closed", {}, sheetOverGreet, onGreet, tapSheetButton, 0.35, false, "done" },
         { "a key, which has no point, while the wheel rose", {}, wheel, std::nullopt, typeName, 0.05, false, "done" },
+        { "a key whose field the change took away", editName, fieldGone, std::nullopt, typeIntoEdited, 0.05, false, "refused" },
+        { "a key whose field handed the editing on and is still drawn", editName, editingHandedOn, std::nullopt, typeIntoNext, 0.05, false, "done" },
+        { "a key whose field went, once the window closed", editName, fieldGone, std::nullopt, typeIntoEdited, 0.35, false, "noSuchView" },
         { "a drawing no longer kept, within the window", {}, manyDrawings, onGreet, tapGreet, 0.05, false, "refused" },
         { "a drawing no longer kept, once the window closed", {}, manyDrawings, onGreet, tapGreet, 0.35, false, "done" },
     };
