@@ -45,7 +45,9 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   await typeInto(page, "sipAmountTextField", "50");
   await assert.doesNotReject(shown(page, "Minimum amount should be ₹ 100.0").waitFor());
   await shoot("topup-refused");
-  assert.equal(await view(page, "sipAmountSpellLabel").textContent(), "");
+  // The words share the warning's room: while it shows they are not drawn, or have nothing to say.
+  const words = view(page, "sipAmountSpellLabel");
+  assert.ok(!(await words.count()) || (await words.textContent()) === "", "no words beside the warning");
   await page.keyboard.press("Backspace");
   await page.keyboard.press("Backspace");
   await page.waitForFunction(() => document.querySelector('#phone [data-name="sipAmountTextField"] input')?.value === "");
