@@ -116,14 +116,16 @@ template<class Screen>
 void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, std::initializer_list<FieldSpec> fields)
 {
     backCancelHeader(b, title, [&vc] { vc.backAction(); }, [&vc] { vc.cancelAction(); });
-    double declarationTop = 22 + transferFieldStep * static_cast<double>(fields.size()) + 10;
     auto* page = body(b);
     double y = 22;
+    CustomTextField* last = nullptr;
     for (auto [outlet, name, placeholder] : fields) {
-        *outlet = paymentField(b, name, placeholder, y, page);
+        last = paymentField(b, name, placeholder, y, page);
+        *outlet = last;
         y += transferFieldStep;
     }
-    declarationAndProceed(vc, b, declarationTop, page);
+    // The declaration's text stands 4 points over its tick: it follows the last field's warning room.
+    declarationAndProceed(vc, b, (last ? belowWarningRoom(*last) : y) + 4, page);
     scenes::endContentAtLowestRow(*page);
 }
 

@@ -62,15 +62,23 @@ void layoutPaymentSection(SipPaymentSectionController& vc, ui::SceneBuilder& b, 
     vc.eMandateStackView->setDistribution(ui::StackViewDistribution::FillEqually);
     // The field's floating caption takes the 12 points above it, under the choices.
     vc.selectBankTextField = scenes::planField(b, "selectBankTextField", "Select Bank", { 24, 80, inner, 44 }, parent);
-    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, 132, inner, 36 }, parent);
+    // The mandate's refusal speaks of the bank chosen: it takes turns with the field's warning in
+    // that warning's room, and the mandate's rows follow the room.
+    double inWarningRoom = vc.selectBankTextField->frame().maxY() + CustomTextField::warningTop;
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { 24, inWarningRoom, inner, CustomTextField::warningHeight }, parent);
     // In the error text's size, as on the purchase's payment page: two lines on the narrowest phone.
     vc.maxAmountValidationLabel->setNumberOfLines(2);
     vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));
     vc.maxAmountValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, 168, inner, 20 }, parent);
+    FormRows::shareWarningRoom(*vc.selectBankTextField, *vc.maxAmountValidationLabel);
+    // The mandate's expiry against the chosen date shows over the mandate's rows, hidden while it
+    // has nothing to say so that they close up under the bank's warning room.
+    double rowsTop = belowWarningRoom(*vc.selectBankTextField);
+    vc.otmExpiryDateValidationLabel = b.add<ui::Label>("otmExpiryDateValidationLabel", { 24, rowsTop, inner, 20 }, parent);
     vc.otmExpiryDateValidationLabel->setFont(AppFonts::regular(12));
     vc.otmExpiryDateValidationLabel->setTextColor(ValidationColors::errorColor);
-    vc.otmView = b.add<ui::StackView>("otmView", { 24, 192, inner, 130 }, parent);
+    vc.otmExpiryDateValidationLabel->setHidden(true);
+    vc.otmView = b.add<ui::StackView>("otmView", { 24, rowsTop + 20 + FormRows::gap, inner, 130 }, parent);
     vc.otmView->setAxis(ui::LayoutAxis::Vertical);
     vc.otmView->setSpacing(2);
     vc.accountNoLabel = detail(b, vc.otmView, "accountNoLabel", "Account No.");

@@ -69,6 +69,11 @@ DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTe
     return words;
 }
 
+double belowWarningRoom(CustomTextField const& field)
+{
+    return field.frame().maxY() + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
+}
+
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column, int columns, ui::View* parent, double height)
 {
     double width = parent ? parent->bounds().width() : scenes::widthOf(b);

@@ -42,6 +42,9 @@ inline constexpr double amountWordsHeight = 34;
 /// it, stays put as one gives way to the other.
 DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTextField& field, double left, double width,
     double height, ui::View* parent = nullptr);
+/// Where the row under `field` (in its container) starts: past the room its warning keeps, and
+/// the gap after it, so that nothing moves as the warning comes and goes.
+double belowWarningRoom(CustomTextField const& field);
 /// Column `column` of `columns` equal ones between the margins of the page (or `parent`), at `y`.
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column = 0, int columns = 1, ui::View* parent = nullptr,
     double height = 44);

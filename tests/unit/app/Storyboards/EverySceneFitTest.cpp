@@ -149,12 +149,6 @@ std::vector<Known> const knownFaults {
     // A warning and the amount in words that takes its place share one room.
     { "fit", "RolloverValueViewController", Check::Gap, "where amoutSpellLabel keeps its room",
         "the words' room of 36 points leaves 56 blank between the field and what follows (both phones)" },
-    { "fit", "NEFTPaymentViewController", Check::Gap, "where verifyUTRNoField's warning keeps its room",
-        "60 blank points under the re-typed UTR field, whose warning keeps 30 (both phones)" },
-    { "fit", "ZORVFundsPaymentViewController", Check::Gap, "where bankBranchNameField's warning keeps its room",
-        "60 blank points under the branch field, whose warning keeps 30 (both phones)" },
-    { "fit", "SipPaymentViewController", Check::Gap, "where selectBankTextField's warning keeps its room",
-        "72 blank points under the bank field, whose warning keeps 30 (both phones)" },
     // With the folio wheel up at 320, the bar riding on it covers the scheme's list button the page showed.
     { "fit", "MakeRedemptionViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
         "the folio wheel's bar covers the scheme list's button at 320" },

@@ -154,12 +154,13 @@ void SipInstallmentViewController::layoutSections()
     sipTopUpContainerView->setFrame(frame);
     if (sipTopUpView)
         sipTopUpView->setFrame(sipTopUpContainerView->bounds());
-    // The mandate's rows as they stand without warnings, and a margin under the last: a row at
-    // the section's very foot would be taken for a bar that stays there.
+    // The mandate's rows as they stand without warnings (closed up where a row above them is
+    // hidden), and a margin under the last: a row at the section's very foot would be taken for a
+    // bar that stays there.
     double rowsFoot = 0;
     for (auto const& row : paymentSectionView->subviews()) {
         if (!row->isHidden())
-            rowsFoot = std::max(rowsFoot, row->frame().maxY() - FormRows::movedBy(*row));
+            rowsFoot = std::max(rowsFoot, row->frame().maxY() - std::max(0.0, FormRows::movedBy(*row)));
     }
     auto payment = paymentSectionView->frame();
     payment.origin.y = frame.maxY() + paymentGap_;

@@ -94,6 +94,7 @@ void SipPaymentSectionController::paymentDataBinding()
     vm.otmExpiryDateValidation.asObservable()
         .subscribe([this](bool covered) {
             otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
+            otmExpiryDateValidationLabel->setHidden(covered);
         })
         .disposed(disposeBag);
 }

@@ -198,16 +198,16 @@ TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
         EXPECT_GE(end, footIn(lowest)) << lowest.name << " scrolls into sight";
         EXPECT_LE(end - footIn(lowest), 24.5) << "no blank band under " << lowest.name;
     };
-    expectFits(*page->otmExpiryDateValidationLabel, "no mandate yet");
+    expectFits(*page->maxAmountValidationLabel, "no mandate yet");
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    expectFits(*page->otmExpiryDateValidationLabel, "the top-up, half-yearly");
+    expectFits(*page->maxAmountValidationLabel, "the top-up, half-yearly");
     completeInstalments(*page);
     ASSERT_FALSE(page->sipTopUp->isSelected()) << "new dates switch the top-up off";
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
     ASSERT_FALSE(page->sipTopUpView->percentageContainerView->isHidden());
-    expectFits(*page->otmExpiryDateValidationLabel, "the top-up with its percentage");
+    expectFits(*page->maxAmountValidationLabel, "the top-up with its percentage");
     replaceText(page->sipTopUpView->sipCapAmountTextField, "100");
     ASSERT_FALSE(page->sipTopUpView->sipCapAmountTextField->warningLabel->text().value_or("").empty());
     double formFoot = footIn(*page->sipTopUpView->endDateTextField);
@@ -223,7 +223,7 @@ TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
     settle();
     ASSERT_TRUE(page->sipTopUpButtonConatinerView->isHidden());
     ASSERT_TRUE(page->otmView->isHidden());
-    expectFits(*page->otmExpiryDateValidationLabel, "a daily SIP, no top-up");
+    expectFits(*page->maxAmountValidationLabel, "a daily SIP, no top-up");
 }
 
 TEST_F(SipInstallmentScreenTest, theStartCalendarFollowsTheModeAndItsNonBusinessDates)
