@@ -7,6 +7,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/NamedView.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,6 @@
 using namespace plenwick;
 
 namespace {
-
-ui::View* namedIn(ui::View& view, std::string const& name)
-{
-    if (view.name == name)
-        return &view;
-    for (auto const& child : view.subviews()) {
-        if (auto* found = namedIn(*child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 TEST(PaymentWarningRoom, theRowUnderTheLastFieldFollowsItsWarningRoom)
 {
@@ -49,8 +39,8 @@ TEST(PaymentWarningRoom, theRowUnderTheLastFieldFollowsItsWarningRoom)
         auto controller = ui::instantiate(c.board, c.scene);
         ASSERT_NE(controller, nullptr);
         auto* root = controller->view();
-        auto* field = namedIn(*root, c.field);
-        auto* next = namedIn(*root, c.next);
+        auto* field = test::viewNamed(*root, c.field);
+        auto* next = test::viewNamed(*root, c.next);
         ASSERT_NE(field, nullptr);
         ASSERT_NE(next, nullptr);
         ASSERT_EQ(field->superview(), next->superview());
@@ -58,7 +48,7 @@ TEST(PaymentWarningRoom, theRowUnderTheLastFieldFollowsItsWarningRoom)
         EXPECT_GE(below, room) << c.next << " leaves the warning its room";
         EXPECT_LE(below, room + FormRows::captionRise) << c.next << " follows the warning's room, no blank band between";
         if (c.words) {
-            auto* words = namedIn(*root, c.words);
+            auto* words = test::viewNamed(*root, c.words);
             ASSERT_NE(words, nullptr);
             EXPECT_DOUBLE_EQ(words->frame().minY(), field->frame().maxY() + CustomTextField::warningTop)
                 << c.words << " stands where the warning does";

@@ -15,6 +15,7 @@
 #include "app/Modules/Validation/ValidationResult.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "tests/support/NamedView.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 
@@ -44,24 +45,13 @@ struct AmountPageCase {
     bool nextFollowsTheRoom;
 };
 
-ui::View* named(ui::View& view, std::string const& name)
-{
-    if (view.name == name)
-        return &view;
-    for (auto const& sub : view.subviews()) {
-        if (auto* found = named(*sub, name))
-            return found;
-    }
-    return nullptr;
-}
-
 template<class Page>
 std::function<AmountRoom()> valuePage(AppStoryboard storyboard)
 {
     return [storyboard] {
         auto page = instantiate<Page>(storyboard);
         page->loadViewIfNeeded();
-        return AmountRoom { page, page->valueTextField, page->amoutSpellLabel, named(*page->view(), "exitLoadButton") };
+        return AmountRoom { page, page->valueTextField, page->amoutSpellLabel, test::viewNamed(*page->view(), "exitLoadButton") };
     };
 }
 
