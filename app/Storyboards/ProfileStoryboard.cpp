@@ -17,6 +17,7 @@
 #include "app/Modules/Profile/View/ProfileChangeMobileViewController.h"
 #include "app/Modules/Profile/View/ProfileEditAccDetailViewController.h"
 #include "app/Modules/Profile/View/ProfileResetOtpViewController.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -113,11 +114,11 @@ void layoutChangePassword(ProfileChangePasswordViewController& vc, ui::SceneBuil
     };
     // Each row keeps the room of the warning over it, so that nothing moves as a warning comes
     // and goes: the warning, the gap, and the caption floating over a field.
-    double warningRoom = CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
     vc.oldPasswordTextField = secure("oldPasswordTextField", "Old password", 112);
-    vc.newPasswordTextField = secure("newPasswordTextField", "New password", vc.oldPasswordTextField->frame().maxY() + warningRoom + FormRows::captionRise);
-    vc.confirmPasswordTextField = secure("confirmPasswordTextField", "Confirm new password", vc.newPasswordTextField->frame().maxY() + warningRoom + FormRows::captionRise);
-    double buttonTop = vc.confirmPasswordTextField->frame().maxY() + warningRoom;
+    vc.newPasswordTextField = secure("newPasswordTextField", "New password", belowWarningRoom(*vc.oldPasswordTextField) + FormRows::captionRise);
+    vc.confirmPasswordTextField
+        = secure("confirmPasswordTextField", "Confirm new password", belowWarningRoom(*vc.newPasswordTextField) + FormRows::captionRise);
+    double buttonTop = belowWarningRoom(*vc.confirmPasswordTextField);
     vc.changePasswordButton = scenes::mainButton(b, "changePasswordButton", "Change Password", buttonTop);
     vc.activityIndicator = scenes::spinner(b, "activityIndicator", { width / 2 - 16, buttonTop + 56, 32, 32 });
 }
