@@ -47,7 +47,7 @@ TEST_F(OneStoreRoutesTest, eachSourceListOffersWhatItsFlowTakesAndTheHoldingsOff
         { "purchase", "", "Purchase", "/schemeValidation/purchase" },
         { "dtp", "/dtp", "DTP", nullptr },
         { "instantRedemption", "", "REDEMPTION", nullptr, true },
-        { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex" },
+        { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex", true },
         { "flexStp", "/flex/stp", nullptr, nullptr, true },
     };
     for (std::string folio : { "1029384756", "5647382910" }) {
