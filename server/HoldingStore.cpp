@@ -119,6 +119,13 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
     }
 }
 
+std::optional<double> HoldingStore::nav(std::string const& schemeCode) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = navs_.find(schemeCode);
+    return found == navs_.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::vector<Dict> HoldingStore::holdings(std::string const& folioNumber) const
 {
     std::lock_guard lock(mutex_);

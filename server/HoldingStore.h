@@ -1,6 +1,6 @@
-// HoldingStore.h - every folio's holdings: the stand-in server's one record of them, which the
-// holdings lists, the dashboard, the flows' scheme lists and figures, the approvals' checks and
-// the folio details read.
+// HoldingStore.h - every folio's holdings and the day's NAV of every scheme: the stand-in
+// server's one record of them, which the holdings lists, the dashboard, the flows' scheme lists,
+// figures and limits, the approvals' checks and the folio details read.
 #pragma once
 
 #include "platform/json/Dict.h"
@@ -28,8 +28,8 @@ inline double unitsOf(Thousandths count) { return static_cast<double>(count) / 1
 /// The units a count is, as text with the decimals they have: "7989.999", "2500", "12.5".
 std::string unitsText(Thousandths count);
 
-/// The holdings of each folio, read from one fixture (`holdings.json`): per scheme of the
-/// catalogue, its NAV of the day; per folio, each scheme's units and locked
+/// The holdings of each folio and the NAVs, read from one fixture (`holdings.json`): per scheme
+/// of the catalogue, its NAV of the day (`nav`); per folio, each scheme's units and locked
 /// units, average NAV, return, exit load and dividend option. The figures follow from those: a
 /// value is units times the scheme's NAV, free units the units not locked. A scheme outside the
 /// catalogue, or without a NAV, is no holding. Units are kept as whole thousandths. An approved
@@ -44,6 +44,9 @@ class HoldingStore {
 public:
     /// `fixture` is holdings.json; `schemes` the scheme catalogue (investor.json's "schemes").
     void seed(Dict const& fixture, std::vector<Dict> const& schemes);
+
+    /// The day's NAV of a catalogue scheme, held or not; none for another code.
+    std::optional<double> nav(std::string const& schemeCode) const;
 
     /// The folio's holdings in the fixture's order; none for a folio nobody holds anything in.
     std::vector<Dict> holdings(std::string const& folioNumber) const;
