@@ -8,14 +8,21 @@ namespace server {
 namespace {
 
 double amountInCents(double value) { return std::round(value * 100) / 100; }
-double unitsInThousandths(double value) { return std::round(value * 1000) / 1000; }
-// What an amount takes is rounded up, so that no amount, however small, takes less than its worth.
-double unitsUpToThousandths(double value) { return std::ceil(value * 1000 - 1e-6) / 1000; }
-// Units given with a digit past the thousandth, which the store cannot keep as sent.
-bool finerThanThousandths(double value)
+
+// What an amount takes, at most `bound`: rounded up, so that no amount, however small, takes
+// less than its worth (the allowance only absorbs the division's last digit).
+Thousandths thousandthsUpTo(double units, Thousandths bound)
 {
-    double thousandths = value * 1000;
-    return std::abs(thousandths - std::round(thousandths)) > 1e-9 * std::max(1.0, std::abs(thousandths));
+    double up = std::ceil(units * 1000 - 1e-6);
+    return up < static_cast<double>(bound) ? static_cast<Thousandths>(std::max(up, 0.0)) : bound;
+}
+
+// A fixture's units, to the nearest thousandth the store keeps.
+Thousandths nearestThousandths(double units)
+{
+    if (!(units > 0))
+        return 0;
+    return static_cast<Thousandths>(std::llround(std::min(units * 1000, static_cast<double>(mostThousandths))));
 }
 
 // The folio's holding of the scheme in `folios` (const or not), or none.
@@ -25,23 +32,48 @@ auto* findHolding(Folios& folios, std::string const& folioNumber, std::string co
     decltype(&folios.begin()->second.front()) held = nullptr;
     if (auto found = folios.find(folioNumber); found != folios.end()) {
         for (auto& each : found->second) {
-            if (!held && dict::string(each, "schemeCode") == schemeCode)
+            if (!held && dict::string(each.record, "schemeCode") == schemeCode)
                 held = &each;
         }
     }
     return held;
 }
 
-// A holding's units and the figures that follow from them, after units were taken or given back.
-void setUnits(Dict& holding, double total, double free)
+// The record's unit figures and the amounts that follow from them at its NAV.
+void setUnits(Dict& record, Thousandths total, Thousandths locked)
 {
-    double nav = dict::number(holding, "currentNavValue").value_or(0);
-    holding["totalCurrentValueUnits"] = unitsInThousandths(std::max(total, 0.0));
-    holding["totalCurrentValueAmount"] = amountInCents(std::max(total, 0.0) * nav);
-    holding["freeValueUnits"] = unitsInThousandths(std::max(free, 0.0));
-    holding["freeValueAmount"] = amountInCents(std::max(free, 0.0) * nav);
+    double nav = dict::number(record, "currentNavValue").value_or(0);
+    auto put = [&](char const* units, char const* amount, Thousandths count) {
+        record[units] = unitsOf(count);
+        record[amount] = amountInCents(unitsOf(count) * nav);
+    };
+    put("totalCurrentValueUnits", "totalCurrentValueAmount", total);
+    put("lockedValueUnits", "lockedValueAmount", locked);
+    put("freeValueUnits", "freeValueAmount", total - locked);
 }
 
+}
+
+std::optional<Thousandths> wholeThousandths(double units)
+{
+    if (!std::isfinite(units) || units < 0 || units * 1000 > static_cast<double>(mostThousandths))
+        return std::nullopt;
+    // A number sent as whole thousandths reads as the double nearest to them, which is what the
+    // count divided by a thousand gives; any digit past the thousandth reads as another double.
+    auto count = static_cast<Thousandths>(std::llround(units * 1000));
+    if (unitsOf(count) != units)
+        return std::nullopt;
+    return count;
+}
+
+std::string unitsText(Thousandths count)
+{
+    auto text = std::to_string(count / 1000);
+    if (auto fraction = count % 1000) {
+        auto digits = std::to_string(1000 + fraction).substr(1);
+        text += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
+    return text;
 }
 
 void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
@@ -49,6 +81,12 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
     std::lock_guard lock(mutex_);
     navDate_ = dict::string(fixture, "navDate").value_or("");
     auto navs = dict::object(fixture, "navs");
+    navs_.clear();
+    for (auto const& scheme : schemes) {
+        auto code = dict::string(scheme, "schemeCode").value_or("");
+        if (auto nav = dict::number(navs, code); !code.empty() && nav && *nav > 0)
+            navs_[code] = *nav;
+    }
     auto folios = dict::object(fixture, "folios");
     folios_.clear();
     taken_.clear();
@@ -59,46 +97,51 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
         for (auto const& entry : listed) {
             auto code = dict::string(entry, "schemeCode").value_or("");
             auto scheme = std::ranges::find_if(schemes, [&code](Dict const& each) { return dict::string(each, "schemeCode") == code; });
-            auto nav = dict::number(navs, code);
-            if (code.empty() || scheme == schemes.end() || !nav || *nav <= 0)
+            auto nav = navs_.find(code);
+            if (scheme == schemes.end() || nav == navs_.end())
                 continue;
-            double units = std::max(0.0, dict::number(entry, "units").value_or(0));
-            double locked = std::clamp(dict::number(entry, "lockedUnits").value_or(0), 0.0, units);
-            double free = unitsInThousandths(units - locked);
+            auto total = nearestThousandths(dict::number(entry, "units").value_or(0));
+            auto locked = std::min(nearestThousandths(dict::number(entry, "lockedUnits").value_or(0)), total);
             Dict record {
                 { "schemeCode", code },
                 { "schemeName", dict::string(*scheme, "schemeName").value_or(code) },
                 { "schemeType", dict::string(*scheme, "schemeType").value_or("") },
-                { "currentNavValue", *nav },
-                { "navAverage", dict::number(entry, "navAverage").value_or(*nav) },
+                { "currentNavValue", nav->second },
+                { "navAverage", dict::number(entry, "navAverage").value_or(nav->second) },
                 { "irr", dict::number(entry, "irr").value_or(0) },
                 { "exitLoad", dict::number(entry, "exitLoad").value_or(0) },
-                { "totalCurrentValueUnits", units },
-                { "totalCurrentValueAmount", amountInCents(units * *nav) },
-                { "lockedValueUnits", locked },
-                { "lockedValueAmount", amountInCents(locked * *nav) },
-                { "freeValueUnits", free },
-                { "freeValueAmount", amountInCents(free * *nav) },
             };
+            setUnits(record, total, locked);
             if (auto reinvest = dict::string(entry, "reinvest"))
                 record["reinvest"] = *reinvest;
-            held.push_back(std::move(record));
+            held.push_back({ std::move(record), total, locked });
         }
     }
+}
+
+std::optional<double> HoldingStore::nav(std::string const& schemeCode) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = navs_.find(schemeCode);
+    return found == navs_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::vector<Dict> HoldingStore::holdings(std::string const& folioNumber) const
 {
     std::lock_guard lock(mutex_);
-    auto found = folios_.find(folioNumber);
-    return found == folios_.end() ? std::vector<Dict> {} : found->second;
+    std::vector<Dict> records;
+    if (auto found = folios_.find(folioNumber); found != folios_.end()) {
+        for (auto const& each : found->second)
+            records.push_back(each.record);
+    }
+    return records;
 }
 
 Dict HoldingStore::holding(std::string const& folioNumber, std::string const& schemeCode) const
 {
     std::lock_guard lock(mutex_);
     auto const* found = findHolding(folios_, folioNumber, schemeCode);
-    return found ? *found : Dict::object();
+    return found ? found->record : Dict::object();
 }
 
 HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units)
@@ -107,52 +150,60 @@ HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::str
     auto* holding = findHolding(folios_, folioNumber, schemeCode);
     if (!holding)
         return { Taking::Refusal::notHeld };
-    double free = dict::number(*holding, "freeValueUnits").value_or(0);
-    double freeAmount = dict::number(*holding, "freeValueAmount").value_or(0);
-    double total = dict::number(*holding, "totalCurrentValueUnits").value_or(0);
-    double nav = dict::number(*holding, "currentNavValue").value_or(0);
+    Thousandths const free = holding->total - holding->locked;
+    double const freeAmount = dict::number(holding->record, "freeValueAmount").value_or(0);
+    double const nav = dict::number(holding->record, "currentNavValue").value_or(0);
     Taking refused { Taking::Refusal::beyondFree, free, freeAmount };
     auto const key = std::pair(folioNumber, schemeCode);
-    if (amount <= 0 && units > 0 && unitsInThousandths(units) > 0 && finerThanThousandths(units))
-        return { Taking::Refusal::finerThanKept, free, freeAmount };
+    std::optional<Thousandths> asked;
+    if (amount <= 0 && units > 0) {
+        asked = wholeThousandths(units);
+        if (!asked && units < 0.001)
+            return { Taking::Refusal::nothing, free, freeAmount };
+        if (!asked && units * 1000 > static_cast<double>(mostThousandths))
+            return refused;
+        if (!asked)
+            return { Taking::Refusal::finerThanKept, free, freeAmount };
+    }
     // Nothing free: say why, pending takes before locks, since those are what a person just made.
-    if (free <= 0 && (amount > 0 || unitsInThousandths(units) > 0)) {
+    if (free <= 0 && (amount > 0 || asked)) {
         if (taken_.contains(key))
             refused.refusal = Taking::Refusal::pending;
-        else if (dict::number(*holding, "lockedValueUnits").value_or(0) > 0)
+        else if (holding->locked > 0)
             refused.refusal = Taking::Refusal::locked;
         return refused;
     }
     // By amount, the free value is the bound: all of it takes all the free units, past the cent
     // the value was rounded to.
-    double taken = 0;
+    Thousandths taken = 0;
     if (amount > 0) {
         if (!(amount <= freeAmount) || nav <= 0)
             return refused;
-        taken = std::min(free, unitsUpToThousandths(amount / nav));
-    } else if (units > 0) {
-        if (!(unitsInThousandths(units) <= free))
+        taken = thousandthsUpTo(amount / nav, free);
+    } else if (asked) {
+        if (*asked > free)
             return refused;
-        taken = unitsInThousandths(units);
+        taken = *asked;
     }
-    if (!(taken > 0))
+    if (taken <= 0)
         return { Taking::Refusal::nothing, free, freeAmount };
-    taken_[key] = unitsInThousandths(taken_[key] + taken);
-    setUnits(*holding, total - taken, free - taken);
+    taken_[key] += taken;
+    holding->total -= taken;
+    setUnits(holding->record, holding->total, holding->locked);
     return { Taking::Refusal::none, taken };
 }
 
-void HoldingStore::giveBack(std::string const& folioNumber, std::string const& schemeCode, double units)
+void HoldingStore::giveBack(std::string const& folioNumber, std::string const& schemeCode, Thousandths units)
 {
     std::lock_guard lock(mutex_);
     if (auto* holding = findHolding(folios_, folioNumber, schemeCode); holding && units > 0) {
         auto const key = std::pair(folioNumber, schemeCode);
-        if (auto left = unitsInThousandths(taken_[key] - units); left > 0)
+        if (auto left = taken_[key] - units; left > 0)
             taken_[key] = left;
         else
             taken_.erase(key);
-        setUnits(*holding, dict::number(*holding, "totalCurrentValueUnits").value_or(0) + units,
-            dict::number(*holding, "freeValueUnits").value_or(0) + units);
+        holding->total += units;
+        setUnits(holding->record, holding->total, holding->locked);
     }
 }
 

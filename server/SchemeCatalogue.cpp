@@ -25,9 +25,21 @@ Dict catalogueSchemeOpenFor(StandInServer const& server, std::string const& sche
     return Dict::object();
 }
 
+namespace {
+
+// A source the flows take units from has some free: with none left, it is no source of them.
+bool hasFreeUnits(Dict const& holding) { return dict::number(holding, "freeValueUnits").value_or(0) > 0; }
+
+}
+
 Dict flexIndexSourceLimits(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
 {
     return dict::object(dict::object(dict::object(server.fixture("flexIndex.json"), "limits"), folioNumber), schemeCode);
+}
+
+bool flexIndexSource(StandInServer const& server, std::string const& folioNumber, Dict const& holding)
+{
+    return hasFreeUnits(holding) && !flexIndexSourceLimits(server, folioNumber, dict::string(holding, "schemeCode").value_or("")).empty();
 }
 
 std::string folioSchemesKind(std::string_view transactionType, std::string_view pathRemainder)
@@ -49,9 +61,8 @@ std::string folioSchemesKind(std::string_view transactionType, std::string_view 
 
 bool holdingOpenFor(Dict const& scheme, Dict const& holding, std::string_view kind)
 {
-    // What these flows take from the holding: with no free units left, it is no source of them.
     static constexpr std::string_view takingUnits[] = { "redemption", "switch", "stp", "swp", "instantRedemption", "flexStp" };
-    if (std::ranges::find(takingUnits, kind) != std::end(takingUnits) && !(dict::number(holding, "freeValueUnits").value_or(0) > 0))
+    if (std::ranges::find(takingUnits, kind) != std::end(takingUnits) && !hasFreeUnits(holding))
         return false;
     return openFor(scheme, kind) && (kind != "dtp" || holding.contains("reinvest"));
 }

@@ -30,6 +30,9 @@ inline constexpr std::string_view flexIndexSourceKind = "flexIndexSource";
 /// The flex index limits of a folio's source scheme (flexIndex.json's "limits"); empty when the
 /// scheme is no flex index source of that folio.
 Dict flexIndexSourceLimits(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode);
+/// Whether a folio's holding is a flex index source: one with limits in that folio and, as for
+/// every kind that takes units, free units left.
+bool flexIndexSource(StandInServer const& server, std::string const& folioNumber, Dict const& holding);
 /// What a folio's scheme list answers for a kind it does not know.
 inline constexpr std::string_view unknownKind = "unknown";
 

@@ -130,20 +130,19 @@ Response createRollover(StandInServer& server, DividendRolloverState& state, std
         return failure(state.message("rolloverUnknownFolio"));
     double const amount = dict::number(body, "amount").value_or(0);
     double const units = dict::number(body, "units").value_or(0);
-    double value = 0;
     if (mode == "Amount") {
-        value = amount;
         if (amount < 1 || amount > dict::number(holding, "freeValueAmount").value_or(0))
             return failure(state.message("rolloverBadValue"));
     } else if (mode == "NoOfUnits" || mode == "AllUnits") {
-        value = units;
         if (units < 1 || units > dict::number(holding, "freeValueUnits").value_or(0))
             return failure(state.message("rolloverBadValue"));
     } else {
         return failure(state.message("rolloverBadMode"));
     }
     return approvedTaking(server, folio, code, mode == "Amount" ? amount : 0, mode == "Amount" ? 0 : units, [&] {
-        auto id = state.addRollover(folio, Dict { { "amountOrUnits", valueText(value) }, { "call_completed_date", dateText(today()) },
+        // Units as taken: the take refuses any that are not whole thousandths.
+        auto value = mode == "Amount" ? valueText(amount) : unitsText(wholeThousandths(units).value_or(0));
+        auto id = state.addRollover(folio, Dict { { "amountOrUnits", value }, { "call_completed_date", dateText(today()) },
                                                { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
                                                { "rolloverMode", mode }, { "schemeCode", code },
                                                { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });

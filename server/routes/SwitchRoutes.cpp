@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
@@ -37,25 +38,24 @@ Dict holding(Dict const& folio, std::string const& schemeCode)
     return Dict::object();
 }
 
-/// The type's limits, with the scheme's own NAV (the folio's holding's), type
-/// and investment option (a code ending in "D" is a dividend plan).
+/// The type's limits in one of the investor's folios, with the scheme's NAV of the day, type and
+/// investment option (a code ending in "D" is a dividend plan). The source and the target ask
+/// alike: a target the folio does not hold yet has its limits too.
 Response limits(StandInServer const& server, std::string const& userId, Request const& request)
 {
     auto code = request.param("schemeCode").value_or("");
     auto found = investorScheme(server, code);
-    if (found.empty())
+    // The NAV is the store's, the one every holding's figures follow from.
+    auto nav = server.holdings().nav(code);
+    if (found.empty() || !nav)
         return failure(server.message("switch.json", "unknownScheme"));
     if (!switchEnabled(found))
         return failure(server.message("switch.json", "notSwitchable"));
+    if (!ownsFolio(server, userId, request.param("folioNo").value_or("")))
+        return failure(server.message("switch.json", "unknownFolio"));
     auto type = dict::string(found, "schemeType").value_or("");
     auto fixture = switching(server);
     auto record = dict::object(dict::object(fixture, "limitsByType"), type);
-    // The NAV is the store's, as every figure of the holding is: a scheme the folio does not hold
-    // has no switch out of it.
-    auto held = holding(investorFolio(server, userId, request.param("folioNo").value_or("")), code);
-    auto nav = dict::number(held, "currentNavValue");
-    if (!nav)
-        return failure(server.message("switch.json", "notHeld"));
     record["navValue"] = *nav;
     record["schemeType"] = type;
     bool dividend = !code.empty() && code.back() == 'D';

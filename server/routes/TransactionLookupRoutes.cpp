@@ -44,7 +44,7 @@ public:
     std::vector<Dict> schemes() const { return dict::array(server_.fixture("investor.json"), "schemes"); }
 
     /// The schemes held in a folio that are sources of `kind` (`folioSchemesKind`): every one
-    /// for none, those with flex index limits for the flex index's source, none for a kind the
+    /// for none, `flexIndexSource` ones for the flex index's source, none for a kind the
     /// catalogue does not know.
     Dict heldSchemes(std::string const& userId, std::string const& folioNumber, std::string const& kind = {}) const
     {
@@ -54,8 +54,8 @@ public:
             for (auto const& scheme : schemes()) {
                 if (dict::string(scheme, "schemeCode") != code)
                     continue;
-                bool source = kind.empty() || (kind == flexIndexSourceKind ? !flexIndexSourceLimits(server_, folioNumber, code).empty()
-                                                                           : holdingOpenFor(scheme, holding, kind));
+                bool source = kind.empty()
+                    || (kind == flexIndexSourceKind ? flexIndexSource(server_, folioNumber, holding) : holdingOpenFor(scheme, holding, kind));
                 if (source)
                     list.push_back(listed(scheme));
             }

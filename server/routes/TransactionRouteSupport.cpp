@@ -68,7 +68,7 @@ Response approvedTaking(StandInServer& server, std::string const& folioNumber, s
         return failure(finerUnitsMessage);
     if (taking.refusal != Refusal::none) {
         char free[32];
-        std::snprintf(free, sizeof free, "%.3f", std::max(taking.units, 0.0));
+        std::snprintf(free, sizeof free, "%.3f", unitsOf(std::max<Thousandths>(taking.units, 0)));
         return failure("This is more than the free units of the scheme after your pending transactions. Free now: ₹"
             + rupees(taking.freeAmount) + " (" + free + " units).");
     }

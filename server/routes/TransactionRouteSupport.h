@@ -59,7 +59,7 @@ InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorH
 /// free units of the folio's scheme (`HoldingStore::take`), then runs `approve`; units given back
 /// when it refuses. A holding with nothing free is refused with why (`pendingUnitsMessage`,
 /// `lockedUnitsMessage`), more than is free with a message naming what is free (what pending
-/// approvals took is not), units finer than a thousandth with `finerUnitsMessage`, and both an
+/// approvals took is not), units that are not whole thousandths with `finerUnitsMessage`, and both an
 /// amount and units, a negative one, and a take of nothing with `oneValueMessage`; `approve` is
 /// then not run.
 /// Run inside `approvedOnce`, the take is in the step that notes the key.

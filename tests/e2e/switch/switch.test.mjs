@@ -1,8 +1,8 @@
 // A tax saver's Transact offers no switch. The demo investor switches a holding from its Transact
-// into another scheme: direct, the folio and scheme filled in, the target from the switch-enabled
-// list, an amount checked against the target's minimum (a failed read of the source's limits told
-// first), the review, the terms and the success screen; on a phone of each size. A switch into
-// the scheme it leaves is refused by the server.
+// into a scheme the folio does not hold yet: direct, the folio and scheme filled in, the target
+// from the switch-enabled list, an amount checked against the target's minimum (a failed read of
+// the source's limits told first), the review, the terms and the success screen; on a phone of
+// each size. A switch into the scheme it leaves is refused by the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -12,6 +12,7 @@ import {
 
 const investor = readFixture("investor");
 const switching = readFixture("switch");
+const holdings = readFixture("holdings");
 
 const walk = startWalk("pw-e2e-switch");
 
@@ -41,7 +42,8 @@ for (const screen of ["375x812", "320x568"]) {
     const shoot = screenshotter(page, `switch-${screen}`);
     const folio = investor.folios[0].folioNumber;
     const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
-    const target = investor.schemes.find((entry) => entry.schemeCode === "EQ02G");
+    const target = investor.schemes.find((entry) => entry.schemeCode === "EQ05G");
+    assert.ok(!holdings.folios[folio].some((held) => held.schemeCode === target.schemeCode), "a target the folio does not hold");
     await signIn(page, app.url, investor);
     await waitForView(page, "myFoliosTile", 20000);
 
@@ -96,7 +98,7 @@ for (const screen of ["375x812", "320x568"]) {
     assert.equal(await view(page, "valueTextField").count(), 0, "the double click stopped on the target page");
     await shoot("target-after-double-click");
     await view(page, "schemeTextField").locator("input").click();
-    await tableRow(page, target.schemeName).click();
+    await (await scrolledRow(page, target.schemeName)).click();
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
     await waitForEnabled(page, "nextButton");
     await barAtFoot(page);

@@ -199,6 +199,56 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
     EXPECT_NEAR(dict::number(value("EQ03G"), "freeValueUnits").value_or(0), eq03 - 0.001, 1e-9);
 }
 
+// Units are whole thousandths however large the value: a digit past the thousandth is refused
+// and takes nothing; an exact thousandth takes exactly that, and the record says what was taken.
+TEST_F(HoldingLedgerRoutesTest, unitsAreWholeThousandthsAndTakenExactly)
+{
+    auto rolloverOf = [this](double units) { return with(with(rollover, "rolloverMode", "NoOfUnits"), "units", units); };
+    auto redemptionOf = [this](char const* code, double units) { return with(with(with(redemption, "schemeCode", code), "amount", 0), "units", units); };
+    struct Case {
+        char const* why;
+        char const* path;
+        Dict body;
+        char const* code; // the holding taken from
+        bool approved;
+        double freeAfter;
+        char const* refusal = nullptr;
+    };
+    std::vector<Case> const cases {
+        { "a switch of 50.000000001 of 338.61", "/transaction/switch/approve", with(switchOut, "units", 50.000000001), "DB01G", false, 338.61,
+            server::finerUnitsMessage },
+        { "a rollover of 7989.998999 of 8000", "/rollover/create", rolloverOf(7989.998999), "FM41G", false, 8000, server::finerUnitsMessage },
+        { "a redemption of 1455.6639999 of 1455.664", "/transaction/redemption/approve", redemptionOf("EQ02G", 1455.6639999), "EQ02G", false,
+            1455.664, server::finerUnitsMessage },
+        { "a redemption of 1000.0000001", "/transaction/redemption/approve", redemptionOf("EQ02G", 1000.0000001), "EQ02G", false, 1455.664,
+            server::finerUnitsMessage },
+        { "units past any count", "/transaction/redemption/approve", redemptionOf("EQ02G", 1e300), "EQ02G", false, 1455.664,
+            "This is more than the free units" },
+        { "a switch of 50.001", "/transaction/switch/approve", with(switchOut, "units", 50.001), "DB01G", true, 288.609 },
+        { "a rollover of 7989.999", "/rollover/create", rolloverOf(7989.999), "FM41G", true, 10.001 },
+        { "a redemption of 1455.663", "/transaction/redemption/approve", redemptionOf("EQ02G", 1455.663), "EQ02G", true, 0.001 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto before = records();
+        auto answer = post(c.path, c.body);
+        ASSERT_EQ(answer["status"], c.approved) << answer.dump();
+        EXPECT_EQ(dict::number(value(c.code), "freeValueUnits"), c.freeAfter);
+        if (c.refusal) {
+            EXPECT_TRUE(dict::string(answer, "message").value_or("").starts_with(c.refusal)) << answer.dump();
+            EXPECT_EQ(records(), before) << "nothing recorded";
+        }
+        if (!c.approved || std::string(c.path) == "/rollover/create")
+            continue;
+        auto recorded = server.transactions().find(demoInvestor, dict::string(dict::object(answer, "data"), "data").value_or(""));
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(dict::number(recorded->body, "units"), dict::number(c.body, "units")) << "recorded as taken";
+    }
+    auto registered = dict::array(dict::object(post("/rollover/get/all", { { "folioNo", folio } }), "data"), "registered");
+    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(dict::string(registered[0], "amountOrUnits"), "7989.999");
+}
+
 // What is left after ₹2,000 of ₹8,500.53: every figure that shows the holding shows it, the
 // refusal names it, and a repeat under the key answers the first approval without taking again.
 TEST_F(HoldingLedgerRoutesTest, everyFigureShowsWhatIsLeftAndARepeatTakesNothing)

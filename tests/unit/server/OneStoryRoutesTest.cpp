@@ -6,6 +6,7 @@
 
 #include "server/HoldingStore.h"
 #include "server/Pictures.h"
+#include "server/SchemeCatalogue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,7 +48,7 @@ TEST_F(OneStoreRoutesTest, eachSourceListOffersWhatItsFlowTakesAndTheHoldingsOff
         { "purchase", "", "Purchase", "/schemeValidation/purchase" },
         { "dtp", "/dtp", "DTP", nullptr },
         { "instantRedemption", "", "REDEMPTION", nullptr, true },
-        { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex" },
+        { "flex-index-enabled", "/flex-index-enabled", nullptr, "/validation/flexIndex", true },
         { "flexStp", "/flex/stp", nullptr, nullptr, true },
     };
     for (std::string folio : { "1029384756", "5647382910" }) {
@@ -160,13 +161,48 @@ TEST_F(OneStoreRoutesTest, theFixturesAgreeWithTheStore)
     }
     EXPECT_EQ(drawing["5647382910"], 5) << "its SWP, STP, DTP, flex STP and flex index";
 
-    // The switch's NAV is the holding's in the store; a scheme the folio does not hold has none.
-    auto limits = data(post("/schemeValidation/switch", { { "schemeCode", "EQ01G" }, { "folioNo", "1029384756" } }));
-    EXPECT_EQ(dict::number(limits, "navValue"), dict::number(server.holdings().holding("1029384756", "EQ01G"), "currentNavValue"));
-    ASSERT_TRUE(server.holdings().holding("1029384756", "EQ07G").empty());
-    auto notHeld = post("/schemeValidation/switch", { { "schemeCode", "EQ07G" }, { "folioNo", "1029384756" } });
-    EXPECT_EQ(notHeld["status"], false) << notHeld.dump();
-    EXPECT_EQ(dict::string(notHeld, "message"), server.message("switch.json", "notHeld"));
+    // Every switch-enabled scheme has the switch's limits in each folio, held or not (a target is
+    // often new to the folio), with the one NAV of the store, which a holding's figures show too.
+    int unheld = 0;
+    for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+        auto code = dict::string(scheme, "schemeCode").value_or("");
+        ASSERT_TRUE(server.holdings().nav(code)) << code << " has a NAV";
+        if (!server::openFor(scheme, "switch"))
+            continue;
+        for (std::string folio : { "1029384756", "5647382910" }) {
+            SCOPED_TRACE(folio + " " + code);
+            auto limits = post("/schemeValidation/switch", { { "schemeCode", code }, { "folioNo", folio } });
+            ASSERT_EQ(limits["status"], true) << limits.dump();
+            EXPECT_EQ(dict::number(data(limits), "navValue"), server.holdings().nav(code));
+            auto held = server.holdings().holding(folio, code);
+            if (held.empty())
+                ++unheld;
+            else
+                EXPECT_EQ(dict::number(data(limits), "navValue"), dict::number(held, "currentNavValue"));
+        }
+    }
+    EXPECT_GT(unheld, 40) << "targets a folio does not hold";
+    struct Refused {
+        char const* why;
+        char const* path;
+        Dict body;
+        char const* message;
+    };
+    Refused const refusals[] = {
+        { "an unknown scheme", "/schemeValidation/switch", { { "schemeCode", "EQ99G" }, { "folioNo", "1029384756" } }, "unknownScheme" },
+        { "a scheme not open for switch", "/schemeValidation/switch", { { "schemeCode", "TX03G" }, { "folioNo", "1029384756" } },
+            "notSwitchable" },
+        { "another investor's folio", "/schemeValidation/switch", { { "schemeCode", "EQ07G" }, { "folioNo", "9999999999" } }, "unknownFolio" },
+        { "a source the folio does not hold", "/transaction/switch/approve",
+            { { "folioNumber", "1029384756" }, { "switchOutSchemeCode", "EQ07G" }, { "switchInSchemeCode", "EQ01G" }, { "amount", 1000 } },
+            "notHeld" },
+    };
+    for (auto const& refused : refusals) {
+        SCOPED_TRACE(refused.why);
+        auto answer = post(refused.path, refused.body);
+        EXPECT_EQ(answer["status"], false) << answer.dump();
+        EXPECT_EQ(dict::string(answer, "message"), server.message("switch.json", refused.message));
+    }
 
     // Nothing reads a saved redemption of the fixture's: the saved items are the store's.
     EXPECT_FALSE(server.fixture("redemption.json").contains("savedRedemption"));
