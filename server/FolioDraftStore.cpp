@@ -82,7 +82,7 @@ std::optional<std::string> FolioDraftStore::submit(std::string const& userId, st
         folio.update(submitted);
     folio["id"] = id;
     // The folio holds what it names before the draft lets go, so that a picture both name stays.
-    pictures_.name("folio " + folioNumber, userId, folio);
+    pictures_.name("folio " + folioNumber, userId, folio, true);
     drop(found);
     submitted_[{ userId, id }] = folioNumber;
     created_[folioNumber] = { folioNumber, userId, id, std::move(folio) };
@@ -96,6 +96,16 @@ std::optional<CreatedFolio> FolioDraftStore::created(std::string const& folioNum
     if (found == created_.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<KeptPicture> FolioDraftStore::keepUpload(std::string const& userId, std::string const& id, std::string const& prefix,
+    std::string bytes, std::string type)
+{
+    std::lock_guard lock(mutex_);
+    auto found = drafts_.find(id);
+    if (found == drafts_.end() || found->second.userId != userId)
+        return std::nullopt;
+    return pictures_.keep(prefix, uploadSlot(id), userId, std::move(bytes), std::move(type));
 }
 
 void FolioDraftStore::seed(DraftFolio draft)

@@ -15,6 +15,7 @@
 namespace server {
 
 class PictureStore;
+struct KeptPicture;
 
 /// One drafted folio: the body it was last saved with (its "id" set) and when.
 struct DraftFolio {
@@ -48,7 +49,8 @@ struct KeptDraft {
 /// submitted draft became; the fixtures' drafts are records here too, under their own ids. A draft
 /// belongs to the investor who saved it: another investor's id reads as unknown. Each draft and
 /// folio holds the pictures its body names (its cheque leaf) in `pictures`, and a draft that goes
-/// lets go of them and of the upload made for it. Safe from any thread.
+/// lets go of them and of the upload made for it; a folio holds its pictures for good, outside
+/// the investor's bound. Safe from any thread.
 class FolioDraftStore {
 public:
     explicit FolioDraftStore(PictureStore& pictures);
@@ -69,6 +71,12 @@ public:
     /// draft at once make one folio. Nothing for an id that names neither.
     std::optional<std::string> submit(std::string const& userId, std::string const& id,
         std::function<std::string()> const& create, Dict const& submitted = Dict::object());
+    /// Keeps `bytes` (a picture of `type`, named with `prefix`) as the picture last uploaded for
+    /// the investor's draft `id` (`PictureStore::keep` in its `uploadSlot`), in the step that finds
+    /// the draft, so that no upload outlives a draft deleted or submitted meanwhile. Nothing for an
+    /// id that names no draft of the investor.
+    std::optional<KeptPicture> keepUpload(std::string const& userId, std::string const& id, std::string const& prefix, std::string bytes,
+        std::string type);
     /// Adds a draft of the fixtures under its own id (an id already kept is left as it is).
     void seed(DraftFolio draft);
     std::optional<DraftFolio> find(std::string const& userId, std::string const& id) const;

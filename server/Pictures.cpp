@@ -65,10 +65,10 @@ KeptPicture PictureStore::keep(std::string const& prefix, std::string const& slo
     std::lock_guard lock(mutex_);
     // What the slot lets go makes room, unless something else still names it.
     std::size_t freed = 0;
-    if (auto held = namesByHolder_.find(slot); held != namesByHolder_.end()) {
-        for (auto const& name : held->second) {
+    if (auto held = held_.find(slot); held != held_.end()) {
+        for (auto const& name : held->second.names) {
             auto picture = byName_.find(name);
-            if (picture != byName_.end() && picture->second.owner == owner && picture->second.holders == 1)
+            if (picture != byName_.end() && picture->second.owner == owner && picture->second.holders == 1 && !held->second.lasting)
                 freed += picture->second.bytes.size();
         }
     }
@@ -78,7 +78,7 @@ KeptPicture PictureStore::keep(std::string const& prefix, std::string const& slo
                     + " MB. Please delete a saved folio you no longer need, or choose a smaller picture.") };
     }
     auto name = prefix + std::to_string(next_++) + pictureExtension(type);
-    byName_[name] = { owner, std::move(type), std::move(bytes), 0 };
+    byName_[name] = { owner, std::move(type), std::move(bytes), 0, 0 };
     hold(slot, { name });
     return { name, std::nullopt };
 }
@@ -94,7 +94,7 @@ static void collectStrings(Dict const& value, std::vector<std::string_view>& int
     }
 }
 
-void PictureStore::name(std::string const& holder, std::string const& owner, Dict const& record)
+void PictureStore::name(std::string const& holder, std::string const& owner, Dict const& record, bool lasting)
 {
     std::vector<std::string_view> strings;
     collectStrings(record, strings);
@@ -105,7 +105,7 @@ void PictureStore::name(std::string const& holder, std::string const& owner, Dic
         if (auto picture = byName_.find(name); picture != byName_.end() && picture->second.owner == owner)
             names.insert(std::move(name));
     }
-    hold(holder, std::move(names));
+    hold(holder, std::move(names), lasting);
 }
 
 void PictureStore::release(std::string const& holder)
@@ -114,23 +114,29 @@ void PictureStore::release(std::string const& holder)
     hold(holder, {});
 }
 
-void PictureStore::hold(std::string const& holder, std::set<std::string> names)
+void PictureStore::hold(std::string const& holder, std::set<std::string> names, bool lasting)
 {
-    for (auto const& name : names)
-        ++byName_.at(name).holders;
-    auto held = namesByHolder_.find(holder);
-    if (held != namesByHolder_.end()) {
-        for (auto const& name : held->second) {
+    for (auto const& name : names) {
+        auto& picture = byName_.at(name);
+        ++picture.holders;
+        picture.lastingHolders += lasting ? 1 : 0;
+    }
+    auto held = held_.find(holder);
+    if (held != held_.end()) {
+        for (auto const& name : held->second.names) {
             auto picture = byName_.find(name);
-            if (picture != byName_.end() && --picture->second.holders == 0)
+            if (picture == byName_.end())
+                continue;
+            picture->second.lastingHolders -= held->second.lasting ? 1 : 0;
+            if (--picture->second.holders == 0)
                 byName_.erase(picture);
         }
     }
     if (names.empty()) {
-        if (held != namesByHolder_.end())
-            namesByHolder_.erase(held);
+        if (held != held_.end())
+            held_.erase(held);
     } else {
-        namesByHolder_[holder] = std::move(names);
+        held_[holder] = { std::move(names), lasting };
     }
 }
 
@@ -138,7 +144,7 @@ std::size_t PictureStore::bytesOf(std::string const& owner) const
 {
     std::size_t total = 0;
     for (auto const& [name, picture] : byName_) {
-        if (picture.owner == owner)
+        if (picture.owner == owner && picture.lastingHolders == 0)
             total += picture.bytes.size();
     }
     return total;
@@ -147,10 +153,10 @@ std::size_t PictureStore::bytesOf(std::string const& owner) const
 std::optional<std::string> PictureStore::nameOf(std::string const& slot) const
 {
     std::lock_guard lock(mutex_);
-    auto held = namesByHolder_.find(slot);
-    if (held == namesByHolder_.end() || held->second.empty())
+    auto held = held_.find(slot);
+    if (held == held_.end() || held->second.names.empty())
         return std::nullopt;
-    return *held->second.begin();
+    return *held->second.names.begin();
 }
 
 std::optional<Response> PictureStore::reply(std::string const& name, std::string const& userId) const

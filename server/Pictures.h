@@ -43,8 +43,9 @@ struct KeptPicture {
 /// Uploaded pictures, each kept while anything names it: a slot that holds an upload (an
 /// investor's profile picture; the upload for a drafted folio, saved in it or not yet), or a
 /// record that names the picture's address (a saved draft, a folio made of one). The last holder
-/// to let go frees it. Each investor's pictures together stay within a byte bound. A picture is
-/// served only to its owner. Safe from any thread.
+/// to let go frees it. What each investor can free (the pictures no lasting record holds) stays
+/// within a byte bound together; a lasting record (a folio made) holds its pictures outside it,
+/// since no delete lets them go. A picture is served only to its owner. Safe from any thread.
 class PictureStore {
 public:
     /// `bytesPerOwner`: what one owner's pictures may take together.
@@ -52,12 +53,13 @@ public:
 
     /// Keeps `bytes` (a picture of `type`) as the one `slot` holds, owned by `owner`, with a new
     /// name: `prefix` ("logo-", "leaf-"), a number and the type's extension. What the slot held
-    /// before it lets go. Refused (413, a failed envelope) when the owner's pictures would pass the
-    /// bound, counting what the slot lets go; nothing is then kept or let go.
+    /// before it lets go. Refused (413, a failed envelope) when what the owner can free would pass
+    /// the bound, counting what the slot lets go; nothing is then kept or let go.
     KeptPicture keep(std::string const& prefix, std::string const& slot, std::string const& owner, std::string bytes, std::string type);
     /// `holder` (a record) holds the pictures of `owner` whose names end any of `record`'s strings
-    /// (their addresses), in place of what it held before.
-    void name(std::string const& holder, std::string const& owner, Dict const& record);
+    /// (their addresses), in place of what it held before. A `lasting` holder's pictures no longer
+    /// count against the owner's bound.
+    void name(std::string const& holder, std::string const& owner, Dict const& record, bool lasting = false);
     /// `holder` (a slot or a record) holds nothing any more.
     void release(std::string const& holder);
     /// The name of the slot's picture; nothing when it has none.
@@ -73,16 +75,23 @@ private:
         std::string type;
         std::string bytes;
         std::size_t holders = 0;
+        /// Of `holders`, the lasting ones.
+        std::size_t lastingHolders = 0;
+    };
+    struct Held {
+        std::set<std::string> names;
+        bool lasting = false;
     };
     // What `holder` holds becomes `names`; a picture no holder is left with is freed.
-    void hold(std::string const& holder, std::set<std::string> names);
+    void hold(std::string const& holder, std::set<std::string> names, bool lasting = false);
+    // What the owner can free: the bytes of their pictures that no lasting holder holds.
     std::size_t bytesOf(std::string const& owner) const;
 
     mutable std::mutex mutex_;
     std::size_t bytesPerOwner_;
     long long next_ = 1;
     std::map<std::string, Picture> byName_;
-    std::map<std::string, std::set<std::string>> namesByHolder_;
+    std::map<std::string, Held> held_;
 };
 
 }

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace server {
 
@@ -47,30 +48,34 @@ struct FolioState {
         return success(Dict { { key, items && items->is_array() ? *items : Dict::array() } }, message("message"));
     }
 
-    // The fixture's drafted folios, kept once per server before the first folio request, so
-    // that their cheque leaves are served from this server's own address.
+    // The fixture's drafted folios, kept once per server before the first folio request (by
+    // whichever worker asks first; the others wait), so that their cheque leaves are served from
+    // this server's own address.
     void seedSavedFolios()
     {
-        if (seeded)
+        std::call_once(seeded, [this] {
+            for (auto const& saved : dict::array(server.fixture("savedFolio.json"), "savedFolios"))
+                seedSavedFolio(saved);
+        });
+    }
+
+    void seedSavedFolio(Dict const& saved)
+    {
+        auto folio = dict::object(saved, "folio");
+        DraftFolio draft { .id = dict::string(folio, "id").value_or(""), .userId = dict::string(saved, "userId").value_or("") };
+        if (draft.id.empty() || draft.userId.empty())
             return;
-        seeded = true;
-        for (auto const& saved : dict::array(server.fixture("savedFolio.json"), "savedFolios")) {
-            auto folio = dict::object(saved, "folio");
-            DraftFolio draft { .id = dict::string(folio, "id").value_or(""), .userId = dict::string(saved, "userId").value_or("") };
-            if (draft.id.empty() || draft.userId.empty())
-                continue;
-            auto bank = dict::object(folio, "bankDetails");
-            auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
-            if (bank.contains("chequeLeaf") && bytes) {
-                auto kept = server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(draft.id), draft.userId,
-                    std::move(*bytes), "image/png");
-                if (!kept.refusal)
-                    folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
-            }
-            draft.folio = std::move(folio);
-            draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
-            server.folioDrafts().seed(std::move(draft));
+        auto bank = dict::object(folio, "bankDetails");
+        auto bytes = server.fixtureBytes(dict::string(saved, "chequeLeafFile").value_or(""));
+        if (bank.contains("chequeLeaf") && bytes) {
+            auto kept = server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(draft.id), draft.userId,
+                std::move(*bytes), "image/png");
+            if (!kept.refusal)
+                folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
         }
+        draft.folio = std::move(folio);
+        draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
+        server.folioDrafts().seed(std::move(draft));
     }
 
     // A draft's row in the saved items: the applicant is the investor who saved it.
@@ -90,7 +95,7 @@ struct FolioState {
     }
 
     StandInServer& server;
-    bool seeded = false;
+    std::once_flag seeded;
     // Taken only under the draft store's lock (a submission's one step).
     long long nextFolioNumber = 0;
 };
@@ -229,12 +234,15 @@ void addFolioCreationRoutes(StandInServer& server)
         if (auto refused = refusedPicture(file->content))
             return *refused;
         // A new leaf takes the place of the last one uploaded for the draft, which stays only while
-        // the saved draft names it.
-        auto kept = state->server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(folioId), userId,
-            file->content, *pictureType(file->content));
-        if (kept.refusal)
-            return *kept.refusal;
-        auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
+        // the saved draft names it. The draft is looked up again in the step that keeps the leaf:
+        // one deleted or submitted since keeps nothing.
+        auto kept = state->server.folioDrafts().keepUpload(userId, folioId, std::string(chequeLeafPrefix), file->content,
+            *pictureType(file->content));
+        if (!kept)
+            return failure(state->message("noSavedFolio"));
+        if (kept->refusal)
+            return *kept->refusal;
+        auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + kept->name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
     }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/FolioBankStore.h"
 #include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -139,10 +141,27 @@ void addPortfolioRoutes(StandInServer& server)
         return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
     }));
 
-    server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const&) {
+    // A notification that names an account names the investor's own ("{account}": the first
+    // folio's default bank, masked); without a bank it reads without one.
+    server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const& userId) {
         auto fixture = server.fixture("notifications.json");
-        auto const* list = dict::member(fixture, "notificationList");
-        return success(Dict { { "notificationList", list ? *list : Dict::array() } }, dict::string(fixture, "message").value_or("Success"));
+        auto banks = investorBanks(server, userId);
+        auto list = Dict::array();
+        for (auto notification : dict::array(fixture, "notificationList")) {
+            auto text = dict::string(notification, "description").value_or("");
+            constexpr std::string_view placeholder = "{account}";
+            if (auto at = text.find(placeholder); at != std::string::npos) {
+                if (banks.empty())
+                    text = dict::string(notification, "descriptionWithoutAccount").value_or("");
+                else
+                    text.replace(at, placeholder.size(), dict::string(banks.front(), "bankName").value_or("") + " account "
+                            + maskedAccountNumber(dict::string(banks.front(), "accountNumber").value_or("")));
+                notification["description"] = text;
+            }
+            notification.erase("descriptionWithoutAccount");
+            list.push_back(std::move(notification));
+        }
+        return success(Dict { { "notificationList", list } }, dict::string(fixture, "message").value_or("Success"));
     }));
 
     // The dashboard's snapshots: of the portfolio's holdings, and of the history. The dashboard
@@ -160,10 +179,15 @@ void addPortfolioRoutes(StandInServer& server)
             return success(transactionSnapshot(server, userId), dashboardMessage());
         }));
 
-    // The schemes that moved most over the period, as many as asked for (at most five).
-    server.router().add("POST", paths.data("/dashboard/contributorChange"), server.requireBearer([&server](Request const& request, std::string const&) {
+    // The investor's held schemes that moved most over the period, as many as asked for (at most
+    // five); none for an investor who holds nothing.
+    server.router().add("POST", paths.data("/dashboard/contributorChange"), server.requireBearer([&server, holdings](Request const& request, std::string const& userId) {
         auto fixture = server.fixture("contributors.json");
         auto period = dict::array(dict::object(fixture, "periods"), request.param("frequencyFilter").value_or(""));
+        auto held = holdings->of(userId);
+        std::erase_if(period, [&held](Dict const& contributor) {
+            return std::ranges::none_of(held, [&](Dict const& record) { return dict::string(record, "scheme") == dict::string(contributor, "schemeName"); });
+        });
         auto wanted = std::clamp(dict::integer(request.params, "numberOfContributors").value_or(3), 0LL, 5LL);
         // Moved most: the largest change in percent, up or down; ties keep the fixture's order.
         std::ranges::stable_sort(period, std::greater {},

@@ -65,7 +65,7 @@ void addInstantRedemptionRoutes(StandInServer& server);
 /// The flex-index plan: "/validation/flexIndex" (a source scheme's limits in a folio), its save
 /// and its registration over the transaction store.
 void addFlexIndexRoutes(StandInServer& server);
-/// The SIP flow: the scheme's SIP rules, save and approve, the e-mandate banks
+/// The SIP flow: the scheme's SIP rules, save and approve, the investor's own e-mandate banks
 /// ("/bank/list/sip") and the scheme's non-business dates ("/nonBusinessDate?schemeCode=").
 void addSipRoutes(StandInServer& server);
 /// The investor's folio numbers ("/folio/list"), pages of holdings ("/folio/portfolio") and

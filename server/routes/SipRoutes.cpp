@@ -1,5 +1,5 @@
 // SipRoutes.cpp - the SIP flow: the scheme's SIP rules, save and approve over the transaction
-// store, the e-mandate banks and the scheme's non-business dates.
+// store, the investor's own e-mandate banks and the scheme's non-business dates.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -11,8 +11,11 @@
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -48,6 +51,45 @@ Response schemeRules(StandInServer const& server, Request const& request)
     return success(rules);
 }
 
+/// The investor's own accounts at the banks that offer e-mandate registration (the fixture's
+/// "eMandateBankCodes").
+std::vector<Dict> eMandateAccounts(StandInServer const& server, std::string const& userId)
+{
+    auto offering = dict::array(sip(server), "eMandateBankCodes");
+    auto accounts = investorBanks(server, userId);
+    std::erase_if(accounts, [&offering](Dict const& bank) {
+        auto code = dict::string(bank, "bankCode").value_or("");
+        return code.empty() || std::ranges::find(offering, Dict(code)) == offering.end();
+    });
+    return accounts;
+}
+
+/// Whether the mandate debits an account of the investor's own: an e-mandate one of
+/// `eMandateAccounts`, a one-time mandate one registered for the SIP's folio.
+bool ownMandate(StandInServer const& server, std::string const& userId, Dict const& body)
+{
+    auto mandate = dict::object(body, "bankDetailsForECS");
+    if (dict::string(mandate, "paymentOption") == "EC") {
+        auto account = dict::string(mandate, "accNumber").value_or("");
+        return std::ranges::any_of(eMandateAccounts(server, userId),
+            [&account](Dict const& bank) { return !account.empty() && dict::string(bank, "accountNumber") == account; });
+    }
+    auto payoutId = dict::string(mandate, "payoutId").value_or("");
+    auto mandates = dict::array(dict::object(server.fixture("purchase.json"), "mandates"), dict::string(body, "folioNumber").value_or(""));
+    return std::ranges::any_of(mandates, [&payoutId](Dict const& each) { return !payoutId.empty() && dict::string(each, "payoutId") == payoutId; });
+}
+
+/// An e-mandate bank as the mandate choice lists it, with its biller page on this server so that
+/// the demo can follow the link.
+Dict eMandateBank(Dict const& bank, std::string const& host)
+{
+    auto code = dict::string(bank, "bankCode").value_or("");
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Dict { { "bankName", dict::string(bank, "bankName").value_or("") }, { "bankCode", dict::string(bank, "bankCode").value_or("") },
+        { "accountNumber", dict::string(bank, "accountNumber").value_or("") }, { "payoutId", dict::string(bank, "payoutId").value_or("") },
+        { "netBankingUrl", host + "/netbanking/" + code + "/biller" } };
+}
+
 Response approveSip(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
@@ -62,6 +104,8 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
     auto mode = dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption").value_or("");
     if (mode != "OTM" && mode != "EC")
         return failure(server.message("sip.json", "noMandate"));
+    if (!ownMandate(server, userId, body))
+        return failure(server.message("sip.json", "notOwnAccount"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(server.message("sip.json", "unknownTransaction"));
@@ -139,15 +183,12 @@ void addSipRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/existing/sip/topup/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/existing/sip/topup/approve",
             [&server](Request const& request, std::string const& userId) { return approveTopUp(server, request, userId); })));
-    router.add("GET", paths.data("/bank/list/sip"), server.requireBearer([&server](Request const& request, std::string const&) {
-        // The biller pages are on this server, so the demo can follow the link.
+    // The request names no folio: the bearer's investor is whose banks are listed.
+    router.add("GET", paths.data("/bank/list/sip"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto banks = Dict::array();
         auto host = "https://" + request.header("Host").value_or("localhost");
-        for (auto bank : dict::array(sip(server), "emandateBanks")) {
-            if (auto path = dict::string(bank, "netBankingUrl"))
-                bank["netBankingUrl"] = host + *path;
-            banks.push_back(bank);
-        }
+        for (auto const& bank : eMandateAccounts(server, userId))
+            banks.push_back(eMandateBank(bank, host));
         return success(Dict { { "bankList", banks } });
     }));
     router.add("GET", paths.data("/nonBusinessDate"),

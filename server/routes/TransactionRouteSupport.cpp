@@ -200,6 +200,22 @@ std::vector<Dict> folioBanks(StandInServer const& server, std::string const& use
     return server.folioBanks().banks(folioNumber);
 }
 
+std::vector<Dict> investorBanks(StandInServer const& server, std::string const& userId)
+{
+    std::vector<Dict> banks;
+    for (auto const& folio : investorFolios(server, userId)) {
+        for (auto& bank : server.folioBanks().banks(dict::string(folio, "folioNumber").value_or(""))) {
+            auto account = dict::string(bank, "accountNumber").value_or("");
+            bool listed = std::ranges::any_of(banks, [&](Dict const& each) {
+                return dict::string(each, "accountNumber") == account && dict::string(each, "bankCode") == dict::string(bank, "bankCode");
+            });
+            if (!account.empty() && !listed)
+                banks.push_back(std::move(bank));
+        }
+    }
+    return banks;
+}
+
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant)
 {
     auto payoutId = dict::string(body, "payoutId");

@@ -97,6 +97,10 @@ bool ownsFolio(StandInServer const& server, std::string const& userId, std::stri
 /// words); none for a folio that is not theirs.
 std::vector<Dict> folioBanks(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
+/// Every bank account of the investor's folios once (the same account in two folios is one), folio
+/// by folio, each folio's default first: the investor's own accounts.
+std::vector<Dict> investorBanks(StandInServer const& server, std::string const& userId);
+
 /// Whether the body's "payoutId" names a bank of the investor's folio "folioNumber" (one open to
 /// instant redemption when `instant`).
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant = false);

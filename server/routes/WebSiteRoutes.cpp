@@ -1,5 +1,6 @@
 // WebSiteRoutes.cpp - the group's public web site as far as the app links to it: about us,
-// contact us and the learning pages (fixtures in `webSite.json`, public, no token).
+// contact us, the learning pages and the live chat's page (fixtures in `webSite.json`, public, no
+// token).
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"

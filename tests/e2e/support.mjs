@@ -84,6 +84,7 @@ export function writeAppConfig(folder, serverPort, serverDataDir) {
   bundle.PaymentGatewayURL = `https://localhost:${serverPort}`;
   bundle.TermsWebSiteURL = `https://localhost:${serverPort}`;
   bundle.WebSiteURL = `https://localhost:${serverPort}`;
+  bundle.LiveChatURL = `https://localhost:${serverPort}/chat/popout?property=plenwick-investors`;
   // The certificate the app pins, copied alone: the server's key is in no resource folder.
   const certificates = path.join(folder, "certificate");
   fs.mkdirSync(certificates, { recursive: true });

@@ -1,6 +1,6 @@
 // The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
 // the FAQs and the share sheet, each photographed (and so checked to fit) as the demo investor
-// opens it; before signing in, the landing screen's mail composer the same.
+// opens it; before signing in, the landing screen's mail composer and live chat the same.
 import { test } from "node:test";
 import { inSight, pastIntroduction, screenshotter, signIn, startWalk, view, waitForDrawn, waitForView } from "../support.mjs";
 
@@ -39,6 +39,14 @@ for (const screen of ["375x812", "320x568"]) {
     await sheetFits("mailComposer", "mailAction");
     await shoot("mail-composer");
     await page.locator('#phone [data-name="mailAction"]').filter({ hasText: "Cancel" }).first().click();
+    // Live chat opens its page from the stand-in server, not a broken one.
+    await view(page, "chatViewOutlet").click();
+    const chat = view(page, "myWebView").frameLocator("iframe");
+    await chat.locator("h2", { hasText: "Live Chat" }).waitFor({ timeout: 15000 });
+    await inSight(page, { width, height }, "backButton");
+    await shoot("live-chat");
+    await view(page, "backButton").click();
+    await waitForView(page, "emailViewOutlet");
 
     await signIn(page, app.url);
     await waitForView(page, "holdingsTile", 20000);

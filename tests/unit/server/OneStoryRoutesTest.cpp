@@ -4,6 +4,7 @@
 // name; a replaced picture is freed, and so is the memory that read it.
 #include "tests/unit/server/OneStoreRoutesTest.h"
 
+#include "platform/store/Bundle.h"
 #include "server/HoldingStore.h"
 #include "server/Pictures.h"
 #include "server/SchemeCatalogue.h"
@@ -264,6 +265,65 @@ TEST_F(OneStoreRoutesTest, theContributorsAreTheSchemesThatMovedMost)
     EXPECT_EQ(month, (std::vector<std::string> { "ZORV Mid Cap Fund - Growth", "ZORV Short Term Debt Fund - Growth",
                          "ZORV Tax Saver Fund - Growth" }))
         << "+1.59 %, +1.20 % and -1.12 %, before Large Cap's -0.64 %";
+}
+
+// What the stand-in shows an investor is that investor's: the contributors are held schemes (none
+// for one who holds nothing), and the credited account is one of the investor's own, named as the
+// flows mask it (none named for an investor without a bank).
+TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
+{
+    std::string const newInvestor = "new.investor";
+    Dict draft { { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "bankName", "Arbor Bank" }, { "accountNumber", "123456789012" } } } };
+    auto id = dict::string(data(post("/folio/saveFolio", draft, bearer(newInvestor))), "id").value_or("");
+    ASSERT_EQ(post("/folio/createNewFolio", { { "id", id } }, bearer(newInvestor))["status"], true);
+
+    struct Case {
+        std::string userId;
+        size_t contributors;
+        char const* credited; // what the redemption's notification says after "credited to" or, without, ends with
+    };
+    Case const cases[] = {
+        { demoInvestor, 5, "credited to your Harbour Bank account XXXXXXXXXX5678." },
+        { newInvestor, 0, "credited to your Arbor Bank account XXXXXXXX9012." },
+        { "existing.investor", 0, "has been paid out." },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.userId);
+        std::set<std::string> held;
+        for (auto const& holding : dict::array(data(post("/folio/portfolio", { { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } },
+                                                   bearer(c.userId))),
+                 "portfolioDTOs"))
+            held.insert(dict::string(holding, "scheme").value_or(""));
+        for (int count : { 3, 5 }) {
+            auto contributors = dict::array(
+                data(post("/dashboard/contributorChange", { { "frequencyFilter", "LAST_30_DAYS" }, { "numberOfContributors", count } }, bearer(c.userId))),
+                "contributorList");
+            EXPECT_EQ(contributors.size(), std::min<size_t>(c.contributors, static_cast<size_t>(count)));
+            for (auto const& contributor : contributors)
+                EXPECT_TRUE(held.contains(dict::string(contributor, "schemeName").value_or(""))) << contributor.dump();
+        }
+
+        auto notifications = dict::array(data(get("/notification/latest", bearer(c.userId))), "notificationList");
+        ASSERT_EQ(notifications.size(), 4u);
+        auto credit = dict::string(notifications[1], "description").value_or("");
+        EXPECT_TRUE(credit.starts_with("Rs. 12,500 from ZORV Liquid Fund - Growth ") && credit.ends_with(c.credited)) << credit;
+        for (auto const& notification : notifications)
+            EXPECT_FALSE(notification.contains("descriptionWithoutAccount"));
+    }
+}
+
+// The live chat the app opens (its bundle's "LiveChatURL") is a page of this server, as the other
+// pages it opens are.
+TEST_F(OneStoreRoutesTest, theLiveChatPageIsServed)
+{
+    auto address = store::Bundle::main().string("LiveChatURL").value_or("");
+    auto scheme = address.find("://");
+    ASSERT_NE(scheme, std::string::npos) << address;
+    auto page = client->Get(address.substr(std::min(address.size(), address.find('/', scheme + 3))));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_TRUE(page->get_header_value("Content-Type").starts_with("text/html"));
+    EXPECT_NE(page->body.find("<h2 style=\"color: #163b83;\">Live Chat</h2>"), std::string::npos) << page->body;
 }
 
 // A holding with no free units left is nothing to take: no flow that takes units lists it as

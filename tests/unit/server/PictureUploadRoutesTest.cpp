@@ -298,4 +298,33 @@ TEST_F(PictureBoundTest, anUploadPastTheBoundIsRefusedAndNothingStoredIsLost)
     EXPECT_FALSE(uploaded(leafOf(investor, third), photo('f', 1024)).empty()) << "room again";
 }
 
+// The bound counts only what the investor can free: a folio made from a draft keeps its leaf for
+// good, outside the bound, so the bound's room is the drafts' and their uploads', and deleting a
+// saved folio, as the refusal says, makes room.
+TEST_F(PictureBoundTest, aCreatedFoliosLeafIsNotCountedAgainstTheBound)
+{
+    std::string const investor = "new.investor";
+    auto made = newDraft(investor);
+    auto madeLeaf = uploaded(leafOf(investor, made), photo('m', 1024));
+    saveWithLeaf(investor, made, madeLeaf);
+    ASSERT_EQ(post("/folio/createNewFolio", { { "id", made } }, bearer(investor))["status"], true);
+
+    std::vector<std::string> drafts;
+    for (char fill : std::string("abc")) {
+        SCOPED_TRACE(fill);
+        drafts.push_back(newDraft(investor));
+        auto leaf = uploaded(leafOf(investor, drafts.back()), photo(fill, 1024));
+        ASSERT_FALSE(leaf.empty()) << "the folio's leaf takes none of the room";
+        saveWithLeaf(investor, drafts.back(), leaf);
+    }
+    auto reply = upload(leafOf(investor, newDraft(investor)), photo('d', 1024), "image/jpeg");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 413) << "the drafts' leaves fill it";
+    EXPECT_EQ(dict::string(dict::parse(reply->body).value_or(Dict()), "message"),
+        "Your pictures have reached their limit of 3 MB. Please delete a saved folio you no longer need, or choose a smaller picture.");
+    deleteDraft(investor, drafts.front());
+    EXPECT_FALSE(uploaded(leafOf(investor, drafts.back()), photo('e', 1024)).empty()) << "a deleted saved folio made room";
+    EXPECT_EQ(served(madeLeaf), 200) << "the folio keeps its leaf";
+}
+
 }

@@ -72,6 +72,61 @@ TEST_F(SipRoutesTest, aRunningSipsTopUpNeedsItsFolioAStepAndAOneTimeMandate)
     EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "a folio not the investor's";
 }
 
+// The e-mandate banks are the bearer's own accounts at banks that offer e-mandate: the demo
+// investor's (its co-operative bank's account is not one), a new investor's first folio's one
+// bank and never another investor's; an approval debiting any other account is refused.
+TEST_F(SipRoutesTest, theMandateBanksAreTheInvestorsOwn)
+{
+    std::string const newInvestor = "new.investor";
+    auto accounts = [&](std::string const& userId) {
+        std::vector<std::string> listed;
+        for (auto const& bank : dict::array(dict::object(get("/bank/list/sip", bearer(userId)), "data"), "bankList"))
+            listed.push_back(dict::string(bank, "bankName").value_or("") + " " + dict::string(bank, "accountNumber").value_or("") + " "
+                + dict::string(bank, "payoutId").value_or(""));
+        return listed;
+    };
+    EXPECT_EQ(accounts(newInvestor), std::vector<std::string> {}) << "no folio yet";
+    Dict draft { { "holdmode", "SINGLE" },
+        { "bankDetails", Dict { { "bankName", "Arbor Bank" }, { "accountNumber", "123456789012" }, { "accountType", "SB" } } } };
+    auto id = dict::string(dict::object(post("/folio/saveFolio", draft, bearer(newInvestor)), "data"), "id").value_or("");
+    auto folio = dict::string(dict::object(post("/folio/createNewFolio", { { "id", id } }, bearer(newInvestor)), "data"), "folioNumber");
+    ASSERT_TRUE(folio);
+
+    EXPECT_EQ(accounts(demoInvestor),
+        (std::vector<std::string> { "Harbour Bank 50100012345678 P1", "Deccan Commercial Bank 3456789012 P3" }));
+    EXPECT_EQ(accounts(newInvestor), std::vector<std::string> { "Arbor Bank 123456789012 " + *folio + "-B1" });
+
+    struct Case {
+        char const* why;
+        std::string userId;
+        std::string folio;
+        Dict mandate;
+        bool approved;
+    };
+    auto eMandate = [](char const* account) { return Dict { { "paymentOption", "EC" }, { "accNumber", account } }; };
+    Case const cases[] = {
+        { "the new investor's own bank", newInvestor, *folio, eMandate("123456789012"), true },
+        { "the demo investor's bank for the new investor", newInvestor, *folio, eMandate("50100012345678"), false },
+        { "the demo investor's bank", demoInvestor, "1029384756", eMandate("50100012345678"), true },
+        { "the demo investor's bank of the other folio", demoInvestor, "5647382910", eMandate("3456789012"), true },
+        { "an own bank that offers no e-mandate", demoInvestor, "1029384756", eMandate("00223344556"), false },
+        { "no account", demoInvestor, "1029384756", Dict { { "paymentOption", "EC" } }, false },
+        { "the folio's one-time mandate", demoInvestor, "1029384756", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } }, true },
+        { "another folio's one-time mandate", demoInvestor, "1029384756", Dict { { "paymentOption", "OTM" }, { "payoutId", "P9" } }, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Dict body { { "formType", "SIP" }, { "folioNumber", c.folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1000.0 },
+            { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" }, { "bankDetailsForECS", c.mandate } };
+        auto reply = post("/transaction/sip/approve", body, bearer(c.userId));
+        EXPECT_EQ(reply["status"], c.approved);
+        if (!c.approved) {
+            EXPECT_EQ(dict::string(reply, "message"),
+                "This bank account is not registered in your folios. Please choose one of your own bank accounts for the mandate.");
+        }
+    }
+}
+
 TEST_F(SipRoutesTest, theBanksAndTheNonBusinessDates)
 {
     auto banks = get("/bank/list/sip");
