@@ -15,6 +15,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/InstantRedeem/Model/InstantRedeemModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseRequestModel.h"
+#include "app/Modules/InitiateTransaction/Purchase/View/CardTypeSelctionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/FolioOptionViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/FolioOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
@@ -117,10 +118,7 @@ std::vector<Unshown> const cannotShow {
     { "SystematicSIPTopUpViewController", "capMonthTextField never typed", opensOnTap },
     { "SipInstallmentViewController", "sipPercentageTextField never typed", lastFlipHidesIt },
     { "SipInstallmentViewController", "capMonthTextField never typed", opensOnTap },
-    { "SipInstallmentViewController", "selectBankTextField never typed", opensOnTap },
     { "RolloverViewController", "folioTextField never typed", "shown on the History tab; the keyboard pass types the tab the last flip leaves" },
-    { "CardTypeSelctionViewController", "accNumberField never typed",
-        "shown once a bank is chosen for a payment whose bank asks for the account; the payment banks are a reply this test leaves unanswered" },
     { "AccountStatementViewController", "schemeNameTextField never typed", lastFlipHidesIt },
     { "FolioEditContactViewController", "mobileTextField never typed",
         "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
@@ -156,6 +154,13 @@ std::vector<Known> const knownFaults {
         "the folio wheel's bar covers the scheme list's button at 320" },
     { "fit", "SourceSchemeViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
         "the folio wheel's bar covers the scheme list's button at 320" },
+    // An empty list whose page says so only in its chart, outside the list's room.
+    { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row",
+        "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },
+    { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row",
+        "the dashboard opens on the overview page, whose class tiles are blank without holdings (as InvestorOverviewViewController)" },
+    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row",
+        "without contributors the tiles keep their room blank over the line chart, which alone says \"No chart data available.\"" },
 };
 
 /// Containers: their screens are scenes of their own.
@@ -355,6 +360,16 @@ std::vector<Lookup> const lookups {
     { "/folio/scheme/bankList", R"({"status": true, "message": "OK", "data": {"bankList": [)" + payoutBanks + "]}}" },
     { "/instantRedemption", R"({"status": true, "message": "OK", "data": {"schemeList": [{"schemeCode": "LQ01G", "schemeName":
         "Plenwick Liquid Fund Regular Plan Growth Option"}], "bankList": [)" + payoutBanks + "]}}" },
+    // The payment banks: the SIP's e-mandate banks (asked before the other "/bank/list" paths
+    // match), the net-banking banks, the last (the one a wheel's pick takes) asking for the
+    // account the payment comes from, and the investor's accounts at it.
+    { "/bank/list/sip", R"({"status": true, "message": "OK", "data": {"bankList": [{"bankName": "Kaveri Bank", "bankCode": "KVB",
+        "accountNumber": "1122334455", "payoutId": "E2"}, {"bankName": "Western Co-operative Bank of India Ltd", "bankCode": "WCB",
+        "accountNumber": "00223344556677", "payoutId": "E3"}]}})" },
+    { "/bank/list", R"({"status": true, "message": "OK", "data": {"bankList": [{"bankCode": "KVB", "bankName": "Kaveri Bank",
+        "tpvEnableFlag": "N", "gateWayVendor": "BILLDESK"}, {"bankCode": "WCB", "bankName": "Western Co-operative Bank of India Ltd",
+        "tpvEnableFlag": "Y", "gateWayVendor": "BILLDESK"}]}})" },
+    { "/bank/account", R"({"status": true, "message": "OK", "data": {"accountNumbers": ["00223344556677", "00223344998877"]}})" },
     { "/transaction/folio/scheme-value", R"({"status": true, "message": "OK", "data": {"currentNavValue": 123.4567, "exitLoad": 1,
         "totalCurrentValueUnits": 8101.013, "totalCurrentValueAmount": 1000123.45, "lockedValueUnits": 0, "lockedValueAmount": 0,
         "freeValueUnits": 8101.013, "freeValueAmount": 1000123.45}})" },
@@ -473,6 +488,13 @@ void giveAsItsOpenerGives(ui::ViewController& scene)
 {
     if (auto* folios = dynamic_cast<FolioOptionViewController*>(&scene); folios && !folios->viewModel)
         folios->viewModel = std::make_shared<FolioOptionViewModel>(std::nullopt);
+    // The page its title names: net banking, whose bank may ask for the account.
+    if (auto* payment = dynamic_cast<CardTypeSelctionViewController*>(&scene); payment && !payment->viewModel) {
+        PurchaseRequestModel purchase;
+        purchase.folioId = "1234567890123";
+        payment->initViewModel(purchase);
+        payment->paymentType = PaymentType::netbanking;
+    }
 }
 
 std::optional<ShownScene> show(SignedInApp& app, std::string const& board, std::string const& identifier)
@@ -1835,33 +1857,70 @@ bool chartSaysNothing(ui::View& view)
     return chart && (!chart->data() || chart->data()->entries.empty()) && saysNothingFound(chart->noDataText);
 }
 
-/// A list an empty reply left without rows says so: its page shows its empty state (a no-record
-/// view, a label saying nothing was found, a chart with its words for no data), a toast or an
-/// alert, never a blank list.
+/// The empty reply's message: words no screen shows as its own, so that passing them on (in a
+/// toast, a label, a no-record view) never reads as a list's empty state.
+constexpr std::string_view emptyReplyMessage = "Fit test reply: every list left empty";
+
+/// Where a view that tells a list holds nothing shows its words, if `view` is one: a no-record
+/// view with words of the screen's own, a label saying nothing was found, a chart with its words
+/// for no data.
+std::optional<ui::Rect> emptyStateWords(ui::View& view)
+{
+    if (auto* none = dynamic_cast<NoRecordView*>(&view)) {
+        std::optional<ui::Rect> words;
+        for (auto* label : { none->titleLbl.get(), none->descriptionLbl.get() }) {
+            auto text = label->text().value_or("");
+            if (!seen(*label) || isBlank(text) || text == emptyReplyMessage)
+                continue;
+            auto box = test::textOnScreen(*label);
+            if (words) {
+                double left = std::min(words->minX(), box.minX()), top = std::min(words->minY(), box.minY());
+                box = { left, top, std::max(words->maxX(), box.maxX()) - left, std::max(words->maxY(), box.maxY()) - top };
+            }
+            words = box;
+        }
+        return words;
+    }
+    if (auto* label = dynamic_cast<ui::Label*>(&view); label && saysNothingFound(label->text().value_or("")))
+        return test::textOnScreen(*label);
+    if (chartSaysNothing<services::PieChartView>(view) || chartSaysNothing<services::LineChartView>(view))
+        return test::frameInWindow(view);
+    return std::nullopt;
+}
+
+/// Each list an empty reply left without rows says so in its own room: its empty state (a
+/// no-record view, a label saying nothing was found, a chart with its words for no data) shows
+/// its words within the list's frame. A toast, an alert or words elsewhere on the page leave the
+/// list blank where a person looks for its rows; the reply's own message is words no screen
+/// shows as its empty state, so a screen passing it on tells nothing.
 void judgeEmpty(std::string const& scene, ShownScene const& shown, std::vector<Fault>& faults)
 {
-    ui::testing::Driver driver(shown.app->window());
     std::vector<ui::View*> empty;
-    bool told = driver.alert() || std::ranges::any_of(driver.overlayTexts(), saysNothingFound);
+    std::vector<ui::Rect> told;
     eachShown(shown.root(), [&](ui::View& view) {
-        if (auto* none = dynamic_cast<NoRecordView*>(&view))
-            told = told || !isBlank(none->descriptionLbl->text().value_or("")) || !isBlank(none->titleLbl->text().value_or(""));
-        else if (auto* label = dynamic_cast<ui::Label*>(&view); label && saysNothingFound(label->text().value_or("")))
-            told = true;
-        else if (chartSaysNothing<services::PieChartView>(view) || chartSaysNothing<services::LineChartView>(view))
-            told = true;
-        bool list = dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view);
-        if (list && std::ranges::find(recordTables, std::pair<std::string_view, std::string_view>(scene, view.name)) != recordTables.end())
+        if (auto words = emptyStateWords(view)) {
+            told.push_back(*words);
             return false;
+        }
+        bool list = dynamic_cast<ui::TableView*>(&view) || dynamic_cast<ui::CollectionView*>(&view);
+        if (!list || std::ranges::find(recordTables, std::pair<std::string_view, std::string_view>(scene, view.name)) != recordTables.end())
+            return true;
         // A carousel pages through pictures, no records: without them it shows none.
-        bool carousel = list && static_cast<ui::ScrollView&>(view).isPagingEnabled;
-        if (list && !carousel && view.bounds().height() > 0 && showsNoRow(view))
+        bool carousel = static_cast<ui::ScrollView&>(view).isPagingEnabled;
+        if (!carousel && view.bounds().height() > 0 && showsNoRow(view))
             empty.push_back(&view);
-        return !list;
+        // What the list holds besides its rows (a view laid over its room) may tell.
+        return true;
     });
-    if (!told) {
-        for (auto* list : empty)
-            faults.push_back({ Check::EmptyReply, say("{} shows no row and the page tells nothing of it", { nameOf(*list) }) });
+    for (auto* list : empty) {
+        auto room = test::frameInWindow(*list);
+        bool inItsRoom = std::ranges::any_of(told, [&](ui::Rect const& words) {
+            return words.minX() >= room.minX() - 0.5 && words.maxX() <= room.maxX() + 0.5 && words.minY() >= room.minY() - 0.5
+                && words.maxY() <= room.maxY() + 0.5;
+        });
+        if (!inItsRoom)
+            faults.push_back({ Check::EmptyReply, say("{} shows no row and nothing in its room ({}…{}) tells of it", { nameOf(*list),
+                                                      rounded(room.minY()), rounded(room.maxY()) }) });
     }
 }
 
@@ -1944,7 +2003,7 @@ std::string emptyReply()
              "portfolioDTOs", "reinvestSchemeDTOs", "result", "schemeList", "schemeOverviewDTOs", "schemeType", "schemes",
              "transactionList", "unClaimedDividends", "unClaimedRedemptions" })
         data[list] = Dict::array();
-    return Dict { { "status", true }, { "message", "No Data Found" }, { "data", data } }.dump();
+    return Dict { { "status", true }, { "message", std::string(emptyReplyMessage) }, { "data", data } }.dump();
 }
 
 /// What a reply brings: a failed one the screen's error view (Retry in reach), an empty one its
