@@ -5,7 +5,6 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
-#include "server/FolioBankStore.h"
 #include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
@@ -142,7 +141,8 @@ void addPortfolioRoutes(StandInServer& server)
     }));
 
     // A notification that names an account names the investor's own ("{account}": the first
-    // folio's default bank, masked); without a bank it reads without one.
+    // folio's default bank, by its last four digits as the flows' masked numbers show it); without
+    // a bank it reads without one.
     server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const& userId) {
         auto fixture = server.fixture("notifications.json");
         auto banks = investorBanks(server, userId);
@@ -151,11 +151,13 @@ void addPortfolioRoutes(StandInServer& server)
             auto text = dict::string(notification, "description").value_or("");
             constexpr std::string_view placeholder = "{account}";
             if (auto at = text.find(placeholder); at != std::string::npos) {
-                if (banks.empty())
+                if (banks.empty()) {
                     text = dict::string(notification, "descriptionWithoutAccount").value_or("");
-                else
-                    text.replace(at, placeholder.size(), dict::string(banks.front(), "bankName").value_or("") + " account "
-                            + maskedAccountNumber(dict::string(banks.front(), "accountNumber").value_or("")));
+                } else {
+                    auto number = dict::string(banks.front(), "accountNumber").value_or("");
+                    text.replace(at, placeholder.size(), dict::string(banks.front(), "bankName").value_or("") + " account ending "
+                            + number.substr(number.size() - std::min<size_t>(4, number.size())));
+                }
                 notification["description"] = text;
             }
             notification.erase("descriptionWithoutAccount");

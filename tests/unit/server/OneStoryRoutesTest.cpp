@@ -268,8 +268,8 @@ TEST_F(OneStoreRoutesTest, theContributorsAreTheSchemesThatMovedMost)
 }
 
 // What the stand-in shows an investor is that investor's: the contributors are held schemes (none
-// for one who holds nothing), and the credited account is one of the investor's own, named as the
-// flows mask it (none named for an investor without a bank).
+// for one who holds nothing), and the credited account is one of the investor's own, named by its
+// last four digits (none named for an investor without a bank).
 TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
 {
     std::string const newInvestor = "new.investor";
@@ -283,8 +283,8 @@ TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
         char const* credited; // what the redemption's notification says after "credited to" or, without, ends with
     };
     Case const cases[] = {
-        { demoInvestor, 5, "credited to your Harbour Bank account XXXXXXXXXX5678." },
-        { newInvestor, 0, "credited to your Arbor Bank account XXXXXXXX9012." },
+        { demoInvestor, 5, "credited to your Harbour Bank account ending 5678." },
+        { newInvestor, 0, "credited to your Arbor Bank account ending 9012." },
         { "existing.investor", 0, "has been paid out." },
     };
     for (auto const& c : cases) {
