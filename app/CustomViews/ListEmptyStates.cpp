@@ -356,7 +356,12 @@ void removeErrorViews(ui::ViewController& screen)
 
 void addNoRecordsFoundView(ui::ViewController& screen, std::string const& description)
 {
-    auto noRecord = std::make_shared<NoRecordView>(mainScreenFrame());
+    addNoRecordsFoundView(screen, mainScreenFrame(), description);
+}
+
+void addNoRecordsFoundView(ui::ViewController& screen, ui::Rect frame, std::string const& description)
+{
+    auto noRecord = std::make_shared<NoRecordView>(frame);
     noRecord->descriptionLbl->setText(description);
     noRecord->titleLbl->setText("");
     screen.view()->addSubview(noRecord);

@@ -40,5 +40,7 @@ void addErrorView(ui::ViewController& screen, std::string const& message, std::f
 void removeErrorViews(ui::ViewController& screen);
 /// Adds a NoRecordView in `mainScreenFrame()` with an empty title and `description`.
 void addNoRecordsFoundView(ui::ViewController& screen, std::string const& description = "No Records Found");
+/// The same in `frame` of the screen's view: a list that shares its page says so in its own room.
+void addNoRecordsFoundView(ui::ViewController& screen, ui::Rect frame, std::string const& description = "No Records Found");
 
 }

@@ -93,14 +93,17 @@ void ContributorChangeViewController::contributorChangeData()
                     showFailure(reply.message);
                     return;
                 }
-                // What the read brings is seen: the error of an earlier one goes.
+                // What the read brings is seen: the error or empty state of an earlier one goes.
                 removeErrorViews(*this);
+                removeNoRecordView();
                 lineChartView->setHidden(false);
                 if (viewModel.contributorsVMs().empty()) {
-                    // An empty list leaves no tile to tap and no graph of an old scheme.
+                    // An empty list leaves no tile to tap and no graph of an old scheme; the
+                    // tiles' room says there are none rather than lie blank.
                     tiles_.setValue({});
                     lineChartView->setData(std::nullopt);
                     fitGraphUnderTiles(0);
+                    addNoRecordsFoundView(*this, collectionView->frame());
                 } else {
                     showChartView(0);
                 }
@@ -145,6 +148,8 @@ void ContributorChangeViewController::fitGraphUnderTiles(size_t count)
 
 void ContributorChangeViewController::showFailure(std::string const& message)
 {
+    // A failed read says nothing of whether there are contributors.
+    removeNoRecordView();
     addErrorView(*this, message, weakCall(&ContributorChangeViewController::retryActionTapped));
     showToastMessage(message);
 }

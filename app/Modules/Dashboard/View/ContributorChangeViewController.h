@@ -2,6 +2,7 @@
 // a tile each, and the chosen one's NAV graph.
 #pragma once
 
+#include "app/CustomViews/NoRecordViewProtocol.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/Dashboard/View/ContributorChangeFilterViewController.h"
 #include "app/Modules/Dashboard/ViewModel/ContributorChangeViewModel.h"
@@ -33,9 +34,11 @@ public:
 };
 
 /// Reads each time it comes into view (no progress overlay), but not when the filter sheet
-/// closes; a tile shows its scheme's graph; the filter sheet's Done reads again.
+/// closes; a tile shows its scheme's graph; the filter sheet's Done reads again. An empty list
+/// says so in the tiles' room.
 class ContributorChangeViewController final : public ui::ViewController,
-                                              public ToastMessage {
+                                              public ToastMessage,
+                                              public NoRecordViewProtocol {
 public:
     ContributorChangeViewController();
     ~ContributorChangeViewController() override;

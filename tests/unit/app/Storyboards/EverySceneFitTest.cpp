@@ -159,8 +159,6 @@ std::vector<Known> const knownFaults {
         "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },
     { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row",
         "the dashboard opens on the overview page, whose class tiles are blank without holdings (as InvestorOverviewViewController)" },
-    { "empty", "ContributorChangeViewController", Check::EmptyReply, "collectionView shows no row",
-        "without contributors the tiles keep their room blank over the line chart, which alone says \"No chart data available.\"" },
 };
 
 /// Containers: their screens are scenes of their own.

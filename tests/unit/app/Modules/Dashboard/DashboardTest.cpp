@@ -1,6 +1,7 @@
 // The dashboard: the snapshot models, the pie's entries and colours, the tiles and details, the
 // status page's history filter, the pager and the requests.
 #include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
@@ -527,6 +528,56 @@ TEST(ContributorChangeScreen, asksForTheLastYearsTopThreeAndShowsTheChosenTilesG
     page->showChartView(2);
     EXPECT_EQ(page->selectedSchemeIndex, 2) << "a tile beyond the list does nothing";
     EXPECT_FALSE(page->lineChartView->data());
+}
+
+// An investor with no holdings has no contributors: the tiles' room says so, on either phone,
+// until tiles arrive; a failed read shows its failure, not "No Records Found".
+TEST(ContributorChangeScreen, anEmptyListSaysSoInTheTilesRoomUntilTilesArrive)
+{
+    for (auto size : test::phoneSizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        test::PhoneScreen phone(size);
+        test::SignedInShell app;
+        auto api = std::make_shared<FakeDashboard>();
+        auto tile = ContributorModel::fromDict(Dict { { "schemeName", "A" }, { "changeInNav", 1 }, { "navDateList", { "01-Mar-2020" } },
+            { "navDataList", { 1 } } });
+        api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+        api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> { tile } } });
+        api->contributors.push_back({ true, "OK", ContributorChangeModel { std::vector<ContributorModel> {} } });
+        api->contributors.push_back({ false, "Server unreachable", std::nullopt });
+        auto page = instantiate<ContributorChangeViewController>(AppStoryboard::dashboard);
+        page->API = api;
+        app.window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+        app.shell.clock.runUntilIdle();
+        auto noRecords = [&] { return test::countSubviews<NoRecordView>(*page); };
+
+        ASSERT_EQ(noRecords(), 1);
+        EXPECT_TRUE(app.driver.isTextShown("No Records Found"));
+        auto room = test::frameInWindow(*page->collectionView);
+        for (auto const& view : page->view()->subviews()) {
+            if (auto* none = dynamic_cast<NoRecordView*>(view.get())) {
+                auto words = test::textOnScreen(*none->descriptionLbl);
+                EXPECT_EQ(none->descriptionLbl->text(), "No Records Found");
+                EXPECT_TRUE(words.minY() >= room.minY() && words.maxY() <= room.maxY() && words.minX() >= room.minX()
+                    && words.maxX() <= room.maxX())
+                    << "the words lie in the tiles' room, not over the graph";
+            }
+        }
+
+        page->viewWillAppear(false);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(page->collectionView->numberOfItems(0), 1);
+        EXPECT_EQ(noRecords(), 0) << "tiles take the room back";
+
+        page->viewWillAppear(false);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(noRecords(), 1);
+        page->viewWillAppear(false);
+        app.shell.clock.runUntilIdle();
+        EXPECT_EQ(noRecords(), 0) << "a failed read tells nothing of the list";
+        EXPECT_EQ(test::countSubviews<ErrorView>(*page), 1);
+        EXPECT_FALSE(app.driver.isTextShown("No Records Found"));
+    }
 }
 
 TEST(ContributorChangeScreen, theFilterSheetsDoneAsksOnceAndItsCloseAsksNothing)
