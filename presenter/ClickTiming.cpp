@@ -88,7 +88,18 @@ bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::o
     if (!times.at)
         return aimed && keyLostItsField(*aimed, now);
     // Read only now, for the few clicks that come this soon: a drawing costs nothing until then.
-    return !aimed || DrawnControls(*aimed).controlAt(*times.at) != DrawnControls(now).controlAt(*times.at);
+    return !aimed || DrawnControls(*aimed).controlAt(*times.at).name != DrawnControls(now).controlAt(*times.at).name;
+}
+
+std::optional<std::string> rowNowUnder(ClickTimes const& times, Dict const& aimed, Dict const& now)
+{
+    if (!times.at)
+        return std::nullopt;
+    auto then = DrawnControls(aimed).controlAt(*times.at);
+    auto there = DrawnControls(now).controlAt(*times.at);
+    if (!then.inRow || then.name != there.name)
+        return std::nullopt;
+    return there.view;
 }
 
 }

@@ -48,4 +48,10 @@ bool landedWhileTheScreenChanged(ClickTimes const& times, unsigned long changesS
 bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent, std::optional<dispatch::Time> replacedAt,
     Dict const* aimed, Dict const& now);
 
+/// The view a press taken on a row acts on: where the drawing it was aimed at and the current one
+/// put the same row under its point, that row's cell (or the control in it) as drawn now, since a
+/// reloaded list hands its rows to other cells and the pressed cell may show another row. Nothing
+/// elsewhere: the press acts on the view it names.
+std::optional<std::string> rowNowUnder(ClickTimes const& times, Dict const& aimed, Dict const& now);
+
 }

@@ -23,8 +23,9 @@ void collectWords(Dict const& view, std::string& words)
     }
 }
 
-// The cells of a shown list by id, each with its place: "<list>#<section>:<row>".
-std::map<std::string, std::string> cellPlaces(Dict const& view, std::string const& id)
+// The cells of a shown list by id, each with its place: "<list>#<section>:<row>", the list
+// named as its control is.
+std::map<std::string, std::string> cellPlaces(Dict const& view, std::string const& list)
 {
     std::map<std::string, std::string> places;
     for (auto [listKey, indexKey] : { std::pair { "rows", "row" }, std::pair { "items", "item" } }) {
@@ -35,7 +36,7 @@ std::map<std::string, std::string> cellPlaces(Dict const& view, std::string cons
             auto cell = dict::string(entry, "cell");
             if (!cell)
                 continue;
-            places[*cell] = id + "#" + std::to_string(dict::integer(entry, "section").value_or(0)) + ":"
+            places[*cell] = list + "#" + std::to_string(dict::integer(entry, "section").value_or(0)) + ":"
                 + std::to_string(dict::integer(entry, indexKey).value_or(0));
         }
     }
@@ -63,7 +64,7 @@ DrawnControls::DrawnControls(Dict const& screen)
     }
 }
 
-void DrawnControls::add(Dict const& view, Area clip, std::string const& row)
+void DrawnControls::add(Dict const& view, Area clip, std::string const& name)
 {
     auto const* frame = dict::member(view, "frame");
     if (!frame || !frame->is_array() || frame->size() != 4 || !std::all_of(frame->begin(), frame->end(), [](Dict const& n) { return n.is_number(); }))
@@ -73,37 +74,40 @@ void DrawnControls::add(Dict const& view, Area clip, std::string const& row)
     Area area { std::max(clip.left, x), std::max(clip.top, y), std::min(clip.right, x + (*frame)[2].get<double>()),
         std::min(clip.bottom, y + (*frame)[3].get<double>()), {} };
     std::string id = dict::string(view, "id").value_or("");
+    std::string const& self = name.empty() ? id : name;
     bool touchable = dict::boolean(view, "touchable").value_or(false);
     // A disabled control takes the press and does nothing with it.
     bool swallows = !touchable && dict::boolean(view, "enabled") == false;
     if ((touchable || swallows) && area.left < area.right && area.top < area.bottom) {
-        area.control = row.empty() ? id : id + "@" + row;
+        area.control = { self, id, !name.empty() };
         areas_.push_back(area);
     }
     auto const* children = dict::member(view, "children");
     if (!children || !children->is_array())
         return;
     Area inner = dict::boolean(view, "clips").value_or(false) || dict::member(view, "scroll") ? area : clip;
-    inner.control.clear();
-    auto places = cellPlaces(view, id);
+    inner.control = {};
+    auto places = cellPlaces(view, self);
+    std::size_t index = 0;
     for (auto const& child : *children) {
         auto place = places.find(dict::string(child, "id").value_or(""));
-        if (place == places.end()) {
-            add(child, inner, row);
-            continue;
+        if (place != places.end()) {
+            std::string words;
+            collectWords(child, words);
+            add(child, inner, place->second + "|" + std::to_string(std::hash<std::string> {}(words)));
+        } else {
+            add(child, inner, name.empty() ? std::string() : name + "/" + std::to_string(index));
         }
-        std::string words;
-        collectWords(child, words);
-        add(child, inner, place->second + "|" + std::to_string(std::hash<std::string> {}(words)));
+        ++index;
     }
 }
 
-std::string DrawnControls::controlAt(ScreenPoint point) const
+DrawnControl DrawnControls::controlAt(ScreenPoint point) const
 {
     // The topmost drawn last.
     auto hit = std::find_if(areas_.rbegin(), areas_.rend(),
         [&](Area const& area) { return point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom; });
-    return hit == areas_.rend() ? std::string() : hit->control;
+    return hit == areas_.rend() ? DrawnControl {} : hit->control;
 }
 
 }

@@ -309,6 +309,7 @@ struct Presenter::Impl {
     bool readScreen(bool force);
     unsigned long changesSeenBy(long aimedRevision) const;
     bool landedOnAnotherControl(ClickTimes const& times, dispatch::Time sent) const;
+    std::optional<std::string> rowNowUnder(ClickTimes const& times) const;
 };
 
 Presenter::Presenter(ui::Window& window, Options options)
@@ -413,6 +414,17 @@ bool Presenter::Impl::landedOnAnotherControl(ClickTimes const& times, dispatch::
     auto aimed = next == drawings.begin() ? drawings.end() : std::prev(next);
     bool kept = aimed != drawings.end() && aimed->revision == times.aimedRevision;
     return presenter::landedOnAnotherControl(times, sent, next->readAt, kept ? aimed->screen.get() : nullptr, *drawings.back().screen);
+}
+
+std::optional<std::string> Presenter::Impl::rowNowUnder(ClickTimes const& times) const
+{
+    // A press aimed at the drawing now shown names what it pressed.
+    if (drawings.empty() || !drawings.back().screen || drawings.back().revision == times.aimedRevision)
+        return std::nullopt;
+    auto aimed = std::ranges::find(drawings, times.aimedRevision, &Drawing::revision);
+    if (aimed == drawings.end() || !aimed->screen)
+        return std::nullopt;
+    return presenter::rowNowUnder(times, *aimed->screen, *drawings.back().screen);
 }
 
 bool Presenter::start(std::string* error)
@@ -679,8 +691,14 @@ Reply Presenter::handle(std::string const& method, std::string const& path, std:
             outcome = { ActionRunner::Status::Refused, "the screen was still changing" };
         else if (times && impl.landedOnAnotherControl(*times, sent))
             outcome = { ActionRunner::Status::Refused, "another control lay under the click when it was made" };
-        else
+        else {
+            // A press taken on a row acts on that row where it is drawn now.
+            if (times && dict::string(*action, "action") == "tap") {
+                if (auto row = impl.rowNowUnder(*times))
+                    (*action)["view"] = *row;
+            }
             outcome = impl.runner.run(*action);
+        }
         Dict extra = { { "ok", outcome.status == ActionRunner::Status::Done }, { "status", statusName(outcome.status) } };
         if (!outcome.message.empty())
             extra["message"] = outcome.message;

@@ -579,10 +579,18 @@ function drawSearchBar(element, view) {
 // app then holds, so a filter that refuses a character is seen refusing it.
 function wireTextInput(input) {
   input.wired = true;
-  input.addEventListener("pointerdown", (event) => {
+  // The field takes its own press, not the view under it.
+  input.addEventListener("pointerdown", (event) => event.stopPropagation());
+  // A press on a field is a click like any other: the second press of a double click is aimed at
+  // the screen of the first, whatever the first drew under the pointer meanwhile. The mouse's
+  // press counts the clicks (a pointer's does not).
+  input.addEventListener("mousedown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
-    if (view && !view.firstResponder) asClick(1, () => act({ action: "tap", view: input.dataset.field }), event);
+    if (!view || view.firstResponder) return;
+    // Nor does the browser select a word there: the app's answer tells whether the field is edited.
+    if (event.detail > 1) event.preventDefault();
+    asClick(event.detail, () => act({ action: "tap", view: input.dataset.field }), event);
   });
   // A key is held to the click rule too: one pressed on a screen that then changed (a digit that
   // ends a PIN, pressed twice) is not typed into the field the next screen brings.

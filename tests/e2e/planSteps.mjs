@@ -46,8 +46,9 @@ export async function pickRow(page, field, title) {
 }
 
 // The month picker offers only the months of the window, white among grey ones: take the first
-// white month, going on to the next year while a year has none.
-export async function pickFirstOfferedMonth(page) {
+// white month, going on to the next year while a year has none. `press` clicks it (once, unless
+// told otherwise).
+export async function pickFirstOfferedMonth(page, press = (cell) => cell.click()) {
   const picker = view(page, "yearLabel");
   await picker.waitFor();
   const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
@@ -56,7 +57,7 @@ export async function pickFirstOfferedMonth(page) {
     const offered = await cells.evaluateAll((views) => views.findIndex(
       (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
     if (offered >= 0) {
-      await cells.nth(offered).click();
+      await press(cells.nth(offered));
       await picker.waitFor({ state: "hidden" });
       return;
     }

@@ -476,3 +476,63 @@ test("a new investor resumes a saved folio on a small phone and submits it again
     assert.equal(body.soleApplicantDetail.payTaxInIndia, false);
   }
 });
+
+// From the home tab, "+" → Purchase → Create New Folio, through the income, FATCA and tax
+// residency pages to the nominee page, past its notice.
+async function toNomineePage(page, size) {
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await phone(page).locator('[data-type="TableViewCell"]').filter({ has: page.getByText("Purchase", { exact: true }) }).first().click();
+  await waitForView(page, "newFolioButton");
+  await view(page, "newFolioButton").click();
+  await waitForView(page, "taxStatusField");
+  await pick(page, "taxStatusField", "Individual");
+  await pick(page, "occupationField", "Service");
+  await pick(page, "grossAnnualIncomeField", "5 - 10 Lakhs");
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("2/5 Steps").first().waitFor());
+  await view(page, "noneButton").click();
+  await pick(page, "countryTextField", "India");
+  await type(page, "cityTextField", "Pune", size);
+  await pick(page, "addressTextField", "Residential");
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+  await view(page, "noButton").click();
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
+  await alertAction(page, "OK").click();
+  await view(page, "yesButton").click();
+  await waitForView(page, "addFirstNomineeButton");
+}
+
+// A double click on "+ Add Nominee": the first press opens the add form, and the second, made on
+// the nominee page, does not land on the form's field that now lies under the pointer (its
+// Relationship wheel would rise and its Done set a relation nobody chose).
+for (const screen of ["375x812", "320x568"]) {
+  test(`a double click on + Add Nominee opens its form and nothing in it, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `nominee-${screen}`, settings: pastIntroduction, screen });
+    const [width, height] = screen.split("x").map(Number);
+    const size = { width, height };
+    const shoot = screenshotter(page, `folio-nominee-double-click-${screen}`);
+    await signIn(page, app.url);
+    await waitForView(page, "savedItemsTile", 20000);
+    await toNomineePage(page, size);
+    await shoot("nominee-page");
+    const box = await view(page, "addFirstNomineeButton").boundingBox();
+    // The second press comes once the page has drawn the form (still well within a double click).
+    await doubleClick(page, view(page, "addFirstNomineeButton"), 150);
+    await waitForView(page, "nomineeNameField");
+    await page.waitForTimeout(400); // the presentation, and any press it let through
+    await shoot("form");
+    const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest("[data-name]")?.dataset.name,
+      [box.x + box.width / 2, box.y + box.height / 2]);
+    assert.equal(under, "relationWithApplicantField", "the second press lay where the Relationship field is now");
+    assert.equal(await page.locator('#phone [data-type="PickerView"]').count(), 0, "no wheel rose");
+    assert.equal(await page.locator('#keyboard').textContent(), "", "no field is edited");
+    for (const field of ["nomineeNameField", "proportionField", "relationWithApplicantField"])
+      assert.equal(await view(page, field).locator("input").inputValue(), "", `${field} is empty`);
+    await inSight(page, size, "nomineeNameField", "proportionField", "relationWithApplicantField");
+    await sheetBarBelowStatusBand(page, "navTitleLabel");
+  });
+}

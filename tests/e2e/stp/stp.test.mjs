@@ -1,15 +1,17 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
-// to the success screen; a refused amount the page empties takes its warning. A monthly STP saved from its transfer page reopens from the saved items
-// with its amount.
+// to the success screen; a refused amount the page empties takes its warning, and a double click on
+// a start month takes the month once. A monthly STP saved from its transfer page reopens from the
+// saved items with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn, startWalk,
-  typeInto, view, waitForView,
+  doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn,
+  startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
-  buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, enabled, floatingButton, next, phone, pickRow, row, sourcePage,
+  buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
+  sourcePage,
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
@@ -44,6 +46,31 @@ async function amountEmptiedWithItsWarning(page, size, shoot) {
   await page.waitForFunction(() => document.querySelector('#phone [data-name="stpAmountTextField"] input')?.value === "");
   await assert.doesNotReject(phone(page).getByText(refused).first().waitFor({ state: "detached" }));
   await shoot("transfer-emptied");
+}
+
+// The day, then a double click on the first offered Start Date month: the first press takes it
+// and closes the month picker; the second, made on the picker, opens nothing of what now lies
+// under the pointer (the Day field, whose wheel's Done would empty the date), and the date stays.
+// Then the end month.
+async function dayAndMonthsWithADoubleClick(page, shoot) {
+  await pickRow(page, "selectDayTextField", "10");
+  await view(page, "startDateTextField").locator("input").click();
+  let point;
+  await pickFirstOfferedMonth(page, async (cell) => {
+    const box = await cell.boundingBox();
+    point = [box.x + box.width / 2, box.y + box.height / 2];
+    await doubleClick(page, cell);
+  });
+  await page.waitForTimeout(400); // any press let through has been answered
+  await shoot("start-month-double-clicked");
+  const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest("[data-name]")?.dataset.name, point);
+  assert.equal(under, "selectDayTextField", "the second press lay where the Day field is now");
+  assert.equal(await pickerRows(page).count(), 0, "no Day wheel rose");
+  assert.equal(await page.locator("#keyboard").textContent(), "", "no field is edited");
+  assert.match(await view(page, "startDateTextField").locator("input").inputValue(), /^10-/, "the start date stays chosen");
+  await view(page, "endDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
 }
 
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
@@ -100,7 +127,7 @@ async function registerMonthlySTP(name, screen) {
   await amountEmptiedWithItsWarning(page, size, shoot);
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await dayWheelInSight(page, size, shoot);
-  await dayAndMonths(page);
+  await dayAndMonthsWithADoubleClick(page, shoot);
   await typeInto(page, "stpAmountTextField", "5000");
   await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
   // With the keyboard up, the amount, its words and the bar stand above it.

@@ -545,9 +545,11 @@ public:
 TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
 {
     test::ManualClockScope clock;
-    // The greet button's middle; a row of the funds, which the wheel covers when it rises.
+    // The greet button's middle; a row of the funds (row 7), which the wheel covers when it rises;
+    // the name field, which it leaves.
     presenter::ScreenPoint const onGreet { 127, 238 };
     presenter::ScreenPoint const onRow { 187, 700 };
+    presenter::ScreenPoint const onName { 187, 128 };
     struct Fixture {
         std::shared_ptr<ui::Window> window;
         presenter::Presenter presenter;
@@ -555,6 +557,7 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         std::shared_ptr<ui::View> extra;
         std::shared_ptr<ShiftedFunds> shifted = std::make_shared<ShiftedFunds>();
         std::string edited; // the field the aimed drawing edits
+        std::string pressedCell; // the cell the aimed drawing showed under the press
         explicit Fixture(std::shared_ptr<ui::Window> made)
             : window(std::move(made))
             , presenter(*window)
@@ -572,15 +575,36 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         // A panel with a button of its own over `frame` of the screen.
         void raise(std::string const& name, ui::Rect frame, ui::Rect button)
         {
-            extra = std::make_shared<ui::View>(frame);
-            extra->name = name;
-            extra->setBackgroundColor(ui::Color::white());
             auto control = std::make_shared<ui::Button>(button);
             control->name = name + "Button";
             control->setTitle(name, ui::ControlState::Normal);
             control->addTarget(ui::ControlEvent::TouchUpInside, [] {});
+            raise(name, frame, control);
+        }
+        // A panel with a field of its own (a form the press opened).
+        void raiseField(std::string const& name, ui::Rect frame, ui::Rect field)
+        {
+            auto control = std::make_shared<ui::TextField>(field);
+            control->name = name + "Field";
+            raise(name, frame, control);
+        }
+        void raise(std::string const& name, ui::Rect frame, std::shared_ptr<ui::View> const& control)
+        {
+            extra = std::make_shared<ui::View>(frame);
+            extra->name = name;
+            extra->setBackgroundColor(ui::Color::white());
             extra->addSubview(control);
             root().addSubview(extra);
+        }
+        // The id of the cell that shows the fund table's row.
+        std::string cellOfRow(int row)
+        {
+            auto shown = screen();
+            for (auto const& entry : dict::array(*named(shown, "fundTable"), "rows")) {
+                if (dict::integer(entry, "row") == row)
+                    return dict::string(entry, "cell").value_or("");
+            }
+            return {};
         }
     };
     using Step = std::function<void(Fixture&)>;
@@ -589,6 +613,11 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
     Press const pickPlan = [](Fixture& f) { return Dict { { "action", "selectPickerRow" }, { "view", f.idOf("planPicker") }, { "row", 1 } }; };
     Press const pickFund = [](Fixture& f) { return Dict { { "action", "selectRow" }, { "view", f.idOf("fundTable") }, { "row", 7 } }; };
     Press const tapGreet = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("greetButton") } }; };
+    Press const tapFormField = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("formField") } }; };
+    Press const tapNameField = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.idOf("nameField") } }; };
+    // As the page sends a press on a row: a tap on the cell it drew there, which was the aimed
+    // drawing's (row 7 lies under onRow).
+    Press const tapPressedCell = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.pressedCell } }; };
     Press const typeName = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nameField") }, { "text", "A" } }; };
     Press const typeIntoEdited = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.edited }, { "text", "4" } }; };
     Step const editName = [](Fixture& f) {
@@ -611,6 +640,14 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         table->dataSource = f.shifted;
         table->reloadData();
     };
+    Step const formOverGreet = [](Fixture& f) { f.raiseField("form", { 0, 200, 375, 612 }, { 20, 14, 215, 48 }); };
+    Step const sameRowsReloaded = [](Fixture& f) {
+        auto* table = f.driver.find<ui::TableView>("fundTable");
+        table->reloadData();
+        // The fault shows only where the reload handed the pressed row to another cell.
+        f.screen();
+        ASSERT_NE(f.cellOfRow(7), f.pressedCell);
+    };
     Step const bandOverRows = [](Fixture& f) { f.raise("band", { 0, 360, 375, 440 }, { 100, 320, 175, 44 }); };
     Step const bandGone = [](Fixture& f) { f.extra->removeFromSuperview(); };
     // Many drawings since the aimed one: it is no longer kept.
@@ -630,11 +667,17 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         double madeAfter; // seconds after the change
         bool aimedAtNow;
         char const* status;
+        char const* greeting = nullptr; // what the greeting says after, where the press picks a fund
     };
     Case const cases[] = {
         { "a sheet risen over the pressed button", {}, sheetOverGreet, onGreet, tapSheetButton, 0.05, false, "refused" },
         { "a wheel risen over the pressed row", {}, wheel, onRow, pickPlan, 0.05, false, "refused" },
-        { "a list reloaded, another fund in the pressed row's cell", {}, reload, onRow, pickFund, 0.05, false, "refused" },
+        { "other rows reloaded: refused", {}, reload, onRow, tapPressedCell, 0.05, false, "refused", "" },
+        { "same rows reloaded: taken, opens the row under the point", {}, sameRowsReloaded, onRow, tapPressedCell, 0.05, false, "done",
+            "Selected Fund 8" },
+        { "a field risen where the pressed button was", {}, formOverGreet, onGreet, tapFormField, 0.05, false, "refused" },
+        { "a field's press aimed at the drawing that shows it", {}, formOverGreet, onGreet, tapFormField, 0.01, true, "done" },
+        { "a field pressed where the wheel left it as it was", {}, wheel, onName, tapNameField, 0.05, false, "done" },
         { "an error band replaced by rows", bandOverRows, bandGone, onRow, pickFund, 0.05, false, "refused" },
         { "a press aimed at the sheet now drawn, however soon", {}, sheetOverGreet, onGreet, tapSheetButton, 0.01, true, "done" },
         { "a press whose control is the same in both drawings", {}, wheel, onGreet, tapGreet, 0.05, false, "done" },
@@ -654,6 +697,7 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
             c.before(f);
         f.screen();
         long aimed = f.presenter.revision();
+        f.pressedCell = f.cellOfRow(7);
         c.change(f);
         // The first press's reply: the changed screen is read.
         f.screen();
@@ -668,6 +712,11 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         EXPECT_EQ(reply["status"], c.status) << reply["message"];
         if (std::string(c.status) == "refused") {
             EXPECT_EQ(reply["message"], "another control lay under the click when it was made");
+        }
+        if (c.greeting) {
+            auto const* greeting = named(reply["screen"], "greetingLabel");
+            ASSERT_NE(greeting, nullptr);
+            EXPECT_EQ(dict::string(*greeting, "text").value_or(""), c.greeting);
         }
     }
 }
