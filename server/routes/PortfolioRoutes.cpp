@@ -140,17 +140,20 @@ void addPortfolioRoutes(StandInServer& server)
         return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
     }));
 
-    // A notification that names an account names the investor's own ("{account}": the first
-    // folio's default bank, by its last four digits as the flows' masked numbers show it); without
-    // a bank it reads without one.
+    // A notification of a folio ("folioNumber") is shown only to an investor who holds it, and
+    // the account it names ("{account}") is that folio's first bank, by its last four digits as
+    // the flows' masked numbers show it; without a bank it reads without one.
     server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const& userId) {
         auto fixture = server.fixture("notifications.json");
-        auto banks = investorBanks(server, userId);
         auto list = Dict::array();
         for (auto notification : dict::array(fixture, "notificationList")) {
+            auto folio = dict::string(notification, "folioNumber");
+            if (folio && !ownsFolio(server, userId, *folio))
+                continue;
             auto text = dict::string(notification, "description").value_or("");
             constexpr std::string_view placeholder = "{account}";
             if (auto at = text.find(placeholder); at != std::string::npos) {
+                auto banks = folio ? folioBanks(server, userId, *folio) : std::vector<Dict> {};
                 if (banks.empty()) {
                     text = dict::string(notification, "descriptionWithoutAccount").value_or("");
                 } else {
@@ -161,6 +164,7 @@ void addPortfolioRoutes(StandInServer& server)
                 notification["description"] = text;
             }
             notification.erase("descriptionWithoutAccount");
+            notification.erase("folioNumber");
             list.push_back(std::move(notification));
         }
         return success(Dict { { "notificationList", list } }, dict::string(fixture, "message").value_or("Success"));

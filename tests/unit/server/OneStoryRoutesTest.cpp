@@ -280,12 +280,12 @@ TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
     struct Case {
         std::string userId;
         size_t contributors;
-        char const* credited; // what the redemption's notification says after "credited to" or, without, ends with
+        char const* credited; // how the redemption's notification ends; none when it is of a folio not theirs
     };
     Case const cases[] = {
         { demoInvestor, 5, "credited to your Harbour Bank account ending 5678." },
-        { newInvestor, 0, "credited to your Arbor Bank account ending 9012." },
-        { "existing.investor", 0, "has been paid out." },
+        { newInvestor, 0, nullptr },
+        { "existing.investor", 0, nullptr },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.userId);
@@ -304,11 +304,19 @@ TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
         }
 
         auto notifications = dict::array(data(get("/notification/latest", bearer(c.userId))), "notificationList");
-        ASSERT_EQ(notifications.size(), 4u);
-        auto credit = dict::string(notifications[1], "description").value_or("");
-        EXPECT_TRUE(credit.starts_with("Rs. 12,500 from ZORV Liquid Fund - Growth ") && credit.ends_with(c.credited)) << credit;
-        for (auto const& notification : notifications)
+        // Only the demo investor holds the folios the others name; the KYC reminder is everyone's.
+        ASSERT_EQ(notifications.size(), c.credited ? 4u : 1u);
+        if (c.credited) {
+            auto credit = dict::string(notifications[1], "description").value_or("");
+            EXPECT_TRUE(credit.starts_with("Rs. 12,500 from ZORV Liquid Fund - Growth ") && credit.ends_with(c.credited)) << credit;
+        }
+        for (auto const& notification : notifications) {
             EXPECT_FALSE(notification.contains("descriptionWithoutAccount"));
+            EXPECT_FALSE(notification.contains("folioNumber"));
+            auto text = dict::string(notification, "description").value_or("");
+            if (!c.credited)
+                EXPECT_EQ(text.find("folio"), std::string::npos) << text;
+        }
     }
 }
 
