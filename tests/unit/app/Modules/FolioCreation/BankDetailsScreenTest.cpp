@@ -306,9 +306,14 @@ TEST(BankDetailsSavedLeaf, isRequestedFromItsAddressAndShownInAnEmptyBox)
         page->taxStatusCode = "01";
         page->updateModel(saved, "77");
         test::FolioPageWindow shown(page);
-        auto picked = ui::Image::filled({ 40, 20 }, ui::Color::white());
-        if (c.pickedMeanwhile)
-            page->chequeLeafImageView->setImage(picked);
+        if (c.pickedMeanwhile) {
+            ASSERT_TRUE(shell.runUntil([&] { return shown.driver.alert() != nullptr; }));
+            shown.driver.tapAlertAction("OK");
+            shown.driver.scroll(dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview()), { 0, 600 });
+            ASSERT_TRUE(shown.driver.tap(page->chequeLeafImageView));
+            ASSERT_TRUE(shown.driver.tapAlertAction("Gallery"));
+            ASSERT_TRUE(shown.driver.pickImage(ui::Image::filled({ 40, 20 }, ui::Color::white())));
+        }
         shell.clock.advance(2);
         shell.clock.runUntilIdle();
         shown.driver.settle();
@@ -323,14 +328,8 @@ TEST(BankDetailsSavedLeaf, isRequestedFromItsAddressAndShownInAnEmptyBox)
             }
         }
         auto const& image = page->chequeLeafImageView->image();
-        if (std::string(c.shows) == "saved") {
-            ASSERT_NE(image, nullptr);
-            EXPECT_EQ(image->size().width, 36);
-        } else if (std::string(c.shows) == "picked") {
-            EXPECT_EQ(image, picked);
-        } else {
-            EXPECT_EQ(image, nullptr);
-        }
+        auto width = image ? image->size().width : 0;
+        EXPECT_EQ(width, std::string(c.shows) == "saved" ? 36 : std::string(c.shows) == "picked" ? 40 : 0);
         EXPECT_EQ(page->chequeLeafPlaceholder->isHidden(), image != nullptr) << "the camera and caption only over an empty box";
     }
 }
