@@ -498,26 +498,46 @@ async function photoOf(page, width, height) {
   return { name: `leaf-${width}x${height}.png`, mimeType: "image/png", buffer: Buffer.from(base64, "base64") };
 }
 
-// The demo investor's newest draft, from the saved items, walked to its bank page as saved.
-async function resumeToBankPage(page, size) {
+// A draft's row reads the day of its last save.
+function dayText(daysAgo) {
+  const day = new Date(Date.now() - daysAgo * 86400000);
+  const month = day.toLocaleString("en-US", { month: "short", timeZone: "UTC" });
+  return `${String(day.getUTCDate()).padStart(2, "0")}-${month}-${day.getUTCFullYear()}`;
+}
+
+// The demo investor's draft last saved `daysAgo`, from the saved items, walked to its bank page.
+async function resumeToBankPage(page, size, daysAgo) {
   await view(page, "savedItemsTile").click();
   const draft = page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.locator('[data-name="editButton"]') })
-    .filter({ hasText: "(Individual)" }).first();
+    .filter({ hasText: "(Individual)" }).filter({ hasText: dayText(daysAgo) }).first();
   await draft.locator('[data-name="editButton"]').click();
   await waitForView(page, "taxStatusField");
   await next(page);
   await waitForView(page, "noneButton");
+  // What this page lacks is filled in; the bank page is the one walked.
+  await view(page, "noneButton").click();
+  await pick(page, "countryTextField", "India");
+  if (!(await view(page, "cityTextField").locator("input").inputValue())) await type(page, "cityTextField", "Mumbai", size);
+  await pick(page, "addressTextField", "Residential");
   await next(page);
-  await waitForView(page, "noButton");
-  await view(page, "noButton").click();
-  await next(page);
+  await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+  await next(page); // no foreign tax residency, as saved
   await alertAction(page, "OK").click(); // the nominee page's notice
   await next(page, "Review");
   await alertAction(page, "OK").click(); // the bank page's notice
   await fieldShows(page, "ifscCodeField", "BAYS0001234");
-  // The form's end, where the photo is.
-  await scrollOver(page, "branchLocationField", 800);
-  await page.waitForTimeout(300);
+}
+
+// The wheel over the bank page's form brings up its end, where the photo is.
+async function toTheLeaf(page, size) {
+  for (let tries = 0; tries < 5; ++tries) {
+    const leaf = await boxOnScreen(page, view(page, "chequeLeafImageView"));
+    if (leaf && leaf.y + leaf.height <= size.height - 100) break;
+    const form = await view(page, "formScrollView").boundingBox();
+    await page.mouse.move(form.x + form.width / 2, form.y + 40);
+    await page.mouse.wheel(0, 300);
+    await page.waitForTimeout(400);
+  }
   await inSight(page, size, "chequeLeafImageView");
 }
 
@@ -559,28 +579,35 @@ test("a resumed draft shows the cheque leaf it saved, on both phones", async () 
   await signIn(page, app.url, demoInvestor);
   await waitForView(page, "savedItemsTile", 20000);
   const fetchedBefore = (await leavesFetched(server)).length;
-  await resumeToBankPage(page, tall);
+  const fixtureDraft = readFixture("savedFolio").savedFolios.find((entry) => entry.folio.id === "NF-SAVED-1");
+  await resumeToBankPage(page, tall, fixtureDraft.daysAgo);
+  // What a saved draft does not keep is entered again.
+  await pick(page, "accountTypeField", "Savings");
+  await type(page, "verifyAccountNumberField", "123456789012", tall);
+  await toTheLeaf(page, tall);
   await leafShown(page, 360, 160);
   await shoot("fixtureLeaf");
   assert.equal((await leavesFetched(server)).length, fetchedBefore + 1, "the saved leaf asked for once");
 
   // Photographed, saved with the review, photographed again and left: the review's leaf is the draft's.
-  await pick(page, "accountTypeField", "Savings");
-  await type(page, "verifyAccountNumberField", "123456789012", tall);
-  await scrollOver(page, "branchLocationField", 800);
   await photograph(page, await photoOf(page, reviewed.width, reviewed.height));
   await next(page);
   await waitForView(page, "submitButton");
   const saves = (await folioRequests(server)).filter((entry) => entry.path === "saveFolio");
   const reviewedLeaf = savedLeaf(saves[saves.length - 1].body);
   await view(page, "backButton").click();
-  await waitForView(page, "chequeLeafImageView");
-  await scrollOver(page, "branchLocationField", 800);
+  await view(page, "submitButton").waitFor({ state: "hidden" });
+  await page.waitForTimeout(400); // the review goes
+  await toTheLeaf(page, tall);
   await photograph(page, await photoOf(page, 200, 200));
   await view(page, "cancelButton").click();
   await alertAction(page, "YES").click();
+  // Back on the saved items, and home, so that they are listed afresh.
+  await assert.doesNotReject(shown(page, /^Drafted Folio \(\d+\)$/).waitFor());
+  await view(page, "backButton").click();
   await waitForView(page, "savedItemsTile");
-  await resumeToBankPage(page, tall);
+  await resumeToBankPage(page, tall, 0);
+  await toTheLeaf(page, tall);
   await leafShown(page, reviewed.width, reviewed.height);
   await shoot("reviewedLeaf");
   assert.equal((await leavesFetched(server)).pop(), reviewedLeaf, "the leaf the review saved");
@@ -590,7 +617,8 @@ test("a resumed draft shows the cheque leaf it saved, on both phones", async () 
   shoot = screenshotter(page, "leaf-small");
   await signIn(page, app.url, demoInvestor);
   await waitForView(page, "savedItemsTile", 20000);
-  await resumeToBankPage(page, small);
+  await resumeToBankPage(page, small, 0);
+  await toTheLeaf(page, small);
   await leafShown(page, reviewed.width, reviewed.height);
   await shoot("reviewedLeaf");
   await inSight(page, small, "chequeLeafImageView", "previousButton", "nextButton");
