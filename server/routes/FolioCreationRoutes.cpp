@@ -78,6 +78,23 @@ struct FolioState {
         server.folioDrafts().seed(std::move(draft));
     }
 
+    // Where a kept leaf is served: on the host the app reached, so that the app sends its token for it.
+    std::string leafUrl(Request const& request, std::string const& name) const
+    {
+        return ownOrigin(server, request) + server.paths().data(std::string(chequeLeafFilesPath) + name);
+    }
+
+    // A draft as answered: a fixture's leaf, kept before any request named a host, is named on the
+    // host of this request.
+    Dict answered(Dict folio, Request const& request) const
+    {
+        auto seededAt = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath));
+        auto leaf = dict::string(dict::object(folio, "bankDetails"), "chequeLeaf").value_or("");
+        if (leaf.starts_with(seededAt))
+            folio["bankDetails"]["chequeLeaf"] = leafUrl(request, leaf.substr(seededAt.size()));
+        return folio;
+    }
+
     // A draft's row in the saved items: the applicant is the investor who saved it.
     Dict row(DraftFolio const& draft) const
     {
@@ -112,7 +129,7 @@ void addFolioCreationRoutes(StandInServer& server)
     server.folioBanks().setCreatedFolioBanks([&server](std::string const& folio) { return createdFolioBanks(server, folio); });
 
     // The investor's newest draft: the folio a first sign-in takes up.
-    router.add("GET", paths.data("/folio/newInvestorFolio"), server.requireBearer([state](Request const&, std::string const& userId) {
+    router.add("GET", paths.data("/folio/newInvestorFolio"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
         if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
@@ -120,7 +137,7 @@ void addFolioCreationRoutes(StandInServer& server)
         // Nothing saved yet is no failure: the wizard then starts on an empty folio.
         if (drafts.empty())
             return envelope(true, state->message("noSavedFolio"), nullptr);
-        return success(drafts.front().folio, state->message("message"));
+        return success(state->answered(drafts.front().folio, request), state->message("message"));
     }));
 
     // The first save of a folio gets an id; a save that names one of the investor's drafts
@@ -179,7 +196,7 @@ void addFolioCreationRoutes(StandInServer& server)
         auto draft = state->server.folioDrafts().find(userId, request.pathRemainder);
         if (!draft)
             return failure(state->message("noSavedFolio"));
-        return success(draft->folio, state->message("message"));
+        return success(state->answered(draft->folio, request), state->message("message"));
     }));
     router.add("POST", paths.data("/folio/unsaved/*"), server.requireBearer([state](Request const& request, std::string const& userId) {
         state->seedSavedFolios();
@@ -234,6 +251,7 @@ void addFolioCreationRoutes(StandInServer& server)
         if (auto refused = refusedPicture(file->content))
             return *refused;
         // A new leaf takes the place of the last one uploaded for the draft, which stays only while
+<<<<<<< HEAD
         // the saved draft names it. The draft is looked up again in the step that keeps the leaf:
         // one deleted or submitted since keeps nothing.
         auto kept = state->server.folioDrafts().keepUpload(userId, folioId, std::string(chequeLeafPrefix), file->content,
@@ -244,6 +262,14 @@ void addFolioCreationRoutes(StandInServer& server)
             return *kept->refusal;
         auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + kept->name);
         return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
+=======
+        // the saved draft names it.
+        auto kept = state->server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(folioId), userId,
+            file->content, *pictureType(file->content));
+        if (kept.refusal)
+            return *kept.refusal;
+        return success(Dict { { "fileUrl", state->leafUrl(request, kept.name) } }, state->message("uploadMessage"));
+>>>>>>> h-leaf
     }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.
     router.add("GET", paths.data(std::string(chequeLeafFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {

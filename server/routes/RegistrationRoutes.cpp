@@ -19,20 +19,7 @@
 
 namespace server {
 
-namespace {
-
-constexpr std::string_view slidesPath = "/carousel/slides/";
-
-// Signed out the app sends the client credential; signed in (the PIN screen after a restart
-// has reset it) a bearer token.
-bool isTheApp(StandInServer& server, Request const& request)
-{
-    return server.tokens().hasClientCredential(request) || server.tokens().bearerUser(request).has_value();
-}
-
-// Where the client reached us ("https://localhost:8443"), so that the picture addresses are on
-// the host the app is configured for. A Host header with anything but host characters is not
-// echoed.
+// A Host header with anything but host characters is not echoed.
 std::string ownOrigin(StandInServer& server, Request const& request)
 {
     auto base = server.baseUrl();
@@ -42,6 +29,17 @@ std::string ownOrigin(StandInServer& server, Request const& request)
         return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
     });
     return usable ? scheme + "://" + host : base;
+}
+
+namespace {
+
+constexpr std::string_view slidesPath = "/carousel/slides/";
+
+// Signed out the app sends the client credential; signed in (the PIN screen after a restart
+// has reset it) a bearer token.
+bool isTheApp(StandInServer& server, Request const& request)
+{
+    return server.tokens().hasClientCredential(request) || server.tokens().bearerUser(request).has_value();
 }
 
 std::vector<std::string> slideNames(StandInServer& server)

@@ -6,7 +6,9 @@
 // "new.investor" starts from nothing on the tall phone, and after a lost submission's answer its
 // Cancel goes on to the folio; "resume.investor" takes up a folio saved after its first two pages
 // on the small one, declares a foreign tax residency that outlasts Previous, and submits again
-// after a lost answer. The server's request log witnesses the saves.
+// after a lost answer. The demo investor resumes its saved draft and sees its cheque leaf, then the
+// one saved with the review after another was photographed and left. The server's request log
+// witnesses the saves and the leaves fetched.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import https from "node:https";
@@ -14,7 +16,7 @@ import path from "node:path";
 import { test } from "node:test";
 import {
   boxOnScreen, checkFit, controlServer, demoInvestor, doubleClick, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
-  screenshotter, scrollOver, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
+  screenshotter, scrollOver, serverLog, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -475,6 +477,151 @@ test("a new investor resumes a saved folio on a small phone and submits it again
     assert.deepEqual(body.soleApplicantDetail.payOutsideIndiaAddresses, [declared]);
     assert.equal(body.soleApplicantDetail.payTaxInIndia, false);
   }
+});
+
+// A photo of `width`×`height` whose size tells it from the others.
+async function photoOf(page, width, height) {
+  const base64 = await page.evaluate(async ([w, h]) => {
+    const canvas = Object.assign(document.createElement("canvas"), { width: w, height: h });
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#d8e4ec";
+    context.fillRect(0, 0, w, h);
+    context.fillStyle = "#24435a";
+    context.fillRect(w / 10, h / 3, (w * 8) / 10, h / 8);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    return new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(String(reader.result).split(",")[1]);
+      reader.readAsDataURL(blob);
+    });
+  }, [width, height]);
+  return { name: `leaf-${width}x${height}.png`, mimeType: "image/png", buffer: Buffer.from(base64, "base64") };
+}
+
+// A draft's row reads the day of its last save.
+function dayText(daysAgo) {
+  const day = new Date(Date.now() - daysAgo * 86400000);
+  const month = day.toLocaleString("en-US", { month: "short", timeZone: "UTC" });
+  return `${String(day.getUTCDate()).padStart(2, "0")}-${month}-${day.getUTCFullYear()}`;
+}
+
+// The demo investor's draft last saved `daysAgo`, from the saved items, walked to its bank page.
+async function resumeToBankPage(page, size, daysAgo) {
+  await view(page, "savedItemsTile").click();
+  const draft = page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.locator('[data-name="editButton"]') })
+    .filter({ hasText: "(Individual)" }).filter({ hasText: dayText(daysAgo) }).first();
+  await draft.locator('[data-name="editButton"]').click();
+  await waitForView(page, "taxStatusField");
+  await next(page);
+  await waitForView(page, "noneButton");
+  // What this page lacks is filled in; the bank page is the one walked.
+  await view(page, "noneButton").click();
+  await pick(page, "countryTextField", "India");
+  if (!(await view(page, "cityTextField").locator("input").inputValue())) await type(page, "cityTextField", "Mumbai", size);
+  await pick(page, "addressTextField", "Residential");
+  await next(page);
+  await assert.doesNotReject(phone(page).getByText("3/5 Steps").first().waitFor());
+  await next(page); // no foreign tax residency, as saved
+  await alertAction(page, "OK").click(); // the nominee page's notice
+  await next(page, "Review");
+  await alertAction(page, "OK").click(); // the bank page's notice
+  await fieldShows(page, "ifscCodeField", "BAYS0001234");
+}
+
+// The wheel over the bank page's form brings up its end, where the photo is.
+async function toTheLeaf(page, size) {
+  for (let tries = 0; tries < 5; ++tries) {
+    const leaf = await boxOnScreen(page, view(page, "chequeLeafImageView"));
+    if (leaf && leaf.y + leaf.height <= size.height - 100) break;
+    const form = await view(page, "formScrollView").boundingBox();
+    await page.mouse.move(form.x + form.width / 2, form.y + 40);
+    await page.mouse.wheel(0, 300);
+    await page.waitForTimeout(400);
+  }
+  await inSight(page, size, "chequeLeafImageView");
+}
+
+// Waits until the photo box shows a picture of this size, the camera and caption gone.
+async function leafShown(page, width, height) {
+  await page.waitForFunction(([w, h]) => {
+    const img = document.querySelector('#phone [data-name="chequeLeafImageView"] img');
+    return img && img.complete && img.naturalWidth === w && img.naturalHeight === h;
+  }, [width, height]);
+  assert.equal(await view(page, "chequeLeafPlaceholder").isVisible(), false, "no camera over the photo");
+}
+
+// The names of the cheque leaves the app has fetched so far.
+async function leavesFetched(server) {
+  return (await serverLog(server)).filter((entry) => entry.method === "GET" && entry.path.includes("/folio/chequeLeaf/files/"))
+    .map((entry) => entry.path.split("/").pop());
+}
+
+// Photographs a leaf on the bank page, from a file, and waits for its upload.
+async function photograph(page, photo) {
+  await view(page, "chequeLeafImageView").click();
+  await alertAction(page, "Gallery").click();
+  await page.locator("#imagePickerFile").setInputFiles(photo);
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="imageUploadStatusLabel"]')?.textContent.includes("Saved"));
+}
+
+// A resumed draft shows the leaf it saved, fetched from the address it names: the demo investor's
+// fixture draft on the tall phone; there a leaf photographed before the review (saved) and one
+// after it (left with Cancel), then the draft resumed shows the saved one; again on the small phone.
+test("a resumed draft shows the cheque leaf it saved, on both phones", async () => {
+  const { page } = walk.browser;
+  const server = walk.stack.server;
+  const savedLeaf = (body) => body.bankDetails.chequeLeaf.split("/").pop();
+  const reviewed = { width: 300, height: 120 };
+
+  const tall = { width: 375, height: 812 };
+  let app = await walk.stack.startApp({ name: "leaf-tall", settings: pastIntroduction });
+  let shoot = screenshotter(page, "leaf-tall");
+  await signIn(page, app.url, demoInvestor);
+  await waitForView(page, "savedItemsTile", 20000);
+  const fetchedBefore = (await leavesFetched(server)).length;
+  const fixtureDraft = readFixture("savedFolio").savedFolios.find((entry) => entry.folio.id === "NF-SAVED-1");
+  await resumeToBankPage(page, tall, fixtureDraft.daysAgo);
+  // What a saved draft does not keep is entered again.
+  await pick(page, "accountTypeField", "Savings");
+  await type(page, "verifyAccountNumberField", "123456789012", tall);
+  await toTheLeaf(page, tall);
+  await leafShown(page, 360, 160);
+  await shoot("fixtureLeaf");
+  assert.equal((await leavesFetched(server)).length, fetchedBefore + 1, "the saved leaf asked for once");
+
+  // Photographed, saved with the review, photographed again and left: the review's leaf is the draft's.
+  await photograph(page, await photoOf(page, reviewed.width, reviewed.height));
+  await next(page);
+  await waitForView(page, "submitButton");
+  const saves = (await folioRequests(server)).filter((entry) => entry.path === "saveFolio");
+  const reviewedLeaf = savedLeaf(saves[saves.length - 1].body);
+  await view(page, "backButton").click();
+  await view(page, "submitButton").waitFor({ state: "hidden" });
+  await page.waitForTimeout(400); // the review goes
+  await toTheLeaf(page, tall);
+  await photograph(page, await photoOf(page, 200, 200));
+  await view(page, "cancelButton").click();
+  await alertAction(page, "YES").click();
+  // Back on the saved items, and home, so that they are listed afresh.
+  await assert.doesNotReject(shown(page, /^Drafted Folio \(\d+\)$/).waitFor());
+  await view(page, "backButton").click();
+  await waitForView(page, "savedItemsTile");
+  await resumeToBankPage(page, tall, 0);
+  await toTheLeaf(page, tall);
+  await leafShown(page, reviewed.width, reviewed.height);
+  await shoot("reviewedLeaf");
+  assert.equal((await leavesFetched(server)).pop(), reviewedLeaf, "the leaf the review saved");
+
+  const small = { width: 320, height: 568 };
+  app = await walk.stack.startApp({ name: "leaf-small", settings: pastIntroduction, screen: "320x568" });
+  shoot = screenshotter(page, "leaf-small");
+  await signIn(page, app.url, demoInvestor);
+  await waitForView(page, "savedItemsTile", 20000);
+  await resumeToBankPage(page, small, 0);
+  await toTheLeaf(page, small);
+  await leafShown(page, reviewed.width, reviewed.height);
+  await shoot("reviewedLeaf");
+  await inSight(page, small, "chequeLeafImageView", "previousButton", "nextButton");
 });
 
 // From the home tab, "+" → Purchase → Create New Folio, through the income, FATCA and tax

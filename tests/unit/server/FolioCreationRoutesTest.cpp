@@ -174,4 +174,37 @@ TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
     }
 }
 
+// A draft's cheque leaf, the fixture's and an uploaded one, is named on the host the app reached
+// (where the app sends its token) and served there to the investor who owns it.
+TEST_F(FolioCreationRoutesTest, aDraftsLeafIsNamedOnTheHostTheAppReachedAndServedThereToItsOwner)
+{
+    auto const origin = "http://localhost:" + std::to_string(server.port());
+    auto const filesAt = origin + server.paths().data("/folio/chequeLeaf/files/");
+    auto onHost = [&](std::string const& userId) {
+        auto with = bearer(userId);
+        with.emplace("Host", "localhost:" + std::to_string(server.port()));
+        return with;
+    };
+    auto leafOf = [](Dict const& reply) { return dict::string(dict::object(dict::object(reply, "data"), "bankDetails"), "chequeLeaf").value_or(""); };
+    auto servedTo = [&](std::string const& url, std::string const& userId) {
+        auto reply = client->Get(url.substr(origin.size()), bearer(userId));
+        return reply && reply->status == 200 ? reply->body : std::string();
+    };
+
+    auto seeded = leafOf(RouteTest::get("/folio/getSavedFolio/NF-SAVED-1", onHost(demoInvestor)));
+    ASSERT_TRUE(seeded.starts_with(filesAt)) << seeded;
+    EXPECT_EQ(servedTo(seeded, demoInvestor), server.fixtureBytes("savedChequeLeaf.png").value_or("?"));
+    EXPECT_EQ(servedTo(seeded, "new.investor"), "") << "another investor's";
+
+    auto id = dict::string(dict::object(post("new.investor", "/folio/saveFolio", { { "holdmode", "SINGLE" } }), "data"), "id").value_or("");
+    auto const photo = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(64, 'j');
+    httplib::MultipartFormDataItems items { { "file", photo, "image.jpeg", "image/jpeg" } };
+    auto uploaded = json(client->Post(server.paths().data("/folio/" + id + "/bankDetails/chequeLeaf/upload"), onHost("new.investor"), items));
+    auto url = dict::string(dict::object(uploaded, "data"), "fileUrl").value_or("");
+    ASSERT_TRUE(url.starts_with(filesAt)) << url;
+    EXPECT_EQ(servedTo(url, "new.investor"), photo);
+    post("new.investor", "/folio/saveFolio", { { "id", id }, { "bankDetails", Dict { { "chequeLeaf", url } } } });
+    EXPECT_EQ(leafOf(RouteTest::get("/folio/getSavedFolio/" + id, onHost("new.investor"))), url) << "reopened as saved";
+}
+
 }

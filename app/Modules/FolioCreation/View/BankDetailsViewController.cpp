@@ -99,15 +99,25 @@ void BankDetailsViewController::updateAndBindViews()
     fill(branchLocationField, vm ? vm->branchLoactionStr() : "");
     fill(branchNameField, vm ? vm->branchNameStr() : "");
     auto imageUrl = vm ? vm->chequeLeafStr() : std::string();
-    if (!imageUrl.empty()) {
-        std::weak_ptr<ui::ViewController> weak = shared_from_this();
-        imageFrom(*chequeLeafImageView, imageUrl, nullptr, [this, weak] {
-            if (weak.lock())
-                showChequeLeafPlaceholder();
-        });
-    }
+    if (!imageUrl.empty())
+        loadSavedChequeLeaf(imageUrl);
     showChequeLeafPlaceholder();
     dataBinding(imageUrl);
+}
+
+// The saved leaf loads beside the box and takes it only while the box is still empty: a failed
+// download leaves the box as it is, and a photo picked meanwhile is not replaced by the older one.
+void BankDetailsViewController::loadSavedChequeLeaf(std::string const& url)
+{
+    auto loaded = std::make_shared<ui::ImageView>();
+    auto weak = weakSelfAs<BankDetailsViewController>();
+    imageFrom(*loaded, url, nullptr, [weak, loaded] {
+        auto page = weak.lock();
+        if (!page || !page->chequeLeafImageView || !loaded->image() || page->chequeLeafImageView->image())
+            return;
+        page->chequeLeafImageView->setImage(loaded->image());
+        page->showChequeLeafPlaceholder();
+    });
 }
 
 void BankDetailsViewController::dataBinding(std::string const& withImageUrl)

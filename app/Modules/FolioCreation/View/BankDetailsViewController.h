@@ -105,6 +105,8 @@ private:
     void accountTypeList();
     void payoutMechanismList();
     void updateChequeLeaf();
+    /// The photo the saved folio names, from its address.
+    void loadSavedChequeLeaf(std::string const& url);
     /// Shows the camera and caption while the box has no picture.
     void showChequeLeafPlaceholder();
     void openPicker(ui::ImagePickerControllerSourceType sourceType);

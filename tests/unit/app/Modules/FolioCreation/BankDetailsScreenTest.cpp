@@ -265,6 +265,75 @@ TEST(BankDetailsUpload, goesToTheFolioAsOneJpegPart)
     EXPECT_EQ(dict::string(dict::object(saved, "bankDetails"), "chequeLeaf"), "https://localhost:8443/api/v1/folio/chequeLeaf/files/leaf-1.jpeg");
 }
 
+
+// A reopened folio's photo comes from the address it saved, with the investor's token; a folio
+// that saved none asks for nothing, and a download that fails or ends after a photo was picked
+// leaves the box as it is.
+TEST(BankDetailsSavedLeaf, isRequestedFromItsAddressAndShownInAnEmptyBox)
+{
+    struct Case {
+        char const* why;
+        std::string saved;
+        int status;
+        bool pickedMeanwhile;
+        size_t requested;
+        char const* shows; // "saved", "picked" or "nothing"
+    };
+    Case const cases[] = {
+        { "a saved address", leafUrl, 200, false, 1, "saved" },
+        { "none saved", "", 200, false, 0, "nothing" },
+        { "a failed download", leafUrl, 404, false, 1, "nothing" },
+        { "a failed download after a photo was picked", leafUrl, 404, true, 1, "picked" },
+        { "a download that ends after a photo was picked", leafUrl, 200, true, 1, "picked" },
+    };
+    registerAllStoryboards();
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::AppShellEnvironment shell;
+        shell.signIn("TOKEN");
+        auto savedPng = ui::Image::filled({ 36, 16 }, ui::Color::white())->pngData();
+        shell.handler = [&](net::FakeTransport::Recorded const& request) {
+            if (request.url != leafUrl)
+                return net::FakeReply::json(R"({"status":true,"message":"","data":{}})");
+            net::FakeReply reply;
+            reply.status = c.status;
+            reply.body = c.status == 200 ? std::string(savedPng.begin(), savedPng.end()) : std::string();
+            reply.delay = 1;
+            return reply;
+        };
+        auto saved = BankDetailsModel::fromDict(c.saved.empty() ? Dict::object() : Dict { { "chequeLeaf", c.saved } });
+        auto page = instantiate<BankDetailsViewController>(AppStoryboard::folio);
+        page->taxStatusCode = "01";
+        page->updateModel(saved, "77");
+        test::FolioPageWindow shown(page);
+        if (c.pickedMeanwhile) {
+            ASSERT_TRUE(shell.runUntil([&] { return shown.driver.alert() != nullptr; }));
+            shown.driver.tapAlertAction("OK");
+            shown.driver.scroll(dynamic_cast<ui::ScrollView*>(page->chequeLeafImageView->superview()), { 0, 600 });
+            ASSERT_TRUE(shown.driver.tap(page->chequeLeafImageView));
+            ASSERT_TRUE(shown.driver.tapAlertAction("Gallery"));
+            ASSERT_TRUE(shown.driver.pickImage(ui::Image::filled({ 40, 20 }, ui::Color::white())));
+        }
+        shell.clock.advance(2);
+        shell.clock.runUntilIdle();
+        shown.driver.settle();
+
+        auto requests = shell.requests();
+        auto leaves = std::count_if(requests.begin(), requests.end(), [](auto const& request) { return request.url.find("/chequeLeaf/files/") != std::string::npos; });
+        EXPECT_EQ(static_cast<size_t>(leaves), c.requested);
+        for (auto const& request : requests) {
+            if (request.url == leafUrl) {
+                EXPECT_EQ(request.method, "GET");
+                EXPECT_EQ(request.headers.value("Authorization"), "bearer TOKEN") << "the investor's token, over the pinned session";
+            }
+        }
+        auto const& image = page->chequeLeafImageView->image();
+        auto width = image ? image->size().width : 0;
+        EXPECT_EQ(width, std::string(c.shows) == "saved" ? 36 : std::string(c.shows) == "picked" ? 40 : 0);
+        EXPECT_EQ(page->chequeLeafPlaceholder->isHidden(), image != nullptr) << "the camera and caption only over an empty box";
+    }
+}
+
 }
 
 namespace {
