@@ -251,7 +251,6 @@ void addFolioCreationRoutes(StandInServer& server)
         if (auto refused = refusedPicture(file->content))
             return *refused;
         // A new leaf takes the place of the last one uploaded for the draft, which stays only while
-<<<<<<< HEAD
         // the saved draft names it. The draft is looked up again in the step that keeps the leaf:
         // one deleted or submitted since keeps nothing.
         auto kept = state->server.folioDrafts().keepUpload(userId, folioId, std::string(chequeLeafPrefix), file->content,
@@ -260,16 +259,7 @@ void addFolioCreationRoutes(StandInServer& server)
             return failure(state->message("noSavedFolio"));
         if (kept->refusal)
             return *kept->refusal;
-        auto url = state->server.baseUrl() + state->server.paths().data(std::string(chequeLeafFilesPath) + kept->name);
-        return success(Dict { { "fileUrl", url } }, state->message("uploadMessage"));
-=======
-        // the saved draft names it.
-        auto kept = state->server.pictures().keep(std::string(chequeLeafPrefix), FolioDraftStore::uploadSlot(folioId), userId,
-            file->content, *pictureType(file->content));
-        if (kept.refusal)
-            return *kept.refusal;
-        return success(Dict { { "fileUrl", state->leafUrl(request, kept.name) } }, state->message("uploadMessage"));
->>>>>>> h-leaf
+        return success(Dict { { "fileUrl", state->leafUrl(request, kept->name) } }, state->message("uploadMessage"));
     }), [](std::string_view rest) { return rest.ends_with(chequeLeafSuffix); });
     // The picture goes back to whoever uploaded it.
     router.add("GET", paths.data(std::string(chequeLeafFilesPath) + "*"), server.requireBearer([state](Request const& request, std::string const& userId) {
