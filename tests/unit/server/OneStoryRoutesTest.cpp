@@ -314,8 +314,9 @@ TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
             EXPECT_FALSE(notification.contains("descriptionWithoutAccount"));
             EXPECT_FALSE(notification.contains("folioNumber"));
             auto text = dict::string(notification, "description").value_or("");
-            if (!c.credited)
+            if (!c.credited) {
                 EXPECT_EQ(text.find("folio"), std::string::npos) << text;
+            }
         }
     }
 }
