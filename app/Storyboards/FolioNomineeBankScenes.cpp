@@ -103,22 +103,24 @@ void layoutAddNominee(AddNomineeViewController& vc, ui::SceneBuilder& b)
     vc.formScrollView = b.add<ui::ScrollView>("formScrollView", { 0, top, width, scenes::heightOf(b) - top });
     auto* form = vc.formScrollView.get();
     // Laid out with every field shown: the free-text relationship and the guardian give up their
-    // places while hidden (the screen closes the form up).
+    // places while hidden (the screen closes the form up). Each field keeps its warning's room.
     vc.nomineeNameField = folioFormField(b, "nomineeNameField", "Nominee Name", 30, form);
-    vc.proportionField = folioFormField(b, "proportionField", "Proportion (%)", 110, form);
+    vc.proportionField = folioFormField(b, "proportionField", "Proportion (%)", nextFieldTop(*vc.nomineeNameField), form);
     vc.proportionField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.dobField = folioFormField(b, "dobField", "Date of Birth", 190, form);
-    vc.relationWithApplicantField = folioFormField(b, "relationWithApplicantField", "Relationship with Applicant", 270, form);
-    vc.relationshipInputField = folioFormField(b, "relationshipInputField", "Relationship", 350, form);
+    vc.dobField = folioFormField(b, "dobField", "Date of Birth", nextFieldTop(*vc.proportionField), form);
+    vc.relationWithApplicantField = folioFormField(b, "relationWithApplicantField", "Relationship with Applicant", nextFieldTop(*vc.dobField), form);
+    vc.relationshipInputField = folioFormField(b, "relationshipInputField", "Relationship", nextFieldTop(*vc.relationWithApplicantField), form);
     vc.relationshipInputField->numberOfCharacters = 20;
-    vc.guardianNameField = folioFormField(b, "guardianNameField", "Guardian Name", 430, form);
-    vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, 500, width - 48, 30 }, form);
-    vc.addressLine1Field = folioFormField(b, "addressLine1Field", "Address Line 1", 560, form);
-    vc.addressLine2Field = folioFormField(b, "addressLine2Field", "Address Line 2 (optional)", 640, form);
-    vc.countryField = folioFormField(b, "countryField", "Country", 720, form);
-    vc.stateField = folioFormField(b, "stateField", "State", 800, form);
-    vc.cityField = folioFormField(b, "cityField", "City", 880, form);
-    vc.postalCodeField = folioFormField(b, "postalCodeField", "Pin Code", 960, form);
+    vc.guardianNameField = folioFormField(b, "guardianNameField", "Guardian Name", nextFieldTop(*vc.relationshipInputField), form);
+    // The heading as high as its line: closed up under the relationship, it follows the warning's
+    // room there with no more blank than a field's caption would take.
+    vc.addressHeaderLabel = b.add<GridHeadingLabel>("addressHeaderLabel", { 24, belowWarningRoom(*vc.guardianNameField), width - 48, 24 }, form);
+    vc.addressLine1Field = folioFormField(b, "addressLine1Field", "Address Line 1", vc.addressHeaderLabel->frame().maxY() + 30, form);
+    vc.addressLine2Field = folioFormField(b, "addressLine2Field", "Address Line 2 (optional)", nextFieldTop(*vc.addressLine1Field), form);
+    vc.countryField = folioFormField(b, "countryField", "Country", nextFieldTop(*vc.addressLine2Field), form);
+    vc.stateField = folioFormField(b, "stateField", "State", nextFieldTop(*vc.countryField), form);
+    vc.cityField = folioFormField(b, "cityField", "City", nextFieldTop(*vc.stateField), form);
+    vc.postalCodeField = folioFormField(b, "postalCodeField", "Pin Code", nextFieldTop(*vc.cityField), form);
     vc.postalCodeField->keyboardType = ui::KeyboardType::NumberPad;
     scenes::endContentAtLowestRow(*form);
 }
@@ -129,25 +131,28 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     double width = scenes::widthOf(b);
     vc.formScrollView = b.add<ui::ScrollView>("formScrollView", { 0, 0, width, folioPageHeight(b) });
     auto* form = vc.formScrollView.get();
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
     vc.bankNameField = folioFormField(b, "bankNameField", "Bank Name", 30, form);
-    vc.accountTypeField = folioFormField(b, "accountTypeField", "Account Type", 110, form);
-    vc.payoutMechanismField = folioFormField(b, "payoutMechanismField", "Payout Mechanism", 190, form);
-    vc.micrNumberField = folioFormField(b, "micrNumberField", "MICR Number", 270, form);
+    vc.accountTypeField = folioFormField(b, "accountTypeField", "Account Type", nextFieldTop(*vc.bankNameField), form);
+    vc.payoutMechanismField = folioFormField(b, "payoutMechanismField", "Payout Mechanism", nextFieldTop(*vc.accountTypeField), form);
+    vc.micrNumberField = folioFormField(b, "micrNumberField", "MICR Number", nextFieldTop(*vc.payoutMechanismField), form);
     vc.micrNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.accountNumberField = folioFormField(b, "accountNumberField", "Account Number", 350, form);
+    vc.accountNumberField = folioFormField(b, "accountNumberField", "Account Number", nextFieldTop(*vc.micrNumberField), form);
     vc.accountNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.verifyAccountNumberField = folioFormField(b, "verifyAccountNumberField", "Verify Account Number", 430, form);
+    vc.verifyAccountNumberField = folioFormField(b, "verifyAccountNumberField", "Verify Account Number", nextFieldTop(*vc.accountNumberField), form);
     vc.verifyAccountNumberField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.ifscCodeField = folioFormField(b, "ifscCodeField", "IFSC Code", 510, form);
-    vc.branchNameField = folioFormField(b, "branchNameField", "Branch Name", 590, form);
-    vc.branchLocationField = folioFormField(b, "branchLocationField", "Branch Location", 670, form);
-    auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, 740, width - 48, 30 }, form);
+    vc.ifscCodeField = folioFormField(b, "ifscCodeField", "IFSC Code", nextFieldTop(*vc.verifyAccountNumberField), form);
+    vc.branchNameField = folioFormField(b, "branchNameField", "Branch Name", nextFieldTop(*vc.ifscCodeField), form);
+    vc.branchLocationField = folioFormField(b, "branchLocationField", "Branch Location", nextFieldTop(*vc.branchNameField), form);
+    double leafTop = belowWarningRoom(*vc.branchLocationField);
+    auto* heading = b.add<GridHeadingLabel>("chequeLeafHeading", { 24, leafTop, width - 48, 30 }, form);
     heading->setText("Cheque Leaf (tap to add a photo)");
-    vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, 780, width - 48, 150 }, form);
+    double photoTop = leafTop + 40;
+    vc.chequeLeafImageView = b.add<ui::ImageView>("chequeLeafImageView", { 24, photoTop, width - 48, 150 }, form);
     vc.chequeLeafImageView->setBackgroundColor(ui::Color::white(235.0 / 255, 1));
     vc.chequeLeafImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     // Over the empty box: a camera and what to do; the screen hides it once a picture shows.
-    vc.chequeLeafPlaceholder = b.add<ui::View>("chequeLeafPlaceholder", { 24, 780, width - 48, 150 }, form);
+    vc.chequeLeafPlaceholder = b.add<ui::View>("chequeLeafPlaceholder", { 24, photoTop, width - 48, 150 }, form);
     vc.chequeLeafPlaceholder->setUserInteractionEnabled(false);
     auto* camera = b.add<ui::ImageView>("chequeLeafCamera", { (width - 48) / 2 - 20, 36, 40, 40 }, vc.chequeLeafPlaceholder);
     camera->setImage(ui::Image::named("ic_camera"));
@@ -156,9 +161,9 @@ void layoutBankDetails(BankDetailsViewController& vc, ui::SceneBuilder& b)
     caption->setText("Add a photo of a cancelled cheque");
     caption->setTextAlignment(ui::TextAlignment::Center);
     caption->setNumberOfLines(2);
-    vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, 940, 200, 30 }, form);
+    vc.imageUploadStatusLabel = b.add<ui::Label>("imageUploadStatusLabel", { 24, photoTop + 160, 200, 30 }, form);
     vc.imageUploadStatusLabel->setHidden(true);
-    vc.retryButton = scenes::textButton(b, "retryButton", "Retry", { width - 104, 936, 80, 38 }, form);
+    vc.retryButton = scenes::textButton(b, "retryButton", "Retry", { width - 104, photoTop + 156, 80, 38 }, form);
     vc.retryButton->setHidden(true);
     vc.retryButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.retryAction(); });
     // The upload's status row gives up its place while hidden (the screen closes the form up).

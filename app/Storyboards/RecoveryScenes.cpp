@@ -10,6 +10,7 @@
 #include "app/Modules/LoginAndRegistration/View/ResetPasswordViewController.h"
 #include "app/Modules/LoginAndRegistration/View/UnlockUserIDViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -130,10 +131,12 @@ void layoutResetPassword(ResetPasswordViewController& vc, ui::SceneBuilder& b)
     visibility->setTitle("Hide", ui::ControlState::Selected);
     visibility->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     visibility->addTarget(ui::ControlEvent::TouchUpInside, [&vc, visibility] { vc.togglePasswordVisiblityTapped(*visibility); });
-    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", 200);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", nextFieldTop(*vc.passwordTextField));
     vc.confirmPasswordTextField->isSecureTextEntry = true;
-    vc.resetPasswordButton = mainButton(b, "resetPasswordButton", "Reset Password", 280);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 332, 32, 32 });
+    double buttonTop = belowWarningRoom(*vc.confirmPasswordTextField);
+    vc.resetPasswordButton = mainButton(b, "resetPasswordButton", "Reset Password", buttonTop);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, buttonTop + 52, 32, 32 });
 }
 
 void layoutResetPasswordSuccess(ResetPasswordSuccessViewController& vc, ui::SceneBuilder& b)

@@ -154,8 +154,7 @@ void userIdForm(Screen& vc, ui::SceneBuilder& b, double top)
     vc.mobileNumberLabel = line(b, "mobileNumberLabel", { margin, top, width - 2 * margin, 20 });
     vc.emailLabel = line(b, "emailLabel", { margin, top + 22, width - 2 * margin, 20 });
 
-    // A field's warning pushes the rows below it when it needs the room (FormRows).
-    double const step = 80;
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
     double y = top + 68;
     vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", y, width - 2 * margin - 52);
     vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;
@@ -164,17 +163,17 @@ void userIdForm(Screen& vc, ui::SceneBuilder& b, double top)
     auto* edit = link(b, "editButton", "Edit", { width - margin - 48, y, 48, 40 });
     edit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.editTapped(); });
 
-    y += step;
+    y = nextFieldTop(*vc.userIdTextField);
     vc.passwordTextField = field(b, vc, "passwordTextField", "Password", y, width - 2 * margin - 52);
     vc.passwordTextField->isSecureTextEntry = true;
     vc.passwordHintButton = link(b, "passwordHintButton", "Rules", { width - margin - 48, y, 48, 40 });
     vc.passwordHintButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.passwordHintTapped(); });
-    y += step;
-    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", y);
+    vc.confirmPasswordTextField = field(b, vc, "confirmPasswordTextField", "Confirm Password", nextFieldTop(*vc.passwordTextField));
     vc.confirmPasswordTextField->isSecureTextEntry = true;
 
-    vc.submitButton = mainButton(b, "submitButton", "Submit", y + 80);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, y + 132, 32, 32 });
+    y = belowWarningRoom(*vc.confirmPasswordTextField);
+    vc.submitButton = mainButton(b, "submitButton", "Submit", y);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, y + 52, 32, 32 });
 }
 
 void layoutCreateAccount(CreateAccountViewController& vc, ui::SceneBuilder& b)

@@ -8,6 +8,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
@@ -110,11 +111,15 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     // line of the field above.
     vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 104, width, 52 });
     vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);
-    vc.startDayView = b.add<ui::View>("startDayView", { 0, 160, width / 2, 52 });
+    // The dates' row and the count's hold their fields' warning room (the End Date's, the
+    // count's), so that nothing below moves as a warning comes and goes; a hidden row gives its
+    // room up with it.
+    double warnedRow = 8 + 40 + CustomTextField::warningTop + CustomTextField::warningHeight;
+    vc.startDayView = b.add<ui::View>("startDayView", { 0, 160, width / 2, warnedRow });
     vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 8, half, 40 }, vc.startDayView);
-    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 160, width / 2, 52 });
+    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 160, width / 2, warnedRow });
     vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { width / 2 - half - 24, 8, half, 40 }, vc.endDayView);
-    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 160, width, 52 });
+    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 160, width, warnedRow });
     vc.installmentTextField
         = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 8, inner, 40 }, vc.numberOfInstallmentView);
     vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;
@@ -122,10 +127,11 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     // share a row, and the view model shows the one the frequency takes.
     for (ui::View* waiting : { vc.selectDayView.get(), vc.startDayView.get(), vc.endDayView.get(), vc.numberOfInstallmentView.get() })
         waiting->setHidden(true);
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 });
+    double headingTop = vc.numberOfInstallmentView->frame().maxY() + FormRows::gap;
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, headingTop, inner, 24 });
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Transfer");
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 });
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, headingTop + 42, inner - 20, 40 });
     vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // The words take turns with the field's warning in one room.

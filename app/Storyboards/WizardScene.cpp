@@ -74,6 +74,11 @@ double belowWarningRoom(CustomTextField const& field)
     return field.frame().maxY() + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
 }
 
+double nextFieldTop(CustomTextField const& field)
+{
+    return belowWarningRoom(field) + FormRows::captionRise;
+}
+
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column, int columns, ui::View* parent, double height)
 {
     double width = parent ? parent->bounds().width() : scenes::widthOf(b);

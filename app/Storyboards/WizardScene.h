@@ -45,6 +45,9 @@ DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTe
 /// Where the row under `field` (in its container) starts: past the room its warning keeps, and
 /// the gap after it, so that nothing moves as the warning comes and goes.
 double belowWarningRoom(CustomTextField const& field);
+/// Where the field under `field` starts: past its warning's room, with the caption floating over
+/// the field below.
+double nextFieldTop(CustomTextField const& field);
 /// Column `column` of `columns` equal ones between the margins of the page (or `parent`), at `y`.
 ui::Rect pageColumn(ui::SceneBuilder& b, double y, int column = 0, int columns = 1, ui::View* parent = nullptr,
     double height = 44);

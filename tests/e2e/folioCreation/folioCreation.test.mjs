@@ -106,6 +106,28 @@ function folioRequests(server) {
   });
 }
 
+// How far below `upper` the field `lower` stands on the screen.
+async function apart(page, upper, lower) {
+  return (await boxOnScreen(page, view(page, lower))).y - (await boxOnScreen(page, view(page, upper))).y;
+}
+
+// A field's rule shows as `wrong` is typed and clears as `rest` is typed (a Backspace where none
+// is given): the field under it stays put.
+async function ruleMovesNothing(page, size, shoot, field, below, wrong, rule, rest) {
+  const calm = await apart(page, field, below);
+  await typeInto(page, field, wrong);
+  const message = phone(page).getByText(rule, { exact: true }).first();
+  await message.waitFor();
+  assert.equal(await apart(page, field, below), calm, `${below} moved as ${field}'s rule showed`);
+  await inSight(page, size, field);
+  await shoot(`${field}-rule`);
+  if (rest) await page.keyboard.type(rest, { delay: 30 });
+  else await page.keyboard.press("Backspace");
+  await message.waitFor({ state: "detached" });
+  assert.equal(await apart(page, field, below), calm, `${below} moved as ${field}'s rule cleared`);
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+}
+
 // Fills the add form with one nominee for the whole folio, then Done.
 async function addNominee(page, size, nominee) {
   await type(page, "nomineeNameField", nominee.name, size);
@@ -225,13 +247,15 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await next(page);
   await assert.doesNotReject(phone(page).getByText("4/5 Steps").first().waitFor());
   if (!backAndForth) await alertAction(page, "OK").click(); // the nominee page's notice
-  // The add form opens as a sheet and closes with nothing added; then no nominee.
+  // The add form opens as a sheet, a share over the whole warns and moves nothing under it, and
+  // the form closes with nothing added; then no nominee.
   await view(page, "yesButton").click();
   await view(page, "addFirstNomineeButton").click();
   await waitForView(page, "nomineeNameField");
   await page.waitForTimeout(400); // the presentation
   await shoot("addNominee");
   await sheetBarBelowStatusBand(page, "navTitleLabel");
+  await ruleMovesNothing(page, size, shoot, "proportionField", "dobField", "1000", "Proportion should not be more than 100%");
   await sheetBar(page, "navTitleLabel").locator('[data-name="cancelButton"]').click();
   await waitForView(page, "noButton");
   if (nominee) {
@@ -252,7 +276,8 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await inSight(page, size, "bankNameField", "accountTypeField", "previousButton", "nextButton");
   await pick(page, "accountTypeField", "Savings");
   await pick(page, "payoutMechanismField", "NEFT");
-  await type(page, "micrNumberField", "400002011", size);
+  await ruleMovesNothing(page, size, shoot, "micrNumberField", "accountNumberField", "4000", "MICR number should be 9 digits", "02011");
+  await fieldShows(page, "micrNumberField", "400002011");
   await type(page, "accountNumberField", "123456789012", size);
   await type(page, "verifyAccountNumberField", "123456789012", size);
   // The IFSC is left short while the branch is typed: its two-line rule stays clear of the

@@ -7,8 +7,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import {
-  controlServer, doubleClick, openBrowser, screenshotter, serverLog, shown, sourceDir, startApp, startServer, stopProcess, temporaryFolder, typeInto, view,
-  waitForDrawn, waitForView, writeAppConfig,
+  boxOnScreen, controlServer, doubleClick, openBrowser, screenshotter, serverLog, shown, sourceDir, startApp, startServer, stopProcess,
+  temporaryFolder, typeInto, view, waitForDrawn, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
@@ -89,8 +89,17 @@ test("the demo investor resets the password from the login screen and signs in w
   await shoot("otp");
   await doubleClick(page, view(page, "submitButton"));
 
+  // A password too short warns, and Confirm Password stays where it was.
   await waitForView(page, "confirmPasswordTextField");
-  await typeInto(page, "passwordTextField", newPassword);
+  const confirmBelow = async () => (await boxOnScreen(page, view(page, "confirmPasswordTextField"))).y
+    - (await boxOnScreen(page, view(page, "passwordTextField"))).y;
+  const calm = await confirmBelow();
+  await typeInto(page, "passwordTextField", "Abc");
+  await shown(page, "Minimum Length of Password should be 8").waitFor();
+  assert.equal(await confirmBelow(), calm, "Confirm Password moved as the password's rule showed");
+  await shoot("new-password-too-short");
+  await retype(page, "passwordTextField", newPassword);
+  assert.equal(await confirmBelow(), calm, "Confirm Password moved as the password's rule cleared");
   await typeInto(page, "confirmPasswordTextField", newPassword);
   await tapBeside(page, "titleLabel");
   await shoot("new-password");

@@ -89,10 +89,15 @@ async function textViewBox(page, text, within) {
 }
 
 // Three characters typed into Password, then into Confirm Password, as a person would: the
-// rule's message under Password stands clear of the caption over the filled confirmation. The
-// characters are then deleted again.
+// rule's message under Password stands clear of the caption over the filled confirmation, and
+// Confirm Password stays where it was. The characters are then deleted again.
 async function passwordTooShort(page, shoot) {
+  const confirmBelow = async () => (await boxOnScreen(page, view(page, "confirmPasswordTextField"))).y
+    - (await boxOnScreen(page, view(page, "passwordTextField"))).y;
+  const calm = await confirmBelow();
   await typeInto(page, "passwordTextField", "Abc");
+  await textViewBox(page, "Minimum Length of Password should be 8");
+  assert.equal(await confirmBelow(), calm, "Confirm Password moved as the password's rule showed");
   await typeInto(page, "confirmPasswordTextField", "Abc");
   await tapBeside(page, "mobileNumberLabel");
   const rule = await textViewBox(page, "Minimum Length of Password should be 8");
@@ -104,6 +109,7 @@ async function passwordTooShort(page, shoot) {
     for (let i = 0; i < 3; i += 1) await page.keyboard.press("Backspace");
     await page.waitForFunction((field) => document.querySelector(`[data-name="${field}"] input`)?.value === "", name);
   }
+  assert.equal(await confirmBelow(), calm, "Confirm Password moved as the password's rule cleared");
 }
 
 // A person double-clicks each button that sends or moves a step: each request goes once.

@@ -1,8 +1,8 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
-// to the success screen; a refused amount the page empties takes its warning, and a double click on
-// a start month takes the month once. A monthly STP saved from its transfer page reopens from the
-// saved items with its amount.
+// to the success screen; a daily count's warning moves nothing under it; a refused amount the
+// page empties takes its warning, and a double click on a start month takes the month once. A
+// monthly STP saved from its transfer page reopens from the saved items with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -73,6 +73,30 @@ async function dayAndMonthsWithADoubleClick(page, shoot) {
   await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
 }
 
+// Daily: a count too small ("1") warns, its last digit ("10") clears the warning, and Amount,
+// tapped at once, takes the amount's digits: the count's row kept its warning's room, so Amount
+// stood where it was drawn. Another frequency then hides the count.
+async function dailyCountThenAmount(page, size, shoot) {
+  await pickRow(page, "selectFrequencyTextField", "Daily");
+  await waitForView(page, "installmentTextField");
+  const amountTop = async () => (await view(page, "stpAmountTextField").boundingBox()).y;
+  const calm = await amountTop();
+  await typeInto(page, "installmentTextField", "1");
+  await assert.doesNotReject(phone(page).getByText("Minimum Installment should be 7").first().waitFor());
+  assert.equal(await amountTop(), calm, "Amount moved as the count's warning showed");
+  await shoot("transfer-daily-count-warned");
+  await page.keyboard.type("0");
+  await view(page, "stpAmountTextField").locator("input").click();
+  await page.keyboard.type("1500", { delay: 30 });
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="stpAmountTextField"] input')?.value === "1500");
+  assert.equal(await view(page, "installmentTextField").locator("input").inputValue(), "10");
+  await assert.doesNotReject(phone(page).getByText("Minimum Installment should be 7").first().waitFor({ state: "detached" }));
+  assert.equal(await amountTop(), calm, "Amount moved as the count's warning cleared");
+  await inSight(page, size, "installmentTextField", "stpAmountTextField");
+  await shoot("transfer-daily");
+  await closeKeyboard(page);
+}
+
 // The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
 async function registerMonthlySTP(name, screen) {
   const { page } = walk.browser;
@@ -123,6 +147,7 @@ async function registerMonthlySTP(name, screen) {
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
   await shoot("transfer-no-frequency");
+  await dailyCountThenAmount(page, size, shoot);
   await pickRow(page, "selectFrequencyTextField", "Monthly");
   await amountEmptiedWithItsWarning(page, size, shoot);
   await pickRow(page, "selectFrequencyTextField", "Monthly");

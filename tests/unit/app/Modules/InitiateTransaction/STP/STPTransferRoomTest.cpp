@@ -1,5 +1,5 @@
-// The transfer page's rows on each phone: a warning pushes what follows it, and the row that
-// hides with it gives the room back.
+// The transfer page's rows on each phone: the count's row keeps its warning's room, and gives it
+// back as it hides.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
 #include "app/Modules/InitiateTransaction/STP/ViewModel/STPTransferOptionViewModel.h"
@@ -44,7 +44,9 @@ protected:
 
 using STPTransferOnAPhoneTest = test::OnEachPhone<STPTransferRoomTest>;
 
-TEST_P(STPTransferOnAPhoneTest, theCountsWarningGoesWithItsRow)
+// The count's row holds its warning's room: typing a count too small and then a right one moves
+// nothing below, and the room goes with the row when another frequency hides it.
+TEST_P(STPTransferOnAPhoneTest, theCountsWarningRoomGoesWithItsRow)
 {
     auto page = showPage();
     std::vector<ui::View*> const below { page->investmentLabelOption, page->stpAmountTextField, page->amountSpellLabel };
@@ -59,14 +61,23 @@ TEST_P(STPTransferOnAPhoneTest, theCountsWarningGoesWithItsRow)
     pickFrequency(*page, 0);
     auto const daily = tops();
     ASSERT_FALSE(page->numberOfInstallmentView->isHidden());
+    EXPECT_GE(test::frameInWindow(*page->investmentLabelOption).minY(),
+        test::frameInWindow(*page->installmentTextField).maxY() + CustomTextField::warningTop + CustomTextField::warningHeight)
+        << "the heading stands past the count's warning room";
     replaceText(page->installmentTextField, "1");
     ASSERT_EQ(page->installmentTextField->warningLabel->text(), "Minimum Installment should be 7");
-    for (size_t index = 0; index < below.size(); ++index)
-        EXPECT_GT(tops()[index], daily[index]) << below[index]->name << " makes room for the warning";
+    EXPECT_EQ(tops(), daily) << "the count's warning moved the rows below";
+    replaceText(page->installmentTextField, "10");
+    ASSERT_EQ(page->installmentTextField->warningLabel->text().value_or(""), "");
+    EXPECT_EQ(tops(), daily) << "the rows below moved as the count's warning cleared";
 
     pickFrequency(*page, 2);
     ASSERT_TRUE(page->numberOfInstallmentView->isHidden());
     ASSERT_FALSE(page->selectDayView->isHidden());
+    EXPECT_EQ(tops(), monthly) << "the hidden count's room stays with it";
+    pickFrequency(*page, 0);
+    replaceText(page->installmentTextField, "1");
+    pickFrequency(*page, 2);
     EXPECT_EQ(tops(), monthly) << "the hidden count's warning takes no room";
 }
 
