@@ -3,9 +3,7 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/Toast.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -186,54 +184,6 @@ double formFoot(ui::View const& form, std::span<ui::View const* const> skip = {}
     return parts.bottom;
 }
 
-// Whether `button` is a choice the form offers (a tick box, a radio): it looks otherwise once
-// selected.
-bool isChoice(ui::Button const& button)
-{
-    auto normal = button.image(ui::ControlState::Normal);
-    auto selected = button.image(ui::ControlState::Selected);
-    return button.title(ui::ControlState::Selected) != button.title(ui::ControlState::Normal)
-        || (normal && selected && normal->name() != selected->name());
-}
-
-// What the form shows under `field`, outside its lists and the bars in `skip` (riding on the
-// keyboard): its next actions (the buttons that are not choices) and the texts above its first
-// control (the field's words, the form's rule).
-struct Below {
-    std::vector<ui::Button*> actions;
-    std::vector<Extent> texts;
-};
-Below belowField(ui::View& field, ui::View& form, std::span<ui::View const* const> skip)
-{
-    double foot = onScreen(field).maxY() - 0.5;
-    double firstControl = infinity;
-    Below below;
-    std::function<void(ui::View&)> look = [&](ui::View& view) {
-        if (ui::WindowLayers::isUnseen(view) || &view == &field || std::ranges::find(skip, &view) != skip.end()
-            || (&view != &form && dynamic_cast<ui::ScrollView*>(&view)))
-            return;
-        bool control = dynamic_cast<ui::Control*>(&view);
-        if (control || dynamic_cast<ui::Label*>(&view)) {
-            Extent shown = shownExtent(view);
-            if (shown.empty() || shown.top < foot)
-                return;
-            if (!control) {
-                below.texts.push_back(shown);
-                return;
-            }
-            firstControl = std::min(firstControl, shown.top);
-            if (auto* button = dynamic_cast<ui::Button*>(&view); button && !isChoice(*button))
-                below.actions.push_back(button);
-            return;
-        }
-        for (auto const& part : view.subviews())
-            look(*part);
-    };
-    look(form);
-    std::erase_if(below.texts, [firstControl](Extent const& text) { return text.bottom > firstControl + 0.5; });
-    return below;
-}
-
 // Whether `view` shows a button (enabled or not yet: the action a page offers once its form is
 // filled).
 bool holdsAction(ui::View const& view)
@@ -293,25 +243,24 @@ std::vector<ui::View const*> barsOf(std::vector<std::pair<std::weak_ptr<ui::View
     return bars;
 }
 
-// Whether no other field of the form that a person can edit stands below `field`.
-bool isLastField(ui::View const& field, ui::View const& scroll)
+// The foot, on the screen, of the lowest field of `form` a person can edit; -inf for none.
+double lowestFieldFoot(ui::View const& form)
 {
-    double foot = onScreen(field).maxY();
-    bool last = true;
+    double foot = -infinity;
     std::function<void(ui::View const&)> look = [&](ui::View const& view) {
-        if (!last || ui::WindowLayers::isUnseen(view))
+        if (ui::WindowLayers::isUnseen(view))
             return;
-        if (&view != &field && isTextInput(view)) {
+        if (isTextInput(view)) {
             auto const* control = dynamic_cast<ui::Control const*>(&view);
-            if ((!control || control->isEnabled()) && view.isUserInteractionEnabled() && onScreen(view).minY() >= foot)
-                last = false;
+            if ((!control || control->isEnabled()) && view.isUserInteractionEnabled())
+                foot = std::max(foot, onScreen(view).maxY());
             return;
         }
         for (auto const& part : view.subviews())
             look(*part);
     };
-    look(scroll);
-    return last;
+    look(form);
+    return foot;
 }
 
 std::string shownText(ui::Label const& label, ui::View const& scroll)
@@ -410,7 +359,6 @@ void KeyboardManager::reset()
     watched_.reset();
     texts_.clear();
     raised_.clear();
-    actionsInSight_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -464,12 +412,6 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     if (!form)
         return;
     bool fresh = edited_.lock().get() != &responder || watched_.lock().get() != form;
-    if (fresh) {
-        // The actions in sight as the investor saw the page, its bars at rest.
-        lowerControls();
-        actionsInSight_ = actionsSeen(responder, *form);
-        liftControls(responder, screenBottom);
-    }
     if (!scrolls && shifted_.lock().get() != form)
         lowerScreen();
     if (fresh) {
@@ -500,8 +442,8 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
     if (bottom <= top)
         return;
 
-    // The field first; then, as far as they fit with it, the texts its editing raised, nearest
-    // first, and the form's end under its last field.
+    // The field with what it shows around itself; then, as far as they fit with it, the texts
+    // its typing raised, nearest first. Nothing else: the page moves no farther than that needs.
     Extent want = fieldExtent(field);
     std::vector<Extent> extras;
     for (auto const& weak : raised_) {
@@ -509,35 +451,9 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
         if (label && label->isDescendant(form) && !label->isDescendant(field))
             extras.push_back(shownExtent(*label));
     }
-    auto distance = [&want](Extent const& extent) {
+    std::ranges::stable_sort(extras, {}, [&want](Extent const& extent) {
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
-    };
-    std::ranges::stable_sort(extras, {}, distance);
-    // Under the form's last field, nearest first: the texts above its first control (its words,
-    // the form's rule), and its next action, the nearest one enabled (with those not yet enabled
-    // above it that stood in sight before the keyboard came): not the links and other ways out
-    // under it (a Register under Login), nor one the form offers only once filled pulled up from
-    // under the screen, nor the texts past a control (a declaration beside its tick). An earlier
-    // field keeps only what the investor saw: an enabled next action that stood in sight.
-    auto bars = barsOf(lifted_);
-    bool last = isLastField(field, form);
-    auto [actions, end] = belowField(field, form, bars);
-    if (!last)
-        end.clear();
-    std::ranges::stable_sort(actions, {}, [](ui::Button* action) { return shownExtent(*action).top; });
-    // The nearest enabled action only; one not enabled yet that stood in sight counts wherever it
-    // lies (Verify under the terms' link), as the form's own next step.
-    bool enabledSeen = false;
-    for (auto* action : actions) {
-        bool stood = std::ranges::any_of(actionsInSight_, [action](auto const& weak) { return weak.lock().get() == action; });
-        bool enabled = action->isEnabled();
-        if (enabled ? !enabledSeen && (last || stood) : last && stood)
-            end.push_back(shownExtent(*action));
-        enabledSeen = enabledSeen || enabled;
-    }
-    std::ranges::stable_sort(end, {}, distance);
-    std::ranges::copy(end, std::back_inserter(extras));
-    double foot = formFoot(form, bars);
+    });
     double room = bottom - top - 2 * keyboardDistance;
     for (auto const& extra : extras) {
         if (!extra.empty() && want.joined(extra).height() <= room)
@@ -552,23 +468,23 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
             shiftScreen(form, delta);
         return;
     }
-    keepInScroll(*scroll, delta, foot, bottom, lend);
+    keepInScroll(*scroll, delta, bottom, lend);
 }
 
-void KeyboardManager::keepInScroll(ui::ScrollView& scroll, double delta, double foot, double bottom, bool lend)
+void KeyboardManager::keepInScroll(ui::ScrollView& scroll, double delta, double bottom, bool lend)
 {
     ui::Point offset = scroll.contentOffset();
     if (lend) {
-        // Lend the scroll view the room under its end that what is kept in sight needs to come up
-        // and, a plain form (all its parts laid out), that its last shown part needs to come up
-        // above what covers its foot; no more: the blank room a form keeps under that part (for
-        // rows it shows later) stays out of sight, under what covers it. A form that a drag
-        // closes the keyboard of shows its end once the keyboard is gone: room for its end would
-        // only start a drag that closes it.
+        // Lend the scroll view the room under its end that what is kept in sight needs to come up,
+        // and that every field of it (the lowest too) and, a plain form (all its parts laid out),
+        // its last shown part need to scroll up clear of what covers its foot, whatever a drag
+        // does to the keyboard; no more: the blank room a form keeps under that part (for rows it
+        // shows later) stays out of sight, under what covers it.
         double unlent = scroll.contentSize().height + scroll.contentInset().bottom - lentInset_ - scroll.bounds().height();
         double ownEnd = std::max(scroll.minimumContentOffset().y, unlent);
         double end = std::max(ownEnd, offset.y + delta);
-        if (std::isfinite(foot) && scroll.keyboardDismissMode == ui::KeyboardDismissMode::None)
+        double foot = std::max(lowestFieldFoot(scroll), formFoot(scroll, barsOf(lifted_)));
+        if (std::isfinite(foot))
             end = std::max(end, offset.y + foot + keyboardDistance - bottom);
         // Under a bar riding over the keyboard or a wheel the whole part they cover is lent, so
         // that every field scrolls clear of them and none is left where a tap reaches the bar.
@@ -619,7 +535,6 @@ void KeyboardManager::editingEnded()
     raised_.clear();
     typed_.clear();
     shape_.clear();
-    actionsInSight_.clear();
 }
 
 void KeyboardManager::bringIntoSight(ui::View& part)
@@ -782,19 +697,6 @@ std::vector<double> KeyboardManager::shapeOf(ui::View& field, ui::View& form) co
         }
     }
     return shape;
-}
-
-std::vector<std::weak_ptr<ui::View>> KeyboardManager::actionsSeen(ui::View& field, ui::View& form) const
-{
-    // Before the keyboard's parts and the bars riding on them: as the investor saw the page.
-    auto [top, bottom] = roomOf(form, 0, !dynamic_cast<ui::ScrollView*>(&form) && shifted_.lock().get() == &form ? shift_ : 0);
-    std::vector<std::weak_ptr<ui::View>> seen;
-    for (auto* action : belowField(field, form, barsOf(lifted_)).actions) {
-        Extent shown = shownExtent(*action);
-        if (shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5)
-            seen.push_back(action->weak_from_this());
-    }
-    return seen;
 }
 
 void KeyboardManager::noticeChanges()

@@ -27,30 +27,29 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 
 /// Stands in for the keyboard manager component. The keyboard is not drawn here; the manager
 /// keeps the settings the app gives it, for the presenter and for tests, and keeps what is typed
-/// and the page's own next action in sight, on every screen without page code: while a field or
-/// text view edits,
+/// in sight, on every screen without page code, by one rule for the keyboard and a wheel (a field's
+/// input view) alike: while a field or text view edits,
 /// - each bar of the page's action standing at the foot of a view around the field, outside its
 ///   form (a wizard's bar, a sheet's Done, a Submit under a form), rides above the keyboard's
 ///   parts, the form beside it cut at its top;
-/// - the nearest scroll view around the field scrolls so that the field with what it shows
-///   around itself (its caption, its warning), the texts its editing changed in that scroll view
-///   (a warning under the form, the amount in words) and, while the form's last field edits, the
-///   texts under it above the form's first control (the form's rule) and the form's next action
-///   (Verify, Proceed; not its choices: the nearest one enabled, and those not enabled yet above
-///   it that stood in sight before the keyboard came; not the links under it), and under an
-///   earlier field the enabled next action that stood in sight before the keyboard came, stand
-///   clear of the keyboard's parts and of the bars drawn over that scroll view (a bottom bar, the
-///   tab bar). What does not fit gives way to the field, nearest first. The scroll view's bottom
-///   inset is lengthened while the editing lasts by what that needs, by what the form's end needs
-///   to be scrolled up, and, while a bar rides over the keyboard or a wheel, by all they cover of
-///   it, so that every field scrolls clear of them; a plain form its own layout makes shorter
-///   under the investor's finger (a rule that went) keeps its place on lent room;
+/// - the nearest scroll view around the field scrolls by the least that brings the field with
+///   what it shows around itself (its caption, its warning) and the texts its typing changed in
+///   that scroll view (a warning under the form, the amount in words; as far as they fit with
+///   it, nearest first) clear of the keyboard's parts and of the bars drawn over that scroll view
+///   (a header, a bottom bar, the tab bar); nothing else (not the form's next action), so the
+///   page moves no farther than its field needs, and not at all where that stands in sight;
+/// - the scroll view's bottom inset is lengthened while the editing lasts by what that needs and
+///   by what every field of the form, its lowest too, and a plain form's last shown part need to
+///   scroll clear of the keyboard's parts (and, while a bar rides over the keyboard or a wheel,
+///   by all they cover of it), so that the investor can scroll any field into sight and tap it;
+///   a plain form its own layout makes shorter under the investor's finger (a rule that went)
+///   keeps its place on lent room;
 /// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
 ///   rule needs, never below its own place.
 /// The rule runs when a field starts editing, again whenever its editing changes a text, and
 /// once more when the keyboard goes, so that what the editing raised is in sight without the
-/// keyboard too; then everything lifted, cut, lent or moved goes back. Nothing moves that is in
-/// sight already. Defaults are the component's own. Main thread only.
+/// keyboard too; then everything lifted, cut, lent or moved goes back. Defaults are the
+/// component's own. Main thread only.
 class KeyboardManager {
 public:
     static KeyboardManager& shared();
@@ -88,7 +87,7 @@ public:
 private:
     KeyboardManager() = default;
     void keepInSight(ui::View& field, ui::View& form, double covered, bool lend);
-    void keepInScroll(ui::ScrollView& scroll, double delta, double foot, double bottom, bool lend);
+    void keepInScroll(ui::ScrollView& scroll, double delta, double bottom, bool lend);
     void giveBackInset();
     void liftControls(ui::View& field, double screenBottom);
     void lift(ui::View& bar, ui::View& holder, ui::View& field, double screenBottom);
@@ -100,9 +99,6 @@ private:
     bool readTexts(ui::View& scroll, bool raise);
     /// Where the field, the form's end and what the editing raised stand in the form.
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
-    /// The form's next actions under `field` that the page shows clear of its bars without the
-    /// keyboard.
-    std::vector<std::weak_ptr<ui::View>> actionsSeen(ui::View& field, ui::View& form) const;
     void noticeChanges();
 
     std::weak_ptr<ui::ScrollView> lentTo_;
@@ -117,8 +113,6 @@ private:
     std::vector<std::weak_ptr<ui::Label>> raised_;
     std::string typed_;
     std::vector<double> shape_;
-    // The form's next actions under the edited field that stood in sight when its editing began.
-    std::vector<std::weak_ptr<ui::View>> actionsInSight_;
     bool recheckQueued_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they

@@ -1,7 +1,8 @@
-// The keyboard manager keeps the edited field, what its typing raises and the form's next action
-// under its last field in sight above the keyboard's bar and the bars drawn over its scroll view, lifts
-// the bar of the page's action over the keyboard, moves a page no scroll view holds, and gives
-// back what it lent once editing ends.
+// The keyboard manager keeps the edited field and what its typing raises in sight above the
+// keyboard's bar or a wheel and the bars drawn over its scroll view, moving the page no farther
+// than that needs, lends the page the room for every field to scroll clear, lifts the bar of the
+// page's action over the keyboard, moves a page no scroll view holds, and gives back what it lent
+// once editing ends.
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/services/Toast.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -216,116 +218,116 @@ TEST_F(KeyboardManagerTest, aWarningTheEndOfEditingRaisesComesIntoSightWhenTheKe
     EXPECT_EQ(scroll->contentOffset().y, offset);
 }
 
-TEST_F(KeyboardManagerTest, theLastFieldBringsTheFormsNextActionIntoSightAndAnEarlierOneLeavesItBelow)
+// One rule for the keyboard and a wheel, on each phone: the page moves by the least that brings
+// the edited field clear of what covers the screen's foot (the keyboard's bar or the wheel, the
+// bottom bar), and not at all where the field stands clear; nothing more, not for the form's next
+// action under the last field, which the investor scrolls up to.
+using KeyboardManagerOnAPhoneTest = test::OnEachPhone<KeyboardManagerTest>;
+
+TEST_P(KeyboardManagerOnAPhoneTest, theKeyboardOrAWheelMovesThePageOnlyAsFarAsItsFieldNeeds)
 {
-    // The page's own action ends the form, under its last field.
     auto proceed = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 48));
     proceed->setTitle("Proceed", ui::ControlState::Normal);
     scroll->addSubview(proceed);
     scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 56 });
-
-    ASSERT_TRUE(driver.tap(fields[5].get()));
-    driver.settle();
-    EXPECT_EQ(scroll->contentOffset().y, 0) << "a field in sight stays where it is";
-
-    // One not enabled yet comes up only where it stood in sight before the keyboard came (without
-    // the bottom bar, where the page's end shows at the screen's foot): the keyboard takes away
-    // nothing the investor saw, and pulls nothing up from under the screen for nothing.
+    auto wheel = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216));
+    double header = 88;
+    auto bottomAtRest = [](size_t index) { return 88 + 16 + 70 * static_cast<double>(index) + 44; };
+    // The lowest field that stands clear of what covers the foot, the keyboard's bar or the wheel
+    // and its bar.
+    auto lowestClear = [&](double coverTop) {
+        size_t index = 0;
+        while (index + 1 < fields.size() && bottomAtRest(index + 1) + 10 <= coverTop)
+            ++index;
+        return index;
+    };
+    double barTop = topOnScreen(*bar);
+    double wheelTop = std::min(barTop, height - 260);
+    double keyTop = std::min(barTop, keyboardTop());
     struct Case {
         char const* why;
-        bool enabled;
-        bool scrolledToEnd;
-        bool bottomBar;
-        bool comesUp;
+        size_t field;
+        bool wheel;
+        double coverTop;
     } const cases[] = {
-        { "enabled, the page at its top", true, false, true, true },
-        { "enabled, the page at its end", true, true, true, true },
-        { "not enabled yet, in sight at the page's end", false, true, false, true },
-        { "not enabled yet, under the screen's foot", false, false, false, false },
+        { "the keyboard, the field clear of it", lowestClear(keyTop), false, keyTop },
+        { "a wheel, the field clear of it", lowestClear(wheelTop), true, wheelTop },
+        { "a wheel, the field partly under it", lowestClear(wheelTop) + 1, true, wheelTop },
+        { "a wheel, the field wholly under it", lowestClear(wheelTop) + 3, true, wheelTop },
+        { "the keyboard, the field under its bar", lowestClear(keyTop) + 1, false, keyTop },
+        { "the keyboard, the last field, Proceed under it", fields.size() - 1, false, keyTop },
     };
     for (auto const& each : cases) {
         SCOPED_TRACE(each.why);
+        ASSERT_LT(each.field, fields.size());
+        auto& field = *fields[each.field];
+        field.inputView = each.wheel ? wheel : nullptr;
+        scroll->setContentOffset({ 0, 0 });
+        driver.settle();
+        ASSERT_TRUE(driver.tap(&field));
+        driver.settle();
+        double least = std::max(0.0, bottomAtRest(each.field) + 10 - each.coverTop);
+        EXPECT_NEAR(scroll->contentOffset().y, least, 0.5) << "moved just as far as the field needs";
+        EXPECT_LE(bottomOnScreen(field), each.coverTop);
+        EXPECT_GE(topOnScreen(field), header) << "its top not under the header";
+        if (least == 0) {
+            EXPECT_GE(topOnScreen(*fields.front()), header) << "the form's top stays in sight";
+        }
         ASSERT_TRUE(driver.dismissKeyboard());
         driver.settle();
-        proceed->setEnabled(each.enabled);
-        bar->setHidden(!each.bottomBar);
-        scroll->setContentOffset(each.scrolledToEnd ? scroll->maximumContentOffset() : ui::Point { 0, 0 });
-        ASSERT_TRUE(driver.tap(fields.back().get()));
-        ASSERT_TRUE(driver.type(fields.back().get(), "12"));
-        driver.settle();
-        double sightEnd = each.bottomBar ? topOnScreen(*bar) : keyboardTop();
-        if (each.comesUp)
-            EXPECT_LE(bottomOnScreen(*proceed), sightEnd);
-        else
-            EXPECT_GT(topOnScreen(*proceed), sightEnd);
-        EXPECT_LE(bottomOnScreen(*fields.back()), sightEnd);
-        EXPECT_GE(topOnScreen(*fields.back()), 88);
+        field.inputView = nullptr;
     }
-}
 
-TEST_F(KeyboardManagerTest, theNextActionIsTheNearestEnabledOneAndAnEarlierFieldKeepsItWhereItStood)
-{
-    // Proceed under the last field, a link (Register) under it; no bottom bar: the keyboard's bar
-    // alone covers the foot.
-    bar->setHidden(true);
-    auto proceed = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 48));
-    proceed->setTitle("Proceed", ui::ControlState::Normal);
-    auto link = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 84, 300, 32));
-    link->setTitle("Register", ui::ControlState::Normal);
-    scroll->addSubview(proceed);
-    scroll->addSubview(link);
-    struct Case {
-        char const* why;
-        ui::TextField* field;
-        double contentEnd;
-        bool proceedComesUp;
-    } const cases[] = {
-        // Scrolled to its end Proceed stands in sight at the screen's foot, under the keyboard's bar.
-        { "an earlier field keeps the enabled Proceed it showed", fields[10].get(), 16 + 70 * 12 + 56, true },
-        // Proceed in sight above the keyboard, Register under it: the page does not move for a link.
-        { "the last field leaves a link under its next action", fields.back().get(), 16 + 70 * 12 + 134, false },
-    };
-    for (auto const& each : cases) {
-        SCOPED_TRACE(each.why);
-        link->setHidden(each.proceedComesUp);
-        scroll->setContentSize({ scroll->contentSize().width, each.contentEnd });
-        scroll->setContentOffset(scroll->maximumContentOffset());
-        driver.settle();
-        double start = scroll->contentOffset().y;
-        ASSERT_TRUE(driver.tap(each.field));
-        ASSERT_TRUE(driver.type(each.field, "1"));
-        driver.settle();
-        EXPECT_LE(bottomOnScreen(*proceed), keyboardTop());
-        EXPECT_LE(bottomOnScreen(*each.field), keyboardTop());
-        if (each.proceedComesUp)
-            EXPECT_GT(scroll->contentOffset().y, start);
-        else
-            EXPECT_EQ(scroll->contentOffset().y, start) << "nothing moves for Register";
-        ASSERT_TRUE(driver.dismissKeyboard());
-        driver.settle();
-    }
-}
-
-TEST_F(KeyboardManagerTest, aNextStepNotEnabledYetThatStoodInSightComesUpPastALinkAboveIt)
-{
-    // The last field, the terms' link under it, then Verify, not enabled until the field is
-    // filled: Verify is the form's next step, the link is not.
-    bar->setHidden(true);
-    auto terms = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12, 300, 32));
-    terms->setTitle("Terms and Conditions", ui::ControlState::Normal);
-    auto verify = std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 44, 300, 48));
-    verify->setTitle("Verify", ui::ControlState::Normal);
-    verify->setEnabled(false);
-    scroll->addSubview(terms);
-    scroll->addSubview(verify);
-    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 100 });
-    scroll->setContentOffset(scroll->maximumContentOffset());
-    driver.settle();
+    // Proceed stayed under the keyboard's bar, and scrolls up above it while the last field edits.
     ASSERT_TRUE(driver.tap(fields.back().get()));
-    ASSERT_TRUE(driver.type(fields.back().get(), "1"));
     driver.settle();
-    EXPECT_LE(bottomOnScreen(*verify), keyboardTop());
-    EXPECT_LE(bottomOnScreen(*fields.back()), keyboardTop());
+    EXPECT_GT(bottomOnScreen(*proceed), keyTop);
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_LE(bottomOnScreen(*proceed), keyTop);
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, KeyboardManagerOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
+
+// While any field edits, the investor can scroll every field up clear of the keyboard's bar or a
+// wheel and tap it, on a form whose content ends under its last field, whatever a drag does to the
+// keyboard.
+TEST_F(KeyboardManagerTest, everyFieldScrollsClearOfTheKeyboardOrAWheelAndTakesATap)
+{
+    bar->setHidden(true);
+    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 11 + 44 });
+    auto& last = *fields.back();
+    struct Case {
+        char const* why;
+        ui::KeyboardDismissMode dismiss;
+        bool wheel;
+    } const cases[] = {
+        { "a form a drag leaves the keyboard up over", ui::KeyboardDismissMode::None, false },
+        { "a form a drag closes the keyboard of", ui::KeyboardDismissMode::OnDrag, false },
+        { "a wheel over a form a drag closes it of", ui::KeyboardDismissMode::OnDrag, true },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        scroll->keyboardDismissMode = each.dismiss;
+        auto& field = *fields[3];
+        field.inputView = each.wheel ? std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216)) : nullptr;
+        double coverTop = height - (each.wheel ? 260 : 44);
+        scroll->setContentOffset({ 0, 0 });
+        ASSERT_TRUE(driver.tap(&field));
+        driver.settle();
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        EXPECT_LE(bottomOnScreen(last), coverTop) << "the last field scrolls clear";
+        ASSERT_TRUE(driver.tap(&last));
+        driver.settle();
+        EXPECT_TRUE(last.isFirstResponder());
+        EXPECT_LE(bottomOnScreen(last), height - 44);
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        EXPECT_EQ(scroll->contentInset().bottom, 0) << "the inset goes back with the keyboard";
+        EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+    }
 }
 
 TEST_F(KeyboardManagerTest, theActionBarAtTheScreensFootRidesOverTheKeyboardsPartsAndGoesBack)

@@ -147,13 +147,6 @@ std::vector<Known> const knownFaults {
     // A warning and the amount in words that takes its place share one room.
     { "fit", "RolloverValueViewController", Check::Gap, "where amoutSpellLabel keeps its room",
         "the words' room of 36 points leaves 56 blank between the field and what follows (both phones)" },
-    // With the folio wheel up at 320, the bar riding on it covers the scheme's list button the page showed.
-    { "fit", "MakeRedemptionViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
-        "the folio wheel's bar covers the scheme list's button at 320" },
-    { "fit", "MakeSWPViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
-        "the folio wheel's bar covers the scheme list's button at 320" },
-    { "fit", "SourceSchemeViewController", Check::Keyboard, "listButton (the enabled action it showed) lies under bottomView",
-        "the folio wheel's bar covers the scheme list's button at 320" },
     // An empty list whose page says so only in its chart, outside the list's room.
     { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row",
         "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },
@@ -1014,19 +1007,40 @@ bool isLastInput(ui::View& input, ui::ScrollView& page)
     return std::ranges::none_of(inputsOf(page), [&](ui::View* other) { return other != &input && test::frameInWindow(*other).minY() >= foot; });
 }
 
-/// The buttons at a form's end, under its last input: its actions, not the choices it offers;
-/// the nearest enabled one (the form's next action: the links and ways out under it are not
-/// brought up for it), or with `disabledOnly` every one not enabled yet.
-std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& last, bool disabledOnly = false)
+/// The form's next action under `input`: the nearest enabled button under it that is not a
+/// choice (the links and ways out under it are not actions of the form).
+std::vector<ui::View*> formEndActionsOf(ui::ScrollView& page, ui::View& input)
 {
-    double foot = test::frameInWindow(last).maxY();
+    double foot = test::frameInWindow(input).maxY();
     auto actions = buttonsOf(page, [](ui::View& view) { return dynamic_cast<ui::TableView*>(&view) != nullptr; },
-        [&](ui::View& view) {
-            return static_cast<ui::Control&>(view).isEnabled() != disabledOnly && !isChoice(view) && test::frameInWindow(view).minY() >= foot;
-        });
-    if (disabledOnly || actions.empty())
+        [&](ui::View& view) { return static_cast<ui::Control&>(view).isEnabled() && !isChoice(view) && test::frameInWindow(view).minY() >= foot; });
+    if (actions.empty())
         return actions;
     return { *std::ranges::min_element(actions, {}, [](ui::View* action) { return test::frameInWindow(*action).minY(); }) };
+}
+
+/// Where a field shows on the screen with what it shows around itself (its floating caption, its
+/// underline, its warning): its box joined with the boxes of its parts in sight, a blank label none.
+ui::Rect shownAround(ui::View const& view)
+{
+    auto box = test::frameInWindow(view);
+    double top = box.minY();
+    double bottom = box.maxY();
+    std::function<void(ui::View const&)> join = [&](ui::View const& part) {
+        for (auto const& each : part.subviews()) {
+            auto const* label = dynamic_cast<ui::Label const*>(each.get());
+            if (!seen(*each) || (label && isBlank(label->text().value_or(""))))
+                continue;
+            auto shown = test::frameInWindow(*each);
+            if (shown.height() > 0) {
+                top = std::min(top, shown.minY());
+                bottom = std::max(bottom, shown.maxY());
+            }
+            join(*each);
+        }
+    };
+    join(view);
+    return { box.minX(), top, box.width(), bottom - top };
 }
 
 /// Whether `view` stands in a list's row below `holder`.
@@ -1151,14 +1165,14 @@ struct Judge {
     }
 
     /// (j) Each field and text view typed as a person types it, its keyboard (or wheel) up: the
-    /// field, its warning and the words its typing brings, the page's own next action (a button
-    /// of a bar at the foot; the form's end under its last field, as far as it fits) stand above
-    /// the keyboard's parts, and nothing drawn over them (a header, a bar lifted over the
-    /// keyboard) hides them; a page whose field was in sight at rest does not move.
+    /// field, its warning and the words its typing brings, and the page's own next action on a bar
+    /// at the foot stand above the keyboard's parts, and nothing drawn over them (a header, a bar
+    /// lifted over the keyboard) hides them; the page moves no farther than they need, and not at
+    /// all where they stood in sight at rest (not for the form's next action under them).
     /// With `only`, just those inputs, and what is not typed is not told. With `fromTheEnd`, the page
     /// scrolled to its end first, where the form shows its enabled action: each earlier field still
-    /// in sight there is typed again, and keeps that action in sight (the investor who scrolled down
-    /// to Save and goes back to change a figure).
+    /// in sight there is typed again (the investor who scrolled down to Save and goes back to change
+    /// a figure).
     void keyboard(std::set<ui::View const*> const& only = {}, bool fromTheEnd = false)
     {
         ui::testing::Driver driver(shown.app->window());
@@ -1183,8 +1197,6 @@ struct Judge {
             double before = page ? page->contentOffset().y : 0;
             auto texts = labelTexts(root());
             auto bar = barActionsOf(root(), height);
-            auto waiting = page ? actionsInSight(*page, *input, /*disabledOnly=*/true) : std::vector<ui::View*> {};
-            auto showing = page ? actionsInSight(*page, *input, /*disabledOnly=*/false) : std::vector<ui::View*> {};
             // A row of one-character boxes (a PIN's) is typed box by box, those after it still empty
             // (tapped with the next box filled, a box hands the keyboard on to it).
             for (auto* after = field ? boxAfter(*field) : nullptr; after; after = boxAfter(*after)) {
@@ -1268,7 +1280,7 @@ struct Judge {
                 skip(scene, nameOf(*input) + " never typed", "it let the keyboard go as it was typed");
             } else {
                 size_t first = faults.size();
-                judgeTyped(*input, page, before, texts, bar, waiting, showing, passing);
+                judgeTyped(*input, page, before, texts, bar, passing);
                 if (jump > 0.5)
                     faults.push_back({ Check::Moved, say("with {} typed, it jumps {} points down under the finger as {} is typed",
                                                          { nameOf(*input), rounded(jump), quoted(jumpedAt) }) });
@@ -1374,10 +1386,8 @@ struct Judge {
         withWarnings("with a scheme chosen, ");
     }
 
-    /// The form's next actions under `input` that the page shows at rest, clear of what is drawn
-    /// over it: those not enabled yet (with `disabledOnly`), which the rule keeps in sight while the
-    /// form's last field edits, or the nearest enabled one, which it keeps while any field edits.
-    std::vector<ui::View*> actionsInSight(ui::ScrollView& page, ui::View& input, bool disabledOnly)
+    /// The form's next action under `input` where the page shows it, clear of what is drawn over it.
+    std::vector<ui::View*> actionsInSight(ui::ScrollView& page, ui::View& input)
     {
         auto found = parts();
         auto const* list = partOf(&page, found);
@@ -1386,7 +1396,7 @@ struct Judge {
         auto sight = intersection(list->box, list->clip);
         double bottom = sightBottom(*list, found, screen(), false);
         std::vector<ui::View*> waiting;
-        for (auto* action : formEndActionsOf(page, input, disabledOnly)) {
+        for (auto* action : formEndActionsOf(page, input)) {
             auto box = test::frameInWindow(*action);
             if (box.minY() >= sight.minY() - 0.5 && box.maxY() <= bottom + 0.5)
                 waiting.push_back(action);
@@ -1405,8 +1415,7 @@ struct Judge {
         auto const* list = partOf(&page, found);
         auto box = test::frameInWindow(input);
         bool shows = list && box.minY() >= intersection(list->box, list->clip).minY() - 0.5 && box.maxY() <= sightBottom(*list, found, screen()) + 0.5
-            && std::ranges::any_of(actionsInSight(page, input, /*disabledOnly=*/false),
-                [](ui::View* action) { return static_cast<ui::Control*>(action)->isEnabled(); });
+            && !actionsInSight(page, input).empty();
         if (!shows) {
             page.setContentOffset(was);
             settle();
@@ -1415,8 +1424,8 @@ struct Judge {
     }
 
     /// With the keyboard up, the page scrolls every input clear of it and of a bar riding on it: scrolled
-    /// to its end, its lowest input stands above them, so that a tap meant for it never lands on the bar.
-    /// (A drag on a page that closes the keyboard on a drag closes it first.)
+    /// to its end, its lowest input stands above them, so that a tap meant for it never lands on the bar
+    /// (whatever a drag does to the keyboard).
     void judgeEndClear(std::string const& name, ui::ScrollView& page, double keyboardTop, double sightTop)
     {
         auto inputs = inputsOf(page);
@@ -1435,9 +1444,7 @@ struct Judge {
                 over = part.name;
             }
         }
-        // A page that a drag rids of the keyboard shows its end that way, unless a bar rides over it.
-        bool dragCloses = page.keyboardDismissMode != ui::KeyboardDismissMode::None;
-        if (box.maxY() > ceiling + 0.5 && !(dragCloses && ceiling == keyboardTop))
+        if (box.maxY() > ceiling + 0.5)
             faults.push_back({ Check::Keyboard, say("with {} typed, {} scrolled to its end leaves {} at {}…{}, under {} from {}",
                                                     { name, nameOf(page), nameOf(*lowest), rounded(box.minY()), rounded(box.maxY()), over,
                                                         rounded(ceiling) }) });
@@ -1449,8 +1456,7 @@ struct Judge {
     std::set<ui::View const*> typed;
 
     void judgeTyped(ui::View& input, ui::ScrollView* page, double before, std::map<ui::Label const*, std::string> const& texts,
-        std::vector<ui::View*> const& bar, std::vector<ui::View*> const& waiting, std::vector<ui::View*> const& showing,
-        std::map<ui::Label const*, ui::Rect> const& passing)
+        std::vector<ui::View*> const& bar, std::map<ui::Label const*, ui::Rect> const& passing)
     {
         double height = shown.app->window().bounds().height();
         double keyboardTop = height - services::KeyboardManager::shared().coveredHeight(input);
@@ -1505,30 +1511,6 @@ struct Judge {
             if (seen(*action))
                 kept.push_back({ nameOf(*action) + " (the page's action)", test::frameInWindow(*action), action, false });
         }
-        // The form's end: judged under its last field; under any field the page may move for it.
-        std::vector<Kept> formEnd;
-        if (page) {
-            auto actions = formEndActionsOf(*page, input);
-            for (auto* action : waiting) {
-                if (!static_cast<ui::Control*>(action)->isEnabled())
-                    actions.push_back(action);
-            }
-            for (auto* action : actions) {
-                auto box = test::frameInWindow(*action);
-                if (box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
-                    formEnd.push_back({ nameOf(*action) + " (the form's end)", box, action, true });
-            }
-            if (isLastInput(input, *page)) {
-                std::ranges::copy(formEnd, std::back_inserter(kept));
-            } else {
-                // An earlier field keeps the enabled action it showed whole (Save at the page's end).
-                for (auto* action : showing) {
-                    auto box = test::frameInWindow(*action);
-                    if (static_cast<ui::Control*>(action)->isEnabled() && box.maxY() - room.minY() <= keyboardTop - sightTop - 20)
-                        kept.push_back({ nameOf(*action) + " (the enabled action it showed)", box, action, true });
-                }
-            }
-        }
         for (auto const& each : kept) {
             auto const& box = each.box;
             if (box.maxY() > keyboardTop + 0.5 || box.minY() < sightTop - 0.5)
@@ -1550,7 +1532,8 @@ struct Judge {
         }
         if (page)
             judgeEndClear(name, *page, keyboardTop, sightTop);
-        // Nothing moved that needed no moving: at rest, all of it stood in sight already.
+        // Nothing moved that needed no moving: at rest, all of it stood in sight already; and what
+        // moved, moved no farther than what it keeps in sight needed.
         double moved = page ? page->contentOffset().y - before : 0;
         if (std::abs(moved) > 0.5) {
             // A bar riding on the keyboard stands on it wherever the page is; what the page holds
@@ -1560,29 +1543,41 @@ struct Judge {
                 double bottom = each.box.maxY() + (each.inPage ? moved : 0);
                 return top >= sightTop + 10 && (each.inPage ? bottom <= ceiling - 10 : bottom <= keyboardTop + 0.5);
             };
-            // Of the form's end only its filled actions (the next step, enabled or waiting) ask for a move;
-            // the links under it (register, forgotten ID) wait for a scroll.
-            auto filledAction = [](Kept const& each) {
-                auto const* control = dynamic_cast<ui::Control const*>(each.view);
-                auto ground = each.view->backgroundColor();
-                return control && ground && ground->alpha > 0.99;
-            };
-            auto asks = [&](Kept const& each) { return !each.what.ends_with("(the form's end)") || filledAction(each) ? stood(each) : true; };
             // The field is kept with the room its warning takes, shown or not yet.
             auto withRoom = kept.front();
             if (custom)
                 withRoom.box = ui::Rect { withRoom.box.minX(), withRoom.box.minY(), withRoom.box.width(),
                     std::max(withRoom.box.maxY(), test::frameInWindow(*custom->warningLabel).maxY()) - withRoom.box.minY() };
             // A text a key brought, as far as it fits with the field, stood at rest too.
+            auto fitsWithField = [&](ui::Rect const& box) {
+                return std::max(box.maxY(), field.maxY() + moved) - std::min(box.minY(), field.minY() + moved) <= keyboardTop - sightTop - 20;
+            };
             bool passingStood = std::ranges::all_of(passing, [&](auto const& each) {
                 auto const& box = each.second;
-                bool fits = std::max(box.maxY(), field.maxY() + moved) - std::min(box.minY(), field.minY() + moved) <= keyboardTop - sightTop - 20;
-                return !fits || (box.minY() >= sightTop + 10 && box.maxY() <= ceiling - 10);
+                return !fitsWithField(box) || (box.minY() >= sightTop + 10 && box.maxY() <= ceiling - 10);
             });
-            bool inSightAtRest = passingStood && std::ranges::all_of(kept, asks) && std::ranges::all_of(formEnd, asks) && stood(withRoom);
+            bool inSightAtRest = passingStood && std::ranges::all_of(kept, stood) && stood(withRoom);
             if (inSightAtRest)
                 faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points though all it keeps in sight stood there", { name,
                                                         nameOf(*page), rounded(moved) }) });
+            // Where the field alone was kept (a wheel, or keys that brought no words), the least move
+            // that brings it up with what it shows around itself and its warning's room (a warning
+            // its keys showed for a while), from where it stood at rest: the page goes no farther.
+            auto around = shownAround(input);
+            if (custom) {
+                auto room = test::frameInWindow(*custom->warningLabel);
+                around = ui::Rect { around.minX(), std::min(around.minY(), room.minY()), around.width(),
+                    std::max(around.maxY(), room.maxY()) - std::min(around.minY(), room.minY()) };
+            }
+            double least = std::max(0.0, around.maxY() + moved + 10 - ceiling);
+            if (around.minY() + moved - least - 10 < sightTop)
+                least = around.minY() + moved - 10 - sightTop;
+            bool fieldAlone = passing.empty() && std::ranges::none_of(kept, [&](Kept const& each) {
+                return each.inPage && &each != &kept.front() && !each.view->isDescendant(input);
+            });
+            if (!inSightAtRest && fieldAlone && std::abs(moved) > std::abs(least) + 1)
+                faults.push_back({ Check::Moved, say("with {} typed, {} moves {} points, farther than the {} its field needs", { name,
+                                                        nameOf(*page), rounded(moved), rounded(least) }) });
         }
     }
 };

@@ -11,12 +11,14 @@
 #include "app/Modules/LoginAndRegistration/View/RegistrationViewController.h"
 #include "app/Modules/Validation/ValidationColors.h"
 #include "platform/json/Dict.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetric.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
@@ -359,5 +361,27 @@ TEST_F(RegistrationScreensTest, homeLeavesForTheFirstScreen)
     settle();
     EXPECT_EQ(stack->topViewController(), root.get());
 }
+
+// The date of birth stands clear of its wheel and the wheel's bar where the step shows it, on
+// each phone: the wheel leaves the form where it stands, PAN in sight under the header.
+using RegistrationOnAPhoneTest = test::OnEachPhone<RegistrationScreensTest>;
+
+TEST_P(RegistrationOnAPhoneTest, theDateWheelLeavesTheStepWhereItStands)
+{
+    open();
+    auto& dob = *kyc()->dobTextField;
+    ui::ScrollView* body = nullptr;
+    for (auto* up = dob.superview(); up && !body; up = up->superview())
+        body = dynamic_cast<ui::ScrollView*>(up);
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(driver.tap(&dob));
+    settle();
+    ASSERT_NE(dob.inputView, nullptr) << "the date wheel is up";
+    EXPECT_EQ(body->contentOffset().y, 0);
+    EXPECT_LE(test::frameInWindow(dob).maxY(), GetParam().height - services::KeyboardManager::shared().coveredHeight(dob));
+    EXPECT_GE(test::frameInWindow(*kyc()->panTextField).minY(), test::frameInWindow(*body).minY()) << "PAN in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RegistrationOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

@@ -407,9 +407,10 @@ TEST_P(FolioDetailsOnAPhoneTest, longValuesGrowTheirRowsAndPushWhatLiesBelow)
     }
 }
 
-// Scrolled to its end, the KYC form shows its enabled Save; typing Net Worth (not its last field)
-// keeps that Save whole above the keyboard's bar, with the field in sight under the header.
-TEST_P(FolioDetailsOnAPhoneTest, theEnabledSaveTheKycFormShowedStaysInSightWhileNetWorthIsTyped)
+// Scrolled to its end, the KYC form shows its enabled Save; typing Net Worth (not its last field,
+// in sight there) leaves the page where it stands, the field in sight under the header, and Save
+// scrolls up whole above the keyboard's bar while the field edits.
+TEST_P(FolioDetailsOnAPhoneTest, theEnabledSaveTheKycFormShowedScrollsClearOfTheKeyboardWhileNetWorthIsTyped)
 {
     services::KeyboardManager::shared().reset();
     auto screen = openKyc({ 1, 1, 1 });
@@ -418,14 +419,17 @@ TEST_P(FolioDetailsOnAPhoneTest, theEnabledSaveTheKycFormShowedStaysInSightWhile
     ASSERT_NE(form, nullptr);
     form->setContentOffset(form->maximumContentOffset());
     app.driver.settle();
+    double atEnd = form->contentOffset().y;
     ASSERT_TRUE(app.driver.tap(screen->netWorthField));
     ASSERT_TRUE(app.driver.type(screen->netWorthField, "500000"));
     app.driver.settle();
     ASSERT_TRUE(screen->saveButton->isEnabled());
     double keyboardTop = GetParam().height - services::KeyboardManager::shared().coveredHeight(*screen->netWorthField);
-    EXPECT_LE(test::frameInWindow(*screen->saveButton).maxY(), keyboardTop);
+    EXPECT_EQ(form->contentOffset().y, atEnd) << "Net Worth stood in sight";
     EXPECT_LE(test::frameInWindow(*screen->netWorthField).maxY(), keyboardTop);
     EXPECT_GE(test::frameInWindow(*screen->netWorthField).minY(), test::frameInWindow(*form).minY());
+    form->setContentOffset(form->maximumContentOffset());
+    EXPECT_LE(test::frameInWindow(*screen->saveButton).maxY(), keyboardTop);
     app.driver.dismissKeyboard();
     app.driver.settle();
     EXPECT_LE(form->contentOffset().y, form->maximumContentOffset().y);

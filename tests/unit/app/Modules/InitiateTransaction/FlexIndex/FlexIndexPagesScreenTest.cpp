@@ -290,8 +290,9 @@ TEST_F(FlexIndexLevelsSmallPhoneTest, eachRuleStandsClearOfTheNextFieldAndTheSum
 namespace {
 
 // In the wizard on each phone, with a level left wrong and the shares adding to 95: the sum's rule,
-// drawn as the fields' own warnings, stands above the bar riding over the keyboard while the last
-// level is typed, and above the bar at rest once the keyboard goes.
+// drawn as the fields' own warnings, scrolls up above the bar riding over the keyboard while the
+// last level is typed (the page moving no farther than the level needs), and above the bar at rest
+// once the keyboard goes.
 using FlexIndexSumOnAPhoneTest = test::OnEachPhone<FlexIndexPagesScreenTest>;
 
 TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTypedAndAfter)
@@ -314,12 +315,17 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleStaysInSightWhileTheLastLevelIsTyped
     auto pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
     replaceText(levels[3], "33000");
     EXPECT_LT(test::frameInWindow(*wizard->bottomView).maxY(), GetParam().height) << "the bar rides over the keyboard";
-    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule above it";
-    EXPECT_GE(test::frameInWindow(*levels[3]).minY(), pagesTop) << "with the level typed";
+    EXPECT_LE(test::frameInWindow(*levels[3]).maxY(), barTop()) << "the level typed above it";
+    EXPECT_GE(test::frameInWindow(*levels[3]).minY(), pagesTop);
+    auto* form = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
+    ASSERT_NE(form, nullptr);
+    test::scrolledToEnd(*form);
+    EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule scrolls up above it";
 
     driver.dismissKeyboard();
     settle();
     EXPECT_EQ(test::frameInWindow(*wizard->bottomView).maxY(), GetParam().height);
+    test::scrolledToEnd(*form);
     EXPECT_LE(test::frameInWindow(*page->warningLabel).maxY(), barTop()) << "the sum's rule above the bar at rest";
 }
 

@@ -10,9 +10,12 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WebView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
@@ -263,5 +266,46 @@ TEST_F(NetBankingScreenTest, cancelAsksFirstAndYesLeavesTheFlow)
     settle();
     EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
 }
+
+// One rule for the keyboard and a wheel, on each phone: the bank wheel, its field clear of it,
+// leaves the page where it stands, Amount in sight under the header; the account wheel a TPV bank
+// opens moves the page by no more than its field needs to stand clear of it.
+using NetBankingOnAPhoneTest = test::OnEachPhone<NetBankingScreenTest>;
+
+TEST_P(NetBankingOnAPhoneTest, aWheelMovesThePageOnlyAsFarAsItsFieldNeeds)
+{
+    script("/bank/list", banks());
+    auto screen = showScreen(test::purchaseOf(250000, "EQUITY"));
+    auto* page = dynamic_cast<ui::ScrollView*>(screen->bankView->superview());
+    ASSERT_NE(page, nullptr);
+    double header = test::frameInWindow(*page).minY();
+    auto& keyboard = services::KeyboardManager::shared();
+    auto wheelTop = [&](ui::View& field) { return GetParam().height - keyboard.coveredHeight(field); };
+
+    ASSERT_TRUE(driver.tap(screen->bankTextField));
+    settle();
+    ASSERT_TRUE(screen->bankTextField->isFirstResponder());
+    EXPECT_EQ(page->contentOffset().y, 0) << "the bank field stood clear of the wheel";
+    EXPECT_LE(test::frameInWindow(*screen->bankTextField).maxY(), wheelTop(*screen->bankTextField));
+    EXPECT_GE(test::frameInWindow(*screen->amountLabel).minY(), header) << "Amount in sight";
+
+    // The account field, where it stands once shown with the page at rest.
+    script("/bank/account", test::envelope(true, "OK", Dict::parse(R"({"accountNumbers":["111","222"]})")));
+    ASSERT_TRUE(driver.selectPickerRow(screen->pickerView.get(), 0));
+    screen->doneButtonAction();
+    settle();
+    auto& account = *screen->accNumberField;
+    ASSERT_TRUE(account.isFirstResponder()) << "the account wheel opens";
+    double restBottom = header + account.convert(ui::Point { 0, account.bounds().height() }, page).y;
+    double least = std::max(0.0, restBottom + 10 - wheelTop(account));
+    EXPECT_NEAR(page->contentOffset().y, least, 0.5) << "moved just as far as the field needs";
+    EXPECT_LE(test::frameInWindow(account).maxY(), wheelTop(account));
+    EXPECT_GE(test::frameInWindow(account).minY(), header);
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_EQ(page->contentInset().bottom, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, NetBankingOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

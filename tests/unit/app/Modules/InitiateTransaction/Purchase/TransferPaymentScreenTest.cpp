@@ -192,11 +192,14 @@ TEST_F(TransferPaymentScreenTest, fundTransferSendsItsFiveDetailsWithZorv)
 
 namespace {
 
-// On each phone, what is typed stays in sight above the keyboard's bar: the form's last field with
-// Proceed under it, the page scrolled to its end; the IFSC field with its rule's two lines.
+// On each phone, what is typed stays in sight above the keyboard's bar, the page moving no farther
+// than the field needs, and every field scrolls clear of the bar while another edits: the form's
+// last field, the page scrolled to its end, with Proceed under it scrolled up; the IFSC field with
+// its rule's two lines, and UTR Number under it, which scrolls clear of the bar and takes a tap,
+// and comes into sight when it takes the keyboard where it lies.
 using TransferOnAPhoneTest = test::OnEachPhone<TransferPaymentScreenTest>;
 
-TEST_P(TransferOnAPhoneTest, theLastFieldKeepsProceedAndAFieldItsRuleAboveTheKeyboard)
+TEST_P(TransferOnAPhoneTest, whatIsTypedStaysInSightAndEveryFieldScrollsClearOfTheKeyboard)
 {
     double keyboardTop = GetParam().height - 44;
     auto inSight = [keyboardTop](ui::View const& view) {
@@ -204,12 +207,16 @@ TEST_P(TransferOnAPhoneTest, theLastFieldKeepsProceedAndAFieldItsRuleAboveTheKey
         EXPECT_GE(box.minY(), 88) << view.name;
         EXPECT_LE(box.maxY(), keyboardTop) << view.name;
     };
+    auto pageOf = [](ui::View& field) { return dynamic_cast<ui::ScrollView*>(field.superview()); };
     auto typeLast = [&](TransferPaymentViewController& screen, CustomTextField* last, std::string const& text) {
-        auto* page = dynamic_cast<ui::ScrollView*>(last->superview());
+        auto* page = pageOf(*last);
         ASSERT_NE(page, nullptr);
         test::scrolledToEnd(*page);
+        double atEnd = page->contentOffset().y;
         enter(last, text);
         inSight(*last);
+        EXPECT_EQ(page->contentOffset().y, atEnd) << "in sight there: nothing moves";
+        test::scrolledToEnd(*page);
         inSight(*screen.proceedButton);
     };
     auto neft = showScreen<NEFTPaymentViewController>(test::purchaseOf(5000, "EQUITY"));
@@ -218,11 +225,36 @@ TEST_P(TransferOnAPhoneTest, theLastFieldKeepsProceedAndAFieldItsRuleAboveTheKey
         typeLast(*neft, neft->verifyUTRNoField, "UTR42");
     }
     driver.dismissKeyboard();
-    dynamic_cast<ui::ScrollView*>(neft->ifscCodeField->superview())->setContentOffset({ 0, 0 });
+    settle();
+    auto* page = pageOf(*neft->ifscCodeField);
+    ASSERT_NE(page, nullptr);
+    page->setContentOffset({ 0, 0 });
     enter(neft->ifscCodeField, "hdfc12");
     ASSERT_EQ(warning(neft->ifscCodeField), "Please enter 11 alphanumeric characters, Fifth character must be 0(zero).");
     inSight(*neft->ifscCodeField);
     inSight(*neft->ifscCodeField->warningLabel);
+    {
+        SCOPED_TRACE("UTR Number while IFSC is typed");
+        double held = page->contentOffset().y;
+        auto& utr = *neft->utrNoField;
+        double restBottom = test::frameInWindow(utr).maxY();
+        // Scrolled as far as the page goes, UTR Number and the field under it stand clear of the bar.
+        test::scrolledToEnd(*page);
+        inSight(utr);
+        inSight(*neft->verifyUTRNoField);
+        ASSERT_TRUE(driver.tap(&utr));
+        settle();
+        EXPECT_TRUE(utr.isFirstResponder());
+        inSight(utr);
+        // Given the keyboard where it lies (under the bar on the small phone), it comes up just clear.
+        ASSERT_TRUE(neft->ifscCodeField->becomeFirstResponder());
+        settle();
+        page->setContentOffset({ 0, held });
+        ASSERT_TRUE(utr.becomeFirstResponder());
+        settle();
+        inSight(utr);
+        EXPECT_NEAR(page->contentOffset().y, held + std::max(0.0, restBottom + 10 - keyboardTop), 0.5);
+    }
 
     auto transfer = showScreen<ZORVFundsPaymentViewController>(test::purchaseOf(1234.5, "DEBT"));
     SCOPED_TRACE("fund transfer");
