@@ -89,15 +89,20 @@ async function walkProfile(name, screen, password, changed) {
   await inSight(page, size, "netWorthDateFieldCaption", "netWorthDateField", "pepCaptionLabel", "politicallyExposedButton", "noneButton",
     "saveButton");
   await shoot("update-kyc-end");
-  // Net Worth typed with the page at its end: the enabled Save it showed stays whole above the
-  // keyboard's bar.
+  // Net Worth typed with the page at its end: it stood clear of the keyboard's bar, so the page
+  // stays where it was; Save is whole again once the keyboard goes.
   const worth = await view(page, "netWorthField").locator("input").inputValue();
+  const worthAtRest = await boxOnScreen(page, view(page, "netWorthField"));
   await typeInto(page, "netWorthField", "5");
   await page.waitForTimeout(300);
-  await inSight(page, size, "netWorthField", "saveButton");
+  await inSight(page, size, "netWorthField");
+  assert.equal((await boxOnScreen(page, view(page, "netWorthField"))).y, worthAtRest.y, "the page stays");
   await shoot("update-kyc-net-worth");
   await view(page, "netWorthField").locator("input").press("Backspace");
   await page.waitForFunction((held) => document.querySelector('[data-name="netWorthField"] input')?.value === held, worth);
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  await inSight(page, size, "saveButton");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
 

@@ -5,8 +5,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
-  waitForView,
+  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
+  typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -33,13 +33,12 @@ async function onScreen(page, size, ...names) {
 }
 
 // A transfer's page keeps no room for the keyboard under its content: scrolled to its end, its
-// last field, typed into, comes up clear of the keyboard's bar all the same, with Proceed under it;
-// with the keyboard put away, the page scrolled to its end stops just under Proceed, with no blank
-// band below it.
+// last field, typed into, stands clear of the keyboard's bar all the same; with the keyboard put
+// away, the page scrolled to its end stops just under Proceed, with no blank band below it.
 async function transferEnds(page, size, shoot, [lastField, text], step) {
   await scrollToEnd(page, "scrollView");
   await typeInto(page, lastField, text);
-  await inSight(page, size, lastField, "proceedButton");
+  await inSight(page, size, lastField);
   await shoot(`${step}-last-field`);
   // The fit check steps through the page, and a drag puts the keyboard away.
   const done = page.locator("#keyboard").getByText("Done", { exact: true });
@@ -169,7 +168,13 @@ async function buyByNetBanking(page, url, shoot, size) {
   const ifscRule = phone(page).getByText("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", { exact: true });
   await inSight(page, size, "ifscCodeField", ifscRule.first());
   await shoot("neft-ifsc");
+  // UTR Number, under the keyboard's bar on the small phone, is scrolled into sight as a person
+  // would, then tapped; its keys land in it.
+  const utr = await boxOnScreen(page, view(page, "utrNoField"));
+  if (utr.y + utr.height > size.height - 44) await scrollOver(page, "ifscCodeField", utr.y + utr.height - (size.height - 44) + 20);
+  await inSight(page, size, "utrNoField");
   await typeInto(page, "utrNoField", "12");
+  await inSight(page, size, "utrNoField");
   const apart = async (warning, field, caption) => {
     const text = await boxOnScreen(page, phone(page).getByText(warning, { exact: true }).first());
     const next = await boxOnScreen(page, view(page, field).getByText(caption, { exact: true }).first());
@@ -188,8 +193,12 @@ async function buyByNetBanking(page, url, shoot, size) {
   await row(page, "Netbanking").click();
 
   await waitForView(page, "bankTextField");
+  const bankAtRest = await boxOnScreen(page, view(page, "bankTextField"));
   await view(page, "bankTextField").locator("input").click();
   await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
+  // The bank field stood clear of the wheel: the page stays, Amount in sight under the header.
+  assert.equal((await boxOnScreen(page, view(page, "bankTextField"))).y, bankAtRest.y, "the page stays");
+  await inSight(page, size, "bankTextField", "amountLabel");
   // The picker's bar: Cancel at its left end, Done at its right (read before the screenshot, whose
   // fit check drags a page that scrolls and so puts the picker away).
   const barButton = (title) => page.locator("#phone .toolbar > button").filter({ hasText: new RegExp(`^${title}$`) }).first();

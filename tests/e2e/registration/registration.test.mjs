@@ -145,10 +145,10 @@ async function register(page, shoot, screen, server) {
   await picker.click();
   await page.keyboard.type("01 01 1990", { delay: 20 });
   await page.waitForFunction(() => document.querySelector('[data-name="dobTextField"] input')?.value === "01-Jan-1990");
-  // The date and the step's action, Verify, stand above the picker and its bar; where they stood
-  // there already, nothing moved.
-  await inSight(page, screen, "dobTextField", "verifyKYCButton");
-  if (screen.height >= 812) assert.equal((await boxOnScreen(page, view(page, "dobTextField"))).y, dobAtRest.y, "the page stays");
+  // The date stands above the picker and its bar where it stood, on both phones: the wheel moves
+  // the page no farther than its field needs, so nothing moved and PAN stays in sight.
+  await inSight(page, screen, "dobTextField", "panTextField");
+  assert.equal((await boxOnScreen(page, view(page, "dobTextField"))).y, dobAtRest.y, "the page stays");
   await shoot("date-picker");
   await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
   await view(page, "dobDatePicker").waitFor({ state: "detached" });
