@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -150,6 +151,35 @@ double coveredEnd(ui::ScrollView const& list)
         }
     }
     return std::max(0.0, end - clear);
+}
+
+/// The spans, top to bottom in `page`, of each view it shows, a list's shown rows in place of the
+/// list (within its frame).
+std::vector<std::pair<double, double>> shownBlocks(ui::View& page)
+{
+    std::vector<std::pair<double, double>> blocks;
+    for (auto const& child : page.subviews()) {
+        if (child->isHidden() || child->alpha() <= 0.01 || dynamic_cast<ErrorView*>(child.get()))
+            continue;
+        auto frame = child->frame();
+        std::vector<ui::View*> rows;
+        if (auto* table = dynamic_cast<ui::TableView*>(child.get()))
+            std::ranges::copy(table->visibleCells(), std::back_inserter(rows));
+        else if (auto* collection = dynamic_cast<ui::CollectionView*>(child.get()))
+            std::ranges::copy(collection->visibleCells(), std::back_inserter(rows));
+        else {
+            blocks.emplace_back(frame.minY(), frame.maxY());
+            continue;
+        }
+        for (auto* row : rows) {
+            double top = row->convert({ 0, 0 }, &page).y;
+            double bottom = std::min(top + row->bounds().height(), frame.maxY());
+            top = std::max(top, frame.minY());
+            if (bottom > top)
+                blocks.emplace_back(top, bottom);
+        }
+    }
+    return blocks;
 }
 
 /// The band addErrorView lays. Where the list's rows reach down past the band's lowest place
@@ -330,6 +360,32 @@ void addErrorView(ui::ViewController& screen, std::string const& message, std::f
     errorView->descriptionLbl->setText(message);
     screen.view()->addSubview(errorView);
     errorView->lay(screen.view()->weakSelfAs<ui::View>());
+}
+
+void addErrorViewUnder(ui::ViewController& screen, ui::View const& above, std::string const& message, std::function<void()> onRetry)
+{
+    removeErrorViews(screen);
+    auto& page = *screen.view();
+    auto band = emptyViewFrame();
+    double foot = bandFoot(page);
+    band.origin.y = std::clamp(above.convert({ 0, above.bounds().maxY() }, &page).y, 0.0, std::max(0.0, foot - band.height()));
+    // Where its foot would cut what the page shows (a chart, a row of tiles), it reaches down over
+    // the whole of it and its shadow, as far as the page leaves it room: what shows is shown whole.
+    double end = band.maxY();
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto const& [top, bottom] : shownBlocks(page)) {
+            if (top < end && bottom > end && bottom <= foot) {
+                end = std::min(bottom + bandGap, foot);
+                grew = true;
+            }
+        }
+    }
+    band.size.height = end - band.minY();
+    auto errorView = std::make_shared<ErrorView>(band);
+    errorView->onRetry = std::move(onRetry);
+    errorView->descriptionLbl->setText(message);
+    page.addSubview(errorView);
 }
 
 void removeErrorViews(ui::ViewController& screen)

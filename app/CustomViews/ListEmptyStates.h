@@ -35,6 +35,13 @@ ui::Rect errorViewFrame(ui::View const& page);
 /// lay it again below them. A list too short to show the whole band leaves it over the page, in
 /// sight.
 void addErrorView(ui::ViewController& screen, std::string const& message, std::function<void()> onRetry);
+/// Adds an ErrorView over the screen's view right under `above` (what stays in sight over it, a
+/// page's totals), in place of any it had, `message` as its description, its Retry running
+/// `onRetry`: for a read that fails while an earlier read's figures are shown, which then stay
+/// where they are (no list scrolls or takes the band). It ends above the page's foot and the
+/// floating button, and where it would end across something the page shows (a chart, a list's
+/// row), it reaches down over the whole of it. Shows no toast.
+void addErrorViewUnder(ui::ViewController& screen, ui::View const& above, std::string const& message, std::function<void()> onRetry);
 /// Removes every ErrorView of the screen's view, one laid in its list included; the list takes
 /// back the room it kept at its end for the band.
 void removeErrorViews(ui::ViewController& screen);

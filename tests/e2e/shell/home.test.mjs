@@ -189,6 +189,66 @@ test("a failed read's band leaves each page's controls in sight on both phones",
   }
 });
 
+// The overview read again as its tab is chosen again, failing, on both phones: the tiles, the
+// pie and the totals stay where they were (nothing scrolls), the band's Retry lies in sight,
+// clear of the toast that says the same, the tab bar and the "+", and reads the figures again.
+for (const screen of ["375x812", "320x568"]) {
+  test(`the overview failing on a later visit moves nothing and shows its Retry, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const [width, height] = screen.split("x").map(Number);
+    const app = await walk.stack.startApp({ name: `overview-again-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `overview-again-${screen}`);
+    const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const tiles = page.locator('#phone [data-name="cardView"]');
+    const figures = async () => {
+      const boxes = {};
+      for (const name of ["chartView", "totalCostValueLabel", "totalMarketValueLabel"]) boxes[name] = await boxOnScreen(page, view(page, name));
+      for (const tile of await tiles.all()) boxes[(await tile.textContent()).trim()] = await boxOnScreen(page, tile);
+      return boxes;
+    };
+    await signIn(page, app.url, investor);
+    await waitForView(page, "holdingsTile", 20000);
+    await view(page, "tabBarItem1").click();
+    await tiles.filter({ hasText: "● Liquid" }).first().waitFor();
+    await page.locator('#phone [data-name="chartView"] svg path').first().waitFor();
+    const before = await figures();
+    assert.equal(Object.keys(before).length, 3 + 3, `three tiles: ${Object.keys(before)}`);
+
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", path: "/api/v1/dashboard/widgets/investment", count: 20 });
+    await view(page, "tabBarItem0").click();
+    await waitForView(page, "holdingsTile");
+    await view(page, "tabBarItem1").click();
+    await waitForView(page, "retryBtn", 15000);
+    const toast = page.locator('#phone [data-identifier="toast"]').first();
+    await toast.waitFor();
+    await page.waitForTimeout(300); // the last drawing settles
+    assert.deepEqual(await figures(), before, "the tiles, the pie and the totals stay where they were");
+    const retry = await boxOnScreen(page, view(page, "retryBtn"));
+    const band = await boxOnScreen(page, view(page, "retryBtn").locator("xpath=.."));
+    const toastBox = await boxOnScreen(page, toast);
+    assert.ok(!overlaps(retry, toastBox), `Retry clear of the toast: ${JSON.stringify({ retry, toastBox })}`);
+    // Nothing is cut: each figure lies wholly under the band or clear of it, the totals clear.
+    const within = (a, b) => a.x >= b.x - 0.5 && a.y >= b.y - 0.5 && a.x + a.width <= b.x + b.width + 0.5 && a.y + a.height <= b.y + b.height + 0.5;
+    for (const [name, box] of Object.entries(before)) {
+      assert.ok(within(box, band) || !overlaps(box, band), `${name} cut by the band: ${JSON.stringify({ box, band })}`);
+    }
+    for (const name of ["totalCostValueLabel", "totalMarketValueLabel"]) assert.ok(!overlaps(before[name], band), `${name} under the band`);
+    await inSight(page, { width, height }, "retryBtn", "descriptionLbl", "totalMarketValueLabel", "tabBarItem1");
+    await clearOfFloatingButton(page, view(page, "retryBtn").locator("xpath=.."), "the band");
+    await shoot("failed-toast", { fit: false });
+    await toast.waitFor({ state: "detached", timeout: 15000 });
+    // On the small phone the band over the chart reaches over the first row of tiles, and the
+    // fit check's scroll to the tiles' end takes the last row under it: judged at 375 only.
+    await shoot("failed", { fit: width > 320 });
+
+    await controlServer(walk.stack.server, "/__control/faults/clear", {});
+    await view(page, "retryBtn").click();
+    await view(page, "retryBtn").waitFor({ state: "detached" });
+    assert.deepEqual(await figures(), before, "read again, nothing moves");
+    await shoot("retried");
+  });
+}
+
 // A folio's holdings scrolled to the end of their first page, the next page failing, on both
 // phones: the band lies at once under the last row, in sight and clear of the "+", the rows that
 // loaded stay; Retry brings the rest of the holdings.

@@ -1,7 +1,6 @@
 #include "app/Modules/Dashboard/View/InvestorOverviewViewController.h"
 
 #include "app/CustomViews/AppFonts.h"
-#include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/Modules/Dashboard/DataController/DashboardDataController.h"
 #include "app/Modules/Dashboard/View/AumDetailsViewController.h"
@@ -66,13 +65,14 @@ void InvestorOverviewViewController::snapshotData()
 
 void InvestorOverviewViewController::showFailure(std::string const& message)
 {
-    addErrorView(*this, message, weakCall(&InvestorOverviewViewController::retryActionTapped));
-    // A read that fails on a later visit keeps the tiles; its band, laid under them, is what the
-    // page has to say now: the few tiles scroll on to it, as a list at its end does.
-    for (auto const& row : collectionView->subviews()) {
-        if (dynamic_cast<ErrorView*>(row.get()))
-            collectionView->setContentOffset(collectionView->maximumContentOffset());
-    }
+    auto retry = weakCall(&InvestorOverviewViewController::retryActionTapped);
+    // A read that fails after one was shown keeps its figures where they are: the band lies over
+    // the chart, right under the totals, nothing scrolls, and the toast below keeps clear of
+    // Retry. Before any was shown, the band takes the tiles' empty room.
+    if (chartView->isHidden())
+        addErrorView(*this, message, std::move(retry));
+    else
+        addErrorViewUnder(*this, *totalMarketValueLabel, message, std::move(retry));
     showToastMessage(message);
 }
 

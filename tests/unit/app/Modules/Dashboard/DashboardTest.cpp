@@ -15,6 +15,7 @@
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/FloatingButtons.h"
 #include "tests/support/NotExpected.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
@@ -349,42 +351,106 @@ public:
     bool failing = false;
 };
 
-// The overview read again on a later visit that fails keeps its figures, and lays its band and
-// Retry in sight: within the page, above its dots, the tab bar and the floating button.
-TEST(DashboardErrorBand, aFailedLaterVisitKeepsTheFiguresAndItsBandInSight)
+// The overview read again on a later visit (its tab chosen again) that fails keeps its figures
+// where they were: the tiles, the chart and the totals neither move nor scroll. Its band and
+// Retry lie in sight on the page, clear of the dots, the tab bar, the "+" and the toast that says
+// the same, and Retry takes a tap that reads again.
+TEST(DashboardErrorBand, aFailedLaterVisitMovesNothingAndShowsItsBandInSight)
 {
     for (auto size : test::phoneSizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
         test::PhoneScreen phone(size);
         test::SignedInShell app;
+        app.installTabs();
+        ASSERT_NE(app.tabs(), nullptr);
+        auto dashboard = std::dynamic_pointer_cast<DashboardViewController>(app.tab(1)->viewControllers().front());
+        ASSERT_NE(dashboard, nullptr);
+        dashboard->loadViewIfNeeded();
+        ASSERT_TRUE(dashboard->orderedViewControllers && dashboard->orderedViewControllers->size() == 3);
         auto api = std::make_shared<FourClassDashboard>();
-        auto [dashboard, overview, status, contributors] = showDashboard(app, api);
-        ASSERT_TRUE(overview && status && contributors);
+        for (auto const& page : *dashboard->orderedViewControllers) {
+            if (auto* overview = dynamic_cast<InvestorOverviewViewController*>(page.get()))
+                overview->API = api;
+            else if (auto* status = dynamic_cast<TransactionStatusViewController*>(page.get()))
+                status->API = api;
+            else if (auto* contributors = dynamic_cast<ContributorChangeViewController*>(page.get()))
+                contributors->API = api;
+        }
+        auto* overview = dynamic_cast<InvestorOverviewViewController*>(dashboard->orderedViewControllers->front().get());
+        ASSERT_NE(overview, nullptr);
+        ASSERT_TRUE(app.driver.tapTabItem(app.tabs(), 1));
+        app.shell.clock.advance(0.01); // the pager comes a moment after the dashboard
         app.shell.clock.runUntilIdle();
         ASSERT_TRUE(overview->isViewLoaded());
         ASSERT_EQ(overview->collectionView->numberOfItems(0), 4);
 
+        // What the page shows before: every figure's place, and where the tiles are scrolled.
+        std::vector<ui::View const*> figures { overview->chartView.get(), overview->totalCostValueLabel.get(), overview->totalMarketValueLabel.get() };
+        for (auto* tile : overview->collectionView->visibleCells())
+            figures.push_back(tile);
+        ASSERT_EQ(figures.size(), 3u + 4u) << "both rows of tiles in sight";
+        std::vector<ui::Rect> places;
+        for (auto const* figure : figures)
+            places.push_back(test::frameInWindow(*figure));
+        auto offset = overview->collectionView->contentOffset();
+        auto tilePlaces = [&] {
+            std::vector<ui::Rect> shown;
+            for (auto* tile : overview->collectionView->visibleCells())
+                shown.push_back(test::frameInWindow(*tile));
+            return shown;
+        };
+
         api->failing = true;
-        overview->viewWillAppear(false);
+        ASSERT_TRUE(app.driver.tapTabItem(app.tabs(), 0));
         app.shell.clock.runUntilIdle();
+        ASSERT_TRUE(app.driver.tapTabItem(app.tabs(), 1));
+        app.shell.clock.runUntilIdle();
+        auto bands = test::subviewsAnywhere<ErrorView>(*overview->view());
+        ASSERT_EQ(bands.size(), 1u) << "the read again failed";
         EXPECT_EQ(overview->totalMarketValueLabel->text(), "₹ 4000.00") << "the figures stay";
         EXPECT_EQ(overview->collectionView->numberOfItems(0), 4) << "the tiles stay";
-        auto bands = test::subviewsAnywhere<ErrorView>(*overview->view());
-        ASSERT_EQ(bands.size(), 1u);
+        EXPECT_EQ(overview->collectionView->contentOffset(), offset) << "the tiles do not scroll";
+        for (size_t index = 0; index < figures.size(); ++index)
+            EXPECT_EQ(test::frameInWindow(*figures[index]), places[index]) << "figure " << index << " moved";
+        EXPECT_EQ(tilePlaces(), std::vector<ui::Rect>(places.begin() + 3, places.end())) << "the same tiles in sight";
+
         auto* band = bands.front();
-        auto page = test::frameInWindow(*overview->view());
+        auto sight = test::frameInWindow(*overview->view());
+        auto shown = test::frameInWindow(*band);
         auto retry = test::frameInWindow(*band->retryBtn);
-        services::FloatingActionButtonConfiguration button;
-        double buttonTop = size.height - ui::TabBar::height - button.margin - button.size;
-        EXPECT_GE(retry.minY(), page.minY());
-        EXPECT_LE(retry.maxY(), page.maxY()) << "Retry under the page's dots";
-        EXPECT_LE(retry.maxY(), buttonTop) << "Retry under the floating button or the tab bar";
-        if (auto* list = dynamic_cast<ui::ScrollView*>(band->superview())) {
-            auto sight = test::frameInWindow(*list);
-            EXPECT_TRUE(retry.minY() >= sight.minY() && retry.maxY() <= sight.maxY()) << "Retry out of the list's sight";
+        EXPECT_GE(shown.minY(), sight.minY()) << "under the dashboard's header";
+        EXPECT_LE(shown.maxY(), sight.maxY()) << "above the page's dots";
+        // Nothing the page shows is cut: each figure lies wholly clear of the band or under it,
+        // the totals clear.
+        for (size_t index = 0; index < figures.size(); ++index) {
+            auto const& place = places[index];
+            bool under = place.minY() >= shown.minY() && place.maxY() <= shown.maxY() && place.minX() >= shown.minX() && place.maxX() <= shown.maxX();
+            EXPECT_TRUE(under || !place.intersects(shown)) << "figure " << index << " cut by the band";
+            if (index > 0 && index < 3) {
+                EXPECT_FALSE(place.intersects(shown)) << figures[index]->name << " under the band";
+            }
         }
-        EXPECT_TRUE(app.driver.isReachable(band->retryBtn.get()));
+        std::vector<std::pair<char const*, ui::Rect>> over { { "the tab bar", test::frameInWindow(*app.tabs()->tabBar()) } };
+        for (auto* button : test::floatingButtons(*app.window))
+            over.emplace_back("the floating button", test::frameInWindow(*button));
+        auto toasts = test::subviewsAnywhere<services::Toast>(*app.window);
+        ASSERT_EQ(toasts.size(), 1u) << "the failure says so in a toast too";
+        over.emplace_back("the toast", test::frameInWindow(*toasts.front()));
+        for (auto const& [name, frame] : over) {
+            EXPECT_FALSE(retry.intersects(frame)) << "Retry under " << name;
+            if (std::string(name) != "the toast") {
+                EXPECT_FALSE(shown.intersects(frame)) << "the band under " << name;
+            }
+        }
         EXPECT_TRUE(app.driver.isTextShown("Some error occurred, Please try again."));
+
+        // Retry reads again; the read that works takes the band away and moves nothing either.
+        api->failing = false;
+        ASSERT_TRUE(app.driver.tap(band->retryBtn.get()));
+        app.shell.clock.runUntilIdle();
+        EXPECT_TRUE(test::subviewsAnywhere<ErrorView>(*overview->view()).empty());
+        EXPECT_EQ(overview->collectionView->contentOffset(), offset);
+        EXPECT_EQ(tilePlaces(), std::vector<ui::Rect>(places.begin() + 3, places.end()));
     }
 }
 
