@@ -67,14 +67,7 @@ struct State {
     // picture; the server's own address when the request names none usable.
     std::string logoUrl(Request const& request, std::string const& name) const
     {
-        auto base = server.baseUrl();
-        auto host = request.header("Host").value_or("");
-        bool usable = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-            return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-        });
-        if (usable)
-            base = base.substr(0, base.find("://") + 3) + host;
-        return base + server.paths().data(std::string(logoFilesPath) + name);
+        return ownOrigin(server, request) + server.paths().data(std::string(logoFilesPath) + name);
     }
 
     Dict& fatca(std::string const& userId)
