@@ -43,12 +43,20 @@ async function fetchScreen() {
 // risen, a list reloaded) is refused too.
 let clicking = null;
 let lastClick = null;
+let lastKey = null;
 const unansweredClicks = new Set();
+// A key typed this soon after the one before was typed blind: nobody reads what a key drew in
+// that time (the screen a PIN's last digit opened, drawn before the next key came).
+const blindTypingMs = 300;
 
-function noteClick(clickCount, point) {
+function noteClick(clickCount, point, key = false) {
+  const at = performance.now();
   let aimedRevision = clickCount > 1 && lastClick ? lastClick.aimedRevision : revision;
+  if (key && lastKey && at - lastKey.at < blindTypingMs) aimedRevision = Math.min(aimedRevision, lastKey.drawn);
   for (const earlier of unansweredClicks) aimedRevision = Math.min(aimedRevision, earlier.aimedRevision);
-  lastClick = { at: performance.now(), aimedRevision, point };
+  lastClick = { at, aimedRevision, point };
+  // A press answers what is drawn: the keys after it start afresh.
+  lastKey = key ? { at, drawn: revision } : null;
   return lastClick;
 }
 
@@ -63,13 +71,18 @@ function screenPoint(event) {
 
 // Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it);
 // `event`, the pointer's, tells where it was made (a key has no such point).
-function asClick(clickCount, handler, event) {
-  clicking = noteClick(clickCount || 1, screenPoint(event));
+function asClick(clickCount, handler, event, key = false) {
+  clicking = noteClick(clickCount || 1, screenPoint(event), key);
   try {
     handler();
   } finally {
     clicking = null;
   }
+}
+
+// Runs `handler` as the answer to a key: a click with no point, aimed as the typing goes.
+function asKey(handler) {
+  asClick(1, handler, null, true);
 }
 
 // Actions go one after another, in the order the person made them; the reply carries the
@@ -594,11 +607,11 @@ function wireTextInput(input) {
   });
   // A key is held to the click rule too: one pressed on a screen that then changed (a digit that
   // ends a PIN, pressed twice) is not typed into the field the next screen brings.
-  input.addEventListener("beforeinput", (event) => asClick(1, () => typed(input, event)));
+  input.addEventListener("beforeinput", (event) => asKey(() => typed(input, event)));
   input.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && input.tagName === "INPUT") {
       event.preventDefault();
-      asClick(1, () => sendKey(input, { action: "pressReturn" }));
+      asKey(() => sendKey(input, { action: "pressReturn" }));
     }
   });
 }
