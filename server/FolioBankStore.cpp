@@ -55,7 +55,9 @@ bool FolioBankStore::update(std::string const& folioNumber, std::string const& a
     return true;
 }
 
-std::string maskedAccountNumber(std::string const& number)
+namespace {
+
+std::string maskedAccount(std::string const& number)
 {
     constexpr size_t shown = 4;
     if (number.size() <= shown)
@@ -63,10 +65,12 @@ std::string maskedAccountNumber(std::string const& number)
     return std::string(number.size() - shown, 'X') + number.substr(number.size() - shown);
 }
 
+}
+
 Dict payoutBank(Dict const& bank)
 {
     auto text = [&bank](char const* key) { return dict::string(bank, key).value_or(""); };
-    return Dict { { "bankName", text("bankName") }, { "bankAcNo", maskedAccountNumber(text("accountNumber")) },
+    return Dict { { "bankName", text("bankName") }, { "bankAcNo", maskedAccount(text("accountNumber")) },
         { "bankAcType", upperCased(text("accountType")) }, { "bankBranch", text("branchName") }, { "bankCity", text("branchCity") },
         { "ifscCode", text("ifscCode") }, { "payoutId", text("payoutId") }, { "payoutDescription", text("payoutMethod") },
         { "bankEligible", dict::string(bank, "bankEligible").value_or("Y") }, { "bankInfo", text("bankInfo") },

@@ -46,9 +46,6 @@ private:
     std::map<std::string, std::vector<Dict>> changed_;
 };
 
-/// An account number as the investor is shown it: masked but for its last four digits.
-std::string maskedAccountNumber(std::string const& number);
-
 /// A bank as the transaction flows read it ("/folio/scheme/bankList", instant redemption): the
 /// account number masked but for its last four digits.
 Dict payoutBank(Dict const& bank);
