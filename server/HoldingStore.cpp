@@ -39,6 +39,19 @@ auto* findHolding(Folios& folios, std::string const& folioNumber, std::string co
     return held;
 }
 
+// Why a holding has nothing free: pending takes before locks, since those are what a person just
+// made; `none` while some units are free.
+template<class Held>
+HoldingStore::Taking::Refusal whyNothingFree(Held const& holding, bool taken)
+{
+    using Refusal = HoldingStore::Taking::Refusal;
+    if (holding.total - holding.locked > 0)
+        return Refusal::none;
+    if (taken)
+        return Refusal::pending;
+    return holding.locked > 0 ? Refusal::locked : Refusal::none;
+}
+
 // The record's unit figures and the amounts that follow from them at its NAV.
 void setUnits(Dict& record, Thousandths total, Thousandths locked)
 {
@@ -66,6 +79,15 @@ std::optional<Thousandths> wholeThousandths(double units)
     return count;
 }
 
+Thousandths thousandthsBought(double value, double nav)
+{
+    if (!(nav > 0) || !(value > 0) || !std::isfinite(value))
+        return 0;
+    // Down, past the division's last binary digit, so that a value buys no more than it is worth.
+    double down = std::floor(value / nav * 1000 + 1e-6);
+    return static_cast<Thousandths>(std::min(down, static_cast<double>(mostThousandths)));
+}
+
 std::string unitsText(Thousandths count)
 {
     auto text = std::to_string(count / 1000);
@@ -86,6 +108,12 @@ void HoldingStore::seed(Dict const& fixture, std::vector<Dict> const& schemes)
         auto code = dict::string(scheme, "schemeCode").value_or("");
         if (auto nav = dict::number(navs, code); !code.empty() && nav && *nav > 0)
             navs_[code] = *nav;
+    }
+    catalogue_.clear();
+    for (auto const& scheme : schemes) {
+        auto code = dict::string(scheme, "schemeCode").value_or("");
+        if (navs_.contains(code))
+            catalogue_[code] = { dict::string(scheme, "schemeName").value_or(code), dict::string(scheme, "schemeType").value_or("") };
     }
     auto folios = dict::object(fixture, "folios");
     folios_.clear();
@@ -165,12 +193,9 @@ HoldingStore::Taking HoldingStore::take(std::string const& folioNumber, std::str
         if (!asked)
             return { Taking::Refusal::finerThanKept, free, freeAmount };
     }
-    // Nothing free: say why, pending takes before locks, since those are what a person just made.
     if (free <= 0 && (amount > 0 || asked)) {
-        if (taken_.contains(key))
-            refused.refusal = Taking::Refusal::pending;
-        else if (holding->locked > 0)
-            refused.refusal = Taking::Refusal::locked;
+        if (auto why = whyNothingFree(*holding, taken_.contains(key)); why != Taking::Refusal::none)
+            refused.refusal = why;
         return refused;
     }
     // By amount, the free value is the bound: all of it takes all the free units, past the cent
@@ -205,6 +230,49 @@ void HoldingStore::giveBack(std::string const& folioNumber, std::string const& s
         holding->total += units;
         setUnits(holding->record, holding->total, holding->locked);
     }
+}
+
+bool HoldingStore::credit(std::string const& folioNumber, std::string const& schemeCode, Thousandths units, std::string const& reinvest)
+{
+    std::lock_guard lock(mutex_);
+    auto nav = navs_.find(schemeCode);
+    auto listed = catalogue_.find(schemeCode);
+    if (units <= 0 || nav == navs_.end() || listed == catalogue_.end())
+        return false;
+    auto* holding = findHolding(folios_, folioNumber, schemeCode);
+    if (holding && holding->total > mostThousandths - units)
+        return false;
+    if (!holding) {
+        Dict record {
+            { "schemeCode", schemeCode },
+            { "schemeName", listed->second.name },
+            { "schemeType", listed->second.type },
+            { "currentNavValue", nav->second },
+            { "navAverage", nav->second },
+            { "irr", 0 },
+            { "exitLoad", 0 },
+        };
+        if (!reinvest.empty())
+            record["reinvest"] = reinvest;
+        holding = &folios_[folioNumber].emplace_back(Held { std::move(record), 0, 0 });
+    }
+    // What the holding cost stays what it cost, and the new units cost the day's NAV.
+    double average = dict::number(holding->record, "navAverage").value_or(nav->second);
+    double held = unitsOf(holding->total);
+    double bought = unitsOf(units);
+    holding->record["navAverage"] = std::round((held * average + bought * nav->second) / (held + bought) * 10000) / 10000;
+    holding->total += units;
+    setUnits(holding->record, holding->total, holding->locked);
+    return true;
+}
+
+HoldingStore::Taking::Refusal HoldingStore::nothingFree(std::string const& folioNumber, std::string const& schemeCode) const
+{
+    std::lock_guard lock(mutex_);
+    auto const* holding = findHolding(folios_, folioNumber, schemeCode);
+    if (!holding)
+        return Taking::Refusal::none;
+    return whyNothingFree(*holding, taken_.contains(std::pair(folioNumber, schemeCode)));
 }
 
 Dict holdingValue(Dict const& holding)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/json/Dict.h"
+#include "server/Units.h"
 
-#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,27 +15,14 @@
 
 namespace server {
 
-/// Units as the store keeps them: a whole count of thousandths of a unit.
-using Thousandths = std::int64_t;
-/// The most the store counts: within a double's whole numbers, so that every count reads back
-/// as the units it is.
-inline constexpr Thousandths mostThousandths = 1'000'000'000'000'000;
-/// Units sent as a number, as whole thousandths: none for units with a digit past the
-/// thousandth however large they are, negative ones, or more than `mostThousandths`.
-std::optional<Thousandths> wholeThousandths(double units);
-/// The units a count is, as the figures give them.
-inline double unitsOf(Thousandths count) { return static_cast<double>(count) / 1000; }
-/// The units a count is, as text with the decimals they have: "7989.999", "2500", "12.5".
-std::string unitsText(Thousandths count);
-
 /// The holdings of each folio and the NAVs, read from one fixture (`holdings.json`): per scheme
 /// of the catalogue, its NAV of the day (`nav`); per folio, each scheme's units and locked
 /// units, average NAV, return, exit load and dividend option. The figures follow from those: a
 /// value is units times the scheme's NAV, free units the units not locked. A scheme outside the
 /// catalogue, or without a NAV, is no holding. Units are kept as whole thousandths. An approved
 /// redemption, switch-out, instant redemption or rollover takes its units from the free units
-/// (and the total) at once: nothing waits for a day's processing, so what is pending is never
-/// free again. Safe from any thread.
+/// (and the total) at once, and a switch credits its target at once: nothing waits for a day's
+/// processing, so what is pending is never free again. Safe from any thread.
 ///
 /// Each holding is one record: "schemeCode", "schemeName", "schemeType" (the catalogue's),
 /// "currentNavValue", "navAverage", "irr", "exitLoad", "reinvest" (a dividend plan's "Y"/"N"),
@@ -71,6 +58,15 @@ public:
     Taking take(std::string const& folioNumber, std::string const& schemeCode, double amount, double units);
     /// Puts back units taken for an approval that was then refused.
     void giveBack(std::string const& folioNumber, std::string const& schemeCode, Thousandths units);
+    /// Adds units bought at the scheme's NAV of the day to the folio's holding of it (its average
+    /// NAV follows), or to a new holding listed after the folio's others when it holds none, with
+    /// `reinvest` as a dividend plan's option. False, adding nothing, for a scheme outside the
+    /// catalogue, no units, or more than the store counts.
+    bool credit(std::string const& folioNumber, std::string const& schemeCode, Thousandths units, std::string const& reinvest = {});
+    /// Why nothing of the holding is free: `pending` when takes since the seed hold its free
+    /// units, `locked` when locked ones are all it has; `none` while some are free, or for a
+    /// scheme the folio does not hold.
+    Taking::Refusal nothingFree(std::string const& folioNumber, std::string const& schemeCode) const;
 
     /// The day the NAVs are of ("dd-MMM-yyyy").
     std::string const& navDate() const { return navDate_; }
@@ -83,8 +79,15 @@ private:
         Thousandths locked = 0;
     };
 
+    /// A catalogue scheme's name and type, as a new holding of it is listed.
+    struct Listed {
+        std::string name;
+        std::string type;
+    };
+
     mutable std::mutex mutex_;
     std::map<std::string, double> navs_;
+    std::map<std::string, Listed> catalogue_;
     std::map<std::string, std::vector<Held>> folios_;
     /// The units taken from each holding (folio, scheme) since the seed and not given back.
     std::map<std::pair<std::string, std::string>, Thousandths> taken_;

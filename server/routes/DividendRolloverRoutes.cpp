@@ -128,20 +128,22 @@ Response createRollover(StandInServer& server, DividendRolloverState& state, std
     }
     if (holding.is_null())
         return failure(state.message("rolloverUnknownFolio"));
-    double const amount = dict::number(body, "amount").value_or(0);
-    double const units = dict::number(body, "units").value_or(0);
-    if (mode == "Amount") {
-        if (amount < 1 || amount > dict::number(holding, "freeValueAmount").value_or(0))
-            return failure(state.message("rolloverBadValue"));
-    } else if (mode == "NoOfUnits" || mode == "AllUnits") {
-        if (units < 1 || units > dict::number(holding, "freeValueUnits").value_or(0))
-            return failure(state.message("rolloverBadValue"));
-    } else {
+    if (mode != "Amount" && mode != "NoOfUnits" && mode != "AllUnits")
         return failure(state.message("rolloverBadMode"));
-    }
-    return approvedTaking(server, folio, code, mode == "Amount" ? amount : 0, mode == "Amount" ? 0 : units, [&] {
+    bool const byAmount = mode == "Amount";
+    double const amount = byAmount ? dict::number(body, "amount").value_or(0) : 0;
+    double const units = byAmount ? 0 : dict::number(body, "units").value_or(0);
+    // At least one rupee or one unit, at most what is free: the bounds the app's value page sets.
+    auto limits = [&]() -> std::optional<std::string> {
+        if ((byAmount ? amount : units) < 1)
+            return state.message("rolloverBelowMinimum");
+        if (byAmount ? amount > dict::number(holding, "freeValueAmount").value_or(0) : units > dict::number(holding, "freeValueUnits").value_or(0))
+            return state.message("rolloverBadValue");
+        return std::nullopt;
+    };
+    return approvedTaking(server, folio, code, amount, units, limits, [&](Thousandths) {
         // Units as taken: the take refuses any that are not whole thousandths.
-        auto value = mode == "Amount" ? valueText(amount) : unitsText(wholeThousandths(units).value_or(0));
+        auto value = byAmount ? valueText(amount) : unitsText(wholeThousandths(units).value_or(0));
         auto id = state.addRollover(folio, Dict { { "amountOrUnits", value }, { "call_completed_date", dateText(today()) },
                                                { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
                                                { "rolloverMode", mode }, { "schemeCode", code },

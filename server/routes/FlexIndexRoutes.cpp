@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
+#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
@@ -23,21 +24,45 @@ bool isTarget(StandInServer const& server, std::string const& schemeCode)
     return !catalogueSchemeOpenFor(server, schemeCode, "flexIndex").empty();
 }
 
+/// The source scheme's registration limits in the folio, as texts: the fixture's minimum and
+/// multiple, and the catalogue's largest amount for the scheme; none for a scheme without limits
+/// there. What the limits route answers and the registration holds to.
+Dict flexIndexRules(StandInServer const& server, std::string const& folio, std::string const& schemeCode)
+{
+    auto rules = flexIndexSourceLimits(server, folio, schemeCode);
+    if (auto largest = dict::string(investorScheme(server, schemeCode), "maxAmount"); largest && !rules.empty())
+        rules["maxAmount"] = *largest;
+    return rules;
+}
+
 /// What a registration must hold: a target open for flex index, an amount within the source's
 /// limits, a mode, and four tranches with levels (and shares adding up to 100 when flexible).
 std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
 {
     auto folio = dict::string(body, "folioNumber").value_or("");
-    auto rules = flexIndexSourceLimits(server, folio, dict::string(body, "sourceScheme").value_or(""));
+    auto source = dict::string(body, "sourceScheme").value_or("");
+    auto rules = flexIndexRules(server, folio, source);
     if (rules.empty())
         return server.message("flexIndex.json", "noLimits");
     if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
         return server.message("flexIndex.json", "unknownTarget");
-    double amount = dict::number(body, "amountForRegistration").value_or(0);
-    double minimum = std::stod(dict::string(rules, "minAmount").value_or("0"));
-    double multiple = std::stod(dict::string(rules, "multiples").value_or("1"));
-    if (amount < minimum || (multiple >= 1 && std::fmod(std::trunc(amount), std::trunc(multiple)) != 0))
-        return server.message("flexIndex.json", "belowMinimum");
+    // The plan switches the source's free units: why none are free speaks before any figure.
+    if (auto nothingFree = server.holdings().nothingFree(folio, source); nothingFree == HoldingStore::Taking::Refusal::pending)
+        return pendingUnitsMessage;
+    else if (nothingFree == HoldingStore::Taking::Refusal::locked)
+        return lockedUnitsMessage;
+    auto amount = dict::number(body, "amountForRegistration");
+    if (!amount || !wholePaise(*amount))
+        return server.message("flexIndex.json", "notAnAmount");
+    double const minimum = limitFigure(rules, "minAmount").value_or(0);
+    double const maximum = limitFigure(rules, "maxAmount").value_or(0);
+    double const multiple = std::trunc(limitFigure(rules, "multiples").value_or(1));
+    if (*amount < minimum)
+        return filledIn(server.message("flexIndex.json", "belowMinimum"), "{amount}", rupees(minimum));
+    if (maximum > 0 && *amount > maximum)
+        return filledIn(server.message("flexIndex.json", "aboveMaximum"), "{amount}", rupees(maximum));
+    if (multiple >= 1 && std::fmod(std::trunc(*amount), multiple) != 0)
+        return filledIn(server.message("flexIndex.json", "offMultiple"), "{amount}", rupees(multiple));
     auto mode = dict::string(body, "investmentMode").value_or("");
     auto details = dict::object(body, "switchExecutionDetails");
     double shares = 0;
@@ -64,7 +89,7 @@ void addFlexIndexRoutes(StandInServer& server)
             auto folio = request.param("folioNo").value_or("");
             if (!ownsFolio(server, userId, folio))
                 return failure(server.message("flexIndex.json", "unknownFolio"));
-            auto rules = flexIndexSourceLimits(server, folio, request.param("schemeCode").value_or(""));
+            auto rules = flexIndexRules(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
                 return failure(server.message("flexIndex.json", "noLimits"));
             return success(rules, server.message("flexIndex.json", "success"));

@@ -78,6 +78,9 @@ Dict described(StandInServer const& server, StoredTransaction const& record)
     for (char const* key : { "installmentAmount", "amountForRegistration", "topupAmount" })
         if (auto amount = dict::number(body, key); amount && !row.contains("amount"))
             row["amount"] = *amount;
+    // The units an approval took, where an amount named none.
+    if (auto taken = dict::number(body, unitsTakenMember))
+        row["units"] = *taken;
     row["transactionsId"] = record.id;
     row["transactionType"] = record.type;
     row["transactionStatus"] = record.status;

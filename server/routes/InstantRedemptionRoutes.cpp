@@ -58,29 +58,31 @@ Dict instantSchemes(StandInServer const& server, std::string const& userId, std:
     return schemes;
 }
 
-/// What the approval refuses: a folio or scheme not open for instant redemption, an amount
-/// below 5000 or above the scheme's maximum or the holding's free value, or a payout id that is
-/// not an eligible bank of the folio. A holding with nothing free is left to the take, which
-/// says why (units in a pending transaction, or locked) rather than naming a limit.
+/// What the approval refuses before the take: a folio or scheme not open for instant redemption,
+/// or a payout id that is not an eligible bank of the folio.
 std::optional<std::string> instantRedemptionRefusal(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto folioNumber = dict::string(body, "folioNumber").value_or("");
     if (!ownsFolio(server, userId, folioNumber))
         return server.message("instantRedemption.json", "unknownFolio");
     auto code = dict::string(body, "schemeCode").value_or("");
-    auto holding = server.holdings().holding(folioNumber, code);
-    if (holding.empty() || !openFor(investorScheme(server, code), "instantRedemption"))
+    if (server.holdings().holding(folioNumber, code).empty() || !openFor(investorScheme(server, code), "instantRedemption"))
         return server.message("instantRedemption.json", "notEligible");
-    double amount = dict::number(body, "amount").value_or(0);
-    if (amount < 5000)
-        return server.message("instantRedemption.json", "minimum");
-    double free = dict::number(holding, "freeValueAmount").value_or(0);
-    if (free > 0 && amount > instantMaximum(server, holding))
-        return server.message("instantRedemption.json", "maximum");
-    if (free > 0 && amount > free)
-        return server.message("instantRedemption.json", "holding");
     if (!paysToFolioBank(server, userId, body, true))
         return server.message("instantRedemption.json", "noBank");
+    return std::nullopt;
+}
+
+/// An amount within the instant limits, judged once the take has found units free: at least
+/// 5000, at most the scheme's maximum and the holding's free value.
+std::optional<std::string> beyondInstantLimits(StandInServer const& server, Dict const& holding, double amount)
+{
+    if (amount < 5000)
+        return server.message("instantRedemption.json", "minimum");
+    if (amount > instantMaximum(server, holding))
+        return server.message("instantRedemption.json", "maximum");
+    if (amount > dict::number(holding, "freeValueAmount").value_or(0))
+        return server.message("instantRedemption.json", "holding");
     return std::nullopt;
 }
 
@@ -124,14 +126,20 @@ void addInstantRedemptionRoutes(StandInServer& server)
             if (auto refused = instantRedemptionRefusal(server, userId, request.params))
                 return failure(*refused);
             auto const& body = request.params;
-            // By amount only: the refusal above bounds the amount, whatever units came with it.
-            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or(""),
-                dict::number(body, "amount").value_or(0), 0, [&] {
+            auto const folio = dict::string(body, "folioNumber").value_or("");
+            auto const code = dict::string(body, "schemeCode").value_or("");
+            double const amount = dict::number(body, "amount").value_or(0);
+            auto const holding = server.holdings().holding(folio, code);
+            // By amount only: the limits bound the amount, whatever units came with it.
+            return approvedTaking(
+                server, folio, code, amount, 0, [&] { return beyondInstantLimits(server, holding, amount); },
+                [&](Thousandths taken) {
+                    auto const record = withUnitsTaken(body, taken);
                     std::optional<std::string> id;
                     if (auto known = dict::string(body, "id"))
-                        id = server.transactions().update(userId, *known, body) ? known : std::nullopt;
+                        id = server.transactions().update(userId, *known, record) ? known : std::nullopt;
                     else
-                        id = server.transactions().save(userId, body);
+                        id = server.transactions().save(userId, record);
                     if (!id)
                         return failure(server.message("instantRedemption.json", "unknownTransaction"));
                     server.transactions().approve(userId, *id);

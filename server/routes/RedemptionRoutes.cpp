@@ -11,6 +11,8 @@
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -22,16 +24,42 @@ Dict redemption(StandInServer const& server)
     return server.fixture("redemption.json");
 }
 
+/// The scheme's redemption limits, those of its type; none for a scheme unknown or not open for
+/// redemption. What the limits route answers and the approval holds to.
+std::optional<Dict> redemptionLimits(StandInServer const& server, std::string const& schemeCode)
+{
+    auto found = investorScheme(server, schemeCode);
+    if (found.empty() || !openFor(found, "redemption"))
+        return std::nullopt;
+    return dict::object(dict::object(redemption(server), "limitsByType"), dict::string(found, "schemeType").value_or(""));
+}
+
 Response limits(StandInServer const& server, Request const& request)
 {
-    auto found = investorScheme(server, request.param("schemeCode").value_or(""));
-    if (found.empty())
+    auto code = request.param("schemeCode").value_or("");
+    auto record = redemptionLimits(server, code);
+    if (!record && investorScheme(server, code).empty())
         return failure(server.message("redemption.json", "unknownScheme"));
-    if (!openFor(found, "redemption"))
+    if (!record)
         return failure(server.message("redemption.json", "notRedeemable"));
-    auto type = dict::string(found, "schemeType").value_or("");
-    auto record = dict::object(dict::object(redemption(server), "limitsByType"), type);
-    return success(record, server.message("redemption.json", "limits"));
+    return success(*record, server.message("redemption.json", "limits"));
+}
+
+/// An amount or units within the scheme's limits: at least its minimum, an amount's whole rupees
+/// in its multiple, as the app judges them.
+std::optional<std::string> belowLimits(StandInServer const& server, Dict const& limits, double amount, double units)
+{
+    if (amount > 0) {
+        double minimum = limitFigure(limits, "minRedemptionAmt").value_or(0);
+        if (amount < minimum)
+            return filledIn(server.message("redemption.json", "belowMinimum"), "{amount}", rupees(minimum));
+        double multiple = std::trunc(limitFigure(limits, "redeemAmtMultiples").value_or(1));
+        if (multiple >= 1 && std::fmod(std::trunc(amount), multiple) != 0)
+            return filledIn(server.message("redemption.json", "offMultiple"), "{amount}", rupees(multiple));
+    } else if (double minimum = limitFigure(limits, "minRedemptionUnit").value_or(0); units < minimum) {
+        return filledIn(server.message("redemption.json", "belowMinimumUnits"), "{units}", unitsText(wholeThousandths(minimum).value_or(0)));
+    }
+    return std::nullopt;
 }
 
 /// What the approval refuses: an unknown folio, a scheme the folio does not hold or that is not
@@ -79,9 +107,14 @@ void addRedemptionRoutes(StandInServer& server)
             if (auto refused = redemptionRefusal(server, userId, request.params))
                 return failure(*refused);
             auto const& body = request.params;
-            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or(""),
-                dict::number(body, "amount").value_or(0), dict::number(body, "units").value_or(0), [&] {
-                    auto id = server.transactions().keep(userId, body);
+            double const amount = dict::number(body, "amount").value_or(0);
+            double const units = dict::number(body, "units").value_or(0);
+            auto const limits = redemptionLimits(server, dict::string(body, "schemeCode").value_or("")).value_or(Dict::object());
+            return approvedTaking(
+                server, dict::string(body, "folioNumber").value_or(""), dict::string(body, "schemeCode").value_or(""), amount, units,
+                [&] { return belowLimits(server, limits, amount, units); },
+                [&](Thousandths taken) {
+                    auto id = server.transactions().keep(userId, withUnitsTaken(body, taken));
                     if (!id)
                         return failure(server.message("redemption.json", "unknownTransaction"));
                     server.transactions().approve(userId, *id);

@@ -37,7 +37,9 @@ void addSTPRoutes(StandInServer& server)
     })));
     router.add("POST", paths.data("/transaction/stp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {
-            return approvePlan(server, request, userId, stpMessages, "sourceSchemeCode", "targetSchemeCode");
+            auto kind = request.param("stpType") == std::optional<std::string>("T") ? "flexStp" : "stp";
+            return approvePlan(server, request, userId, stpMessages, kind,
+                { .sourceKey = "sourceSchemeCode", .targetKey = "targetSchemeCode", .amountByFrequency = true, .typeKey = "stpType" });
         })));
 }
 

@@ -35,13 +35,13 @@ void addSWPRoutes(StandInServer& server)
     router.add("POST", paths.data("/transaction/swp/save"), server.requireBearer(savedOnce(server, "/transaction/swp/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
         return savePlan(server, request, userId, swpMessages, keep);
     })));
-    // The scheme is both ends of a withdrawal as far as the shared check goes.
     router.add("POST", paths.data("/transaction/swp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/swp/approve", [&server](Request const& request, std::string const& userId) {
             // A withdrawal pays one of the folio's own banks.
             if (ownsFolio(server, userId, request.param("folioNumber").value_or("")) && !paysToFolioBank(server, userId, request.params))
                 return failure(server.message("swp.json", "noBank"));
-            return approvePlan(server, request, userId, swpMessages, "schemeCode", "schemeCode");
+            return approvePlan(server, request, userId, swpMessages, "swp",
+                { .sourceKey = "schemeCode", .targetKey = nullptr, .amountByFrequency = true, .typeKey = "swpType" });
         })));
 }
 

@@ -65,14 +65,17 @@ std::vector<Dict> eMandateAccounts(StandInServer const& server, std::string cons
 }
 
 /// Whether the mandate debits an account of the investor's own: an e-mandate one of
-/// `eMandateAccounts`, a one-time mandate one registered for the SIP's folio.
+/// `eMandateAccounts` (that bank's account of that number), a one-time mandate one registered for
+/// the SIP's folio.
 bool ownMandate(StandInServer const& server, std::string const& userId, Dict const& body)
 {
     auto mandate = dict::object(body, "bankDetailsForECS");
     if (dict::string(mandate, "paymentOption") == "EC") {
         auto account = dict::string(mandate, "accNumber").value_or("");
-        return std::ranges::any_of(eMandateAccounts(server, userId),
-            [&account](Dict const& bank) { return !account.empty() && dict::string(bank, "accountNumber") == account; });
+        auto bankName = dict::string(mandate, "bankName");
+        return std::ranges::any_of(eMandateAccounts(server, userId), [&](Dict const& bank) {
+            return !account.empty() && dict::string(bank, "accountNumber") == account && bankName && dict::string(bank, "bankName") == bankName;
+        });
     }
     auto payoutId = dict::string(mandate, "payoutId").value_or("");
     auto mandates = dict::array(dict::object(server.fixture("purchase.json"), "mandates"), dict::string(body, "folioNumber").value_or(""));
@@ -116,20 +119,39 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         server.message("sip.json", "approved"));
 }
 
-/// The top-up of a running SIP: the investor's folio, a plan amount, a yearly or half-yearly
-/// step and a one-time mandate.
+/// Whether the id names an approved SIP of the investor in the folio: one of the systematic
+/// corner's fixture plans, or one approved in the app.
+bool approvedSip(StandInServer& server, std::string const& userId, std::string const& folio, std::string const& id)
+{
+    if (id.empty())
+        return false;
+    if (dict::string(server.fixture("investor.json"), "userId") == userId) {
+        for (auto const& plan : dict::array(server.fixture("systematicCorner.json"), "plans")) {
+            if (dict::string(plan, "id") == id && dict::string(plan, "type") == "SIP" && dict::string(plan, "folioNumber") == folio)
+                return true;
+        }
+    }
+    auto kept = server.transactions().find(userId, id);
+    return kept && kept->approved && kept->type == "SIP" && dict::string(kept->body, "folioNumber") == folio;
+}
+
+/// The top-up of a running SIP: an approved SIP of the investor's folio, a yearly or half-yearly
+/// step and one of that folio's one-time mandates.
 Response approveTopUp(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
-    if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
+    auto folio = dict::string(body, "folioNumber").value_or("");
+    if (!ownsFolio(server, userId, folio))
         return failure(server.message("sip.json", "unknownFolio"));
-    if (dict::string(body, "transactionId").value_or("").empty())
-        return failure(server.message("sip.json", "unknownTransaction"));
+    if (!approvedSip(server, userId, folio, dict::string(body, "transactionId").value_or("")))
+        return failure(server.message("sip.json", "unknownSip"));
     auto step = dict::string(body, "topupFrequency").value_or("");
     if (step != "Y" && step != "H")
         return failure(server.message("sip.json", "noTopUp"));
     if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")
         return failure(server.message("sip.json", "noMandate"));
+    if (!ownMandate(server, userId, body))
+        return failure(server.message("sip.json", "notOwnAccount"));
     auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(server.message("sip.json", "unknownTransaction"));

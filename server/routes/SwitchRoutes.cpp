@@ -13,6 +13,8 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -38,21 +40,16 @@ Dict holding(Dict const& folio, std::string const& schemeCode)
     return Dict::object();
 }
 
-/// The type's limits in one of the investor's folios, with the scheme's NAV of the day, type and
-/// investment option (a code ending in "D" is a dividend plan). The source and the target ask
-/// alike: a target the folio does not hold yet has its limits too.
-Response limits(StandInServer const& server, std::string const& userId, Request const& request)
+/// The scheme's switch limits, those of its type, with its NAV of the day (the store's, held in
+/// the folio or not: a target is often new to it), type and investment option (a code ending in
+/// "D" is a dividend plan); none for a scheme unknown or without a NAV. What the limits route
+/// answers and the approval holds to.
+std::optional<Dict> switchLimits(StandInServer const& server, std::string const& code)
 {
-    auto code = request.param("schemeCode").value_or("");
     auto found = investorScheme(server, code);
-    // The NAV is the store's, the one every holding's figures follow from.
     auto nav = server.holdings().nav(code);
     if (found.empty() || !nav)
-        return failure(server.message("switch.json", "unknownScheme"));
-    if (!switchEnabled(found))
-        return failure(server.message("switch.json", "notSwitchable"));
-    if (!ownsFolio(server, userId, request.param("folioNo").value_or("")))
-        return failure(server.message("switch.json", "unknownFolio"));
+        return std::nullopt;
     auto type = dict::string(found, "schemeType").value_or("");
     auto fixture = switching(server);
     auto record = dict::object(dict::object(fixture, "limitsByType"), type);
@@ -67,7 +64,52 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
         record["dividendPayoutApplicable"] = true;
         record["dividendReinvestmentApplicable"] = !payoutOnly;
     }
-    return success(record, server.message("switch.json", "limits"));
+    return record;
+}
+
+/// The limits in one of the investor's folios. The source and the target ask alike: a target the
+/// folio does not hold yet has its limits too.
+Response limits(StandInServer const& server, std::string const& userId, Request const& request)
+{
+    auto code = request.param("schemeCode").value_or("");
+    auto record = switchLimits(server, code);
+    if (!record)
+        return failure(server.message("switch.json", "unknownScheme"));
+    if (!switchEnabled(investorScheme(server, code)))
+        return failure(server.message("switch.json", "notSwitchable"));
+    if (!ownsFolio(server, userId, request.param("folioNo").value_or("")))
+        return failure(server.message("switch.json", "unknownFolio"));
+    return success(*record, server.message("switch.json", "limits"));
+}
+
+/// A value within both schemes' limits, as the app judges it: at least the greatest of the
+/// source's switch-out and the target's switch-in minimums (the target's additional-purchase
+/// minimum alone where it says so), units at least the source's least units, and an amount into a
+/// tax saver in whole multiples of its own.
+std::optional<std::string> beyondLimits(StandInServer const& server, Dict const& source, Dict const& target, double amount, double units)
+{
+    auto figure = [](Dict const& limits, char const* key) { return limitFigure(limits, key).value_or(0); };
+    double const sourceNav = figure(source, "navValue");
+    double const minimum = dict::boolean(target, "addlswitchInPurchase").value_or(false)
+        ? figure(target, "switchInMinAddlPurchaseAmt")
+        : std::max({ figure(target, "switchInMinAmt"), figure(target, "navValue") * figure(target, "switchInMinUnit"),
+              figure(source, "switchOutMinAmt"), sourceNav * figure(source, "switchOutMinUnit") });
+    double const worth = amount > 0 ? amount : units * sourceNav;
+    if (worth < minimum || (amount <= 0 && units < figure(source, "switchOutMinUnit")))
+        return filledIn(server.message("switch.json", "belowMinimum"), "{amount}", rupees(minimum));
+    double const multiple = std::trunc(figure(target, "switchAmtMultiples"));
+    if (amount > 0 && dict::string(target, "schemeType") == "ELSS" && multiple >= 1 && std::fmod(std::trunc(amount), multiple) != 0)
+        return filledIn(server.message("switch.json", "offMultiple"), "{amount}", rupees(multiple));
+    return std::nullopt;
+}
+
+/// A dividend plan's option as the switch chose it ("Y" reinvests); payout where it pays out only.
+std::string dividendOption(Dict const& target, Dict const& body)
+{
+    if (dict::string(target, "investmentOption") != "DIVIDEND")
+        return {};
+    bool reinvest = dict::string(body, "dividendOption") == "Y" && dict::boolean(target, "dividendReinvestmentApplicable").value_or(false);
+    return reinvest ? "Y" : "N";
 }
 
 /// What the approval refuses: an unknown folio, a source the folio does not hold or that is not
@@ -83,7 +125,7 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
         return server.message("switch.json", "notSwitchable");
     auto targetCode = dict::string(body, "switchInSchemeCode").value_or("");
     auto target = investorScheme(server, targetCode);
-    if (target.empty() || !switchEnabled(target))
+    if (target.empty() || !switchEnabled(target) || !server.holdings().nav(targetCode))
         return server.message("switch.json", "noTarget");
     if (targetCode == dict::string(body, "switchOutSchemeCode"))
         return server.message("switch.json", "sameScheme");
@@ -116,13 +158,24 @@ void addSwitchRoutes(StandInServer& server)
             if (auto refused = switchRefusal(server, userId, request.params))
                 return failure(*refused);
             auto const& body = request.params;
-            return approvedTaking(server, dict::string(body, "folioNumber").value_or(""),
-                dict::string(body, "switchOutSchemeCode").value_or(""), dict::number(body, "amount").value_or(0),
-                dict::number(body, "units").value_or(0), [&] {
-                    auto id = server.transactions().keep(userId, body);
+            auto const folio = dict::string(body, "folioNumber").value_or("");
+            auto const sourceCode = dict::string(body, "switchOutSchemeCode").value_or("");
+            auto const targetCode = dict::string(body, "switchInSchemeCode").value_or("");
+            double const amount = dict::number(body, "amount").value_or(0);
+            double const units = dict::number(body, "units").value_or(0);
+            auto const source = switchLimits(server, sourceCode).value_or(Dict::object());
+            auto const target = switchLimits(server, targetCode).value_or(Dict::object());
+            return approvedTaking(
+                server, folio, sourceCode, amount, units, [&] { return beyondLimits(server, source, target, amount, units); },
+                [&](Thousandths taken) {
+                    auto id = server.transactions().keep(userId, withUnitsTaken(body, taken));
                     if (!id)
                         return failure(server.message("switch.json", "unknownTransaction"));
                     server.transactions().approve(userId, *id);
+                    // The value taken buys the target's units at once, as the source's went.
+                    double const value = unitsOf(taken) * dict::number(source, "navValue").value_or(0);
+                    server.holdings().credit(folio, targetCode, thousandthsBought(value, dict::number(target, "navValue").value_or(0)),
+                        dividendOption(target, body));
                     return success(Dict { { "data", *id } }, server.message("switch.json", "approved"));
                 });
         })));

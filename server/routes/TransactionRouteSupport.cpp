@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace server {
@@ -29,7 +30,8 @@ std::optional<Dict> successfulAnswer(Response const& response)
     return answer;
 }
 
-// "6,500.53": rupees as the app writes them, in lakhs and crores.
+}
+
 std::string rupees(double amount)
 {
     char text[48];
@@ -45,16 +47,60 @@ std::string rupees(double amount)
     return grouped + std::strchr(text, '.');
 }
 
+std::string filledIn(std::string message, std::string_view placeholder, std::string const& value)
+{
+    if (auto at = message.find(placeholder); at != std::string::npos)
+        message.replace(at, placeholder.size(), value);
+    return message;
+}
+
+bool wholePaise(double amount)
+{
+    if (!std::isfinite(amount) || !(amount > 0) || amount >= 1e13)
+        return false;
+    // As for units: a number sent with two decimals reads as the double the count of paise
+    // divided by a hundred gives; a digit past the paisa reads as another one.
+    return static_cast<double>(std::llround(amount * 100)) / 100 == amount;
+}
+
+std::optional<double> limitFigure(Dict const& limits, char const* key)
+{
+    if (auto number = dict::number(limits, key))
+        return number;
+    auto text = dict::string(limits, key).value_or("");
+    char* end = nullptr;
+    double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+Dict withUnitsTaken(Dict body, Thousandths taken)
+{
+    if (!body.is_object())
+        body = Dict::object();
+    body[unitsTakenMember] = unitsOf(taken);
+    return body;
 }
 
 Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
-    double units, std::function<Response()> const& approve)
+    double units, TakeLimits const& limits, std::function<Response(Thousandths taken)> const& approve)
 {
     using Refusal = HoldingStore::Taking::Refusal;
     // One of the two, a positive number: a negative one beside the other would pass as nothing.
     bool oneValue = (amount > 0) != (units > 0) && amount >= 0 && units >= 0 && std::isfinite(amount) && std::isfinite(units);
     if (!oneValue)
         return failure(oneValueMessage);
+    // Nothing free is said first: no figure could be taken whatever the limits.
+    auto nothingFree = server.holdings().nothingFree(folioNumber, schemeCode);
+    if (nothingFree == Refusal::pending)
+        return failure(pendingUnitsMessage);
+    if (nothingFree == Refusal::locked)
+        return failure(lockedUnitsMessage);
+    if (amount > 0 && !wholePaise(amount))
+        return failure(paiseMessage);
+    if (auto refused = limits ? limits() : std::nullopt)
+        return failure(*refused);
     auto taking = server.holdings().take(folioNumber, schemeCode, amount, units);
     if (taking.refusal == Refusal::notHeld)
         return failure("This scheme is not held in the folio.");
@@ -72,7 +118,7 @@ Response approvedTaking(StandInServer& server, std::string const& folioNumber, s
         return failure("This is more than the free units of the scheme after your pending transactions. Free now: ₹"
             + rupees(taking.freeAmount) + " (" + free + " units).");
     }
-    auto response = approve();
+    auto response = approve(taking.units);
     if (!successfulAnswer(response))
         server.holdings().giveBack(folioNumber, schemeCode, taking.units);
     return response;

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/json/DictFwd.h"
+#include "server/Units.h"
 
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -55,16 +57,41 @@ using Reapproval = std::function<bool(Request const&, StoredTransaction const& a
 /// the store's (`TransactionStore::approveOnce`).
 InvestorHandler approvedOnce(StandInServer& server, std::string route, InvestorHandler approve, Reapproval reapproval = {});
 
+/// The refusal of an amount with a digit past the paisa.
+inline constexpr char const* paiseMessage = "Please give the amount in rupees and paise, with at most two decimals.";
+
+/// Whether an amount sent is a finite positive number of whole paise, however large.
+bool wholePaise(double amount);
+
+/// "6,500.53": rupees as the app writes them, in lakhs and crores.
+std::string rupees(double amount);
+/// The message with its first `placeholder` ("{amount}") replaced by `value`.
+std::string filledIn(std::string message, std::string_view placeholder, std::string const& value);
+
+/// A figure of a limits record as the app reads it: a number, or a text that is one ("500").
+std::optional<double> limitFigure(Dict const& limits, char const* key);
+
+/// The member of an approved body that names the units its approval took from the holding.
+inline constexpr char const* unitsTakenMember = "unitsTaken";
+
+/// A route's own limits of a take, judged once the store has said whether anything is free: its
+/// refusal in the route's words, or none.
+using TakeLimits = std::function<std::optional<std::string>()>;
+
 /// An approval that takes units: takes what `amount` (or, with none, `units`) comes to from the
-/// free units of the folio's scheme (`HoldingStore::take`), then runs `approve`; units given back
-/// when it refuses. A holding with nothing free is refused with why (`pendingUnitsMessage`,
-/// `lockedUnitsMessage`), more than is free with a message naming what is free (what pending
-/// approvals took is not), units that are not whole thousandths with `finerUnitsMessage`, and both an
-/// amount and units, a negative one, and a take of nothing with `oneValueMessage`; `approve` is
-/// then not run.
+/// free units of the folio's scheme (`HoldingStore::take`), then runs `approve` with the units
+/// taken; units given back when it refuses. In this order, `approve` then not run: both an
+/// amount and units, neither, a negative one or one that is no finite number (`oneValueMessage`);
+/// a holding with nothing free, with why (`pendingUnitsMessage`, `lockedUnitsMessage`); an amount
+/// past the paisa (`paiseMessage`); what `limits` refuses; then the store's take: more than is
+/// free (a message naming what is free; what pending approvals took is not), units that are not
+/// whole thousandths (`finerUnitsMessage`), a take of nothing (`oneValueMessage`).
 /// Run inside `approvedOnce`, the take is in the step that notes the key.
 Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
-    double units, std::function<Response()> const& approve);
+    double units, TakeLimits const& limits, std::function<Response(Thousandths taken)> const& approve);
+/// The body to record for an approval that took `taken` units: the body as sent, with the units
+/// taken under `unitsTakenMember`.
+Dict withUnitsTaken(Dict body, Thousandths taken);
 
 /// Keeps a save's body as a record (`TransactionStore::keep`, under the save's key if it came
 /// with one) and gives its id; none for an unknown or approved id.

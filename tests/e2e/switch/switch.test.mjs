@@ -1,12 +1,13 @@
 // A tax saver's Transact offers no switch. The demo investor switches a holding from its Transact
 // into a scheme the folio does not hold yet: direct, the folio and scheme filled in, the target
 // from the switch-enabled list, an amount checked against the target's minimum (a failed read of
-// the source's limits told first), the review, the terms and the success screen; on a phone of
-// each size. A switch into the scheme it leaves is refused by the server.
+// the source's limits told first), the review, the terms and the success screen, and the target then
+// among the folio's holdings; on a phone of each size. A switch into the scheme it leaves is
+// refused by the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, doubleClick, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
+  boxOnScreen, controlServer, doubleClick, homeTabShown, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
   typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -150,6 +151,17 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "agreeButton").click();
     await assert.doesNotReject(shown(page, "You have successfully initiated a Switch Transaction.").waitFor({ timeout: 15000 }));
     await shoot("success");
+
+    // The target is credited as the switch is approved: the folio's holdings list it.
+    await view(page, "homeButton").click();
+    await homeTabShown(page);
+    await view(page, "myFoliosTile").click();
+    await tableRow(page, folio).click();
+    await tableRow(page, source.schemeName).waitFor();
+    let credited = await scrolledRow(page, target.schemeName);
+    for (let turn = 0; turn < 4 && !(await credited.count()); turn += 1) credited = await scrolledRow(page, target.schemeName);
+    await assert.doesNotReject(credited.waitFor());
+    await shoot("target-held");
   });
 }
 

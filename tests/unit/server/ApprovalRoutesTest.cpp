@@ -58,7 +58,7 @@ TEST_F(ApprovalRoutesTest, anApproveRepeatedUnderItsKeyGetsTheFirstAnswerOnEvery
             { { "uuid", "" }, { "transactionId", "SIP0001" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" },
                 { "amount", 5000.0 }, { "frequency", "OM" }, { "topupFrequency", "Y" }, { "toDate", "31-Dec-9999" },
                 { "topupPercentage", 10 }, { "topupCapMonthYear", "01-Jan-2027" },
-                { "bankDetailsForECS", { { "paymentOption", "OTM" } } } },
+                { "bankDetailsForECS", { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } },
             true },
         { "/transaction/switch/approve",
             { { "formType", "SWITCH" }, { "folioNumber", "1029384756" }, { "switchOutSchemeCode", "EQ01G" },

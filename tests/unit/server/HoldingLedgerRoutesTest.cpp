@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -18,12 +19,6 @@ namespace {
 class HoldingLedgerRoutesTest : public RouteTest {
 protected:
     static constexpr char const* folio = "1029384756";
-
-    static Dict with(Dict body, char const* key, Dict value)
-    {
-        body[key] = std::move(value);
-        return body;
-    }
 
     /// The scheme value page's figures of the folio's holding.
     Dict value(std::string const& code)
@@ -66,7 +61,7 @@ protected:
     Dict const redemption { { "formType", "REDEMPTION" }, { "folioNumber", folio }, { "schemeCode", "DB01G" }, { "amount", 8500.53 },
         { "units", 0 }, { "payoutId", "P1" } };
     Dict const switchOut { { "formType", "SWITCH" }, { "folioNumber", folio }, { "switchOutSchemeCode", "DB01G" },
-        { "switchInSchemeCode", "EQ02G" }, { "amount", 0 }, { "units", 338.61 } };
+        { "switchInSchemeCode", "EQ07G" }, { "amount", 0 }, { "units", 338.61 } };
     // LQ01G: 20 free units at 1250.5, ₹25,010, under the instant limit.
     Dict const instant { { "formType", "REDEMPTION" }, { "isInstantRedemption", true }, { "folioNumber", folio },
         { "schemeCode", "LQ01G" }, { "amount", 25010 }, { "units", 0 }, { "payoutId", "P1" } };
@@ -87,7 +82,8 @@ TEST_F(HoldingLedgerRoutesTest, approvalsAtOnceOfAllTheFreeUnitsApproveOne)
     // A switch and a redemption of the same units, at once: EQ01G's 937.412 units, ₹45,212.79.
     auto eq01 = with(with(switchOut, "switchOutSchemeCode", "EQ01G"), "units", 937.412);
     EXPECT_EQ(approvedAtOnce(8, { { "/transaction/switch/approve", eq01 },
-                                    { "/transaction/redemption/approve", with(with(redemption, "schemeCode", "EQ01G"), "amount", 45212.79) } }),
+                                    { "/transaction/redemption/approve",
+                                        with(with(with(redemption, "schemeCode", "EQ01G"), "amount", 0), "units", 937.412) } }),
         1);
     EXPECT_EQ(freeAmount("EQ01G"), 0);
     EXPECT_EQ(records(), before + 2);
@@ -145,7 +141,8 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
             server::oneValueMessage },
         { "both an amount and units", "/transaction/redemption/approve", with(with(redemption, "amount", 100), "units", 10), false,
             server::oneValueMessage },
-        { "less than a thousandth of a unit", "/transaction/switch/approve", with(switchOut, "units", 0.0004), false, server::oneValueMessage },
+        { "less than a thousandth of a unit", "/transaction/switch/approve", with(switchOut, "units", 0.0004), false,
+            "The value switched must be at least" },
         { "an amount that is no number", "/transaction/redemption/approve", with(redemption, "amount", "8500.53"), false },
         { "a tax saver's locked units", "/transaction/redemption/approve", with(redemption, "schemeCode", "TX01G"), false,
             server::lockedUnitsMessage },
@@ -195,7 +192,7 @@ TEST_F(HoldingLedgerRoutesTest, whatIsNotFreeIsRefusedAndNothingRecorded)
     // An amount worth less than a thousandth of a unit still takes one: paid out a million
     // times, it cannot leave the units where they were.
     auto eq03 = dict::number(value("EQ03G"), "freeValueUnits").value_or(0);
-    ASSERT_EQ(post("/transaction/redemption/approve", with(with(redemption, "schemeCode", "EQ03G"), "amount", 0.01))["status"], true);
+    ASSERT_EQ(server.holdings().take(folio, "EQ03G", 0.01, 0).units, 1);
     EXPECT_NEAR(dict::number(value("EQ03G"), "freeValueUnits").value_or(0), eq03 - 0.001, 1e-9);
 }
 
@@ -242,7 +239,8 @@ TEST_F(HoldingLedgerRoutesTest, unitsAreWholeThousandthsAndTakenExactly)
             continue;
         auto recorded = server.transactions().find(demoInvestor, dict::string(dict::object(answer, "data"), "data").value_or(""));
         ASSERT_TRUE(recorded);
-        EXPECT_EQ(dict::number(recorded->body, "units"), dict::number(c.body, "units")) << "recorded as taken";
+        EXPECT_EQ(dict::number(recorded->body, "units"), dict::number(c.body, "units")) << "recorded as sent";
+        EXPECT_EQ(dict::number(recorded->body, "unitsTaken"), dict::number(c.body, "units")) << "and as taken";
     }
     auto registered = dict::array(dict::object(post("/rollover/get/all", { { "folioNo", folio } }), "data"), "registered");
     ASSERT_FALSE(registered.empty());
@@ -311,6 +309,86 @@ TEST_F(HoldingLedgerRoutesTest, everyFigureShowsWhatIsLeftAndARepeatTakesNothing
     auto held = std::ranges::find_if(holders, [](Dict const& each) { return dict::string(each, "folioNumber") == folio; });
     ASSERT_NE(held, holders.end());
     EXPECT_EQ(dict::number(dict::object(*held, "currentValue"), "freeValueUnits"), 2000);
+}
+
+// A switch credits its target at once with the units the value taken buys at the target's NAV,
+// rounded down to the thousandth: a new holding of the folio when it held none. The folio keeps
+// its value within a rupee, and every reader of the holdings shows the target.
+TEST_F(HoldingLedgerRoutesTest, aSwitchCreditsItsTargetAndTheFolioKeepsItsValue)
+{
+    auto folioValue = [this] {
+        return dict::number(dict::object(dict::object(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 },
+                                                                                 { "pageLimit", 100 }, { "schemeType", "ALL" } }),
+                                             "data"),
+                                "portfolioConstantDataDTO"),
+            "totalCurrentValue")
+            .value_or(0);
+    };
+    auto units = [this](std::string const& code) { return dict::number(value(code), "totalCurrentValueUnits").value_or(0); };
+    auto listedIn = [this](char const* path, Dict const& body, char const* list, std::string const& code) {
+        auto rows = dict::array(dict::object(post(path, body), "data"), list);
+        return std::ranges::any_of(rows, [&](Dict const& row) { return dict::string(row, "schemeCode") == code; });
+    };
+    struct Case {
+        char const* why;
+        char const* source;
+        char const* target;
+        double amount;
+        double units;
+        double sourceNav;
+        double targetNav;
+        bool held;
+    };
+    // The two: ₹2,000 into a Focused Equity plan the folio lacks, and all of Large Cap
+    // into the Value Fund.
+    Case const cases[] = {
+        { "₹2,000 of Mid Cap into Focused Equity, not held", "EQ02G", "EQ05G", 2000, 0, 110.3541, 30.9193, false },
+        { "all of Large Cap into the Value Fund, not held", "EQ01G", "EQ07G", 0, 937.412, 48.2315, 64.3187, false },
+        { "₹1,500.50 of Short Term Debt into Gilt, held", "DB01G", "DB03G", 1500.5, 0, 25.1042, 64.0842, true },
+        { "all of Small Cap into Flexi Cap, held", "EQ03G", "EQ04G", 0, 661.44, 20.1874, 91.7067, true },
+        { "into a dividend plan not held, reinvested", "EQ06G", "EQ07D", 5000, 0, 48.2305, 24.9561, false },
+    };
+    auto schemeCount = [this] {
+        return dict::integer(dict::object(post("/dashboard/widgets/investment", Dict::object()), "data"), "schemeCount").value_or(0);
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        double const before = folioValue();
+        double const sourceUnits = units(c.source);
+        double const targetUnits = c.held ? units(c.target) : 0;
+        auto const count = schemeCount();
+        ASSERT_EQ(c.held, !value(c.target).empty());
+
+        auto body = with(with(with(with(switchOut, "switchOutSchemeCode", c.source), "switchInSchemeCode", c.target), "amount", c.amount),
+            "units", c.units);
+        body["dividendOption"] = "Y";
+        auto answer = post("/transaction/switch/approve", body);
+        ASSERT_EQ(answer["status"], true) << answer.dump();
+
+        double const taken = c.units > 0 ? c.units : std::ceil(c.amount / c.sourceNav * 1000 - 1e-6) / 1000;
+        double const bought = std::floor(taken * c.sourceNav / c.targetNav * 1000 + 1e-6) / 1000;
+        EXPECT_NEAR(units(c.source), sourceUnits - taken, 1e-9);
+        EXPECT_NEAR(units(c.target), targetUnits + bought, 1e-9);
+        EXPECT_NEAR(folioValue(), before, 1.0) << "the value moved, none lost";
+        EXPECT_EQ(schemeCount(), count + (c.held ? 0 : 1));
+
+        auto record = server.transactions().find(demoInvestor, dict::string(dict::object(answer, "data"), "data").value_or(""));
+        ASSERT_TRUE(record);
+        EXPECT_NEAR(dict::number(record->body, "unitsTaken").value_or(0), taken, 1e-9) << "the record names the units taken";
+
+        // The holdings list, the flows' scheme lists and the redemption's approval know the target.
+        EXPECT_TRUE(listedIn("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } },
+            "portfolioDTOs", c.target));
+        EXPECT_TRUE(listedIn("/folio/schemes", { { "folioNumber", folio }, { "transactionType", "switch" } }, "schemes", c.target));
+        EXPECT_TRUE(listedIn("/profile/folio/details", { { "folioNumber", folio } }, "investments", c.target));
+        auto redeemed = post("/transaction/redemption/approve",
+            with(with(with(redemption, "schemeCode", c.target), "amount", 0), "units", std::min(bought, 1.0)));
+        EXPECT_EQ(redeemed["status"], true) << redeemed.dump();
+    }
+    auto options = dict::array(dict::object(get(std::string("/") + folio + "/scheme/reinvest"), "data"), "reinvestSchemeDTOs");
+    auto eq07d = std::ranges::find_if(options, [](Dict const& row) { return dict::string(row, "schemeCode") == "EQ07D"; });
+    ASSERT_NE(eq07d, options.end()) << "a new dividend plan takes a change of option";
+    EXPECT_EQ(dict::string(*eq07d, "reinvest"), "Y");
 }
 
 }

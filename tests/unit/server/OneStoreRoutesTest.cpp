@@ -80,7 +80,7 @@ TEST_F(OneStoreRoutesTest, theFixtureSavedItemsResumeToTheirApproval)
             "PURCHASE" },
         { "ST3", "/transaction/stp/approve",
             { { "formType", "STP" }, { "folioNumber", "1029384756" }, { "sourceSchemeCode", "LQ01G" }, { "targetSchemeCode", "EQ01G" },
-                { "amount", 1000 } },
+                { "amount", 1000 }, { "frequency", "OM" } },
             "STP" },
     };
     for (auto const& each : cases) {

@@ -48,6 +48,13 @@ protected:
         return json(client->Post(server.paths().data(path), with, body.dump(), "application/json;charset=UTF-8"));
     }
 
+    /// The body with one member set.
+    static Dict with(Dict body, char const* key, Dict value)
+    {
+        body[key] = std::move(value);
+        return body;
+    }
+
     static Dict json(httplib::Result const& result)
     {
         return result && result->status == 200 ? dict::parse(result->body).value_or(Dict()) : Dict();

@@ -51,25 +51,66 @@ TEST_F(SipRoutesTest, aSavedSipIsApprovedUnderItsIdWithAnSrn)
     EXPECT_TRUE(stored->approved);
 }
 
-TEST_F(SipRoutesTest, aRunningSipsTopUpNeedsItsFolioAStepAndAOneTimeMandate)
+// A top-up is of an approved SIP of the investor's folio, with a yearly or half-yearly step and
+// one of that folio's one-time mandates, each refused in the SIP's words.
+TEST_F(SipRoutesTest, aTopUpIsOfARunningSipWithItsFoliosOwnMandate)
 {
-    Dict body { { "uuid", "" }, { "transactionId", "SIP0001" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" },
+    Dict const topUp { { "uuid", "" }, { "transactionId", "SIP0001" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" },
         { "amount", 5000.0 }, { "frequency", "OM" }, { "topupFrequency", "Y" }, { "toDate", "31-Dec-9999" },
         { "topupPercentage", 10 }, { "topupCapMonthYear", "01-Jan-2027" },
-        { "bankDetailsForECS", Dict { { "paymentOption", "EC" } } } };
-    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "an e-mandate";
-    body["bankDetailsForECS"] = Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } };
-    body["topupFrequency"] = "Q";
-    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "a quarterly step";
-    body["topupFrequency"] = "Y";
-    auto approved = post("/transaction/existing/sip/topup/approve", body);
-    ASSERT_EQ(approved["status"], true);
-    auto id = dict::string(approved["data"], "transactionId").value_or("");
-    auto stored = server.transactions().find("demo.investor", id);
+        { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+    auto with = [&topUp](char const* key, Dict value) {
+        auto body = topUp;
+        body[key] = std::move(value);
+        return body;
+    };
+    auto otm = [](char const* payoutId) { return Dict { { "paymentOption", "OTM" }, { "payoutId", payoutId } }; };
+    // A SIP approved in the app, in the other folio.
+    auto sip = post("/transaction/sip/approve", { { "formType", "SIP" }, { "folioNumber", "5647382910" }, { "schemeCode", "EQ05G" },
+                                                     { "installmentAmount", 1000.0 }, { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" },
+                                                     { "bankDetailsForECS", otm("P9") } });
+    auto approvedSip = dict::string(dict::object(sip, "data"), "transactionId").value_or("");
+    ASSERT_FALSE(approvedSip.empty()) << sip.dump();
+    auto saved = post("/transaction/sip/save", { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" } });
+    auto savedSip = dict::string(dict::object(saved, "data"), "transactionId").value_or("");
+
+    auto const notOwn = server.message("sip.json", "notOwnAccount");
+    auto const noSip = server.message("sip.json", "unknownSip");
+    struct Case {
+        char const* why;
+        Dict body;
+        std::string refusal; // none: approved
+        std::string userId = demoInvestor;
+    };
+    std::vector<Case> const cases {
+        { "an e-mandate", with("bankDetailsForECS", Dict { { "paymentOption", "EC" } }), server.message("sip.json", "noMandate") },
+        { "a quarterly step", with("topupFrequency", "Q"), server.message("sip.json", "noTopUp") },
+        { "no such SIP", with("transactionId", "NO-SUCH-SIP"), noSip },
+        { "a SIP of the other folio", with("transactionId", "SIP0002"), noSip },
+        { "a saved SIP not approved", with("transactionId", savedSip), noSip },
+        { "another folio's mandate", with("bankDetailsForECS", otm("P9")), notOwn },
+        { "a made-up mandate", with("bankDetailsForECS", otm("P77")), notOwn },
+        { "no mandate named", with("bankDetailsForECS", Dict { { "paymentOption", "OTM" } }), notOwn },
+        { "a folio not the investor's", with("folioNumber", "9999999999"), server.message("sip.json", "unknownFolio") },
+        { "the demo's SIP for another investor", topUp, server.message("sip.json", "unknownFolio"), "new.investor" },
+        { "the running SIP", topUp, "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto reply = post("/transaction/existing/sip/topup/approve", c.body, bearer(c.userId));
+        EXPECT_EQ(reply["status"], c.refusal.empty()) << reply.dump();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(dict::string(reply, "message"), c.refusal);
+        }
+    }
+    auto own = with("transactionId", approvedSip);
+    own["folioNumber"] = "5647382910";
+    own["bankDetailsForECS"] = otm("P9");
+    auto approved = post("/transaction/existing/sip/topup/approve", own);
+    ASSERT_EQ(approved["status"], true) << approved.dump();
+    auto stored = server.transactions().find(demoInvestor, dict::string(approved["data"], "transactionId").value_or(""));
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->approved);
-    body["folioNumber"] = "9999999999";
-    EXPECT_EQ(post("/transaction/existing/sip/topup/approve", body)["status"], false) << "a folio not the investor's";
 }
 
 // The e-mandate banks are the bearer's own accounts at banks that offer e-mandate: the demo
@@ -103,13 +144,18 @@ TEST_F(SipRoutesTest, theMandateBanksAreTheInvestorsOwn)
         Dict mandate;
         bool approved;
     };
-    auto eMandate = [](char const* account) { return Dict { { "paymentOption", "EC" }, { "accNumber", account } }; };
+    auto eMandate = [](char const* bank, char const* account) {
+        return Dict { { "paymentOption", "EC" }, { "bankName", bank }, { "accNumber", account } };
+    };
     Case const cases[] = {
-        { "the new investor's own bank", newInvestor, *folio, eMandate("123456789012"), true },
-        { "the demo investor's bank for the new investor", newInvestor, *folio, eMandate("50100012345678"), false },
-        { "the demo investor's bank", demoInvestor, "1029384756", eMandate("50100012345678"), true },
-        { "the demo investor's bank of the other folio", demoInvestor, "5647382910", eMandate("3456789012"), true },
-        { "an own bank that offers no e-mandate", demoInvestor, "1029384756", eMandate("00223344556"), false },
+        { "the new investor's own bank", newInvestor, *folio, eMandate("Arbor Bank", "123456789012"), true },
+        { "the demo investor's bank for the new investor", newInvestor, *folio, eMandate("Harbour Bank", "50100012345678"), false },
+        { "the demo investor's bank", demoInvestor, "1029384756", eMandate("Harbour Bank", "50100012345678"), true },
+        { "the demo investor's bank of the other folio", demoInvestor, "5647382910", eMandate("Deccan Commercial Bank", "3456789012"), true },
+        { "its account number at another bank", demoInvestor, "1029384756", eMandate("Deccan Commercial Bank", "50100012345678"), false },
+        { "its account number with no bank", demoInvestor, "1029384756",
+            Dict { { "paymentOption", "EC" }, { "accNumber", "50100012345678" } }, false },
+        { "an own bank that offers no e-mandate", demoInvestor, "1029384756", eMandate("Western Co-operative Bank", "00223344556"), false },
         { "no account", demoInvestor, "1029384756", Dict { { "paymentOption", "EC" } }, false },
         { "the folio's one-time mandate", demoInvestor, "1029384756", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } }, true },
         { "another folio's one-time mandate", demoInvestor, "1029384756", Dict { { "paymentOption", "OTM" }, { "payoutId", "P9" } }, false },

@@ -4,6 +4,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/FreeUnitsRule.h"
 #include "app/Modules/InitiateTransaction/Redemption/DataController/MakeRedeemTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "platform/json/Dict.h"
@@ -139,7 +140,7 @@ ValidationResult RedeemSelectValueViewModel::validateUnits(std::string const& te
     if (auto fault = source == ValueSource::typed ? typedQuantityFault(text, TypedQuantity::units) : std::nullopt)
         return ValidationResult::failed(*fault);
     double units = readDecimal(text).value_or(0);
-    if (units > max)
+    if (exceedsFreeUnits(units, max))
         return ValidationResult::failed("Units cannot exceed clear units available to redeem");
     if (units < min)
         return ValidationResult::failed("Unit must be greater or equal to " + doubleText(min));

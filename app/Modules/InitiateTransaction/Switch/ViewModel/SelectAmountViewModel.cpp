@@ -4,6 +4,7 @@
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/Extension/SpellOut.h"
 #include "app/Helper/OverlaidRequest.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/FreeUnitsRule.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
@@ -135,11 +136,11 @@ void SelectAmountViewModel::unitValidation(std::string const& value)
         validValue.setValue(ValidationResult::failed(store::localizedString("Value of units cannot be less than the minimum required amount in the target scheme")));
         return;
     }
-    double const freeValue = schemeValue_ ? orZero(schemeValue_->freeValueAmount) : 0;
     double const freeUnits = schemeValue_ ? orZero(schemeValue_->freeValueUnits) : 0;
-    // The free holding always bounds; a switch-out maximum above 0 bounds further.
-    bool const aboveMaximum = worth > freeValue || (orZero(S.switchOutMaxAmt) > 0 && worth > *S.switchOutMaxAmt)
-        || units > freeUnits || (orZero(S.switchOutMaxUnit) > 0 && units > *S.switchOutMaxUnit)
+    // The free units always bound, as units, as on a redemption; a switch-out maximum above 0
+    // bounds further.
+    bool const aboveMaximum = exceedsFreeUnits(units, freeUnits) || (orZero(S.switchOutMaxAmt) > 0 && worth > *S.switchOutMaxAmt)
+        || (orZero(S.switchOutMaxUnit) > 0 && units > *S.switchOutMaxUnit)
         || (orZero(T.switchInMaxAmt) != 0 && worth > *T.switchInMaxAmt)
         || (orZero(T.switchInMaxUnit) != 0 && worth > orZero(T.navValue) * *T.switchInMaxUnit);
     if (aboveMaximum) {

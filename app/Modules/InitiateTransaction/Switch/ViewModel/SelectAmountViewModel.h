@@ -24,8 +24,9 @@ struct SwitchModel;
 using SchemeValidationViewReply = Reply<SchemeValidationViewModel>;
 
 /// Holds the page's result, `selectAmountModel()`, and checks each value against the source's
-/// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F and
-/// free units U. No check runs before the target's limits are known. Text the investor typed
+/// switch-out limits (S), the target's switch-in limits (T) and the holding's free value F (an
+/// amount) or free units U (units, judged as units as a redemption's are: all of U priced at the
+/// NAV may come to more than F, which is cut to paise). No check runs before the target's limits are known. Text the investor typed
 /// that cannot be sent as typed (`typedQuantityFault`) fails before the limits are looked at;
 /// units the server sent (all free units, a reopened switch's units until they are edited) meet
 /// the limits alone. An amount is spelt out only when it passes. The wizard hands over the

@@ -1,5 +1,6 @@
 // The switch's amount rules against both schemes' limits and the free holding, and the target
 // page's reading of a scheme's limits into its investment and dividend options.
+#include "app/Helper/Extension/DoubleText.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/MakeSwitchTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
@@ -13,6 +14,11 @@
 #include "tests/support/ValidationResultPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 using namespace plenwick;
 
@@ -159,15 +165,64 @@ TEST(SwitchAmountRulesTest, unitsNeverPassTheFreeHolding)
         vm->validateValue(c.text);
         EXPECT_EQ(vm->validValue.value(), c.expected) << c.text;
     }
-    auto worthMore = page(record("{}"), source, 1000, 150.5);
-    worthMore->setAmountSelected(false);
-    worthMore->validateValue("150");
-    EXPECT_FALSE(worthMore->validValue.value().isValid()) << "their value never passes the free value";
+    // Units are judged as units: 661.44 at 20.1874 come to ₹13,352.7515, more than the free
+    // value the server cut to ₹13,352.75, and still all of them are free.
+    auto pricedAbove = page(record("{}"), record(R"({"navValue":20.1874})"), 13352.75, 661.44);
+    pricedAbove->setAmountSelected(false);
+    pricedAbove->validateValue("661.44");
+    EXPECT_TRUE(pricedAbove->validValue.value().isValid());
 
     auto noLimits = page(record("{}"), {}, 1000, 10);
     noLimits->setAmountSelected(false);
     noLimits->validateValue("abc");
     EXPECT_EQ(noLimits->validValue.value(), ValidationResult::failed("Only numbers are allowed"));
+}
+
+/// A fixture the stand-in serves.
+Dict standInFixture(std::string const& name)
+{
+    std::ifstream file(PW_SOURCE_DIR "/server/fixtures/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Dict::parse(text.str());
+}
+
+// All Units takes every free unit of each of the demo's switchable holdings, with the figures the
+// stand-in serves (its free value cut to paise) and its switch limits, into an equity target.
+TEST(SwitchAmountRulesTest, allUnitsOfEveryHoldingOfTheDemoReachTheReview)
+{
+    auto const holdings = standInFixture("holdings.json");
+    auto const schemes = standInFixture("investor.json")["schemes"];
+    auto const limitsByType = standInFixture("switch.json")["limitsByType"];
+    auto limitsOf = [&](std::string const& type, double nav) {
+        auto limits = limitsByType[type];
+        limits["navValue"] = nav;
+        return *SchemeValidationModel::fromDict(limits);
+    };
+    auto const target = limitsOf("EQUITY", holdings["navs"]["EQ07G"].get<double>());
+    int pricedAbove = 0;
+    for (auto const& [folio, held] : holdings["folios"].items()) {
+        for (auto const& holding : held) {
+            auto const code = holding["schemeCode"].get<std::string>();
+            auto scheme = std::ranges::find_if(schemes, [&](Dict const& each) { return each["schemeCode"] == code; });
+            ASSERT_NE(scheme, schemes.end()) << code;
+            auto const& enabled = (*scheme)["enabled"];
+            auto const free = std::llround(holding["units"].get<double>() * 1000) - std::llround(holding.value("lockedUnits", 0.0) * 1000);
+            if (std::ranges::find(enabled, Dict("switch")) == enabled.end() || free <= 0)
+                continue;
+            SCOPED_TRACE(code + " in " + folio);
+            double const nav = holdings["navs"][code].get<double>();
+            double const freeUnits = static_cast<double>(free) / 1000;
+            double const freeValue = std::round(freeUnits * nav * 100) / 100;
+            pricedAbove += freeUnits * nav > freeValue;
+            auto vm = page(target, limitsOf((*scheme)["schemeType"].get<std::string>(), nav), freeValue, freeUnits);
+            vm->setAmountSelected(false);
+            vm->isAllFreeUnit = true;
+            vm->validateValue(doubleText(freeUnits));
+            EXPECT_EQ(vm->validValue.value(), ValidationResult::success());
+        }
+    }
+    EXPECT_GT(pricedAbove, 0) << "the holdings whose units priced come to more than their free value are among them";
 }
 
 TEST(SwitchAmountRulesTest, aSavedValueReopensInItsModeAndNoCheckRunsWithoutTargetLimits)
