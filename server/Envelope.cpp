@@ -21,4 +21,9 @@ Response failure(std::string const& message)
     return envelope(false, message, nullptr);
 }
 
+Response failureWithStatus(int status, std::string const& message)
+{
+    return Response::json(status, Dict { { "status", false }, { "message", message } });
+}
+
 }

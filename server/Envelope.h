@@ -14,5 +14,7 @@ Response envelope(bool status, std::string const& message, Dict const& data);
 Response success(Dict const& data, std::string const& message = "Success");
 /// A failed envelope (status false) with the server's message and no data.
 Response failure(std::string const& message);
+/// The same under another status than 200: a refusal such as 413 (no room) or 415.
+Response failureWithStatus(int status, std::string const& message);
 
 }

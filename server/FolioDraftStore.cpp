@@ -15,9 +15,20 @@ std::string draftHolder(std::string const& id)
 
 }
 
-FolioDraftStore::FolioDraftStore(PictureStore& pictures)
+FolioDraftStore::FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor)
     : pictures_(pictures)
+    , foliosPerInvestor_(foliosPerInvestor)
 {
+}
+
+FolioCount FolioDraftStore::countOf(std::string const& userId) const
+{
+    FolioCount count;
+    for (auto const& [id, draft] : drafts_)
+        count.saved += draft.userId == userId ? 1 : 0;
+    for (auto const& [number, folio] : created_)
+        count.made += folio.userId == userId ? 1 : 0;
+    return count;
 }
 
 std::string FolioDraftStore::uploadSlot(std::string const& id)
@@ -47,18 +58,31 @@ KeptDraft FolioDraftStore::keep(std::string const& userId, Dict folio, std::stri
             return std::nullopt;
         return KeptDraft { id, made->second };
     };
+    auto full = [&]() -> std::optional<KeptDraft> {
+        auto count = countOf(userId);
+        if (count.saved + count.made < foliosPerInvestor_)
+            return std::nullopt;
+        return KeptDraft { {}, std::nullopt, count };
+    };
     auto id = dict::string(folio, "id").value_or("");
     if (auto made = submitted(id))
         return *made;
     if (!mine(id) && !saveKey.empty()) {
         // A save whose answer was lost and is sent again names no id yet: its key finds the draft.
-        auto& keyed = keys_[{ userId, saveKey }];
-        if (auto made = submitted(keyed))
-            return *made;
-        if (!mine(keyed))
-            keyed = "NF" + std::to_string(nextId_++);
-        id = keyed;
+        auto keyed = keys_.find({ userId, saveKey });
+        if (keyed != keys_.end()) {
+            if (auto made = submitted(keyed->second))
+                return *made;
+        }
+        if (keyed == keys_.end() || !mine(keyed->second)) {
+            if (auto refused = full())
+                return *refused;
+            keyed = keys_.insert_or_assign({ userId, saveKey }, "NF" + std::to_string(nextId_++)).first;
+        }
+        id = keyed->second;
     } else if (!mine(id)) {
+        if (auto refused = full())
+            return *refused;
         id = "NF" + std::to_string(nextId_++);
     }
     folio["id"] = id;
@@ -81,8 +105,10 @@ std::optional<std::string> FolioDraftStore::submit(std::string const& userId, st
     if (submitted.is_object())
         folio.update(submitted);
     folio["id"] = id;
-    // The folio holds what it names before the draft lets go, so that a picture both name stays.
-    pictures_.name("folio " + folioNumber, userId, folio, true);
+    // The folio holds its leaf before the draft lets go, so that a picture both name stays; it
+    // holds nothing else its body may name, so that a folio holds one picture at most.
+    auto leaf = dict::string(dict::object(folio, "bankDetails"), "chequeLeaf").value_or("");
+    pictures_.name("folio " + folioNumber, userId, Dict(leaf), true);
     drop(found);
     submitted_[{ userId, id }] = folioNumber;
     created_[folioNumber] = { folioNumber, userId, id, std::move(folio) };
@@ -136,6 +162,8 @@ bool FolioDraftStore::remove(std::string const& userId, std::string const& id)
     if (found == drafts_.end() || found->second.userId != userId)
         return false;
     drop(found);
+    // A deleted draft's keys start a new draft, so nothing need remember them.
+    std::erase_if(keys_, [&](auto const& keyed) { return keyed.first.first == userId && keyed.second == id; });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/json/Dict.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -38,22 +39,31 @@ struct CreatedFolio {
     Dict folio;
 };
 
+/// The folios an investor keeps here: drafts saved, and folios made of them.
+struct FolioCount {
+    std::size_t saved = 0;
+    std::size_t made = 0;
+};
+
 /// What a save kept: the draft's id, or, for a draft submitted already (nothing kept), its id
-/// and the number of the folio it became.
+/// and the number of the folio it became; or, when a new draft had no room, what holds it.
 struct KeptDraft {
     std::string id;
     std::optional<std::string> folioNumber;
+    std::optional<FolioCount> full;
 };
 
 /// Issues folio ids ("NF1", "NF2"…) and keeps each investor's drafted folios, and the folio each
 /// submitted draft became; the fixtures' drafts are records here too, under their own ids. A draft
-/// belongs to the investor who saved it: another investor's id reads as unknown. Each draft and
-/// folio holds the pictures its body names (its cheque leaf) in `pictures`, and a draft that goes
-/// lets go of them and of the upload made for it; a folio holds its pictures for good, outside
-/// the investor's bound. Safe from any thread.
+/// belongs to the investor who saved it: another investor's id reads as unknown. Each draft holds
+/// the pictures its body names in `pictures`, and a draft that goes lets go of them and of the
+/// upload made for it; a folio holds its cheque leaf alone, for good, outside the investor's
+/// picture bound. An investor keeps at most `foliosPerInvestor` drafts and folios together, so
+/// that what made folios hold is bounded too: a save that would start one more keeps nothing.
+/// Safe from any thread.
 class FolioDraftStore {
 public:
-    explicit FolioDraftStore(PictureStore& pictures);
+    FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor);
 
     /// The picture store's slot of the picture last uploaded for draft `id`, saved in it or not.
     static std::string uploadSlot(std::string const& id);
@@ -62,7 +72,8 @@ public:
     /// body is kept as a new draft under a new id, unless a save under the same `saveKey` (the
     /// app's key for one folio) kept a draft that is still there: that draft is replaced. When the
     /// id or the key names a draft submitted already, nothing is kept (a save must not copy it
-    /// into a second folio) and the answer carries the folio it became.
+    /// into a second folio) and the answer carries the folio it became. A new draft past the
+    /// investor's room keeps nothing, and the answer says what holds the room (`full`).
     KeptDraft keep(std::string const& userId, Dict folio, std::string const& saveKey = {});
     /// A submission of the investor's draft `id`: the draft leaves the drafts and becomes the folio
     /// whose number `create` gives, kept with `submitted`'s members over the draft's; a draft
@@ -80,7 +91,8 @@ public:
     /// Adds a draft of the fixtures under its own id (an id already kept is left as it is).
     void seed(DraftFolio draft);
     std::optional<DraftFolio> find(std::string const& userId, std::string const& id) const;
-    /// Drops one of the investor's drafts (deleted, or submitted); false for any other id.
+    /// Drops one of the investor's drafts (deleted), and the save keys that found it; false for
+    /// any other id.
     bool remove(std::string const& userId, std::string const& id);
     /// The investor's drafts, newest first.
     std::vector<DraftFolio> drafts(std::string const& userId) const;
@@ -90,8 +102,10 @@ public:
 private:
     // The draft leaves the drafts; what it and its upload held is let go.
     void drop(std::map<std::string, DraftFolio>::iterator draft);
+    FolioCount countOf(std::string const& userId) const;
 
     PictureStore& pictures_;
+    std::size_t foliosPerInvestor_;
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;

@@ -1,6 +1,8 @@
 // Pictures.cpp - pictures told by their magic bytes, kept while named.
 #include "server/Pictures.h"
 
+#include "server/Envelope.h"
+
 #include <utility>
 #include <vector>
 
@@ -24,17 +26,12 @@ std::string pictureExtension(std::string_view type)
     return type == "image/png" ? ".png" : ".jpeg";
 }
 
-static Response refusal(int status, std::string const& message)
-{
-    return Response::json(status, Dict { { "status", false }, { "message", message } });
-}
-
 std::optional<Response> refusedPicture(std::string_view bytes)
 {
     if (bytes.size() > maxPictureBytes)
-        return refusal(413, "The picture is larger than 5 MB. Please choose a smaller one.");
+        return failureWithStatus(413, "The picture is larger than 5 MB. Please choose a smaller one.");
     if (!pictureType(bytes))
-        return refusal(415, "Only JPEG or PNG pictures can be uploaded.");
+        return failureWithStatus(415, "Only JPEG or PNG pictures can be uploaded.");
     return std::nullopt;
 }
 
@@ -74,7 +71,7 @@ KeptPicture PictureStore::keep(std::string const& prefix, std::string const& slo
     }
     if (bytesOf(owner) - freed + bytes.size() > bytesPerOwner_) {
         auto megabytes = std::to_string(bytesPerOwner_ / (1024 * 1024));
-        return { {}, refusal(413, "Your pictures have reached their limit of " + megabytes
+        return { {}, failureWithStatus(413, "Your pictures have reached their limit of " + megabytes
                     + " MB. Please delete a saved folio you no longer need, or choose a smaller picture.") };
     }
     auto name = prefix + std::to_string(next_++) + pictureExtension(type);

@@ -82,7 +82,7 @@ struct StandInServer::Impl {
     TokenStore tokens;
     TransactionStore transactions;
     PictureStore pictures;
-    FolioDraftStore folioDrafts { pictures };
+    FolioDraftStore folioDrafts;
     FolioBankStore folioBanks;
     HoldingStore holdings;
     UserStore users;
@@ -107,6 +107,7 @@ struct StandInServer::Impl {
         , paths(settings.paths)
         , tokens(options.accessTokenLifetime, options.refreshTokenLifetime)
         , pictures(options.pictureBytesPerInvestor)
+        , folioDrafts(pictures, options.foliosPerInvestor)
     {
         if (options.dataDir.empty()) {
             auto pattern = (fs::temp_directory_path() / "plenwick-server-XXXXXX").string();

@@ -65,6 +65,9 @@ public:
         /// What one investor's pictures (profile picture, cheque leaves) may take together: a few
         /// of the largest. An upload past it is refused.
         std::size_t pictureBytesPerInvestor = 32 * 1024 * 1024;
+        /// The folios one investor keeps here, saved and made together. Each made one holds its
+        /// details and one cheque leaf for good, so this bounds what made folios hold.
+        std::size_t foliosPerInvestor = 10;
         /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
         /// more closes the oldest and takes its thread, so that no new client is shut out.
         int maxEventStreams = 64;

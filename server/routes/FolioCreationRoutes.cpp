@@ -13,6 +13,7 @@
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
 #include "server/routes/CreatedFolios.h"
+#include "server/routes/Placeholders.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ constexpr std::string_view chequeLeafFilesPath = "/folio/chequeLeaf/files/";
 constexpr std::string_view chequeLeafSuffix = "/bankDetails/chequeLeaf/upload";
 
 constexpr std::string_view chequeLeafPrefix = "leaf-";
+
+// A folio's details are a few kilobytes; this bounds what each draft and folio holds.
+constexpr std::size_t maxFolioBodyBytes = 64 * 1024;
 
 // State beyond the stores: folio numbers handed out and the uploaded pictures.
 struct FolioState {
@@ -95,6 +99,24 @@ struct FolioState {
         return folio;
     }
 
+    // A body larger than any folio's details keeps nothing.
+    std::optional<Response> tooLarge(Request const& request) const
+    {
+        if (request.body.size() <= maxFolioBodyBytes)
+            return std::nullopt;
+        return failureWithStatus(413, filled(message("folioTooLarge"), { { "{limit}", std::to_string(maxFolioBodyBytes / 1024) } }));
+    }
+
+    // No room for one more folio: the refusal names the folios that hold it.
+    Response full(FolioCount const& count) const
+    {
+        auto const limit = std::to_string(count.saved + count.made);
+        auto const saved = std::to_string(count.saved);
+        auto const made = std::to_string(count.made);
+        return failureWithStatus(413, filled(message(count.saved == 0 ? "folioRoomMade" : "folioRoomFull"),
+                                          { { "{limit}", limit }, { "{saved}", saved }, { "{made}", made } }));
+    }
+
     // A draft's row in the saved items: the applicant is the investor who saved it.
     Dict row(DraftFolio const& draft) const
     {
@@ -148,10 +170,14 @@ void addFolioCreationRoutes(StandInServer& server)
             return failure(state->message("notFound"));
         if (!request.params.is_object())
             return failure(state->message("invalidFolio"));
+        if (auto refused = state->tooLarge(request))
+            return *refused;
         auto folio = request.params;
         auto key = dict::string(folio, saveKeyMember).value_or("");
         folio.erase(saveKeyMember);
         auto kept = state->server.folioDrafts().keep(userId, std::move(folio), key);
+        if (kept.full)
+            return state->full(*kept.full);
         // A draft that is a folio already (its submission's answer was lost, say) is not saved
         // again: the answer names the folio, so that the app goes on to it.
         if (kept.folioNumber)
@@ -167,6 +193,8 @@ void addFolioCreationRoutes(StandInServer& server)
         state->seedSavedFolios();
         if (!state->server.users().find(userId))
             return failure(state->message("notFound"));
+        if (auto refused = state->tooLarge(request))
+            return *refused;
         auto id = dict::string(request.params, "id").value_or("");
         auto submitted = request.params.is_object() ? request.params : Dict::object();
         submitted.erase(saveKeyMember);

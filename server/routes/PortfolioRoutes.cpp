@@ -10,6 +10,7 @@
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/Placeholders.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -140,31 +141,40 @@ void addPortfolioRoutes(StandInServer& server)
         return success(Dict { { "folioMap", folios } }, holdings->message("folioListMessage"));
     }));
 
-    // A notification of a folio ("folioNumber") is shown only to an investor who holds it, and
-    // the account it names ("{account}") is that folio's first bank, by its last four digits as
-    // the flows' masked numbers show it; without a bank it reads without one.
+    // A notification of a folio ("folioNumber") is shown only to an investor who holds it; one of
+    // a scheme ("schemeCode") only while that folio holds it, named from the holding store
+    // ("{scheme}", "{nav}") so that it never names a plan the folio does not hold. The account it
+    // names ("{account}") is that folio's first bank, by its last four digits as the flows'
+    // masked numbers show it; without a bank it reads without one.
     server.router().add("GET", paths.data("/notification/latest"), server.requireBearer([&server](Request const&, std::string const& userId) {
         auto fixture = server.fixture("notifications.json");
         auto list = Dict::array();
         for (auto notification : dict::array(fixture, "notificationList")) {
             auto folio = dict::string(notification, "folioNumber");
-            if (folio && !ownsFolio(server, userId, *folio))
+            auto schemeCode = dict::string(notification, "schemeCode");
+            if ((folio || schemeCode) && !(folio && ownsFolio(server, userId, *folio)))
+                continue;
+            auto holding = schemeCode ? server.holdings().holding(*folio, *schemeCode) : Dict::object();
+            if (schemeCode && holding.empty())
                 continue;
             auto text = dict::string(notification, "description").value_or("");
-            constexpr std::string_view placeholder = "{account}";
-            if (auto at = text.find(placeholder); at != std::string::npos) {
-                auto banks = folio ? folioBanks(server, userId, *folio) : std::vector<Dict> {};
+            std::string account;
+            if (text.find("{account}") != std::string::npos) {
+                auto banks = folioBanks(server, userId, *folio);
                 if (banks.empty()) {
                     text = dict::string(notification, "descriptionWithoutAccount").value_or("");
                 } else {
                     auto number = dict::string(banks.front(), "accountNumber").value_or("");
-                    text.replace(at, placeholder.size(), dict::string(banks.front(), "bankName").value_or("") + " account ending "
-                            + number.substr(number.size() - std::min<size_t>(4, number.size())));
+                    account = dict::string(banks.front(), "bankName").value_or("") + " account ending "
+                        + number.substr(number.size() - std::min<size_t>(4, number.size()));
                 }
-                notification["description"] = text;
             }
+            auto const nav = navText(dict::number(holding, "currentNavValue").value_or(0));
+            notification["description"] = filled(text, { { "{scheme}", dict::string(holding, "schemeName").value_or("") },
+                                                           { "{folio}", folio.value_or("") }, { "{nav}", nav }, { "{account}", account } });
             notification.erase("descriptionWithoutAccount");
             notification.erase("folioNumber");
+            notification.erase("schemeCode");
             list.push_back(std::move(notification));
         }
         return success(Dict { { "notificationList", list } }, dict::string(fixture, "message").value_or("Success"));

@@ -100,7 +100,7 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
         // A direct-fetch vendor takes a page address; the posting vendors a message, whose
         // "&", "=", "+" and "%" must reach the gateway as they are.
         if (dict::string(payment, "webMode") == "BILLJUNCTION")
-            data["data"] = "https://" + request.header("Host").value_or("localhost") + "/pgidsk/PGIDirectPay?ref=" + *id;
+            data["data"] = ownOrigin(server, request) + "/pgidsk/PGIDirectPay?ref=" + *id;
         else
             data["data"] = "ref=" + *id + "&amt=" + amountText(body) + "&sig=zorv+demo%";
     }

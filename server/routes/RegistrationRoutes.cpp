@@ -19,18 +19,6 @@
 
 namespace server {
 
-// A Host header with anything but host characters is not echoed.
-std::string ownOrigin(StandInServer& server, Request const& request)
-{
-    auto base = server.baseUrl();
-    auto scheme = base.substr(0, base.find("://"));
-    auto host = request.header("Host").value_or("");
-    bool usable = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-    });
-    return usable ? scheme + "://" + host : base;
-}
-
 namespace {
 
 constexpr std::string_view slidesPath = "/carousel/slides/";

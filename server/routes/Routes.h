@@ -19,9 +19,10 @@ void addSessionRoutes(StandInServer& server);
 
 /// Self-registration: the carousel's pictures ("/carousel/images") and the PAN check.
 void addRegistrationRoutes(StandInServer& server);
-/// Where the client reached this server ("https://localhost:8443"), so that the addresses of the
-/// pictures it serves are on the host the app is configured for and get the app's token; the
-/// server's own address when the request names no usable host.
+/// Where the client reached this server ("https://localhost:8443"): every address the server
+/// builds from a request starts here, so that the pictures and pages it names are on the host the
+/// app is configured for (and get the app's token). A Host that is not a name or an IP literal
+/// with an optional port gives the server's own address instead.
 std::string ownOrigin(StandInServer& server, Request const& request);
 
 /// Account recovery over the user store: forgotten user ID and password (with the reset),

@@ -84,13 +84,13 @@ bool ownMandate(StandInServer const& server, std::string const& userId, Dict con
 
 /// An e-mandate bank as the mandate choice lists it, with its biller page on this server so that
 /// the demo can follow the link.
-Dict eMandateBank(Dict const& bank, std::string const& host)
+Dict eMandateBank(Dict const& bank, std::string const& origin)
 {
     auto code = dict::string(bank, "bankCode").value_or("");
     std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return Dict { { "bankName", dict::string(bank, "bankName").value_or("") }, { "bankCode", dict::string(bank, "bankCode").value_or("") },
         { "accountNumber", dict::string(bank, "accountNumber").value_or("") }, { "payoutId", dict::string(bank, "payoutId").value_or("") },
-        { "netBankingUrl", host + "/netbanking/" + code + "/biller" } };
+        { "netBankingUrl", origin + "/netbanking/" + code + "/biller" } };
 }
 
 Response approveSip(StandInServer& server, Request const& request, std::string const& userId)
@@ -208,9 +208,9 @@ void addSipRoutes(StandInServer& server)
     // The request names no folio: the bearer's investor is whose banks are listed.
     router.add("GET", paths.data("/bank/list/sip"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         auto banks = Dict::array();
-        auto host = "https://" + request.header("Host").value_or("localhost");
+        auto origin = ownOrigin(server, request);
         for (auto const& bank : eMandateAccounts(server, userId))
-            banks.push_back(eMandateBank(bank, host));
+            banks.push_back(eMandateBank(bank, origin));
         return success(Dict { { "bankList", banks } });
     }));
     router.add("GET", paths.data("/nonBusinessDate"),

@@ -375,10 +375,12 @@ TEST_F(ApprovalRoutesTest, submissionsOfOneDraftAtOnceMakeOneFolio)
     std::atomic<int> made = 0;
     std::vector<std::vector<std::string>> folios(rounds, std::vector<std::string>(submitters));
     std::vector<std::string> drafts;
+    // An investor each round: one investor's room holds fewer folios than the rounds.
+    auto investor = [](int round) { return "investor-" + std::to_string(round); };
     for (int round = 0; round < rounds; ++round)
-        drafts.push_back(server.folioDrafts().keep("new.investor", Dict { { "holdmode", "SINGLE" } }).id);
+        drafts.push_back(server.folioDrafts().keep(investor(round), Dict { { "holdmode", "SINGLE" } }).id);
     atOnce(rounds, submitters, [&](int round, int submitter) {
-        auto folio = server.folioDrafts().submit("new.investor", drafts[round], [&] {
+        auto folio = server.folioDrafts().submit(investor(round), drafts[round], [&] {
             std::this_thread::yield();
             return "9" + std::to_string(made++);
         });

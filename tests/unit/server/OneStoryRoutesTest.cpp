@@ -268,8 +268,9 @@ TEST_F(OneStoreRoutesTest, theContributorsAreTheSchemesThatMovedMost)
 }
 
 // What the stand-in shows an investor is that investor's: the contributors are held schemes (none
-// for one who holds nothing), and the credited account is one of the investor's own, named by its
-// last four digits (none named for an investor without a bank).
+// for one who holds nothing), the credited account is one of the investor's own, named by its
+// last four digits (none named for an investor without a bank), and a notification names a scheme
+// only with a folio that holds it.
 TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
 {
     std::string const newInvestor = "new.investor";
@@ -314,8 +315,24 @@ TEST_F(OneStoreRoutesTest, whatAnInvestorIsShownIsTheirOwn)
             EXPECT_FALSE(notification.contains("descriptionWithoutAccount"));
             EXPECT_FALSE(notification.contains("folioNumber"));
             auto text = dict::string(notification, "description").value_or("");
+            EXPECT_EQ(text.find('{'), std::string::npos) << text;
             if (!c.credited) {
                 EXPECT_EQ(text.find("folio"), std::string::npos) << text;
+            }
+            // A scheme it names is a holding of the folio it names.
+            auto named = text.find("folio ");
+            auto folio = named == std::string::npos ? std::string() : text.substr(named + 6, 10);
+            std::set<std::string> folioHolds;
+            for (auto const& holding : dict::array(data(post("/folio/portfolio",
+                                                            { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } },
+                                                            bearer(c.userId))),
+                     "portfolioDTOs"))
+                folioHolds.insert(dict::string(holding, "scheme").value_or(""));
+            for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {
+                auto name = dict::string(scheme, "schemeName").value_or("?");
+                if (text.find(name + " ") != std::string::npos) {
+                    EXPECT_TRUE(!folio.empty() && folioHolds.contains(name)) << name << " in " << text;
+                }
             }
         }
     }

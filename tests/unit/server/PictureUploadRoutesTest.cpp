@@ -328,3 +328,90 @@ TEST_F(PictureBoundTest, aCreatedFoliosLeafIsNotCountedAgainstTheBound)
 }
 
 }
+
+class FolioRoomTest : public PictureUploadRoutesTest {
+protected:
+    FolioRoomTest()
+        : PictureUploadRoutesTest({ .https = false, .foliosPerInvestor = 3 })
+    {
+    }
+
+    httplib::Result send(std::string const& path, std::string const& userId, std::string const& body)
+    {
+        return client->Post(server.paths().data(path), bearer(userId), body, "application/json");
+    }
+    /// A draft saved with a leaf of its own (and naming `alsoNamed` elsewhere), then submitted:
+    /// the folio's number.
+    std::string madeFolio(std::string const& userId, char fill, std::string const& alsoNamed = "")
+    {
+        auto id = newDraft(userId);
+        auto leaf = uploaded(leafOf(userId, id), photo(fill, 256));
+        EXPECT_FALSE(leaf.empty());
+        Dict draft { { "id", id }, { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "chequeLeaf", leaf } } },
+            { "remarks", alsoNamed } };
+        EXPECT_EQ(post("/folio/saveFolio", draft, bearer(userId))["status"], true);
+        auto made = post("/folio/createNewFolio", { { "id", id } }, bearer(userId));
+        EXPECT_EQ(made["status"], true) << made.dump();
+        return dict::string(dict::object(made, "data"), "folioNumber").value_or("");
+    }
+    static void expectRefused(httplib::Result const& reply, std::string const& message)
+    {
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 413);
+        auto body = dict::parse(reply->body).value_or(Dict());
+        EXPECT_EQ(body["status"], false);
+        EXPECT_EQ(dict::string(body, "message"), message);
+    }
+};
+
+// Folios made until refused: the save that would start one more is refused with what holds the
+// room, keeps nothing, and leaves every folio and draft as it was; each made folio holds its own
+// leaf and nothing else it names, so that what the investor's folios hold stays within the bounds.
+TEST_F(FolioRoomTest, foliosAreMadeUntilTheInvestorsRoomIsFull)
+{
+    std::string const investor = "new.investor";
+    auto profile = uploaded(profileOf(investor), photo('p', 256));
+    std::vector<std::string> folios;
+    for (char fill : std::string("abc"))
+        folios.push_back(madeFolio(investor, fill, profile));
+    ASSERT_EQ(folios.size(), 3u);
+    // A folio that names the profile picture beside its leaf does not keep it.
+    ASSERT_FALSE(uploaded(profileOf(investor), photo('q', 256)).empty());
+    EXPECT_EQ(served(profile), 404);
+
+    auto held = server.pictures().bytesHeld();
+    expectRefused(send("/folio/saveFolio", investor, R"({"holdmode":"SINGLE","idempotencyKey":"k-4"})"),
+        "You have made 3 folios here, the most one investor can.");
+    EXPECT_EQ(server.pictures().bytesHeld(), held);
+    EXPECT_TRUE(dict::array(dict::object(post("/folio/unsaved", Dict::object(), bearer(investor)), "data"), "folioDTOs").empty());
+    auto const seeded = server.fixtureBytes("savedChequeLeaf.png").value_or("").size(); // the demo investor's draft
+    EXPECT_EQ(server.pictures().bytesHeld(), seeded + 3 * photo('a', 256).size() + photo('q', 256).size());
+    EXPECT_FALSE(uploaded(profileOf("resume.investor"), photo('r', 256)).empty()) << "another investor's room is their own";
+}
+
+// With saved folios among them, the refusal says so, a saved folio can still be saved again, and
+// deleting one makes room.
+TEST_F(FolioRoomTest, aSavedFolioDeletedMakesRoom)
+{
+    std::string const investor = "resume.investor"; // one saved folio already
+    madeFolio(investor, 'a');
+    auto draft = newDraft(investor);
+    auto const full = "You keep 3 folios here (2 saved, 1 made), the most one investor can. Please delete a saved folio you no longer need.";
+    expectRefused(send("/folio/saveFolio", investor, R"({"holdmode":"SINGLE"})"), full);
+    EXPECT_EQ(post("/folio/saveFolio", { { "id", draft }, { "holdmode", "JOINT" } }, bearer(investor))["status"], true) << "a saved one";
+    deleteDraft(investor, draft);
+    EXPECT_FALSE(newDraft(investor).empty());
+}
+
+// A body larger than any folio's details is refused, as a save and as a submission.
+TEST_F(FolioRoomTest, aFolioLargerThanItsDetailsCanBeIsRefused)
+{
+    std::string const investor = "new.investor";
+    auto id = newDraft(investor);
+    auto large = Dict { { "id", id }, { "holdmode", "SINGLE" }, { "remarks", std::string(64 * 1024, 'x') } }.dump();
+    for (auto const* path : { "/folio/saveFolio", "/folio/createNewFolio" }) {
+        SCOPED_TRACE(path);
+        expectRefused(send(path, investor, large), "The folio's details are larger than 64 KB.");
+    }
+    EXPECT_EQ(dict::object(get("/folio/getSavedFolio/" + id, bearer(investor)), "data")["holdmode"], "SINGLE") << "still a draft";
+}

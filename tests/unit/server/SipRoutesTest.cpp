@@ -179,7 +179,7 @@ TEST_F(SipRoutesTest, theBanksAndTheNonBusinessDates)
     ASSERT_EQ(banks["status"], true);
     ASSERT_FALSE(banks["data"]["bankList"].empty());
     auto address = dict::string(banks["data"]["bankList"][0], "netBankingUrl").value_or("");
-    EXPECT_TRUE(address.starts_with("https://")) << address;
+    EXPECT_TRUE(address.starts_with(server.baseUrl() + "/netbanking/")) << address;
     EXPECT_NE(address.find("/netbanking/"), std::string::npos);
 
     auto dates = get("/nonBusinessDate?schemeCode=EQ01G");
