@@ -97,9 +97,9 @@ Dict approvedPlan(StandInServer const& server, StoredTransaction const& record, 
 Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
 {
     auto status = dict::string(plan, "status").value_or("");
-    if (server.transactions().isPlanCancelled(userId, dict::string(plan, "id").value_or("")))
+    if (server.transactions().isPlanCancelled(userId, dict::string(plan, "id").value_or(""))) {
         status = "CANCELLED";
-    else if (status != "CEASED" && status != "CANCELLED") {
+    } else if (status != "CEASED" && status != "CANCELLED") {
         auto end = parseDate(dict::string(plan, "endDate").value_or(""));
         status = end && *end < today() ? "COMPLETED" : "ACTIVE";
     }

@@ -5,6 +5,7 @@
 #include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
 #include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
 #include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
@@ -154,6 +155,8 @@ std::pair<std::string, std::string> schemesOf(ReinitiatedModel const& model)
         return codes(one->sourceSchemeModel, one->targetSchemeModel);
     if (auto const* one = std::get_if<DTPRequestModel>(&model))
         return codes(one->sourceSchemeModel, one->targetSchemeModel);
+    if (auto const* one = std::get_if<FlexIndexRequestModel>(&model))
+        return codes(one->sourceSchemeModel, one->purchaseSchemeModel);
     return {};
 }
 
@@ -186,10 +189,16 @@ TEST_F(TransactionLookupIntegrationTest, aFavouriteReopensWithBothItsSchemes)
     dtp.targetSchemeModel = target;
     auto savedDTP = await(DTPDataController().saveDTPTransaction(dtp));
 
-    std::map<std::string, std::pair<std::string, std::string>> expected { { "FV3", { "EQ01G", "EQ02G" } }, { "FV5", { "LQ01G", "EQ01G" } } };
-    for (auto const& [saved, schemes] : { std::pair { savedSwitch, std::pair<std::string, std::string> { "EQ03G", "EQ07G" } },
-             std::pair { savedSTP, std::pair<std::string, std::string> { "LQ02G", "EQ05G" } },
-             std::pair { savedDTP, std::pair<std::string, std::string> { "EQ01D", "EQ04G" } } }) {
+    FlexIndexRequestModel flexIndex;
+    source.schemeCode = "LQ01G";
+    flexIndex.sourceSchemeModel = source;
+    flexIndex.purchaseSchemeModel = PurchaseSchemeModel { .schemeCode = "EQ04G" };
+    auto savedFlexIndex = await(FlexIndexDataController().saveFlexIndexTransaction(flexIndex));
+
+    using Schemes = std::pair<std::string, std::string>;
+    std::map<std::string, Schemes> expected { { "FV3", { "EQ01G", "EQ02G" } }, { "FV5", { "LQ01G", "EQ01G" } } };
+    for (auto const& [saved, schemes] : { std::pair { savedSwitch, Schemes { "EQ03G", "EQ07G" } }, std::pair { savedSTP, Schemes { "LQ02G", "EQ05G" } },
+             std::pair { savedDTP, Schemes { "EQ01D", "EQ04G" } }, std::pair { savedFlexIndex, Schemes { "LQ01G", "EQ04G" } } }) {
         ASSERT_TRUE(saved.payload && saved.payload->transactionId) << saved.message;
         ASSERT_TRUE(await(MarkFavouriteDataController().markFavourite(*saved.payload->transactionId)).success);
         expected[*saved.payload->transactionId] = schemes;
