@@ -151,6 +151,18 @@ bool TransactionStore::removeSaved(std::string const& userId, std::string const&
     return true;
 }
 
+bool TransactionStore::cancelPlan(std::string const& userId, std::string const& planId)
+{
+    std::lock_guard lock(mutex_);
+    return cancelledPlans_.emplace(userId, planId).second;
+}
+
+bool TransactionStore::isPlanCancelled(std::string const& userId, std::string const& planId) const
+{
+    std::lock_guard lock(mutex_);
+    return cancelledPlans_.contains({ userId, planId });
+}
+
 void TransactionStore::seed(StoredTransaction record)
 {
     std::lock_guard lock(mutex_);

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     bool unmarkFavourite(std::string const& userId, std::string const& id);
     /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
     bool removeSaved(std::string const& userId, std::string const& id);
+    /// Notes one of the investor's systematic plans cancelled, a fixture's or one approved here;
+    /// false when it already was.
+    bool cancelPlan(std::string const& userId, std::string const& planId);
+    bool isPlanCancelled(std::string const& userId, std::string const& planId) const;
     /// Adds a record of the fixtures under its own id (an id already kept is left as it is).
     void seed(StoredTransaction record);
     std::optional<StoredTransaction> find(std::string const& userId, std::string const& id) const;
@@ -99,6 +104,7 @@ private:
     std::map<std::string, StoredTransaction> transactions_;
     std::map<std::pair<std::string, std::string>, Dict> approvals_; // (user ID, key) -> what the first approve gave
     std::map<std::pair<std::string, std::string>, std::string> saves_; // (user ID, key) -> id
+    std::set<std::pair<std::string, std::string>> cancelledPlans_; // (user ID, plan id)
 };
 
 }

@@ -9,6 +9,7 @@
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/SystematicPlans.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         return failure(server.message("sip.json", "unknownTransaction"));
     server.transactions().approve(userId, *id);
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "srnNo", "SRN" + id->substr(1) + "0042" },
+    return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "srnNo", sipRegistrationNumber(*id) },
                        { "trnxActionFlag", true }, { "transactionInitiateDate", dateText(today) } },
         server.message("sip.json", "approved"));
 }

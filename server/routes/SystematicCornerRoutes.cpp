@@ -1,7 +1,7 @@
-// SystematicCornerRoutes.cpp - the demo investor's systematic plans: pages by type and status,
-// a plan's cancellation summary, and its cancellation (the plan then reads "CANCELLED" and
-// offers no action). "/__control/systematic-corner" {"inflateCount": true} makes "count"
-// exceed the plans served, as a server that miscounts would.
+// SystematicCornerRoutes.cpp - the investor's systematic plans (`systematicPlans`): pages by type
+// and status, a plan's cancellation summary, and its cancellation, noted in the transaction store
+// (the plan then reads "CANCELLED" and offers no action). "/__control/systematic-corner"
+// {"inflateCount": true} makes "count" exceed the plans served, as a server that miscounts would.
 #include "server/routes/Routes.h"
 
 #include "platform/json/Dict.h"
@@ -10,6 +10,8 @@
 #include "server/Router.h"
 #include "server/routes/ServerRoutes.h"
 #include "server/StandInServer.h"
+#include "server/TransactionStore.h"
+#include "server/routes/SystematicPlans.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -26,41 +28,22 @@ namespace server {
 
 namespace {
 
-/// The plans of the fixture, changed by cancellations. Their handlers run one at a time under
-/// the router's lock, so the plans need no lock of their own.
-class Plans {
+/// The corner's words, and the control switch's flag.
+class Corner {
 public:
-    explicit Plans(StandInServer& server)
-        : server_(server)
+    explicit Corner(StandInServer& server)
+        : server(server)
     {
-    }
-
-    std::vector<Dict>& of(std::string const& userId)
-    {
-        if (dict::string(server_.fixture("investor.json"), "userId") != userId) {
-            static std::vector<Dict> none;
-            none.clear();
-            return none;
-        }
-        if (!loaded_) {
-            plans_ = dict::array(server_.fixture("systematicCorner.json"), "plans");
-            loaded_ = true;
-        }
-        return plans_;
     }
 
     std::string message(char const* key) const
     {
-        return server_.message("systematicCorner.json", key);
+        return server.message("systematicCorner.json", key);
     }
 
+    StandInServer& server;
     /// Set by the control router, which does not run under the feature routes' lock.
     std::atomic<bool> inflateCount = false;
-
-private:
-    StandInServer& server_;
-    bool loaded_ = false;
-    std::vector<Dict> plans_;
 };
 
 /// A plan as the list sends it.
@@ -125,14 +108,10 @@ Dict summary(Dict const& plan)
     return record;
 }
 
-Dict* find(std::vector<Dict>& plans, Request const& request)
+std::optional<Dict> find(StandInServer& server, std::string const& userId, Request const& request)
 {
-    auto id = dict::string(request.params, "transactionId");
-    auto type = dict::string(request.params, "transactionType");
-    for (auto& plan : plans)
-        if (id && dict::string(plan, "id") == id && dict::string(plan, "type") == type)
-            return &plan;
-    return nullptr;
+    return systematicPlan(server, userId, dict::string(request.params, "transactionId").value_or(""),
+        dict::string(request.params, "transactionType").value_or(""));
 }
 
 }
@@ -140,46 +119,46 @@ Dict* find(std::vector<Dict>& plans, Request const& request)
 void addSystematicCornerRoutes(StandInServer& server)
 {
     auto const& paths = server.paths();
-    auto plans = std::make_shared<Plans>(server);
+    auto corner = std::make_shared<Corner>(server);
 
-    server.router().add("POST", paths.data("/portfolio/systematic-corner"), server.requireBearer([plans](Request const& request, std::string const& userId) {
+    server.router().add("POST", paths.data("/portfolio/systematic-corner"), server.requireBearer([corner](Request const& request, std::string const& userId) {
         auto type = dict::string(request.params, "type").value_or("ALL");
         auto status = dict::string(request.params, "status").value_or("ALL");
         auto pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
         auto pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        auto plans = systematicPlans(corner->server, userId);
         std::vector<Dict const*> matching;
-        for (auto const& plan : plans->of(userId))
+        for (auto const& plan : plans)
             if ((type == "ALL" || dict::string(plan, "type") == type) && (status == "ALL" || dict::string(plan, "status") == status))
                 matching.push_back(&plan);
         auto page = Dict::array();
         for (auto index = pageIndex * pageLimit; index < static_cast<long long>(matching.size()) && index < (pageIndex + 1) * pageLimit; ++index)
             page.push_back(overview(*matching[static_cast<size_t>(index)]));
-        auto count = static_cast<long long>(matching.size()) + (plans->inflateCount ? 25 : 0);
-        return success(Dict { { "count", count }, { "schemeOverviewDTOs", page } }, plans->message("message"));
+        auto count = static_cast<long long>(matching.size()) + (corner->inflateCount ? 25 : 0);
+        return success(Dict { { "count", count }, { "schemeOverviewDTOs", page } }, corner->message("message"));
     }));
 
-    server.router().add("POST", paths.data("/transaction/cancel/summary"), server.requireBearer([plans](Request const& request, std::string const& userId) {
-        auto* plan = find(plans->of(userId), request);
+    server.router().add("POST", paths.data("/transaction/cancel/summary"), server.requireBearer([corner](Request const& request, std::string const& userId) {
+        auto plan = find(corner->server, userId, request);
         if (!plan)
-            return failure(plans->message("notFoundMessage"));
-        return success(Dict { { "summary", summary(*plan) } }, plans->message("summaryMessage"));
+            return failure(corner->message("notFoundMessage"));
+        return success(Dict { { "summary", summary(*plan) } }, corner->message("summaryMessage"));
     }));
 
-    server.router().add("POST", paths.data("/transaction/cancel"), server.requireBearer([plans](Request const& request, std::string const& userId) {
-        auto* plan = find(plans->of(userId), request);
+    server.router().add("POST", paths.data("/transaction/cancel"), server.requireBearer([corner](Request const& request, std::string const& userId) {
+        auto plan = find(corner->server, userId, request);
         if (!plan)
-            return failure(plans->message("notFoundMessage"));
+            return failure(corner->message("notFoundMessage"));
         auto actions = dict::array(*plan, "actions");
-        if (std::none_of(actions.begin(), actions.end(), [](Dict const& action) { return action == "Cancel"; }))
-            return failure(plans->message("notAllowedMessage"));
-        (*plan)["status"] = "CANCELLED";
-        (*plan)["actions"] = Dict::array();
-        return success(Dict { { "trnxActionMsg", plans->message("cancelledMessage") } }, plans->message("cancelMessage"));
+        if (std::none_of(actions.begin(), actions.end(), [](Dict const& action) { return action == "Cancel"; })
+            || !corner->server.transactions().cancelPlan(userId, dict::string(*plan, "id").value_or("")))
+            return failure(corner->message("notAllowedMessage"));
+        return success(Dict { { "trnxActionMsg", corner->message("cancelledMessage") } }, corner->message("cancelMessage"));
     }));
 
-    server.controlRouter().add("POST", std::string(controlPrefix) + "systematic-corner", [plans](Request const& request) {
-        plans->inflateCount = dict::boolean(request.params, "inflateCount").value_or(false);
-        return Response::json(200, Dict { { "status", true }, { "message", plans->inflateCount ? "count inflated" : "count true" } });
+    server.controlRouter().add("POST", std::string(controlPrefix) + "systematic-corner", [corner](Request const& request) {
+        corner->inflateCount = dict::boolean(request.params, "inflateCount").value_or(false);
+        return Response::json(200, Dict { { "status", true }, { "message", corner->inflateCount ? "count inflated" : "count true" } });
     });
 }
 

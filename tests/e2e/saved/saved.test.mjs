@@ -2,7 +2,8 @@
 // review, walks a drafted folio to its review, reopens a favourite purchase (as a new
 // transaction) and views a folio's unclaimed amounts; on a phone of each size. A redemption saved
 // in the app is listed first, resumed and submitted, and leads the history; so is the first page
-// of a new folio, reopened with its fields as saved.
+// of a new folio, reopened with its fields as saved. The favourite switch reopens with its own
+// target and is initiated; the favourite STP reopens with its target.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -109,6 +110,76 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("favourite-stp");
   });
 }
+
+// The favourite switch reopens on its own two schemes and runs through the amount, the review and
+// the terms to its success, sent with both; the favourite STP reopens on its target.
+test("a favourite switch reopens with its own target and is initiated", async () => {
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name: "app-favourite-switch", settings: pastIntroduction, screen: "375x812" });
+  const shoot = screenshotter(page, "favourite-switch");
+  const favourite = saved.favourites.find((entry) => entry.transactionType === "SWITCH").record;
+  const schemeName = (code) => investor.schemes.find((entry) => entry.schemeCode === code).schemeName;
+  const next = async () => {
+    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    await waitForEnabled(page, "nextButton");
+    await view(page, "nextButton").click();
+  };
+  await signIn(page, app.url, investor);
+  await waitForView(page, "favouritesTile", 20000);
+  await view(page, "favouritesTile").click();
+  await (await scrolledRow(page, "SWITCH")).locator('[data-name="editButton"]').click();
+  await view(page, "favouritesListTableView").waitFor({ state: "detached" });
+  await waitForTitle(page, "nextButton", "Proceed");
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await next();
+  await waitForTitle(page, "nextButton", "Next");
+  const fieldShows = (name) => page.waitForFunction((text) => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
+    .some((input) => input.value === text), name);
+  await fieldShows(schemeName(favourite.switchOutSchemeCode));
+  await shoot("source");
+  await next();
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().waitFor();
+  await fieldShows(schemeName(favourite.switchInSchemeCode));
+  await shoot("target");
+  await next();
+  await waitForTitle(page, "nextButton", "Review");
+  await waitForView(page, "valueTextField");
+  if (!(await view(page, "valueTextField").locator("input").inputValue())) await typeInto(page, "valueTextField", String(favourite.amount));
+  await shoot("amount");
+  await next();
+  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
+  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
+  await waitForView(page, "submitButton");
+  await assert.doesNotReject(shown(page, schemeName(favourite.switchInSchemeCode)).first().waitFor());
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await assert.doesNotReject(shown(page, "You have successfully initiated a Switch Transaction.").waitFor({ timeout: 15000 }));
+  await shoot("success");
+  const approvals = (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/switch/approve"));
+  const sent = JSON.parse(approvals.at(-1).body);
+  assert.equal(sent.switchOutSchemeCode, favourite.switchOutSchemeCode);
+  assert.equal(sent.switchInSchemeCode, favourite.switchInSchemeCode);
+  assert.equal(sent.id, undefined, "a favourite starts a new transaction");
+
+  // The STP, on its target page.
+  const stp = saved.favourites.find((entry) => entry.transactionType === "STP").record;
+  const again = await walk.stack.startApp({ name: "app-favourite-stp", settings: pastIntroduction, screen: "375x812" });
+  await signIn(page, again.url, investor);
+  await waitForView(page, "favouritesTile", 20000);
+  await view(page, "favouritesTile").click();
+  await (await scrolledRow(page, "STP")).locator('[data-name="editButton"]').click();
+  await view(page, "favouritesListTableView").waitFor({ state: "detached" });
+  await waitForView(page, "distributorNoButton");
+  await view(page, "distributorNoButton").click();
+  await next();
+  await assert.doesNotReject(shown(page, schemeName(stp.sourceSchemeCode)).first().waitFor());
+  await next();
+  await assert.doesNotReject(view(page, "schemeNameLabel").filter({ hasText: schemeName(stp.targetSchemeCode) }).first().waitFor());
+  await shoot("stp-target");
+});
 
 // A day as the lists write it ("13-Dec-2026"), `daysAgo` days before today.
 function dayText(daysAgo = 0) {

@@ -1,14 +1,18 @@
 // The demo investor registers a monthly SIP paid by a one-time mandate: from the floating button
 // through the folio, the distributor, scheme and instalment pages (the start day from the range
-// calendar), the review and the terms, to the confirmation and back home.
+// calendar), the review and the terms, to the confirmation and back home; the systematic corner
+// then lists it first among the running SIPs, and counts it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, signIn, startWalk, typeInto, view,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
   waitForView, wheelOver,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
+const fixturePlans = readFixture("systematicCorner").plans.filter((plan) => plan.type === "SIP");
+// The SIPs this walk registered so far: each test adds one on the walk's one server.
+let registered = 0;
 
 const walk = startWalk("pw-e2e-sip");
 
@@ -155,6 +159,41 @@ async function registerMonthlySIP(name, screen) {
   await view(page, "okButton").click();
   await waitForView(page, "nameLabel", 20000);
   await assert.doesNotReject(floatingButton(page).waitFor({ state: "visible" }));
+  registered += 1;
+  await listedInTheCorner(page, shoot);
+}
+
+async function countShows(page, text) {
+  await page.waitForFunction((expected) => document.querySelector('#phone [data-name="totalTransactionCountLabel"]')?.textContent.trim() === expected,
+    text);
+}
+
+// The SIP just approved leads the running SIPs, in its folio with its own dates, and every count
+// takes it in.
+async function listedInTheCorner(page, shoot) {
+  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
+  const sent = JSON.parse(approvals.at(-1).body);
+  await view(page, "systematicCornerTile").click();
+  await row(page, "Systematic Investment Plan").click();
+  await countShows(page, String(fixturePlans.filter((plan) => plan.status === "ACTIVE").length + registered));
+  const cells = page.locator('#phone [data-type="TableViewCell"]');
+  const listed = cells.filter({ hasText: sent.sipDate }).filter({ hasText: sent.toDate }).first();
+  await assert.doesNotReject(listed.waitFor());
+  for (const text of [sent.folioNumber, "Monthly", "ACTIVE", "₹ 1,000"]) assert.ok((await listed.textContent()).includes(text), text);
+  // Cells lie by place, not in the page's order: none lies above it.
+  const top = (await listed.boundingBox()).y;
+  for (const cell of await cells.all()) {
+    const box = await cell.boundingBox();
+    if (box) assert.ok(box.y >= top - 0.5, "the new SIP is the first row");
+  }
+  await shoot("corner-listed");
+  await view(page, "filterButton").click();
+  await waitForView(page, "doneButton");
+  await cells.filter({ has: page.locator('[data-name="titleLabe"]', { hasText: /^ALL$/ }) }).first().click();
+  await view(page, "doneButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="registrationLabel"]')?.textContent.trim() === "All Registrations:");
+  await countShows(page, String(fixturePlans.length + registered));
+  await shoot("corner-all");
 }
 
 test("a monthly SIP paid by a one-time mandate ends on its confirmation", async () => {

@@ -1,6 +1,14 @@
-// The transaction lookups over pinned HTTPS against the stand-in server and its demo investor.
+// The transaction lookups over pinned HTTPS against the stand-in server and its demo investor,
+// and the favourites reopened with the schemes their transactions named.
 #include "app/Helper/ZORVUserDefault.h"
+#include "app/Modules/Favourites/DataController/FavouritesListDataController.h"
+#include "app/Modules/InitiateTransaction/Common/DataController/MarkFavouriteDataController.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/DTP/DataController/DTPDataController.h"
+#include "app/Modules/InitiateTransaction/FlexIndex/DataController/FlexIndexDataController.h"
+#include "app/Modules/InitiateTransaction/STP/DataController/STPDataController.h"
+#include "app/Modules/InitiateTransaction/Switch/DataController/SwitchDataController.h"
+#include "app/Modules/SavedItems/Reinitiate/ReinitiateTransaction.h"
 #include "app/Modules/MyFolio/DataController/MyFolioDataController.h"
 #include "platform/json/Dict.h"
 #include "server/StandInServer.h"
@@ -10,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 using namespace plenwick;
 
@@ -131,6 +141,86 @@ TEST_F(TransactionLookupIntegrationTest, distributorsAndThePreviousOne)
     auto direct = await(lookups->previousTransactionDistributorDetail("5647382910"));
     ASSERT_TRUE(direct.payload);
     EXPECT_EQ(direct.payload->investThroughDistributor, false);
+}
+
+// The codes a reopened transaction moves from and into; empty for a flow of one scheme.
+std::pair<std::string, std::string> schemesOf(ReinitiatedModel const& model)
+{
+    auto codes = [](auto const& source, auto const& target) {
+        return std::pair { source ? source->schemeCode.value_or("") : "", target ? target->schemeCode.value_or("") : "" };
+    };
+    if (auto const* one = std::get_if<SwitchModel>(&model))
+        return codes(one->sourceSchemeModel, one->targetSchemeModel);
+    if (auto const* one = std::get_if<STPRequestModel>(&model))
+        return codes(one->sourceSchemeModel, one->targetSchemeModel);
+    if (auto const* one = std::get_if<DTPRequestModel>(&model))
+        return codes(one->sourceSchemeModel, one->targetSchemeModel);
+    if (auto const* one = std::get_if<FlexIndexRequestModel>(&model))
+        return codes(one->sourceSchemeModel, one->purchaseSchemeModel);
+    return {};
+}
+
+// Every favourite of two schemes reopens with both: the fixture's, and those the app saved and
+// marked, each read back by the flow's own reader.
+TEST_F(TransactionLookupIntegrationTest, aFavouriteReopensWithBothItsSchemes)
+{
+    SourceSchemeModel source;
+    source.folioNumber = "1029384756";
+    TargetSchemeModel target;
+
+    SwitchModel switching;
+    source.schemeCode = "EQ03G";
+    target.schemeCode = "EQ07G";
+    switching.sourceSchemeModel = source;
+    switching.targetSchemeModel = target;
+    switching.selectAmountModel = SelectAmountModel { .amount = 2500 };
+    auto savedSwitch = await(SwitchDataController().saveSwitch(switching));
+
+    STPRequestModel stp;
+    source.schemeCode = "LQ02G";
+    stp.sourceSchemeModel = source;
+    stp.targetSchemeModel = STPTargetSchemeModel { .schemeCode = "EQ05G" };
+    auto savedSTP = await(STPDataController().saveSTPTransaction(stp));
+
+    DTPRequestModel dtp;
+    source.schemeCode = "EQ01D";
+    target.schemeCode = "EQ04G";
+    dtp.sourceSchemeModel = source;
+    dtp.targetSchemeModel = target;
+    auto savedDTP = await(DTPDataController().saveDTPTransaction(dtp));
+
+    FlexIndexRequestModel flexIndex;
+    source.schemeCode = "LQ01G";
+    flexIndex.sourceSchemeModel = source;
+    flexIndex.purchaseSchemeModel = PurchaseSchemeModel { .schemeCode = "EQ04G" };
+    auto savedFlexIndex = await(FlexIndexDataController().saveFlexIndexTransaction(flexIndex));
+
+    using Schemes = std::pair<std::string, std::string>;
+    std::map<std::string, Schemes> expected { { "FV3", { "EQ01G", "EQ02G" } }, { "FV5", { "LQ01G", "EQ01G" } } };
+    for (auto const& [saved, schemes] : { std::pair { savedSwitch, Schemes { "EQ03G", "EQ07G" } }, std::pair { savedSTP, Schemes { "LQ02G", "EQ05G" } },
+             std::pair { savedDTP, Schemes { "EQ01D", "EQ04G" } }, std::pair { savedFlexIndex, Schemes { "LQ01G", "EQ04G" } } }) {
+        ASSERT_TRUE(saved.payload && saved.payload->transactionId) << saved.message;
+        ASSERT_TRUE(await(MarkFavouriteDataController().markFavourite(*saved.payload->transactionId)).success);
+        expected[*saved.payload->transactionId] = schemes;
+    }
+
+    auto listed = await(FavouritesListDataController().favouritesListAPI({ { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } }));
+    ASSERT_TRUE(listed.payload && listed.payload->favouritesModels);
+    size_t reopened = 0;
+    for (auto const& favourite : *listed.payload->favouritesModels) {
+        auto id = favourite.transactionId.value_or("");
+        SCOPED_TRACE(id);
+        auto model = await(ReinitiateDataController().reinitiateData(id, favourite.transactionType.value_or("")));
+        ASSERT_TRUE(model.payload) << model.message;
+        auto schemes = schemesOf(*model.payload);
+        if (!expected.contains(id)) {
+            EXPECT_TRUE(schemes.second.empty()) << "a favourite of two schemes this test does not know";
+            continue;
+        }
+        EXPECT_EQ(schemes, expected[id]);
+        ++reopened;
+    }
+    EXPECT_EQ(reopened, expected.size());
 }
 
 }

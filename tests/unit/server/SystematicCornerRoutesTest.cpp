@@ -1,14 +1,27 @@
 // The stand-in server's systematic corner over real sockets: pages by type and status, the
-// cancellation summary, a cancellation that sticks, and the switch that inflates the count.
+// cancellation summary, a cancellation that sticks, the plans the app registers listed for their
+// own investor, the fixture's statuses as their dates make them, and the switch that inflates
+// the count.
 #include "tests/unit/server/RouteTest.h"
+
+#include "server/routes/TransactionRouteSupport.h"
+
+#include <map>
 
 namespace {
 
 class SystematicCornerRoutesTest : public RouteTest {
 protected:
-    Dict page(std::string const& type, std::string const& status, int pageIndex)
+    Dict page(std::string const& type, std::string const& status, int pageIndex, httplib::Headers const& as)
     {
-        return post("/portfolio/systematic-corner", { { "pageIndex", pageIndex }, { "type", type }, { "status", status }, { "pageLimit", 20 } });
+        return post("/portfolio/systematic-corner", { { "pageIndex", pageIndex }, { "type", type }, { "status", status }, { "pageLimit", 20 } },
+            as);
+    }
+    Dict page(std::string const& type, std::string const& status, int pageIndex) { return page(type, status, pageIndex, headers); }
+    static Dict firstRow(Dict const& reply)
+    {
+        auto list = dict::array(dict::object(reply, "data"), "schemeOverviewDTOs");
+        return list.empty() ? Dict::object() : list.front();
     }
     static size_t rows(Dict const& reply) { return dict::array(dict::object(reply, "data"), "schemeOverviewDTOs").size(); }
     static long long count(Dict const& reply) { return dict::integer(dict::object(reply, "data"), "count").value_or(-1); }
@@ -58,6 +71,124 @@ TEST_F(SystematicCornerRoutesTest, theControlSwitchMakesTheCountExceedThePlans)
     EXPECT_EQ(rows(page("SIP", "ACTIVE", 2)), 0u);
     client->Post("/__control/systematic-corner", Dict { { "inflateCount", false } }.dump(), "application/json");
     EXPECT_EQ(count(page("SIP", "ACTIVE", 0)), 30);
+}
+
+// What the app approves is listed from the one store: in its folio, with its own dates, amount,
+// frequency and status, for its own investor only, first of its kind; its summary and
+// cancellation work on it as on the fixture's, and every count comes from the same list.
+TEST_F(SystematicCornerRoutesTest, anApprovedPlanIsListedForItsInvestorOnly)
+{
+    auto newInvestor = bearer("new.investor");
+    EXPECT_EQ(count(page("ALL", "ALL", 0, newInvestor)), 0) << "the fixture's plans are the demo investor's";
+    Dict draft { { "holdmode", "SINGLE" },
+        { "bankDetails", Dict { { "bankName", "Arbor Bank" }, { "accountNumber", "123456789012" }, { "accountType", "SB" } } } };
+    auto draftId = dict::string(dict::object(post("/folio/saveFolio", draft, newInvestor), "data"), "id").value_or("");
+    auto folio = dict::string(dict::object(post("/folio/createNewFolio", { { "id", draftId } }, newInvestor), "data"), "folioNumber");
+    ASSERT_TRUE(folio);
+    Dict sip { { "formType", "SIP" }, { "folioNumber", *folio }, { "schemeCode", "EQ02G" }, { "installmentAmount", 1500.0 },
+        { "sipDate", "05-Feb-2027" }, { "toDate", "05-Jan-2037" }, { "frequency", "OM" },
+        { "bankDetailsForECS", Dict { { "paymentOption", "EC" }, { "accNumber", "123456789012" }, { "bankName", "Arbor Bank" } } } };
+    auto approved = post("/transaction/sip/approve", sip, newInvestor);
+    ASSERT_EQ(approved["status"], true) << approved.dump();
+    auto sipId = dict::string(dict::object(approved, "data"), "transactionId").value_or("");
+
+    Dict stp { { "formType", "STP" }, { "folioNumber", "1029384756" }, { "sourceSchemeCode", "LQ01G" }, { "targetSchemeCode", "EQ04G" },
+        { "amount", 2500 }, { "frequency", "OM" }, { "startDate", "10-Jan-2027" }, { "endDate", "10-Dec-2027" }, { "stpType", "F" } };
+    ASSERT_EQ(post("/transaction/stp/approve", stp)["status"], true);
+    Dict swp { { "formType", "SWP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ03G" }, { "amount", 3000 }, { "frequency", "Q" },
+        { "startDate", "07-Jan-2027" }, { "toDate", "07-Oct-2029" }, { "payoutId", "P1" } };
+    ASSERT_EQ(post("/transaction/swp/approve", swp)["status"], true);
+
+    struct Listed {
+        char const* type;
+        httplib::Headers const& as;
+        char const* folio;
+        char const* scheme;
+        char const* toScheme;
+        char const* start;
+        char const* end;
+        double amount;
+        char const* frequency;
+        long long demoCount;
+    };
+    Listed const listed[] = {
+        { "SIP", newInvestor, folio->c_str(), "ZORV Mid Cap Fund - Growth", "", "05-Feb-2027", "05-Jan-2037", 1500, "Monthly", 30 },
+        { "STP", headers, "1029384756", "ZORV Liquid Fund - Growth", "ZORV Flexi Cap Fund - Growth", "10-Jan-2027", "10-Dec-2027", 2500, "Monthly", 3 },
+        { "SWP", headers, "1029384756", "ZORV Small Cap Fund - Growth", "", "07-Jan-2027", "07-Oct-2029", 3000, "Quarterly", 3 },
+    };
+    for (auto const& each : listed) {
+        SCOPED_TRACE(each.type);
+        auto reply = page(each.type, "ACTIVE", 0, each.as);
+        auto plan = firstRow(reply);
+        EXPECT_EQ(dict::string(plan, "type"), each.type);
+        EXPECT_EQ(dict::string(plan, "folioNumber"), each.folio);
+        EXPECT_EQ(dict::string(plan, "sourceScheme"), each.scheme);
+        EXPECT_EQ(dict::string(plan, "toScheme"), each.toScheme);
+        EXPECT_EQ(dict::string(plan, "startDate"), each.start);
+        EXPECT_EQ(dict::string(plan, "endDate"), each.end);
+        EXPECT_EQ(dict::number(plan, "amount"), each.amount);
+        EXPECT_EQ(dict::string(plan, "frequency"), each.frequency);
+        EXPECT_EQ(dict::string(plan, "status"), "ACTIVE");
+        EXPECT_EQ(count(page(each.type, "ACTIVE", 0)), each.demoCount) << "the demo investor's own, the fixture's among them";
+    }
+    EXPECT_EQ(count(page("ALL", "ALL", 0, newInvestor)), 1) << "none of the demo investor's";
+    EXPECT_EQ(dict::array(firstRow(page("SIP", "ACTIVE", 0, newInvestor)), "actions"), (Dict::array({ "Cancel", "TopUp" })));
+
+    // Its summary and cancellation, by its own investor only.
+    Dict plan { { "transactionId", sipId }, { "transactionType", "SIP" } };
+    EXPECT_EQ(post("/transaction/cancel/summary", plan)["status"], false) << "another investor's plan";
+    EXPECT_EQ(post("/transaction/cancel", plan)["status"], false) << "another investor's plan";
+    auto summary = dict::object(dict::object(post("/transaction/cancel/summary", plan, newInvestor), "data"), "summary");
+    EXPECT_EQ(dict::string(summary, "sipRegistrationNumber"), dict::string(dict::object(approved, "data"), "srnNo"));
+    EXPECT_EQ(dict::string(summary, "fromDate"), "05-Feb-2027");
+    EXPECT_EQ(dict::string(summary, "noOfInstallment"), "120");
+    EXPECT_EQ(dict::string(summary, "mode"), "E-Mandate");
+    ASSERT_EQ(post("/transaction/cancel", plan, newInvestor)["status"], true);
+    EXPECT_EQ(count(page("SIP", "ACTIVE", 0, newInvestor)), 0);
+    auto cancelled = firstRow(page("SIP", "CANCELLED", 0, newInvestor));
+    EXPECT_EQ(dict::string(cancelled, "id"), sipId);
+    EXPECT_TRUE(dict::array(cancelled, "actions").empty());
+    EXPECT_EQ(post("/transaction/cancel", plan, newInvestor)["status"], false) << "cancelled once";
+
+    // "All Registrations" counts what the statuses count.
+    for (auto const* as : { &headers, &newInvestor }) {
+        long long byStatus = 0;
+        for (char const* status : { "ACTIVE", "CEASED", "CANCELLED", "COMPLETED" })
+            byStatus += count(page("ALL", status, 0, *as));
+        EXPECT_EQ(byStatus, count(page("ALL", "ALL", 0, *as)));
+    }
+}
+
+// A fixture plan's status is what its dates make it today: one past its end date has completed,
+// every other runs, unless the registrar ceased it or it was cancelled; only a running plan
+// offers an action.
+TEST_F(SystematicCornerRoutesTest, theFixturesStatusesAgreeWithTheirDates)
+{
+    std::map<std::string, std::string> statusById;
+    for (int index = 0;; ++index) {
+        auto list = dict::array(dict::object(page("ALL", "ALL", index), "data"), "schemeOverviewDTOs");
+        if (list.empty())
+            break;
+        for (auto const& plan : list)
+            statusById[dict::string(plan, "id").value_or("")] = dict::string(plan, "status").value_or("");
+    }
+    auto const plans = dict::array(server.fixture("systematicCorner.json"), "plans");
+    ASSERT_EQ(statusById.size(), plans.size());
+    int completed = 0;
+    for (auto const& plan : plans) {
+        auto id = dict::string(plan, "id").value_or("");
+        SCOPED_TRACE(id);
+        auto end = server::parseDate(dict::string(plan, "endDate").value_or(""));
+        ASSERT_TRUE(end);
+        auto registered = dict::string(plan, "status").value_or("");
+        auto expected = registered == "CEASED" || registered == "CANCELLED" ? registered : *end < server::today() ? "COMPLETED" : "ACTIVE";
+        if (registered == "COMPLETED") {
+            EXPECT_EQ(expected, registered) << "the fixture's completed plans have ended";
+        }
+        EXPECT_EQ(statusById[id], expected);
+        completed += expected == "COMPLETED";
+    }
+    EXPECT_GT(completed, 0);
 }
 
 }
