@@ -109,12 +109,13 @@ function act(next) {
 // A key typed into `input` names no field: the presenter gives it, in order, to the field the app
 // edits when it comes to it (a PIN box that takes its digit and moves the editing on has moved it
 // by then), whichever input the browser still focuses, and to none when none is edited. Where
-// the person moved the caret or selected text in `input` since the app last placed it, the key
-// carries that selection, once: the keys after it go where the app moves the caret.
+// the person moved the caret or selected text in `input` since the app last placed it there, the
+// key carries that selection, once: the keys after it go where the app moves the caret. An input
+// not yet drawn as edited has no caret of the app's to differ from.
 function sendKey(input, action, withSelection = true) {
   const key = { ...action, typedIn: input.dataset.field };
   const now = [input.selectionStart ?? 0, input.selectionEnd ?? 0];
-  if (withSelection && !sameRange(now, input.appSelection)) {
+  if (withSelection && input.appSelection && !sameRange(now, input.appSelection)) {
     key.selection = now;
     input.appSelection = now;
   }
@@ -552,9 +553,10 @@ function drawTextField(element, view) {
   if (!input.wired) wireTextInput(input);
 }
 
-// Puts the browser's caret or selection where the app has it, when the app moved it or changed
-// the text. A caret the person's click placed as the field began to be edited stays where it is:
-// the next key carries it (sendKey).
+// Puts the browser's caret or selection where the app has it as the field begins to be edited
+// (a tap that starts the editing puts it where the app does: at the end), and whenever the app
+// moves it or changes the text. One the person puts elsewhere in the field being edited differs
+// from what the app holds, and goes with the next key (sendKey).
 function placeCaret(input, view, changed) {
   const wasEdited = input.dataset.edited === "yes";
   input.dataset.edited = view.selection ? "yes" : "";
@@ -563,12 +565,10 @@ function placeCaret(input, view, changed) {
     return;
   }
   const [start, end] = view.selection;
-  const clicked = !wasEdited && !changed && document.activeElement === input;
-  if (!clicked && (changed || !wasEdited || !sameRange(view.selection, input.appSelection))) {
+  if (changed || !wasEdited || !sameRange(view.selection, input.appSelection)) {
     input.setSelectionRange(start, end);
     if (end >= input.value.length) input.scrollLeft = input.scrollWidth;
   }
-  // What the app holds: a caret the person put elsewhere differs from it, and goes with the next key.
   input.appSelection = [start, end];
 }
 
